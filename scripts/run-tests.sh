@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs the packages, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja
+cmake --build "$BUILD_DIR"
+jobs=$(nproc)
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$jobs"
