@@ -132,10 +132,9 @@ int KOLT_SemPost(KOLT_SEM* sem)
     if (!sem || !*sem)
         return -1;
     auto* s = static_cast<Semaphore*>(*sem);
-    {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        ++s->count;
-    }
+    // Notify under the lock: a waiter may destroy the semaphore as soon as it returns.
+    std::lock_guard<std::mutex> lock(s->mutex);
+    ++s->count;
     s->cond.notify_one();
     return 0;
 }
@@ -191,10 +190,8 @@ int KOLT_EventSet(KOLT_EVENT* event)
     if (!event || !*event)
         return -1;
     auto* e = static_cast<Event*>(*event);
-    {
-        std::lock_guard<std::mutex> lock(e->mutex);
-        e->signalled = true;
-    }
+    std::lock_guard<std::mutex> lock(e->mutex);
+    e->signalled = true;
     e->cond.notify_all();
     return 0;
 }

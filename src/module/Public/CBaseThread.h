@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kolt/Kolt.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+namespace Vexmira
+{
+
+// Base of the module layer's worker threads: InitInstance once on the new thread (Start waits for it),
+// then Run again and again until it returns false or Stop is asked, then ExitInstance. A CError or an
+// allocation failure that escapes ends the thread and goes to the error-handling centre.
+class CBaseThread
+{
+public:
+    CBaseThread() = default;
+    // Does not stop a running thread: the owner calls Stop first.
+    virtual ~CBaseThread();
+    CBaseThread(const CBaseThread&) = delete;
+    CBaseThread& operator=(const CBaseThread&) = delete;
+
+    virtual bool InitInstance();
+    virtual void ExitInstance();
+    // One step of work; false ends the thread.
+    virtual bool Run() = 0;
+
+    // True when the thread runs; false when one already runs, it could not be made, or InitInstance failed.
+    bool Start();
+    // 0 when nothing ran or the thread ended and was waited for; -1 when waiting failed.
+    int32_t Stop();
+    bool IsRunning() const;
+
+protected:
+    // Id of the running worker thread, 0 while none runs.
+    int32_t GetThreadId() const;
+
+private:
+    static void* WorkThread(void* param);
+    void ThreadBody();
+    void ReleaseStarter(bool initSucceeded);
+
+    // Owned by the starting thread only; the worker never touches it.
+    KOLT_HANDLE m_hThread = nullptr;
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<int32_t> m_iThreadId{0};
+    std::atomic<bool> m_bStop{false};
+
+    // Start handshake: the worker reports once whether InitInstance succeeded.
+    std::mutex m_mtxStart;
+    std::condition_variable m_cvStart;
+    bool m_bStartPosted = false;
+    bool m_bInitSucceeded = false;
+};
+
+} // namespace Vexmira

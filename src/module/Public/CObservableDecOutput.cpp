@@ -1,0 +1,14 @@
+#include "CObservableDecOutput.h"
+
+namespace Vexmira
+{
+
+bool CObservableDecOutput::Notify(int32_t event)
+{
+    m_iEvent.Set(event);
+    const bool result = NotifyObservers();
+    m_iEvent.Set(0);
+    return result;
+}
+
+} // namespace Vexmira

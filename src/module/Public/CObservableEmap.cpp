@@ -1,0 +1,14 @@
+#include "CObservableEmap.h"
+
+namespace Vexmira
+{
+
+bool CObservableEmap::Notify(int32_t event)
+{
+    m_iEvent.Set(event);
+    const bool result = NotifyObservers();
+    m_iEvent.Set(0);
+    return result;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,14 @@
+#include "CObservableSMS.h"
+
+namespace Vexmira
+{
+
+bool CObservableSMS::Notify(int32_t event)
+{
+    m_iEvent.Set(event);
+    const bool result = NotifyObservers();
+    m_iEvent.Set(0);
+    return result;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,231 @@
+#include "CBaseThread.h"
+#include "CError.h"
+#include "CErrorHandleCenter.h"
+#include "CErrorImpl.h"
+#include "CSingleton.h"
+
+#include "kolt/Kolt.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <new>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Vexmira;
+
+namespace
+{
+
+class CErrorRecorder : public CErrorImpl
+{
+public:
+    bool Handle(CError& error) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vErrors.push_back(error);
+        return true;
+    }
+    std::vector<CError> Errors()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_vErrors;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<CError> m_vErrors;
+};
+
+enum class Step
+{
+    Continue,
+    Finish,
+    ThrowError,
+    ThrowBadAlloc,
+    ThrowOther,
+};
+
+class CWorker : public CBaseThread
+{
+public:
+    ~CWorker() override { Stop(); }
+
+    bool InitInstance() override
+    {
+        // Start must not return before this has finished.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++m_iInits;
+        if (m_bInitThrows)
+            throw CError(4, "bad init", 0);
+        return m_bInitResult;
+    }
+    void ExitInstance() override { ++m_iExits; }
+    bool Run() override
+    {
+        m_iWorkerId.store(GetThreadId());
+        ++m_iRuns;
+        switch (m_step.load())
+        {
+        case Step::Continue:
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return true;
+        case Step::Finish:
+            return false;
+        case Step::ThrowError:
+            throw CError(3, "disk I/O error", 10);
+        case Step::ThrowBadAlloc:
+            throw std::bad_alloc();
+        case Step::ThrowOther:
+            throw 42;
+        }
+        return false;
+    }
+
+    bool m_bInitResult = true;
+    bool m_bInitThrows = false;
+    std::atomic<Step> m_step{Step::Continue};
+    std::atomic<int> m_iInits{0};
+    std::atomic<int> m_iExits{0};
+    std::atomic<int> m_iRuns{0};
+    std::atomic<int32_t> m_iWorkerId{0};
+};
+
+// Waits (bounded) for a thread that ends on its own.
+bool WaitUntilIdle(const CBaseThread& thread)
+{
+    for (int i = 0; i < 5000 && thread.IsRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !thread.IsRunning();
+}
+
+} // namespace
+
+class BaseThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CSingleton<CErrorHandleCenter>::GetInstance()->Register(&m_recorder));
+    }
+    void TearDown() override { CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&m_recorder); }
+
+    CErrorRecorder m_recorder;
+};
+
+TEST_F(BaseThreadTest, StartWaitsForInitAndStopEndsTheLoop)
+{
+    CWorker worker;
+    EXPECT_EQ(worker.Stop(), 0);
+    ASSERT_TRUE(worker.Start());
+    EXPECT_EQ(worker.m_iInits.load(), 1);
+    EXPECT_TRUE(worker.IsRunning());
+    EXPECT_FALSE(worker.Start());
+    EXPECT_EQ(worker.m_iInits.load(), 1);
+    for (int i = 0; i < 5000 && worker.m_iRuns.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NE(worker.m_iWorkerId.load(), 0);
+    EXPECT_NE(worker.m_iWorkerId.load(), KOLT_Thread_GetSelfId());
+
+    EXPECT_EQ(worker.Stop(), 0);
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(worker.m_iExits.load(), 1);
+    EXPECT_EQ(worker.Stop(), 0);
+
+    // An idle object can be started again, and a Stop right after Start is not lost.
+    ASSERT_TRUE(worker.Start());
+    EXPECT_EQ(worker.Stop(), 0);
+    EXPECT_EQ(worker.m_iInits.load(), 2);
+    EXPECT_EQ(worker.m_iExits.load(), 2);
+    EXPECT_TRUE(m_recorder.Errors().empty());
+}
+
+TEST_F(BaseThreadTest, FailedInitRunsExitOnceAndNeverRun)
+{
+    CWorker worker;
+    worker.m_bInitResult = false;
+    EXPECT_FALSE(worker.Start());
+    EXPECT_EQ(worker.m_iExits.load(), 1);
+    EXPECT_EQ(worker.Stop(), 0);
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(worker.m_iRuns.load(), 0);
+    EXPECT_EQ(worker.m_iExits.load(), 1);
+}
+
+TEST_F(BaseThreadTest, RunReturningFalseEndsTheThread)
+{
+    CWorker worker;
+    worker.m_step = Step::Finish;
+    worker.Start();
+    ASSERT_TRUE(WaitUntilIdle(worker));
+    EXPECT_EQ(worker.m_iRuns.load(), 1);
+    EXPECT_EQ(worker.m_iExits.load(), 1);
+    EXPECT_EQ(worker.Stop(), 0);
+
+    // Ended on its own, it starts again without a Stop in between.
+    worker.m_step = Step::Continue;
+    EXPECT_TRUE(worker.Start());
+}
+
+struct ThreadFailureCase
+{
+    Step step;
+    int level1;
+    int level2;
+    const char* message;
+};
+
+void PrintTo(const ThreadFailureCase& c, std::ostream* os)
+{
+    *os << "kind " << c.level1;
+}
+
+class BaseThreadFailureTest : public BaseThreadTest, public ::testing::WithParamInterface<ThreadFailureCase>
+{
+};
+
+TEST_P(BaseThreadFailureTest, EscapingFailureReachesTheCentreOnce)
+{
+    const ThreadFailureCase& c = GetParam();
+    CWorker worker;
+    worker.m_step = c.step;
+    worker.Start();
+    ASSERT_TRUE(WaitUntilIdle(worker));
+    EXPECT_EQ(worker.Stop(), 0);
+    EXPECT_EQ(worker.m_iExits.load(), 0);
+    EXPECT_EQ(worker.m_iRuns.load(), 1);
+    const std::vector<CError> errors = m_recorder.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].GetErrorCodeLevel1(), c.level1);
+    EXPECT_EQ(errors[0].GetErrorCodeLevel2(), c.level2);
+    EXPECT_STREQ(errors[0].GetErrorMessage(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BaseThreadFailureTest,
+                         ::testing::Values(ThreadFailureCase{Step::ThrowError, 3, 10, "disk I/O error"},
+                                           ThreadFailureCase{Step::ThrowBadAlloc, 6, 1, "std::bad_alloc"}));
+
+TEST_F(BaseThreadTest, InitFailuresNeverLeaveTheStarterBlocked)
+{
+    CWorker throwing;
+    throwing.m_bInitThrows = true;
+    EXPECT_FALSE(throwing.Start());
+    EXPECT_EQ(throwing.Stop(), 0);
+    EXPECT_EQ(throwing.m_iExits.load(), 0);
+    const std::vector<CError> errors = m_recorder.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].GetErrorCodeLevel1(), 4);
+
+    // Another exception type ends the thread without taking the process down.
+    CWorker other;
+    other.m_step = Step::ThrowOther;
+    EXPECT_TRUE(other.Start() || !other.IsRunning());
+    ASSERT_TRUE(WaitUntilIdle(other));
+    EXPECT_EQ(other.Stop(), 0);
+    EXPECT_EQ(m_recorder.Errors().size(), 1u);
+}
