@@ -1,0 +1,68 @@
+#include "CDecoderDataProcess.h"
+
+#include "CSQLite3Recordset.h"
+#include "CSecretStore.h"
+#include "DataProcessHelper.h"
+#include "FixedText.h"
+
+namespace Vexmira
+{
+
+const std::vector<std::string>& CDecoderDataProcess::Columns()
+{
+    static const std::vector<std::string> s_columns = {
+        "LSH",          "Name",          "Address",      "UserName",          "UserPwd",
+        "Port",         "Identifier",    "IPServerAddr", "LoginType",         "BNCOutputNum",
+        "VGAOutputNum", "HDMIOutputNum", "DVIOutputNum", "DecodingResolution"};
+    return s_columns;
+}
+
+bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out)
+{
+    out.clear();
+    return QueryRows("SELECT * FROM TInfo_Decoder;", {},
+                     [&out](const CSQLite3Recordset& rs)
+                     {
+                         tagDecoderData row;
+                         row.LSH = rs.GetInt(0);
+                         CopyFixedText(row.Name, rs.GetString(1));
+                         CopyFixedText(row.Address, rs.GetString(2));
+                         CopyFixedText(row.UserName, rs.GetString(3));
+                         std::string password;
+                         CSecretStore::Decrypt(rs.GetString(4), password);
+                         CopyFixedText(row.UserPwd, password);
+                         row.Port = static_cast<uint16_t>(rs.GetInt(5));
+                         CopyFixedText(row.Identifier, rs.GetString(6));
+                         CopyFixedText(row.IPServerAddr, rs.GetString(7));
+                         row.LoginType = rs.GetInt(8);
+                         row.BNCOutputNum = rs.GetInt(9);
+                         row.VGAOutputNum = rs.GetInt(10);
+                         row.HDMIOutputNum = rs.GetInt(11);
+                         row.DVIOutputNum = rs.GetInt(12);
+                         row.DecodingResolution = rs.GetInt(13);
+                         out.push_back(row);
+                     });
+}
+
+bool CDecoderDataProcess::IsIdentifierUsed(const std::string& identifier, int32_t lsh)
+{
+    int64_t other = 0;
+    return QueryInt("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh},
+                    other) &&
+           other != 0;
+}
+
+bool CDecoderDataProcess::Update(const tagDecoderData& row)
+{
+    std::string password;
+    if (!CSecretStore::Encrypt(FixedText(row.UserPwd), password))
+        return false;
+    return ExecuteSQL("UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+                      "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
+                      "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
+                      {row.Name, row.Address, row.UserName, password, row.Port, row.Identifier,
+                       row.IPServerAddr, row.LoginType, row.BNCOutputNum, row.VGAOutputNum, row.HDMIOutputNum,
+                       row.DVIOutputNum, row.DecodingResolution, row.LSH});
+}
+
+} // namespace Vexmira

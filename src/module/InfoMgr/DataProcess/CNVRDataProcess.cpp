@@ -1,0 +1,95 @@
+#include "CNVRDataProcess.h"
+
+#include "CSQLite3Recordset.h"
+#include "CSecretStore.h"
+#include "DataProcessHelper.h"
+#include "FixedText.h"
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// The values of every column but LSH, in column order, with the password sealed.
+bool MakeValues(const tagNVRData& row, CSQLiteParams& params)
+{
+    std::string password;
+    if (!CSecretStore::Encrypt(FixedText(row.UserPwd), password))
+        return false;
+    params = {row.Name,         row.Address,   row.UserName,          password, row.Port, row.Identifier,
+              row.IPServerAddr, row.LoginType, row.IDForLoginIPServer};
+    return true;
+}
+
+} // namespace
+
+const std::vector<std::string>& CNVRDataProcess::Columns()
+{
+    static const std::vector<std::string> s_columns = {
+        "LSH",  "Name",       "Address",      "UserName",  "UserPwd",
+        "Port", "Identifier", "IPServerAddr", "LoginType", "IDForLoginIPServer"};
+    return s_columns;
+}
+
+bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& out)
+{
+    out.clear();
+    return QueryRows("SELECT * FROM TInfo_NVR;", {},
+                     [&out](const CSQLite3Recordset& rs)
+                     {
+                         tagNVRData row;
+                         row.LSH = rs.GetInt(0);
+                         CopyFixedText(row.Name, rs.GetString(1));
+                         CopyFixedText(row.Address, rs.GetString(2));
+                         CopyFixedText(row.UserName, rs.GetString(3));
+                         std::string password;
+                         CSecretStore::Decrypt(rs.GetString(4), password);
+                         CopyFixedText(row.UserPwd, password);
+                         row.Port = static_cast<uint16_t>(rs.GetInt(5));
+                         CopyFixedText(row.Identifier, rs.GetString(6));
+                         CopyFixedText(row.IPServerAddr, rs.GetString(7));
+                         row.LoginType = rs.GetInt(8);
+                         CopyFixedText(row.IDForLoginIPServer, rs.GetString(9));
+                         out.push_back(row);
+                     });
+}
+
+bool CNVRDataProcess::IsIdentifierUsed(const std::string& identifier, int32_t lsh)
+{
+    bool used = false;
+    const bool ok =
+        QueryRows("SELECT LSH FROM TInfo_NVR WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh},
+                  [&used](const CSQLite3Recordset& rs) { used = used || rs.GetInt(0) != 0; });
+    return used || !ok;
+}
+
+bool CNVRDataProcess::Insert(tagNVRData& row)
+{
+    CSQLiteParams params;
+    if (!MakeValues(row, params))
+        return false;
+    return InsertSQL(
+        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
+        "LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        params, row.LSH);
+}
+
+bool CNVRDataProcess::Update(const tagNVRData& row)
+{
+    CSQLiteParams params;
+    if (!MakeValues(row, params))
+        return false;
+    params.emplace_back(row.LSH);
+    return ExecuteSQL(
+        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
+        params);
+}
+
+bool CNVRDataProcess::Delete(int32_t lsh)
+{
+    return ExecuteSQL("DELETE FROM TInfo_NVR WHERE (LSH = ?);", {lsh});
+}
+
+} // namespace Vexmira

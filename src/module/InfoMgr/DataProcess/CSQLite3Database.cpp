@@ -1,0 +1,407 @@
+#include "CSQLite3Database.h"
+
+#include "CSQLite3Recordset.h"
+#include "CSQlite3Error.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// Holds one level of the connection lock for a scope.
+class CConnectionLock
+{
+public:
+    explicit CConnectionLock(KOLT_Mutex& mutex) : m_mutex(mutex) { m_mutex.Lock(); }
+    ~CConnectionLock()
+    {
+        if (m_bHeld)
+            m_mutex.Unlock();
+    }
+    CConnectionLock(const CConnectionLock&) = delete;
+    CConnectionLock& operator=(const CConnectionLock&) = delete;
+    // The level now belongs to someone else (a recordset or a transaction).
+    void Hand() { m_bHeld = false; }
+
+private:
+    KOLT_Mutex& m_mutex;
+    bool m_bHeld = true;
+};
+
+// A file SQLite would create is created first with owner-only rights; SQLite then opens it as an
+// empty database, and its journal files take the same rights.
+void CreateOwnerOnly(const std::string& path)
+{
+    if (path.empty() || path == ":memory:" || path.compare(0, 5, "file:") == 0)
+        return;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool OnlyBlanksLeft(const char* tail)
+{
+    if (!tail)
+        return true;
+    for (; *tail; ++tail)
+    {
+        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CSQLite3Database::CSQLite3Database() : m_pDb(nullptr), m_iTransactionDepth(0), m_bTransactionFailed(false) {}
+
+CSQLite3Database::~CSQLite3Database()
+{
+    if (!Close() && m_pDb)
+    {
+        // Statements still open: the handle closes itself once they are finalized.
+        sqlite3_close_v2(m_pDb);
+        m_pDb = nullptr;
+    }
+}
+
+void CSQLite3Database::Open(const std::string& path)
+{
+    Close();
+    CreateOwnerOnly(path);
+    OpenWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void CSQLite3Database::OpenReadOnly(const std::string& path)
+{
+    Close();
+    OpenWithFlags(path, SQLITE_OPEN_READONLY);
+}
+
+void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
+{
+    CConnectionLock lock(m_mtxConnection);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        int code = db ? sqlite3_extended_errcode(db) : rc;
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw CSQlite3Error(code, message);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    m_pDb = db;
+    m_strPath = path;
+    m_iTransactionDepth = 0;
+    m_bTransactionFailed = false;
+}
+
+bool CSQLite3Database::Close()
+{
+    CConnectionLock lock(m_mtxConnection);
+    if (!m_pDb)
+        return true;
+    if (!sqlite3_get_autocommit(m_pDb))
+        sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
+    // The levels taken by this thread's own open transaction are given back here; the transaction
+    // object then finds nothing left to end.
+    while (m_iTransactionDepth > 0)
+    {
+        --m_iTransactionDepth;
+        Unlock();
+    }
+    m_bTransactionFailed = false;
+    if (sqlite3_close(m_pDb) != SQLITE_OK)
+        return false;
+    m_pDb = nullptr;
+    return true;
+}
+
+bool CSQLite3Database::IsOpen() const
+{
+    CConnectionLock lock(m_mtxConnection);
+    return m_pDb != nullptr;
+}
+
+void CSQLite3Database::MarkFailed()
+{
+    if (m_iTransactionDepth > 0)
+        m_bTransactionFailed = true;
+}
+
+void CSQLite3Database::ThrowLastError()
+{
+    MarkFailed();
+    throw CSQlite3Error(sqlite3_extended_errcode(m_pDb), sqlite3_errmsg(m_pDb));
+}
+
+bool CSQLite3Database::Exec(const std::string& sql)
+{
+    CConnectionLock lock(m_mtxConnection);
+    if (!m_pDb)
+        return false;
+    char* error = nullptr;
+    int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
+    if (rc == SQLITE_OK)
+        return true;
+    std::string message = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    MarkFailed();
+    throw CSQlite3Error(rc, message);
+}
+
+sqlite3_stmt* CSQLite3Database::Prepare(const std::string& sql, const CSQLiteParams& params)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_pDb, sql.c_str(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK)
+        ThrowLastError();
+    if (!stmt)
+    {
+        if (!params.empty())
+        {
+            MarkFailed();
+            throw CSQlite3Error(SQLITE_RANGE, "values given for a text without a statement");
+        }
+        return nullptr;
+    }
+    if (!OnlyBlanksLeft(tail))
+    {
+        sqlite3_finalize(stmt);
+        MarkFailed();
+        throw CSQlite3Error(SQLITE_MISUSE, "only one statement may run at a time");
+    }
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != static_cast<int>(params.size()))
+    {
+        sqlite3_finalize(stmt);
+        MarkFailed();
+        throw CSQlite3Error(SQLITE_RANGE, "statement takes " + std::to_string(expected) + " values, " +
+                                              std::to_string(params.size()) + " given");
+    }
+    for (int i = 0; i < expected; ++i)
+    {
+        const CSQLiteValue::Storage& value = params[static_cast<size_t>(i)].Get();
+        int rc = SQLITE_OK;
+        if (const int64_t* integer = std::get_if<int64_t>(&value))
+            rc = sqlite3_bind_int64(stmt, i + 1, *integer);
+        else if (const double* real = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(stmt, i + 1, *real);
+        else if (const std::string* text = std::get_if<std::string>(&value))
+            rc = sqlite3_bind_text64(stmt, i + 1, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        else
+            rc = sqlite3_bind_null(stmt, i + 1);
+        if (rc != SQLITE_OK)
+        {
+            sqlite3_finalize(stmt);
+            MarkFailed();
+            throw CSQlite3Error(rc, sqlite3_errstr(rc));
+        }
+    }
+    return stmt;
+}
+
+bool CSQLite3Database::Exec(const std::string& sql, const CSQLiteParams& params)
+{
+    CConnectionLock lock(m_mtxConnection);
+    if (!m_pDb)
+        return false;
+    sqlite3_stmt* stmt = Prepare(sql, params);
+    if (!stmt)
+        return true;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    {
+    }
+    if (rc != SQLITE_DONE)
+    {
+        int code = sqlite3_extended_errcode(m_pDb);
+        std::string message = sqlite3_errmsg(m_pDb);
+        sqlite3_finalize(stmt);
+        MarkFailed();
+        throw CSQlite3Error(code, message);
+    }
+    sqlite3_finalize(stmt);
+    return true;
+}
+
+bool CSQLite3Database::Query(const std::string& sql, CSQLite3Recordset& recordset)
+{
+    return Query(sql, CSQLiteParams(), recordset);
+}
+
+bool CSQLite3Database::Query(const std::string& sql, const CSQLiteParams& params,
+                             CSQLite3Recordset& recordset)
+{
+    CConnectionLock lock(m_mtxConnection);
+    if (!m_pDb)
+        return false;
+    sqlite3_stmt* stmt = Prepare(sql, params);
+    if (!stmt)
+        return true;
+    lock.Hand();
+    recordset.AttachLocked(this, stmt);
+    return true;
+}
+
+bool CSQLite3Database::Insert(const std::string& sql, const CSQLiteParams& params, int64_t& newKey)
+{
+    CConnectionLock lock(m_mtxConnection);
+    if (!m_pDb)
+        return false;
+    sqlite3_stmt* stmt = Prepare(sql, params);
+    if (!stmt)
+        return true;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    {
+    }
+    if (rc != SQLITE_DONE)
+    {
+        int code = sqlite3_extended_errcode(m_pDb);
+        std::string message = sqlite3_errmsg(m_pDb);
+        sqlite3_finalize(stmt);
+        MarkFailed();
+        throw CSQlite3Error(code, message);
+    }
+    newKey = sqlite3_changes(m_pDb) > 0 ? sqlite3_last_insert_rowid(m_pDb) : -1;
+    sqlite3_finalize(stmt);
+    return true;
+}
+
+void CSQLite3Database::BeginTransactionOrThrow()
+{
+    CConnectionLock lock(m_mtxConnection);
+    if (m_iTransactionDepth > 0)
+    {
+        ++m_iTransactionDepth;
+        lock.Hand();
+        return;
+    }
+    if (!m_pDb)
+        throw CSQlite3Error(SQLITE_MISUSE, "database is not open");
+    char* error = nullptr;
+    int rc = sqlite3_exec(m_pDb, "BEGIN IMMEDIATE;", nullptr, nullptr, &error);
+    if (rc != SQLITE_OK)
+    {
+        std::string message = error ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        throw CSQlite3Error(rc, message);
+    }
+    m_iTransactionDepth = 1;
+    m_bTransactionFailed = false;
+    lock.Hand();
+}
+
+void CSQLite3Database::EndTransaction()
+{
+    // Gives back the level this call took and the one its BeginTransaction took.
+    --m_iTransactionDepth;
+    Unlock();
+    Unlock();
+}
+
+bool CSQLite3Database::CommitOrThrow()
+{
+    Lock();
+    if (m_iTransactionDepth == 0)
+    {
+        Unlock();
+        return false;
+    }
+    if (m_iTransactionDepth > 1)
+    {
+        bool ok = !m_bTransactionFailed;
+        EndTransaction();
+        return ok;
+    }
+    if (m_bTransactionFailed || !m_pDb)
+    {
+        if (m_pDb && !sqlite3_get_autocommit(m_pDb))
+            sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
+        m_bTransactionFailed = false;
+        EndTransaction();
+        return false;
+    }
+    char* error = nullptr;
+    int rc = sqlite3_exec(m_pDb, "COMMIT;", nullptr, nullptr, &error);
+    if (rc == SQLITE_OK)
+    {
+        EndTransaction();
+        return true;
+    }
+    std::string message = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    // A commit that could not take the file (another process reads it) leaves the batch open; it is
+    // dropped as a whole so that the connection is usable again and nothing half-written remains.
+    if (!sqlite3_get_autocommit(m_pDb))
+        sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
+    EndTransaction();
+    throw CSQlite3Error(rc, message);
+}
+
+bool CSQLite3Database::BeginTransaction()
+{
+    try
+    {
+        BeginTransactionOrThrow();
+        return true;
+    }
+    catch (const CSQlite3Error&)
+    {
+        return false;
+    }
+}
+
+bool CSQLite3Database::Commit()
+{
+    try
+    {
+        return CommitOrThrow();
+    }
+    catch (const CSQlite3Error&)
+    {
+        return false;
+    }
+}
+
+bool CSQLite3Database::Rollback()
+{
+    Lock();
+    if (m_iTransactionDepth == 0)
+    {
+        Unlock();
+        return false;
+    }
+    if (m_iTransactionDepth > 1)
+    {
+        // An inner level given up dooms the whole batch.
+        m_bTransactionFailed = true;
+        EndTransaction();
+        return true;
+    }
+    if (m_pDb && !sqlite3_get_autocommit(m_pDb))
+        sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
+    m_bTransactionFailed = false;
+    EndTransaction();
+    return true;
+}
+
+bool CSQLite3Database::IsInTransaction() const
+{
+    if (!m_mtxConnection.TryLock())
+        return false;
+    bool inTransaction = m_iTransactionDepth > 0;
+    m_mtxConnection.Unlock();
+    return inTransaction;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace Vexmira
+{
+
+// Length of the longest prefix of text of at most maxBytes bytes that does not end inside a UTF-8
+// sequence.
+inline size_t Utf8PrefixLength(std::string_view text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text.size();
+    size_t length = maxBytes;
+    // text[length] is the first byte left out: while it continues a sequence, the character it
+    // belongs to is left out whole.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
+// Copies text into a fixed character field of a row record: at most N - 1 bytes, cut on a UTF-8
+// character boundary, the rest of the field zero-filled.
+template <size_t N> void CopyFixedText(char (&field)[N], std::string_view text)
+{
+    static_assert(N > 0, "a fixed text field holds at least its terminator");
+    const size_t length = Utf8PrefixLength(text, N - 1);
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, N - length);
+}
+
+// The text of a fixed character field: up to its first zero byte, never past the field.
+template <size_t N> std::string FixedText(const char (&field)[N])
+{
+    return std::string(field, ::strnlen(field, N));
+}
+
+} // namespace Vexmira

@@ -1,0 +1,251 @@
+#include "CSQLite3Database.h"
+#include "CSQLite3Recordset.h"
+#include "CSQLite3Transaction.h"
+#include "CSQlite3Error.h"
+#include "DataProcessTestFixture.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <stdexcept>
+
+using namespace Vexmira;
+
+namespace
+{
+
+class CSQLite3WrapperTest : public CDataProcessTest
+{
+protected:
+    void SetUp() override
+    {
+        CDataProcessTest::SetUp();
+        m_strPath = m_strDir + "/scratch.db";
+        m_db.Open(m_strPath);
+        m_db.Exec(
+            "CREATE TABLE T (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Value INTEGER, Ratio REAL, "
+            "Stamp TEXT);");
+    }
+
+    int64_t Count()
+    {
+        CSQLite3Recordset rs;
+        m_db.Query("SELECT COUNT(*) FROM T;", rs);
+        return rs.GetInt64(0);
+    }
+
+    std::string m_strPath;
+    CSQLite3Database m_db;
+};
+
+TEST_F(CSQLite3WrapperTest, OpenFailureThrowsAndLeavesTheObjectClosed)
+{
+    CSQLite3Database db;
+    try
+    {
+        db.Open(m_strDir + "/no/such/folder/x.db");
+        FAIL() << "open of a missing folder succeeded";
+    }
+    catch (const CSQlite3Error& e)
+    {
+        EXPECT_EQ(e.GetErrorCode() & 0xff, SQLITE_CANTOPEN);
+        EXPECT_FALSE(std::string(e.what()).empty());
+    }
+    EXPECT_FALSE(db.IsOpen());
+    CSQLite3Recordset rs;
+    EXPECT_FALSE(db.Exec("SELECT 1;"));
+    EXPECT_FALSE(db.Exec("SELECT ?;", {1}));
+    EXPECT_FALSE(db.Query("SELECT 1;", rs));
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST_F(CSQLite3WrapperTest, NewFilesAreOwnerOnly)
+{
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(m_strPath.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(CSQLite3WrapperTest, ValuesAreBoundAndReadBackAsGiven)
+{
+    const std::string name = "O'Brien's \"cam\" 東門 -- ; DROP TABLE T;";
+    ASSERT_TRUE(m_db.Exec("INSERT INTO T (Name, Value, Ratio) VALUES (?, ?, ?);",
+                          {name, int64_t(1) << 40, 0.3333333}));
+    ASSERT_TRUE(m_db.Exec("INSERT INTO T (Name, Value, Ratio) VALUES (?, ?, ?);", {nullptr, -1, 1.0}));
+
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_db.Query("SELECT Name, Value, Ratio FROM T ORDER BY LSH;", rs));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetString(0), name);
+    EXPECT_EQ(rs.GetInt64("Value"), int64_t(1) << 40);
+    // Bound as a double: no text formatting, so nothing is rounded to six decimals.
+    EXPECT_EQ(rs.GetDouble(2), 0.3333333);
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_TRUE(rs.IsNull(0));
+    EXPECT_EQ(rs.GetString(0), "");
+    EXPECT_EQ(rs.GetInt(1), -1);
+    EXPECT_EQ(rs.GetDouble("Ratio"), 1.0);
+    EXPECT_FALSE(rs.MoveNext());
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(CSQLite3WrapperTest, WrongValueCountsAndExtraStatementsAreRefused)
+{
+    EXPECT_THROW(m_db.Exec("INSERT INTO T (Name) VALUES (?);", {}), CSQlite3Error);
+    EXPECT_THROW(m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"a", "b"}), CSQlite3Error);
+    EXPECT_THROW(m_db.Exec("INSERT INTO T (Name) VALUES (?); DELETE FROM T;", {"a"}), CSQlite3Error);
+    EXPECT_EQ(Count(), 0);
+    // A trailing semicolon and blanks are one statement.
+    EXPECT_TRUE(m_db.Exec("INSERT INTO T (Name) VALUES (?);  ", {"a"}));
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(CSQLite3WrapperTest, RecordsetEdges)
+{
+    // No statement in the text: nothing prepared, the recordset stays as it was.
+    for (const char* text : {"", "   ", "-- only a comment"})
+    {
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(m_db.Query(text, rs)) << text;
+        EXPECT_FALSE(rs.IsValid());
+        EXPECT_TRUE(rs.IsEOF());
+    }
+
+    CSQLite3Recordset none;
+    ASSERT_TRUE(m_db.Query("SELECT * FROM T WHERE LSH = ?;", {5}, none));
+    EXPECT_TRUE(none.IsValid());
+    EXPECT_TRUE(none.IsEOF());
+    EXPECT_EQ(none.GetColumnCount(), 5);
+    none.Finalize();
+
+    CSQLite3Recordset max;
+    ASSERT_TRUE(m_db.Query("SELECT MAX(LSH) AS LSH FROM T;", max));
+    ASSERT_FALSE(max.IsEOF());
+    EXPECT_EQ(max.GetInt(0), 0);
+    EXPECT_EQ(max.GetString(0), "");
+    EXPECT_THROW(max.GetInt(-1), std::out_of_range);
+    EXPECT_THROW(max.GetInt(1), std::out_of_range);
+    EXPECT_THROW(max.GetInt("Missing"), std::invalid_argument);
+    EXPECT_EQ(max.GetColumnIndex("LSH"), 0);
+    EXPECT_EQ(max.GetColumnIndex("lsh"), -1);
+    std::vector<std::string> names;
+    ASSERT_TRUE(max.GetColumnNames(names));
+    EXPECT_EQ(names, std::vector<std::string>{"LSH"});
+}
+
+TEST_F(CSQLite3WrapperTest, AFailingStepIsAnErrorNotTheEndOfRows)
+{
+    m_db.Exec("INSERT INTO T (Value) VALUES (?);", {1});
+    m_db.Exec("INSERT INTO T (Value) VALUES (?);", {INT64_MIN});
+
+    // The first row reads; stepping onto the second overflows.
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_db.Query("SELECT abs(Value) FROM T ORDER BY LSH;", rs));
+    EXPECT_EQ(rs.GetInt(0), 1);
+    EXPECT_THROW(rs.MoveNext(), CSQlite3Error);
+
+    // Failing on the first row throws from Query itself and leaves nothing attached.
+    CSQLite3Recordset first;
+    EXPECT_THROW(m_db.Query("SELECT abs(Value) FROM T ORDER BY LSH DESC;", first), CSQlite3Error);
+    EXPECT_FALSE(first.IsValid());
+
+    EXPECT_THROW(m_db.Exec("UPDATE T SET Value = abs(Value);", {}), CSQlite3Error);
+    EXPECT_THROW(m_db.Exec("SELECT * FROM Missing;"), CSQlite3Error);
+}
+
+TEST_F(CSQLite3WrapperTest, DateTimeAndTimeOfDayColumns)
+{
+    CPinnedTimeZone zone("CST-8");
+    const int64_t march4 = 1330837567 - 8 * 3600; // 2012-03-04 05:06:07 at UTC+8
+    const int64_t jan4At0830 = 3 * 86400 + (8 * 3600 + 30 * 60) - 8 * 3600;
+    struct Case
+    {
+        const char* text;
+        int64_t dateTime;
+        int64_t timeOfDay;
+    };
+    const Case cases[] = {
+        {"2012-03-04 05:06:07", march4, 0},
+        {"0000-00-00 00:00:00", -1, 0},
+        {"xxxxxxxxxxxxxxxxxxx", -1, 0},
+        {"2012-03-04 05:06:7", 0, 0},
+        {"", 0, 0},
+        {"08:30:00", 0, jan4At0830},
+        {"8:30:00", 0, 0},
+        {"hh:mm:ss", 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_db.Query("SELECT ?, ?, NULL;", {std::string(c.text), std::string(c.text)}, rs));
+        EXPECT_EQ(rs.GetDateTime(0), c.dateTime) << c.text;
+        EXPECT_EQ(rs.GetTime(1), c.timeOfDay) << c.text;
+        EXPECT_EQ(rs.GetDateTime(2), 0);
+        EXPECT_EQ(rs.GetTime(2), 0);
+    }
+}
+
+TEST_F(CSQLite3WrapperTest, InsertHandsBackTheKeyOfItsOwnRow)
+{
+    int64_t first = -1;
+    int64_t second = -1;
+    ASSERT_TRUE(m_db.Insert("INSERT INTO T (Name) VALUES (?);", {"a"}, first));
+    ASSERT_TRUE(m_db.Exec("DELETE FROM T;", {}));
+    ASSERT_TRUE(m_db.Insert("INSERT INTO T (Name) VALUES (?);", {"b"}, second));
+    EXPECT_EQ(first, 1);
+    // Keys are never reused, even after the highest row was deleted.
+    EXPECT_EQ(second, 2);
+    int64_t none = 7;
+    ASSERT_TRUE(m_db.Insert("INSERT INTO T (Name) SELECT Name FROM T WHERE 0;", {}, none));
+    EXPECT_EQ(none, -1);
+}
+
+TEST_F(CSQLite3WrapperTest, UnfinishedTransactionsRollBack)
+{
+    m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"kept"});
+    {
+        CSQLite3Transaction transaction(m_db);
+        m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"dropped"});
+    }
+    EXPECT_EQ(Count(), 1);
+
+    // Closing the connection does not commit a batch either.
+    ASSERT_TRUE(m_db.BeginTransaction());
+    m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"dropped"});
+    ASSERT_TRUE(m_db.Close());
+    EXPECT_FALSE(m_db.Commit());
+    m_db.Open(m_strPath);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_FALSE(m_db.IsInTransaction());
+}
+
+TEST_F(CSQLite3WrapperTest, NestedLevelsCommitOnceAndAnInnerRollbackDoomsTheBatch)
+{
+    {
+        CSQLite3Transaction outer(m_db);
+        {
+            CSQLite3Transaction inner(m_db);
+            m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"a"});
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(m_db.IsInTransaction());
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(Count(), 1);
+    {
+        CSQLite3Transaction outer(m_db);
+        m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"b"});
+        {
+            CSQLite3Transaction inner(m_db);
+            m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"c"});
+        }
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(Count(), 1);
+    EXPECT_FALSE(m_db.IsInTransaction());
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "CAlarmGuardDataProcess.h"
+#include "CAlarmLogDataProcess.h"
+#include "CChannelDataProcess.h"
+#include "CClipFileDataProcess.h"
+#include "CDecoderDataProcess.h"
+#include "CDecoderOutputDataProcess.h"
+#include "CDecoderOutputRegionDataProcess.h"
+#include "CDecoderOutputWndDivideDataProcess.h"
+#include "CDeviceDataProcess.h"
+#include "CEmailDataProcess.h"
+#include "CEmapDataProcess.h"
+#include "CGroupDataProcess.h"
+#include "CHotSpotDataProcess.h"
+#include "CHotZoneDataProcess.h"
+#include "CNVRDataProcess.h"
+#include "COperationLogDataProcess.h"
+#include "CPresetDataProcess.h"
+#include "CRecordScheduleDataProcess.h"
+#include "CRecordScheduleTemplateDataProcess.h"
+#include "CRecordingTimeDataProcess.h"
+#include "CSMSDataProcess.h"
+#include "CSQLite3Database.h"
+#include "CSQLite3Recordset.h"
+#include "CSnapshotFileDataProcess.h"
+#include "CStreamDataProcess.h"
+#include "CStreamOnWallDataProcess.h"
+#include "CSystemLogDataProcess.h"
+#include "CSystemParamDataProcess.h"
+#include "CUserDataProcess.h"
+#include "CUserPermissionDataProcess.h"
+#include "DataProcessTestFixture.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <set>
+
+using namespace Vexmira;
+
+namespace
+{
+
+using ColumnList = std::vector<std::string>;
+
+// The columns of every table of NetSys.db, in the order rows are decoded by position: the list each
+// table class decodes by, and for the tables that no table class reads, the list written out here.
+const std::map<std::string, ColumnList>& ExpectedNetSysTables()
+{
+    static const std::map<std::string, ColumnList> s_tables = {
+        {"TInfo_AlarmGuard", CAlarmGuardDataProcess::Columns()},
+        {"TLog_Alarm", CAlarmLogDataProcess::Columns()},
+        {"TInfo_Channel", CChannelDataProcess::Columns()},
+        {"TInfo_ClipFile", CClipFileDataProcess::Columns()},
+        {"TInfo_Decoder", CDecoderDataProcess::Columns()},
+        {"TInfo_DecoderOutput", CDecoderOutputDataProcess::Columns()},
+        {"TInfo_DecoderOutputRegion", CDecoderOutputRegionDataProcess::Columns()},
+        {"TInfo_DecoderOutputWndDivide", CDecoderOutputWndDivideDataProcess::Columns()},
+        {"TInfo_Device", CDeviceDataProcess::Columns()},
+        {"TInfo_Group", CGroupDataProcess::Columns()},
+        {"TInfo_Stream", CStreamDataProcess::Columns()},
+        {"TInfo_NVR", CNVRDataProcess::Columns()},
+        {"TInfo_SMS", CSMSDataProcess::Columns()},
+        {"TInfo_Preset", CPresetDataProcess::Columns()},
+        {"TInfo_Emap", CEmapDataProcess::Columns()},
+        {"TInfo_HotSpot", CHotSpotDataProcess::Columns()},
+        {"TInfo_HotZone", CHotZoneDataProcess::Columns()},
+        {"TLog_Operation", COperationLogDataProcess::Columns()},
+        {"TLog_System", CSystemLogDataProcess::Columns()},
+        {"TInfo_User", CUserDataProcess::Columns()},
+        {"TInfo_UserPermission", CUserPermissionDataProcess::Columns()},
+        {"TCfg_RecordScheduleTemplate", CRecordScheduleTemplateDataProcess::Columns()},
+        {"TCfg_RecordSchedule", CRecordScheduleDataProcess::Columns()},
+        {"TCfg_RecordingTime", CRecordingTimeDataProcess::Columns()},
+        {"TCfg_SystemParam", CSystemParamDataProcess::Columns()},
+        {"TCfg_Email", CEmailDataProcess::Columns()},
+        {"TInfo_SnapshotFile", CSnapshotFileDataProcess::Columns()},
+        {"TInfo_StreamOnWall", CStreamOnWallDataProcess::Columns()},
+        {"TCfg_SysAdd", {"isSwitch", "WindowNum"}},
+        {"TInfo_TVWall", {"LSH", "CurOutputCfg"}},
+        {"TInfo_Version", {"DatabaseVersion"}},
+        {"TState_Module", {"ModuleNo", "Param2"}},
+        {"TState_Stream", {"StreamLSH", "Param1", "ModuleNo"}},
+        {"TState_Group", {"GroupLSH", "Param2", "ModuleNo"}},
+    };
+    return s_tables;
+}
+
+const std::map<std::string, ColumnList>& ExpectedResourceSysTables()
+{
+    static const std::map<std::string, ColumnList> s_tables = {
+        {"TInfo_Version", {"DatabaseVersion"}},
+        {"TInfo_DecoderOutputRegion", CDecoderOutputRegionDataProcess::Columns()},
+        {"TInfo_DecoderOutputWndDivide", CDecoderOutputWndDivideDataProcess::Columns()},
+        {"TInfo_StreamOnWall", CStreamOnWallDataProcess::Columns()},
+        {"TInfo_TVWall", {"LSH", "CurOutputCfg"}},
+    };
+    return s_tables;
+}
+
+struct TableInfo
+{
+    ColumnList columns;
+    std::string sql;
+};
+
+std::map<std::string, TableInfo> ReadSchema(const std::string& path)
+{
+    CSQLite3Database db;
+    db.OpenReadOnly(path);
+    std::map<std::string, TableInfo> tables;
+    {
+        CSQLite3Recordset rs;
+        db.Query("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%';",
+                 rs);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            tables[rs.GetString(0)].sql = rs.GetString(1);
+    }
+    for (auto& [name, info] : tables)
+    {
+        CSQLite3Recordset rs;
+        db.Query("SELECT name FROM pragma_table_info(?) ORDER BY cid;", {name}, rs);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            info.columns.push_back(rs.GetString(0));
+    }
+    return tables;
+}
+
+void ExpectTables(const std::string& path, const std::map<std::string, ColumnList>& expected)
+{
+    const std::map<std::string, TableInfo> actual = ReadSchema(path);
+    std::set<std::string> actualNames;
+    for (const auto& entry : actual)
+        actualNames.insert(entry.first);
+    std::set<std::string> expectedNames;
+    for (const auto& entry : expected)
+        expectedNames.insert(entry.first);
+    EXPECT_EQ(actualNames, expectedNames) << path;
+    for (const auto& [name, columns] : expected)
+    {
+        auto found = actual.find(name);
+        if (found == actual.end())
+            continue;
+        EXPECT_EQ(found->second.columns, columns) << name;
+        // Keys are assigned by SQLite and never reused.
+        if (!columns.empty() && columns[0] == "LSH")
+        {
+            EXPECT_NE(found->second.sql.find("LSH INTEGER PRIMARY KEY AUTOINCREMENT"), std::string::npos)
+                << name;
+        }
+    }
+}
+
+class CShippedSchemaTest : public CDataProcessTest
+{
+};
+
+TEST_F(CShippedSchemaTest, EveryTableAndColumnInOrder)
+{
+    ExpectTables(VX_NETSYS_BENCHMARK, ExpectedNetSysTables());
+    ExpectTables(VX_RESOURCESYS_BENCHMARK, ExpectedResourceSysTables());
+    for (const char* path : {VX_NETSYS_BENCHMARK, VX_RESOURCESYS_BENCHMARK})
+    {
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(path, &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+        EXPECT_EQ(ScalarOn(path, "PRAGMA integrity_check;"), "ok") << path;
+    }
+}
+
+TEST_F(CShippedSchemaTest, SeedRows)
+{
+    // One defaults row, no user row, and the schema version.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCfg_SystemParam;"), "1");
+    EXPECT_EQ(
+        Scalar("SELECT ConfigType || ',' || DatabaseVersion || ',' || LogRetentionTime || ',' || SyncTime "
+               "FROM TCfg_SystemParam;"),
+        "0,100000000,30,00:00:00");
+    EXPECT_EQ(Scalar("SELECT group_concat(DatabaseVersion) FROM TInfo_Version;"), "100000000");
+    for (const char* table : {"TInfo_User", "TInfo_Device", "TCfg_Email", "TLog_Alarm", "TState_Module"})
+        EXPECT_EQ(Scalar(std::string("SELECT COUNT(*) FROM ") + table + ";"), "0") << table;
+
+    // 66 templates numbered 1 to 66, each with day rows 0 to 7.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) || ',' || MIN(No) || ',' || MAX(No) FROM TCfg_RecordScheduleTemplate;"),
+              "66,1,66");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM (SELECT TemplateNo FROM TCfg_RecordSchedule GROUP BY TemplateNo "
+                     "HAVING COUNT(DISTINCT DayOfWeek) = 8 AND COUNT(*) = 8 AND MIN(DayOfWeek) = 0 AND "
+                     "MAX(DayOfWeek) = 7);"),
+              "66");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCfg_RecordSchedule WHERE TemplateNo NOT IN "
+                     "(SELECT No FROM TCfg_RecordScheduleTemplate);"),
+              "0");
+
+    // Segments per template: (template, day, segments as begin-end/code).
+    const std::tuple<int, int, const char*> segments[] = {
+        {1, 0, "00:00:00-23:59:59/0"},  {1, 7, "00:00:00-23:59:59/0"},
+        {2, 4, "08:00:00-17:59:59/0"},  {2, 5, ""},
+        {3, 6, "00:00:00-23:59:59/1"},  {4, 0, ""},
+        {12, 3, "00:00:00-23:59:59/3"}, {24, 0, "08:00:00-17:59:59/4"},
+        {34, 7, "00:00:00-23:59:59/5"}, {46, 2, "08:00:00-17:59:59/6"},
+        {58, 1, "00:00:00-23:59:59/1"}, {66, 0, ""},
+    };
+    for (const auto& [templateNo, day, expected] : segments)
+    {
+        const std::string sql =
+            "SELECT IFNULL(group_concat(BeginTime || '-' || EndTime || '/' || RecordType), '') FROM "
+            "TCfg_RecordingTime "
+            "WHERE RecordScheduleLSH = (SELECT LSH FROM TCfg_RecordSchedule WHERE TemplateNo = " +
+            std::to_string(templateNo) + " AND DayOfWeek = " + std::to_string(day) + ");";
+        EXPECT_EQ(Scalar(sql), expected) << templateNo << "/" << day;
+    }
+}
+
+} // namespace
