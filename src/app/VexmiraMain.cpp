@@ -1,12 +1,21 @@
+#include "LogService.h"
+#include "Utilities.h"
 #include "kolt/Kolt.h"
 
-#include <cstdio>
+#include <string>
 
-// Until the application shell exists the program only brings the runtime up and down.
+// Until the application shell exists the program only brings the runtime and the log service up and down.
 int VexmiraMain(int /*argc*/, char* /*argv*/[])
 {
     KOLT_Init();
-    std::printf("Vexmira started\n");
+    InitLogService();
+    const std::string& exeDir = Vexmira::GetExeDir();
+    const std::string logDir = exeDir.empty() ? std::string() : exeDir + "Log/";
+    EnableLogTarget(LOG_TARGET_FILE, logDir.empty() ? nullptr : logDir.c_str(), 0, 0);
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira started");
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira stopped");
+    DisableLogTarget(LOG_TARGET_FILE);
+    FiniLogService(true);
     KOLT_Fini();
     return 0;
 }
