@@ -573,11 +573,38 @@ int KOLT_InetPton(int family, const char* text, void* out)
     return ::inet_pton(af, text, out ? out : scratch) == 1 ? 1 : -1;
 }
 
+namespace
+{
+std::atomic<KOLT_HOST_RESOLVER> g_hostResolver{nullptr};
+}
+
+void KOLT_SetHostResolver(KOLT_HOST_RESOLVER resolver) { g_hostResolver = resolver; }
+
+KOLT_ADDRINFO* KOLT_NewAddrInfo(int family, const void* address)
+{
+    auto* item = new (std::nothrow) KOLT_ADDRINFO{};
+    if (!item || !address)
+    {
+        delete item;
+        return nullptr;
+    }
+    item->family = family == KOLT_AF_INET6 ? KOLT_AF_INET6 : KOLT_AF_INET;
+    std::memcpy(item->address, address, item->family == KOLT_AF_INET6 ? 16 : 4);
+    return item;
+}
+
 int KOLT_GetAddrInfo(const char* host, KOLT_ADDRINFO** result)
 {
     if (!host || !*host || !result)
         return -1;
     *result = nullptr;
+    if (KOLT_HOST_RESOLVER resolver = g_hostResolver.load())
+    {
+        if (resolver(host, result) == 0 && *result)
+            return 0;
+        KOLT_FreeAddrInfo(*result);
+        *result = nullptr;
+    }
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;

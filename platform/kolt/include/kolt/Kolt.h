@@ -184,6 +184,11 @@ struct KOLT_ADDRINFO
 };
 int KOLT_GetAddrInfo(const char* host, KOLT_ADDRINFO** result); // 0 or -1
 void KOLT_FreeAddrInfo(KOLT_ADDRINFO* result);
+// A resolver consulted before the system's, like a hosts file: it fills *result (items made with
+// KOLT_NewAddrInfo) and returns 0, or returns -1 to leave the name to the system. Null removes it.
+using KOLT_HOST_RESOLVER = int (*)(const char* host, KOLT_ADDRINFO** result);
+void KOLT_SetHostResolver(KOLT_HOST_RESOLVER resolver);
+KOLT_ADDRINFO* KOLT_NewAddrInfo(int family, const void* address);
 
 // ---- runtime lifetime ----------------------------------------------------------------------
 int KOLT_Init();  // counted

@@ -39,6 +39,9 @@ std::string FormatLabel(LabelDirection eDirection, int iChannel, int iNumber)
     return szLabel;
 }
 
+uint8_t SlotDeviceId(const QDR_IPCHANNEL_INFO& slot) { return slot.byIPID; }
+uint8_t SlotDeviceId(const QDR_STREAM_MODE& slot) { return slot.ipDevice; }
+
 // Label of the first of the given slots whose IP device id is the source's.
 template <typename Slot, size_t N>
 std::string FormatSlotLabel(LabelDirection eDirection, const Slot (&aSlots)[N],
@@ -48,7 +51,7 @@ std::string FormatSlotLabel(LabelDirection eDirection, const Slot (&aSlots)[N],
         return std::string();
     for (size_t i = 0; i < N; ++i)
     {
-        if (aSlots[i].byIPID == pSource->byIPID)
+        if (SlotDeviceId(aSlots[i]) == pSource->byIPID)
             return FormatLabel(eDirection, static_cast<int>(i) + 1, pSource->byNumber);
     }
     return std::string();
@@ -169,12 +172,12 @@ void MakeDirRecursive(const char* pszPath)
 
 std::string FormatIPAlarmInLabelV40(const QDR_IPCHANNEL_CFG_V40* pCfg, const QDR_IP_ALARM_SOURCE* pSource)
 {
-    return pCfg ? FormatSlotLabel(LabelDirection::In, pCfg->struStreamMode, pSource) : std::string();
+    return pCfg ? FormatSlotLabel(LabelDirection::In, pCfg->streams, pSource) : std::string();
 }
 
 std::string FormatIPAlarmOutLabelV40(const QDR_IPCHANNEL_CFG_V40* pCfg, const QDR_IP_ALARM_SOURCE* pSource)
 {
-    return pCfg ? FormatSlotLabel(LabelDirection::Out, pCfg->struStreamMode, pSource) : std::string();
+    return pCfg ? FormatSlotLabel(LabelDirection::Out, pCfg->streams, pSource) : std::string();
 }
 
 std::string FormatIPAlarmInLabel(const QDR_IPCHANNEL_CFG* pCfg, const QDR_IP_ALARM_SOURCE* pSource)

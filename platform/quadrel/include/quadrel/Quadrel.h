@@ -1,0 +1,517 @@
+#pragma once
+// Device SDK: a C interface to the devices (encoders, IP cameras, NVRs, decoders).
+// Calls return non-zero (or a login ID >= 0) on success; after a failure QDR_GetLastError tells why.
+// Records are packed, fixed-size blocks; only the offsets asserted below are part of the contract.
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    typedef int32_t QDR_BOOL;
+#define QDR_TRUE 1
+#define QDR_FALSE 0
+
+    // ---- error numbers (QDR_GetLastError) ---------------------------------------------------------
+    enum
+    {
+        QDR_ERR_NONE = 0,
+        QDR_ERR_PASSWORD = 1,          // user name or password wrong
+        QDR_ERR_NOT_INIT = 3,          // QDR_Init has not been called (or every init was cleaned up)
+        QDR_ERR_CHANNEL = 4,           // no such channel on the device
+        QDR_ERR_CONNECT = 7,           // nothing answers at that address and port, or the link is down
+        QDR_ERR_TIMEOUT = 10,          // the device did not answer within the connect time-out
+        QDR_ERR_ORDER = 12,            // calls made in the wrong order
+        QDR_ERR_ALARM_PORT = 16,       // no such alarm input on the device
+        QDR_ERR_PARAMETER = 17,        // invalid argument (null pointer, wrong block size, ...)
+        QDR_ERR_CHANNEL_STATE = 18,    // the channel exists but is disabled or its source is off line
+        QDR_ERR_NOT_SUPPORTED = 23,    // the device does not have this command, ability or picture size
+        QDR_ERR_OPERATION = 29,        // the device refused the operation
+        QDR_ERR_CREATE_FILE = 34,      // a local file could not be written
+        QDR_ERR_BUFFER_TOO_SMALL = 43, // the answer does not fit the caller's buffer
+        QDR_ERR_USER_NOT_EXIST = 47,   // the login ID (or handle) is not a live login
+        QDR_ERR_NOT_REGISTERED = 91,   // the IP server knows no device by that name or serial number
+    };
+
+    // ---- exception types (exception callback) -----------------------------------------------------
+    enum
+    {
+        QDR_EXCEPTION_EXCHANGE = 0x8000, // the link to a logged-in device broke
+        QDR_EXCEPTION_VOICE = 0x8001,    // a voice talk broke
+        QDR_EXCEPTION_ALARM = 0x8002,    // an alarm channel broke
+        QDR_EXCEPTION_RESUME = 0x8010,   // a broken login link is up again
+    };
+
+    // ---- configuration commands (QDR_GetDVRConfig / QDR_SetDVRConfig) ---------------------------
+    // Device-wide commands ignore the channel argument (callers pass 0 or -1).
+    enum
+    {
+        QDR_GET_DEVICE_PARAM = 100, // QDR_DEVICE_PARAM, device-wide
+        QDR_SET_DEVICE_PARAM = 101,
+        QDR_SET_TIME = 119,         // QDR_TIME, device-wide, set only
+        QDR_GET_PICTURE_CFG = 1002, // QDR_PICTURE_CFG, per video channel number
+        QDR_SET_PICTURE_CFG = 1003,
+        QDR_GET_ALARMIN_CFG =
+            1024, // QDR_ALARMIN_CFG, per alarm input: 0-31 local, 32 + n the n-th IP alarm input
+        QDR_SET_ALARMIN_CFG = 1025,
+        QDR_GET_NETDISK_CFG = 1038, // QDR_NETDISK_CFG, device-wide
+        QDR_SET_NETDISK_CFG = 1039,
+        QDR_GET_COMPRESS_CFG = 1040, // QDR_COMPRESS_CFG, per video channel number
+        QDR_SET_COMPRESS_CFG = 1041,
+        QDR_GET_IPALARMIN_CFG = 1050, // QDR_IPALARMIN_CFG, device-wide, get only
+        QDR_GET_IPPARA_CFG = 1062,    // QDR_IPPARA_CFG, device-wide
+        QDR_SET_IPPARA_CFG = 1063,
+        QDR_GET_ZEROCHAN_CFG = 1102, // QDR_ZEROCHAN_CFG, per zero channel number
+        QDR_SET_ZEROCHAN_CFG = 1103,
+        QDR_SET_ZERO_ZOOM = 1106, // QDR_ZERO_ZOOM_CFG, per zero channel number
+        QDR_GET_ZERO_ZOOM = 1107,
+    };
+
+    // ---- abilities (QDR_GetDeviceAbility) ---------------------------------------------------------
+    enum
+    {
+        QDR_ABILITY_DECODER = 0x200,      // QDR_DECODER_ABILITY, no input
+        QDR_ABILITY_SLOT_DECODER = 0x220, // QDR_SLOT_DECODER_ABILITY, no input
+        QDR_ABILITY_PICTURE_SIZE = 1026,  // QDR_PICTURE_ABILITY, input: the channel number as int32
+    };
+
+#pragma pack(push, 1)
+
+    // Answer of QDR_Login_V30.
+    typedef struct
+    {
+        uint8_t serialNumber[48]; // not NUL-terminated when all 48 bytes are used
+        uint8_t alarmInCount;
+        uint8_t alarmOutCount;
+        uint8_t diskCount;
+        uint8_t deviceTypeByte; // the device type when it fits a byte, else 255
+        uint8_t analogChannels;
+        uint8_t startChannel;
+        uint8_t audioChannels;
+        uint8_t ipChannels;
+        uint8_t zeroChannels;
+        uint8_t mainProtocol;
+        uint8_t subProtocol;
+        uint8_t support;
+        uint8_t support1;
+        uint8_t support2;
+        uint16_t deviceType;
+        uint8_t firstIpChannel;
+        uint8_t support3;
+        uint8_t reserved[14];
+    } QDR_DEVICEINFO_V30;
+
+    // Picture size code and quality (0 best, 1 better, 2 normal) of QDR_CaptureJPEGPicture.
+    typedef struct
+    {
+        uint16_t pictureSize;
+        uint16_t pictureQuality;
+    } QDR_JPEGPARA;
+
+    typedef struct
+    {
+        int32_t year; // four digits
+        int32_t month;
+        int32_t day;
+        int32_t hour;
+        int32_t minute;
+        int32_t second;
+    } QDR_TIME;
+
+    typedef struct
+    {
+        uint32_t volume;    // MB
+        uint32_t freeSpace; // MB
+        uint32_t state;     // 0 active
+    } QDR_DISK_STATE;
+
+    typedef struct
+    {
+        uint8_t recordStatus;   // 0 not recording
+        uint8_t signalStatus;   // 0 normal, else signal lost
+        uint8_t hardwareStatus; // 0 normal
+        uint8_t reserved1;
+        uint32_t bitRate; // bits per second
+        uint32_t linkCount;
+        uint8_t linkAddresses[864];
+        uint32_t ipLinkCount;
+        uint8_t reserved2[12];
+    } QDR_CHANNEL_STATE_V30;
+
+    // Answer of QDR_GetDVRWorkState_V30; channel records are indexed by channel number - start channel.
+    typedef struct
+    {
+        uint32_t deviceStatus;
+        QDR_DISK_STATE disks[33];
+        QDR_CHANNEL_STATE_V30 channels[64];
+        uint8_t alarmInStatus[128];
+        uint8_t alarmOutStatus[96];
+        uint32_t localDisplay;
+        uint8_t audioChannelStatus[16];
+        uint8_t reserved[28];
+    } QDR_WORKSTATE_V30;
+
+    typedef struct
+    {
+        uint32_t size;
+        char deviceName[32];
+        uint32_t deviceId;
+        uint32_t recycleRecord;
+        uint8_t serialNumber[48];
+        uint32_t softwareVersion; // major in the top byte, minor in the next, build in the low 16 bits
+        uint32_t softwareBuildDate;
+        uint32_t dspVersion;
+        uint32_t dspBuildDate;
+        uint32_t panelVersion;
+        uint32_t hardwareVersion;
+        uint8_t alarmInCount;
+        uint8_t alarmOutCount;
+        uint8_t rs232Count;
+        uint8_t rs485Count;
+        uint8_t networkPortCount;
+        uint8_t diskControllerCount;
+        uint8_t diskCount;
+        uint8_t deviceTypeByte;
+        uint8_t analogChannels;
+        uint8_t startChannel;
+        uint8_t decodeChannels;
+        uint8_t vgaCount;
+        uint8_t usbCount;
+        uint8_t auxOutCount;
+        uint8_t audioChannels;
+        uint8_t maxIpChannels;
+    } QDR_DEVICE_PARAM;
+
+    typedef struct
+    {
+        uint32_t size;
+        char channelName[32];
+        uint8_t body[7716];
+    } QDR_PICTURE_CFG;
+
+    typedef struct
+    {
+        uint32_t size;
+        char name[32];
+        uint8_t sensorType;
+        uint8_t handleAlarm;
+        uint8_t reserved1[326];
+        uint8_t recordChannels[64]; // 1 at index i: the input triggers recording on start channel + i
+        uint8_t reserved2[592];
+    } QDR_ALARMIN_CFG;
+
+    typedef struct
+    {
+        char address[128];
+        uint16_t port;
+        uint8_t reserved1[18];
+        uint8_t diskType; // 0 the entry is unused
+        uint8_t reserved2[3];
+        char directory[128];
+        uint8_t reserved3[64];
+    } QDR_NETDISK_ENTRY;
+
+    typedef struct
+    {
+        uint32_t size;
+        QDR_NETDISK_ENTRY entries[16];
+    } QDR_NETDISK_CFG;
+
+    typedef struct
+    {
+        uint8_t streamType;
+        uint8_t resolution; // resolution code of the stream
+        uint8_t bitrateType;
+        uint8_t pictureQuality;
+        uint32_t videoBitrate; // kbit/s
+        uint32_t frameRate;
+        uint16_t iFrameInterval;
+        uint8_t reserved[22];
+    } QDR_STREAM_PARAM;
+
+    typedef struct
+    {
+        uint32_t size;
+        QDR_STREAM_PARAM mainStream;
+        QDR_STREAM_PARAM eventStream;
+        QDR_STREAM_PARAM subStream;
+        uint8_t reserved[4];
+    } QDR_COMPRESS_CFG;
+
+    typedef struct
+    {
+        uint8_t ipDevice; // 1-based IP device number, 0 unused
+        uint8_t input;    // alarm input number on that IP device
+        uint8_t reserved[18];
+    } QDR_IPALARMIN_ENTRY;
+
+    typedef struct
+    {
+        uint32_t size;
+        QDR_IPALARMIN_ENTRY entries[128];
+    } QDR_IPALARMIN_CFG;
+
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t protocol;
+        uint8_t reserved1[2];
+        char userName[32];
+        char password[16];
+        char domain[64];
+        char ipv4[16];
+        char ipv6[128];
+        uint16_t port;
+        uint8_t reserved2[34];
+    } QDR_IPDEVICE_INFO;
+
+    // One IP channel slot. For source type 0 (directly from an IP device) the bytes from offset 4 are
+    // enable, IP device number (1-based, 0 no camera) and the channel on that device; other source types
+    // lay their own records over the bytes from offset 4.
+    typedef struct
+    {
+        uint8_t sourceType;
+        uint8_t reserved1[3];
+        uint8_t enable;
+        uint8_t ipDevice;
+        uint8_t channel;
+        uint8_t body[489];
+    } QDR_STREAM_MODE;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t groupNo;
+        uint32_t analogChannels;
+        uint32_t ipChannels;
+        uint32_t firstIpChannel;
+        uint8_t analogEnable[64];
+        QDR_IPDEVICE_INFO ipDevices[64];
+        QDR_STREAM_MODE streams[64];
+        uint8_t reserved[20];
+    } QDR_IPPARA_CFG;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t reserved1[3];
+        uint32_t videoBitrate;
+        uint32_t frameRate;
+        uint8_t reserved2[32];
+    } QDR_ZEROCHAN_CFG;
+
+    typedef struct
+    {
+        uint32_t size;
+        float x;
+        float y;
+        uint8_t state;
+        uint8_t zoomFlag;
+        uint8_t reserved[62];
+    } QDR_ZERO_ZOOM_CFG;
+
+    // Division types run in bytes and end at the first 0.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t decodeChannels;
+        uint8_t startChannel;
+        uint8_t vgaCount;
+        uint8_t bncCount;
+        uint8_t vgaDivisions[8][12];
+        uint8_t bncDivisions[4];
+        uint8_t reserved1;
+        uint8_t hdmiCount;
+        uint8_t dviCount;
+        uint8_t reserved2[77];
+        uint8_t hdmiDivisions[4][8];
+        uint8_t dviDivisions[4][8];
+        uint8_t reserved3[24];
+    } QDR_DECODER_ABILITY;
+
+    typedef struct
+    {
+        uint8_t kind; // 0 and 1 BNC outputs, 2 HD outputs
+        uint8_t decodeChannels;
+        uint8_t outputCount;
+        uint8_t reserved1;
+        uint8_t firstOutput;
+        uint8_t reserved2[88];
+        uint8_t divisions[8][8]; // per output of the entry
+        uint8_t reserved3[3];
+    } QDR_SLOT_DECODER_ENTRY;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t entryCount;
+        uint8_t outputBase;
+        uint8_t reserved1[2];
+        QDR_SLOT_DECODER_ENTRY entries[6];
+        uint8_t reserved2[64];
+    } QDR_SLOT_DECODER_ABILITY;
+
+    typedef struct
+    {
+        int32_t type; // 1 main stream pictures
+        char name[32];
+        int32_t sizeCount;
+        int32_t sizes[64]; // picture size codes, best first
+        uint8_t reserved[13056];
+    } QDR_PICTURE_SIZE_ENTRY;
+
+    typedef struct
+    {
+        uint32_t size;
+        int32_t entryCount;
+        QDR_PICTURE_SIZE_ENTRY entries[12];
+    } QDR_PICTURE_ABILITY;
+
+#pragma pack(pop)
+
+    // Exception callback: runs on the SDK's own thread. The handle names the stream, talk or alarm
+    // channel an exception is about, -1 for a login link.
+    typedef void (*QDR_EXCEPTION_CALLBACK)(uint32_t type, int32_t userId, int32_t handle, void* user);
+
+    // ---- life time --------------------------------------------------------------------------------
+    // Counted: every successful QDR_Init needs one QDR_Cleanup; the last cleanup closes every login.
+    QDR_BOOL QDR_Init(void);
+    QDR_BOOL QDR_Cleanup(void);
+    QDR_BOOL QDR_SetConnectTime(uint32_t waitTimeMs, uint32_t tryTimes);
+    // A null callback unregisters; when this returns, no earlier callback runs any more.
+    QDR_BOOL QDR_SetExceptionCallBack_V30(uint32_t message, void* window, QDR_EXCEPTION_CALLBACK callback,
+                                          void* user);
+
+    // ---- errors -----------------------------------------------------------------------------------
+    // Per thread: the error of the thread's last failed call; successful calls leave it alone.
+    uint32_t QDR_GetLastError(void);
+    // Text of the thread's last error; fills errorNo with the number when it is not null.
+    const char* QDR_GetErrorMsg(int32_t* errorNo);
+
+    // ---- login ------------------------------------------------------------------------------------
+    // Address is an IP address or a host name; returns the login ID, or -1.
+    int32_t QDR_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+                          QDR_DEVICEINFO_V30* deviceInfo);
+    // When this returns, no exception callback for the login runs any more.
+    QDR_BOOL QDR_Logout_V30(int32_t userId);
+    // Asks an IP server for the address of a device registered there by name (nameLength > 0) or else by
+    // serial number. The address buffer receives at most 64 characters and a NUL: pass at least 65 bytes.
+    QDR_BOOL QDR_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* deviceName,
+                                      uint16_t nameLength, const char* serialNumber, uint16_t serialLength,
+                                      char* address);
+    QDR_BOOL QDR_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort,
+                                         const char* deviceName, uint16_t nameLength,
+                                         const char* serialNumber, uint16_t serialLength, char* address,
+                                         uint32_t* port);
+
+    // ---- configuration and state ------------------------------------------------------------------
+    // The buffer must hold the command's whole block; bytesReturned (may be null) gets the block size.
+    QDR_BOOL QDR_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* buffer,
+                              uint32_t bufferSize, uint32_t* bytesReturned);
+    // The size must be exactly the command's block size.
+    QDR_BOOL QDR_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* buffer,
+                              uint32_t bufferSize);
+    QDR_BOOL QDR_GetDVRWorkState_V30(int32_t userId, QDR_WORKSTATE_V30* workState);
+    QDR_BOOL QDR_GetDeviceAbility(int32_t userId, uint32_t abilityType, const void* input,
+                                  uint32_t inputLength, void* output, uint32_t outputLength);
+
+    // ---- pictures and talk ------------------------------------------------------------------------
+    // Writes a JPEG file of the channel's current picture; no file is left behind on failure.
+    QDR_BOOL QDR_CaptureJPEGPicture(int32_t userId, int32_t channel, const QDR_JPEGPARA* jpegParam,
+                                    const char* fileName);
+    QDR_BOOL QDR_StopVoiceCom(int32_t voiceHandle);
+
+#ifdef __cplusplus
+} // extern "C"
+
+static_assert(sizeof(QDR_DEVICEINFO_V30) == 80);
+static_assert(offsetof(QDR_DEVICEINFO_V30, deviceTypeByte) == 51);
+static_assert(offsetof(QDR_DEVICEINFO_V30, analogChannels) == 52);
+static_assert(offsetof(QDR_DEVICEINFO_V30, startChannel) == 53);
+static_assert(offsetof(QDR_DEVICEINFO_V30, ipChannels) == 55);
+static_assert(offsetof(QDR_DEVICEINFO_V30, zeroChannels) == 56);
+static_assert(offsetof(QDR_DEVICEINFO_V30, support) == 59);
+static_assert(offsetof(QDR_DEVICEINFO_V30, deviceType) == 62);
+static_assert(sizeof(QDR_JPEGPARA) == 4);
+static_assert(sizeof(QDR_TIME) == 24);
+static_assert(sizeof(QDR_DISK_STATE) == 12);
+static_assert(sizeof(QDR_CHANNEL_STATE_V30) == 892);
+static_assert(offsetof(QDR_CHANNEL_STATE_V30, bitRate) == 4);
+static_assert(offsetof(QDR_CHANNEL_STATE_V30, linkCount) == 8);
+static_assert(offsetof(QDR_CHANNEL_STATE_V30, ipLinkCount) == 876);
+static_assert(sizeof(QDR_WORKSTATE_V30) == 57760);
+static_assert(offsetof(QDR_WORKSTATE_V30, disks) == 4);
+static_assert(offsetof(QDR_WORKSTATE_V30, channels) == 400);
+static_assert(sizeof(QDR_DEVICE_PARAM) == 132);
+static_assert(offsetof(QDR_DEVICE_PARAM, softwareVersion) == 92);
+static_assert(offsetof(QDR_DEVICE_PARAM, deviceTypeByte) == 123);
+static_assert(offsetof(QDR_DEVICE_PARAM, analogChannels) == 124);
+static_assert(offsetof(QDR_DEVICE_PARAM, maxIpChannels) == 131);
+static_assert(sizeof(QDR_PICTURE_CFG) == 7752);
+static_assert(offsetof(QDR_PICTURE_CFG, channelName) == 4);
+static_assert(sizeof(QDR_ALARMIN_CFG) == 1020);
+static_assert(offsetof(QDR_ALARMIN_CFG, name) == 4);
+static_assert(offsetof(QDR_ALARMIN_CFG, recordChannels) == 364);
+static_assert(sizeof(QDR_NETDISK_ENTRY) == 344);
+static_assert(offsetof(QDR_NETDISK_ENTRY, diskType) == 148);
+static_assert(sizeof(QDR_NETDISK_CFG) == 5508);
+static_assert(offsetof(QDR_NETDISK_CFG, entries) == 4);
+static_assert(sizeof(QDR_STREAM_PARAM) == 36);
+static_assert(sizeof(QDR_COMPRESS_CFG) == 116);
+static_assert(offsetof(QDR_COMPRESS_CFG, mainStream) + offsetof(QDR_STREAM_PARAM, resolution) == 5);
+static_assert(sizeof(QDR_IPALARMIN_ENTRY) == 20);
+static_assert(sizeof(QDR_IPALARMIN_CFG) == 2564);
+static_assert(offsetof(QDR_IPALARMIN_CFG, entries) == 4);
+static_assert(sizeof(QDR_IPDEVICE_INFO) == 296);
+static_assert(offsetof(QDR_IPDEVICE_INFO, password) == 36);
+static_assert(offsetof(QDR_IPDEVICE_INFO, domain) == 52);
+static_assert(offsetof(QDR_IPDEVICE_INFO, ipv4) == 116);
+static_assert(offsetof(QDR_IPDEVICE_INFO, ipv6) == 132);
+static_assert(offsetof(QDR_IPDEVICE_INFO, port) == 260);
+static_assert(sizeof(QDR_STREAM_MODE) == 496);
+static_assert(offsetof(QDR_STREAM_MODE, enable) == 4);
+static_assert(offsetof(QDR_STREAM_MODE, ipDevice) == 5);
+static_assert(offsetof(QDR_STREAM_MODE, channel) == 6);
+static_assert(sizeof(QDR_IPPARA_CFG) == 50792);
+static_assert(offsetof(QDR_IPPARA_CFG, analogChannels) == 8);
+static_assert(offsetof(QDR_IPPARA_CFG, ipChannels) == 12);
+static_assert(offsetof(QDR_IPPARA_CFG, firstIpChannel) == 16);
+static_assert(offsetof(QDR_IPPARA_CFG, analogEnable) == 20);
+static_assert(offsetof(QDR_IPPARA_CFG, ipDevices) == 84);
+static_assert(offsetof(QDR_IPPARA_CFG, streams) == 19028);
+static_assert(sizeof(QDR_ZEROCHAN_CFG) == 48);
+static_assert(offsetof(QDR_ZEROCHAN_CFG, enable) == 4);
+static_assert(sizeof(QDR_ZERO_ZOOM_CFG) == 76);
+static_assert(offsetof(QDR_ZERO_ZOOM_CFG, x) == 4);
+static_assert(offsetof(QDR_ZERO_ZOOM_CFG, y) == 8);
+static_assert(offsetof(QDR_ZERO_ZOOM_CFG, state) == 12);
+static_assert(offsetof(QDR_ZERO_ZOOM_CFG, zoomFlag) == 13);
+static_assert(sizeof(QDR_DECODER_ABILITY) == 276);
+static_assert(offsetof(QDR_DECODER_ABILITY, decodeChannels) == 4);
+static_assert(offsetof(QDR_DECODER_ABILITY, startChannel) == 5);
+static_assert(offsetof(QDR_DECODER_ABILITY, vgaCount) == 6);
+static_assert(offsetof(QDR_DECODER_ABILITY, bncCount) == 7);
+static_assert(offsetof(QDR_DECODER_ABILITY, vgaDivisions) == 8);
+static_assert(offsetof(QDR_DECODER_ABILITY, bncDivisions) == 104);
+static_assert(offsetof(QDR_DECODER_ABILITY, hdmiCount) == 109);
+static_assert(offsetof(QDR_DECODER_ABILITY, dviCount) == 110);
+static_assert(offsetof(QDR_DECODER_ABILITY, hdmiDivisions) == 188);
+static_assert(offsetof(QDR_DECODER_ABILITY, dviDivisions) == 220);
+static_assert(sizeof(QDR_SLOT_DECODER_ENTRY) == 160);
+static_assert(offsetof(QDR_SLOT_DECODER_ENTRY, firstOutput) == 4);
+static_assert(offsetof(QDR_SLOT_DECODER_ENTRY, divisions) == 93);
+static_assert(sizeof(QDR_SLOT_DECODER_ABILITY) == 1032);
+static_assert(offsetof(QDR_SLOT_DECODER_ABILITY, entryCount) == 4);
+static_assert(offsetof(QDR_SLOT_DECODER_ABILITY, outputBase) == 5);
+static_assert(offsetof(QDR_SLOT_DECODER_ABILITY, entries) == 8);
+static_assert(sizeof(QDR_PICTURE_SIZE_ENTRY) == 13352);
+static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizeCount) == 36);
+static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizes) == 40);
+static_assert(sizeof(QDR_PICTURE_ABILITY) == 160232);
+static_assert(offsetof(QDR_PICTURE_ABILITY, entryCount) == 4);
+static_assert(offsetof(QDR_PICTURE_ABILITY, entries) == 8);
+#endif

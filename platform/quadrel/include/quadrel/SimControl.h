@@ -1,0 +1,207 @@
+#pragma once
+// Control of the simulated device world behind the device SDK. Only tests and the demo use it.
+//
+// A device "exists" when the world holds it at that address (or host name) and port. Tests build
+// their own world (ResetWorld, then AddDevice or LoadWorldXml); otherwise QDR_Init reads
+// QuadrelSim.xml beside the executable once. Time inside the world runs on one scalable clock:
+// time-outs, latencies and scheduled events follow it, so tests advance or speed it up instead of
+// sleeping.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace QuadrelSim
+{
+
+enum class DeviceKind
+{
+    Encoder,      // DVR or encoder; default type 65
+    Camera,       // IP camera; default type 31
+    NVR,          // default type 202
+    Decoder,      // default type 27
+    StreamServer, // stream-media server (reached through the stream-media client, not by login)
+    IPServer,     // resolves registered devices to their address
+};
+
+struct UserAccount
+{
+    std::string name;
+    std::string password;
+};
+
+struct ChannelSetup // an analog channel, numbered from 1 in its run
+{
+    int no = 1;
+    std::string name;
+    bool enabled = true;
+};
+
+struct AlarmInSetup // a local alarm input, numbered from 0
+{
+    int no = 0;
+    std::string name;
+    std::vector<int> linkedChannels; // channel numbers; empty: the channel with the input's index
+};
+
+struct IPChannelSetup // the source of an IP channel slot, in slot order
+{
+    std::string address;
+    uint16_t port = 8000;
+    int channel = 1;
+    bool online = true;
+    std::string name;
+};
+
+struct IPAlarmInSetup
+{
+    int ipDevice = 1; // 1-based slot of the IP device
+    int input = 1;
+    std::string name;
+    int slot = -1; // entry index in the IP alarm-input table; -1 the next free one
+};
+
+struct Registration // the device is known at an IP server under a name (and its serial number)
+{
+    std::string server; // address or host name of the IP server
+    uint16_t port = 7071;
+    std::string name;
+};
+
+struct DecoderSlotSetup
+{
+    int kind = 0; // 0 and 1 BNC, 2 HD
+    int channels = 0;
+    int outputs = 0;
+    int firstOutput = 1;
+    std::vector<int> divisions;
+};
+
+// -1 (or an empty list) takes the factory default of the device type.
+struct DeviceSetup
+{
+    DeviceKind kind = DeviceKind::Encoder;
+    std::string name;
+    std::string address;
+    uint16_t port = 8000; // SDK port; for a stream-media server its RTSP port, for an IP server its port
+    std::string hostName;
+    std::string serial; // empty: made up from type, address and port
+    int deviceType = -1;
+    std::vector<UserAccount> users; // nobody can log in to a device without users
+
+    int analogCount = -1;
+    int ipCount = -1;
+    int zeroCount = -1;
+    int startChannel = 1;
+    int alarmInCount = -1;
+    int alarmOutCount = -1;
+    int diskCount = -1;
+    uint32_t softwareVersion = 0x04010000;
+    std::vector<ChannelSetup> channels;
+    std::vector<AlarmInSetup> alarmInputs;
+    std::vector<IPChannelSetup> ipSources; // slots without a source get a made-up camera that is on line
+    std::vector<IPAlarmInSetup> ipAlarmInputs;
+    std::vector<Registration> registrations;
+
+    std::vector<int> pictureSizes; // picture size codes the device captures, best first
+    bool pictureAbility = true;    // answers the picture-size ability
+    int mainResolution = -1;       // resolution code of the main stream
+
+    int decodeChannels = -1;
+    int vgaOutputs = -1;
+    int bncOutputs = -1;
+    int hdmiOutputs = -1;
+    int dviOutputs = -1;
+    std::vector<int> vgaDivisions;
+    std::vector<int> bncDivisions;
+    std::vector<int> hdmiDivisions;
+    std::vector<int> dviDivisions;
+    int slotBase = 0;
+    std::vector<DecoderSlotSetup> decoderSlots; // slot decoders (type 201)
+
+    uint16_t privatePort = 11119; // stream-media server: management port
+    uint16_t lowerPort = 10000;   // stream-media server: port pool
+    uint16_t upperPort = 10500;
+
+    bool reachable = true;
+    int64_t latencyMs = 0; // world time each answer takes
+};
+
+// ---- the world --------------------------------------------------------------------------------
+// Empties the world and gives it to the caller: sessions, faults, the journal, the exception callback,
+// the init count, the connect time-out and the clock start afresh.
+void ResetWorld();
+// Like ResetWorld, and the next QDR_Init reads QuadrelSim.xml beside the executable again.
+void UnloadWorld();
+std::string DefaultWorldFile();
+// Replace the world; a missing or malformed file leaves it empty, says why on stderr and returns false.
+bool LoadWorldFile(const std::string& path, std::string* error = nullptr);
+bool LoadWorldXml(const std::string& xml, std::string* error = nullptr);
+
+// Device ID (>= 1), or -1 when the setup is refused (empty or duplicate address and port, counts out of
+// range).
+int AddDevice(const DeviceSetup& setup, std::string* error = nullptr);
+bool RemoveDevice(int id); // its logins break
+int FindDevice(const std::string& address, uint16_t port);
+std::vector<int> DeviceIds();
+bool GetDevice(int id, DeviceSetup* setup); // with the factory defaults filled in
+
+// ---- faults -----------------------------------------------------------------------------------
+struct Fault
+{
+    std::string function; // e.g. "QDR_Login_V30", "MF_StateQuery"
+    uint32_t error = 0;   // 0: the call still runs (only delayed)
+    int64_t delayMs = 0;  // world time the call waits first; -1 waits until ReleaseHangs
+    int count = 1;        // calls affected
+    int32_t userId = -1;  // only calls on this login; -1 any
+};
+void InjectFault(const Fault& fault);
+void FailNext(const std::string& function, uint32_t error, int count = 1);
+void ReleaseHangs();
+void ClearFaults();
+
+bool SetReachable(int id, bool reachable); // unreachable: logins break; reachable again: they resume
+bool SetLatency(int id, int64_t latencyMs);
+// Breaks one login (exchange exception); it resumes after reconnectAfterMs of world time, never when -1.
+bool DropConnection(int32_t userId, int64_t reconnectAfterMs = -1);
+bool RaiseException(int32_t userId, uint32_t type, int32_t handle = -1, int64_t afterMs = 0);
+// New channel counts (-1 keeps one); blocks that describe the channels return to factory defaults.
+bool SetChannelCounts(int id, int analog, int ip, int zero);
+// Returns when every exception due by the present world time has been delivered (or dropped).
+void SettleEvents();
+
+// ---- state ------------------------------------------------------------------------------------
+int InitCount();
+int SessionCount();
+int DeviceOfSession(int32_t userId); // -1 when no such login
+uint32_t ConnectTimeout();
+// The bytes a device holds for a configuration command and channel (factory defaults if never set).
+bool PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
+bool PictureSizeDimensions(int code, int* width, int* height);
+
+// ---- journal ----------------------------------------------------------------------------------
+struct JournalEntry
+{
+    std::string function;
+    std::string arguments; // "name=value, ..."; passwords are never written
+    int32_t threadId = 0;
+    int64_t result = 0;
+    uint32_t error = 0;  // 0 for a successful call
+    int64_t startMs = 0; // world time
+    int64_t endMs = 0;
+};
+std::vector<JournalEntry> Journal(); // oldest first; the oldest entries go beyond 10000
+void ClearJournal();
+int CountCalls(const std::string& function);
+
+// ---- clock ------------------------------------------------------------------------------------
+int64_t Now(); // world time, ms since 1970
+void SetClockScale(double worldMsPerRealMs);
+void PauseClock();
+void ResumeClock();
+void AdvanceClock(int64_t ms);
+// Moves the clock on to the earliest time a blocked call (or a scheduled exception) waits for;
+// false when nothing waits for a time. With a paused clock this steps through waits exactly.
+bool AdvanceToNextWait();
+
+} // namespace QuadrelSim

@@ -1,0 +1,58 @@
+#pragma once
+// What the companion stand-ins (stream-media client, player, ...) share of the simulated world:
+// the call journal with its faults, and the world's devices they talk to.
+
+#include <cstdint>
+#include <string>
+
+namespace QuadrelSim
+{
+
+// One journaled call. Begin applies the faults injected for the function; then the call ends with
+// Fail or Done, or the destructor journals it as a failure with QDR_ERR_OPERATION.
+class CSimCall
+{
+public:
+    // setsLastError: failures become the thread's QDR_GetLastError.
+    CSimCall(const char* function, int64_t failureResult, bool setsLastError);
+    ~CSimCall();
+    CSimCall(const CSimCall&) = delete;
+    CSimCall& operator=(const CSimCall&) = delete;
+
+    void Args(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // False when an injected fault fails the call; Error() then tells the code (already journaled).
+    bool Begin(int32_t userId = -1);
+    int64_t Fail(uint32_t error);
+    int64_t Done(int64_t result);
+    uint32_t Error() const { return m_uError; }
+
+private:
+    void Journal(int64_t result, uint32_t error);
+
+    const char* m_pszFunction;
+    int64_t m_iFailureResult;
+    bool m_bSetsLastError;
+    bool m_bFinished = false;
+    uint32_t m_uError = 0;
+    int64_t m_iStartMs;
+    std::string m_strArguments;
+};
+
+struct StreamServerState
+{
+    uint16_t rtspPort = 0;
+    uint16_t privatePort = 0;
+    uint16_t lowerPort = 0;
+    uint16_t upperPort = 0;
+};
+
+// The stream-media server answering at that address (or host name) on its management port: its
+// device ID, or -1 when none does. Takes the server's latency; an unreachable server costs the
+// connect time-out.
+int ConnectStreamServer(const std::string& address, uint16_t port);
+// False when the server is gone or unreachable.
+bool GetStreamServerState(int id, StreamServerState* state);
+bool SetStreamServerState(int id, const StreamServerState& state);
+int StreamServerClientDelta(int id, int delta); // counts open clients; returns the new count
+
+} // namespace QuadrelSim

@@ -1,0 +1,219 @@
+#include "CConfigCatalog.h"
+
+#include "CSimDevice.h"
+
+#include <cstring>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+template <typename T> T* As(uint8_t* block)
+{
+    return reinterpret_cast<T*>(block);
+}
+
+void FillZeros(const CSimDevice&, int32_t, uint8_t*) {}
+
+void FillDeviceParam(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    const DeviceSetup& s = device.Setup();
+    auto* p = As<QDR_DEVICE_PARAM>(block);
+    p->size = sizeof(QDR_DEVICE_PARAM);
+    CopyText(p->deviceName, sizeof(p->deviceName), s.name);
+    p->deviceId = static_cast<uint32_t>(device.Id());
+    p->recycleRecord = 1;
+    CopyText(reinterpret_cast<char*>(p->serialNumber), sizeof(p->serialNumber), s.serial, true);
+    p->softwareVersion = s.softwareVersion;
+    p->softwareBuildDate = 0x00180101;
+    p->dspVersion = 0x00050000;
+    p->dspBuildDate = 0x00180101;
+    p->alarmInCount = static_cast<uint8_t>(s.alarmInCount);
+    p->alarmOutCount = static_cast<uint8_t>(s.alarmOutCount);
+    p->rs232Count = 1;
+    p->rs485Count = 1;
+    p->networkPortCount = 1;
+    p->diskControllerCount = s.diskCount > 0 ? 1 : 0;
+    p->diskCount = static_cast<uint8_t>(s.diskCount);
+    p->deviceTypeByte = static_cast<uint8_t>(s.deviceType <= 255 ? s.deviceType : 255);
+    p->analogChannels = static_cast<uint8_t>(s.analogCount);
+    p->startChannel = static_cast<uint8_t>(s.startChannel);
+    if (s.kind == DeviceKind::Decoder)
+    {
+        p->decodeChannels = static_cast<uint8_t>(s.decodeChannels);
+        p->vgaCount = static_cast<uint8_t>(s.vgaOutputs);
+    }
+    else
+    {
+        p->vgaCount = s.analogCount + s.ipCount > 1 ? 1 : 0;
+    }
+    p->usbCount = 2;
+    p->audioChannels = s.analogCount > 0 ? 1 : 0;
+    p->maxIpChannels = static_cast<uint8_t>(s.ipCount);
+}
+
+void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
+{
+    auto* p = As<QDR_PICTURE_CFG>(block);
+    p->size = sizeof(QDR_PICTURE_CFG);
+    CopyText(p->channelName, sizeof(p->channelName), device.ChannelName(channel), true);
+}
+
+void Link(QDR_ALARMIN_CFG* p, int index)
+{
+    if (index >= 0 && index < 64)
+        p->recordChannels[index] = 1;
+}
+
+void FillAlarmIn(const CSimDevice& device, int32_t input, uint8_t* block)
+{
+    const DeviceSetup& s = device.Setup();
+    auto* p = As<QDR_ALARMIN_CFG>(block);
+    p->size = sizeof(QDR_ALARMIN_CFG);
+    p->handleAlarm = 1;
+    if (input < 32)
+    {
+        bool described = false;
+        for (const AlarmInSetup& a : s.alarmInputs)
+        {
+            if (a.no != input)
+                continue;
+            described = true;
+            CopyText(p->name, sizeof(p->name), a.name, true);
+            for (int ch : a.linkedChannels)
+                Link(p, ch - s.startChannel);
+            if (a.linkedChannels.empty() && input < s.analogCount)
+                Link(p, input);
+        }
+        if (!described && input < s.analogCount)
+            Link(p, input);
+        return;
+    }
+    const size_t n = static_cast<size_t>(input - 32);
+    if (n >= s.ipAlarmInputs.size())
+        return;
+    const IPAlarmInSetup& a = s.ipAlarmInputs[n];
+    CopyText(p->name, sizeof(p->name), a.name, true);
+    const std::vector<int> devices = device.IpDeviceOfSlots();
+    for (size_t slot = 0; slot < devices.size(); ++slot)
+        if (devices[slot] == a.ipDevice)
+            Link(p, 32 + static_cast<int>(slot));
+}
+
+void FillNetDisk(const CSimDevice&, int32_t, uint8_t* block)
+{
+    As<QDR_NETDISK_CFG>(block)->size = sizeof(QDR_NETDISK_CFG);
+}
+
+void FillCompress(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_COMPRESS_CFG>(block);
+    p->size = sizeof(QDR_COMPRESS_CFG);
+    const auto main = static_cast<uint8_t>(device.Setup().mainResolution);
+    p->mainStream = {1, main, 0, 1, 4096, 25, 50, {}};
+    p->eventStream = p->mainStream;
+    p->subStream = {0, 1, 0, 2, 512, 25, 50, {}};
+}
+
+void FillIpAlarmIn(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_IPALARMIN_CFG>(block);
+    p->size = sizeof(QDR_IPALARMIN_CFG);
+    for (const IPAlarmInSetup& a : device.Setup().ipAlarmInputs)
+    {
+        p->entries[a.slot].ipDevice = static_cast<uint8_t>(a.ipDevice);
+        p->entries[a.slot].input = static_cast<uint8_t>(a.input);
+    }
+}
+
+void FillIpPara(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    const DeviceSetup& s = device.Setup();
+    auto* p = As<QDR_IPPARA_CFG>(block);
+    p->size = sizeof(QDR_IPPARA_CFG);
+    p->analogChannels = static_cast<uint32_t>(s.analogCount);
+    p->ipChannels = static_cast<uint32_t>(s.ipCount);
+    p->firstIpChannel = static_cast<uint32_t>(device.FirstIpChannel());
+    for (int i = 0; i < s.analogCount; ++i)
+        p->analogEnable[i] = 1;
+    for (const ChannelSetup& c : s.channels)
+        p->analogEnable[c.no - 1] = c.enabled ? 1 : 0;
+
+    const auto ipDevices = device.IpDevices();
+    for (size_t d = 0; d < ipDevices.size() && d < 64; ++d)
+    {
+        QDR_IPDEVICE_INFO& info = p->ipDevices[d];
+        info.enable = 1;
+        const std::string& address = ipDevices[d].first;
+        if (address.find(':') != std::string::npos)
+            CopyText(info.ipv6, sizeof(info.ipv6), address);
+        else
+            CopyText(info.ipv4, sizeof(info.ipv4), address);
+        info.port = ipDevices[d].second;
+    }
+    const std::vector<int> deviceOfSlot = device.IpDeviceOfSlots();
+    for (size_t j = 0; j < deviceOfSlot.size() && j < 64; ++j)
+    {
+        QDR_STREAM_MODE& stream = p->streams[j];
+        stream.sourceType = 0;
+        stream.enable = s.ipSources[j].online ? 1 : 0;
+        stream.ipDevice = static_cast<uint8_t>(deviceOfSlot[j]);
+        stream.channel = static_cast<uint8_t>(s.ipSources[j].channel);
+    }
+}
+
+void FillZeroChan(const CSimDevice&, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_ZEROCHAN_CFG>(block);
+    p->size = sizeof(QDR_ZEROCHAN_CFG);
+    p->enable = 1;
+    p->videoBitrate = 1024;
+    p->frameRate = 25;
+}
+
+void FillZeroZoom(const CSimDevice&, int32_t, uint8_t* block)
+{
+    As<QDR_ZERO_ZOOM_CFG>(block)->size = sizeof(QDR_ZERO_ZOOM_CFG);
+}
+
+const ConfigCommand kCommands[] = {
+    {QDR_GET_DEVICE_PARAM, QDR_SET_DEVICE_PARAM, sizeof(QDR_DEVICE_PARAM), ConfigScope::Device, true,
+     FillDeviceParam},
+    {0, QDR_SET_TIME, sizeof(QDR_TIME), ConfigScope::Device, true, FillZeros},
+    {QDR_GET_PICTURE_CFG, QDR_SET_PICTURE_CFG, sizeof(QDR_PICTURE_CFG), ConfigScope::VideoChannel, false,
+     FillPictureCfg},
+    {QDR_GET_ALARMIN_CFG, QDR_SET_ALARMIN_CFG, sizeof(QDR_ALARMIN_CFG), ConfigScope::AlarmInput, false,
+     FillAlarmIn},
+    {QDR_GET_NETDISK_CFG, QDR_SET_NETDISK_CFG, sizeof(QDR_NETDISK_CFG), ConfigScope::Device, false,
+     FillNetDisk},
+    {QDR_GET_COMPRESS_CFG, QDR_SET_COMPRESS_CFG, sizeof(QDR_COMPRESS_CFG), ConfigScope::VideoChannel, false,
+     FillCompress},
+    {QDR_GET_IPALARMIN_CFG, 0, sizeof(QDR_IPALARMIN_CFG), ConfigScope::Device, false, FillIpAlarmIn},
+    {QDR_GET_IPPARA_CFG, QDR_SET_IPPARA_CFG, sizeof(QDR_IPPARA_CFG), ConfigScope::Device, false, FillIpPara},
+    {QDR_GET_ZEROCHAN_CFG, QDR_SET_ZEROCHAN_CFG, sizeof(QDR_ZEROCHAN_CFG), ConfigScope::ZeroChannel, false,
+     FillZeroChan},
+    {QDR_GET_ZERO_ZOOM, QDR_SET_ZERO_ZOOM, sizeof(QDR_ZERO_ZOOM_CFG), ConfigScope::ZeroChannel, false,
+     FillZeroZoom},
+};
+
+} // namespace
+
+const ConfigCommand* CConfigCatalog::Find(uint32_t command, bool* isSet)
+{
+    if (command == 0)
+        return nullptr;
+    for (const ConfigCommand& c : kCommands)
+    {
+        if (c.getCommand == command || c.setCommand == command)
+        {
+            if (isSet)
+                *isSet = c.setCommand == command;
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,39 @@
+#pragma once
+// The configuration commands the devices know: block size, what the channel argument names, and
+// the factory default of each block. New commands are one more row of the table.
+
+#include <cstdint>
+
+namespace QuadrelSim
+{
+
+class CSimDevice;
+
+enum class ConfigScope
+{
+    Device,       // one block per device; the channel argument is ignored
+    VideoChannel, // per analog or IP channel number
+    AlarmInput,   // per alarm input: 0-31 local, 32 + n the n-th IP alarm input
+    ZeroChannel,  // per zero channel number
+};
+
+struct ConfigCommand
+{
+    uint32_t getCommand; // 0: set only
+    uint32_t setCommand; // 0: get only
+    uint32_t size;
+    ConfigScope scope;
+    bool decoders; // decoders hold the block too (otherwise only devices with video)
+    void (*fillDefault)(const CSimDevice& device, int32_t index, uint8_t* block);
+
+    uint32_t Key() const { return getCommand ? getCommand : setCommand; }
+};
+
+class CConfigCatalog
+{
+public:
+    // The command's row, or null; isSet tells which side of the row the number is.
+    static const ConfigCommand* Find(uint32_t command, bool* isSet);
+};
+
+} // namespace QuadrelSim

@@ -1,0 +1,326 @@
+#include "CDeviceDefaults.h"
+
+#include "CTestPicture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+struct VideoDefaults
+{
+    int analog;
+    int ip;
+    int zero;
+    int alarmIn;
+    int alarmOut;
+    int disks;
+    std::vector<int> pictureSizes;
+    int mainResolution;
+};
+
+VideoDefaults VideoDefaultsFor(DeviceKind kind, int type)
+{
+    switch (type)
+    {
+    case 65: // DVR
+        return {8, 0, 1, 8, 4, 2, {0, 2}, 1};
+    case 196: // hybrid recorder: analog inputs and IP channels
+        return {4, 4, 1, 4, 2, 1, {0, 2}, 1};
+    case 31: // IP camera
+        return {1, 0, 0, 1, 1, 0, {5, 9}, 19};
+    case 202: // NVR
+        return {0, 16, 0, 4, 1, 4, {0, 5, 9}, 19};
+    default:
+        break;
+    }
+    switch (kind)
+    {
+    case DeviceKind::Camera:
+        return {1, 0, 0, 1, 1, 0, {5, 9}, 19};
+    case DeviceKind::NVR:
+        return {0, 16, 0, 4, 1, 4, {0, 5, 9}, 19};
+    case DeviceKind::Encoder:
+        return {4, 0, 0, 4, 1, 1, {0, 2}, 1};
+    default:
+        return {0, 0, 0, 0, 0, 0, {}, 0};
+    }
+}
+
+int DefaultType(DeviceKind kind)
+{
+    switch (kind)
+    {
+    case DeviceKind::Encoder:
+        return 65;
+    case DeviceKind::Camera:
+        return 31;
+    case DeviceKind::NVR:
+        return 202;
+    case DeviceKind::Decoder:
+        return 27;
+    default:
+        return 0;
+    }
+}
+
+void Take(int& field, int value)
+{
+    if (field < 0)
+        field = value;
+}
+
+void TakeList(std::vector<int>& field, std::vector<int> value)
+{
+    if (field.empty())
+        field = std::move(value);
+}
+
+bool Fail(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool InRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+bool DivisionsOk(const std::vector<int>& list, size_t maxCount)
+{
+    return list.size() <= maxCount &&
+           std::all_of(list.begin(), list.end(), [](int v) { return InRange(v, 1, 255); });
+}
+
+std::string MadeUpSerial(const DeviceSetup& setup)
+{
+    std::string serial = "SIM" + std::to_string(setup.deviceType) + "-";
+    for (char c : setup.address)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            serial += c;
+    serial += "-" + std::to_string(setup.port);
+    return serial.substr(0, 48);
+}
+
+bool CompleteVideo(DeviceSetup& setup, std::string* error)
+{
+    const VideoDefaults d = VideoDefaultsFor(setup.kind, setup.deviceType);
+    Take(setup.analogCount, d.analog);
+    Take(setup.ipCount, d.ip);
+    Take(setup.zeroCount, d.zero);
+    Take(setup.alarmInCount, d.alarmIn);
+    Take(setup.alarmOutCount, d.alarmOut);
+    Take(setup.diskCount, d.disks);
+    TakeList(setup.pictureSizes, d.pictureSizes);
+    Take(setup.mainResolution, d.mainResolution);
+
+    // Analog channels take numbers start .. start + 31 and IP channels start + 32 on.
+    if (!InRange(setup.startChannel, 1, 64))
+        return Fail(error, "start channel out of range 1-64");
+    if (!InRange(setup.analogCount, 0, 32) || !InRange(setup.ipCount, 0, 64) ||
+        !InRange(setup.zeroCount, 0, 16))
+        return Fail(error, "channel counts out of range (analog 0-32, ip 0-64, zero 0-16)");
+    if (!InRange(setup.alarmInCount, 0, 32) || !InRange(setup.alarmOutCount, 0, 96) ||
+        !InRange(setup.diskCount, 0, 33))
+        return Fail(error, "alarm or disk counts out of range (alarm in 0-32, alarm out 0-96, disks 0-33)");
+    if (!InRange(setup.mainResolution, 0, 255))
+        return Fail(error, "main resolution out of range 0-255");
+    for (int size : setup.pictureSizes)
+        if (!CTestPicture::Dimensions(size, nullptr, nullptr))
+            return Fail(error, "unknown picture size " + std::to_string(size));
+    if (setup.pictureSizes.size() > 64)
+        return Fail(error, "more than 64 picture sizes");
+
+    std::set<int> seen;
+    for (const ChannelSetup& c : setup.channels)
+        if (!InRange(c.no, 1, setup.analogCount) || !seen.insert(c.no).second)
+            return Fail(error, "channel " + std::to_string(c.no) + " is not a distinct analog channel");
+    seen.clear();
+    const int lastChannel = setup.startChannel + 63;
+    for (const AlarmInSetup& a : setup.alarmInputs)
+    {
+        if (!InRange(a.no, 0, setup.alarmInCount - 1) || !seen.insert(a.no).second)
+            return Fail(error,
+                        "alarm input " + std::to_string(a.no) + " is not a distinct local alarm input");
+        for (int ch : a.linkedChannels)
+            if (!InRange(ch, setup.startChannel, lastChannel))
+                return Fail(error,
+                            "alarm input " + std::to_string(a.no) + " links channel " + std::to_string(ch));
+    }
+
+    if (static_cast<int>(setup.ipSources.size()) > setup.ipCount)
+        return Fail(error, "more IP channel sources than IP channels");
+    for (const IPChannelSetup& s : setup.ipSources)
+        if (s.address.empty() || s.port == 0 || !InRange(s.channel, 1, 255))
+            return Fail(error, "IP channel source needs an address, a port and a channel 1-255");
+    for (int j = static_cast<int>(setup.ipSources.size()); j < setup.ipCount; ++j)
+    {
+        IPChannelSetup made;
+        made.address = "192.0.2." + std::to_string(160 + j);
+        setup.ipSources.push_back(made);
+    }
+
+    if (setup.ipAlarmInputs.size() > 128)
+        return Fail(error, "more than 128 IP alarm inputs");
+    std::set<int> usedSlots;
+    for (const IPAlarmInSetup& a : setup.ipAlarmInputs)
+        if (a.slot >= 0 && (!InRange(a.slot, 0, 127) || !usedSlots.insert(a.slot).second))
+            return Fail(error,
+                        "IP alarm input slot " + std::to_string(a.slot) + " is not a distinct slot 0-127");
+    int next = 0;
+    for (IPAlarmInSetup& a : setup.ipAlarmInputs)
+    {
+        if (!InRange(a.ipDevice, 1, 64) || !InRange(a.input, 1, 255))
+            return Fail(error, "IP alarm input needs an IP device 1-64 and an input 1-255");
+        if (a.slot < 0)
+        {
+            while (usedSlots.count(next))
+                ++next;
+            a.slot = next;
+            usedSlots.insert(next);
+        }
+    }
+    std::stable_sort(setup.ipAlarmInputs.begin(), setup.ipAlarmInputs.end(),
+                     [](const IPAlarmInSetup& a, const IPAlarmInSetup& b) { return a.slot < b.slot; });
+    return true;
+}
+
+bool CompleteDecoder(DeviceSetup& setup, std::string* error)
+{
+    Take(setup.analogCount, 0);
+    Take(setup.ipCount, 0);
+    Take(setup.zeroCount, 0);
+    Take(setup.alarmInCount, 0);
+    Take(setup.alarmOutCount, 0);
+    Take(setup.diskCount, 0);
+    Take(setup.mainResolution, 0);
+    if (setup.analogCount || setup.ipCount || setup.zeroCount)
+        return Fail(error, "a decoder has no video channels");
+    if (!InRange(setup.startChannel, 1, 255))
+        return Fail(error, "start channel out of range 1-255");
+
+    if (setup.deviceType == 201)
+    {
+        if (setup.decoderSlots.empty())
+        {
+            setup.decoderSlots.push_back({0, 4, 4, 1, {1, 4}});
+            setup.decoderSlots.push_back({2, 2, 2, 5, {1, 4, 9}});
+        }
+        if (setup.decoderSlots.size() > 6)
+            return Fail(error, "more than 6 decoder slots");
+        int channels = 0, bnc = 0, hd = 0;
+        for (const DecoderSlotSetup& s : setup.decoderSlots)
+        {
+            if (!InRange(s.kind, 0, 2) || !InRange(s.channels, 0, 255) || !InRange(s.outputs, 0, 8) ||
+                !InRange(s.firstOutput, 0, 255) || !DivisionsOk(s.divisions, 8))
+                return Fail(error, "decoder slot out of range (kind 0-2, outputs 0-8, divisions 1-255)");
+            channels += s.channels;
+            (s.kind == 2 ? hd : bnc) += s.outputs;
+        }
+        Take(setup.decodeChannels, channels);
+        Take(setup.bncOutputs, bnc);
+        Take(setup.vgaOutputs, hd);
+        Take(setup.hdmiOutputs, 0);
+        Take(setup.dviOutputs, 0);
+    }
+    else if (setup.deviceType == 20 || setup.deviceType == 4)
+    {
+        // Decoders without an ability answer: one BNC output per channel.
+        Take(setup.decodeChannels, 4);
+        Take(setup.bncOutputs, setup.decodeChannels);
+        Take(setup.vgaOutputs, 0);
+        Take(setup.hdmiOutputs, 0);
+        Take(setup.dviOutputs, 0);
+    }
+    else
+    {
+        Take(setup.decodeChannels, 4);
+        Take(setup.vgaOutputs, 1);
+        Take(setup.bncOutputs, 4);
+        Take(setup.hdmiOutputs, 0);
+        Take(setup.dviOutputs, 0);
+    }
+    TakeList(setup.vgaDivisions, {1, 4, 9, 16});
+    TakeList(setup.bncDivisions, {1, 4});
+    TakeList(setup.hdmiDivisions, {1, 4, 9, 16});
+    TakeList(setup.dviDivisions, {1, 4});
+    if (!InRange(setup.decodeChannels, 0, 255) || !InRange(setup.vgaOutputs, 0, 8) ||
+        !InRange(setup.bncOutputs, 0, 16) || !InRange(setup.hdmiOutputs, 0, 4) ||
+        !InRange(setup.dviOutputs, 0, 4) || !InRange(setup.slotBase, 0, 255))
+        return Fail(error, "decoder counts out of range (vga 0-8, bnc 0-16, hdmi 0-4, dvi 0-4)");
+    if (!DivisionsOk(setup.vgaDivisions, 12) || !DivisionsOk(setup.bncDivisions, 4) ||
+        !DivisionsOk(setup.hdmiDivisions, 8) || !DivisionsOk(setup.dviDivisions, 8))
+        return Fail(error, "decoder division lists too long or out of range 1-255");
+    return true;
+}
+
+} // namespace
+
+bool CDeviceDefaults::IsSdkKind(DeviceKind kind)
+{
+    return kind == DeviceKind::Encoder || kind == DeviceKind::Camera || kind == DeviceKind::NVR ||
+           kind == DeviceKind::Decoder;
+}
+
+bool CDeviceDefaults::HasVideo(DeviceKind kind)
+{
+    return kind == DeviceKind::Encoder || kind == DeviceKind::Camera || kind == DeviceKind::NVR;
+}
+
+bool CDeviceDefaults::Complete(DeviceSetup& setup, std::string* error)
+{
+    if (setup.kind != DeviceKind::Decoder)
+    {
+        Take(setup.decodeChannels, 0);
+        Take(setup.vgaOutputs, 0);
+        Take(setup.bncOutputs, 0);
+        Take(setup.hdmiOutputs, 0);
+        Take(setup.dviOutputs, 0);
+    }
+    if (setup.address.empty())
+        return Fail(error, "a device needs an address");
+    if (setup.port == 0)
+        return Fail(error, "a device needs a port");
+    if (setup.latencyMs < 0)
+        return Fail(error, "latency must not be negative");
+    if (setup.name.empty())
+        setup.name = setup.address;
+    Take(setup.deviceType, DefaultType(setup.kind));
+    if (!InRange(setup.deviceType, 0, 65535))
+        return Fail(error, "device type out of range 0-65535");
+    if (setup.serial.empty())
+        setup.serial = MadeUpSerial(setup);
+    if (setup.serial.size() > 48)
+        return Fail(error, "serial number longer than 48 characters");
+    for (const Registration& r : setup.registrations)
+        if (r.server.empty() || r.port == 0 || r.name.empty())
+            return Fail(error, "a registration needs a server, a port and a name");
+    for (const UserAccount& u : setup.users)
+        if (u.name.empty())
+            return Fail(error, "a user needs a name");
+
+    if (HasVideo(setup.kind))
+        return CompleteVideo(setup, error);
+    if (setup.kind == DeviceKind::Decoder)
+        return CompleteDecoder(setup, error);
+    if (setup.kind == DeviceKind::StreamServer &&
+        (setup.privatePort == 0 || setup.lowerPort >= setup.upperPort))
+        return Fail(error, "a stream-media server needs a private port and a port pool lower < upper");
+    Take(setup.analogCount, 0);
+    Take(setup.ipCount, 0);
+    Take(setup.zeroCount, 0);
+    Take(setup.alarmInCount, 0);
+    Take(setup.alarmOutCount, 0);
+    Take(setup.diskCount, 0);
+    Take(setup.mainResolution, 0);
+    return true;
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,39 @@
+#include "CFaultPlan.h"
+
+namespace QuadrelSim
+{
+
+void CFaultPlan::Add(const Fault& fault)
+{
+    if (fault.count <= 0 || fault.function.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_mtxFaults);
+    m_listFaults.push_back({fault, m_iReleaseGeneration});
+}
+
+std::optional<CFaultPlan::Taken> CFaultPlan::Take(const std::string& function, int32_t userId)
+{
+    std::lock_guard<std::mutex> lock(m_mtxFaults);
+    for (auto it = m_listFaults.begin(); it != m_listFaults.end(); ++it)
+    {
+        Fault& f = it->fault;
+        if (f.function != function || (f.userId != -1 && f.userId != userId))
+            continue;
+        Taken taken = *it;
+        if (--f.count <= 0)
+            m_listFaults.erase(it);
+        return taken;
+    }
+    return std::nullopt;
+}
+
+void CFaultPlan::Clear()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtxFaults);
+        m_listFaults.clear();
+    }
+    ReleaseHangs();
+}
+
+} // namespace QuadrelSim

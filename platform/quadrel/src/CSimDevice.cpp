@@ -1,0 +1,349 @@
+#include "CSimDevice.h"
+
+#include "CConfigCatalog.h"
+#include "CDeviceDefaults.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace QuadrelSim
+{
+
+void CopyText(char* field, size_t width, const std::string& text, bool fillAll)
+{
+    std::memset(field, 0, width);
+    if (width == 0)
+        return;
+    size_t n = std::min(text.size(), fillAll ? width : width - 1);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n; // never cut inside a UTF-8 sequence
+    std::memcpy(field, text.data(), n);
+}
+
+namespace
+{
+
+bool EqualNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) {
+                                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y));
+                                              });
+}
+
+// Compares without an early exit, so the time taken does not tell how much of a password matched.
+bool SameSecret(const std::string& a, const std::string& b)
+{
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    const size_t n = std::max(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+    {
+        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+        diff |= static_cast<unsigned char>(x ^ y);
+    }
+    return diff == 0;
+}
+
+void PutDivisions(uint8_t* out, size_t width, const std::vector<int>& list)
+{
+    for (size_t i = 0; i < list.size() && i < width; ++i)
+        out[i] = static_cast<uint8_t>(list[i]);
+}
+
+template <typename T> void AnswerWith(const T& block, std::vector<uint8_t>* answer)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&block);
+    answer->assign(bytes, bytes + sizeof(T));
+}
+
+} // namespace
+
+CSimDevice::CSimDevice(int id, DeviceSetup setup) : m_iId(id), m_struSetup(std::move(setup)) {}
+
+int CSimDevice::ChangeClients(int delta)
+{
+    m_iClientCount = std::max(0, m_iClientCount + delta);
+    return m_iClientCount;
+}
+
+bool CSimDevice::IsSdkDevice() const
+{
+    return CDeviceDefaults::IsSdkKind(m_struSetup.kind);
+}
+
+bool CSimDevice::HasVideo() const
+{
+    return CDeviceDefaults::HasVideo(m_struSetup.kind);
+}
+
+bool CSimDevice::MatchesHost(const std::string& host) const
+{
+    return !host.empty() && (host == m_struSetup.address ||
+                             (!m_struSetup.hostName.empty() && EqualNoCase(host, m_struSetup.hostName)));
+}
+
+bool CSimDevice::CheckUser(const std::string& user, const std::string& password) const
+{
+    bool ok = false;
+    for (const UserAccount& account : m_struSetup.users)
+        if (account.name == user)
+            ok = SameSecret(account.password, password) || ok;
+    return ok;
+}
+
+bool CSimDevice::VideoChannel(int channel, bool* isIp, int* index) const
+{
+    if (!HasVideo())
+        return false;
+    if (channel >= m_struSetup.startChannel && channel < m_struSetup.startChannel + m_struSetup.analogCount)
+    {
+        *isIp = false;
+        *index = channel - m_struSetup.startChannel;
+        return true;
+    }
+    if (channel >= FirstIpChannel() && channel < FirstIpChannel() + m_struSetup.ipCount)
+    {
+        *isIp = true;
+        *index = channel - FirstIpChannel();
+        return true;
+    }
+    return false;
+}
+
+bool CSimDevice::IsVideoChannelOnline(int channel)
+{
+    bool isIp = false;
+    int index = 0;
+    if (!VideoChannel(channel, &isIp, &index))
+        return false;
+    const ConfigCommand* command = CConfigCatalog::Find(QDR_GET_IPPARA_CFG, nullptr);
+    const auto* ip = reinterpret_cast<const QDR_IPPARA_CFG*>(Block(*command, 0).data());
+    return isIp ? ip->streams[index].enable != 0 : ip->analogEnable[index] != 0;
+}
+
+int32_t CSimDevice::IndexOf(const ConfigCommand& command, int32_t channel) const
+{
+    return command.scope == ConfigScope::Device ? 0 : channel;
+}
+
+bool CSimDevice::IsValidIndex(const ConfigCommand& command, int32_t index) const
+{
+    switch (command.scope)
+    {
+    case ConfigScope::Device:
+        return true;
+    case ConfigScope::VideoChannel:
+    {
+        bool isIp = false;
+        int slot = 0;
+        return VideoChannel(index, &isIp, &slot);
+    }
+    case ConfigScope::AlarmInput:
+        return (index >= 0 && index < m_struSetup.alarmInCount) ||
+               (index >= 32 && index < 32 + static_cast<int32_t>(m_struSetup.ipAlarmInputs.size()));
+    case ConfigScope::ZeroChannel:
+        return index >= 1 && index <= m_struSetup.zeroCount;
+    }
+    return false;
+}
+
+std::vector<uint8_t>& CSimDevice::Block(const ConfigCommand& command, int32_t index)
+{
+    const auto key = std::make_pair(command.Key(), index);
+    auto it = m_mapBlocks.find(key);
+    if (it == m_mapBlocks.end())
+    {
+        std::vector<uint8_t> block(command.size, 0);
+        command.fillDefault(*this, index, block.data());
+        it = m_mapBlocks.emplace(key, std::move(block)).first;
+    }
+    return it->second;
+}
+
+bool CSimDevice::HasBlock(uint32_t key, int32_t index) const
+{
+    return m_mapBlocks.count({key, index}) != 0;
+}
+
+void CSimDevice::ResetChannelBlocks()
+{
+    static const uint32_t describing[] = {QDR_GET_DEVICE_PARAM, QDR_GET_PICTURE_CFG,   QDR_GET_ALARMIN_CFG,
+                                          QDR_GET_COMPRESS_CFG, QDR_GET_IPALARMIN_CFG, QDR_GET_IPPARA_CFG,
+                                          QDR_GET_ZEROCHAN_CFG, QDR_GET_ZERO_ZOOM};
+    for (auto it = m_mapBlocks.begin(); it != m_mapBlocks.end();)
+    {
+        if (std::find(std::begin(describing), std::end(describing), it->first.first) != std::end(describing))
+            it = m_mapBlocks.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::vector<std::pair<std::string, uint16_t>> CSimDevice::IpDevices() const
+{
+    std::vector<std::pair<std::string, uint16_t>> devices;
+    for (int j = 0; j < m_struSetup.ipCount && j < static_cast<int>(m_struSetup.ipSources.size()); ++j)
+    {
+        const auto source = std::make_pair(m_struSetup.ipSources[j].address, m_struSetup.ipSources[j].port);
+        if (std::find(devices.begin(), devices.end(), source) == devices.end())
+            devices.push_back(source);
+    }
+    return devices;
+}
+
+std::vector<int> CSimDevice::IpDeviceOfSlots() const
+{
+    const auto devices = IpDevices();
+    std::vector<int> deviceOfSlot;
+    for (int j = 0; j < m_struSetup.ipCount && j < static_cast<int>(m_struSetup.ipSources.size()); ++j)
+    {
+        const auto source = std::make_pair(m_struSetup.ipSources[j].address, m_struSetup.ipSources[j].port);
+        deviceOfSlot.push_back(
+            static_cast<int>(std::find(devices.begin(), devices.end(), source) - devices.begin()) + 1);
+    }
+    return deviceOfSlot;
+}
+
+std::string CSimDevice::ChannelName(int channel) const
+{
+    bool isIp = false;
+    int index = 0;
+    if (!VideoChannel(channel, &isIp, &index))
+        return {};
+    char name[32];
+    if (isIp)
+    {
+        if (!m_struSetup.ipSources[index].name.empty())
+            return m_struSetup.ipSources[index].name;
+        std::snprintf(name, sizeof(name), "IPCamera %02d", index + 1);
+        return name;
+    }
+    for (const ChannelSetup& c : m_struSetup.channels)
+        if (c.no == index + 1 && !c.name.empty())
+            return c.name;
+    std::snprintf(name, sizeof(name), "Camera %02d", index + 1);
+    return name;
+}
+
+void CSimDevice::FillDeviceInfo(QDR_DEVICEINFO_V30& info) const
+{
+    std::memset(&info, 0, sizeof(info));
+    CopyText(reinterpret_cast<char*>(info.serialNumber), sizeof(info.serialNumber), m_struSetup.serial, true);
+    info.alarmInCount = static_cast<uint8_t>(m_struSetup.alarmInCount);
+    info.alarmOutCount = static_cast<uint8_t>(m_struSetup.alarmOutCount);
+    info.diskCount = static_cast<uint8_t>(m_struSetup.diskCount);
+    info.deviceTypeByte = static_cast<uint8_t>(m_struSetup.deviceType <= 255 ? m_struSetup.deviceType : 255);
+    info.startChannel = static_cast<uint8_t>(m_struSetup.startChannel);
+    info.deviceType = static_cast<uint16_t>(m_struSetup.deviceType);
+    if (m_struSetup.kind == DeviceKind::Decoder)
+    {
+        info.analogChannels = static_cast<uint8_t>(m_struSetup.decodeChannels);
+        return;
+    }
+    info.analogChannels = static_cast<uint8_t>(m_struSetup.analogCount);
+    info.audioChannels = m_struSetup.analogCount > 0 ? 1 : 0;
+    info.ipChannels = static_cast<uint8_t>(m_struSetup.ipCount);
+    info.zeroChannels = static_cast<uint8_t>(m_struSetup.zeroCount);
+    info.firstIpChannel = static_cast<uint8_t>(FirstIpChannel());
+}
+
+void CSimDevice::FillWorkState(QDR_WORKSTATE_V30& state)
+{
+    std::memset(&state, 0, sizeof(state));
+    for (int d = 0; d < m_struSetup.diskCount; ++d)
+        state.disks[d] = {1907729, 953864, 0};
+    if (!HasVideo())
+        return;
+    auto fill = [&](int channel)
+    {
+        const int index = channel - m_struSetup.startChannel;
+        if (index < 0 || index >= 64)
+            return;
+        QDR_CHANNEL_STATE_V30& c = state.channels[index];
+        const bool online = IsVideoChannelOnline(channel);
+        c.signalStatus = online ? 0 : 1;
+        c.bitRate = online ? 4096u * 1024u : 0u;
+    };
+    for (int i = 0; i < m_struSetup.analogCount; ++i)
+        fill(m_struSetup.startChannel + i);
+    for (int j = 0; j < m_struSetup.ipCount; ++j)
+        fill(FirstIpChannel() + j);
+}
+
+uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLength,
+                             std::vector<uint8_t>* answer)
+{
+    const bool decoder = m_struSetup.kind == DeviceKind::Decoder;
+    const int t = m_struSetup.deviceType;
+    if (type == QDR_ABILITY_DECODER && decoder && t != 201 && t != 20 && t != 4)
+    {
+        QDR_DECODER_ABILITY a{};
+        a.size = sizeof(a);
+        a.decodeChannels = static_cast<uint8_t>(m_struSetup.decodeChannels);
+        a.startChannel = static_cast<uint8_t>(m_struSetup.startChannel);
+        a.vgaCount = static_cast<uint8_t>(m_struSetup.vgaOutputs);
+        a.bncCount = static_cast<uint8_t>(m_struSetup.bncOutputs);
+        a.hdmiCount = static_cast<uint8_t>(m_struSetup.hdmiOutputs);
+        a.dviCount = static_cast<uint8_t>(m_struSetup.dviOutputs);
+        for (int i = 0; i < m_struSetup.vgaOutputs; ++i)
+            PutDivisions(a.vgaDivisions[i], sizeof(a.vgaDivisions[i]), m_struSetup.vgaDivisions);
+        PutDivisions(a.bncDivisions, sizeof(a.bncDivisions), m_struSetup.bncDivisions);
+        for (int i = 0; i < m_struSetup.hdmiOutputs; ++i)
+            PutDivisions(a.hdmiDivisions[i], sizeof(a.hdmiDivisions[i]), m_struSetup.hdmiDivisions);
+        for (int i = 0; i < m_struSetup.dviOutputs; ++i)
+            PutDivisions(a.dviDivisions[i], sizeof(a.dviDivisions[i]), m_struSetup.dviDivisions);
+        AnswerWith(a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_SLOT_DECODER && decoder && t == 201)
+    {
+        QDR_SLOT_DECODER_ABILITY a{};
+        a.size = sizeof(a);
+        a.entryCount = static_cast<uint8_t>(m_struSetup.decoderSlots.size());
+        a.outputBase = static_cast<uint8_t>(m_struSetup.slotBase);
+        for (size_t e = 0; e < m_struSetup.decoderSlots.size(); ++e)
+        {
+            const DecoderSlotSetup& slot = m_struSetup.decoderSlots[e];
+            QDR_SLOT_DECODER_ENTRY& entry = a.entries[e];
+            entry.kind = static_cast<uint8_t>(slot.kind);
+            entry.decodeChannels = static_cast<uint8_t>(slot.channels);
+            entry.outputCount = static_cast<uint8_t>(slot.outputs);
+            entry.firstOutput = static_cast<uint8_t>(slot.firstOutput);
+            for (int j = 0; j < slot.outputs; ++j)
+                PutDivisions(entry.divisions[j], sizeof(entry.divisions[j]), slot.divisions);
+        }
+        AnswerWith(a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_PICTURE_SIZE && HasVideo() && m_struSetup.pictureAbility)
+    {
+        if (!input || inputLength < sizeof(int32_t))
+            return QDR_ERR_PARAMETER;
+        int32_t channel = 0;
+        std::memcpy(&channel, input, sizeof(channel));
+        bool isIp = false;
+        int index = 0;
+        if (!VideoChannel(channel, &isIp, &index))
+            return QDR_ERR_CHANNEL;
+        auto a = std::make_unique<QDR_PICTURE_ABILITY>();
+        std::memset(a.get(), 0, sizeof(*a));
+        a->size = sizeof(QDR_PICTURE_ABILITY);
+        a->entryCount = 1;
+        QDR_PICTURE_SIZE_ENTRY& entry = a->entries[0];
+        entry.type = 1;
+        CopyText(entry.name, sizeof(entry.name), "main stream");
+        entry.sizeCount = static_cast<int32_t>(m_struSetup.pictureSizes.size());
+        for (size_t i = 0; i < m_struSetup.pictureSizes.size(); ++i)
+            entry.sizes[i] = m_struSetup.pictureSizes[i];
+        AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    return QDR_ERR_NOT_SUPPORTED;
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,66 @@
+#pragma once
+// One device of the world: its description, its state and its stored configuration blocks.
+
+#include "quadrel/Quadrel.h"
+#include "quadrel/SimControl.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace QuadrelSim
+{
+
+struct ConfigCommand;
+
+class CSimDevice
+{
+public:
+    CSimDevice(int id, DeviceSetup setup); // setup completed by CDeviceDefaults
+    int Id() const { return m_iId; }
+    const DeviceSetup& Setup() const { return m_struSetup; }
+    DeviceSetup& MutableSetup() { return m_struSetup; }
+
+    bool IsSdkDevice() const;
+    bool HasVideo() const;
+    bool MatchesHost(const std::string& host) const; // address, or host name without regard to case
+    bool CheckUser(const std::string& user, const std::string& password) const;
+
+    int FirstIpChannel() const { return m_struSetup.startChannel + 32; }
+    // Analog channel index or IP slot of a video channel number; false when there is no such channel.
+    bool VideoChannel(int channel, bool* isIp, int* index) const;
+    bool IsVideoChannelOnline(int channel);
+    bool IsValidIndex(const ConfigCommand& command, int32_t index) const;
+    int32_t IndexOf(const ConfigCommand& command, int32_t channel) const;
+
+    // The stored block of a command and index, factory default until a set stores one.
+    std::vector<uint8_t>& Block(const ConfigCommand& command, int32_t index);
+    bool HasBlock(uint32_t key, int32_t index) const;
+    void ResetChannelBlocks();
+
+    // IP device number (1-based) of each IP channel slot; equal sources share one IP device.
+    std::vector<int> IpDeviceOfSlots() const;
+    std::vector<std::pair<std::string, uint16_t>> IpDevices() const;
+    std::string ChannelName(int channel) const;
+
+    void FillDeviceInfo(QDR_DEVICEINFO_V30& info) const;
+    void FillWorkState(QDR_WORKSTATE_V30& state);
+    // QDR_ERR_... ; the answer holds the ability's whole block on success.
+    uint32_t Ability(uint32_t type, const void* input, uint32_t inputLength, std::vector<uint8_t>* answer);
+
+    // Stream-media server: counts its open clients; returns the new count.
+    int ChangeClients(int delta);
+
+private:
+    int m_iId;
+    DeviceSetup m_struSetup;
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_mapBlocks;
+    int m_iClientCount = 0;
+};
+
+// Copies a text into a fixed field, cut on a UTF-8 character boundary, NUL-padded; the last byte
+// stays NUL unless fillAll allows the text to use the whole field.
+void CopyText(char* field, size_t width, const std::string& text, bool fillAll = false);
+
+} // namespace QuadrelSim

@@ -1,0 +1,799 @@
+#include "CSimWorld.h"
+
+#include "CConfigCatalog.h"
+#include "CDeviceDefaults.h"
+#include "CSimDevice.h"
+#include "CTestPicture.h"
+#include "CWorldFile.h"
+#include "kolt/Kolt.h"
+
+#include <QtCore/QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace QuadrelSim
+{
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+CSimWorld& CSimWorld::Instance()
+{
+    static CSimWorld world;
+    return world;
+}
+
+uint32_t& CSimWorld::ThreadLastError()
+{
+    thread_local uint32_t error = QDR_ERR_NONE;
+    return error;
+}
+
+namespace
+{
+// Host names of world devices resolve for the whole process, as a hosts file would.
+int ResolveWorldHost(const char* host, KOLT_ADDRINFO** result)
+{
+    const std::string address = CSimWorld::Instance().AddressOfHost(host);
+    unsigned char bytes[16];
+    if (address.empty())
+        return -1;
+    if (KOLT_InetPton(KOLT_AF_INET, address.c_str(), bytes) == 1)
+        *result = KOLT_NewAddrInfo(KOLT_AF_INET, bytes);
+    else if (KOLT_InetPton(KOLT_AF_INET6, address.c_str(), bytes) == 1)
+        *result = KOLT_NewAddrInfo(KOLT_AF_INET6, bytes);
+    return *result ? 0 : -1;
+}
+} // namespace
+
+CSimWorld::CSimWorld() { KOLT_SetHostResolver(&ResolveWorldHost); }
+
+CSimWorld::~CSimWorld()
+{
+    KOLT_SetHostResolver(nullptr);
+    m_events.Stop();
+}
+
+std::string CSimWorld::AddressOfHost(const std::string& host) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mtxWorld);
+    for (const auto& entry : m_mapDevices)
+    {
+        const DeviceSetup& setup = entry.second->Setup();
+        if (!setup.hostName.empty() && entry.second->MatchesHost(host) && host != setup.address)
+            return setup.address;
+    }
+    return std::string();
+}
+
+void CSimWorld::Sleep(int64_t ms)
+{
+    if (ms <= 0)
+        return;
+    const uint64_t epoch = m_iEpoch;
+    m_clock.WaitUntil(m_clock.Now() + ms, [&] { return m_iEpoch != epoch; });
+}
+
+void CSimWorld::ReleaseHangs()
+{
+    m_faults.ReleaseHangs();
+    m_clock.Kick();
+}
+
+void CSimWorld::ClearFaults()
+{
+    m_faults.Clear();
+    m_clock.Kick();
+}
+
+void CSimWorld::Hang(uint64_t releaseGeneration)
+{
+    const uint64_t epoch = m_iEpoch;
+    m_clock.WaitUntil(std::numeric_limits<int64_t>::max(),
+                      [&] { return m_iEpoch != epoch || m_faults.ReleaseGeneration() != releaseGeneration; });
+}
+
+// ---- life time ------------------------------------------------------------------------------
+
+uint32_t CSimWorld::Init()
+{
+    Lock lock(m_mtxWorld);
+    if (!m_bWorldSet)
+    {
+        m_bWorldSet = true;
+        LoadFile(DefaultWorldFile(), nullptr);
+    }
+    ++m_iInitCount;
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::Cleanup()
+{
+    {
+        Lock lock(m_mtxWorld);
+        if (m_iInitCount == 0)
+            return QDR_ERR_NOT_INIT;
+        if (--m_iInitCount > 0)
+            return QDR_ERR_NONE;
+        // The last user is gone: every login closes and no callback is left.
+        m_mapSessions.clear();
+        m_pfnCallback = nullptr;
+        m_pCallbackUser = nullptr;
+        ++m_iEpoch;
+    }
+    m_clock.Kick(); // calls still waiting on a device give up
+    m_events.Stop();
+    WaitForDelivery();
+    return QDR_ERR_NONE;
+}
+
+bool CSimWorld::IsInitialised() const
+{
+    Lock lock(m_mtxWorld);
+    return m_iInitCount > 0;
+}
+
+int CSimWorld::InitCount() const
+{
+    Lock lock(m_mtxWorld);
+    return m_iInitCount;
+}
+
+void CSimWorld::SetConnectTime(uint32_t waitMs, uint32_t tryTimes)
+{
+    Lock lock(m_mtxWorld);
+    m_uConnectTimeoutMs = waitMs;
+    m_uTryTimes = tryTimes;
+}
+
+uint32_t CSimWorld::ConnectTimeout() const
+{
+    Lock lock(m_mtxWorld);
+    return m_uConnectTimeoutMs;
+}
+
+void CSimWorld::SetExceptionCallback(QDR_EXCEPTION_CALLBACK callback, void* user)
+{
+    {
+        Lock lock(m_mtxWorld);
+        m_pfnCallback = callback;
+        m_pCallbackUser = user;
+    }
+    WaitForDelivery();
+}
+
+void CSimWorld::WaitForDelivery()
+{
+    if (m_events.IsEventThread())
+        return; // called from a callback: the callback in flight is the caller's own
+    std::lock_guard<std::mutex> wait(m_mtxDelivery);
+}
+
+// ---- the world ------------------------------------------------------------------------------
+
+void CSimWorld::Reset(bool readFileAtInit)
+{
+    {
+        Lock lock(m_mtxWorld);
+        ++m_iEpoch;
+        m_mapDevices.clear();
+        m_mapSessions.clear();
+        m_iNextDeviceId = 1;
+        m_iNextUserId = 0;
+        m_iInitCount = 0;
+        m_bWorldSet = !readFileAtInit;
+        m_uConnectTimeoutMs = 3000;
+        m_uTryTimes = 1;
+        m_pfnCallback = nullptr;
+        m_pCallbackUser = nullptr;
+    }
+    m_clock.Kick();
+    m_events.Stop();
+    m_faults.Clear();
+    WaitForDelivery();
+    m_journal.Clear();
+    m_clock.Reset();
+}
+
+bool CSimWorld::LoadFile(const std::string& path, std::string* error)
+{
+    std::string problem;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        problem = "cannot open the file";
+    else if (std::string xml = file.readAll().toStdString(); LoadXml(xml, &problem))
+        return true;
+    KOLT_OutputDebug("QuadrelSim: world file '%s' not used: %s; the simulated world is empty\n", path.c_str(),
+                     problem.c_str());
+    if (error)
+        *error = problem;
+    ReplaceDevices({}, nullptr);
+    return false;
+}
+
+bool CSimWorld::LoadXml(const std::string& xml, std::string* error)
+{
+    std::vector<DeviceSetup> setups;
+    if (!CWorldFile::Parse(xml, &setups, error) || !ReplaceDevices(setups, error))
+    {
+        ReplaceDevices({}, nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool CSimWorld::ReplaceDevices(const std::vector<DeviceSetup>& setups, std::string* error)
+{
+    Lock lock(m_mtxWorld);
+    m_bWorldSet = true;
+    for (const auto& entry : m_mapDevices)
+        BreakSessionsOf(entry.first, false);
+    m_mapDevices.clear();
+    for (size_t i = 0; i < setups.size(); ++i)
+    {
+        std::string problem;
+        if (AddDevice(setups[i], &problem) < 0)
+        {
+            if (error)
+                *error = "device " + std::to_string(i + 1) + " (" + setups[i].address + "): " + problem;
+            m_mapDevices.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+int CSimWorld::AddDevice(const DeviceSetup& setup, std::string* error)
+{
+    DeviceSetup complete = setup;
+    if (!CDeviceDefaults::Complete(complete, error))
+        return -1;
+    Lock lock(m_mtxWorld);
+    m_bWorldSet = true;
+    for (const auto& entry : m_mapDevices)
+    {
+        const DeviceSetup& other = entry.second->Setup();
+        const bool sameAddress = entry.second->MatchesHost(complete.address) ||
+                                 (!complete.hostName.empty() && entry.second->MatchesHost(complete.hostName));
+        if (sameAddress && other.port == complete.port)
+        {
+            if (error)
+                *error =
+                    "another device answers at " + complete.address + ":" + std::to_string(complete.port);
+            return -1;
+        }
+    }
+    const int id = m_iNextDeviceId++;
+    m_mapDevices.emplace(id, std::make_unique<CSimDevice>(id, std::move(complete)));
+    return id;
+}
+
+bool CSimWorld::RemoveDevice(int id)
+{
+    Lock lock(m_mtxWorld);
+    if (!Device(id))
+        return false;
+    BreakSessionsOf(id, false);
+    m_mapDevices.erase(id);
+    return true;
+}
+
+int CSimWorld::FindDevice(const std::string& address, uint16_t port) const
+{
+    Lock lock(m_mtxWorld);
+    for (const auto& entry : m_mapDevices)
+        if (entry.second->MatchesHost(address) && entry.second->Setup().port == port)
+            return entry.first;
+    return -1;
+}
+
+std::vector<int> CSimWorld::DeviceIds() const
+{
+    Lock lock(m_mtxWorld);
+    std::vector<int> ids;
+    for (const auto& entry : m_mapDevices)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+bool CSimWorld::GetDevice(int id, DeviceSetup* setup) const
+{
+    Lock lock(m_mtxWorld);
+    const CSimDevice* device = Device(id);
+    if (!device || !setup)
+        return false;
+    *setup = device->Setup();
+    return true;
+}
+
+CSimDevice* CSimWorld::Device(int id) const
+{
+    auto it = m_mapDevices.find(id);
+    return it == m_mapDevices.end() ? nullptr : it->second.get();
+}
+
+// ---- logins and round trips -------------------------------------------------------------------
+
+uint32_t CSimWorld::RoundTrip(int deviceId)
+{
+    bool reachable = false;
+    int64_t latency = 0;
+    int64_t timeout = 0;
+    {
+        Lock lock(m_mtxWorld);
+        const CSimDevice* device = Device(deviceId);
+        if (!device)
+            return QDR_ERR_CONNECT;
+        reachable = device->Setup().reachable;
+        latency = device->Setup().latencyMs;
+        timeout = m_uConnectTimeoutMs;
+    }
+    if (!reachable)
+    {
+        Sleep(timeout);
+        return QDR_ERR_CONNECT;
+    }
+    if (latency > timeout)
+    {
+        Sleep(timeout);
+        return QDR_ERR_TIMEOUT;
+    }
+    Sleep(latency);
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::SessionDevice(int32_t userId, int* deviceId) const
+{
+    Lock lock(m_mtxWorld);
+    auto it = m_mapSessions.find(userId);
+    if (it == m_mapSessions.end())
+        return QDR_ERR_USER_NOT_EXIST;
+    if (it->second.bBroken || !Device(it->second.iDeviceId))
+        return QDR_ERR_CONNECT;
+    *deviceId = it->second.iDeviceId;
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::string& user,
+                          const std::string& password, QDR_DEVICEINFO_V30* info, int32_t* userId)
+{
+    int id = -1;
+    {
+        Lock lock(m_mtxWorld);
+        for (const auto& entry : m_mapDevices)
+            if (entry.second->IsSdkDevice() && entry.second->MatchesHost(address) &&
+                entry.second->Setup().port == port)
+                id = entry.first;
+    }
+    if (id < 0)
+        return QDR_ERR_CONNECT; // nothing listens there: refused at once
+    if (const uint32_t error = RoundTrip(id))
+        return error;
+    Lock lock(m_mtxWorld);
+    if (m_iInitCount == 0)
+        return QDR_ERR_NOT_INIT; // cleaned up while the connection was being made
+    CSimDevice* device = Device(id);
+    if (!device)
+        return QDR_ERR_CONNECT;
+    if (!device->CheckUser(user, password))
+        return QDR_ERR_PASSWORD;
+    *userId = m_iNextUserId++;
+    m_mapSessions[*userId] = Session{id, false, false};
+    device->FillDeviceInfo(*info);
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::Logout(int32_t userId)
+{
+    {
+        Lock lock(m_mtxWorld);
+        if (!m_mapSessions.erase(userId))
+            return QDR_ERR_USER_NOT_EXIST;
+    }
+    WaitForDelivery();
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::Resolve(const std::string& server, uint16_t serverPort, const std::string& name,
+                            const std::string& serial, std::string* address, uint32_t* port)
+{
+    int serverId = -1;
+    {
+        Lock lock(m_mtxWorld);
+        for (const auto& entry : m_mapDevices)
+            if (entry.second->Setup().kind == DeviceKind::IPServer && entry.second->MatchesHost(server) &&
+                entry.second->Setup().port == serverPort)
+                serverId = entry.first;
+    }
+    if (serverId < 0)
+        return QDR_ERR_CONNECT;
+    if (const uint32_t error = RoundTrip(serverId))
+        return error;
+    Lock lock(m_mtxWorld);
+    const CSimDevice* ipServer = Device(serverId);
+    if (!ipServer)
+        return QDR_ERR_CONNECT;
+    auto registeredHere = [&](const CSimDevice& d, const std::string* byName)
+    {
+        for (const Registration& r : d.Setup().registrations)
+            if (ipServer->MatchesHost(r.server) && r.port == serverPort && (!byName || r.name == *byName))
+                return true;
+        return false;
+    };
+    const CSimDevice* found = nullptr;
+    for (const auto& entry : m_mapDevices)
+        if (!name.empty() && registeredHere(*entry.second, &name))
+            found = entry.second.get();
+    for (const auto& entry : m_mapDevices)
+        if (!found && !serial.empty() && entry.second->Setup().serial == serial &&
+            registeredHere(*entry.second, nullptr))
+            found = entry.second.get();
+    if (!found)
+        return QDR_ERR_NOT_REGISTERED;
+    *address = found->Setup().address;
+    *port = found->Setup().port;
+    return QDR_ERR_NONE;
+}
+
+// ---- configuration, state, abilities, pictures ------------------------------------------------
+
+uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
+                               void* out, uint32_t size, uint32_t* returned)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    if (const uint32_t error = RoundTrip(id))
+        return error;
+    Lock lock(m_mtxWorld);
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    CSimDevice* device = Device(id);
+    bool isSet = false;
+    const ConfigCommand* entry = CConfigCatalog::Find(command, &isSet);
+    if (!entry || isSet != set || (!device->HasVideo() && !(entry->decoders && device->IsSdkDevice())))
+        return QDR_ERR_NOT_SUPPORTED;
+    if (set ? size != entry->size : size < entry->size)
+        return set ? QDR_ERR_PARAMETER : QDR_ERR_BUFFER_TOO_SMALL;
+    const int32_t index = device->IndexOf(*entry, channel);
+    if (!device->IsValidIndex(*entry, index))
+        return entry->scope == ConfigScope::AlarmInput ? QDR_ERR_ALARM_PORT : QDR_ERR_CHANNEL;
+    std::vector<uint8_t>& block = device->Block(*entry, index);
+    if (set)
+    {
+        std::memcpy(block.data(), in, entry->size);
+        return QDR_ERR_NONE;
+    }
+    std::memcpy(out, block.data(), entry->size);
+    if (returned)
+        *returned = entry->size;
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::GetConfig(int32_t userId, uint32_t command, int32_t channel, void* buffer, uint32_t size,
+                              uint32_t* returned)
+{
+    return ConfigCall(userId, command, channel, false, nullptr, buffer, size, returned);
+}
+
+uint32_t CSimWorld::SetConfig(int32_t userId, uint32_t command, int32_t channel, const void* buffer,
+                              uint32_t size)
+{
+    return ConfigCall(userId, command, channel, true, buffer, nullptr, size, nullptr);
+}
+
+uint32_t CSimWorld::WorkState(int32_t userId, QDR_WORKSTATE_V30* state)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    if (const uint32_t error = RoundTrip(id))
+        return error;
+    Lock lock(m_mtxWorld);
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    CSimDevice* device = Device(id);
+    if (!device->HasVideo())
+        return QDR_ERR_NOT_SUPPORTED;
+    device->FillWorkState(*state);
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::Ability(int32_t userId, uint32_t type, const void* input, uint32_t inputLength,
+                            void* output, uint32_t outputLength)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    if (const uint32_t error = RoundTrip(id))
+        return error;
+    std::vector<uint8_t> answer;
+    {
+        Lock lock(m_mtxWorld);
+        if (const uint32_t error = SessionDevice(userId, &id))
+            return error;
+        if (const uint32_t error = Device(id)->Ability(type, input, inputLength, &answer))
+            return error;
+    }
+    if (outputLength < answer.size())
+        return QDR_ERR_BUFFER_TOO_SMALL;
+    std::memcpy(output, answer.data(), answer.size());
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param,
+                            const std::string& path)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    if (const uint32_t error = RoundTrip(id))
+        return error;
+    CTestPicture::Caption caption;
+    {
+        Lock lock(m_mtxWorld);
+        if (const uint32_t error = SessionDevice(userId, &id))
+            return error;
+        CSimDevice* device = Device(id);
+        bool isIp = false;
+        int index = 0;
+        if (!device->VideoChannel(channel, &isIp, &index))
+            return device->HasVideo() ? QDR_ERR_CHANNEL : QDR_ERR_NOT_SUPPORTED;
+        if (!device->IsVideoChannelOnline(channel))
+            return QDR_ERR_CHANNEL_STATE;
+        const auto& sizes = device->Setup().pictureSizes;
+        if (std::find(sizes.begin(), sizes.end(), param.pictureSize) == sizes.end())
+            return QDR_ERR_NOT_SUPPORTED;
+        caption.device = device->Setup().name;
+        // The channel's name as the device holds it now.
+        const auto* picture = reinterpret_cast<const QDR_PICTURE_CFG*>(
+            device->Block(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel).data());
+        char label[64];
+        std::snprintf(label, sizeof(label), "%s %02d %.*s", isIp ? "IP CH" : "CH", index + 1,
+                      static_cast<int>(strnlen(picture->channelName, sizeof(picture->channelName))),
+                      picture->channelName);
+        caption.channel = label;
+        caption.address = device->Setup().address + ":" + std::to_string(device->Setup().port);
+        caption.timeMs = m_clock.Now();
+        caption.tint = id * 8 + channel;
+    }
+    return CTestPicture::SaveJpeg(path, param.pictureSize, param.pictureQuality, caption)
+               ? QDR_ERR_NONE
+               : QDR_ERR_CREATE_FILE;
+}
+
+uint32_t CSimWorld::StopVoice(int32_t)
+{
+    // No voice talk can be started yet, so every handle is unknown.
+    return QDR_ERR_PARAMETER;
+}
+
+// ---- exceptions -------------------------------------------------------------------------------
+
+void CSimWorld::QueueException(uint32_t type, int32_t userId, int32_t handle, int64_t due)
+{
+    const uint64_t epoch = m_iEpoch;
+    m_events.Schedule(due, [this, type, userId, handle, epoch] { Deliver(type, userId, handle, epoch); });
+}
+
+void CSimWorld::QueueResume(int32_t userId, int64_t due)
+{
+    const uint64_t epoch = m_iEpoch;
+    m_events.Schedule(due,
+                      [this, userId, epoch]
+                      {
+                          {
+                              Lock lock(m_mtxWorld);
+                              if (m_iEpoch != epoch)
+                                  return;
+                              auto it = m_mapSessions.find(userId);
+                              const CSimDevice* device =
+                                  it == m_mapSessions.end() ? nullptr : Device(it->second.iDeviceId);
+                              if (!device || !it->second.bBroken)
+                                  return;
+                              if (!device->Setup().reachable)
+                              {
+                                  it->second.bAutoResume = true; // comes back with its device
+                                  return;
+                              }
+                              it->second.bBroken = false;
+                          }
+                          Deliver(QDR_EXCEPTION_RESUME, userId, -1, epoch);
+                      });
+}
+
+void CSimWorld::Deliver(uint32_t type, int32_t userId, int32_t handle, uint64_t epoch)
+{
+    std::lock_guard<std::mutex> delivering(m_mtxDelivery);
+    QDR_EXCEPTION_CALLBACK callback = nullptr;
+    void* user = nullptr;
+    {
+        Lock lock(m_mtxWorld);
+        if (m_iEpoch != epoch || !m_mapSessions.count(userId))
+            return; // logged out (or the world was reset) before its time came
+        callback = m_pfnCallback;
+        user = m_pCallbackUser;
+    }
+    if (callback)
+        callback(type, userId, handle, user);
+}
+
+void CSimWorld::BreakSessionsOf(int deviceId, bool autoResume)
+{
+    for (auto& entry : m_mapSessions)
+    {
+        Session& s = entry.second;
+        if (s.iDeviceId != deviceId)
+            continue;
+        s.bAutoResume = autoResume;
+        if (s.bBroken)
+            continue;
+        s.bBroken = true;
+        QueueException(QDR_EXCEPTION_EXCHANGE, entry.first, -1, m_clock.Now());
+    }
+}
+
+bool CSimWorld::SetReachable(int id, bool reachable)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return false;
+    device->MutableSetup().reachable = reachable;
+    if (!reachable)
+    {
+        BreakSessionsOf(id, true);
+        return true;
+    }
+    for (auto& entry : m_mapSessions)
+        if (entry.second.iDeviceId == id && entry.second.bBroken && entry.second.bAutoResume)
+            QueueResume(entry.first, m_clock.Now());
+    return true;
+}
+
+bool CSimWorld::SetLatency(int id, int64_t latencyMs)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device || latencyMs < 0)
+        return false;
+    device->MutableSetup().latencyMs = latencyMs;
+    return true;
+}
+
+bool CSimWorld::DropConnection(int32_t userId, int64_t reconnectAfterMs)
+{
+    Lock lock(m_mtxWorld);
+    auto it = m_mapSessions.find(userId);
+    if (it == m_mapSessions.end())
+        return false;
+    it->second.bAutoResume = false;
+    if (!it->second.bBroken)
+    {
+        it->second.bBroken = true;
+        QueueException(QDR_EXCEPTION_EXCHANGE, userId, -1, m_clock.Now());
+    }
+    if (reconnectAfterMs >= 0)
+        QueueResume(userId, m_clock.Now() + reconnectAfterMs);
+    return true;
+}
+
+bool CSimWorld::RaiseException(int32_t userId, uint32_t type, int32_t handle, int64_t afterMs)
+{
+    Lock lock(m_mtxWorld);
+    if (!m_mapSessions.count(userId) || afterMs < 0)
+        return false;
+    QueueException(type, userId, handle, m_clock.Now() + afterMs);
+    return true;
+}
+
+bool CSimWorld::SetChannelCounts(int id, int analog, int ip, int zero)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device || !device->HasVideo())
+        return false;
+    DeviceSetup setup = device->Setup();
+    if (analog >= 0)
+    {
+        setup.analogCount = analog;
+        setup.channels.erase(std::remove_if(setup.channels.begin(), setup.channels.end(),
+                                            [&](const ChannelSetup& c) { return c.no > analog; }),
+                             setup.channels.end());
+    }
+    if (ip >= 0)
+    {
+        setup.ipCount = ip;
+        if (static_cast<int>(setup.ipSources.size()) > ip)
+            setup.ipSources.resize(static_cast<size_t>(ip));
+    }
+    if (zero >= 0)
+        setup.zeroCount = zero;
+    if (!CDeviceDefaults::Complete(setup, nullptr))
+        return false;
+    device->MutableSetup() = setup;
+    device->ResetChannelBlocks();
+    return true;
+}
+
+int CSimWorld::SessionCount() const
+{
+    Lock lock(m_mtxWorld);
+    return static_cast<int>(m_mapSessions.size());
+}
+
+int CSimWorld::DeviceOfSession(int32_t userId) const
+{
+    Lock lock(m_mtxWorld);
+    auto it = m_mapSessions.find(userId);
+    return it == m_mapSessions.end() ? -1 : it->second.iDeviceId;
+}
+
+bool CSimWorld::PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    const ConfigCommand* entry = CConfigCatalog::Find(command, nullptr);
+    if (!device || !entry || !bytes)
+        return false;
+    const int32_t index = device->IndexOf(*entry, channel);
+    if (!device->IsValidIndex(*entry, index))
+        return false;
+    *bytes = device->Block(*entry, index);
+    return true;
+}
+
+// ---- stream-media servers ---------------------------------------------------------------------
+
+int CSimWorld::ConnectStreamServer(const std::string& address, uint16_t port)
+{
+    int id = -1;
+    {
+        Lock lock(m_mtxWorld);
+        for (const auto& entry : m_mapDevices)
+            if (entry.second->Setup().kind == DeviceKind::StreamServer &&
+                entry.second->MatchesHost(address) && entry.second->Setup().privatePort == port)
+                id = entry.first;
+    }
+    if (id < 0 || RoundTrip(id) != QDR_ERR_NONE)
+        return -1;
+    return id;
+}
+
+bool CSimWorld::GetStreamServerState(int id, StreamServerState* state) const
+{
+    Lock lock(m_mtxWorld);
+    const CSimDevice* device = Device(id);
+    if (!device || device->Setup().kind != DeviceKind::StreamServer || !device->Setup().reachable)
+        return false;
+    const DeviceSetup& s = device->Setup();
+    *state = {s.port, s.privatePort, s.lowerPort, s.upperPort};
+    return true;
+}
+
+bool CSimWorld::SetStreamServerState(int id, const StreamServerState& state)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device || device->Setup().kind != DeviceKind::StreamServer || !device->Setup().reachable)
+        return false;
+    DeviceSetup& s = device->MutableSetup();
+    s.port = state.rtspPort;
+    s.privatePort = state.privatePort;
+    s.lowerPort = state.lowerPort;
+    s.upperPort = state.upperPort;
+    return true;
+}
+
+int CSimWorld::StreamServerClientDelta(int id, int delta)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return 0;
+    return device->ChangeClients(delta);
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,138 @@
+#pragma once
+// The process-wide simulated world: devices, logins, the clock, the journal, injected faults and
+// the thread that delivers exceptions. The SDK entry points and SimControl are thin layers over it.
+
+#include "CCallJournal.h"
+#include "CFaultPlan.h"
+#include "CWorldClock.h"
+#include "CWorldEvents.h"
+#include "quadrel/Quadrel.h"
+#include "quadrel/SimControl.h"
+#include "quadrel/SimWorld.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace QuadrelSim
+{
+
+class CSimDevice;
+struct ConfigCommand;
+
+class CSimWorld
+{
+public:
+    static CSimWorld& Instance();
+    static uint32_t& ThreadLastError();
+
+    CWorldClock& Clock() { return m_clock; }
+    CCallJournal& Journal() { return m_journal; }
+    CFaultPlan& Faults() { return m_faults; }
+    void ReleaseHangs();
+    void ClearFaults();
+    // Waits world time; returns early when the world is reset.
+    void Sleep(int64_t ms);
+    // Waits until ReleaseHangs moves the release generation past the given one (or a reset).
+    void Hang(uint64_t releaseGeneration);
+
+    // ---- life time (QDR_ERR_...) ----
+    uint32_t Init();
+    uint32_t Cleanup();
+    bool IsInitialised() const;
+    int InitCount() const;
+    void SetConnectTime(uint32_t waitMs, uint32_t tryTimes);
+    uint32_t ConnectTimeout() const;
+    void SetExceptionCallback(QDR_EXCEPTION_CALLBACK callback, void* user);
+
+    // ---- the world ----
+    void Reset(bool readFileAtInit);
+    bool LoadFile(const std::string& path, std::string* error);
+    bool LoadXml(const std::string& xml, std::string* error);
+    int AddDevice(const DeviceSetup& setup, std::string* error);
+    bool RemoveDevice(int id);
+    int FindDevice(const std::string& address, uint16_t port) const;
+    // The address of the world device with this host name, empty when there is none.
+    std::string AddressOfHost(const std::string& host) const;
+    std::vector<int> DeviceIds() const;
+    bool GetDevice(int id, DeviceSetup* setup) const;
+
+    // ---- SDK operations (QDR_ERR_...) ----
+    uint32_t Login(const std::string& address, uint16_t port, const std::string& user,
+                   const std::string& password, QDR_DEVICEINFO_V30* info, int32_t* userId);
+    uint32_t Logout(int32_t userId);
+    uint32_t Resolve(const std::string& server, uint16_t serverPort, const std::string& name,
+                     const std::string& serial, std::string* address, uint32_t* port);
+    uint32_t GetConfig(int32_t userId, uint32_t command, int32_t channel, void* buffer, uint32_t size,
+                       uint32_t* returned);
+    uint32_t SetConfig(int32_t userId, uint32_t command, int32_t channel, const void* buffer, uint32_t size);
+    uint32_t WorkState(int32_t userId, QDR_WORKSTATE_V30* state);
+    uint32_t Ability(int32_t userId, uint32_t type, const void* input, uint32_t inputLength, void* output,
+                     uint32_t outputLength);
+    uint32_t Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param, const std::string& path);
+    uint32_t StopVoice(int32_t handle);
+
+    // ---- faults and state ----
+    bool SetReachable(int id, bool reachable);
+    bool SetLatency(int id, int64_t latencyMs);
+    bool DropConnection(int32_t userId, int64_t reconnectAfterMs);
+    bool RaiseException(int32_t userId, uint32_t type, int32_t handle, int64_t afterMs);
+    bool SetChannelCounts(int id, int analog, int ip, int zero);
+    void SettleEvents() { m_events.Settle(); }
+    int SessionCount() const;
+    int DeviceOfSession(int32_t userId) const;
+    bool PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
+
+    // ---- stream-media servers ----
+    int ConnectStreamServer(const std::string& address, uint16_t port);
+    bool GetStreamServerState(int id, StreamServerState* state) const;
+    bool SetStreamServerState(int id, const StreamServerState& state);
+    int StreamServerClientDelta(int id, int delta);
+
+private:
+    struct Session
+    {
+        int iDeviceId = 0;
+        bool bBroken = false;
+        bool bAutoResume = false; // resumes when its device is reachable again
+    };
+
+    CSimWorld();
+    ~CSimWorld();
+
+    CSimDevice* Device(int id) const;
+    // The device of a live, unbroken login; QDR_ERR_... otherwise.
+    uint32_t SessionDevice(int32_t userId, int* deviceId) const;
+    // World time one exchange with the device takes, and its outcome.
+    uint32_t RoundTrip(int deviceId);
+    uint32_t ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
+                        void* out, uint32_t size, uint32_t* returned);
+    bool ReplaceDevices(const std::vector<DeviceSetup>& setups, std::string* error);
+    void BreakSessionsOf(int deviceId, bool autoResume);
+    void QueueException(uint32_t type, int32_t userId, int32_t handle, int64_t due);
+    void QueueResume(int32_t userId, int64_t due);
+    void Deliver(uint32_t type, int32_t userId, int32_t handle, uint64_t epoch);
+    void WaitForDelivery(); // a callback running on the world's thread has returned
+
+    mutable std::recursive_mutex m_mtxWorld;
+    CWorldClock m_clock;
+    CCallJournal m_journal;
+    CFaultPlan m_faults;
+    CWorldEvents m_events{m_clock};
+    std::mutex m_mtxDelivery; // held while an exception callback runs
+
+    std::map<int, std::unique_ptr<CSimDevice>> m_mapDevices;
+    int m_iNextDeviceId = 1;
+    std::map<int32_t, Session> m_mapSessions;
+    int32_t m_iNextUserId = 0;
+    int m_iInitCount = 0;
+    bool m_bWorldSet = false;
+    uint32_t m_uConnectTimeoutMs = 3000;
+    uint32_t m_uTryTimes = 1;
+    QDR_EXCEPTION_CALLBACK m_pfnCallback = nullptr;
+    void* m_pCallbackUser = nullptr;
+    std::atomic<uint64_t> m_iEpoch{0}; // changes at every reset; stale scheduled work does nothing
+};
+
+} // namespace QuadrelSim

@@ -1,0 +1,153 @@
+#include "CTestPicture.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QSaveFile>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtGui/QImageWriter>
+
+#include <algorithm>
+#include <cctype>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+struct PictureSize
+{
+    int width;
+    int height;
+};
+
+// Indexed by picture size code.
+constexpr PictureSize kSizes[] = {
+    {352, 288},   {176, 144},  {704, 576},   {1600, 1200}, {800, 600},  {1280, 720},  {640, 480},
+    {1280, 960},  {1600, 900}, {1920, 1080}, {2560, 1920}, {1600, 304}, {2048, 1536}, {2448, 2048},
+    {2448, 1200}, {2448, 800}, {1024, 768},  {1280, 1024}, {960, 576},  {1920, 1080},
+};
+
+// A 5 x 7 font, one byte per row, bit 4 the left column; drawn without any font of the system, so
+// pictures come out the same with or without a GUI application.
+struct Glyph
+{
+    char c;
+    uint8_t rows[7];
+};
+
+constexpr Glyph kGlyphs[] = {
+    {' ', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}, {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}}, {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}}, {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}}, {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}}, {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}}, {'A', {0x0E, 0x11, 0x11, 0x11, 0x1F, 0x11, 0x11}},
+    {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}}, {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}},
+    {'D', {0x1C, 0x12, 0x11, 0x11, 0x11, 0x12, 0x1C}}, {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+    {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}}, {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
+    {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}}, {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}},
+    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}}, {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}},
+    {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}}, {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}}, {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}},
+    {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}}, {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
+    {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}}, {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}}, {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}},
+    {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}}, {'Y', {0x11, 0x11, 0x11, 0x0A, 0x04, 0x04, 0x04}},
+    {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}}, {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F}}, {'/', {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x00}},
+    {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}}, {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+    {'#', {0x0A, 0x0A, 0x1F, 0x0A, 0x1F, 0x0A, 0x0A}}, {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
+};
+
+const Glyph& GlyphOf(char c)
+{
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const Glyph& g : kGlyphs)
+        if (g.c == upper)
+            return g;
+    return kGlyphs[sizeof(kGlyphs) / sizeof(kGlyphs[0]) - 1]; // '?' for anything else
+}
+
+void FillRect(QImage& image, int x, int y, int w, int h, QRgb colour)
+{
+    const int x0 = std::max(0, x), x1 = std::min(image.width(), x + w);
+    const int y0 = std::max(0, y), y1 = std::min(image.height(), y + h);
+    for (int row = y0; row < y1; ++row)
+    {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill(line + x0, line + x1, colour);
+    }
+}
+
+void DrawText(QImage& image, int x, int y, int scale, const std::string& text)
+{
+    for (unsigned char c : text)
+    {
+        if (x + 5 * scale > image.width())
+            return;
+        // A UTF-8 sequence shows as one '?'.
+        if (c >= 0x80 && c < 0xC0)
+            continue;
+        const Glyph& g = GlyphOf(c >= 0x80 ? '?' : static_cast<char>(c));
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (g.rows[row] & (0x10 >> col))
+                    FillRect(image, x + col * scale, y + row * scale, scale, scale, qRgb(255, 255, 255));
+        x += 6 * scale;
+    }
+}
+
+QImage Render(int width, int height, const CTestPicture::Caption& caption)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    static const QRgb bars[] = {qRgb(191, 191, 191), qRgb(191, 191, 0), qRgb(0, 191, 191), qRgb(0, 191, 0),
+                                qRgb(191, 0, 191),   qRgb(191, 0, 0),   qRgb(0, 0, 191),   qRgb(16, 16, 16)};
+    for (int i = 0; i < 8; ++i)
+        FillRect(image, i * width / 8, 0, (i + 1) * width / 8 - i * width / 8, height, bars[i]);
+    const int band = height / 6;
+    FillRect(image, 0, height - band, width, band,
+             QColor::fromHsv((caption.tint * 47) % 360, 200, 160).rgb());
+
+    const int scale = std::max(1, height / 120);
+    const int line = 9 * scale;
+    const std::string time =
+        QDateTime::fromMSecsSinceEpoch(caption.timeMs).toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    const std::string lines[] = {caption.device, caption.channel, caption.address, time};
+    FillRect(image, scale * 2, scale * 2, width - scale * 4, line * 4 + scale * 2, qRgb(0, 0, 0));
+    for (int i = 0; i < 4; ++i)
+        DrawText(image, scale * 3, scale * 3 + i * line, scale, lines[i]);
+    return image;
+}
+
+} // namespace
+
+bool CTestPicture::Dimensions(int code, int* width, int* height)
+{
+    if (code < 0 || code >= static_cast<int>(sizeof(kSizes) / sizeof(kSizes[0])))
+        return false;
+    if (width)
+        *width = kSizes[code].width;
+    if (height)
+        *height = kSizes[code].height;
+    return true;
+}
+
+bool CTestPicture::SaveJpeg(const std::string& path, int sizeCode, int quality, const Caption& caption)
+{
+    int width = 0, height = 0;
+    if (!Dimensions(sizeCode, &width, &height) || path.empty())
+        return false;
+    const QImage image = Render(width, height, caption);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpeg");
+    static const int qualities[] = {90, 75, 50};
+    writer.setQuality(qualities[std::clamp(quality, 0, 2)]);
+    return writer.write(image) && file.commit();
+}
+
+} // namespace QuadrelSim

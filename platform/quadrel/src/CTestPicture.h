@@ -1,0 +1,28 @@
+#pragma once
+// The test picture a device "captures": colour bars with the device, channel and time written on it.
+
+#include <cstdint>
+#include <string>
+
+namespace QuadrelSim
+{
+
+class CTestPicture
+{
+public:
+    struct Caption
+    {
+        std::string device;  // name
+        std::string channel; // e.g. "CH 01"
+        std::string address; // address:port
+        int64_t timeMs = 0;  // world time
+        int tint = 0;        // varies the band colour per channel
+    };
+
+    // Width and height of a picture size code; false for an unknown code.
+    static bool Dimensions(int code, int* width, int* height);
+    // Writes a JPEG file (quality 0 best, 1 better, 2 normal); leaves no file behind on failure.
+    static bool SaveJpeg(const std::string& path, int sizeCode, int quality, const Caption& caption);
+};
+
+} // namespace QuadrelSim

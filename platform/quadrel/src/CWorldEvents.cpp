@@ -1,0 +1,101 @@
+#include "CWorldEvents.h"
+
+#include "CWorldClock.h"
+
+#include <future>
+#include <limits>
+
+namespace QuadrelSim
+{
+
+CWorldEvents::CWorldEvents(CWorldClock& clock) : m_rClock(clock) {}
+
+CWorldEvents::~CWorldEvents()
+{
+    Stop();
+}
+
+bool CWorldEvents::IsEventThread() const
+{
+    return m_idThread.load() == std::this_thread::get_id();
+}
+
+void CWorldEvents::Schedule(int64_t due, std::function<void()> action)
+{
+    {
+        std::lock_guard<std::mutex> threadLock(m_mtxThread);
+        if (!m_thrWorker.joinable())
+        {
+            m_pStop = std::make_shared<std::atomic<bool>>(false);
+            m_thrWorker = std::thread([this, stop = m_pStop] { Run(stop); });
+        }
+        std::lock_guard<std::mutex> lock(m_mtxQueue);
+        m_mapQueue.emplace(due, std::move(action));
+        ++m_iGeneration;
+    }
+    m_rClock.Kick();
+}
+
+void CWorldEvents::Settle()
+{
+    if (IsEventThread())
+        return;
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ran = done->get_future();
+    Schedule(m_rClock.Now(), [done] { done->set_value(); });
+    ran.wait();
+}
+
+void CWorldEvents::Stop()
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> threadLock(m_mtxThread);
+        if (!m_thrWorker.joinable())
+            return;
+        *m_pStop = true;
+        thread = std::move(m_thrWorker);
+        std::lock_guard<std::mutex> lock(m_mtxQueue);
+        m_mapQueue.clear();
+    }
+    m_rClock.Kick();
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach(); // stopped from one of its own actions: it ends when the action returns
+    else
+        thread.join();
+}
+
+void CWorldEvents::Run(std::shared_ptr<std::atomic<bool>> stop)
+{
+    const std::thread::id self = std::this_thread::get_id();
+    m_idThread = self;
+    while (!*stop)
+    {
+        std::function<void()> action;
+        int64_t due = std::numeric_limits<int64_t>::max();
+        uint64_t generation = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mtxQueue);
+            generation = m_iGeneration;
+            if (!m_mapQueue.empty())
+            {
+                due = m_mapQueue.begin()->first;
+                if (due <= m_rClock.Now())
+                {
+                    action = std::move(m_mapQueue.begin()->second);
+                    m_mapQueue.erase(m_mapQueue.begin());
+                }
+            }
+        }
+        if (action)
+        {
+            action();
+            continue;
+        }
+        m_rClock.WaitUntil(due, [this, &stop, generation] { return *stop || m_iGeneration != generation; });
+    }
+    std::thread::id expected = self;
+    m_idThread.compare_exchange_strong(expected, std::thread::id());
+}
+
+} // namespace QuadrelSim

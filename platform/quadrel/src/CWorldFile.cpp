@@ -1,0 +1,372 @@
+#include "CWorldFile.h"
+
+#include <QtCore/QXmlStreamReader>
+
+#include <map>
+#include <set>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+// Reads the attributes of one element; the first problem is kept with its line.
+class CAttributes
+{
+public:
+    CAttributes(const QXmlStreamReader& reader, std::initializer_list<const char*> known,
+                std::string* problem)
+        : m_iLine(reader.lineNumber()), m_strElement(reader.name().toString().toStdString()),
+          m_pProblem(problem)
+    {
+        const std::set<std::string> names(known.begin(), known.end());
+        for (const QXmlStreamAttribute& a : reader.attributes())
+        {
+            const std::string name = a.name().toString().toStdString();
+            if (!names.count(name))
+                Problem("unknown attribute '" + name + "'");
+            m_mapValues[name] = a.value().toString();
+        }
+    }
+
+    bool Has(const char* name) const { return m_mapValues.count(name) != 0; }
+
+    void Text(const char* name, std::string& out) const
+    {
+        auto it = m_mapValues.find(name);
+        if (it != m_mapValues.end())
+            out = it->second.toStdString();
+    }
+
+    void Int(const char* name, int& out, int low, int high) const
+    {
+        auto it = m_mapValues.find(name);
+        if (it == m_mapValues.end())
+            return;
+        bool ok = false;
+        const int value = it->second.trimmed().toInt(&ok, 0);
+        if (!ok || value < low || value > high)
+            return Problem("'" + std::string(name) + "' must be a number from " + std::to_string(low) +
+                           " to " + std::to_string(high));
+        out = value;
+    }
+
+    void Int64(const char* name, int64_t& out) const
+    {
+        auto it = m_mapValues.find(name);
+        if (it == m_mapValues.end())
+            return;
+        bool ok = false;
+        const qlonglong value = it->second.trimmed().toLongLong(&ok, 0);
+        if (!ok || value < 0)
+            return Problem("'" + std::string(name) + "' must be a number of 0 or more");
+        out = value;
+    }
+
+    void UInt32(const char* name, uint32_t& out) const
+    {
+        auto it = m_mapValues.find(name);
+        if (it == m_mapValues.end())
+            return;
+        bool ok = false;
+        const uint value = it->second.trimmed().toUInt(&ok, 0);
+        if (!ok)
+            return Problem("'" + std::string(name) + "' must be an unsigned number");
+        out = value;
+    }
+
+    void Port(const char* name, uint16_t& out) const
+    {
+        int value = out;
+        Int(name, value, 1, 65535);
+        out = static_cast<uint16_t>(value);
+    }
+
+    void Bool(const char* name, bool& out) const
+    {
+        auto it = m_mapValues.find(name);
+        if (it == m_mapValues.end())
+            return;
+        const QString v = it->second.trimmed();
+        if (v == "true" || v == "1")
+            out = true;
+        else if (v == "false" || v == "0")
+            out = false;
+        else
+            Problem("'" + std::string(name) + "' must be true or false");
+    }
+
+    void List(const char* name, std::vector<int>& out) const
+    {
+        auto it = m_mapValues.find(name);
+        if (it == m_mapValues.end())
+            return;
+        out.clear();
+        const QStringList parts = it->second.split(',', Qt::SkipEmptyParts);
+        for (const QString& part : parts)
+        {
+            bool ok = false;
+            const int value = part.trimmed().toInt(&ok, 0);
+            if (!ok)
+                return Problem("'" + std::string(name) + "' must be a comma-separated list of numbers");
+            out.push_back(value);
+        }
+    }
+
+    void Require(const char* name) const
+    {
+        if (!Has(name))
+            Problem("missing attribute '" + std::string(name) + "'");
+    }
+
+    void Problem(const std::string& text) const
+    {
+        if (m_pProblem->empty())
+            *m_pProblem = "line " + std::to_string(m_iLine) + ", <" + m_strElement + ">: " + text;
+    }
+
+private:
+    qint64 m_iLine;
+    std::string m_strElement;
+    std::string* m_pProblem;
+    std::map<std::string, QString> m_mapValues;
+};
+
+bool KindOf(const std::string& text, DeviceKind* kind)
+{
+    static const std::map<std::string, DeviceKind> kinds = {
+        {"encoder", DeviceKind::Encoder},  {"camera", DeviceKind::Camera},
+        {"nvr", DeviceKind::NVR},          {"decoder", DeviceKind::Decoder},
+        {"sms", DeviceKind::StreamServer}, {"ipserver", DeviceKind::IPServer},
+    };
+    auto it = kinds.find(text);
+    if (it == kinds.end())
+        return false;
+    *kind = it->second;
+    return true;
+}
+
+void ReadDevice(const CAttributes& a, DeviceSetup& d)
+{
+    a.Require("kind");
+    a.Require("address");
+    std::string kind;
+    a.Text("kind", kind);
+    if (!kind.empty() && !KindOf(kind, &d.kind))
+        a.Problem("unknown kind '" + kind + "' (encoder, camera, nvr, decoder, sms, ipserver)");
+    a.Text("name", d.name);
+    a.Text("address", d.address);
+    a.Port("port", d.port);
+    a.Text("hostName", d.hostName);
+    a.Text("serial", d.serial);
+    a.Int("type", d.deviceType, 0, 65535);
+    a.Int("analog", d.analogCount, 0, 255);
+    a.Int("ip", d.ipCount, 0, 255);
+    a.Int("zero", d.zeroCount, 0, 255);
+    a.Int("startChannel", d.startChannel, 0, 255);
+    a.Int("alarmIn", d.alarmInCount, 0, 255);
+    a.Int("alarmOut", d.alarmOutCount, 0, 255);
+    a.Int("disks", d.diskCount, 0, 255);
+    a.UInt32("softwareVersion", d.softwareVersion);
+    a.List("pictureSizes", d.pictureSizes);
+    a.Bool("pictureAbility", d.pictureAbility);
+    a.Int("mainResolution", d.mainResolution, 0, 255);
+    a.Int("decodeChannels", d.decodeChannels, 0, 255);
+    a.Int("vga", d.vgaOutputs, 0, 255);
+    a.Int("bnc", d.bncOutputs, 0, 255);
+    a.Int("hdmi", d.hdmiOutputs, 0, 255);
+    a.Int("dvi", d.dviOutputs, 0, 255);
+    a.List("vgaDivisions", d.vgaDivisions);
+    a.List("bncDivisions", d.bncDivisions);
+    a.List("hdmiDivisions", d.hdmiDivisions);
+    a.List("dviDivisions", d.dviDivisions);
+    a.Int("slotBase", d.slotBase, 0, 255);
+    a.Port("privatePort", d.privatePort);
+    a.Port("lowerPort", d.lowerPort);
+    a.Port("upperPort", d.upperPort);
+    a.Bool("reachable", d.reachable);
+    a.Int64("latency", d.latencyMs);
+}
+
+// One child element of a <Device>.
+void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
+{
+    const QStringView name = r.name();
+    if (name == QLatin1String("User"))
+    {
+        CAttributes a(r, {"name", "password"}, problem);
+        a.Require("name");
+        a.Require("password");
+        UserAccount u;
+        a.Text("name", u.name);
+        a.Text("password", u.password);
+        d.users.push_back(u);
+    }
+    else if (name == QLatin1String("Registration"))
+    {
+        CAttributes a(r, {"server", "port", "name"}, problem);
+        a.Require("server");
+        a.Require("name");
+        Registration reg;
+        a.Text("server", reg.server);
+        a.Port("port", reg.port);
+        a.Text("name", reg.name);
+        d.registrations.push_back(reg);
+    }
+    else if (name == QLatin1String("Channel"))
+    {
+        CAttributes a(r, {"no", "name", "enabled"}, problem);
+        a.Require("no");
+        ChannelSetup c;
+        a.Int("no", c.no, 1, 255);
+        a.Text("name", c.name);
+        a.Bool("enabled", c.enabled);
+        d.channels.push_back(c);
+    }
+    else if (name == QLatin1String("AlarmIn"))
+    {
+        CAttributes a(r, {"no", "name", "linked"}, problem);
+        a.Require("no");
+        AlarmInSetup in;
+        a.Int("no", in.no, 0, 255);
+        a.Text("name", in.name);
+        a.List("linked", in.linkedChannels);
+        d.alarmInputs.push_back(in);
+    }
+    else if (name == QLatin1String("IPChannel"))
+    {
+        CAttributes a(r, {"address", "port", "channel", "online", "name"}, problem);
+        a.Require("address");
+        IPChannelSetup c;
+        a.Text("address", c.address);
+        a.Port("port", c.port);
+        a.Int("channel", c.channel, 1, 255);
+        a.Bool("online", c.online);
+        a.Text("name", c.name);
+        d.ipSources.push_back(c);
+    }
+    else if (name == QLatin1String("IPAlarmIn"))
+    {
+        CAttributes a(r, {"device", "input", "name", "slot"}, problem);
+        IPAlarmInSetup in;
+        a.Int("device", in.ipDevice, 1, 64);
+        a.Int("input", in.input, 1, 255);
+        a.Text("name", in.name);
+        a.Int("slot", in.slot, 0, 127);
+        d.ipAlarmInputs.push_back(in);
+    }
+    else if (name == QLatin1String("Slot"))
+    {
+        CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions"}, problem);
+        DecoderSlotSetup s;
+        a.Int("kind", s.kind, 0, 2);
+        a.Int("channels", s.channels, 0, 255);
+        a.Int("outputs", s.outputs, 0, 8);
+        a.Int("first", s.firstOutput, 0, 255);
+        a.List("divisions", s.divisions);
+        d.decoderSlots.push_back(s);
+    }
+    else if (problem->empty())
+    {
+        *problem = "line " + std::to_string(r.lineNumber()) + ": unknown element <" +
+                   name.toString().toStdString() + ">";
+    }
+}
+
+} // namespace
+
+bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices, std::string* error)
+{
+    devices->clear();
+    std::string problem;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    bool rootSeen = false;
+    int depth = 0; // 1 root, 2 device, 3 device child
+    while (!r.atEnd() && problem.empty())
+    {
+        r.readNext();
+        if (r.isStartElement())
+        {
+            ++depth;
+            if (depth == 1)
+            {
+                rootSeen = true;
+                if (r.name() != QLatin1String("QuadrelSim"))
+                    problem = "the root element must be <QuadrelSim>";
+            }
+            else if (depth == 2)
+            {
+                if (r.name() != QLatin1String("Device"))
+                {
+                    problem = "line " + std::to_string(r.lineNumber()) + ": unknown element <" +
+                              r.name().toString().toStdString() + ">";
+                    break;
+                }
+                devices->emplace_back();
+                CAttributes a(r,
+                              {"kind",
+                               "name",
+                               "address",
+                               "port",
+                               "hostName",
+                               "serial",
+                               "type",
+                               "analog",
+                               "ip",
+                               "zero",
+                               "startChannel",
+                               "alarmIn",
+                               "alarmOut",
+                               "disks",
+                               "softwareVersion",
+                               "pictureSizes",
+                               "pictureAbility",
+                               "mainResolution",
+                               "decodeChannels",
+                               "vga",
+                               "bnc",
+                               "hdmi",
+                               "dvi",
+                               "vgaDivisions",
+                               "bncDivisions",
+                               "hdmiDivisions",
+                               "dviDivisions",
+                               "slotBase",
+                               "privatePort",
+                               "lowerPort",
+                               "upperPort",
+                               "reachable",
+                               "latency"},
+                              &problem);
+                ReadDevice(a, devices->back());
+            }
+            else if (depth == 3)
+            {
+                ReadChild(r, devices->back(), &problem);
+            }
+            else
+            {
+                problem = "line " + std::to_string(r.lineNumber()) + ": elements nest too deep";
+            }
+        }
+        else if (r.isEndElement())
+        {
+            --depth;
+        }
+    }
+    if (problem.empty() && r.hasError())
+        problem = "line " + std::to_string(r.lineNumber()) + ": " + r.errorString().toStdString();
+    if (problem.empty() && !rootSeen)
+        problem = "no <QuadrelSim> element";
+    if (!problem.empty())
+    {
+        devices->clear();
+        if (error)
+            *error = problem;
+        return false;
+    }
+    return true;
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,294 @@
+// The SDK's C entry points: argument checks, journal and faults, then the world does the work.
+
+#include "CSimWorld.h"
+#include "quadrel/Quadrel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using QuadrelSim::CSimCall;
+using QuadrelSim::CSimWorld;
+
+namespace
+{
+
+CSimWorld& World()
+{
+    return CSimWorld::Instance();
+}
+
+QDR_BOOL Finish(CSimCall& call, uint32_t error)
+{
+    return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
+}
+
+const char* Text(const char* s)
+{
+    return s ? s : "(null)";
+}
+
+// A name or serial passed with its length; it may or may not be NUL-terminated.
+std::string Counted(const char* text, uint16_t length)
+{
+    if (!text)
+        return {};
+    return std::string(text, strnlen(text, length));
+}
+
+} // namespace
+
+extern "C"
+{
+
+    QDR_BOOL QDR_Init(void)
+    {
+        CSimCall call("QDR_Init", QDR_FALSE, true);
+        if (!call.Begin())
+            return QDR_FALSE;
+        return Finish(call, World().Init());
+    }
+
+    QDR_BOOL QDR_Cleanup(void)
+    {
+        CSimCall call("QDR_Cleanup", QDR_FALSE, true);
+        if (!call.Begin())
+            return QDR_FALSE;
+        return Finish(call, World().Cleanup());
+    }
+
+    QDR_BOOL QDR_SetConnectTime(uint32_t waitTimeMs, uint32_t tryTimes)
+    {
+        CSimCall call("QDR_SetConnectTime", QDR_FALSE, true);
+        call.Args("waitTimeMs=%u, tryTimes=%u", waitTimeMs, tryTimes);
+        if (!call.Begin())
+            return QDR_FALSE;
+        if (waitTimeMs == 0)
+            return Finish(call, QDR_ERR_PARAMETER);
+        World().SetConnectTime(waitTimeMs, tryTimes);
+        return Finish(call, QDR_ERR_NONE);
+    }
+
+    QDR_BOOL QDR_SetExceptionCallBack_V30(uint32_t message, void* window, QDR_EXCEPTION_CALLBACK callback,
+                                          void* user)
+    {
+        CSimCall call("QDR_SetExceptionCallBack_V30", QDR_FALSE, true);
+        call.Args("message=%u, window=%p, callback=%s, user=%p", message, window, callback ? "set" : "null",
+                  user);
+        if (!call.Begin())
+            return QDR_FALSE;
+        World().SetExceptionCallback(callback, user);
+        return Finish(call, QDR_ERR_NONE);
+    }
+
+    uint32_t QDR_GetLastError(void)
+    {
+        return CSimWorld::ThreadLastError();
+    }
+
+    const char* QDR_GetErrorMsg(int32_t* errorNo)
+    {
+        const uint32_t error = CSimWorld::ThreadLastError();
+        if (errorNo)
+            *errorNo = static_cast<int32_t>(error);
+        switch (error)
+        {
+        case QDR_ERR_NONE:
+            return "No error.";
+        case QDR_ERR_PASSWORD:
+            return "The user name or password is wrong.";
+        case QDR_ERR_NOT_INIT:
+            return "The SDK is not initialised.";
+        case QDR_ERR_CHANNEL:
+            return "The device has no such channel.";
+        case QDR_ERR_CONNECT:
+            return "Cannot connect to the device.";
+        case QDR_ERR_TIMEOUT:
+            return "The device did not answer in time.";
+        case QDR_ERR_ORDER:
+            return "The calls were made in the wrong order.";
+        case QDR_ERR_ALARM_PORT:
+            return "The device has no such alarm input.";
+        case QDR_ERR_PARAMETER:
+            return "An argument is invalid.";
+        case QDR_ERR_CHANNEL_STATE:
+            return "The channel is disabled or off line.";
+        case QDR_ERR_NOT_SUPPORTED:
+            return "The device does not support this function.";
+        case QDR_ERR_OPERATION:
+            return "The device could not carry out the operation.";
+        case QDR_ERR_CREATE_FILE:
+            return "The file cannot be created.";
+        case QDR_ERR_BUFFER_TOO_SMALL:
+            return "The buffer is too small for the answer.";
+        case QDR_ERR_USER_NOT_EXIST:
+            return "The login does not exist.";
+        case QDR_ERR_NOT_REGISTERED:
+            return "The device is not registered at the IP server.";
+        default:
+            return "Unknown error.";
+        }
+    }
+
+    int32_t QDR_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+                          QDR_DEVICEINFO_V30* deviceInfo)
+    {
+        CSimCall call("QDR_Login_V30", -1, true);
+        call.Args("address=%s, port=%u, user=%s, password=***", Text(address), port, Text(userName));
+        if (!call.Begin())
+            return -1;
+        if (!World().IsInitialised())
+            return static_cast<int32_t>(call.Fail(QDR_ERR_NOT_INIT));
+        if (!address || !*address || !userName || !password || !deviceInfo)
+            return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
+        int32_t userId = -1;
+        if (const uint32_t error = World().Login(address, port, userName, password, deviceInfo, &userId))
+            return static_cast<int32_t>(call.Fail(error));
+        return static_cast<int32_t>(call.Done(userId));
+    }
+
+    QDR_BOOL QDR_Logout_V30(int32_t userId)
+    {
+        CSimCall call("QDR_Logout_V30", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        return Finish(call, World().Logout(userId));
+    }
+
+    static QDR_BOOL Resolve(CSimCall& call, const char* serverAddress, uint16_t serverPort,
+                            const char* deviceName, uint16_t nameLength, const char* serialNumber,
+                            uint16_t serialLength, char* address, uint32_t* port)
+    {
+        const std::string name = Counted(deviceName, nameLength);
+        const std::string serial = Counted(serialNumber, serialLength);
+        call.Args("server=%s, port=%u, name=%s, serial=%s", Text(serverAddress), serverPort, name.c_str(),
+                  serial.c_str());
+        if (!call.Begin())
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        if (!serverAddress || !*serverAddress || !address || (name.empty() && serial.empty()))
+            return Finish(call, QDR_ERR_PARAMETER);
+        std::string found;
+        uint32_t foundPort = 0;
+        if (const uint32_t error =
+                World().Resolve(serverAddress, serverPort, name, serial, &found, &foundPort))
+            return Finish(call, error);
+        std::memset(address, 0, 65);
+        std::memcpy(address, found.data(), std::min<size_t>(found.size(), 64));
+        if (port)
+            *port = foundPort;
+        return Finish(call, QDR_ERR_NONE);
+    }
+
+    QDR_BOOL QDR_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* deviceName,
+                                      uint16_t nameLength, const char* serialNumber, uint16_t serialLength,
+                                      char* address)
+    {
+        CSimCall call("QDR_GetDVRIPByResolveSvr", QDR_FALSE, true);
+        return Resolve(call, serverAddress, serverPort, deviceName, nameLength, serialNumber, serialLength,
+                       address, nullptr);
+    }
+
+    QDR_BOOL QDR_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort,
+                                         const char* deviceName, uint16_t nameLength,
+                                         const char* serialNumber, uint16_t serialLength, char* address,
+                                         uint32_t* port)
+    {
+        CSimCall call("QDR_GetDVRIPByResolveSvr_EX", QDR_FALSE, true);
+        if (!port)
+        {
+            call.Args("port=(null)");
+            return Finish(call, QDR_ERR_PARAMETER);
+        }
+        return Resolve(call, serverAddress, serverPort, deviceName, nameLength, serialNumber, serialLength,
+                       address, port);
+    }
+
+    QDR_BOOL QDR_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* buffer,
+                              uint32_t bufferSize, uint32_t* bytesReturned)
+    {
+        CSimCall call("QDR_GetDVRConfig", QDR_FALSE, true);
+        call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        if (!buffer)
+            return Finish(call, QDR_ERR_PARAMETER);
+        return Finish(call, World().GetConfig(userId, command, channel, buffer, bufferSize, bytesReturned));
+    }
+
+    QDR_BOOL QDR_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* buffer,
+                              uint32_t bufferSize)
+    {
+        CSimCall call("QDR_SetDVRConfig", QDR_FALSE, true);
+        call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        if (!buffer)
+            return Finish(call, QDR_ERR_PARAMETER);
+        return Finish(call, World().SetConfig(userId, command, channel, buffer, bufferSize));
+    }
+
+    QDR_BOOL QDR_GetDVRWorkState_V30(int32_t userId, QDR_WORKSTATE_V30* workState)
+    {
+        CSimCall call("QDR_GetDVRWorkState_V30", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        if (!workState)
+            return Finish(call, QDR_ERR_PARAMETER);
+        return Finish(call, World().WorkState(userId, workState));
+    }
+
+    QDR_BOOL QDR_GetDeviceAbility(int32_t userId, uint32_t abilityType, const void* input,
+                                  uint32_t inputLength, void* output, uint32_t outputLength)
+    {
+        CSimCall call("QDR_GetDeviceAbility", QDR_FALSE, true);
+        call.Args("userId=%d, ability=%u, inputLength=%u, outputLength=%u", userId, abilityType, inputLength,
+                  outputLength);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        if (!output)
+            return Finish(call, QDR_ERR_PARAMETER);
+        return Finish(call, World().Ability(userId, abilityType, input, inputLength, output, outputLength));
+    }
+
+    QDR_BOOL QDR_CaptureJPEGPicture(int32_t userId, int32_t channel, const QDR_JPEGPARA* jpegParam,
+                                    const char* fileName)
+    {
+        CSimCall call("QDR_CaptureJPEGPicture", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, size=%d, quality=%d, file=%s", userId, channel,
+                  jpegParam ? jpegParam->pictureSize : -1, jpegParam ? jpegParam->pictureQuality : -1,
+                  Text(fileName));
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        if (!jpegParam || !fileName || !*fileName || jpegParam->pictureQuality > 2)
+            return Finish(call, QDR_ERR_PARAMETER);
+        return Finish(call, World().Capture(userId, channel, *jpegParam, fileName));
+    }
+
+    QDR_BOOL QDR_StopVoiceCom(int32_t voiceHandle)
+    {
+        CSimCall call("QDR_StopVoiceCom", QDR_FALSE, true);
+        call.Args("voiceHandle=%d", voiceHandle);
+        if (!call.Begin())
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        return Finish(call, World().StopVoice(voiceHandle));
+    }
+
+} // extern "C"

@@ -1,0 +1,228 @@
+// SimControl and the companion view of the world: thin calls into CSimWorld.
+
+#include "CSimWorld.h"
+#include "CTestPicture.h"
+#include "kolt/Kolt.h"
+
+#include <string>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+CSimWorld& World()
+{
+    return CSimWorld::Instance();
+}
+} // namespace
+
+void ResetWorld()
+{
+    World().Reset(false);
+}
+
+void UnloadWorld()
+{
+    World().Reset(true);
+}
+
+std::string DefaultWorldFile()
+{
+    char path[4096] = {};
+    if (KOLT_GetCurExePath(path, sizeof(path)) != 0)
+        return "QuadrelSim.xml";
+    std::string exe(path);
+    const size_t slash = exe.rfind('/');
+    return (slash == std::string::npos ? std::string() : exe.substr(0, slash + 1)) + "QuadrelSim.xml";
+}
+
+bool LoadWorldFile(const std::string& path, std::string* error)
+{
+    return World().LoadFile(path, error);
+}
+
+bool LoadWorldXml(const std::string& xml, std::string* error)
+{
+    return World().LoadXml(xml, error);
+}
+
+int AddDevice(const DeviceSetup& setup, std::string* error)
+{
+    return World().AddDevice(setup, error);
+}
+
+bool RemoveDevice(int id)
+{
+    return World().RemoveDevice(id);
+}
+
+int FindDevice(const std::string& address, uint16_t port)
+{
+    return World().FindDevice(address, port);
+}
+
+std::vector<int> DeviceIds()
+{
+    return World().DeviceIds();
+}
+
+bool GetDevice(int id, DeviceSetup* setup)
+{
+    return World().GetDevice(id, setup);
+}
+
+void InjectFault(const Fault& fault)
+{
+    World().Faults().Add(fault);
+}
+
+void FailNext(const std::string& function, uint32_t error, int count)
+{
+    Fault fault;
+    fault.function = function;
+    fault.error = error;
+    fault.count = count;
+    InjectFault(fault);
+}
+
+void ReleaseHangs()
+{
+    World().ReleaseHangs();
+}
+
+void ClearFaults()
+{
+    World().ClearFaults();
+}
+
+bool SetReachable(int id, bool reachable)
+{
+    return World().SetReachable(id, reachable);
+}
+
+bool SetLatency(int id, int64_t latencyMs)
+{
+    return World().SetLatency(id, latencyMs);
+}
+
+bool DropConnection(int32_t userId, int64_t reconnectAfterMs)
+{
+    return World().DropConnection(userId, reconnectAfterMs);
+}
+
+bool RaiseException(int32_t userId, uint32_t type, int32_t handle, int64_t afterMs)
+{
+    return World().RaiseException(userId, type, handle, afterMs);
+}
+
+bool SetChannelCounts(int id, int analog, int ip, int zero)
+{
+    return World().SetChannelCounts(id, analog, ip, zero);
+}
+
+void SettleEvents()
+{
+    World().SettleEvents();
+}
+
+int InitCount()
+{
+    return World().InitCount();
+}
+
+int SessionCount()
+{
+    return World().SessionCount();
+}
+
+int DeviceOfSession(int32_t userId)
+{
+    return World().DeviceOfSession(userId);
+}
+
+uint32_t ConnectTimeout()
+{
+    return World().ConnectTimeout();
+}
+
+bool PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)
+{
+    return World().PeekConfig(id, command, channel, bytes);
+}
+
+bool PictureSizeDimensions(int code, int* width, int* height)
+{
+    return CTestPicture::Dimensions(code, width, height);
+}
+
+std::vector<JournalEntry> Journal()
+{
+    return World().Journal().Entries();
+}
+
+void ClearJournal()
+{
+    World().Journal().Clear();
+}
+
+int CountCalls(const std::string& function)
+{
+    return World().Journal().Count(function);
+}
+
+int64_t Now()
+{
+    return World().Clock().Now();
+}
+
+void SetClockScale(double worldMsPerRealMs)
+{
+    World().Clock().SetScale(worldMsPerRealMs);
+}
+
+void PauseClock()
+{
+    World().Clock().Pause();
+}
+
+void ResumeClock()
+{
+    World().Clock().Resume();
+}
+
+void AdvanceClock(int64_t ms)
+{
+    World().Clock().Advance(ms);
+}
+
+bool AdvanceToNextWait()
+{
+    int64_t deadline = 0;
+    if (!World().Clock().NextDeadline(&deadline))
+        return false;
+    World().Clock().Advance(deadline - World().Clock().Now());
+    return true;
+}
+
+int ConnectStreamServer(const std::string& address, uint16_t port)
+{
+    return World().ConnectStreamServer(address, port);
+}
+
+bool GetStreamServerState(int id, StreamServerState* state)
+{
+    return World().GetStreamServerState(id, state);
+}
+
+bool SetStreamServerState(int id, const StreamServerState& state)
+{
+    return World().SetStreamServerState(id, state);
+}
+
+int StreamServerClientDelta(int id, int delta)
+{
+    return World().StreamServerClientDelta(id, delta);
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,5 @@
+#pragma once
+// Test control of the local storage stand-in.
+
+// The next count calls of NewStowenClass fail.
+void Stowen_FailNextNew(int count);

@@ -1,0 +1,165 @@
+#include "SimFixture.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace QuadrelSim;
+
+namespace
+{
+
+const char* const kGoodWorld = R"(<?xml version="1.0" encoding="UTF-8"?>
+<QuadrelSim>
+  <Device kind="ipserver" address="192.0.2.250" port="7071"/>
+  <Device kind="encoder" name="Lobby DVR" type="65" address="192.0.2.10" hostName="lobby.sim" analog="4"
+          zero="1" alarmIn="2" softwareVersion="0x04010002" latency="20">
+    <User name="admin" password="Secret-1"/>
+    <Registration server="192.0.2.250" name="lobby"/>
+    <Channel no="2" name="Reception" enabled="false"/>
+    <AlarmIn no="1" name="Fire exit" linked="3,4"/>
+  </Device>
+  <Device kind="nvr" address="192.0.2.30" ip="2" reachable="false">
+    <IPChannel address="192.0.2.21" channel="2" online="false" name="Yard"/>
+    <IPAlarmIn device="1" input="2" slot="4"/>
+  </Device>
+  <Device kind="decoder" type="201" address="192.0.2.40" slotBase="8">
+    <Slot kind="0" channels="2" outputs="2" first="1" divisions="1,4"/>
+  </Device>
+  <Device kind="sms" name="Media" address="192.0.2.50" port="554" privatePort="11120" lowerPort="20000" upperPort="20400"/>
+</QuadrelSim>
+)";
+
+class QuadrelWorldFile : public SimFixture
+{
+protected:
+    std::string Write(const std::string& text)
+    {
+        const QString path = m_dir.filePath(QString("world%1.xml").arg(++m_files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+} // namespace
+
+TEST_F(QuadrelWorldFile, GoodFileBuildsTheWorld)
+{
+    std::string error;
+    ASSERT_TRUE(LoadWorldFile(Write(kGoodWorld), &error)) << error;
+    ASSERT_EQ(5u, DeviceIds().size());
+
+    DeviceSetup dvr;
+    ASSERT_TRUE(GetDevice(FindDevice("lobby.sim", 8000), &dvr));
+    EXPECT_EQ("Lobby DVR", dvr.name);
+    EXPECT_EQ(65, dvr.deviceType);
+    EXPECT_EQ(4, dvr.analogCount);
+    EXPECT_EQ(0x04010002u, dvr.softwareVersion);
+    EXPECT_EQ(20, dvr.latencyMs);
+    ASSERT_EQ(1u, dvr.registrations.size());
+    EXPECT_EQ(7071, dvr.registrations[0].port);
+    ASSERT_EQ(1u, dvr.alarmInputs.size());
+    EXPECT_EQ((std::vector<int>{3, 4}), dvr.alarmInputs[0].linkedChannels);
+    EXPECT_FALSE(dvr.channels[0].enabled);
+
+    DeviceSetup nvr;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.30", 8000), &nvr));
+    EXPECT_EQ(DeviceKind::NVR, nvr.kind);
+    EXPECT_EQ(202, nvr.deviceType);
+    EXPECT_FALSE(nvr.reachable);
+    ASSERT_EQ(2u, nvr.ipSources.size()); // the second slot gets a made-up camera
+    EXPECT_EQ(2, nvr.ipSources[0].channel);
+    EXPECT_FALSE(nvr.ipSources[0].online);
+    EXPECT_TRUE(nvr.ipSources[1].online);
+    EXPECT_EQ(4, nvr.ipAlarmInputs[0].slot);
+
+    DeviceSetup decoder;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.40", 8000), &decoder));
+    EXPECT_EQ(8, decoder.slotBase);
+    EXPECT_EQ(2, decoder.bncOutputs);
+    EXPECT_EQ(0, decoder.vgaOutputs);
+
+    DeviceSetup sms;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.50", 554), &sms));
+    EXPECT_EQ(DeviceKind::StreamServer, sms.kind);
+    EXPECT_EQ(11120, sms.privatePort);
+    EXPECT_EQ(20400, sms.upperPort);
+
+    // A device of the file can be logged in to.
+    EXPECT_GE(Login("192.0.2.10"), 0);
+}
+
+TEST_F(QuadrelWorldFile, MissingOrMalformedFileLeavesAnEmptyWorld)
+{
+    const std::string good(kGoodWorld);
+    auto replaced = [&](const std::string& from, const std::string& to)
+    {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string cases[] = {
+        "this is not XML",
+        "",
+        "<Other/>",
+        good.substr(0, good.size() / 2),                              // cut short
+        replaced("<Slot kind", "<Socket kind"),                       // unknown element
+        replaced("hostName=", "hostname="),                           // unknown attribute
+        replaced("analog=\"4\"", "analog=\"four\""),                  // not a number
+        replaced("analog=\"4\"", "analog=\"40\""),                    // out of range
+        replaced("kind=\"nvr\"", "kind=\"router\""),                  // unknown kind
+        replaced("address=\"192.0.2.30\"", "address=\"192.0.2.10\""), // same address and port twice
+        replaced("<User name=\"admin\" password=\"Secret-1\"/>", "<User name=\"admin\"/>"), // no password
+        replaced("kind=\"nvr\" address=\"192.0.2.30\"", "kind=\"nvr\""),                    // no address
+    };
+    for (const std::string& text : cases)
+    {
+        ASSERT_TRUE(LoadWorldFile(Write(good)));
+        ASSERT_FALSE(DeviceIds().empty());
+        std::string error;
+        EXPECT_FALSE(LoadWorldFile(Write(text), &error)) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(DeviceIds().empty()) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(LoadWorldFile(m_dir.filePath("nowhere.xml").toStdString(), &error));
+    EXPECT_TRUE(DeviceIds().empty());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
+{
+    UnloadWorld();
+    EXPECT_TRUE(DeviceIds().empty());
+    ASSERT_TRUE(QDR_Init());
+    const std::vector<int> ids = DeviceIds();
+    ASSERT_FALSE(ids.empty()) << DefaultWorldFile();
+    int encoders = 0, nvrs = 0, decoders = 0;
+    for (int id : ids)
+    {
+        DeviceSetup setup;
+        ASSERT_TRUE(GetDevice(id, &setup));
+        EXPECT_EQ(0u, setup.address.rfind("192.0.2.", 0)) << setup.address; // documentation addresses only
+        encoders += setup.kind == DeviceKind::Encoder || setup.kind == DeviceKind::Camera;
+        nvrs += setup.kind == DeviceKind::NVR && setup.deviceType == 202;
+        decoders += setup.kind == DeviceKind::Decoder;
+        if (setup.kind != DeviceKind::StreamServer && setup.kind != DeviceKind::IPServer)
+        {
+            EXPECT_GT(setup.analogCount + setup.ipCount + setup.decodeChannels, 0) << setup.name;
+        }
+    }
+    EXPECT_GE(encoders, 2);
+    EXPECT_EQ(1, nvrs);
+    EXPECT_EQ(1, decoders);
+
+    // A second init does not read the file again, and a world set by a test is kept.
+    QDR_Cleanup();
+    ResetWorld();
+    ASSERT_TRUE(QDR_Init());
+    EXPECT_TRUE(DeviceIds().empty());
+    ResetWorld();
+}

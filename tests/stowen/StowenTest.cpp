@@ -1,0 +1,179 @@
+#include "stowen/Stowen.h"
+#include "stowen/StowenControl.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+class StowenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(NewStowenClass(&m_store));
+        ASSERT_NE(nullptr, m_store);
+    }
+
+    void TearDown() override
+    {
+        DelStowenClass(&m_store);
+        EXPECT_EQ(nullptr, m_store);
+    }
+
+    StowenParam Param(const QString& folder) const
+    {
+        StowenParam param;
+        param.iMode = STOWEN_MODE_PICTURE;
+        param.iReserved2 = 1;
+        param.iReserved3 = 1024;
+        param.iReserved5 = 1;
+        StowenPath entry{};
+        std::strncpy(entry.szPath, folder.toUtf8().constData(), sizeof(entry.szPath) - 1);
+        param.listFolders.push_back(entry);
+        return param;
+    }
+
+    std::string Store(const char* key, const std::string& data)
+    {
+        char path[STOWEN_STORED_PATH_SIZE];
+        std::memset(path, 'x', sizeof(path));
+        if (!m_store->Store(key, data.data(), static_cast<uint32_t>(data.size()), path))
+            return {};
+        return path;
+    }
+
+    static void Age(const std::string& path, int days)
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime));
+    }
+
+    static StowenTime TimeOf(const QDateTime& t)
+    {
+        return {static_cast<uint16_t>(t.date().year()),  static_cast<uint8_t>(t.date().month()),
+                static_cast<uint8_t>(t.date().day()),    static_cast<uint8_t>(t.time().hour()),
+                static_cast<uint8_t>(t.time().minute()), static_cast<uint8_t>(t.time().second())};
+    }
+
+    QTemporaryDir m_dir;
+    CStowenClass* m_store = nullptr;
+};
+
+} // namespace
+
+TEST_F(StowenTest, NothingIsStoredBeforeAPictureModeInit)
+{
+    EXPECT_TRUE(Store("192.0.2.10_8000_1", "picture").empty());
+    const StowenTime now = TimeOf(QDateTime::currentDateTime());
+    EXPECT_FALSE(m_store->DeleteBefore(&now));
+
+    StowenParam other = Param(m_dir.path());
+    other.iMode = 64; // recording mode: not kept by this library yet
+    EXPECT_FALSE(m_store->Init(&other));
+    StowenParam noFolder = Param(m_dir.path());
+    noFolder.listFolders.clear();
+    EXPECT_FALSE(m_store->Init(&noFolder));
+    EXPECT_FALSE(m_store->Init(nullptr));
+    EXPECT_TRUE(Store("192.0.2.10_8000_1", "picture").empty());
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(StowenTest, StoreWritesTheObjectAndReturnsItsPath)
+{
+    const StowenParam param = Param(m_dir.path());
+    ASSERT_TRUE(m_store->Init(&param));
+    const std::string picture("\xFF\xD8 picture bytes \x00\x01", 20);
+    const std::string first = Store("192.0.2.10_8000_1", picture);
+    const std::string second = Store("192.0.2.10_8000_1", picture);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    QFile file(QString::fromStdString(first));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray(picture.data(), static_cast<qsizetype>(picture.size())), file.readAll());
+    EXPECT_TRUE(QString::fromStdString(first).startsWith(m_dir.path() + "/"));
+
+    // Keys come from devices: whatever they hold, the file stays inside the store's folder.
+    for (const char* key : {"../../etc_1_1", "..", "2001:db8::1_8000_3", "a/b\\c_1_1"})
+    {
+        const std::string path = Store(key, picture);
+        ASSERT_FALSE(path.empty()) << key;
+        const QString canonical = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+        EXPECT_TRUE(canonical.startsWith(QDir(m_dir.path()).canonicalPath() + "/AlarmPicture/")) << key;
+    }
+    EXPECT_TRUE(Store("", picture).empty());
+    EXPECT_FALSE(m_store->Store("k_1_1", picture.data(), 0, nullptr));
+}
+
+TEST_F(StowenTest, PathTooLongForTheBufferStoresNothing)
+{
+    const QString deep = m_dir.path() + "/" + QString(200, 'd');
+    const StowenParam param = Param(deep);
+    ASSERT_TRUE(m_store->Init(&param));
+    EXPECT_TRUE(Store("192.0.2.10_8000_1", "picture").empty());
+    EXPECT_FALSE(QDir(deep).exists());
+}
+
+TEST_F(StowenTest, DeleteBeforeRemovesOnlyOlderStoredObjects)
+{
+    const StowenParam param = Param(m_dir.path());
+    ASSERT_TRUE(m_store->Init(&param));
+    const std::string old = Store("192.0.2.10_8000_1", "old");
+    const std::string recent = Store("192.0.2.10_8000_2", "recent");
+    Age(old, 3);
+    // Files that are not the store's own stay, however old.
+    const QString snapshot = m_dir.filePath("snapshot.jpg");
+    const QString foreign = QFileInfo(QString::fromStdString(old)).absolutePath() + "/notes.jpg";
+    for (const QString& path : {snapshot, foreign})
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        Age(path.toStdString(), 30);
+    }
+
+    const StowenTime cutoff = TimeOf(QDateTime::currentDateTime().addDays(-1));
+    EXPECT_TRUE(m_store->DeleteBefore(&cutoff));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(old)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(recent)));
+    EXPECT_TRUE(QFile::exists(snapshot));
+    EXPECT_TRUE(QFile::exists(foreign));
+
+    // The key folder emptied by a deletion goes too.
+    QFile::remove(foreign);
+    EXPECT_TRUE(m_store->DeleteBefore(&cutoff));
+    EXPECT_FALSE(QDir(m_dir.filePath("AlarmPicture/192.0.2.10_8000_1")).exists());
+    EXPECT_TRUE(QDir(m_dir.filePath("AlarmPicture/192.0.2.10_8000_2")).exists());
+
+    for (const StowenTime bad : {StowenTime{2024, 13, 1, 0, 0, 0}, StowenTime{2024, 2, 30, 0, 0, 0},
+                                 StowenTime{2024, 3, 10, 24, 0, 0}, StowenTime{1969, 12, 31, 0, 0, 0}})
+        EXPECT_FALSE(m_store->DeleteBefore(&bad))
+            << bad.wYear << "-" << int(bad.byMonth) << "-" << int(bad.byDay);
+    EXPECT_FALSE(m_store->DeleteBefore(nullptr));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(recent)));
+}
+
+TEST(StowenFactory, CreationCanBeMadeToFail)
+{
+    Stowen_FailNextNew(1);
+    CStowenClass* store = reinterpret_cast<CStowenClass*>(0x1);
+    EXPECT_FALSE(NewStowenClass(&store));
+    EXPECT_EQ(nullptr, store);
+    ASSERT_TRUE(NewStowenClass(&store));
+    DelStowenClass(&store);
+    EXPECT_EQ(nullptr, store);
+    DelStowenClass(&store); // deleting nothing is harmless
+    EXPECT_FALSE(NewStowenClass(nullptr));
+}
