@@ -8,3 +8,5 @@ cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
 jobs=$(nproc)
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$jobs"
+# Every parser of outside input is fuzzed briefly on each run.
+bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang and libFuzzer in build-fuzz and runs each for a while.
+# Usage: scripts/run-fuzz.sh [seconds per target, default 20]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_PER_TARGET=${1:-20}
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+JOBS=${FUZZ_JOBS:-4}
+# The top level adds tests/ (where the fuzz targets live) only with the tests on; only the fuzz
+# targets are built.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DVX_FUZZ=ON -DVX_BUILD_TESTS=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=CI >/dev/null
+mapfile -t TARGETS < <(find tests/fuzz -name '*_fuzz.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
+if [ "${#TARGETS[@]}" -eq 0 ]; then
+  echo "no fuzz targets found"
+  exit 1
+fi
+cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j "$JOBS"
+status=0
+for target in "${TARGETS[@]}"; do
+  corpus="$BUILD_DIR/fuzz-corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target for ${SECONDS_PER_TARGET}s"
+  if ! (cd "$BUILD_DIR" && "./bin/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "fuzz-corpus/$target" 2>&1 | tail -n 20); then
+    status=1
+  fi
+done
+exit $status
