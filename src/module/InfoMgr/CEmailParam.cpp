@@ -1,0 +1,108 @@
+#include "CEmailParam.h"
+
+#include "CSingleton.h"
+#include "CUserMgr.h"
+#include "FixedText.h"
+#include "InfoMgrText.h"
+#include "LogService.h"
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// "Local Parameters Settings"
+constexpr int kLocalParametersRight = 401;
+
+} // namespace
+
+CEmailParam::CEmailParam(const EMAIL_DATA& data) : m_struData(data) {}
+
+CEmailParam::~CEmailParam()
+{
+    Save();
+}
+
+bool CEmailParam::MayChange() const
+{
+    if (CSingleton<CUserMgr>::GetInstance()->HasRight(kLocalParametersRight, -1))
+        return true;
+    WriteLog(LOG_DBG, __FILE__, __LINE__,
+             "[qe][CEmailParam::MayChange]No local parameters settings privilege.");
+    return false;
+}
+
+template <typename T> void CEmailParam::Store(T& field, T value)
+{
+    if (field == value || !MayChange())
+        return;
+    field = value;
+    m_bModified = true;
+}
+
+template <size_t N> bool CEmailParam::StoreText(char (&field)[N], const std::string& value)
+{
+    if (!MayChange())
+        return false;
+    if (!SameFixedText(field, value))
+    {
+        CopyFixedText(field, value);
+        m_bModified = true;
+    }
+    return true;
+}
+
+bool CEmailParam::SetSMTPAddr(const std::string& text)
+{
+    return StoreText(m_struData.SMTPAddr, text);
+}
+
+bool CEmailParam::SetEmailFrom(const std::string& text)
+{
+    return StoreText(m_struData.EmailFrom, text);
+}
+
+bool CEmailParam::SetEmailTo(const std::string& text)
+{
+    return StoreText(m_struData.EmailTo, text);
+}
+
+bool CEmailParam::SetSMTPUserName(const std::string& text)
+{
+    return StoreText(m_struData.SMTPUserName, text);
+}
+
+bool CEmailParam::SetSMTPPwd(const std::string& text)
+{
+    return StoreText(m_struData.SMTPPwd, text);
+}
+
+void CEmailParam::SetSMTPPort(uint16_t port)
+{
+    Store(m_struData.SMTPPort, port);
+}
+
+void CEmailParam::SetSSL(bool ssl)
+{
+    Store(m_struData.IsSSL, ssl);
+}
+
+void CEmailParam::Save()
+{
+    if (!m_bModified)
+        return;
+    CEmailDataProcess::Save(m_struData);
+    m_bModified = false;
+}
+
+void CEmailParam::RestoreDefault()
+{
+    if (!MayChange())
+        return;
+    CEmailDataProcess::DeleteAll();
+    m_struData = EMAIL_DATA();
+    m_bModified = false;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CEmailDataProcess.h"
+#include "CErrorCode.h"
+#include "CNoncopyable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Vexmira
+{
+
+// The outgoing-mail settings in memory; the same rules as CSystemParam (changes need right 401, only
+// Save writes). Empty texts are accepted.
+class CEmailParam : public CBaseErrorCode, private CNoncopyable
+{
+public:
+    explicit CEmailParam(const EMAIL_DATA& data);
+    // Saves what was changed and never saved.
+    ~CEmailParam();
+
+    const EMAIL_DATA& GetData() const { return m_struData; }
+
+    bool SetSMTPAddr(const std::string& text);
+    bool SetEmailFrom(const std::string& text);
+    bool SetEmailTo(const std::string& text);
+    bool SetSMTPUserName(const std::string& text);
+    bool SetSMTPPwd(const std::string& text);
+    void SetSMTPPort(uint16_t port);
+    void SetSSL(bool ssl);
+
+    void Save();
+    // Deletes the stored settings and returns to the record defaults (port 25) without writing them.
+    void RestoreDefault();
+
+    bool IsModified() const { return m_bModified; }
+
+private:
+    bool MayChange() const;
+    template <typename T> void Store(T& field, T value);
+    template <size_t N> bool StoreText(char (&field)[N], const std::string& value);
+
+    EMAIL_DATA m_struData;
+    bool m_bModified = false;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,693 @@
+#include "CGroup.h"
+
+#include "CChannel.h"
+#include "CDevice.h"
+#include "CDeviceMgr.h"
+#include "CError.h"
+#include "CGroupRows.h"
+#include "CNetSysTransaction.h"
+#include "CSingleton.h"
+#include "CStream.h"
+#include "CStreamDataProcess.h"
+#include "CWalluxBridge.h"
+#include "InfoMgrText.h"
+#include "LogService.h"
+
+#include <algorithm>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// What the TV-wall library is told about a camera.
+enum
+{
+    WALL_OPERATION_ADD = 1,
+    WALL_OPERATION_REMOVE = 3,
+    WALL_KIND_CAMERA = 4,
+};
+
+void TellWall(int32_t iOperation, int32_t iStreamLSH)
+{
+    // The library's answer does not change what the group did.
+    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(iOperation, WALL_KIND_CAMERA, iStreamLSH);
+}
+
+void KeepFirstFailure(std::exception_ptr& pFailure)
+{
+    if (!pFailure)
+    {
+        pFailure = std::current_exception();
+    }
+}
+
+} // namespace
+
+CGroup::CGroup(const tagGroupData& struInfo) : m_struInfo(struInfo)
+{
+    try
+    {
+        LoadStreams();
+    }
+    catch (...)
+    {
+        // The destructor does not run for a failed construction: free what was loaded, no rows change.
+        StreamList vecLoaded;
+        vecLoaded.swap(m_vecStreams);
+        m_mapDevices.clear();
+        std::exception_ptr pIgnored;
+        FreeStreamObjects(vecLoaded, pIgnored);
+        std::lock_guard guard(m_observeMutex);
+        for (const CHandle<CDevice>& hDevice : m_setObserved)
+        {
+            CObserver::Detach(hDevice.GetLink());
+        }
+        m_setObserved.clear();
+        throw;
+    }
+}
+
+CGroup::~CGroup()
+{
+    {
+        // No device notification may reach a group that is going away.
+        std::lock_guard guard(m_observeMutex);
+        for (const CHandle<CDevice>& hDevice : m_setObserved)
+        {
+            CObserver::Detach(hDevice.GetLink());
+        }
+        m_setObserved.clear();
+    }
+    try
+    {
+        ReleaseStreams();
+    }
+    catch (...)
+    {
+        // An observer that fails cannot keep the group alive.
+    }
+}
+
+// ---- loading ------------------------------------------------------------------------------------
+
+void CGroup::LoadStreams()
+{
+    std::vector<StreamInfo> vecRows;
+    CStreamDataProcess::SelectByGroupLSH(vecRows, m_struInfo.LSH);
+    CDeviceMgr* pDeviceMgr = CSingleton<CDeviceMgr>::GetInstance();
+    for (const StreamInfo& struRow : vecRows)
+    {
+        CHandle<CDevice> hDevice;
+        CHandle<CChannel> hChannel;
+        if (!pDeviceMgr->FindDeviceAndChannel(hDevice, hChannel, struRow.ChannelLSH))
+        {
+            // A stored channel that is not loaded means the devices were not loaded first: refuse,
+            // and keep the rows.
+            if (CGroupRows::IsChannelStored(struRow.ChannelLSH))
+            {
+                throw CError(CError::InconsistentDatabase,
+                             "数据库数据异常，!hDevice.Empty() && !hChannel.Empty()", 0);
+            }
+            // The channel (or its device) was deleted: the camera can never load again, so it must
+            // not stop this or any later start-up.
+            VX_LOG(
+                LOG_ERR,
+                "[qe][CGroup::LoadStreams]Camera '%s' (%d) of group '%s' refers to the deleted channel %d; "
+                "the camera is removed.",
+                FixedText(struRow.Name).c_str(), struRow.LSH, FixedText(m_struInfo.Name).c_str(),
+                struRow.ChannelLSH);
+            CGroupRows::DeleteStreams({struRow.LSH});
+            continue;
+        }
+        CHandle<CStream> hStream(new CStream(struRow, hChannel, this), true);
+        const bool bNewDevice = m_mapDevices.find(hDevice) == m_mapDevices.end();
+        m_mapDevices[hDevice].push_back(hStream);
+        m_vecStreams.push_back(hStream);
+        if (bNewDevice)
+        {
+            ObserveDevice(hDevice);
+        }
+    }
+}
+
+// ---- lookups ------------------------------------------------------------------------------------
+
+int32_t CGroup::StreamKey(const CHandle<CStream>& hStream)
+{
+    try
+    {
+        StreamInfo struInfo;
+        hStream->GetInfo(struInfo);
+        return struInfo.LSH;
+    }
+    catch (const CHandleException&)
+    {
+        return -1;
+    }
+}
+
+CHandle<CStream> CGroup::GetStreamAt(unsigned uIndex) const
+{
+    std::shared_lock lock(m_lock);
+    return uIndex < m_vecStreams.size() ? m_vecStreams[uIndex] : CHandle<CStream>();
+}
+
+void CGroup::GetStreams(std::vector<CHandle<CStream>>& vecStreams) const
+{
+    std::shared_lock lock(m_lock);
+    vecStreams.clear();
+    vecStreams.reserve(m_vecStreams.size());
+    vecStreams.insert(vecStreams.end(), m_vecStreams.begin(), m_vecStreams.end());
+}
+
+int CGroup::IndexOf(const CHandle<CStream>& hStream) const
+{
+    std::shared_lock lock(m_lock);
+    const auto it = std::find(m_vecStreams.begin(), m_vecStreams.end(), hStream);
+    return it == m_vecStreams.end() ? -1 : static_cast<int>(it - m_vecStreams.begin());
+}
+
+CHandle<CStream> CGroup::FindStreamByLSH(int iStreamLSH) const
+{
+    std::shared_lock lock(m_lock);
+    for (const CHandle<CStream>& hStream : m_vecStreams)
+    {
+        if (StreamKey(hStream) == iStreamLSH)
+        {
+            return hStream;
+        }
+    }
+    return CHandle<CStream>();
+}
+
+CHandle<CStream> CGroup::FindStreamByChannelLSH(int iChannelLSH) const
+{
+    std::shared_lock lock(m_lock);
+    for (const CHandle<CStream>& hStream : m_vecStreams)
+    {
+        try
+        {
+            if (hStream->GetChannel()->GetInfo()->LSH == iChannelLSH)
+            {
+                return hStream;
+            }
+        }
+        catch (const CHandleException&)
+        {
+            // A camera whose channel is gone cannot be the one asked for.
+        }
+    }
+    return CHandle<CStream>();
+}
+
+bool CGroup::HasDevice(int iDeviceLSH) const
+{
+    std::shared_lock lock(m_lock);
+    for (const auto& [hDevice, vecStreams] : m_mapDevices)
+    {
+        try
+        {
+            if (hDevice->GetInfo()->LSH == iDeviceLSH)
+            {
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return false;
+}
+
+void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& mapChannels) const
+{
+    std::shared_lock lock(m_lock);
+    mapChannels.clear();
+    for (const auto& [hDevice, vecStreams] : m_mapDevices)
+    {
+        int iDeviceLSH = -1;
+        try
+        {
+            iDeviceLSH = hDevice->GetInfo()->LSH;
+        }
+        catch (const CHandleException&)
+        {
+            continue;
+        }
+        std::vector<int>& vecChannels = mapChannels[iDeviceLSH];
+        for (const CHandle<CStream>& hStream : vecStreams)
+        {
+            try
+            {
+                StreamInfo struInfo;
+                hStream->GetInfo(struInfo);
+                vecChannels.push_back(struInfo.ChannelLSH);
+            }
+            catch (const CHandleException&)
+            {
+            }
+        }
+    }
+}
+
+// ---- changes ------------------------------------------------------------------------------------
+
+bool CGroup::HoldsChannelLocked(const CHandle<CDevice>& hDevice, int32_t iChannelLSH) const
+{
+    const auto itDevice = m_mapDevices.find(hDevice);
+    if (itDevice == m_mapDevices.end())
+    {
+        return false;
+    }
+    for (const CHandle<CStream>& hStream : itDevice->second)
+    {
+        try
+        {
+            StreamInfo struInfo;
+            hStream->GetInfo(struInfo);
+            if (struInfo.ChannelLSH == iChannelLSH)
+            {
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return false;
+}
+
+CHandle<CStream> CGroup::CreateStream(const CHandle<CDevice>& hDevice, const CHandle<CChannel>& hChannel,
+                                      unsigned uPosition)
+{
+    const tagChannelData* pChannel = hChannel->GetInfo();
+    {
+        std::shared_lock lock(m_lock);
+        if (HoldsChannelLocked(hDevice, pChannel->LSH))
+        {
+            return CHandle<CStream>();
+        }
+    }
+
+    // The camera is built without the group's lock: it attaches itself to its channel's link, which
+    // may be notifying observers that read this group.
+    StreamInfo struInfo;
+    CopyFixedText(struInfo.Name, FixedText(hDevice->GetInfo()->Name) + "_" + FixedText(pChannel->Name));
+    struInfo.GroupLSH = m_struInfo.LSH;
+    struInfo.ChannelLSH = pChannel->LSH;
+    CStreamDataProcess::Insert(struInfo);
+    StreamList vecNew{CHandle<CStream>(new CStream(struInfo, hChannel, this), true)};
+
+    {
+        std::unique_lock lock(m_lock);
+        if (!HoldsChannelLocked(hDevice, pChannel->LSH))
+        {
+            if (uPosition < m_vecStreams.size())
+            {
+                m_vecStreams.insert(m_vecStreams.begin() + uPosition, vecNew[0]);
+            }
+            else
+            {
+                m_vecStreams.push_back(vecNew[0]);
+            }
+            m_mapDevices[hDevice].push_back(vecNew[0]);
+            return vecNew[0];
+        }
+    }
+    // Another thread added the channel meanwhile.
+    std::exception_ptr pIgnored;
+    FreeStreamObjects(vecNew, pIgnored);
+    CGroupRows::DeleteStreams({struInfo.LSH});
+    return CHandle<CStream>();
+}
+
+CHandle<CStream> CGroup::AddStream(const CHandle<CChannel>& hChannel, unsigned uPosition)
+{
+    if (hChannel.IsEmpty())
+    {
+        return CHandle<CStream>();
+    }
+    const CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    if (hDevice.IsEmpty())
+    {
+        return CHandle<CStream>();
+    }
+    CHandle<CStream> hStream;
+    try
+    {
+        hStream = CreateStream(hDevice, hChannel, uPosition);
+    }
+    catch (const CHandleException&)
+    {
+        // The channel or its device went meanwhile.
+        return CHandle<CStream>();
+    }
+    if (hStream.IsEmpty())
+    {
+        return hStream;
+    }
+    ObserveDevice(hDevice);
+
+    std::exception_ptr pFailure;
+    StreamList vecNew{hStream};
+    NotifyGroup(EVENT_STREAMS_ADDED, &vecNew, pFailure);
+    TellWall(WALL_OPERATION_ADD, StreamKey(hStream));
+    if (pFailure)
+    {
+        std::rethrow_exception(pFailure);
+    }
+    return hStream;
+}
+
+bool CGroup::MoveStream(const CHandle<CStream>& hStream, unsigned uPosition)
+{
+    {
+        std::unique_lock lock(m_lock);
+        const auto it = std::find(m_vecStreams.begin(), m_vecStreams.end(), hStream);
+        if (it == m_vecStreams.end())
+        {
+            return false;
+        }
+        if (static_cast<unsigned>(it - m_vecStreams.begin()) == uPosition)
+        {
+            return true;
+        }
+        const CHandle<CStream> hMoved = *it;
+        m_vecStreams.erase(it);
+        if (uPosition < m_vecStreams.size())
+        {
+            m_vecStreams.insert(m_vecStreams.begin() + uPosition, hMoved);
+        }
+        else
+        {
+            m_vecStreams.push_back(hMoved);
+        }
+    }
+    Notify(EVENT_ORDER_CHANGED);
+    return true;
+}
+
+void CGroup::RemoveStreamAt(unsigned uIndex)
+{
+    CHandle<CStream> hStream;
+    {
+        std::shared_lock lock(m_lock);
+        if (uIndex >= m_vecStreams.size())
+        {
+            return;
+        }
+        hStream = m_vecStreams[uIndex];
+    }
+    RemoveStreams({hStream}, true);
+}
+
+void CGroup::RemoveStream(const CHandle<CStream>& hStream)
+{
+    RemoveStreamAt(static_cast<unsigned>(IndexOf(hStream)));
+}
+
+void CGroup::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
+{
+    StreamList vecStreams;
+    {
+        std::shared_lock lock(m_lock);
+        const auto it = m_mapDevices.find(hDevice);
+        if (it == m_mapDevices.end())
+        {
+            return;
+        }
+        vecStreams = it->second;
+    }
+    // The group stays attached to the device until its link goes.
+    RemoveStreams(vecStreams, false);
+}
+
+void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
+{
+    std::exception_ptr pFailure;
+    for (const CHandle<CStream>& hStream : vecStreams)
+    {
+        NotifyStream(hStream, CStream::EVENT_REMOVING, pFailure);
+    }
+    // The library asks back for each camera, so it is told while the camera is still in the group.
+    std::vector<int32_t> vecKeys;
+    for (const CHandle<CStream>& hStream : vecStreams)
+    {
+        const int32_t iKey = StreamKey(hStream);
+        vecKeys.push_back(iKey);
+        TellWall(WALL_OPERATION_REMOVE, iKey);
+    }
+    std::exception_ptr pDatabaseFailure;
+    try
+    {
+        CGroupRows::DeleteStreams(vecKeys);
+    }
+    catch (...)
+    {
+        pDatabaseFailure = std::current_exception();
+    }
+
+    StreamList vecRemoved;
+    std::vector<CHandle<CDevice>> vecEmptied;
+    {
+        std::unique_lock lock(m_lock);
+        for (const CHandle<CStream>& hStream : vecStreams)
+        {
+            const auto it = std::find(m_vecStreams.begin(), m_vecStreams.end(), hStream);
+            if (it == m_vecStreams.end())
+            {
+                // Another thread removed it first.
+                continue;
+            }
+            m_vecStreams.erase(it);
+            vecRemoved.push_back(hStream);
+            for (auto itDevice = m_mapDevices.begin(); itDevice != m_mapDevices.end(); ++itDevice)
+            {
+                StreamList& vecOfDevice = itDevice->second;
+                const auto itStream = std::find(vecOfDevice.begin(), vecOfDevice.end(), hStream);
+                if (itStream == vecOfDevice.end())
+                {
+                    continue;
+                }
+                vecOfDevice.erase(itStream);
+                if (vecOfDevice.empty())
+                {
+                    vecEmptied.push_back(itDevice->first);
+                    m_mapDevices.erase(itDevice);
+                }
+                break;
+            }
+        }
+    }
+    if (bDetachEmptied)
+    {
+        for (const CHandle<CDevice>& hDevice : vecEmptied)
+        {
+            UnobserveIfUnused(hDevice);
+        }
+    }
+    FreeStreamObjects(vecRemoved, pFailure);
+    if (!vecRemoved.empty())
+    {
+        NotifyGroup(EVENT_STREAMS_REMOVED, nullptr, pFailure);
+    }
+    if (pDatabaseFailure)
+    {
+        std::rethrow_exception(pDatabaseFailure);
+    }
+    if (pFailure)
+    {
+        std::rethrow_exception(pFailure);
+    }
+}
+
+bool CGroup::SetName(const std::string& strName)
+{
+    if (strName.empty())
+    {
+        return false;
+    }
+    if (SameFixedText(m_struInfo.Name, strName))
+    {
+        return true;
+    }
+    CopyFixedText(m_struInfo.Name, strName);
+    CGroupDataProcess::Update(m_struInfo);
+    Notify(EVENT_NAME_CHANGED);
+    return true;
+}
+
+void CGroup::SaveSequence()
+{
+    std::shared_lock lock(m_lock);
+    CNetSysTransaction transaction;
+    for (size_t i = 0; i < m_vecStreams.size(); ++i)
+    {
+        CStreamDataProcess::UpdateSequence(static_cast<int32_t>(i), StreamKey(m_vecStreams[i]));
+    }
+    if (transaction.IsActive())
+    {
+        transaction.Commit();
+    }
+}
+
+void CGroup::Update()
+{
+    StreamList vecGone;
+    {
+        std::shared_lock lock(m_lock);
+        for (const auto& [hDevice, vecStreams] : m_mapDevices)
+        {
+            int32_t iEvent = 0;
+            try
+            {
+                iEvent = hDevice->GetEventType();
+            }
+            catch (const CHandleException&)
+            {
+                // A deleted device: its link told of it; look on for the device that notified.
+                continue;
+            }
+            if (iEvent == 0)
+            {
+                continue;
+            }
+            if (iEvent != CDevice::EVENT_CHANNELS_REMOVED)
+            {
+                return;
+            }
+            for (const CHandle<CStream>& hStream : vecStreams)
+            {
+                try
+                {
+                    if (hStream->GetChannel().IsEmpty())
+                    {
+                        vecGone.push_back(hStream);
+                    }
+                }
+                catch (const CHandleException&)
+                {
+                }
+            }
+            break;
+        }
+    }
+    if (!vecGone.empty())
+    {
+        // This runs inside the device link's notification, so the group may not detach from it here.
+        RemoveStreams(vecGone, false);
+    }
+}
+
+// ---- helpers ------------------------------------------------------------------------------------
+
+void CGroup::ObserveDevice(const CHandle<CDevice>& hDevice)
+{
+    std::lock_guard guard(m_observeMutex);
+    if (m_setObserved.count(hDevice) != 0)
+    {
+        return;
+    }
+    CObserver::Attach(hDevice.GetLink());
+    m_setObserved.insert(hDevice);
+}
+
+void CGroup::UnobserveIfUnused(const CHandle<CDevice>& hDevice)
+{
+    std::lock_guard guard(m_observeMutex);
+    {
+        std::shared_lock lock(m_lock);
+        if (m_mapDevices.count(hDevice) != 0)
+        {
+            return;
+        }
+    }
+    const auto it = m_setObserved.find(hDevice);
+    if (it == m_setObserved.end())
+    {
+        return;
+    }
+    CObserver::Detach(hDevice.GetLink());
+    m_setObserved.erase(it);
+}
+
+void CGroup::ReleaseStreams()
+{
+    std::exception_ptr pFailure;
+    StreamList vecStreams;
+    {
+        std::shared_lock lock(m_lock);
+        vecStreams = m_vecStreams;
+    }
+    for (const CHandle<CStream>& hStream : vecStreams)
+    {
+        NotifyStream(hStream, CStream::EVENT_REMOVING, pFailure);
+    }
+    {
+        std::unique_lock lock(m_lock);
+        vecStreams.clear();
+        vecStreams.swap(m_vecStreams);
+    }
+    FreeStreamObjects(vecStreams, pFailure);
+    NotifyGroup(EVENT_STREAMS_REMOVED, nullptr, pFailure);
+    if (pFailure)
+    {
+        std::rethrow_exception(pFailure);
+    }
+}
+
+void CGroup::FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure)
+{
+    for (CHandle<CStream>& hStream : vecStreams)
+    {
+        CStream* pStream = nullptr;
+        try
+        {
+            pStream = hStream.operator->();
+        }
+        catch (const CHandleException&)
+        {
+            continue;
+        }
+        try
+        {
+            hStream.SetObject(nullptr, true);
+        }
+        catch (const CError&)
+        {
+            KeepFirstFailure(pFailure);
+        }
+        delete pStream;
+    }
+}
+
+void CGroup::NotifyStream(const CHandle<CStream>& hStream, int iEvent, std::exception_ptr& pFailure)
+{
+    try
+    {
+        hStream->Notify(iEvent);
+    }
+    catch (const CHandleException&)
+    {
+    }
+    catch (const CError&)
+    {
+        KeepFirstFailure(pFailure);
+    }
+}
+
+void CGroup::NotifyGroup(int iEvent, StreamList* pStreams, std::exception_ptr& pFailure)
+{
+    try
+    {
+        NotifyWithStreams(iEvent, pStreams);
+    }
+    catch (const CError&)
+    {
+        KeepFirstFailure(pFailure);
+    }
+}
+
+} // namespace Vexmira

@@ -1,0 +1,323 @@
+#include "CGroupMgr.h"
+
+#include "CDeviceMgr.h"
+#include "CGroupRows.h"
+#include "CSMSMgr.h"
+#include "CStream.h"
+#include "InfoMgrText.h"
+
+#include <algorithm>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+void DestroyGroup(CHandle<CGroup>& hGroup)
+{
+    CGroup* pGroup = nullptr;
+    try
+    {
+        pGroup = hGroup.operator->();
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    try
+    {
+        hGroup.SetObject(nullptr, true);
+    }
+    catch (...)
+    {
+        // An observer that fails cannot keep the group alive.
+    }
+    delete pGroup;
+}
+
+} // namespace
+
+CGroupMgr::~CGroupMgr()
+{
+    try
+    {
+        WriteLock lock(m_lock);
+        FreeAllGroups(lock);
+    }
+    catch (...)
+    {
+    }
+}
+
+void CGroupMgr::Init()
+{
+    WriteLock lock(m_lock);
+    // Cameras look their channels and servers up while loading. Creating both managers first also
+    // makes them outlive this one at exit.
+    CSingleton<CDeviceMgr>::GetInstance();
+    CSingleton<CSMSMgr>::GetInstance();
+    std::vector<tagGroupData> vecRows;
+    CGroupDataProcess::SelectAll(vecRows);
+    m_vecGroups.reserve(m_vecGroups.size() + vecRows.size());
+    for (const tagGroupData& struRow : vecRows)
+    {
+        m_vecGroups.emplace_back(new CGroup(struRow), true);
+    }
+}
+
+void CGroupMgr::Release()
+{
+    WriteLock lock(m_lock);
+    SaveAllSequencesLocked();
+    FreeAllGroups(lock);
+}
+
+void CGroupMgr::FreeAllGroups(WriteLock& lock)
+{
+    std::vector<CHandle<CGroup>> vecGroups;
+    vecGroups.swap(m_vecGroups);
+    lock.unlock();
+    for (CHandle<CGroup>& hGroup : vecGroups)
+    {
+        DestroyGroup(hGroup);
+    }
+    lock.lock();
+}
+
+CHandle<CGroup> CGroupMgr::FindByNameLocked(const std::string& strName) const
+{
+    for (const CHandle<CGroup>& hGroup : m_vecGroups)
+    {
+        try
+        {
+            if (SameFixedText(hGroup->GetInfo()->Name, strName))
+            {
+                return hGroup;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return CHandle<CGroup>();
+}
+
+CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
+{
+    if (!GetGroupByName(strName).IsEmpty())
+    {
+        return CHandle<CGroup>();
+    }
+    WriteLock lock(m_lock);
+    // Asked again under the write lock: two additions of one name must not both succeed.
+    if (!FindByNameLocked(strName).IsEmpty())
+    {
+        return CHandle<CGroup>();
+    }
+    tagGroupData struInfo;
+    CopyFixedText(struInfo.Name, strName);
+    CGroupDataProcess::Insert(struInfo);
+    m_vecGroups.emplace_back(new CGroup(struInfo), true);
+    return m_vecGroups.back();
+}
+
+void CGroupMgr::DeleteGroupAt(unsigned uIndex)
+{
+    CHandle<CGroup> hGroup = GetGroupAt(uIndex);
+    if (hGroup.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        CGroupRows::DeleteGroup(hGroup->GetInfo()->LSH);
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    {
+        WriteLock lock(m_lock);
+        const auto it = std::find(m_vecGroups.begin(), m_vecGroups.end(), hGroup);
+        if (it == m_vecGroups.end())
+        {
+            // Another thread deleted it meanwhile.
+            return;
+        }
+        m_vecGroups.erase(it);
+    }
+    DestroyGroup(hGroup);
+}
+
+void CGroupMgr::DeleteGroup(const CHandle<CGroup>& hGroup)
+{
+    DeleteGroupAt(static_cast<unsigned>(IndexOf(hGroup)));
+}
+
+CHandle<CGroup> CGroupMgr::GetGroupAt(unsigned uIndex) const
+{
+    std::shared_lock lock(m_lock);
+    return uIndex < m_vecGroups.size() ? m_vecGroups[uIndex] : CHandle<CGroup>();
+}
+
+void CGroupMgr::GetAllGroups(std::vector<CHandle<CGroup>>& vecGroups) const
+{
+    std::shared_lock lock(m_lock);
+    vecGroups.resize(m_vecGroups.size());
+    std::copy(m_vecGroups.begin(), m_vecGroups.end(), vecGroups.begin());
+}
+
+CHandle<CGroup> CGroupMgr::GetGroupByLSH(int iLSH) const
+{
+    std::shared_lock lock(m_lock);
+    for (const CHandle<CGroup>& hGroup : m_vecGroups)
+    {
+        try
+        {
+            if (hGroup->GetInfo()->LSH == iLSH)
+            {
+                return hGroup;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return CHandle<CGroup>();
+}
+
+CHandle<CGroup> CGroupMgr::GetGroupByName(const std::string& strName) const
+{
+    std::shared_lock lock(m_lock);
+    return FindByNameLocked(strName);
+}
+
+int CGroupMgr::IndexOf(const CHandle<CGroup>& hGroup) const
+{
+    std::shared_lock lock(m_lock);
+    const auto it = std::find(m_vecGroups.begin(), m_vecGroups.end(), hGroup);
+    return it == m_vecGroups.end() ? -1 : static_cast<int>(it - m_vecGroups.begin());
+}
+
+bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iStreamLSH) const
+{
+    std::shared_lock lock(m_lock);
+    for (const CHandle<CGroup>& hCandidate : m_vecGroups)
+    {
+        try
+        {
+            const CHandle<CStream> hFound = hCandidate->FindStreamByLSH(iStreamLSH);
+            if (!hFound.IsEmpty())
+            {
+                hGroup = hCandidate;
+                hStream = hFound;
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    hGroup = CHandle<CGroup>();
+    hStream = CHandle<CStream>();
+    return false;
+}
+
+bool CGroupMgr::FindStreamByChannelLSH(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream,
+                                       int iChannelLSH) const
+{
+    std::shared_lock lock(m_lock);
+    for (const CHandle<CGroup>& hCandidate : m_vecGroups)
+    {
+        try
+        {
+            const CHandle<CStream> hFound = hCandidate->FindStreamByChannelLSH(iChannelLSH);
+            if (!hFound.IsEmpty())
+            {
+                hGroup = hCandidate;
+                hStream = hFound;
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    hGroup = CHandle<CGroup>();
+    hStream = CHandle<CStream>();
+    return false;
+}
+
+CHandle<CGroup> CGroupMgr::GetGroupOfStream(const CHandle<CStream>& hStream) const
+{
+    StreamInfo struInfo;
+    hStream->GetInfo(struInfo);
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hFound;
+    FindStream(hGroup, hFound, struInfo.LSH);
+    return hGroup;
+}
+
+std::vector<CHandle<CGroup>> CGroupMgr::CopyList() const
+{
+    std::shared_lock lock(m_lock);
+    return m_vecGroups;
+}
+
+std::vector<int> CGroupMgr::GetGroupsOfDevice(int iDeviceLSH) const
+{
+    std::vector<int> vecKeys;
+    for (const CHandle<CGroup>& hGroup : CopyList())
+    {
+        try
+        {
+            if (hGroup->HasDevice(iDeviceLSH))
+            {
+                vecKeys.push_back(hGroup->GetInfo()->LSH);
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return vecKeys;
+}
+
+void CGroupMgr::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
+{
+    // Worked on a copy: the TV-wall library looks cameras up through this manager while each group
+    // tells it of the removal.
+    for (const CHandle<CGroup>& hGroup : CopyList())
+    {
+        try
+        {
+            hGroup->RemoveDeviceStreams(hDevice);
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+}
+
+void CGroupMgr::SaveAllSequences()
+{
+    std::shared_lock lock(m_lock);
+    SaveAllSequencesLocked();
+}
+
+void CGroupMgr::SaveAllSequencesLocked() const
+{
+    for (const CHandle<CGroup>& hGroup : m_vecGroups)
+    {
+        try
+        {
+            hGroup->SaveSequence();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+}
+
+} // namespace Vexmira

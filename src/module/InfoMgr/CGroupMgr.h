@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CGroup.h"
+#include "CHandle.h"
+#include "CNoncopyable.h"
+#include "CSingleton.h"
+
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Vexmira
+{
+
+class CDevice;
+class CStream;
+
+// Owns every camera group: loads them at start-up (after devices and stream-media servers), adds
+// and deletes groups, finds groups and cameras, and at shut-down stores each group's camera order
+// before freeing the groups. Reached through CSingleton<CGroupMgr>::GetInstance().
+class CGroupMgr : private CNoncopyable
+{
+    friend class CSingleton<CGroupMgr>;
+
+public:
+    // A group that fails to load stops the loading with its CError; the groups before it stay.
+    void Init();
+    void Release();
+
+    // Empty handle when a group has the name already (compared over its first 64 characters).
+    CHandle<CGroup> AddGroup(const std::string& strName);
+    // Deletes the group with its cameras and the rows that belong to it alone.
+    void DeleteGroupAt(unsigned uIndex);
+    void DeleteGroup(const CHandle<CGroup>& hGroup);
+
+    CHandle<CGroup> GetGroupAt(unsigned uIndex) const;
+    void GetAllGroups(std::vector<CHandle<CGroup>>& vecGroups) const;
+    CHandle<CGroup> GetGroupByLSH(int iLSH) const;
+    CHandle<CGroup> GetGroupByName(const std::string& strName) const;
+    int IndexOf(const CHandle<CGroup>& hGroup) const;
+
+    // Both outputs are emptied when no group holds the camera.
+    bool FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iStreamLSH) const;
+    bool FindStreamByChannelLSH(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iChannelLSH) const;
+    // Throws CHandleException when the camera is gone.
+    CHandle<CGroup> GetGroupOfStream(const CHandle<CStream>& hStream) const;
+    std::vector<int> GetGroupsOfDevice(int iDeviceLSH) const;
+
+    // Removes the device's cameras from every group; called before the device is deleted.
+    void RemoveDeviceStreams(const CHandle<CDevice>& hDevice);
+    void SaveAllSequences();
+
+private:
+    using WriteLock = std::unique_lock<std::shared_mutex>;
+
+    CGroupMgr() = default;
+    ~CGroupMgr();
+
+    std::vector<CHandle<CGroup>> CopyList() const;
+    CHandle<CGroup> FindByNameLocked(const std::string& strName) const;
+    // Entered holding the lock in either mode.
+    void SaveAllSequencesLocked() const;
+    // Entered and left holding the write lock, which is released while the groups are deleted.
+    void FreeAllGroups(WriteLock& lock);
+
+    std::vector<CHandle<CGroup>> m_vecGroups;
+    mutable std::shared_mutex m_lock;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,154 @@
+#include "CSMSMgr.h"
+
+#include "InfoMgrText.h"
+
+#include <cstring>
+#include <utility>
+
+namespace Vexmira
+{
+
+CSMSMgr::~CSMSMgr()
+{
+    FreeAll();
+}
+
+void CSMSMgr::Init()
+{
+    std::vector<tagSMSData> rows;
+    CSMSDataProcess::SelectAll(rows);
+    m_vecSMS.reserve(m_vecSMS.size() + rows.size());
+    for (const tagSMSData& row : rows)
+        m_vecSMS.push_back(CHandle<CSMS>(new CSMS(row), true));
+}
+
+void CSMSMgr::Release()
+{
+    FreeAll();
+}
+
+CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& address, uint16_t port)
+{
+    if (name.empty() || address.empty())
+        return CHandle<CSMS>();
+    const bool taken = AnyOther(
+        [&](const tagSMSData& other) {
+            return SameFixedText(other.Name, name) ||
+                   (SameFixedText(other.Address, address) && other.Port == port);
+        },
+        -1);
+    if (taken)
+        return CHandle<CSMS>();
+
+    tagSMSData row;
+    CopyFixedText(row.Name, name);
+    CopyFixedText(row.Address, address);
+    row.Port = port;
+    CSMSDataProcess::Insert(row);
+    CHandle<CSMS> server(new CSMS(row), true);
+    m_vecSMS.push_back(server);
+    return server;
+}
+
+void CSMSMgr::DeleteSMSAt(unsigned index)
+{
+    if (index >= m_vecSMS.size())
+        return;
+    CHandle<CSMS> server = m_vecSMS[index];
+    CSMS* pServer = server.operator->();
+    CSMSDataProcess::Delete(pServer->GetInfo()->LSH);
+    m_vecSMS.erase(m_vecSMS.begin() + index);
+    // Every copy turns empty, so the cameras routed through it drop it.
+    server.SetObject(nullptr, true);
+    delete pServer;
+}
+
+void CSMSMgr::DeleteSMS(const CHandle<CSMS>& server)
+{
+    // -1 becomes an index out of range.
+    DeleteSMSAt(static_cast<unsigned>(IndexOf(server)));
+}
+
+void CSMSMgr::GetAllSMS(std::vector<CHandle<CSMS>>& out) const
+{
+    out.resize(m_vecSMS.size());
+    std::copy(m_vecSMS.begin(), m_vecSMS.end(), out.begin());
+}
+
+CHandle<CSMS> CSMSMgr::GetSMSByLSH(int lsh) const
+{
+    return Find([lsh](const tagSMSData& info) { return info.LSH == lsh; });
+}
+
+CHandle<CSMS> CSMSMgr::GetSMSByName(const std::string& name) const
+{
+    return Find([&name](const tagSMSData& info) { return FixedText(info.Name) == name; });
+}
+
+CHandle<CSMS> CSMSMgr::GetSMSByAddress(const std::string& address) const
+{
+    return Find([&address](const tagSMSData& info) { return FixedText(info.Address) == address; });
+}
+
+int CSMSMgr::IndexOf(const CHandle<CSMS>& server) const
+{
+    for (size_t i = 0; i < m_vecSMS.size(); ++i)
+    {
+        if (m_vecSMS[i] == server)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CSMSMgr::AnyOther(const std::function<bool(const tagSMSData&)>& test, int excludedKey) const
+{
+    for (const CHandle<CSMS>& server : m_vecSMS)
+    {
+        try
+        {
+            const tagSMSData* info = server->GetInfo();
+            if (info->LSH != excludedKey && test(*info))
+                return true;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return false;
+}
+
+void CSMSMgr::FreeAll()
+{
+    std::vector<CHandle<CSMS>> servers = std::move(m_vecSMS);
+    m_vecSMS.clear();
+    for (CHandle<CSMS>& server : servers)
+    {
+        try
+        {
+            CSMS* pServer = server.operator->();
+            server.SetObject(nullptr, true);
+            delete pServer;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+}
+
+CHandle<CSMS> CSMSMgr::Find(const std::function<bool(const tagSMSData&)>& test) const
+{
+    for (const CHandle<CSMS>& server : m_vecSMS)
+    {
+        try
+        {
+            if (test(*server->GetInfo()))
+                return server;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return CHandle<CSMS>();
+}
+
+} // namespace Vexmira

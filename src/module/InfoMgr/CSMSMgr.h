@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CErrorCode.h"
+#include "CHandle.h"
+#include "CNoncopyable.h"
+#include "CSMS.h"
+#include "CSingleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vexmira
+{
+
+// Owns every stream-media server. The list is changed only on the GUI thread and during module
+// start-up and shut-down, so it has no lock.
+class CSMSMgr : public CBaseErrorCode, private CNoncopyable
+{
+    friend class CSingleton<CSMSMgr>;
+
+public:
+    void Init();
+    void Release();
+
+    // Empty handle when a text is empty or the name, or the address with the port, is taken.
+    CHandle<CSMS> AddSMS(const std::string& name, const std::string& address, uint16_t port);
+    void DeleteSMSAt(unsigned index);
+    void DeleteSMS(const CHandle<CSMS>& server);
+
+    void GetAllSMS(std::vector<CHandle<CSMS>>& out) const;
+    CHandle<CSMS> GetSMSByLSH(int lsh) const;
+    CHandle<CSMS> GetSMSByName(const std::string& name) const;
+    // The port is not looked at.
+    CHandle<CSMS> GetSMSByAddress(const std::string& address) const;
+    int IndexOf(const CHandle<CSMS>& server) const;
+    // Whether a server other than excludedKey satisfies the test.
+    bool AnyOther(const std::function<bool(const tagSMSData&)>& test, int excludedKey) const;
+
+    void FreeAll();
+
+private:
+    CSMSMgr() = default;
+    ~CSMSMgr();
+
+    CHandle<CSMS> Find(const std::function<bool(const tagSMSData&)>& test) const;
+
+    std::vector<CHandle<CSMS>> m_vecSMS;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,253 @@
+#include "CStream.h"
+
+#include "CChannel.h"
+#include "CError.h"
+#include "CGroup.h"
+#include "CSMS.h"
+#include "CSMSMgr.h"
+#include "CSingleton.h"
+#include "InfoMgrText.h"
+
+#include <mutex>
+
+namespace Vexmira
+{
+
+CStream::CStream(const StreamInfo& struInfo, const CHandle<CChannel>& hChannel, CGroup* pGroup)
+    : m_struInfo(struInfo), m_hChannel(hChannel), m_pGroup(pGroup)
+{
+    CObserver::Attach(m_hChannel.GetLink());
+    try
+    {
+        m_hChannel->AddStream(this);
+    }
+    catch (const CHandleException&)
+    {
+        // The channel went while the camera was being built; the group drops such cameras.
+    }
+
+    if (m_struInfo.SMSLSH == -1)
+    {
+        return;
+    }
+    m_hSMS = CSingleton<CSMSMgr>::GetInstance()->GetSMSByLSH(m_struInfo.SMSLSH);
+    if (m_hSMS.IsEmpty())
+    {
+        // The destructor does not run for a failed construction: leave nothing behind on the channel.
+        try
+        {
+            m_hChannel->RemoveStream(this);
+        }
+        catch (const CHandleException&)
+        {
+        }
+        CObserver::Detach(m_hChannel.GetLink());
+        throw CError(CError::InconsistentDatabase, "Database exception, the channel's SMS is not existed.",
+                     0);
+    }
+    CObserver::Attach(m_hSMS.GetLink());
+    m_bSMSObserved = true;
+}
+
+CStream::~CStream()
+{
+    try
+    {
+        if (IsOnline())
+        {
+            Notify(EVENT_OFFLINE);
+        }
+    }
+    catch (...)
+    {
+        // An observer that fails cannot keep the camera alive.
+    }
+    // Detach here, while the members still exist, so no notification can reach a half-destroyed camera.
+    CObserver::Detach(m_hChannel.GetLink());
+    try
+    {
+        m_hChannel->RemoveStream(this);
+    }
+    catch (const CHandleException&)
+    {
+    }
+    std::lock_guard smsGuard(m_smsMutex);
+    if (m_bSMSObserved)
+    {
+        CObserver::Detach(m_hSMS.GetLink());
+        m_bSMSObserved = false;
+    }
+}
+
+bool CStream::IsOnline() const
+{
+    try
+    {
+        return !m_hChannel.IsEmpty() && m_hChannel->IsOnline();
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+const tagGroupData* CStream::GetGroupData() const
+{
+    return m_pGroup != nullptr ? m_pGroup->GetInfo() : nullptr;
+}
+
+void CStream::WriteRow()
+{
+    CStreamDataProcess::Update(m_struInfo);
+}
+
+bool CStream::SetName(const std::string& strName)
+{
+    if (strName.empty())
+    {
+        return false;
+    }
+    std::shared_lock readLock(m_lock);
+    if (SameFixedText(m_struInfo.Name, strName))
+    {
+        return true;
+    }
+    readLock.unlock();
+    {
+        std::unique_lock writeLock(m_lock);
+        CopyFixedText(m_struInfo.Name, strName);
+        WriteRow();
+    }
+    readLock.lock();
+    Notify(EVENT_NAME_CHANGED);
+    return true;
+}
+
+void CStream::SetField(int32_t StreamInfo::*pField, int iValue, int iEvent)
+{
+    std::shared_lock readLock(m_lock);
+    if (m_struInfo.*pField == iValue)
+    {
+        return;
+    }
+    readLock.unlock();
+    {
+        std::unique_lock writeLock(m_lock);
+        m_struInfo.*pField = iValue;
+        WriteRow();
+    }
+    readLock.lock();
+    Notify(iEvent);
+}
+
+void CStream::SetStreamType(int iStreamType)
+{
+    SetField(&StreamInfo::StreamType, iStreamType, EVENT_STREAM_TYPE_CHANGED);
+}
+
+void CStream::SetProtocol(int iProtocol)
+{
+    SetField(&StreamInfo::Protocol, iProtocol, EVENT_PROTOCOL_CHANGED);
+}
+
+void CStream::SetSMS(const CHandle<CSMS>& hSMS)
+{
+    // Links are attached and detached outside the record lock: a server notifying on another thread
+    // reaches Update, which takes that lock.
+    std::lock_guard smsGuard(m_smsMutex);
+    CHandle<CSMS> hOld;
+    bool bOldObserved = false;
+    bool bHadServer = false;
+    {
+        std::unique_lock writeLock(m_lock);
+        if (hSMS == m_hSMS)
+        {
+            return;
+        }
+        hOld = m_hSMS;
+        bOldObserved = m_bSMSObserved;
+        bHadServer = !m_hSMS.IsEmpty();
+        m_hSMS = hSMS;
+        m_bSMSObserved = false;
+        int32_t iLSH = -1;
+        try
+        {
+            if (!m_hSMS.IsEmpty())
+            {
+                iLSH = m_hSMS->GetInfo()->LSH;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+        m_struInfo.SMSLSH = iLSH;
+        WriteRow();
+    }
+    if (bOldObserved)
+    {
+        CObserver::Detach(hOld.GetLink());
+    }
+    if (bHadServer)
+    {
+        Notify(EVENT_SMS_REMOVED);
+    }
+    if (!hSMS.IsEmpty())
+    {
+        CObserver::Attach(hSMS.GetLink());
+        {
+            std::unique_lock writeLock(m_lock);
+            m_bSMSObserved = true;
+        }
+        Notify(EVENT_SMS_ASSIGNED);
+    }
+}
+
+void CStream::Update()
+{
+    if (m_hChannel.IsEmpty())
+    {
+        return;
+    }
+    int32_t iChannelEvent = 0;
+    try
+    {
+        iChannelEvent = m_hChannel->GetEventType();
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    switch (iChannelEvent)
+    {
+    case CChannel::EVENT_ONLINE:
+    case CChannel::EVENT_OFFLINE:
+    case CChannel::EVENT_REMOVING:
+        Notify(iChannelEvent);
+        return;
+    case CChannel::EVENT_NVR_ASSIGNED:
+        Notify(EVENT_NVR_ASSIGNED);
+        return;
+    case CChannel::EVENT_NVR_ENDED:
+        Notify(EVENT_NVR_ENDED);
+        return;
+    case CChannel::EVENT_NVR_LOGOUT:
+        Notify(EVENT_NVR_LOGOUT);
+        return;
+    default:
+        break;
+    }
+
+    // Not the channel: the server. Only its deletion matters; changes of its settings are not forwarded.
+    {
+        std::unique_lock writeLock(m_lock);
+        if (!m_hSMS.IsEmpty() || m_struInfo.SMSLSH == -1)
+        {
+            return;
+        }
+        m_struInfo.SMSLSH = -1;
+        WriteRow();
+    }
+    Notify(EVENT_SMS_REMOVED);
+}
+
+} // namespace Vexmira

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CHandle.h"
+#include "CObservableStream.h"
+#include "CObserver.h"
+#include "CStreamDataProcess.h"
+
+#include <cstdint>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+
+namespace Vexmira
+{
+
+class CChannel;
+class CGroup;
+class CSMS;
+struct tagGroupData;
+
+// A camera as the operator sees it: one channel of one device placed in one group, with the settings
+// it is viewed with. Created and deleted only by its group; everyone else holds CHandle<CStream>.
+class CStream : public CObservableStream, public CObserver
+{
+public:
+    enum
+    {
+        EVENT_ONLINE = 1,
+        EVENT_OFFLINE = 2,
+        EVENT_REMOVING = 3,
+        EVENT_NAME_CHANGED = 4,
+        EVENT_NVR_ASSIGNED = 5,
+        EVENT_NVR_ENDED = 6,
+        EVENT_NVR_LOGOUT = 7,
+        EVENT_SMS_ASSIGNED = 8,
+        EVENT_SMS_REMOVED = 9,
+        EVENT_STREAM_TYPE_CHANGED = 10,
+        EVENT_PROTOCOL_CHANGED = 11,
+    };
+
+    // Throws CError kind 4 when the record names a stream-media server that is not loaded; the
+    // channel then keeps no trace of the failed object.
+    CStream(const StreamInfo& struInfo, const CHandle<CChannel>& hChannel, CGroup* pGroup);
+    ~CStream() override;
+    CStream(const CStream&) = delete;
+    CStream& operator=(const CStream&) = delete;
+
+    // Copies the record without the lock.
+    void GetInfo(StreamInfo& struInfo) const { struInfo = m_struInfo; }
+    const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
+    bool IsOnline() const;
+    const tagGroupData* GetGroupData() const;
+
+    // False only for an empty name; 128 characters are kept.
+    bool SetName(const std::string& strName);
+    void SetStreamType(int iStreamType);
+    void SetProtocol(int iProtocol);
+    // An empty handle takes the camera off its server.
+    void SetSMS(const CHandle<CSMS>& hSMS);
+
+    // The channel or the server notified.
+    void Update() override;
+
+private:
+    void WriteRow();
+    // One int field of the record: written and notified only when it changes.
+    void SetField(int32_t StreamInfo::*pField, int iValue, int iEvent);
+
+    StreamInfo m_struInfo;
+    const CHandle<CChannel> m_hChannel;
+    CHandle<CSMS> m_hSMS;
+    // Whether this stream is attached to the link of m_hSMS (it stays so after the server is deleted).
+    bool m_bSMSObserved = false;
+    // Serialises server changes, whose link attach and detach run outside m_lock.
+    std::mutex m_smsMutex;
+    CGroup* m_pGroup;
+    // Guards the record and the server handle; observers may read while notified, never write.
+    mutable std::shared_mutex m_lock;
+};
+
+} // namespace Vexmira

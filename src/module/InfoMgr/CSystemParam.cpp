@@ -1,0 +1,202 @@
+#include "CSystemParam.h"
+
+#include "CSingleton.h"
+#include "CUserMgr.h"
+#include "FixedText.h"
+#include "InfoMgrText.h"
+#include "LogService.h"
+#include "Utilities.h"
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// "Local Parameters Settings"
+constexpr int kLocalParametersRight = 401;
+
+} // namespace
+
+CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
+    : m_struData(data), m_bDefault(isDefault)
+{
+}
+
+CSystemParam::~CSystemParam()
+{
+    Save();
+}
+
+bool CSystemParam::MayChange() const
+{
+    if (CSingleton<CUserMgr>::GetInstance()->HasRight(kLocalParametersRight, -1))
+        return true;
+    WriteLog(LOG_DBG, __FILE__, __LINE__,
+             "[qe][CSystemParam::MayChange]No local parameters settings privilege.");
+    return false;
+}
+
+template <typename T> bool CSystemParam::Store(T& field, T value)
+{
+    if (!MayChange())
+        return false;
+    if (field != value)
+    {
+        field = value;
+        m_bModified = true;
+    }
+    return true;
+}
+
+template <size_t N> bool CSystemParam::StoreText(char (&field)[N], const std::string& value, bool* pChanged)
+{
+    if (value.empty() || !MayChange())
+        return false;
+    if (!SameFixedText(field, value))
+    {
+        CopyFixedText(field, value);
+        m_bModified = true;
+        if (pChanged)
+            *pChanged = true;
+    }
+    return true;
+}
+
+void CSystemParam::SetTVWallCycleTime(int32_t value)
+{
+    Store(m_struData.TVWallCycleTime, value);
+}
+
+void CSystemParam::SetLogRetentionTime(int32_t value)
+{
+    Store(m_struData.LogRetentionTime, value);
+}
+
+void CSystemParam::SetPlaybackPriority(int32_t value)
+{
+    Store(m_struData.PlaybackPriority, value);
+}
+
+void CSystemParam::SetDisplayScale(int32_t value)
+{
+    Store(m_struData.DisplayScale, value);
+}
+
+void CSystemParam::SetNetworkPerformance(int32_t value)
+{
+    const int32_t old = m_struData.NetworkPerformance;
+    if (Store(m_struData.NetworkPerformance, value) && old != value)
+        m_bNetworkPerformanceChanged = true;
+}
+
+void CSystemParam::SetPlayPerformance(int32_t value)
+{
+    const int32_t old = m_struData.PlayPerformance;
+    if (Store(m_struData.PlayPerformance, value) && old != value)
+        m_bPlayPerformanceChanged = true;
+}
+
+void CSystemParam::SetEnableToolBar(bool value)
+{
+    Store(m_struData.IsEnableToolBar, value);
+}
+
+void CSystemParam::SetAutoStart(bool value)
+{
+    Store(m_struData.IsAutoStart, value);
+}
+
+void CSystemParam::SetAutoLogin(bool value)
+{
+    Store(m_struData.IsAutoLogin, value);
+}
+
+void CSystemParam::SetAutoSyncTime(bool value)
+{
+    Store(m_struData.IsAutoSyncTime, value);
+}
+
+bool CSystemParam::SetResumePreview(bool value)
+{
+    return Store(m_struData.IsResumePreview, value);
+}
+
+bool CSystemParam::SetInstantPlaybackTime(int32_t value)
+{
+    return Store(m_struData.InstantPlaybackTime, value);
+}
+
+bool CSystemParam::SetCOMJoystick(int32_t value)
+{
+    return Store(m_struData.COMJoystick, value);
+}
+
+bool CSystemParam::SetSyncTime(const std::string& time)
+{
+    if (!IsValidTimeString(time.c_str()))
+        return false;
+    return StoreText(m_struData.SyncTime, time);
+}
+
+bool CSystemParam::SetVideoFile(const std::string& path)
+{
+    return StoreText(m_struData.VideoFile, path, &m_bVideoFileChanged);
+}
+
+bool CSystemParam::SetCaptureFile(const std::string& path)
+{
+    return StoreText(m_struData.CaptureFile, path);
+}
+
+bool CSystemParam::SetDeviceConfigFile(const std::string& path)
+{
+    return StoreText(m_struData.DeviceConfigFile, path);
+}
+
+bool CSystemParam::SetMotionSoundFile(const std::string& path)
+{
+    return StoreText(m_struData.MotionSoundFile, path);
+}
+
+bool CSystemParam::SetVideoAbnormalSoundFile(const std::string& path)
+{
+    return StoreText(m_struData.VideoAbnormalSoundFile, path);
+}
+
+bool CSystemParam::SetAlarmInputSoundFile(const std::string& path)
+{
+    return StoreText(m_struData.AlarmInputSoundFile, path);
+}
+
+bool CSystemParam::SetDeviceAbnormalSoundFile(const std::string& path)
+{
+    return StoreText(m_struData.DeviceAbnormalSoundFile, path);
+}
+
+void CSystemParam::Save()
+{
+    if (!m_bModified)
+        return;
+    CSystemParamDataProcess::Save(m_struData);
+    m_bModified = false;
+    m_bDefault = false;
+    m_bVideoFileChanged = false;
+    m_bPlayPerformanceChanged = false;
+    m_bNetworkPerformanceChanged = false;
+}
+
+void CSystemParam::RestoreDefault()
+{
+    if (!MayChange())
+        return;
+    CSystemParamDataProcess::DeleteUserRow();
+    CSystemParamDataProcess::Select(m_struData, SYSTEM_PARAM_DATA::Default);
+    m_bModified = false;
+    m_bVideoFileChanged = false;
+    m_bPlayPerformanceChanged = false;
+    m_bNetworkPerformanceChanged = false;
+    m_bDefault = true;
+}
+
+} // namespace Vexmira

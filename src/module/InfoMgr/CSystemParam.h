@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CErrorCode.h"
+#include "CNoncopyable.h"
+#include "CSystemParamDataProcess.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Vexmira
+{
+
+// The client's general settings in memory. Setters store a differing value and mark the record
+// modified; only Save writes it. Changes need the logged-in user's right 401 (local parameters
+// settings): without it a setter changes nothing (and a setter with a result answers false).
+class CSystemParam : public CBaseErrorCode, private CNoncopyable
+{
+public:
+    CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault);
+    // Saves what was changed and never saved.
+    ~CSystemParam();
+
+    const SYSTEM_PARAM_DATA& GetData() const { return m_struData; }
+
+    void SetTVWallCycleTime(int32_t value);
+    void SetLogRetentionTime(int32_t value);
+    void SetPlaybackPriority(int32_t value);
+    void SetDisplayScale(int32_t value);
+    void SetNetworkPerformance(int32_t value);
+    void SetPlayPerformance(int32_t value);
+    void SetEnableToolBar(bool value);
+    void SetAutoStart(bool value);
+    void SetAutoLogin(bool value);
+    void SetAutoSyncTime(bool value);
+    bool SetResumePreview(bool value);
+    bool SetInstantPlaybackTime(int32_t value);
+    bool SetCOMJoystick(int32_t value);
+    // False, nothing changed, for a text that is not a time of day "h:m:s".
+    bool SetSyncTime(const std::string& time);
+    // The folder and sound setters refuse an empty text.
+    bool SetVideoFile(const std::string& path);
+    bool SetCaptureFile(const std::string& path);
+    bool SetDeviceConfigFile(const std::string& path);
+    bool SetMotionSoundFile(const std::string& path);
+    bool SetVideoAbnormalSoundFile(const std::string& path);
+    bool SetAlarmInputSoundFile(const std::string& path);
+    bool SetDeviceAbnormalSoundFile(const std::string& path);
+
+    // Writes the user's row when something changed, then clears the change flags.
+    void Save();
+    // Drops the user's row and reloads the shipped defaults.
+    void RestoreDefault();
+
+    bool IsModified() const { return m_bModified; }
+    bool IsVideoFileChanged() const { return m_bVideoFileChanged; }
+    bool IsPlayPerformanceChanged() const { return m_bPlayPerformanceChanged; }
+    bool IsNetworkPerformanceChanged() const { return m_bNetworkPerformanceChanged; }
+    // Loaded from the defaults row and not changed since.
+    bool IsDefault() const { return m_bDefault && !m_bModified; }
+
+private:
+    bool MayChange() const;
+    template <typename T> bool Store(T& field, T value);
+    // Refuses an empty text; compares and stores at most the field's width less one byte.
+    template <size_t N> bool StoreText(char (&field)[N], const std::string& value, bool* pChanged = nullptr);
+
+    SYSTEM_PARAM_DATA m_struData;
+    bool m_bModified = false;
+    bool m_bDefault = false;
+    bool m_bVideoFileChanged = false;
+    bool m_bPlayPerformanceChanged = false;
+    bool m_bNetworkPerformanceChanged = false;
+};
+
+} // namespace Vexmira

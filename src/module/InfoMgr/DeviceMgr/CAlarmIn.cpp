@@ -1,0 +1,57 @@
+#include "CAlarmIn.h"
+
+#include "CDevice.h"
+
+namespace Vexmira
+{
+
+CAlarmIn::CAlarmIn(int32_t iNumber, const std::string& strName, int32_t iIP, CDevice* pDevice,
+                   const std::vector<int32_t>& vLinkedChannels)
+    : m_iNumber(iNumber), m_strName(strName), m_iIP(iIP), m_pDevice(pDevice),
+      m_vLinkedChannels(vLinkedChannels)
+{
+}
+
+CAlarmIn::~CAlarmIn()
+{
+    m_pDevice = nullptr;
+}
+
+std::string CAlarmIn::GetName() const
+{
+    KOLT_Guard guard(m_mutex);
+    return m_strName;
+}
+
+void CAlarmIn::SetName(const std::string& strName)
+{
+    KOLT_Guard guard(m_mutex);
+    m_strName = strName;
+}
+
+const tagDeviceData* CAlarmIn::GetDeviceData() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetInfo() : nullptr;
+}
+
+std::vector<int32_t> CAlarmIn::GetLinkedChannels() const
+{
+    KOLT_Guard guard(m_mutex);
+    return m_vLinkedChannels;
+}
+
+bool CAlarmIn::SetLinkedChannels(const std::vector<int32_t>& vLinkedChannels)
+{
+    {
+        KOLT_Guard guard(m_mutex);
+        if (vLinkedChannels == m_vLinkedChannels)
+        {
+            return false;
+        }
+        m_vLinkedChannels = vLinkedChannels;
+    }
+    Notify(EVENT_LINKED_CHANNELS);
+    return true;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,363 @@
+#include "CChannel.h"
+
+#include "CDevice.h"
+#include "CError.h"
+#include "CNVRMgr.h"
+#include "CNetSysTransaction.h"
+#include "FixedText.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+constexpr int32_t PRESET_COUNT = 256;
+
+} // namespace
+
+CChannel::CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline)
+    : m_struData(struData), m_pDevice(pDevice), m_bOnline(bOnline)
+{
+    CPresetDataProcess::SelectByChannel(m_vecPresets, m_struData.LSH);
+    if (m_struData.NVRLSH != -1)
+    {
+        CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByLSH(m_struData.NVRLSH);
+        if (hNVR.IsEmpty())
+        {
+            throw CError(CError::InconsistentDatabase, "Datebase exception, channel's NVR is not existed.",
+                         0);
+        }
+        m_hNVR = hNVR;
+        CObserver::Attach(m_hNVR.GetLink());
+        m_bNVRObserved = true;
+    }
+}
+
+CChannel::~CChannel()
+{
+    SetOffline();
+    m_pDevice = nullptr;
+}
+
+void CChannel::SetOnline()
+{
+    if (!m_bOnline.exchange(true))
+    {
+        Notify(EVENT_ONLINE);
+    }
+}
+
+void CChannel::SetOffline()
+{
+    if (m_bOnline.exchange(false))
+    {
+        Notify(EVENT_OFFLINE);
+    }
+}
+
+void CChannel::UpdateRowLocked()
+{
+    CChannelDataProcess::Update(m_struData);
+}
+
+void CChannel::SetChannelNo(int32_t iChannelNo)
+{
+    std::unique_lock lock(m_recordLock);
+    if (m_struData.ChannelNo == iChannelNo)
+    {
+        return;
+    }
+    m_struData.ChannelNo = iChannelNo;
+    UpdateRowLocked();
+}
+
+void CChannel::SetChannelType(int32_t iType)
+{
+    std::unique_lock lock(m_recordLock);
+    if (m_struData.ChannelType == iType)
+    {
+        return;
+    }
+    m_struData.ChannelType = iType;
+    UpdateRowLocked();
+}
+
+void CChannel::SetPicturePath(const std::string& strPath)
+{
+    std::unique_lock lock(m_recordLock);
+    if (FixedText(m_struData.PicturePath) == strPath)
+    {
+        return;
+    }
+    CopyFixedText(m_struData.PicturePath, strPath);
+    UpdateRowLocked();
+}
+
+bool CChannel::RefreshName()
+{
+    if (!IsOnline())
+    {
+        return false;
+    }
+    const int32_t iUserID = GetUserID();
+    if (m_struData.ChannelType == TYPE_ZERO)
+    {
+        QDR_ZEROCHAN_CFG struZero{};
+        if (!QDR_GetDVRConfig(iUserID, QDR_GET_ZEROCHAN_CFG, m_struData.ChannelNo, &struZero,
+                              sizeof(struZero), nullptr))
+        {
+            SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, QDR_GetLastError());
+            return false;
+        }
+        return true;
+    }
+    QDR_PICTURE_CFG struPicture{};
+    if (!QDR_GetDVRConfig(iUserID, QDR_GET_PICTURE_CFG, m_struData.ChannelNo, &struPicture,
+                          sizeof(struPicture), nullptr))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, QDR_GetLastError());
+        return false;
+    }
+    const std::string strName(struPicture.channelName,
+                              ::strnlen(struPicture.channelName, sizeof(struPicture.channelName)));
+    if (strName.empty())
+    {
+        return true;
+    }
+    std::unique_lock lock(m_recordLock);
+    if (FixedText(m_struData.Name) != strName)
+    {
+        CopyFixedText(m_struData.Name, strName);
+        UpdateRowLocked();
+    }
+    return true;
+}
+
+const tagDeviceData* CChannel::GetDeviceData() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetInfo() : nullptr;
+}
+
+int32_t CChannel::GetUserID() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetUserID() : -1;
+}
+
+NetDiskTable CChannel::GetNetDisks() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetNetDisks() : NetDiskTable();
+}
+
+uint8_t CChannel::GetSupportByte() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetSupportByte() : 0;
+}
+
+std::string CChannel::GetLoginAddress() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetLoginAddress() : std::string();
+}
+
+void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
+{
+    KOLT_Guard guard(m_nvrMutex);
+    if (hNVR == m_hNVR)
+    {
+        return;
+    }
+    bool bNotifyEnded = false;
+    if (m_bNVRObserved)
+    {
+        CObserver::Detach(m_hNVR.GetLink());
+        m_bNVRObserved = false;
+        bNotifyEnded = !m_hNVR.IsEmpty();
+    }
+    m_hNVR = hNVR;
+    int32_t iNVRLSH = -1;
+    try
+    {
+        if (!hNVR.IsEmpty())
+        {
+            iNVRLSH = hNVR->GetInfo()->LSH;
+        }
+    }
+    catch (const CHandleException&)
+    {
+        iNVRLSH = -1;
+    }
+    {
+        std::unique_lock lock(m_recordLock);
+        m_struData.NVRLSH = iNVRLSH;
+        UpdateRowLocked();
+    }
+    if (bNotifyEnded)
+    {
+        Notify(EVENT_NVR_ENDED);
+    }
+    if (iNVRLSH != -1)
+    {
+        CObserver::Attach(m_hNVR.GetLink());
+        m_bNVRObserved = true;
+        Notify(EVENT_NVR_ASSIGNED);
+    }
+}
+
+CHandle<CNVR> CChannel::GetNVR() const
+{
+    KOLT_Guard guard(m_nvrMutex);
+    return m_hNVR;
+}
+
+void CChannel::Update()
+{
+    KOLT_Guard guard(m_nvrMutex);
+    if (m_hNVR.IsEmpty())
+    {
+        if (m_struData.NVRLSH == -1)
+        {
+            return;
+        }
+        {
+            std::unique_lock lock(m_recordLock);
+            m_struData.NVRLSH = -1;
+            UpdateRowLocked();
+        }
+        Notify(EVENT_NVR_ENDED);
+        return;
+    }
+    try
+    {
+        if (m_hNVR->GetEventType() == CNVR::EVENT_LOGOUT)
+        {
+            Notify(EVENT_NVR_LOGOUT);
+        }
+    }
+    catch (const CHandleException&)
+    {
+        // Emptied between the test and the read: the next notification reports the deletion.
+    }
+}
+
+void CChannel::AddStream(CStream* pStream)
+{
+    KOLT_Guard guard(m_streamMutex);
+    m_lstStreams.push_back(pStream);
+}
+
+void CChannel::RemoveStream(CStream* pStream)
+{
+    KOLT_Guard guard(m_streamMutex);
+    m_lstStreams.remove(pStream);
+}
+
+bool CChannel::HasStreams() const
+{
+    KOLT_Guard guard(m_streamMutex);
+    return !m_lstStreams.empty();
+}
+
+std::string CChannel::GetPresetName(int32_t iPresetNo) const
+{
+    if (iPresetNo < 1 || iPresetNo > PRESET_COUNT)
+    {
+        return std::string();
+    }
+    KOLT_Guard guard(m_presetMutex);
+    // Looked up by number, so that an incomplete set of rows cannot be read past its end.
+    for (const tagPresetData& struPreset : m_vecPresets)
+    {
+        if (struPreset.PresetNo == iPresetNo)
+        {
+            return FixedText(struPreset.Name);
+        }
+    }
+    return std::string();
+}
+
+bool CChannel::SetPresetName(const std::string& strName, int32_t iPresetNo)
+{
+    if (iPresetNo < 1 || iPresetNo > PRESET_COUNT)
+    {
+        return false;
+    }
+    KOLT_Guard guard(m_presetMutex);
+    if (m_vecPresets.empty())
+    {
+        std::vector<tagPresetData> vecPresets(PRESET_COUNT);
+        CNetSysTransaction transaction;
+        if (!transaction.IsActive())
+        {
+            return false;
+        }
+        for (int32_t i = 0; i < PRESET_COUNT; ++i)
+        {
+            vecPresets[i].ChannelLSH = m_struData.LSH;
+            vecPresets[i].PresetNo = i + 1;
+            CPresetDataProcess::Insert(vecPresets[i]);
+        }
+        if (!transaction.Commit())
+        {
+            return false;
+        }
+        m_vecPresets.swap(vecPresets);
+    }
+    for (tagPresetData& struPreset : m_vecPresets)
+    {
+        if (struPreset.PresetNo == iPresetNo)
+        {
+            CopyFixedText(struPreset.Name, strName);
+            CPresetDataProcess::Update(struPreset);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CChannel::SetZeroZoom(float fX, float fY, uint8_t byState)
+{
+    if (m_struData.ChannelType != TYPE_ZERO || !IsOnline())
+    {
+        return false;
+    }
+    std::unique_lock lock(m_recordLock);
+    const int32_t iUserID = GetUserID();
+    QDR_ZERO_ZOOM_CFG struZoom{};
+    if (!QDR_GetDVRConfig(iUserID, QDR_GET_ZERO_ZOOM, m_struData.ChannelNo, &struZoom, sizeof(struZoom),
+                          nullptr))
+    {
+        return false;
+    }
+    struZoom.x = fX;
+    struZoom.y = fY;
+    struZoom.state = byState;
+    return QDR_SetDVRConfig(iUserID, QDR_SET_ZERO_ZOOM, m_struData.ChannelNo, &struZoom, sizeof(struZoom)) !=
+           0;
+}
+
+bool CChannel::GetZeroZoom(float& fX, float& fY, bool& bState) const
+{
+    if (m_struData.ChannelType != TYPE_ZERO || !IsOnline())
+    {
+        return false;
+    }
+    std::shared_lock lock(m_recordLock);
+    QDR_ZERO_ZOOM_CFG struZoom{};
+    if (!QDR_GetDVRConfig(GetUserID(), QDR_GET_ZERO_ZOOM, m_struData.ChannelNo, &struZoom, sizeof(struZoom),
+                          nullptr))
+    {
+        return false;
+    }
+    fX = struZoom.x;
+    fY = struZoom.y;
+    bState = !(struZoom.state != 1 && struZoom.zoomFlag != 0);
+    return true;
+}
+
+} // namespace Vexmira

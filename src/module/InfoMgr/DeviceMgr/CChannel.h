@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CChannelDataProcess.h"
+#include "CHandle.h"
+#include "CObservableChannel.h"
+#include "CObserver.h"
+#include "CPresetDataProcess.h"
+#include "DeviceRecords.h"
+
+#include <kolt/Kolt.h>
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Vexmira
+{
+
+class CDevice;
+class CNVR;
+class CStream;
+struct tagDeviceData;
+
+// One video channel of a device: an analog input, an IP channel, a zero channel or a made-up channel
+// of a device added by hand. Created and deleted only by its device, reached through CHandle<CChannel>.
+class CChannel : public CObservableChannel, public CObserver
+{
+public:
+    enum
+    {
+        EVENT_ONLINE = 1,
+        EVENT_OFFLINE = 2,
+        EVENT_REMOVING = 3,
+        EVENT_NVR_ASSIGNED = 4,
+        EVENT_NVR_ENDED = 5,
+        EVENT_NVR_LOGOUT = 6,
+    };
+
+    enum
+    {
+        TYPE_ANALOG = 0,
+        TYPE_IP = 1,
+        TYPE_ZERO = 2,
+        TYPE_MADE_UP = 3,
+    };
+
+    // Throws CError kind 4 when the row names an NVR that does not exist.
+    CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline);
+    ~CChannel() override;
+    CChannel(const CChannel&) = delete;
+    CChannel& operator=(const CChannel&) = delete;
+
+    const tagChannelData* GetInfo() const { return &m_struData; }
+    bool IsOnline() const { return m_bOnline.load(); }
+
+    // Only the owning device changes the online state.
+    void SetOnline();
+    void SetOffline();
+    void SetChannelNo(int32_t iChannelNo);
+    void SetPicturePath(const std::string& strPath);
+    // Takes the channel's name from the device; false when offline or the device does not answer.
+    bool RefreshName();
+
+    const tagDeviceData* GetDeviceData() const;
+    int32_t GetUserID() const;
+    NetDiskTable GetNetDisks() const;
+    uint8_t GetSupportByte() const;
+    std::string GetLoginAddress() const;
+
+    void SetNVR(const CHandle<CNVR>& hNVR);
+    CHandle<CNVR> GetNVR() const;
+    // The NVR's link notified: it was deleted or logged out.
+    void Update() override;
+
+    // PTZ panel state shared by every window that shows the channel; GUI thread only.
+    bool Is3DPositionOn() const { return m_b3DPosition; }
+    void Set3DPositionOn(bool bOn) { m_b3DPosition = bOn; }
+    bool IsLightOn() const { return m_bLight; }
+    void SetLightOn(bool bOn) { m_bLight = bOn; }
+    bool IsWiperOn() const { return m_bWiper; }
+    void SetWiperOn(bool bOn) { m_bWiper = bOn; }
+    bool IsAutoPanRunning() const { return m_bAutoPan; }
+    void SetAutoPanRunning(bool bOn) { m_bAutoPan = bOn; }
+    bool IsPatternRecording() const { return m_bPatternRecording; }
+    void SetPatternRecording(bool bOn) { m_bPatternRecording = bOn; }
+    bool IsPatternRunning() const { return m_bPatternRunning; }
+    void SetPatternRunning(bool bOn) { m_bPatternRunning = bOn; }
+
+    // Cameras built on the channel register themselves here.
+    void AddStream(CStream* pStream);
+    void RemoveStream(CStream* pStream);
+    bool HasStreams() const;
+
+    // Preset numbers run from 1 to 256.
+    std::string GetPresetName(int32_t iPresetNo) const;
+    bool SetPresetName(const std::string& strName, int32_t iPresetNo);
+
+    // Only for an online zero channel.
+    bool SetZeroZoom(float fX, float fY, uint8_t byState);
+    bool GetZeroZoom(float& fX, float& fY, bool& bState) const;
+
+private:
+    friend class CDevice;
+    // An analog channel the device no longer reports becomes an IP channel.
+    void SetChannelType(int32_t iType);
+    void UpdateRowLocked();
+
+    tagChannelData m_struData;
+    CDevice* m_pDevice;
+    std::atomic<bool> m_bOnline;
+    CHandle<CNVR> m_hNVR;
+    bool m_bNVRObserved = false;
+    std::list<CStream*> m_lstStreams;
+    bool m_b3DPosition = false;
+    bool m_bLight = false;
+    bool m_bWiper = false;
+    bool m_bAutoPan = false;
+    bool m_bPatternRecording = false;
+    bool m_bPatternRunning = false;
+    std::vector<tagPresetData> m_vecPresets;
+    mutable std::shared_mutex m_recordLock;
+    mutable KOLT_Mutex m_nvrMutex;
+    mutable KOLT_Mutex m_presetMutex;
+    mutable KOLT_Mutex m_streamMutex;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "CDeviceDataProcess.h"
+#include "CErrorCode.h"
+#include "CHandle.h"
+#include "CObservableDevice.h"
+#include "DeviceRecords.h"
+
+#include <kolt/Kolt.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Vexmira
+{
+
+class CAlarmIn;
+class CCameraParamCapability;
+class CChannel;
+
+// One encoding device (DVR, NVR used as an encoder, IP camera): its stored record, its SDK login and
+// the channels and alarm inputs it exposes. Created and deleted only by the device manager.
+class CDevice : public CObservableDevice, public CBaseErrorCode
+{
+public:
+    enum
+    {
+        EVENT_LOGIN = 1,
+        EVENT_LOGOUT_BEGIN = 2,
+        EVENT_LOGOUT = 3,
+        EVENT_CHANNELS_ADDED = 4,
+        EVENT_CHANNELS_REMOVED = 5,
+        EVENT_REFRESHED = 6,
+        EVENT_ALARMIN_RENAMED = 7,
+    };
+
+    enum
+    {
+        LOGIN_BY_ADDRESS = 0,
+        LOGIN_BY_HOST_NAME = 1,
+        LOGIN_BY_IP_SERVER = 2,
+        LOGIN_BY_DDNS = 3,
+    };
+
+    // Error codes of module 2, source 0.
+    enum : uint32_t
+    {
+        ERR_DNS = 0x10102,
+        ERR_INVALID_PARAMETER = 0x10104,
+        ERR_DUPLICATE_ADDRESS = 0x10105,
+        ERR_DUPLICATE_IDENTIFIER = 0x10106,
+        ERR_INDEX = 0x10108,
+        ERR_NOT_ENCODER = 0x1010A,
+    };
+
+    // Loads the channels stored for the device; a device added by hand with a made-up channel count
+    // gets that many made-up channels.
+    CDevice(const tagDeviceData& struData, int32_t iMadeUpCount);
+    ~CDevice() override;
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+
+    // Read in place by many parts, without a lock.
+    const tagDeviceData* GetInfo() const { return &m_struData; }
+    int32_t GetUserID() const { return m_iUserID.load(); }
+    bool IsLogin() const { return m_bLogin.load(); }
+    int32_t GetStartChannel() const { return m_iStartChannel.load(); }
+
+    void GetChannels(std::vector<CHandle<CChannel>>& vecChannels) const;
+    void GetOnlineChannels(std::vector<CHandle<CChannel>>& vecChannels) const;
+    void GetAlarmIns(std::vector<CHandle<CAlarmIn>>& vecAlarmIns) const;
+    CHandle<CChannel> GetChannelByLSH(int32_t iChannelLSH) const;
+    CHandle<CChannel> GetChannelByNo(int32_t iChannelNo) const;
+    int32_t IndexOfChannel(const CHandle<CChannel>& hChannel) const;
+    NetDiskTable GetNetDisks() const;
+    std::string GetLoginAddress() const;
+    uint8_t GetSupportByte() const;
+
+    // Never throws; a failure is kept as the last error.
+    bool Login();
+    void Logout();
+    // Re-reads which channels are online and the IP alarm inputs of a logged-in device.
+    bool RefreshDevice();
+
+    bool Modify(const std::string& strName, const std::string& strAddress, uint16_t wPort,
+                const std::string& strUser, const std::string& strPassword, int32_t iCompanyType,
+                int32_t iMadeUpCount);
+    bool ModifyByAddress(const std::string& strName, const std::string& strAddress, uint16_t wPort,
+                         const std::string& strUser, const std::string& strPassword,
+                         const std::string& strMulticast);
+    bool ModifyByHostName(const std::string& strName, const std::string& strAddress, uint16_t wPort,
+                          const std::string& strUser, const std::string& strPassword,
+                          const std::string& strMulticast);
+    bool ModifyByIPServer(const std::string& strName, const std::string& strUser,
+                          const std::string& strPassword, const std::string& strServerAddress,
+                          uint16_t wServerPort, const std::string& strServerID, int32_t iLoginType,
+                          const std::string& strMulticast);
+
+    bool SetAlarmInName(const std::string& strName, int32_t iNumber);
+    bool SyncTime();
+    bool GetChannelState(ChannelStateRecord& struState, const CHandle<CChannel>& hChannel) const;
+
+private:
+    using DataLock = std::unique_lock<std::shared_mutex>;
+
+    bool ModifyByAddressOrHost(const std::string& strName, const std::string& strAddress, uint16_t wPort,
+                               const std::string& strUser, const std::string& strPassword,
+                               const std::string& strMulticast, int32_t iLoginType);
+    // Notifies with the data lock released and takes it again.
+    void NotifyUnlocked(DataLock& lock, int32_t iEvent);
+    bool ChooseLoginAddress(std::string& strAddress, uint16_t& wPort);
+    void FailLogin();
+
+    // Channel list (all entered holding the data lock exclusive).
+    void LoadChannels();
+    void ReleaseChannelObjects(std::vector<CHandle<CChannel>>& vecChannels);
+    CHandle<CChannel> CreateChannel(int32_t iType, int32_t iNameNumber, int32_t iChannelNo);
+    void ReconcileChannelCounts(DataLock& lock);
+    void BuildChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_t iZero);
+    void AdjustChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_t iZero);
+    void RemoveChannels(DataLock& lock, const std::vector<CHandle<CChannel>>& vecRemove, bool bDeleteRows);
+    void SetMadeUpCount(DataLock& lock, int32_t iCount);
+    void OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, int32_t iIP, int32_t iStartChannel);
+    void ReleaseAlarmInsAndChannels(DataLock& lock);
+    std::vector<int32_t> LinkedChannels(const uint8_t* pAlarmInReply) const;
+    std::string AlarmInName(const uint8_t* pAlarmInReply, const std::string& strFallbackSuffix) const;
+    CHandle<CAlarmIn> CreateIPAlarmIn(const uint8_t* pAlarmInReply, const void* pIPParaReply, int32_t iEntry,
+                                      uint8_t byIPDevice, uint8_t byInput);
+
+    tagDeviceData m_struData;
+    std::atomic<int32_t> m_iUserID{-1};
+    std::atomic<bool> m_bLogin{false};
+    std::vector<CHandle<CChannel>> m_vecChannels;
+    int32_t m_iAnalogCount = 0;
+    int32_t m_iIPCount = 0;
+    std::atomic<int32_t> m_iStartChannel{1};
+    std::string m_strLoginAddress;
+    std::vector<CHandle<CAlarmIn>> m_vecAlarmIns;
+    NetDiskTable m_mapNetDisks;
+    int32_t m_iRefreshCount = 0;
+    KOLT_Mutex m_refreshMutex;
+    int32_t m_iMadeUpCount = 0;
+    std::unique_ptr<CCameraParamCapability> m_pCameraParamAbility;
+    uint8_t m_bySupport = 0;
+    // Serialises login, logout and modification; taken before the data lock.
+    std::shared_mutex m_operationLock;
+    // Guards the record, the login fields and both lists. Never held while notifying.
+    mutable std::shared_mutex m_dataLock;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,415 @@
+#include "CDeviceMgr.h"
+
+#include "CAlarmGuardDataProcess.h"
+#include "CChannel.h"
+#include "CChannelDataProcess.h"
+#include "CDevice.h"
+#include "CDeviceTypeSet.h"
+#include "CNetSysTransaction.h"
+#include "DataProcessHelper.h"
+#include "FixedText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+constexpr size_t NAME_KEPT = 64;
+constexpr size_t ADDRESS_KEPT = 64;
+constexpr size_t SERIAL_KEPT = 256;
+
+// The name as a record keeps it: its first 64 characters, never half a character.
+std::string KeptName(const std::string& strName)
+{
+    return strName.substr(0, Utf8PrefixLength(strName, NAME_KEPT));
+}
+
+void SetDeviceError(CBaseErrorCode& errorCode, uint32_t uCode)
+{
+    errorCode.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, uCode);
+}
+
+void Destroy(CHandle<CDevice>& hDevice)
+{
+    CDevice* pDevice = nullptr;
+    try
+    {
+        pDevice = hDevice.operator->();
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    hDevice.SetObject(nullptr, true);
+    delete pDevice;
+}
+
+} // namespace
+
+CDeviceMgr::~CDeviceMgr() = default;
+
+void CDeviceMgr::Init()
+{
+    std::unique_lock lock(m_listLock);
+    std::vector<tagDeviceData> vecRows;
+    CDeviceDataProcess::SelectAll(vecRows);
+    m_vecDevices.reserve(m_vecDevices.size() + vecRows.size());
+    for (const tagDeviceData& struRow : vecRows)
+    {
+        m_vecDevices.emplace_back(new CDevice(struRow, 0), true);
+    }
+}
+
+void CDeviceMgr::Clear()
+{
+    std::unique_lock lock(m_listLock);
+    std::vector<CHandle<CDevice>> vecDevices;
+    vecDevices.swap(m_vecDevices);
+    for (CHandle<CDevice>& hDevice : vecDevices)
+    {
+        Destroy(hDevice);
+    }
+}
+
+bool CDeviceMgr::IsNameLoaded(const std::string& strName) const
+{
+    const std::string strKept = KeptName(strName);
+    for (const CHandle<CDevice>& hDevice : m_vecDevices)
+    {
+        try
+        {
+            if (FixedText(hDevice->GetInfo()->Name) == strKept)
+            {
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return false;
+}
+
+CHandle<CDevice> CDeviceMgr::Append(tagDeviceData& struData, int32_t iMadeUpCount)
+{
+    CDeviceDataProcess::Insert(struData);
+    CHandle<CDevice> hDevice(new CDevice(struData, iMadeUpCount), true);
+    m_vecDevices.push_back(hDevice);
+    return hDevice;
+}
+
+CHandle<CDevice> CDeviceMgr::AddDeviceByAddress(const std::string& strName, const std::string& strAddress,
+                                                uint16_t wPort, const std::string& strUser,
+                                                const std::string& strPassword,
+                                                const std::string& strMulticast)
+{
+    std::unique_lock lock(m_listLock);
+    if (strName.empty() || strAddress.empty() || strUser.empty())
+    {
+        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (IsNameLoaded(strName))
+    {
+        SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData struData;
+    CopyFixedText(struData.Name, strName);
+    CopyFixedText(struData.Address, strAddress);
+    struData.Port = wPort;
+    CopyFixedText(struData.UserName, strUser);
+    CopyFixedText(struData.UserPwd, strPassword);
+    CopyFixedText(struData.MulticastAddr, strMulticast);
+    struData.LoginType = CDevice::LOGIN_BY_ADDRESS;
+    return Append(struData, 0);
+}
+
+CHandle<CDevice> CDeviceMgr::AddDeviceByHostName(const std::string& strName, const std::string& strAddress,
+                                                 uint16_t wPort, const std::string& strUser,
+                                                 const std::string& strPassword,
+                                                 const std::string& strMulticast)
+{
+    std::unique_lock lock(m_listLock);
+    if (strName.empty() || strAddress.empty() || strUser.empty())
+    {
+        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (IsNameLoaded(strName))
+    {
+        SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData struData;
+    CopyFixedText(struData.Name, strName);
+    CopyFixedText(struData.Address, strAddress);
+    struData.Port = wPort;
+    CopyFixedText(struData.UserName, strUser);
+    CopyFixedText(struData.UserPwd, strPassword);
+    CopyFixedText(struData.MulticastAddr, strMulticast);
+    struData.LoginType = CDevice::LOGIN_BY_HOST_NAME;
+    return Append(struData, 0);
+}
+
+CHandle<CDevice> CDeviceMgr::AddDeviceByIPServer(const std::string& strName, const std::string& strUser,
+                                                 const std::string& strPassword,
+                                                 const std::string& strServerAddress, uint16_t wServerPort,
+                                                 const std::string& strServerID, int32_t iLoginType,
+                                                 const std::string& strMulticast)
+{
+    std::unique_lock lock(m_listLock);
+    if (strName.empty() || strServerAddress.empty() || strUser.empty() || strPassword.empty() ||
+        strServerID.empty() ||
+        (iLoginType != CDevice::LOGIN_BY_IP_SERVER && iLoginType != CDevice::LOGIN_BY_DDNS))
+    {
+        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (IsNameLoaded(strName))
+    {
+        SetDeviceError(*this, CDevice::ERR_DUPLICATE_IDENTIFIER);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData struData;
+    CopyFixedText(struData.Name, strName);
+    CopyFixedText(struData.UserName, strUser);
+    CopyFixedText(struData.UserPwd, strPassword);
+    CopyFixedText(struData.IPServerAddr, strServerAddress);
+    CopyFixedText(struData.MulticastAddr, strMulticast);
+    struData.LoginType = iLoginType;
+    CopyFixedText(struData.IDForLoginIPServer, strServerID);
+    struData.ServerPort = wServerPort;
+    return Append(struData, 0);
+}
+
+CHandle<CDevice> CDeviceMgr::AddCompanyDevice(const std::string& strName, const std::string& strAddress,
+                                              uint16_t wPort, const std::string& strUser,
+                                              const std::string& strPassword, int32_t iCompanyType,
+                                              int32_t iMadeUpCount)
+{
+    std::unique_lock lock(m_listLock);
+    if (strName.empty() || strAddress.empty() || strUser.empty() || strPassword.empty())
+    {
+        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (IsNameLoaded(strName))
+    {
+        SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData struData;
+    CopyFixedText(struData.Name, strName);
+    CopyFixedText(struData.Address, strAddress);
+    struData.Port = wPort;
+    CopyFixedText(struData.UserName, strUser);
+    CopyFixedText(struData.UserPwd, strPassword);
+    struData.LoginType = CDevice::LOGIN_BY_ADDRESS;
+    struData.CompanyType = iCompanyType;
+    return Append(struData, iMadeUpCount);
+}
+
+void CDeviceMgr::DeleteRows(int32_t iDeviceLSH)
+{
+    // Channel rows, their preset names and the arming row name only this device: a later device must
+    // not inherit them.
+    CNetSysTransaction transaction;
+    CDeviceDataProcess::Delete(iDeviceLSH);
+    ExecuteSQL(
+        "DELETE FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE DeviceLSH = ?);",
+        {iDeviceLSH});
+    CChannelDataProcess::DeleteByDeviceLSH(iDeviceLSH);
+    ALARM_GUARD_DATA struGuard;
+    struGuard.DeviceLSH = iDeviceLSH;
+    CAlarmGuardDataProcess::Delete(struGuard);
+    if (transaction.IsActive())
+    {
+        transaction.Commit();
+    }
+}
+
+void CDeviceMgr::DeleteDeviceAt(int32_t iIndex)
+{
+    std::unique_lock lock(m_listLock);
+    if (iIndex < 0 || static_cast<size_t>(iIndex) >= m_vecDevices.size())
+    {
+        SetDeviceError(*this, CDevice::ERR_INDEX);
+        return;
+    }
+    CHandle<CDevice> hDevice = m_vecDevices[static_cast<size_t>(iIndex)];
+    try
+    {
+        DeleteRows(hDevice->GetInfo()->LSH);
+    }
+    catch (const CHandleException&)
+    {
+    }
+    m_vecDevices.erase(m_vecDevices.begin() + iIndex);
+    Destroy(hDevice);
+}
+
+void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)
+{
+    DeleteDeviceAt(IndexOf(hDevice));
+}
+
+CHandle<CDevice> CDeviceMgr::GetDeviceAt(int32_t iIndex)
+{
+    std::shared_lock lock(m_listLock);
+    if (iIndex < 0 || static_cast<size_t>(iIndex) >= m_vecDevices.size())
+    {
+        SetDeviceError(*this, CDevice::ERR_INDEX);
+        return CHandle<CDevice>();
+    }
+    return m_vecDevices[static_cast<size_t>(iIndex)];
+}
+
+void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& vecDevices) const
+{
+    std::shared_lock lock(m_listLock);
+    vecDevices = m_vecDevices;
+}
+
+int32_t CDeviceMgr::IndexOfLocked(const CHandle<CDevice>& hDevice) const
+{
+    const auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), hDevice);
+    return it == m_vecDevices.end() ? -1 : static_cast<int32_t>(it - m_vecDevices.begin());
+}
+
+int32_t CDeviceMgr::IndexOf(const CHandle<CDevice>& hDevice) const
+{
+    std::shared_lock lock(m_listLock);
+    return IndexOfLocked(hDevice);
+}
+
+namespace
+{
+
+template <typename Test>
+CHandle<CDevice> FindFirst(const std::vector<CHandle<CDevice>>& vecDevices, const Test& test)
+{
+    for (const CHandle<CDevice>& hDevice : vecDevices)
+    {
+        try
+        {
+            if (test(*hDevice.operator->()))
+            {
+                return hDevice;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return CHandle<CDevice>();
+}
+
+} // namespace
+
+CHandle<CDevice> CDeviceMgr::GetDeviceByLSH(int32_t iLSH) const
+{
+    std::shared_lock lock(m_listLock);
+    return FindFirst(m_vecDevices, [iLSH](const CDevice& device) { return device.GetInfo()->LSH == iLSH; });
+}
+
+CHandle<CDevice> CDeviceMgr::GetDeviceByName(const std::string& strName) const
+{
+    std::shared_lock lock(m_listLock);
+    return FindFirst(m_vecDevices, [&strName](const CDevice& device)
+                     { return FixedText(device.GetInfo()->Name) == strName; });
+}
+
+CHandle<CDevice> CDeviceMgr::GetDeviceBySerial(const std::string& strSerial) const
+{
+    std::shared_lock lock(m_listLock);
+    return FindFirst(
+        m_vecDevices, [&strSerial](const CDevice& device)
+        { return std::strncmp(device.GetInfo()->Identifier, strSerial.c_str(), SERIAL_KEPT) == 0; });
+}
+
+CHandle<CDevice> CDeviceMgr::GetDeviceByUserID(int32_t iUserID) const
+{
+    std::shared_lock lock(m_listLock);
+    return FindFirst(m_vecDevices,
+                     [iUserID](const CDevice& device) { return device.GetUserID() == iUserID; });
+}
+
+CHandle<CDevice> CDeviceMgr::GetDeviceByAddress(const std::string& strAddress, uint16_t wPort) const
+{
+    if (strAddress.empty())
+    {
+        return CHandle<CDevice>();
+    }
+    std::shared_lock lock(m_listLock);
+    return FindFirst(m_vecDevices,
+                     [&strAddress, wPort](const CDevice& device)
+                     {
+                         return std::strncmp(device.GetInfo()->Address, strAddress.c_str(), ADDRESS_KEPT) ==
+                                    0 &&
+                                device.GetInfo()->Port == wPort;
+                     });
+}
+
+CHandle<CDevice> CDeviceMgr::GetDeviceByChannel(const CHandle<CChannel>& hChannel) const
+{
+    std::shared_lock lock(m_listLock);
+    return FindFirst(m_vecDevices,
+                     [&hChannel](const CDevice& device) { return device.IndexOfChannel(hChannel) >= 0; });
+}
+
+bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChannel>& hChannel,
+                                      int32_t iChannelLSH) const
+{
+    std::shared_lock lock(m_listLock);
+    for (const CHandle<CDevice>& hCandidate : m_vecDevices)
+    {
+        try
+        {
+            const CHandle<CChannel> hFound = hCandidate->GetChannelByLSH(iChannelLSH);
+            if (!hFound.IsEmpty())
+            {
+                hDevice = hCandidate;
+                hChannel = hFound;
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    hDevice = CHandle<CDevice>();
+    hChannel = CHandle<CChannel>();
+    return false;
+}
+
+bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& vecSynced, std::vector<tagDeviceData>& vecFailed)
+{
+    vecSynced.clear();
+    vecFailed.clear();
+    const CDeviceTypeSet* pTypes = CSingleton<CDeviceTypeSet>::GetInstance();
+    std::shared_lock lock(m_listLock);
+    for (const CHandle<CDevice>& hDevice : m_vecDevices)
+    {
+        try
+        {
+            const tagDeviceData* pData = hDevice->GetInfo();
+            if (pTypes->IsLimitedCameraType(static_cast<uint16_t>(pData->DVRType)))
+            {
+                continue;
+            }
+            (hDevice->SyncTime() ? vecSynced : vecFailed).push_back(*pData);
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return vecFailed.empty();
+}
+
+} // namespace Vexmira

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CDeviceDataProcess.h"
+#include "CErrorCode.h"
+#include "CHandle.h"
+#include "CNoncopyable.h"
+#include "CSingleton.h"
+
+#include <cstdint>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Vexmira
+{
+
+class CChannel;
+class CDevice;
+
+// Owns every encoding device: loads them at start-up, adds, finds and deletes them, and hands out
+// handles. Reached through CSingleton<CDeviceMgr>::GetInstance().
+class CDeviceMgr : public CSingleton<CDeviceMgr>, private CNoncopyable, public CBaseErrorCode
+{
+    friend class CSingleton<CDeviceMgr>;
+
+public:
+    void Init();
+    // Deletes every device object (logging it out); the rows stay.
+    void Clear();
+
+    CHandle<CDevice> AddDeviceByAddress(const std::string& strName, const std::string& strAddress,
+                                        uint16_t wPort, const std::string& strUser,
+                                        const std::string& strPassword, const std::string& strMulticast);
+    CHandle<CDevice> AddDeviceByHostName(const std::string& strName, const std::string& strAddress,
+                                         uint16_t wPort, const std::string& strUser,
+                                         const std::string& strPassword, const std::string& strMulticast);
+    CHandle<CDevice> AddDeviceByIPServer(const std::string& strName, const std::string& strUser,
+                                         const std::string& strPassword, const std::string& strServerAddress,
+                                         uint16_t wServerPort, const std::string& strServerID,
+                                         int32_t iLoginType, const std::string& strMulticast);
+    CHandle<CDevice> AddCompanyDevice(const std::string& strName, const std::string& strAddress,
+                                      uint16_t wPort, const std::string& strUser,
+                                      const std::string& strPassword, int32_t iCompanyType,
+                                      int32_t iMadeUpCount);
+
+    // Removes the device with its row and the rows that belong to it alone.
+    void DeleteDeviceAt(int32_t iIndex);
+    void DeleteDevice(const CHandle<CDevice>& hDevice);
+
+    CHandle<CDevice> GetDeviceAt(int32_t iIndex);
+    void GetAllDevices(std::vector<CHandle<CDevice>>& vecDevices) const;
+    int32_t IndexOf(const CHandle<CDevice>& hDevice) const;
+    CHandle<CDevice> GetDeviceByLSH(int32_t iLSH) const;
+    CHandle<CDevice> GetDeviceByName(const std::string& strName) const;
+    CHandle<CDevice> GetDeviceBySerial(const std::string& strSerial) const;
+    CHandle<CDevice> GetDeviceByUserID(int32_t iUserID) const;
+    CHandle<CDevice> GetDeviceByAddress(const std::string& strAddress, uint16_t wPort) const;
+    CHandle<CDevice> GetDeviceByChannel(const CHandle<CChannel>& hChannel) const;
+    bool FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChannel>& hChannel,
+                              int32_t iChannelLSH) const;
+
+    // Sets the clock of every device whose type allows it; true when none failed.
+    bool SyncTimeAll(std::vector<tagDeviceData>& vecSynced, std::vector<tagDeviceData>& vecFailed);
+
+private:
+    CDeviceMgr() = default;
+    ~CDeviceMgr();
+
+    bool IsNameLoaded(const std::string& strName) const;
+    CHandle<CDevice> Append(tagDeviceData& struData, int32_t iMadeUpCount);
+    int32_t IndexOfLocked(const CHandle<CDevice>& hDevice) const;
+    static void DeleteRows(int32_t iDeviceLSH);
+
+    std::vector<CHandle<CDevice>> m_vecDevices;
+    mutable std::shared_mutex m_listLock;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,8 @@
+#include "CLocalLogCmd.h"
+
+namespace Vexmira
+{
+
+CLocalLogCmd::~CLocalLogCmd() = default;
+
+} // namespace Vexmira

@@ -1,0 +1,360 @@
+#include "CLocalLogMgr.h"
+
+#include "CAlarmLogInsertCmd.h"
+#include "CAlarmLogUpdateCommentCmd.h"
+#include "CChannel.h"
+#include "CDeviceDataProcess.h"
+#include "CError.h"
+#include "CGroup.h"
+#include "CGroupMgr.h"
+#include "CHandle.h"
+#include "CNetSysTransaction.h"
+#include "COperationLogInsertCmd.h"
+#include "CStowenWrapper.h"
+#include "CStream.h"
+#include "CSystemLogInsertCmd.h"
+#include "CSystemParam.h"
+#include "CSystemParamMgr.h"
+#include "FixedText.h"
+#include "LogService.h"
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr unsigned int kPassIntervalMs = 100;
+
+int64_t RunTimeNow()
+{
+    return static_cast<int64_t>(::time(nullptr));
+}
+
+// Runs one command outside the batch; a failure costs this row only (it was reported already).
+void ExecuteAlone(CLocalLogCmd* pCmd)
+{
+    try
+    {
+        pCmd->Execute();
+    }
+    catch (const CError& error)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
+                 error.GetErrorCodeLevel2(), error.GetErrorMessage());
+    }
+}
+
+void AppendDeviceChannels(const CHandle<CGroup>& hGroup, std::vector<int32_t>& vecDevices,
+                          std::vector<int32_t>& vecChannels)
+{
+    std::map<int, std::vector<int>> mapChannels;
+    hGroup->GetDeviceChannels(mapChannels);
+    for (const auto& [iDeviceLSH, vecChannelLSHs] : mapChannels)
+    {
+        vecDevices.push_back(iDeviceLSH);
+        vecChannels.insert(vecChannels.end(), vecChannelLSHs.begin(), vecChannelLSHs.end());
+    }
+}
+
+void SortUnique(std::vector<int32_t>& vecKeys)
+{
+    std::sort(vecKeys.begin(), vecKeys.end());
+    vecKeys.erase(std::unique(vecKeys.begin(), vecKeys.end()), vecKeys.end());
+}
+
+} // namespace
+
+std::atomic<int64_t> CLocalLogMgr::s_i64NextPurgeTime{0};
+std::atomic<CLocalLogMgr::TimeSource> CLocalLogMgr::s_pfnTime{nullptr};
+
+CLocalLogMgr::~CLocalLogMgr()
+{
+    Stop();
+    KOLT_Guard guard(m_mtxCmds);
+    for (CLocalLogCmd* pCmd : m_lstCmds)
+        delete pCmd;
+    m_lstCmds.clear();
+}
+
+void CLocalLogMgr::SetTimeSource(TimeSource pfnTime)
+{
+    s_pfnTime.store(pfnTime);
+}
+
+int64_t CLocalLogMgr::Now()
+{
+    TimeSource pfnTime = s_pfnTime.load();
+    return pfnTime ? pfnTime() : RunTimeNow();
+}
+
+int64_t CLocalLogMgr::GetLocalMidnight(int32_t iOffsetDays)
+{
+    const time_t t = static_cast<time_t>(Now() + static_cast<int64_t>(iOffsetDays) * kSecondsPerDay);
+    struct tm tmLocal = {};
+    if (!::localtime_r(&t, &tmLocal))
+        return static_cast<int64_t>(t);
+    tmLocal.tm_hour = 0;
+    tmLocal.tm_min = 0;
+    tmLocal.tm_sec = 0;
+    tmLocal.tm_isdst = -1;
+    return static_cast<int64_t>(::mktime(&tmLocal));
+}
+
+void CLocalLogMgr::Init()
+{
+    DeleteExpiredLogs();
+    Start();
+}
+
+void CLocalLogMgr::Release()
+{
+    Stop();
+    KOLT_Guard guard(m_mtxCmds);
+    if (!m_lstCmds.empty())
+        ExecuteCmds();
+}
+
+void CLocalLogMgr::AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,
+                               int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+                               const std::string& strDetails, int32_t iCurrentUserLSH, bool bIsSnapshot,
+                               int32_t iSnapShotFileLSH)
+{
+    ALARM_LOG_DATA row;
+    row.DeviceLSH = iDeviceLSH;
+    row.ChannelLSH = iChannelLSH;
+    row.NVRLSH = iNVRLSH;
+    row.DecoderLSH = iDecoderLSH;
+    row.HappenTime = i64HappenTime;
+    row.LogType = iLogType;
+    CopyFixedText(row.Content, strContent);
+    CopyFixedText(row.Details, strDetails);
+    row.CurrentUserLSH = iCurrentUserLSH;
+    row.IsSnapshot = bIsSnapshot;
+    row.SnapShotFileLSH = iSnapShotFileLSH;
+    AddLocalLogCmd(new CAlarmLogInsertCmd(row));
+}
+
+void CLocalLogMgr::UpdateAlarmLogComment(const std::string& strComment, int32_t iLSH)
+{
+    AddLocalLogCmd(new CAlarmLogUpdateCommentCmd(strComment, iLSH));
+}
+
+void CLocalLogMgr::AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
+                                   int32_t iLogType, const std::string& strContent, int32_t iCurrentUserLSH,
+                                   bool bIsSnapshot, int32_t iSnapShotFileLSH, bool bIsClip, int32_t iClipFileLSH)
+{
+    tagOperationLogData row;
+    row.DeviceLSH = iDeviceLSH;
+    row.GroupLSH = iGroupLSH;
+    row.StreamLSH = iStreamLSH;
+    row.HappenTime = i64HappenTime;
+    row.LogType = iLogType;
+    CopyFixedText(row.Content, strContent);
+    row.CurrentUserLSH = iCurrentUserLSH;
+    row.IsSnapshot = bIsSnapshot;
+    row.SnapShotFileLSH = iSnapShotFileLSH;
+    row.IsClip = bIsClip;
+    row.ClipFileLSH = iClipFileLSH;
+    AddLocalLogCmd(new COperationLogInsertCmd(row));
+}
+
+void CLocalLogMgr::AddSystemLog(int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+                                int32_t iCurrentUserLSH)
+{
+    tagSystemLogData row;
+    row.HappenTime = i64HappenTime;
+    row.LogType = iLogType;
+    CopyFixedText(row.Content, strContent);
+    row.CurrentUserLSH = iCurrentUserLSH;
+    AddLocalLogCmd(new CSystemLogInsertCmd(row));
+}
+
+void CLocalLogMgr::AddLocalLogCmd(CLocalLogCmd* pCmd)
+{
+    if (!pCmd)
+        return;
+    KOLT_Guard guard(m_mtxCmds);
+    m_lstCmds.push_back(pCmd);
+}
+
+void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
+                                  int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start, int64_t i64End)
+{
+    vecResult.clear();
+    std::vector<int32_t> vecDevices;
+    std::vector<int32_t> vecChannels;
+    try
+    {
+        CGroupMgr* pGroupMgr = CSingleton<CGroupMgr>::GetInstance();
+        if (iGroupLSH == -1)
+        {
+            std::vector<CHandle<CGroup>> vecGroups;
+            pGroupMgr->GetAllGroups(vecGroups);
+            for (const CHandle<CGroup>& hGroup : vecGroups)
+                AppendDeviceChannels(hGroup, vecDevices, vecChannels);
+            SortUnique(vecDevices);
+            SortUnique(vecChannels);
+        }
+        else
+        {
+            const CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLSH(iGroupLSH);
+            if (hGroup.IsEmpty())
+                return;
+            if (iStreamLSH == -1)
+            {
+                AppendDeviceChannels(hGroup, vecDevices, vecChannels);
+            }
+            else
+            {
+                const CHandle<CStream> hStream = hGroup->FindStreamByLSH(iStreamLSH);
+                if (hStream.IsEmpty())
+                    return;
+                const CHandle<CChannel> hChannel = hStream->GetChannel();
+                const tagDeviceData* pDevice = hChannel->GetDeviceData();
+                if (!pDevice)
+                    return;
+                vecDevices.push_back(pDevice->LSH);
+                vecChannels.push_back(hChannel->GetInfo()->LSH);
+            }
+        }
+        CAlarmLogDataProcess::Select(vecResult, iLogType, iCurrentUserLSH, vecDevices, vecChannels, i64Start,
+                                     i64End);
+    }
+    catch (const CHandleException&)
+    {
+        // A group, camera or channel went away during the search.
+        vecResult.clear();
+    }
+}
+
+void CLocalLogMgr::SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
+                                         int32_t iCurrentUserLSH, int64_t i64Start, int64_t i64End)
+{
+    try
+    {
+        CAlarmLogDataProcess::Select(vecResult, iLogType, iCurrentUserLSH, i64Start, i64End);
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void CLocalLogMgr::SearchOperationLog(std::vector<tagOperationLogData>& vecResult, int32_t iCategory,
+                                      int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                                      int64_t i64Start, int64_t i64End)
+{
+    COperationLogDataProcess::Select(vecResult, iCategory, iCurrentUserLSH, iGroupLSH, iStreamLSH, i64Start, i64End);
+    if (iGroupLSH == -1)
+        return;
+    std::vector<tagOperationLogData> vecWithoutGroup;
+    COperationLogDataProcess::SelectWithoutGroup(vecWithoutGroup, iCategory, iCurrentUserLSH, i64Start, i64End);
+    vecResult.insert(vecResult.end(), vecWithoutGroup.begin(), vecWithoutGroup.end());
+}
+
+void CLocalLogMgr::SearchSystemLog(std::vector<tagSystemLogData>& vecResult, int32_t iLogType,
+                                   int32_t iCurrentUserLSH, int64_t i64Start, int64_t i64End)
+{
+    CSystemLogDataProcess::Select(vecResult, iLogType, iCurrentUserLSH, i64Start, i64End);
+}
+
+bool CLocalLogMgr::InitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][CLocalLogMgr::InitInstance]开始线程");
+    return true;
+}
+
+void CLocalLogMgr::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][CLocalLogMgr::ExitInstance]结束线程");
+}
+
+bool CLocalLogMgr::Run()
+{
+    {
+        KOLT_Guard guard(m_mtxCmds);
+        if (!m_lstCmds.empty())
+            ExecuteCmds();
+    }
+    KOLT_Sleep(kPassIntervalMs);
+    return true;
+}
+
+void CLocalLogMgr::ExecuteCmds()
+{
+    const bool bPurge = s_i64NextPurgeTime.load() < Now();
+    bool bCommitted = false;
+    bool bBegun = false;
+    try
+    {
+        // Rolled back when it goes out of scope uncommitted, so no error leaves it open.
+        CNetSysTransaction transaction;
+        bBegun = transaction.IsActive();
+        if (bBegun)
+        {
+            for (CLocalLogCmd* pCmd : m_lstCmds)
+                pCmd->Execute();
+            if (bPurge)
+                DeleteExpiredLogs();
+            bCommitted = transaction.Commit();
+        }
+    }
+    catch (const CError& error)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::ExecuteCmds]The batch was rolled back, error: %d, %s",
+                 error.GetErrorCodeLevel2(), error.GetErrorMessage());
+    }
+    if (!bBegun)
+    {
+        // Nothing was written: the rows wait for the next pass.
+        return;
+    }
+    if (!bCommitted)
+    {
+        // A failed row dooms the whole batch; write each row on its own so that it costs only itself.
+        for (CLocalLogCmd* pCmd : m_lstCmds)
+            ExecuteAlone(pCmd);
+        if (bPurge)
+        {
+            try
+            {
+                DeleteExpiredLogs();
+            }
+            catch (const CError&)
+            {
+            }
+        }
+    }
+    for (CLocalLogCmd* pCmd : m_lstCmds)
+        delete pCmd;
+    m_lstCmds.clear();
+}
+
+void CLocalLogMgr::DeleteExpiredLogs()
+{
+    // Set first, so that a failing purge waits for the next midnight instead of dooming every batch.
+    s_i64NextPurgeTime.store(GetLocalMidnight(1));
+    const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    if (!pSystemParam)
+        return;
+    const int32_t iRetentionDays = pSystemParam->GetData().LogRetentionTime;
+    if (iRetentionDays <= 0)
+    {
+        // A cut-off at or after today's midnight would delete the whole log.
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::DeleteExpiredLogs]Invalid log retention time: %d",
+                 iRetentionDays);
+        return;
+    }
+    const int64_t i64Cutoff = GetLocalMidnight(-iRetentionDays);
+    CAlarmLogDataProcess::DeleteBefore(i64Cutoff);
+    COperationLogDataProcess::DeleteBefore(i64Cutoff);
+    CSystemLogDataProcess::DeleteBefore(i64Cutoff);
+    CSingleton<CStowenWrapper>::GetInstance()->DeleteBefore(i64Cutoff);
+}
+
+} // namespace Vexmira

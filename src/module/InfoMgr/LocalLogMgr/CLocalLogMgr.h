@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CAlarmLogDataProcess.h"
+#include "CBaseThread.h"
+#include "CNoncopyable.h"
+#include "COperationLogDataProcess.h"
+#include "CSingleton.h"
+#include "CSystemLogDataProcess.h"
+
+#include "kolt/Kolt.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace Vexmira
+{
+
+class CLocalLogCmd;
+
+// The one writer of the local alarm, operation and system logs. Any thread queues rows; the worker
+// writes the whole queue in one transaction every 100 ms, in the order the rows were queued, and
+// after each local midnight deletes the rows older than the retention period.
+class CLocalLogMgr : public CSingleton<CLocalLogMgr>, private CNoncopyable, public CBaseThread
+{
+    friend class CSingleton<CLocalLogMgr>;
+
+public:
+    // Seconds since 1970.
+    using TimeSource = int64_t (*)();
+
+    // Purges once on the calling thread, then starts the worker.
+    void Init();
+    // Stops the worker, then writes what is still queued on the calling thread.
+    void Release();
+
+    void AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,
+                     int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+                     const std::string& strDetails, int32_t iCurrentUserLSH, bool bIsSnapshot,
+                     int32_t iSnapShotFileLSH);
+    // The comment of the alarm-log row with that key, stored whole.
+    void UpdateAlarmLogComment(const std::string& strComment, int32_t iLSH);
+    void AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
+                         int32_t iLogType, const std::string& strContent, int32_t iCurrentUserLSH,
+                         bool bIsSnapshot, int32_t iSnapShotFileLSH, bool bIsClip, int32_t iClipFileLSH);
+    void AddSystemLog(int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+                      int32_t iCurrentUserLSH);
+    // Takes ownership; null is ignored.
+    void AddLocalLogCmd(CLocalLogCmd* pCmd);
+
+    // Synchronous searches on the caller's thread; -1 filters mean any. Rows still queued are not found.
+    // The alarm rows of the cameras of every group, of one group or of one camera of it (the
+    // device-level rows of their devices included); empty when the group or camera is gone.
+    void SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
+                        int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start, int64_t i64End);
+    void SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
+                               int64_t i64Start, int64_t i64End);
+    // With a group, the entries of the category, user and period logged without a group follow.
+    void SearchOperationLog(std::vector<tagOperationLogData>& vecResult, int32_t iCategory,
+                            int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
+                            int64_t i64End);
+    void SearchSystemLog(std::vector<tagSystemLogData>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
+                         int64_t i64Start, int64_t i64End);
+
+    bool InitInstance() override;
+    void ExitInstance() override;
+    bool Run() override;
+
+    // The clock that decides when and what the purge deletes; null restores the C run-time's.
+    static void SetTimeSource(TimeSource pfnTime);
+
+private:
+    CLocalLogMgr() = default;
+    // Frees what was queued after Release; nothing is written any more.
+    ~CLocalLogMgr() override;
+
+    // With the queue lock held.
+    void ExecuteCmds();
+    void DeleteExpiredLogs();
+    static int64_t Now();
+    // Local midnight of the day that lies iOffsetDays from now.
+    static int64_t GetLocalMidnight(int32_t iOffsetDays);
+
+    std::list<CLocalLogCmd*> m_lstCmds;
+    KOLT_Mutex m_mtxCmds;
+
+    // The local midnight after which the next purge runs; 0 until the first purge.
+    static std::atomic<int64_t> s_i64NextPurgeTime;
+    static std::atomic<TimeSource> s_pfnTime;
+};
+
+} // namespace Vexmira

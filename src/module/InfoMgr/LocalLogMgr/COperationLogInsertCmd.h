@@ -1,0 +1,20 @@
+#pragma once
+
+#include "COperationLogDataProcess.h"
+#include "CLocalLogCmd.h"
+
+namespace Vexmira
+{
+
+// Inserts one operation-log row.
+class COperationLogInsertCmd : public CLocalLogCmd
+{
+public:
+    explicit COperationLogInsertCmd(const tagOperationLogData& row);
+    void Execute() override;
+
+private:
+    tagOperationLogData m_struRow;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CSystemLogDataProcess.h"
+#include "CLocalLogCmd.h"
+
+namespace Vexmira
+{
+
+// Inserts one system-log row.
+class CSystemLogInsertCmd : public CLocalLogCmd
+{
+public:
+    explicit CSystemLogInsertCmd(const tagSystemLogData& row);
+    void Execute() override;
+
+private:
+    tagSystemLogData m_struRow;
+};
+
+} // namespace Vexmira

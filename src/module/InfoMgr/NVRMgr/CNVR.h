@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CErrorCode.h"
+#include "CNVRDataProcess.h"
+#include "CObservableNVR.h"
+
+#include <kolt/Kolt.h>
+
+#include <cstdint>
+#include <string>
+
+namespace Vexmira
+{
+
+// An NVR used as a storage server: its row, its SDK login and what the login reads from it. Owned
+// by CNVRMgr; everyone else holds CHandle<CNVR>.
+class CNVR : public CObservableNVR, public CBaseErrorCode
+{
+public:
+    enum
+    {
+        EVENT_LOGIN = 1,        // logged in, values read
+        EVENT_LOGOUT_BEGIN = 2, // a logout begins (also when not logged in)
+        EVENT_LOGOUT = 3,       // was logged in, now logged out
+    };
+    enum
+    {
+        LOGIN_BY_ADDRESS = 0,
+        LOGIN_BY_HOST_NAME = 1,
+        LOGIN_BY_IP_SERVER = 2,
+    };
+
+    explicit CNVR(const tagNVRData& info);
+    ~CNVR() override;
+    CNVR(const CNVR&) = delete;
+    CNVR& operator=(const CNVR&) = delete;
+
+    const tagNVRData* GetInfo() const { return &m_struInfo; }
+    bool IsLogin() const;
+    int32_t GetUserID() const;
+    bool HasMinorVersion() const;
+
+    bool Login();
+    void Logout();
+
+    bool ModifyByAddress(const std::string& name, const std::string& address, uint16_t port,
+                         const std::string& userName, const std::string& userPwd);
+    bool ModifyByHostName(const std::string& name, const std::string& address, uint16_t port,
+                          const std::string& userName, const std::string& userPwd);
+    bool ModifyByIPServer(const std::string& name, uint16_t port, const std::string& userName,
+                          const std::string& userPwd, const std::string& ipServerAddr,
+                          const std::string& idForLoginIPServer);
+
+private:
+    bool Modify(const std::string& name, const std::string& address, uint16_t port,
+                const std::string& userName, const std::string& userPwd, int32_t loginType);
+    // Address to log in at by the login type; empty when there is none (the error is set then).
+    std::string GetLoginAddress();
+    void LogLoginFailure(uint32_t errorNo, const char* errorMessage) const;
+    void FailAfterLogin(uint32_t source, uint32_t code);
+
+    tagNVRData m_struInfo;
+    int32_t m_iUserID = -1;
+    bool m_bMinorVersion = false;
+    mutable KOLT_Mutex m_mutex;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,265 @@
+#include "CNVRMgr.h"
+
+#include "CAlarmGuardDataProcess.h"
+#include "CNetSysTransaction.h"
+#include "DataProcessHelper.h"
+#include "InfoMgrText.h"
+
+#include <utility>
+
+namespace Vexmira
+{
+
+CNVRMgr::~CNVRMgr()
+{
+    Release();
+}
+
+void CNVRMgr::Init()
+{
+    std::vector<tagNVRData> rows;
+    CNVRDataProcess::SelectAll(rows);
+    {
+        KOLT_Guard guard(m_mutex);
+        m_vecNVRs.reserve(m_vecNVRs.size() + rows.size());
+    }
+    for (tagNVRData& row : rows)
+        Append(row);
+}
+
+void CNVRMgr::Release()
+{
+    std::vector<CHandle<CNVR>> nvrs;
+    {
+        KOLT_Guard guard(m_mutex);
+        nvrs.swap(m_vecNVRs);
+    }
+    for (CHandle<CNVR>& nvr : nvrs)
+        Destroy(nvr);
+}
+
+CHandle<CNVR> CNVRMgr::AddNVRByAddress(const std::string& name, const std::string& address, uint16_t port,
+                                       const std::string& userName, const std::string& userPwd)
+{
+    return AddNVR(name, address, port, userName, userPwd, CNVR::LOGIN_BY_ADDRESS);
+}
+
+CHandle<CNVR> CNVRMgr::AddNVRByHostName(const std::string& name, const std::string& address, uint16_t port,
+                                        const std::string& userName, const std::string& userPwd)
+{
+    return AddNVR(name, address, port, userName, userPwd, CNVR::LOGIN_BY_HOST_NAME);
+}
+
+CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& address, uint16_t port,
+                              const std::string& userName, const std::string& userPwd, int32_t loginType)
+{
+    if (name.empty() || address.empty() || userName.empty() || userPwd.empty())
+        return CHandle<CNVR>();
+    KOLT_Guard change(m_changeMutex);
+    const bool taken = FindOtherNVR(
+        [&](const tagNVRData& other) {
+            return SameFixedText(other.Name, name) ||
+                   (SameFixedText(other.Address, address) && other.Port == port);
+        },
+        -1);
+    if (taken)
+        return CHandle<CNVR>();
+    tagNVRData row;
+    CopyFixedText(row.Name, name);
+    CopyFixedText(row.Address, address);
+    CopyFixedText(row.UserName, userName);
+    CopyFixedText(row.UserPwd, userPwd);
+    row.Port = port;
+    row.LoginType = loginType;
+    CNVRDataProcess::Insert(row);
+    return Append(row);
+}
+
+CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, uint16_t port, const std::string& userName,
+                                        const std::string& userPwd, const std::string& ipServerAddr,
+                                        const std::string& idForLoginIPServer)
+{
+    if (name.empty() || ipServerAddr.empty() || userName.empty() || userPwd.empty() ||
+        idForLoginIPServer.empty())
+        return CHandle<CNVR>();
+    KOLT_Guard change(m_changeMutex);
+    if (FindOtherNVR([&name](const tagNVRData& other) { return SameFixedText(other.Name, name); }, -1))
+        return CHandle<CNVR>();
+    tagNVRData row;
+    CopyFixedText(row.Name, name);
+    row.Port = port;
+    CopyFixedText(row.UserName, userName);
+    CopyFixedText(row.UserPwd, userPwd);
+    CopyFixedText(row.IPServerAddr, ipServerAddr);
+    row.LoginType = CNVR::LOGIN_BY_IP_SERVER;
+    CopyFixedText(row.IDForLoginIPServer, idForLoginIPServer);
+    CNVRDataProcess::Insert(row);
+    return Append(row);
+}
+
+CHandle<CNVR> CNVRMgr::Append(const tagNVRData& row)
+{
+    CHandle<CNVR> nvr(new CNVR(row), true);
+    KOLT_Guard guard(m_mutex);
+    m_vecNVRs.push_back(nvr);
+    return nvr;
+}
+
+void CNVRMgr::RemoveNVR(unsigned index)
+{
+    KOLT_Guard change(m_changeMutex);
+    CHandle<CNVR> nvr;
+    {
+        KOLT_Guard guard(m_mutex);
+        if (index >= m_vecNVRs.size())
+            return;
+        nvr = m_vecNVRs[index];
+    }
+    DeleteRows(nvr->GetInfo()->LSH);
+    {
+        // Changes are serialised, so the NVR is still at that index.
+        KOLT_Guard guard(m_mutex);
+        m_vecNVRs.erase(m_vecNVRs.begin() + index);
+    }
+    Destroy(nvr);
+}
+
+void CNVRMgr::RemoveNVR(const CHandle<CNVR>& nvr)
+{
+    KOLT_Guard change(m_changeMutex);
+    const int32_t index = IndexOfNVR(nvr);
+    if (index >= 0)
+        RemoveNVR(static_cast<unsigned>(index));
+}
+
+int32_t CNVRMgr::IndexOfNVR(const CHandle<CNVR>& nvr) const
+{
+    KOLT_Guard guard(m_mutex);
+    for (size_t i = 0; i < m_vecNVRs.size(); ++i)
+    {
+        if (m_vecNVRs[i] == nvr)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+CHandle<CNVR> CNVRMgr::GetNVR(unsigned index) const
+{
+    KOLT_Guard guard(m_mutex);
+    if (index >= m_vecNVRs.size())
+        return CHandle<CNVR>();
+    return m_vecNVRs[index];
+}
+
+void CNVRMgr::GetNVRs(std::vector<CHandle<CNVR>>& out) const
+{
+    out = CopyList();
+}
+
+CHandle<CNVR> CNVRMgr::GetNVRByLSH(int32_t lsh) const
+{
+    return Find([lsh](const tagNVRData& info) { return info.LSH == lsh; });
+}
+
+CHandle<CNVR> CNVRMgr::GetNVRByName(const std::string& name) const
+{
+    return Find([&name](const tagNVRData& info) { return FixedText(info.Name) == name; });
+}
+
+CHandle<CNVR> CNVRMgr::GetNVRByIdentifier(const std::string& identifier) const
+{
+    return Find([&identifier](const tagNVRData& info) { return SameFixedText(info.Identifier, identifier); });
+}
+
+CHandle<CNVR> CNVRMgr::GetNVRByAddress(const std::string& address, uint16_t port) const
+{
+    if (address.empty())
+        return CHandle<CNVR>();
+    return Find([&address, port](const tagNVRData& info)
+                { return SameFixedText(info.Address, address) && info.Port == port; });
+}
+
+CHandle<CNVR> CNVRMgr::GetNVRByUserID(int32_t userID) const
+{
+    // Each NVR's lock is taken with the list lock released.
+    for (const CHandle<CNVR>& nvr : CopyList())
+    {
+        try
+        {
+            if (nvr->GetUserID() == userID)
+                return nvr;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return CHandle<CNVR>();
+}
+
+bool CNVRMgr::FindOtherNVR(const std::function<bool(const tagNVRData&)>& test, int32_t lshToSkip) const
+{
+    for (const CHandle<CNVR>& nvr : CopyList())
+    {
+        try
+        {
+            const tagNVRData* info = nvr->GetInfo();
+            if (info->LSH != lshToSkip && test(*info))
+                return true;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return false;
+}
+
+std::vector<CHandle<CNVR>> CNVRMgr::CopyList() const
+{
+    KOLT_Guard guard(m_mutex);
+    return m_vecNVRs;
+}
+
+CHandle<CNVR> CNVRMgr::Find(const std::function<bool(const tagNVRData&)>& test) const
+{
+    for (const CHandle<CNVR>& nvr : CopyList())
+    {
+        try
+        {
+            if (test(*nvr->GetInfo()))
+                return nvr;
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return CHandle<CNVR>();
+}
+
+void CNVRMgr::Destroy(CHandle<CNVR>& nvr)
+{
+    try
+    {
+        CNVR* pNVR = nvr.operator->();
+        // Every copy turns empty before the object goes; its destructor logs it out.
+        nvr.SetObject(nullptr, true);
+        delete pNVR;
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void CNVRMgr::DeleteRows(int32_t lsh)
+{
+    CNetSysTransaction transaction;
+    CNVRDataProcess::Delete(lsh);
+    // Channels recorded on it are no longer assigned, and it is no longer armed at start-up.
+    ExecuteSQL("UPDATE TInfo_Channel SET NVRLSH = -1 WHERE NVRLSH = ?;", {lsh});
+    ALARM_GUARD_DATA guard;
+    guard.NVRLSH = lsh;
+    CAlarmGuardDataProcess::Delete(guard);
+    if (transaction.IsActive())
+        transaction.Commit();
+}
+
+} // namespace Vexmira

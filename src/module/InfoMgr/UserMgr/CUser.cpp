@@ -1,0 +1,205 @@
+#include "CUser.h"
+
+#include "CNetSysTransaction.h"
+#include "CPasswordHash.h"
+#include "CSingleton.h"
+#include "CUserMgr.h"
+#include "FixedText.h"
+#include "InfoMgrText.h"
+#include "LogService.h"
+#include "UserRights.h"
+
+#include <array>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// Rights an operator may not hold; they go when a user becomes an operator. Kind 300 stays: the
+// level check keeps an operator from using it.
+constexpr std::array<int, 5> kRightsDroppedForOperator = {301, 400, 401, 402, 404};
+
+bool GetActor(USER_DATA& actor)
+{
+    return CSingleton<CUserMgr>::GetInstance()->GetCurrentUser(actor);
+}
+
+// Name and password: the super user changes anyone's, everybody his own, an administrator those of
+// operators.
+bool MayEditAccount(const USER_DATA& target)
+{
+    USER_DATA actor;
+    if (!GetActor(actor))
+        return false;
+    return actor.Type == USER_LEVEL_SUPER || actor.LSH == target.LSH ||
+           (actor.Type == USER_LEVEL_ADMINISTRATOR && target.Type == USER_LEVEL_OPERATOR);
+}
+
+// Rights: the super user for anyone, an administrator for operators; nobody for himself otherwise.
+bool MayEditRights(const USER_DATA& target)
+{
+    USER_DATA actor;
+    if (!GetActor(actor))
+        return false;
+    return actor.Type == USER_LEVEL_SUPER ||
+           (actor.Type == USER_LEVEL_ADMINISTRATOR && target.Type == USER_LEVEL_OPERATOR);
+}
+
+bool MayChangeLevel()
+{
+    USER_DATA actor;
+    return GetActor(actor) && actor.Type == USER_LEVEL_SUPER;
+}
+
+} // namespace
+
+CUser::CUser(const USER_DATA& data) : m_struData(data) {}
+
+bool CUser::SetName(const std::string& name)
+{
+    if (name.empty() || SameFixedText(m_struData.Name, name))
+        return false;
+    if (CSingleton<CUserMgr>::GetInstance()->GetUserByName(name))
+        return false;
+    if (!MayEditAccount(m_struData))
+        return false;
+    CopyFixedText(m_struData.Name, name);
+    CUserDataProcess::Update(m_struData);
+    return true;
+}
+
+bool CUser::SetPassword(const std::string& password)
+{
+    if (password.empty() || !MayEditAccount(m_struData) || CheckPassword(password))
+        return false;
+    std::string hash;
+    if (!CPasswordHash::Make(password, hash))
+        return false;
+    CopyFixedText(m_struData.Password, hash);
+    CUserDataProcess::Update(m_struData);
+    return true;
+}
+
+bool CUser::CheckPassword(const std::string& password) const
+{
+    return CPasswordHash::Matches(m_struData.Password, password);
+}
+
+void CUser::UpgradeStoredPassword(const std::string& password)
+{
+    if (CPasswordHash::IsHash(m_struData.Password))
+        return;
+    std::string hash;
+    if (!CPasswordHash::Make(password, hash))
+        return;
+    CopyFixedText(m_struData.Password, hash);
+    CUserDataProcess::Update(m_struData);
+}
+
+bool CUser::SetLevel(int level)
+{
+    if (m_struData.Type == USER_DATA::SuperAdmin || level == USER_DATA::SuperAdmin)
+        return false;
+    // Only levels the rights tables know: any other would make every later check of the user fail.
+    if (level != USER_LEVEL_ADMINISTRATOR && level != USER_LEVEL_OPERATOR)
+        return false;
+    if (!MayChangeLevel())
+        return false;
+    if (level == m_struData.Type)
+        return true;
+    m_struData.Type = level;
+    CUserDataProcess::Update(m_struData);
+    if (level == USER_LEVEL_OPERATOR)
+    {
+        for (int kind : kRightsDroppedForOperator)
+            CUserPermissionDataProcess::Delete(m_struData.LSH, kind);
+    }
+    return true;
+}
+
+void CUser::SetLastLoginTime(int64_t time, bool countLogin)
+{
+    if (time < m_struData.LastLoginTime)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[qe][CUser::SetLastLoginTime]Login time error, current time is earlier than the last login "
+                 "time! "
+                 "[%lld] [%lld]",
+                 static_cast<long long>(time), static_cast<long long>(m_struData.LastLoginTime));
+        return;
+    }
+    m_struData.LastLoginTime = time;
+    if (countLogin)
+        ++m_struData.LoginTimes;
+    CUserDataProcess::Update(m_struData);
+}
+
+bool CUser::HasRight(int kind, int target) const
+{
+    if (m_struData.Type == USER_DATA::SuperAdmin)
+        return true;
+    if (!IsRightOfLevel(m_struData.Type, kind))
+        return false;
+    if (IsCameraRight(kind))
+        return CUserPermissionDataProcess::HasStreamPermission(m_struData.LSH, kind, target);
+    if (IsDeviceRight(kind))
+        return CUserPermissionDataProcess::HasDevicePermission(m_struData.LSH, kind, target);
+    if (IsGlobalRight(kind))
+        return CUserPermissionDataProcess::HasPermission(m_struData.LSH, kind);
+    return false;
+}
+
+void CUser::GetRights(std::vector<USER_PERMISSION_DATA>& out) const
+{
+    if (m_struData.Type == USER_DATA::SuperAdmin)
+    {
+        out.clear();
+        return;
+    }
+    CUserPermissionDataProcess::SelectByUser(out, m_struData.LSH);
+}
+
+void CUser::SetRights(const std::vector<USER_PERMISSION_DATA>& rights)
+{
+    if (!MayEditRights(m_struData))
+        return;
+    CNetSysTransaction transaction;
+    CUserPermissionDataProcess::DeleteByUser(m_struData.LSH);
+    for (const USER_PERMISSION_DATA& right : rights)
+    {
+        if (right.Targets.empty())
+            GrantRightUnchecked(right.PermissionType, -1);
+        for (int target : right.Targets)
+            GrantRightUnchecked(right.PermissionType, target);
+    }
+    if (transaction.IsActive())
+        transaction.Commit();
+}
+
+bool CUser::GrantRight(int kind, int target)
+{
+    return MayEditRights(m_struData) && GrantRightUnchecked(kind, target);
+}
+
+bool CUser::GrantRightUnchecked(int kind, int target)
+{
+    if (m_struData.Type == USER_DATA::SuperAdmin || !IsRightOfLevel(m_struData.Type, kind))
+        return false;
+    if (IsCameraRight(kind))
+        CUserPermissionDataProcess::InsertStream(m_struData.LSH, kind, target);
+    else if (IsDeviceRight(kind))
+        CUserPermissionDataProcess::InsertDevice(m_struData.LSH, kind, target);
+    else
+        CUserPermissionDataProcess::Insert(m_struData.LSH, kind);
+    return true;
+}
+
+void CUser::DeleteAllRights()
+{
+    if (MayEditRights(m_struData))
+        CUserPermissionDataProcess::DeleteByUser(m_struData.LSH);
+}
+
+} // namespace Vexmira

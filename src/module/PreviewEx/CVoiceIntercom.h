@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CErrorCode.h"
+#include "CNoncopyable.h"
+#include "CObservableVoiceIntercom.h"
+#include "CSingleton.h"
+
+#include <kolt/Kolt.h>
+
+#include <cstdint>
+
+namespace Vexmira
+{
+
+// The one two-way audio talk with a device. Reached through CSingleton<CVoiceIntercom>::GetInstance().
+class CVoiceIntercom : public CObservableVoiceIntercom, public CBaseErrorCode, private CNoncopyable
+{
+    friend class CSingleton<CVoiceIntercom>;
+
+public:
+    enum
+    {
+        EVENT_STARTED = 1,
+        EVENT_STOPPED = 2,
+        EVENT_BROKEN = 3, // stopped by a device exception; always followed by EVENT_STOPPED
+    };
+
+    // Ends the talk when it runs with that login; broken tells observers why.
+    void StopVoiceTalk(int32_t userID, bool broken);
+    bool IsTalking() const;
+    int32_t GetTalkUserID() const;
+    int32_t GetVoiceHandle() const;
+
+private:
+    CVoiceIntercom() = default;
+    ~CVoiceIntercom() override = default;
+
+    int32_t m_iVoiceHandle = -1;
+    int32_t m_iTalkUserID = -1; // kept after the talk ends
+    mutable KOLT_Mutex m_mutex;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CNoncopyable.h"
+#include "CSingleton.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Turns the two halves of a module object's last error into one translated sentence for display.
+// Reached through Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance().
+class CErrorCodeTranslator : private Vexmira::CNoncopyable
+{
+    friend class Vexmira::CSingleton<CErrorCodeTranslator>;
+
+public:
+    // code1: module in bits 31-16, source in bits 15-0; code2: the number within the chosen table.
+    // Never empty: "Error code is <code2>." followed directly by the table's text, when it has one.
+    QString GetErrorText(uint32_t code1, int32_t code2) const;
+
+private:
+    CErrorCodeTranslator() = default;
+
+    static QString GetSDKErrorText(int32_t code2);
+    static QString GetStreamServerErrorText(int32_t code2);
+    static QString GetInfoMgrErrorText(int32_t code2);
+};

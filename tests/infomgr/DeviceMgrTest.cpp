@@ -1,0 +1,288 @@
+// The device manager: adding with its refusals, finding, deleting, and loading at start-up.
+
+#include "CAlarmGuardDataProcess.h"
+#include "CStreamDataProcess.h"
+#include "DeviceTestFixture.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Vexmira;
+
+namespace
+{
+
+int64_t Count(const std::string& strSql, int32_t iKey)
+{
+    int64_t iValue = -1;
+    QueryInt(strSql, {iKey}, iValue);
+    return iValue;
+}
+
+} // namespace
+
+TEST_F(CDeviceFixture, AddRefusesBadInputAndDuplicateNames)
+{
+    const std::string strLong = std::string(64, 'N');
+    ASSERT_FALSE(
+        Manager()->AddDeviceByAddress(strLong + "-first", "192.0.2.1", PORT, "admin", "", "").IsEmpty())
+        << "an empty password is allowed";
+    ASSERT_FALSE(Manager()->AddDeviceByAddress("taken", "192.0.2.2", PORT, "admin", "pw", "").IsEmpty());
+
+    struct Case
+    {
+        const char* name;
+        std::function<CHandle<CDevice>()> add;
+        uint32_t error;
+    };
+    CDeviceMgr* pMgr = Manager();
+    const std::vector<Case> cases = {
+        {"address: no name",
+         [&] { return pMgr->AddDeviceByAddress("", "192.0.2.3", PORT, "admin", "pw", ""); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"address: no address", [&] { return pMgr->AddDeviceByAddress("a", "", PORT, "admin", "pw", ""); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"host: no user", [&] { return pMgr->AddDeviceByHostName("a", "cam.example", PORT, "", "pw", ""); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"address: same first 64 characters",
+         [&] { return pMgr->AddDeviceByAddress(strLong + "-second", "192.0.2.4", PORT, "admin", "pw", ""); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
+        {"host: name taken",
+         [&] { return pMgr->AddDeviceByHostName("taken", "cam.example", PORT, "u", "pw", ""); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
+        {"server: login type 1",
+         [&] { return pMgr->AddDeviceByIPServer("a", "admin", "pw", "192.0.2.200", 7071, "id", 1, ""); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"server: no password",
+         [&] { return pMgr->AddDeviceByIPServer("a", "admin", "", "192.0.2.200", 7071, "id", 2, ""); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"server: no id",
+         [&] { return pMgr->AddDeviceByIPServer("a", "admin", "pw", "192.0.2.200", 7071, "", 3, ""); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"server: name taken",
+         [&] { return pMgr->AddDeviceByIPServer("taken", "admin", "pw", "192.0.2.200", 7071, "id", 2, ""); },
+         CDevice::ERR_DUPLICATE_IDENTIFIER},
+        {"company: no password",
+         [&] { return pMgr->AddCompanyDevice("a", "192.0.2.5", PORT, "admin", "", 3, 4); },
+         CDevice::ERR_INVALID_PARAMETER},
+        {"company: name taken",
+         [&] { return pMgr->AddCompanyDevice("taken", "192.0.2.5", PORT, "admin", "pw", 3, 4); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.add().IsEmpty());
+        EXPECT_EQ(OwnError(c.error), Manager()->GetErrorCode());
+    }
+    std::vector<CHandle<CDevice>> vecDevices;
+    Manager()->GetAllDevices(vecDevices);
+    EXPECT_EQ(2u, vecDevices.size());
+    EXPECT_EQ(2, QueryValue("SELECT COUNT(*) FROM TInfo_Device;"));
+
+    EXPECT_TRUE(Manager()->GetDeviceAt(2).IsEmpty());
+    EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
+}
+
+TEST_F(CDeviceFixture, FindsDevicesByTheirKeys)
+{
+    AddWorld(EncoderSetup("192.0.2.10"));
+    CHandle<CDevice> hFirst = AddByAddress("first", "192.0.2.10");
+    CHandle<CDevice> hSecond = AddByAddress("second", "192.0.2.11");
+    ASSERT_TRUE(hFirst->Login());
+    const CHandle<CChannel> hChannel = hFirst->GetChannelByNo(34);
+
+    EXPECT_EQ(hFirst, Manager()->GetDeviceBySerial("ENC-0001"));
+    EXPECT_EQ(hFirst, Manager()->GetDeviceByUserID(hFirst->GetUserID()));
+    EXPECT_EQ(hSecond, Manager()->GetDeviceByAddress("192.0.2.11", PORT));
+    EXPECT_TRUE(Manager()->GetDeviceByAddress("192.0.2.11", PORT + 1).IsEmpty());
+    EXPECT_TRUE(Manager()->GetDeviceByAddress("", PORT).IsEmpty());
+    EXPECT_EQ(hSecond, Manager()->GetDeviceByName("second"));
+    EXPECT_TRUE(Manager()->GetDeviceByName("secon").IsEmpty());
+    EXPECT_EQ(hFirst, Manager()->GetDeviceByChannel(hChannel));
+    EXPECT_EQ(1, Manager()->IndexOf(hSecond));
+
+    CHandle<CDevice> hDevice = hSecond;
+    CHandle<CChannel> hFound;
+    ASSERT_TRUE(Manager()->FindDeviceAndChannel(hDevice, hFound, hChannel->GetInfo()->LSH));
+    EXPECT_EQ(hFirst, hDevice);
+    EXPECT_EQ(hChannel, hFound);
+    EXPECT_FALSE(Manager()->FindDeviceAndChannel(hDevice, hFound, 999999));
+    EXPECT_TRUE(hDevice.IsEmpty());
+    EXPECT_TRUE(hFound.IsEmpty());
+
+    // Only the logged-in device takes the time.
+    std::vector<tagDeviceData> vecSynced;
+    std::vector<tagDeviceData> vecFailed;
+    EXPECT_FALSE(Manager()->SyncTimeAll(vecSynced, vecFailed));
+    ASSERT_EQ(1u, vecSynced.size());
+    EXPECT_STREQ("first", vecSynced[0].Name);
+    ASSERT_EQ(1u, vecFailed.size());
+    EXPECT_STREQ("second", vecFailed[0].Name);
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+}
+
+TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
+{
+    AddWorld(EncoderSetup("192.0.2.10"));
+    CHandle<CDevice> hDevice = AddByAddress("going", "192.0.2.10");
+    ASSERT_TRUE(hDevice->Login());
+    const int32_t iLSH = hDevice->GetInfo()->LSH;
+    const CHandle<CDevice> hCopy = hDevice;
+    std::vector<CHandle<CChannel>> vecChannels;
+    hDevice->GetChannels(vecChannels);
+    std::vector<CHandle<CAlarmIn>> vecAlarmIns;
+    hDevice->GetAlarmIns(vecAlarmIns);
+    ASSERT_TRUE(vecChannels[0]->SetPresetName("gate", 1));
+    ALARM_GUARD_DATA struGuard;
+    struGuard.DeviceLSH = iLSH;
+    ASSERT_TRUE(CAlarmGuardDataProcess::Insert(struGuard));
+    CDeviceEventLog log(hCopy);
+
+    Manager()->DeleteDevice(hDevice);
+
+    EXPECT_TRUE(hDevice.IsEmpty());
+    EXPECT_TRUE(hCopy.IsEmpty());
+    EXPECT_THROW(hCopy->GetInfo(), CHandleException);
+    for (const auto& hChannel : vecChannels)
+        EXPECT_TRUE(hChannel.IsEmpty());
+    for (const auto& hAlarmIn : vecAlarmIns)
+        EXPECT_TRUE(hAlarmIn.IsEmpty());
+    EXPECT_EQ((std::vector<int>{-1}), log.m_vecEvents);
+    EXPECT_EQ(0, QuadrelSim::SessionCount());
+    EXPECT_EQ(-1, Manager()->IndexOf(hCopy));
+
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TInfo_Preset;"));
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_AlarmGuard WHERE DeviceLSH = ?;", iLSH));
+
+    Manager()->DeleteDevice(hCopy);
+    EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
+}
+
+TEST_F(CDeviceFixture, StartUpKeepsRowsThatCamerasReferTo)
+{
+    AddWorld(EncoderSetup("192.0.2.10"));
+    CHandle<CDevice> hDevice = AddByAddress("miscounted", "192.0.2.10");
+    ASSERT_TRUE(hDevice->Login());
+    const int32_t iLSH = hDevice->GetInfo()->LSH;
+    const std::vector<std::string> vecChannels = Describe(hDevice);
+    StreamInfo struStream;
+    struStream.GroupLSH = 1;
+    struStream.ChannelLSH = hDevice->GetChannelByNo(34)->GetInfo()->LSH;
+    ASSERT_TRUE(CStreamDataProcess::Insert(struStream));
+    Manager()->Clear();
+    // Stored counts that agree with neither the rows nor the device.
+    ASSERT_TRUE(ExecuteSQL("UPDATE TInfo_Device SET InputChanNum = 0, InputIpChanNum = 0, RealChanNum = 8, "
+                           "RealIpChanNum = 0, ZeroChanNum = 0 WHERE LSH = ?;",
+                           {iLSH}));
+
+    Manager()->Init();
+
+    CHandle<CDevice> hLoaded;
+    CHandle<CChannel> hChannel;
+    ASSERT_TRUE(Manager()->FindDeviceAndChannel(hLoaded, hChannel, struStream.ChannelLSH));
+    EXPECT_EQ(vecChannels, Describe(hLoaded));
+    const tagDeviceData row = DeviceRow(iLSH);
+    EXPECT_EQ(4, row.RealChanNum);
+    EXPECT_EQ(2, row.RealIpChanNum);
+    EXPECT_EQ(1, row.ZeroChanNum);
+
+    // The device reports what the rows hold: the login changes nothing.
+    ASSERT_TRUE(hLoaded->Login());
+    EXPECT_EQ(vecChannels, Describe(hLoaded));
+    EXPECT_EQ(7u, ChannelRows(iLSH).size());
+}
+
+TEST_F(CDeviceFixture, GrownAnalogRunKeepsItsPlaceAfterRestart)
+{
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
+    setup.analogCount = 2;
+    setup.zeroCount = 0;
+    setup.alarmInputs.clear();
+    const int id = AddWorld(setup);
+    CHandle<CDevice> hDevice = AddByAddress("growing", "192.0.2.10");
+    ASSERT_TRUE(hDevice->Login());
+    hDevice->Logout();
+    ASSERT_TRUE(QuadrelSim::SetChannelCounts(id, 4, -1, -1));
+    ASSERT_TRUE(hDevice->Login());
+    const std::vector<std::string> vecExpected = {"Camera01:0:1", "Camera02:0:2",    "Camera03:0:3",
+                                                  "Camera04:0:4", "IPCamera01:1:33", "IPCamera02:1:34"};
+    ASSERT_EQ(vecExpected, Describe(hDevice));
+    const int32_t iLSH = hDevice->GetInfo()->LSH;
+
+    // The new analog rows were stored after the IP rows; the loaded list still starts with all analog inputs.
+    Manager()->Clear();
+    Manager()->Init();
+    CHandle<CDevice> hLoaded = Manager()->GetDeviceByLSH(iLSH);
+    EXPECT_EQ(vecExpected, Describe(hLoaded));
+    ASSERT_TRUE(hLoaded->Login());
+    std::vector<CHandle<CChannel>> vecOnline;
+    hLoaded->GetOnlineChannels(vecOnline);
+    EXPECT_EQ(6u, vecOnline.size());
+    EXPECT_EQ(vecExpected, Describe(hLoaded));
+}
+
+TEST_F(CDeviceFixture, MadeUpChannelsFollowTheirCount)
+{
+    CHandle<CDevice> hDevice =
+        Manager()->AddCompanyDevice("other maker", "192.0.2.31", PORT, "admin", "pw", 5, 4);
+    ASSERT_FALSE(hDevice.IsEmpty());
+    EXPECT_EQ((std::vector<std::string>{"Camera01:3:1", "Camera02:3:2", "Camera03:3:3", "Camera04:3:4"}),
+              Describe(hDevice));
+    std::vector<CHandle<CChannel>> vecChannels;
+    hDevice->GetChannels(vecChannels);
+    CChannelEventLog third(vecChannels[2]);
+    CChannelEventLog fourth(vecChannels[3]);
+    CChannelEventLog second(vecChannels[1]);
+    CDeviceEventLog log(hDevice);
+
+    ASSERT_TRUE(hDevice->Modify("other maker", "192.0.2.31", PORT, "admin", "pw", 5, 2));
+
+    EXPECT_EQ((std::vector<int>{CChannel::EVENT_REMOVING, -1}), third.m_vecEvents);
+    EXPECT_EQ((std::vector<int>{CChannel::EVENT_REMOVING, -1}), fourth.m_vecEvents);
+    EXPECT_TRUE(second.m_vecEvents.empty());
+    EXPECT_EQ((std::vector<int>{CDevice::EVENT_CHANNELS_REMOVED}), log.m_vecEvents);
+    EXPECT_EQ((std::vector<std::string>{"Camera01:3:1", "Camera02:3:2"}),
+              Describe(ChannelRows(hDevice->GetInfo()->LSH)));
+
+    ASSERT_TRUE(hDevice->Modify("other maker", "192.0.2.31", PORT, "admin", "pw", 5, 3));
+    EXPECT_EQ((std::vector<std::string>{"Camera01:3:1", "Camera02:3:2", "Camera03:3:3"}), Describe(hDevice));
+
+    Manager()->Clear();
+    Manager()->Init();
+    EXPECT_EQ((std::vector<std::string>{"Camera01:3:1", "Camera02:3:2", "Camera03:3:3"}),
+              Describe(Manager()->GetDeviceByName("other maker")));
+}
+
+TEST_F(CDeviceFixture, ModifyKeepsNamesUniqueAndWaitsForLogout)
+{
+    AddWorld(EncoderSetup("192.0.2.10"));
+    CHandle<CDevice> hDevice = AddByAddress("editable", "192.0.2.10");
+    AddByAddress("other", "192.0.2.12");
+
+    EXPECT_FALSE(hDevice->ModifyByAddress("other", "192.0.2.10", PORT, "admin", "12345", ""));
+    EXPECT_FALSE(hDevice->ModifyByHostName("editable", "", PORT, "admin", "12345", ""));
+    EXPECT_FALSE(hDevice->ModifyByIPServer("editable", "admin", "12345", "192.0.2.200", 7071, "id", 4, ""));
+    ASSERT_TRUE(
+        hDevice->ModifyByIPServer("renamed", "admin", "12345", "192.0.2.200", 7072, "serial-9", 3, ""));
+    tagDeviceData row = DeviceRow(hDevice->GetInfo()->LSH);
+    EXPECT_STREQ("renamed", row.Name);
+    EXPECT_STREQ("", row.Address);
+    EXPECT_EQ(3, row.LoginType);
+    EXPECT_EQ(7072, row.ServerPort);
+    EXPECT_STREQ("serial-9", row.IDForLoginIPServer);
+
+    ASSERT_TRUE(hDevice->ModifyByAddress("renamed", "192.0.2.10", PORT, "admin", "12345", "239.0.0.1"));
+    ASSERT_TRUE(hDevice->Login());
+    EXPECT_FALSE(hDevice->ModifyByAddress("while logged in", "192.0.2.10", PORT, "admin", "12345", ""));
+    row = DeviceRow(hDevice->GetInfo()->LSH);
+    EXPECT_STREQ("renamed", row.Name);
+    EXPECT_STREQ("", row.IPServerAddr);
+    EXPECT_STREQ("239.0.0.1", row.MulticastAddr);
+    EXPECT_EQ(0, row.LoginType);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Shared fixture of the resource-model tests: a fresh application folder holding a copy of the
+// shipped NetSys.db, and an empty simulated device world with the device SDK initialised.
+
+#include "CSecretStore.h"
+#include "DataProcessHelper.h"
+#include "ModuleText.h"
+
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class CInfoMgrFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vx-infomgr-XXXXXX").string();
+        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+        m_strAppDir = pattern;
+        std::filesystem::copy_file(std::filesystem::path(VX_BINARY_DIR) / "bin" / "NetSys.db",
+                                   std::filesystem::path(m_strAppDir) / "NetSys.db");
+        Vexmira::ReleaseDatabaseConnections();
+        Vexmira::CSecretStore::Forget();
+        Vexmira::ApplicationDirectory = m_strAppDir + "/";
+
+        QuadrelSim::ResetWorld();
+        ASSERT_TRUE(QDR_Init());
+    }
+
+    void TearDown() override
+    {
+        QDR_Cleanup();
+        QuadrelSim::ResetWorld();
+        Vexmira::ReleaseDatabaseConnections();
+        Vexmira::CSecretStore::Forget();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_strAppDir, ignored);
+    }
+
+    // A device of the simulated world that the user "admin" with password "12345" can log in to.
+    static int AddWorldDevice(QuadrelSim::DeviceKind kind, const std::string& address, uint16_t port,
+                              int deviceType = -1, const std::string& serial = std::string())
+    {
+        QuadrelSim::DeviceSetup spec;
+        spec.kind = kind;
+        spec.address = address;
+        spec.port = port;
+        spec.deviceType = deviceType;
+        spec.serial = serial;
+        spec.users.push_back({"admin", "12345"});
+        return QuadrelSim::AddDevice(spec);
+    }
+
+    // Column 0 of the first row of a query on NetSys.db, -1 when there is none.
+    static int64_t QueryValue(const std::string& sql, const Vexmira::CSQLiteParams& params = {})
+    {
+        int64_t value = -1;
+        Vexmira::QueryInt(sql, params, value);
+        return value;
+    }
+
+    std::string m_strAppDir;
+};

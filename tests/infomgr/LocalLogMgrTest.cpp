@@ -1,0 +1,343 @@
+#include "CAlarmFactoryV30.h"
+#include "CError.h"
+#include "CErrorHandleCenter.h"
+#include "CErrorImpl.h"
+#include "CLocalLogCmd.h"
+#include "CLocalLogMgr.h"
+#include "CPasswordHash.h"
+#include "CSQLite3Database.h"
+#include "CSQLite3Recordset.h"
+#include "CStowenWrapper.h"
+#include "CSystemParam.h"
+#include "CSystemParamMgr.h"
+#include "CUserMgr.h"
+#include "FixedText.h"
+#include "FormatDateTime.h"
+#include "InfoMgrTestFixture.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+#include <stowen/Stowen.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Vexmira;
+
+namespace
+{
+
+std::atomic<int64_t> g_i64Now{0};
+
+int64_t TestNow()
+{
+    return g_i64Now.load();
+}
+
+int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm tm = {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&tm));
+}
+
+// A row the writer cannot write: thrown past every handler, or a failing statement that a handler
+// takes (which dooms the running batch).
+class CFailingCmd : public CLocalLogCmd
+{
+public:
+    explicit CFailingCmd(bool bThrow) : m_bThrow(bThrow) {}
+    void Execute() override
+    {
+        if (m_bThrow)
+            throw CError(CError::SQLiteFailure, "disk I/O error", 10);
+        ExecuteSQL("INSERT INTO TLog_NoSuchTable (Content) VALUES (?);", {std::string("lost")});
+    }
+
+private:
+    bool m_bThrow;
+};
+
+class CAcceptingHandler : public CErrorImpl
+{
+public:
+    bool Handle(CError& error) override
+    {
+        (void)error;
+        ++m_iCount;
+        return true;
+    }
+    std::atomic<int> m_iCount{0};
+};
+
+// Fresh application folder, TZ pinned, the super user logged in, the parameters loaded and the
+// manager's clock injected.
+class CLocalLogMgrTest : public CInfoMgrFixture
+{
+protected:
+    void SetUp() override
+    {
+        CInfoMgrFixture::SetUp();
+        if (const char* tz = std::getenv("TZ"))
+            m_strOldTZ = tz;
+        ::setenv("TZ", "CST-8", 1);
+        ::tzset();
+        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        Users().Clear();
+        Users().Init();
+        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
+        Params().Init();
+        ASSERT_NE(nullptr, Params().GetSystemParam());
+        g_i64Now.store(static_cast<int64_t>(std::time(nullptr)));
+        CLocalLogMgr::SetTimeSource(&TestNow);
+    }
+
+    void TearDown() override
+    {
+        Mgr().Release();
+        CLocalLogMgr::SetTimeSource(nullptr);
+        if (m_pHandler)
+            CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(m_pHandler.get());
+        CSingleton<CStowenWrapper>::GetInstance()->Release();
+        Params().Release();
+        Users().Clear();
+        CPasswordHash::ResetLimits();
+        if (m_strOldTZ)
+            ::setenv("TZ", m_strOldTZ->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+        CInfoMgrFixture::TearDown();
+    }
+
+    static CLocalLogMgr& Mgr() { return *CSingleton<CLocalLogMgr>::GetInstance(); }
+    static CSystemParamMgr& Params() { return *CSingleton<CSystemParamMgr>::GetInstance(); }
+    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
+
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    static int64_t Count(const char* table)
+    {
+        return QueryValue(std::string("SELECT COUNT(*) FROM ") + table + ";");
+    }
+
+    // One row in each log table at the time, written directly.
+    static void SeedRows(int64_t time, const std::string& text)
+    {
+        ALARM_LOG_DATA alarm;
+        alarm.HappenTime = time;
+        alarm.LogType = 3;
+        CopyFixedText(alarm.Content, text);
+        ASSERT_TRUE(CAlarmLogDataProcess::Insert(alarm));
+        tagOperationLogData operation;
+        operation.HappenTime = time;
+        operation.LogType = 200;
+        CopyFixedText(operation.Content, text);
+        ASSERT_TRUE(COperationLogDataProcess::Insert(operation));
+        tagSystemLogData system;
+        system.HappenTime = time;
+        system.LogType = 0;
+        CopyFixedText(system.Content, text);
+        ASSERT_TRUE(CSystemLogDataProcess::Insert(system));
+    }
+
+    // The contents left in one table, oldest first.
+    static std::vector<std::string> Contents(const char* table)
+    {
+        std::vector<std::string> contents;
+        QueryRows(std::string("SELECT Content FROM ") + table + " ORDER BY HappenTime, LSH;", {},
+                  [&](const CSQLite3Recordset& rs) { contents.push_back(rs.GetString(0)); });
+        return contents;
+    }
+
+    std::optional<std::string> m_strOldTZ;
+    std::unique_ptr<CAcceptingHandler> m_pHandler;
+};
+
+TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
+{
+    Mgr().Init();
+    constexpr int kThreads = 4;
+    constexpr int kRows = 25;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        writers.emplace_back([t] {
+            for (int i = 0; i < kRows; ++i)
+            {
+                const std::string text = std::to_string(t) + ":" + std::to_string(i);
+                switch (i % 3)
+                {
+                case 0:
+                    Mgr().AddAlarmLog(5, 7, -1, -1, g_i64Now.load(), 3, text, "Camera 01", 1, false, -1);
+                    break;
+                case 1:
+                    Mgr().AddOperationLog(-1, 2, 9, g_i64Now.load(), 200, text, 1, false, -1, false, -1);
+                    break;
+                default:
+                    Mgr().AddSystemLog(g_i64Now.load(), 0, text, 1);
+                    break;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+
+    // The worker writes the queue on its own, without Release.
+    ASSERT_TRUE(WaitFor([] {
+        return Count("TLog_Alarm") + Count("TLog_Operation") + Count("TLog_System") == kThreads * kRows;
+    }));
+    for (const char* table : {"TLog_Alarm", "TLog_Operation", "TLog_System"})
+    {
+        std::vector<int> lastIndex(kThreads, -1);
+        QueryRows(std::string("SELECT Content FROM ") + table + " ORDER BY LSH;", {},
+                  [&](const CSQLite3Recordset& rs) {
+                      const std::string text = rs.GetString(0);
+                      const int t = std::stoi(text.substr(0, text.find(':')));
+                      const int i = std::stoi(text.substr(text.find(':') + 1));
+                      EXPECT_LT(lastIndex[t], i) << table << " " << text;
+                      lastIndex[t] = i;
+                  });
+    }
+    std::vector<ALARM_LOG_DATA> alarms;
+    ASSERT_TRUE(CAlarmLogDataProcess::Select(alarms, 3, 1, {5}, {7}, g_i64Now.load(), g_i64Now.load()));
+    ASSERT_FALSE(alarms.empty());
+    EXPECT_STREQ("Camera 01", alarms[0].Details);
+    EXPECT_EQ(-1, alarms[0].NVRLSH);
+    EXPECT_EQ(-1, alarms[0].SnapShotFileLSH);
+}
+
+TEST_F(CLocalLogMgrTest, ReleaseWritesWhatIsStillQueuedAndTextsAreCut)
+{
+    const std::string longContent(300, 'c');
+    const std::string longComment = std::string(300, 'x') + "'s note";
+    Mgr().AddAlarmLog(5, -1, -1, -1, g_i64Now.load(), 3, longContent, "d'tail", 1, true, 17);
+    Mgr().Release();
+    ASSERT_EQ(1, Count("TLog_Alarm"));
+    const int64_t lsh = QueryValue("SELECT LSH FROM TLog_Alarm;");
+    EXPECT_EQ(256, QueryValue("SELECT LENGTH(Content) FROM TLog_Alarm;"));
+    EXPECT_EQ(17, QueryValue("SELECT SnapShotFileLSH FROM TLog_Alarm WHERE IsSnapshot = 1;"));
+
+    // The comment goes to the row with that key and is stored whole.
+    Mgr().UpdateAlarmLogComment(longComment, static_cast<int32_t>(lsh));
+    Mgr().UpdateAlarmLogComment("other", static_cast<int32_t>(lsh + 100));
+    Mgr().Release();
+    EXPECT_EQ(1, QueryValue("SELECT COUNT(*) FROM TLog_Alarm WHERE Comment = ? AND Details = ?;",
+                            {longComment, std::string("d'tail")}));
+}
+
+TEST_F(CLocalLogMgrTest, PurgeAfterLocalMidnightDeletesExactlyTheRowsBeforeTheCutOff)
+{
+    ASSERT_TRUE(Params().GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture"));
+    Params().GetSystemParam()->SetLogRetentionTime(2);
+    CSingleton<CStowenWrapper>::GetInstance()->Init(&CAlarmFactoryV30::StorageCallback);
+
+    SeedRows(LocalTime(2024, 3, 7, 23, 59, 59), "old");
+    SeedRows(LocalTime(2024, 3, 8, 0, 0, 0), "day-8");
+    SeedRows(LocalTime(2024, 3, 8, 23, 59, 59), "day-8-late");
+    SeedRows(LocalTime(2024, 3, 9, 0, 0, 0), "day-9");
+
+    // Start-up on 10 March keeps that day and the two before it.
+    g_i64Now.store(LocalTime(2024, 3, 10, 10, 0, 0));
+    Mgr().Init();
+    Mgr().Release();
+    for (const char* table : {"TLog_Alarm", "TLog_Operation", "TLog_System"})
+        EXPECT_EQ((std::vector<std::string>{"day-8", "day-8-late", "day-9"}), Contents(table)) << table;
+
+    // A stored alarm picture stays one day longer than the rows.
+    char path[STOWEN_STORED_PATH_SIZE] = {};
+    ASSERT_TRUE(CSingleton<CStowenWrapper>::GetInstance()->Store("192.0.2.1_8000_1", "JPEG", 4, path));
+    utimbuf times;
+    times.actime = times.modtime = static_cast<time_t>(LocalTime(2024, 3, 7, 23, 0, 0));
+    ASSERT_EQ(0, ::utime(path, &times));
+
+    // Rows written before midnight run no purge.
+    g_i64Now.store(LocalTime(2024, 3, 10, 23, 59, 59));
+    Mgr().AddSystemLog(g_i64Now.load(), 0, "late", 1);
+    Mgr().Release();
+    EXPECT_EQ((std::vector<std::string>{"day-8", "day-8-late", "day-9"}), Contents("TLog_Alarm"));
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // The first batch after midnight moves the cut-off to 9 March.
+    g_i64Now.store(LocalTime(2024, 3, 11, 0, 0, 1));
+    Mgr().AddSystemLog(g_i64Now.load(), 1, "after", 1);
+    Mgr().Release();
+    EXPECT_EQ((std::vector<std::string>{"day-9"}), Contents("TLog_Alarm"));
+    EXPECT_EQ((std::vector<std::string>{"day-9"}), Contents("TLog_Operation"));
+    EXPECT_EQ((std::vector<std::string>{"day-9", "late", "after"}), Contents("TLog_System"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(CLocalLogMgrTest, InvalidRetentionSkipsThePurge)
+{
+    for (int retention : {0, -1})
+    {
+        SCOPED_TRACE(retention);
+        Params().GetSystemParam()->SetLogRetentionTime(retention);
+        SeedRows(LocalTime(2020, 1, 1, 0, 0, 0), "old");
+        SeedRows(g_i64Now.load(), "today");
+        Mgr().Init();
+        Mgr().Release();
+        EXPECT_EQ(2, Count("TLog_Alarm"));
+        EXPECT_EQ(2, Count("TLog_Operation"));
+        EXPECT_EQ(2, Count("TLog_System"));
+        ExecuteSQL("DELETE FROM TLog_Alarm;");
+        ExecuteSQL("DELETE FROM TLog_Operation;");
+        ExecuteSQL("DELETE FROM TLog_System;");
+    }
+}
+
+TEST_F(CLocalLogMgrTest, FailedRowCostsOnlyItselfAndLeavesNoTransactionOpen)
+{
+    m_pHandler = std::make_unique<CAcceptingHandler>();
+    for (bool bThrow : {true, false})
+    {
+        SCOPED_TRACE(bThrow ? "thrown" : "handled");
+        if (!bThrow)
+            CSingleton<CErrorHandleCenter>::GetInstance()->Register(m_pHandler.get());
+        ExecuteSQL("DELETE FROM TLog_System;");
+        Mgr().Init();
+        Mgr().AddSystemLog(g_i64Now.load(), 0, "before", 1);
+        Mgr().AddLocalLogCmd(new CFailingCmd(bThrow));
+        Mgr().AddSystemLog(g_i64Now.load(), 1, "after", 1);
+        ASSERT_TRUE(WaitFor([] { return Count("TLog_System") == 2; }));
+        EXPECT_NE(0, sqlite3_get_autocommit(GetNetSysDB()->GetHandle()));
+
+        // The worker keeps writing.
+        Mgr().AddSystemLog(g_i64Now.load(), 2, "later", 1);
+        ASSERT_TRUE(WaitFor([] { return Count("TLog_System") == 3; }));
+        EXPECT_EQ((std::vector<std::string>{"before", "after", "later"}), Contents("TLog_System"));
+        Mgr().Release();
+    }
+    EXPECT_GT(m_pHandler->m_iCount.load(), 0);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "CAlarmFactoryV30.h"
+#include "CAlarmMgr.h"
+#include "CAlarmMgrMessageListener.h"
+#include "CPasswordHash.h"
+#include "CStowenWrapper.h"
+#include "CSystemParam.h"
+#include "CSystemParamMgr.h"
+#include "CUserMgr.h"
+#include "InfoMgrTestFixture.h"
+
+#include <stowen/StowenControl.h>
+
+#include <sodium.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Vexmira;
+
+namespace
+{
+
+class CCodeListener : public CAlarmMgrMessageListener
+{
+public:
+    void OnCode(int code) override { m_vecCodes.push_back(code); }
+    std::vector<int> m_vecCodes;
+};
+
+// A fresh application folder whose system parameters name a capture folder in it.
+class CStowenWrapperTest : public CInfoMgrFixture
+{
+protected:
+    void SetUp() override
+    {
+        CInfoMgrFixture::SetUp();
+        if (const char* tz = std::getenv("TZ"))
+            m_strOldTZ = tz;
+        ::setenv("TZ", "CST-8", 1);
+        ::tzset();
+        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        Users().Clear();
+        Users().Init();
+        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
+        Params().Init();
+        m_strCapture = m_strAppDir + "/Capture";
+        ASSERT_TRUE(Params().GetSystemParam()->SetCaptureFile(m_strCapture));
+    }
+
+    void TearDown() override
+    {
+        Wrapper().Release();
+        Params().Release();
+        Users().Clear();
+        CPasswordHash::ResetLimits();
+        if (m_strOldTZ)
+            ::setenv("TZ", m_strOldTZ->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+        CInfoMgrFixture::TearDown();
+    }
+
+    static CStowenWrapper& Wrapper() { return *CSingleton<CStowenWrapper>::GetInstance(); }
+    static CSystemParamMgr& Params() { return *CSingleton<CSystemParamMgr>::GetInstance(); }
+    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
+
+    // Stores a small picture; the stored file's path, or empty when the store refused.
+    static std::string StorePicture(const char* key, const std::string& bytes = "JPEGDATA")
+    {
+        char path[STOWEN_STORED_PATH_SIZE] = {};
+        if (!Wrapper().Store(key, bytes.data(), static_cast<uint32_t>(bytes.size()), path))
+            return std::string();
+        return path;
+    }
+
+    static int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+    {
+        std::tm tm = {};
+        tm.tm_year = year - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_min = minute;
+        tm.tm_sec = second;
+        tm.tm_isdst = -1;
+        return static_cast<int64_t>(std::mktime(&tm));
+    }
+
+    static void SetFileTime(const std::string& path, int64_t time)
+    {
+        utimbuf times;
+        times.actime = static_cast<time_t>(time);
+        times.modtime = static_cast<time_t>(time);
+        ASSERT_EQ(0, ::utime(path.c_str(), &times));
+    }
+
+    std::string m_strCapture;
+    std::optional<std::string> m_strOldTZ;
+};
+
+TEST_F(CStowenWrapperTest, StoresUnderTheKeyInTheCaptureFolder)
+{
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    const std::string path = StorePicture("192.0.2.7_8000_3", "picture bytes");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(0u, path.rfind(m_strCapture + "/", 0)) << path;
+    EXPECT_NE(std::string::npos, path.find("192.0.2.7_8000_3")) << path;
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ("picture bytes", std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_NE(path, StorePicture("192.0.2.7_8000_3"));
+}
+
+TEST_F(CStowenWrapperTest, DeletesWhatIsADayOlderThanTheCutOff)
+{
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    const std::string older = StorePicture("192.0.2.1_8000_1");
+    const std::string newer = StorePicture("192.0.2.1_8000_1");
+    const std::string recent = StorePicture("192.0.2.2_8000_1");
+    ASSERT_FALSE(older.empty());
+    ASSERT_FALSE(newer.empty());
+    ASSERT_FALSE(recent.empty());
+    SetFileTime(older, LocalTime(2024, 3, 8, 23, 59, 59));
+    SetFileTime(newer, LocalTime(2024, 3, 9, 0, 0, 1));
+
+    // Local midnight of 10 March removes what is older than 00:00:00 on 9 March.
+    EXPECT_TRUE(Wrapper().DeleteBefore(LocalTime(2024, 3, 10, 0, 0, 0)));
+    EXPECT_FALSE(std::filesystem::exists(older));
+    EXPECT_TRUE(std::filesystem::exists(newer));
+    EXPECT_TRUE(std::filesystem::exists(recent));
+
+    // A time within the first day of 1970 asks nothing of the store.
+    SetFileTime(newer, 0);
+    EXPECT_FALSE(Wrapper().DeleteBefore(86399));
+    EXPECT_TRUE(std::filesystem::exists(newer));
+}
+
+TEST_F(CStowenWrapperTest, NothingIsStoredWithoutAStore)
+{
+    EXPECT_TRUE(StorePicture("192.0.2.1_8000_1").empty());
+    EXPECT_FALSE(Wrapper().DeleteBefore(LocalTime(2024, 3, 10, 0, 0, 0)));
+
+    Stowen_FailNextNew(1);
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    EXPECT_TRUE(StorePicture("192.0.2.1_8000_1").empty());
+    EXPECT_FALSE(Wrapper().DeleteBefore(LocalTime(2024, 3, 10, 0, 0, 0)));
+
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    EXPECT_FALSE(StorePicture("192.0.2.1_8000_1").empty());
+    Wrapper().Release();
+    EXPECT_TRUE(StorePicture("192.0.2.1_8000_1").empty());
+    EXPECT_FALSE(Wrapper().DeleteBefore(LocalTime(2024, 3, 10, 0, 0, 0)));
+
+    // Without system parameters the store has no folder to keep pictures in.
+    Params().Release();
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    EXPECT_TRUE(StorePicture("192.0.2.1_8000_1").empty());
+}
+
+TEST_F(CStowenWrapperTest, SecondInitKeepsTheStoreItHas)
+{
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    ASSERT_TRUE(Params().GetSystemParam()->SetCaptureFile(m_strAppDir + "/Elsewhere"));
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    EXPECT_EQ(0u, StorePicture("192.0.2.1_8000_1").rfind(m_strCapture + "/", 0));
+
+    // A new store after a release takes the folder of that moment.
+    Wrapper().Release();
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    EXPECT_EQ(0u, StorePicture("192.0.2.1_8000_1").rfind(m_strAppDir + "/Elsewhere/", 0));
+}
+
+TEST_F(CStowenWrapperTest, StorageEventOneReachesTheAlarmMessageListener)
+{
+    CCodeListener listener;
+    CAlarmMgr* pAlarmMgr = CSingleton<CAlarmMgr>::GetInstance();
+    pAlarmMgr->SetMessageListener(&listener);
+    char text[] = "store";
+    EXPECT_EQ(1, CAlarmFactoryV30::StorageCallback(1, text, 0, nullptr));
+    EXPECT_EQ(1, CAlarmFactoryV30::StorageCallback(2, text, 1, nullptr));
+    EXPECT_EQ(1, CAlarmFactoryV30::StorageCallback(0, nullptr, 0, nullptr));
+    pAlarmMgr->SetMessageListener(nullptr);
+    EXPECT_EQ(1, CAlarmFactoryV30::StorageCallback(1, text, 0, nullptr));
+    EXPECT_EQ(std::vector<int>{1}, listener.m_vecCodes);
+}
+
+} // namespace
