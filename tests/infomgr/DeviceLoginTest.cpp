@@ -1,6 +1,6 @@
 // Devices logging in to the simulated world: what a login builds, how it fails, and what follows it.
 
-#include "DeviceHelpers.h"
+#include "Utilities.h"
 #include "DeviceTestFixture.h"
 
 #include <quadrel/Quadrel.h>

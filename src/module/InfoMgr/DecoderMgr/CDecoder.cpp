@@ -9,6 +9,7 @@
 #include "FixedText.h"
 #include "LogService.h"
 #include "ModuleText.h"
+#include "Utilities.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -20,10 +21,6 @@
 
 namespace Vexmira
 {
-
-// Declared here rather than through Utilities.h, whose IP-channel records clash with the device SDK
-// header.
-std::vector<std::string> ResolveHostAddresses(const std::string& strHost);
 
 namespace
 {

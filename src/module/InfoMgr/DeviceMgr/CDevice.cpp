@@ -8,7 +8,7 @@
 #include "CNetSysTransaction.h"
 #include "CSingleton.h"
 #include "CVoiceIntercom.h"
-#include "DeviceHelpers.h"
+#include "Utilities.h"
 #include "FixedText.h"
 #include "LogService.h"
 #include "ModuleText.h"
@@ -25,6 +25,14 @@ namespace Vexmira
 
 namespace
 {
+
+// The "D%d<-%d" label of an IP alarm input from a whole 64-channel IP configuration reply.
+std::string IPAlarmInLabel(const void* pIPParaReply, uint8_t byIPDevice, uint8_t byInput)
+{
+    const QDR_IP_ALARM_SOURCE struSource{byIPDevice, byInput};
+    return FormatIPAlarmInLabelV40(static_cast<const QDR_IPCHANNEL_CFG_V40*>(pIPParaReply), &struSource);
+}
+
 
 constexpr int32_t LOCAL_ALARM_IN_COUNT = 32;
 constexpr int32_t IP_ALARM_IN_BASE = 32;
@@ -932,7 +940,7 @@ AlarmInHandle CDevice::CreateIPAlarmIn(const uint8_t* pAlarmInReply, const void*
                                        uint8_t byIPDevice, uint8_t byInput)
 {
     const std::string strName =
-        AlarmInName(pAlarmInReply, MakeIPAlarmInLabel(pIPParaReply, byIPDevice, byInput));
+        AlarmInName(pAlarmInReply, IPAlarmInLabel(pIPParaReply, byIPDevice, byInput));
     return AlarmInHandle(
         new CAlarmIn(IP_ALARM_IN_BASE + iEntry, strName, 1, this, LinkedChannels(pAlarmInReply)), true);
 }

@@ -2,7 +2,7 @@
 
 #include "CChannel.h"
 #include "CDeviceDataProcess.h"
-#include "DeviceHelpers.h"
+#include "Utilities.h"
 #include "FixedText.h"
 #include "LogService.h"
 #include "ModuleText.h"

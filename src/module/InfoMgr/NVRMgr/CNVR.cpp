@@ -4,6 +4,7 @@
 #include "CNVRMgr.h"
 #include "InfoMgrText.h"
 #include "LogService.h"
+#include "Utilities.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -12,10 +13,6 @@
 
 namespace Vexmira
 {
-
-// Declared here rather than through Utilities.h, whose IP-channel records still clash with the
-// device SDK header.
-std::vector<std::string> ResolveHostAddresses(const std::string& strHost);
 
 namespace
 {
