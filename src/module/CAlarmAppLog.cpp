@@ -58,10 +58,9 @@ void CAlarmAppLog::OnAlarm(const CAlarmInfo* pAlarm)
     }
 
     const char* pTypeName = pAlarm->GetTypeName();
-    CSingleton<CLocalLogMgr>::GetInstance()->AddAlarmLog(iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH,
-                                                         pAlarm->GetTime(), iType, pTypeName ? pTypeName : "",
-                                                         pAlarm->GetSourceText(), struUser.LSH, bIsSnapshot,
-                                                         iSnapShotFileLSH);
+    CSingleton<CLocalLogMgr>::GetInstance()->AddAlarmLog(
+        iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH, pAlarm->GetTime(), iType, pTypeName ? pTypeName : "",
+        pAlarm->GetSourceText(), struUser.LSH, bIsSnapshot, iSnapShotFileLSH);
 }
 
 } // namespace Vexmira

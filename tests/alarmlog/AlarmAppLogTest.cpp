@@ -28,8 +28,8 @@ namespace
 class CTestAlarm : public CAlarmInfo, public CAlarmInfoMemPoolBase<CTestAlarm>
 {
 public:
-    CTestAlarm(int32_t type, int32_t sourceType, int32_t sourceLSH, int32_t channelLSH, const std::string& text,
-               int64_t time)
+    CTestAlarm(int32_t type, int32_t sourceType, int32_t sourceLSH, int32_t channelLSH,
+               const std::string& text, int64_t time)
         : CAlarmInfo(sourceType, sourceLSH, text, time), m_iType(type), m_iChannelLSH(channelLSH)
     {
     }
@@ -97,7 +97,9 @@ protected:
         std::vector<ALARM_LOG_DATA> rows;
         QueryRows("SELECT DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, Details, "
                   "CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH FROM TLog_Alarm;",
-                  {}, [&rows](const CSQLite3Recordset& rs) {
+                  {},
+                  [&rows](const CSQLite3Recordset& rs)
+                  {
                       ALARM_LOG_DATA row;
                       row.DeviceLSH = rs.GetInt(0);
                       row.ChannelLSH = rs.GetInt(1);
@@ -186,8 +188,8 @@ TEST_F(CAlarmAppLogTest, OnlyRuleAlarmsWithAPictureLinkTheSnapshot)
         int32_t snapshotLSH;
     };
     const Case cases[] = {
-        {905, 17, true, 17}, {905, -1, false, -1}, {901, 4, true, 4}, {909, 4, true, 4},
-        {900, 17, false, -1}, {910, 17, false, -1},
+        {905, 17, true, 17}, {905, -1, false, -1}, {901, 4, true, 4},
+        {909, 4, true, 4},   {900, 17, false, -1}, {910, 17, false, -1},
     };
     for (const Case& c : cases)
     {
@@ -243,7 +245,8 @@ TEST(AlarmInfoPoolTest, ObjectsComeFromAndReturnToTheirPool)
     EXPECT_TRUE(CTestVCAAlarm::Destroy(pNext));
     EXPECT_FALSE(CTestVCAAlarm::Destroy(nullptr));
 
-    AlarmInfoPtr pShared(pAlarm, [](CAlarmInfo* p) { CTestVCAAlarm::Destroy(static_cast<CTestVCAAlarm*>(p)); });
+    AlarmInfoPtr pShared(pAlarm,
+                         [](CAlarmInfo* p) { CTestVCAAlarm::Destroy(static_cast<CTestVCAAlarm*>(p)); });
     EXPECT_TRUE(IsVCAAlarmType(pShared->GetType()));
     EXPECT_FALSE(IsVCAAlarmType(900));
     EXPECT_FALSE(IsVCAAlarmType(910));

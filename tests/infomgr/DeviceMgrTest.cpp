@@ -3,6 +3,11 @@
 #include "CAlarmGuardDataProcess.h"
 #include "CStreamDataProcess.h"
 #include "DeviceTestFixture.h"
+#include "DataProcessHelper.h"
+#include "CSingleton.h"
+#include "CError.h"
+#include "CErrorImpl.h"
+#include "CErrorHandleCenter.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -285,4 +290,28 @@ TEST_F(CDeviceFixture, ModifyKeepsNamesUniqueAndWaitsForLogout)
     EXPECT_STREQ("", row.IPServerAddr);
     EXPECT_STREQ("239.0.0.1", row.MulticastAddr);
     EXPECT_EQ(0, row.LoginType);
+}
+
+namespace
+{
+// Takes every error, as the application does, so a failed statement comes back as a false result.
+class CAcceptingHandler : public CErrorImpl
+{
+public:
+    bool Handle(CError&) override { return true; }
+};
+} // namespace
+
+TEST_F(CDeviceFixture, RowThatCannotBeWrittenMakesNoDevice)
+{
+    CAcceptingHandler handler;
+    CSingleton<CErrorHandleCenter>::GetInstance()->Register(&handler);
+    ASSERT_TRUE(ExecuteSQL("CREATE TRIGGER refuse_device BEFORE INSERT ON TInfo_Device "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    EXPECT_TRUE(Manager()->AddDeviceByAddress("cam", "192.0.2.1", PORT, "admin", "pw", "").IsEmpty());
+    EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_DATABASE, 0), Manager()->GetErrorCode());
+    std::vector<CHandle<CDevice>> vecDevices;
+    Manager()->GetAllDevices(vecDevices);
+    EXPECT_TRUE(vecDevices.empty());
+    CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }

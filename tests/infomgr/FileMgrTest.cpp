@@ -65,14 +65,16 @@ protected:
     static int32_t AddClip(const std::string& strPath, int32_t iStreamLSH = 7, int64_t i64Created = 1000)
     {
         return Files()
-            ->AddClipFile(3, iStreamLSH, 0, i64Created, fs::path(strPath).filename().string(), "", strPath, 900, 990,
-                          4)
+            ->AddClipFile(3, iStreamLSH, 0, i64Created, fs::path(strPath).filename().string(), "", strPath,
+                          900, 990, 4)
             .LSH;
     }
 
     static int32_t AddSnapshot(const std::string& strPath, int32_t iStreamLSH = 7, int64_t i64Created = 1000)
     {
-        return Files()->AddSnapshotFile(3, iStreamLSH, i64Created, fs::path(strPath).filename().string(), strPath, 4).LSH;
+        return Files()
+            ->AddSnapshotFile(3, iStreamLSH, i64Created, fs::path(strPath).filename().string(), strPath, 4)
+            .LSH;
     }
 
     static bool HasClip(int32_t iLSH)

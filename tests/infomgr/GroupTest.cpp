@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -549,6 +550,12 @@ struct RemovalCase
     std::function<void(RemovalWorld&)> remove;
     size_t loadedCameras;
 };
+
+// Names the case in test listings.
+void PrintTo(const RemovalCase& removal, std::ostream* pStream)
+{
+    *pStream << removal.name;
+}
 
 } // namespace
 

@@ -13,7 +13,7 @@
 #include "CUserMgr.h"
 #include "FixedText.h"
 #include "FormatDateTime.h"
-#include "InfoMgrTestFixture.h"
+#include "GroupTestFixture.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -189,37 +190,41 @@ TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
     std::vector<std::thread> writers;
     for (int t = 0; t < kThreads; ++t)
     {
-        writers.emplace_back([t] {
-            for (int i = 0; i < kRows; ++i)
+        writers.emplace_back(
+            [t]
             {
-                const std::string text = std::to_string(t) + ":" + std::to_string(i);
-                switch (i % 3)
+                for (int i = 0; i < kRows; ++i)
                 {
-                case 0:
-                    Mgr().AddAlarmLog(5, 7, -1, -1, g_i64Now.load(), 3, text, "Camera 01", 1, false, -1);
-                    break;
-                case 1:
-                    Mgr().AddOperationLog(-1, 2, 9, g_i64Now.load(), 200, text, 1, false, -1, false, -1);
-                    break;
-                default:
-                    Mgr().AddSystemLog(g_i64Now.load(), 0, text, 1);
-                    break;
+                    const std::string text = std::to_string(t) + ":" + std::to_string(i);
+                    switch (i % 3)
+                    {
+                    case 0:
+                        Mgr().AddAlarmLog(5, 7, -1, -1, g_i64Now.load(), 3, text, "Camera 01", 1, false, -1);
+                        break;
+                    case 1:
+                        Mgr().AddOperationLog(-1, 2, 9, g_i64Now.load(), 200, text, 1, false, -1, false, -1);
+                        break;
+                    default:
+                        Mgr().AddSystemLog(g_i64Now.load(), 0, text, 1);
+                        break;
+                    }
                 }
-            }
-        });
+            });
     }
     for (std::thread& writer : writers)
         writer.join();
 
     // The worker writes the queue on its own, without Release.
-    ASSERT_TRUE(WaitFor([] {
-        return Count("TLog_Alarm") + Count("TLog_Operation") + Count("TLog_System") == kThreads * kRows;
-    }));
+    ASSERT_TRUE(WaitFor(
+        [] {
+            return Count("TLog_Alarm") + Count("TLog_Operation") + Count("TLog_System") == kThreads * kRows;
+        }));
     for (const char* table : {"TLog_Alarm", "TLog_Operation", "TLog_System"})
     {
         std::vector<int> lastIndex(kThreads, -1);
         QueryRows(std::string("SELECT Content FROM ") + table + " ORDER BY LSH;", {},
-                  [&](const CSQLite3Recordset& rs) {
+                  [&](const CSQLite3Recordset& rs)
+                  {
                       const std::string text = rs.GetString(0);
                       const int t = std::stoi(text.substr(0, text.find(':')));
                       const int i = std::stoi(text.substr(text.find(':') + 1));
@@ -338,6 +343,123 @@ TEST_F(CLocalLogMgrTest, FailedRowCostsOnlyItselfAndLeavesNoTransactionOpen)
         Mgr().Release();
     }
     EXPECT_GT(m_pHandler->m_iCount.load(), 0);
+}
+
+// Groups of cameras over devices added by hand, and alarm rows of their channels written directly.
+class CLocalLogSearchTest : public CGroupFixture
+{
+protected:
+    static int32_t DeviceKey(const CHandle<CDevice>& hDevice) { return hDevice->GetInfo()->LSH; }
+    static int32_t ChannelKey(const CHandle<CChannel>& hChannel) { return hChannel->GetInfo()->LSH; }
+
+    static void AddAlarm(int32_t iDevice, int32_t iChannel, int32_t iDecoder = -1, int32_t iType = 3)
+    {
+        ALARM_LOG_DATA row;
+        row.DeviceLSH = iDevice;
+        row.ChannelLSH = iChannel;
+        row.DecoderLSH = iDecoder;
+        row.HappenTime = 5000;
+        row.LogType = iType;
+        row.CurrentUserLSH = 1;
+        ASSERT_TRUE(CAlarmLogDataProcess::Insert(row));
+    }
+
+    // "device/channel" of every row found, sorted.
+    static std::vector<std::string> Found(const std::vector<ALARM_LOG_DATA>& rows)
+    {
+        std::vector<std::string> found;
+        for (const ALARM_LOG_DATA& row : rows)
+            found.push_back(std::to_string(row.DeviceLSH) + "/" + std::to_string(row.ChannelLSH));
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(CLocalLogSearchTest, AlarmSearchFollowsTheGroupsAndTheirCameras)
+{
+    const CHandle<CDevice> hFirst =
+        Manager()->AddCompanyDevice("first", "192.0.2.1", PORT, "admin", "pw", 3, 3);
+    const CHandle<CDevice> hSecond =
+        Manager()->AddCompanyDevice("second", "192.0.2.2", PORT, "admin", "pw", 3, 1);
+    const CHandle<CDevice> hLoose =
+        Manager()->AddCompanyDevice("loose", "192.0.2.3", PORT, "admin", "pw", 3, 1);
+    const auto vecFirst = ChannelsOf(hFirst);
+    const auto vecSecond = ChannelsOf(hSecond);
+    const CHandle<CGroup> hLobby = Groups()->AddGroup("lobby");
+    const CHandle<CGroup> hYard = Groups()->AddGroup("yard");
+    hLobby->AddStream(vecFirst[0], -1);
+    const int32_t iCamera = Info(hLobby->AddStream(vecFirst[1], -1)).LSH;
+    const int32_t iYardCamera = Info(hYard->AddStream(vecSecond[0], -1)).LSH;
+
+    const int32_t a = DeviceKey(hFirst);
+    const int32_t b = DeviceKey(hSecond);
+    const std::string a0 = std::to_string(a) + "/" + std::to_string(ChannelKey(vecFirst[0]));
+    const std::string a1 = std::to_string(a) + "/" + std::to_string(ChannelKey(vecFirst[1]));
+    const std::string aWhole = std::to_string(a) + "/-1";
+    const std::string b0 = std::to_string(b) + "/" + std::to_string(ChannelKey(vecSecond[0]));
+    const std::string bWhole = std::to_string(b) + "/-1";
+    AddAlarm(a, ChannelKey(vecFirst[0]));
+    AddAlarm(a, ChannelKey(vecFirst[1]));
+    AddAlarm(a, -1);
+    AddAlarm(a, ChannelKey(vecFirst[2]));
+    AddAlarm(b, ChannelKey(vecSecond[0]));
+    AddAlarm(b, -1);
+    AddAlarm(DeviceKey(hLoose), -1);
+    AddAlarm(-1, -1, 4, 5);
+
+    CLocalLogMgr& mgr = *CSingleton<CLocalLogMgr>::GetInstance();
+    std::vector<ALARM_LOG_DATA> rows(1);
+    const int32_t iLobby = hLobby->GetInfo()->LSH;
+    struct Case
+    {
+        int32_t group, stream;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {-1, -1, {a0, a1, aWhole, b0, bWhole}},
+        {iLobby, -1, {a0, a1, aWhole}},
+        {iLobby, iCamera, {a1, aWhole}},
+        {iLobby, iYardCamera, {}},
+        {iLobby + 1000, -1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.stream));
+        mgr.SearchAlarmLog(rows, -1, -1, c.group, c.stream, 0, 10000);
+        std::vector<std::string> expected = c.expected;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, Found(rows));
+    }
+
+    // The decoder rows are appended by their own search, for any type or type 8 only.
+    mgr.SearchAlarmLog(rows, 3, 1, iLobby, iCamera, 0, 10000);
+    mgr.SearchDecoderAlarmLog(rows, 3, 1, 0, 10000);
+    EXPECT_EQ(2u, rows.size());
+    mgr.SearchDecoderAlarmLog(rows, -1, 1, 0, 10000);
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ(4, rows[2].DecoderLSH);
+}
+
+TEST_F(CLocalLogSearchTest, OperationSearchOfAGroupAddsTheEntriesWithoutAGroup)
+{
+    for (int32_t iGroup : {7, 8, -1})
+    {
+        tagOperationLogData row;
+        row.GroupLSH = iGroup;
+        row.HappenTime = 5000;
+        row.LogType = 200;
+        row.CurrentUserLSH = 1;
+        CopyFixedText(row.Content, std::to_string(iGroup));
+        ASSERT_TRUE(COperationLogDataProcess::Insert(row));
+    }
+    CLocalLogMgr& mgr = *CSingleton<CLocalLogMgr>::GetInstance();
+    std::vector<tagOperationLogData> rows;
+    mgr.SearchOperationLog(rows, -1, 1, 7, -1, 0, 10000);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_STREQ("7", rows[0].Content);
+    EXPECT_STREQ("-1", rows[1].Content);
+    mgr.SearchOperationLog(rows, -1, 1, -1, -1, 0, 10000);
+    EXPECT_EQ(3u, rows.size());
 }
 
 } // namespace

@@ -88,9 +88,11 @@ protected:
         setup.address = "192.0.2.10";
         setup.users.push_back({"admin", "12345"});
         ASSERT_GT(QuadrelSim::AddDevice(setup), 0);
-        CHandle<CDevice> hReachable = Devices().AddDeviceByAddress("reachable", "192.0.2.10", 8000, "admin", "12345", "");
+        CHandle<CDevice> hReachable =
+            Devices().AddDeviceByAddress("reachable", "192.0.2.10", 8000, "admin", "12345", "");
         ASSERT_TRUE(hReachable->Login());
-        ASSERT_FALSE(Devices().AddDeviceByAddress("gone", "192.0.2.11", 8000, "admin", "12345", "").IsEmpty());
+        ASSERT_FALSE(
+            Devices().AddDeviceByAddress("gone", "192.0.2.11", 8000, "admin", "12345", "").IsEmpty());
 
         CSyncTimeMgr::SetTimeSource(&TestNow);
         // Each test checks as a checker that has just started.
@@ -160,8 +162,8 @@ TEST_F(CSyncTimeMgrTest, PassesOnceADayAtOrAfterTheConfiguredTime)
     };
     for (const Step& step : steps)
     {
-        SCOPED_TRACE(std::to_string(step.day) + " " + std::to_string(step.hour) + ":" + std::to_string(step.minute) +
-                     ":" + std::to_string(step.second));
+        SCOPED_TRACE(std::to_string(step.day) + " " + std::to_string(step.hour) + ":" +
+                     std::to_string(step.minute) + ":" + std::to_string(step.second));
         EXPECT_EQ(step.pass, CheckAt(LocalTime(2024, 3, step.day, step.hour, step.minute, step.second)));
     }
     ASSERT_EQ(4u, m_log.m_vecPasses.size());

@@ -14,8 +14,8 @@ public:
     int32_t GetPictureLSH() const { return m_iPictureLSH; }
 
 protected:
-    CVCAAlarmInfoBase(int32_t sourceType, int32_t sourceLSH, int32_t channelLSH, const std::string& sourceText,
-                      int64_t time, int32_t pictureLSH);
+    CVCAAlarmInfoBase(int32_t sourceType, int32_t sourceLSH, int32_t channelLSH,
+                      const std::string& sourceText, int64_t time, int32_t pictureLSH);
     CVCAAlarmInfoBase(const CVCAAlarmInfoBase&) = default;
 
 private:

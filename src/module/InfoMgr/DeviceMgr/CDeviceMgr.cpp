@@ -97,10 +97,42 @@ bool CDeviceMgr::IsNameLoaded(const std::string& strName) const
 
 CHandle<CDevice> CDeviceMgr::Append(tagDeviceData& struData, int32_t iMadeUpCount)
 {
-    CDeviceDataProcess::Insert(struData);
+    // A row that could not be written makes no device: it would vanish at the next start.
+    if (!CDeviceDataProcess::Insert(struData))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_DATABASE, 0);
+        return CHandle<CDevice>();
+    }
     CHandle<CDevice> hDevice(new CDevice(struData, iMadeUpCount), true);
     m_vecDevices.push_back(hDevice);
     return hDevice;
+}
+
+CHandle<CDevice> CDeviceMgr::AddDeviceAt(int32_t iLoginType, const std::string& strName,
+                                         const std::string& strAddress, uint16_t wPort,
+                                         const std::string& strUser, const std::string& strPassword,
+                                         const std::string& strMulticast)
+{
+    std::unique_lock lock(m_listLock);
+    if (strName.empty() || strAddress.empty() || strUser.empty())
+    {
+        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (IsNameLoaded(strName))
+    {
+        SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData struData;
+    CopyFixedText(struData.Name, strName);
+    CopyFixedText(struData.Address, strAddress);
+    struData.Port = wPort;
+    CopyFixedText(struData.UserName, strUser);
+    CopyFixedText(struData.UserPwd, strPassword);
+    CopyFixedText(struData.MulticastAddr, strMulticast);
+    struData.LoginType = iLoginType;
+    return Append(struData, 0);
 }
 
 CHandle<CDevice> CDeviceMgr::AddDeviceByAddress(const std::string& strName, const std::string& strAddress,
@@ -108,26 +140,7 @@ CHandle<CDevice> CDeviceMgr::AddDeviceByAddress(const std::string& strName, cons
                                                 const std::string& strPassword,
                                                 const std::string& strMulticast)
 {
-    std::unique_lock lock(m_listLock);
-    if (strName.empty() || strAddress.empty() || strUser.empty())
-    {
-        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameLoaded(strName))
-    {
-        SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData struData;
-    CopyFixedText(struData.Name, strName);
-    CopyFixedText(struData.Address, strAddress);
-    struData.Port = wPort;
-    CopyFixedText(struData.UserName, strUser);
-    CopyFixedText(struData.UserPwd, strPassword);
-    CopyFixedText(struData.MulticastAddr, strMulticast);
-    struData.LoginType = CDevice::LOGIN_BY_ADDRESS;
-    return Append(struData, 0);
+    return AddDeviceAt(CDevice::LOGIN_BY_ADDRESS, strName, strAddress, wPort, strUser, strPassword, strMulticast);
 }
 
 CHandle<CDevice> CDeviceMgr::AddDeviceByHostName(const std::string& strName, const std::string& strAddress,
@@ -135,26 +148,8 @@ CHandle<CDevice> CDeviceMgr::AddDeviceByHostName(const std::string& strName, con
                                                  const std::string& strPassword,
                                                  const std::string& strMulticast)
 {
-    std::unique_lock lock(m_listLock);
-    if (strName.empty() || strAddress.empty() || strUser.empty())
-    {
-        SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameLoaded(strName))
-    {
-        SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData struData;
-    CopyFixedText(struData.Name, strName);
-    CopyFixedText(struData.Address, strAddress);
-    struData.Port = wPort;
-    CopyFixedText(struData.UserName, strUser);
-    CopyFixedText(struData.UserPwd, strPassword);
-    CopyFixedText(struData.MulticastAddr, strMulticast);
-    struData.LoginType = CDevice::LOGIN_BY_HOST_NAME;
-    return Append(struData, 0);
+    return AddDeviceAt(CDevice::LOGIN_BY_HOST_NAME, strName, strAddress, wPort, strUser, strPassword,
+                       strMulticast);
 }
 
 CHandle<CDevice> CDeviceMgr::AddDeviceByIPServer(const std::string& strName, const std::string& strUser,

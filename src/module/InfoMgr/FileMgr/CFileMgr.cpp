@@ -23,7 +23,8 @@ namespace
 std::filesystem::path Resolved(const std::string& strPath)
 {
     std::error_code error;
-    std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(strPath, error), error);
+    std::filesystem::path path =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(strPath, error), error);
     if (error)
         return std::filesystem::path();
     return path;
@@ -58,7 +59,8 @@ bool IsInsideStorageFolders(const std::string& strPath)
         return false;
     const std::filesystem::path file = Resolved(strPath);
     const SYSTEM_PARAM_DATA& data = pSystemParam->GetData();
-    return IsInsideFolder(file, FixedText(data.VideoFile)) || IsInsideFolder(file, FixedText(data.CaptureFile));
+    return IsInsideFolder(file, FixedText(data.VideoFile)) ||
+           IsInsideFolder(file, FixedText(data.CaptureFile));
 }
 
 } // namespace
@@ -169,8 +171,8 @@ bool CFileMgr::DeleteStoredFile(const std::string& strPath, const char* pszCalle
     }
     if (KOLT_DeleteFile(strPath.c_str()) == 0 || KOLT_AccessFile(strPath.c_str(), 0) != 0)
         return true;
-    WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CFileMgr::%s]Failed to delete %s file: %s.", pszCaller, pszKind,
-             strPath.c_str());
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CFileMgr::%s]Failed to delete %s file: %s.", pszCaller,
+             pszKind, strPath.c_str());
     return false;
 }
 

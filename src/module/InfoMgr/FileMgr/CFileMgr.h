@@ -31,10 +31,10 @@ public:
     };
 
     // The new row with its key; texts keep 256 bytes.
-    CLIPFILE_DATA AddClipFile(int32_t iChannelLSH, int32_t iStreamLSH, int32_t iFileType, int64_t i64CreateTime,
-                              const std::string& strFileName, const std::string& strPicture,
-                              const std::string& strFilePath, int64_t i64FileStartTime, int64_t i64FileStopTime,
-                              int64_t i64FileSize);
+    CLIPFILE_DATA AddClipFile(int32_t iChannelLSH, int32_t iStreamLSH, int32_t iFileType,
+                              int64_t i64CreateTime, const std::string& strFileName,
+                              const std::string& strPicture, const std::string& strFilePath,
+                              int64_t i64FileStartTime, int64_t i64FileStopTime, int64_t i64FileSize);
     SnapshotFileInfo AddSnapshotFile(int32_t iChannelLSH, int32_t iStreamLSH, int64_t i64CreateTime,
                                      const std::string& strFileName, const std::string& strFilePath,
                                      int32_t iFileSize);

@@ -45,7 +45,8 @@ void ExecuteAlone(CLocalLogCmd* pCmd)
     }
     catch (const CError& error)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
                  error.GetErrorCodeLevel2(), error.GetErrorMessage());
     }
 }
@@ -145,9 +146,10 @@ void CLocalLogMgr::UpdateAlarmLogComment(const std::string& strComment, int32_t 
     AddLocalLogCmd(new CAlarmLogUpdateCommentCmd(strComment, iLSH));
 }
 
-void CLocalLogMgr::AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
-                                   int32_t iLogType, const std::string& strContent, int32_t iCurrentUserLSH,
-                                   bool bIsSnapshot, int32_t iSnapShotFileLSH, bool bIsClip, int32_t iClipFileLSH)
+void CLocalLogMgr::AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                                   int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+                                   int32_t iCurrentUserLSH, bool bIsSnapshot, int32_t iSnapShotFileLSH,
+                                   bool bIsClip, int32_t iClipFileLSH)
 {
     tagOperationLogData row;
     row.DeviceLSH = iDeviceLSH;
@@ -183,8 +185,9 @@ void CLocalLogMgr::AddLocalLogCmd(CLocalLogCmd* pCmd)
     m_lstCmds.push_back(pCmd);
 }
 
-void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
-                                  int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start, int64_t i64End)
+void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
+                                  int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                                  int64_t i64Start, int64_t i64End)
 {
     vecResult.clear();
     std::vector<int32_t> vecDevices;
@@ -242,6 +245,7 @@ void CLocalLogMgr::SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult,
     }
     catch (const CHandleException&)
     {
+        // What was appended before the decoder went stays.
     }
 }
 
@@ -249,11 +253,13 @@ void CLocalLogMgr::SearchOperationLog(std::vector<tagOperationLogData>& vecResul
                                       int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH,
                                       int64_t i64Start, int64_t i64End)
 {
-    COperationLogDataProcess::Select(vecResult, iCategory, iCurrentUserLSH, iGroupLSH, iStreamLSH, i64Start, i64End);
+    COperationLogDataProcess::Select(vecResult, iCategory, iCurrentUserLSH, iGroupLSH, iStreamLSH, i64Start,
+                                     i64End);
     if (iGroupLSH == -1)
         return;
     std::vector<tagOperationLogData> vecWithoutGroup;
-    COperationLogDataProcess::SelectWithoutGroup(vecWithoutGroup, iCategory, iCurrentUserLSH, i64Start, i64End);
+    COperationLogDataProcess::SelectWithoutGroup(vecWithoutGroup, iCategory, iCurrentUserLSH, i64Start,
+                                                 i64End);
     vecResult.insert(vecResult.end(), vecWithoutGroup.begin(), vecWithoutGroup.end());
 }
 
@@ -306,7 +312,8 @@ void CLocalLogMgr::ExecuteCmds()
     }
     catch (const CError& error)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::ExecuteCmds]The batch was rolled back, error: %d, %s",
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[qe][CLocalLogMgr::ExecuteCmds]The batch was rolled back, error: %d, %s",
                  error.GetErrorCodeLevel2(), error.GetErrorMessage());
     }
     if (!bBegun)
@@ -346,8 +353,8 @@ void CLocalLogMgr::DeleteExpiredLogs()
     if (iRetentionDays <= 0)
     {
         // A cut-off at or after today's midnight would delete the whole log.
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::DeleteExpiredLogs]Invalid log retention time: %d",
-                 iRetentionDays);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[qe][CLocalLogMgr::DeleteExpiredLogs]Invalid log retention time: %d", iRetentionDays);
         return;
     }
     const int64_t i64Cutoff = GetLocalMidnight(-iRetentionDays);

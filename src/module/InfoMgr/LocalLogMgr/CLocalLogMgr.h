@@ -55,8 +55,8 @@ public:
     // device-level rows of their devices included); empty when the group or camera is gone.
     void SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
                         int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start, int64_t i64End);
-    void SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
-                               int64_t i64Start, int64_t i64End);
+    void SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
+                               int32_t iCurrentUserLSH, int64_t i64Start, int64_t i64End);
     // With a group, the entries of the category, user and period logged without a group follow.
     void SearchOperationLog(std::vector<tagOperationLogData>& vecResult, int32_t iCategory,
                             int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,

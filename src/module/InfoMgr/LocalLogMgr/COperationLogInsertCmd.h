@@ -1,7 +1,7 @@
 #pragma once
 
-#include "COperationLogDataProcess.h"
 #include "CLocalLogCmd.h"
+#include "COperationLogDataProcess.h"
 
 namespace Vexmira
 {

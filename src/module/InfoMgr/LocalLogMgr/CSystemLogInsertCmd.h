@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CSystemLogDataProcess.h"
 #include "CLocalLogCmd.h"
+#include "CSystemLogDataProcess.h"
 
 namespace Vexmira
 {
