@@ -1,10 +1,13 @@
+#include "CSingleton.h"
+#include "DebugConfig.h"
 #include "LogService.h"
 #include "Utilities.h"
 #include "kolt/Kolt.h"
 
 #include <string>
 
-// Until the application shell exists the program only brings the runtime and the log service up and down.
+// Until the application shell exists the program only brings the runtime, the log service and the
+// debug switches up and down.
 int VexmiraMain(int /*argc*/, char* /*argv*/[])
 {
     KOLT_Init();
@@ -13,6 +16,8 @@ int VexmiraMain(int /*argc*/, char* /*argv*/[])
     const std::string logDir = exeDir.empty() ? std::string() : exeDir + "Log/";
     EnableLogTarget(LOG_TARGET_FILE, logDir.empty() ? nullptr : logDir.c_str(), 0, 0);
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira started");
+    // The debug switches are read once, at start-up.
+    Vexmira::CSingleton<Vexmira::DebugConfig>::GetInstance();
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira stopped");
     DisableLogTarget(LOG_TARGET_FILE);
     FiniLogService(true);
