@@ -4,6 +4,7 @@
 
 #include "DataProcessTestFixture.h"
 #include "FixedText.h"
+#include "LocalTimeTestSupport.h"
 
 #include <sqlite3.h>
 
@@ -15,18 +16,7 @@ namespace TableTest
 {
 
 // Seconds of a local date and time (the tests pin the time zone).
-inline int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm broken{};
-    broken.tm_year = year - 1900;
-    broken.tm_mon = month - 1;
-    broken.tm_mday = day;
-    broken.tm_hour = hour;
-    broken.tm_min = minute;
-    broken.tm_sec = second;
-    broken.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&broken));
-}
+using ::LocalTime;
 
 // Quotes of both kinds, a pair that a doubling bug would turn into four, and a multi-byte text.
 inline const std::string kQuoted = "O'Brien's \"cam\" ''x'' 南门";

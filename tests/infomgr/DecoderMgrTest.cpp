@@ -2,9 +2,9 @@
 #include "CDecoderMgr.h"
 #include "CDecoderOutputRegionDataProcess.h"
 #include "CDecoderOutputWndDivideDataProcess.h"
-#include "CObserver.h"
 #include "CStreamOnWallDataProcess.h"
 #include "InfoMgrTestFixture.h"
+#include "LinkEventLog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +19,6 @@ using QuadrelSim::DeviceKind;
 
 namespace
 {
-
-// Event codes that reach a decoder handle's link; -1 once the handle is empty.
-class CDecoderEvents : public CObserver
-{
-public:
-    explicit CDecoderEvents(const CHandle<CDecoder>& decoder) : m_decoder(decoder)
-    {
-        Attach(m_decoder.GetLink());
-    }
-    void Update() override
-    {
-        try
-        {
-            m_vecEvents.push_back(m_decoder->GetEventType());
-        }
-        catch (const CHandleException&)
-        {
-            m_vecEvents.push_back(-1);
-        }
-    }
-    CHandle<CDecoder> m_decoder;
-    std::vector<int> m_vecEvents;
-};
 
 int32_t SeedDecoder(const std::string& name, const std::string& address, int32_t bnc = 0, int32_t vga = 0)
 {
@@ -217,7 +194,7 @@ TEST_F(DecoderMgrTest, DeleteDecoderEmptiesItsHandlesAndDropsTheRowsThatNameOnly
     m_pMgr->Init();
     CHandle<CDecoder> a = m_pMgr->GetDecoderAt(0);
     CHandle<CDecoder> b = m_pMgr->GetDecoderAt(1);
-    CDecoderEvents events(a);
+    CLinkEventLog<CDecoder> events(a);
     ASSERT_TRUE(a->Login());
     ASSERT_TRUE(b->Login());
     const std::vector<int32_t> outputsA = DecorateRows(a);

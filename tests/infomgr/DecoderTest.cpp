@@ -1,9 +1,9 @@
 #include "CDecoderMgr.h"
 #include "CDecoderOutputWndDivideDataProcess.h"
 #include "CError.h"
-#include "CErrorCodeTranslator.h"
-#include "CObserver.h"
 #include "InfoMgrTestFixture.h"
+#include "LinkEventLog.h"
+#include "ResourceErrorText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,26 +19,6 @@ using QuadrelSim::DeviceKind;
 
 namespace
 {
-
-// Event codes that reach a handle's link; -1 once the handle is empty.
-template <typename T> class CEvents : public CObserver
-{
-public:
-    explicit CEvents(const CHandle<T>& handle) : m_handle(handle) { Attach(m_handle.GetLink()); }
-    void Update() override
-    {
-        try
-        {
-            m_vecEvents.push_back(m_handle->GetEventType());
-        }
-        catch (const CHandleException&)
-        {
-            m_vecEvents.push_back(-1);
-        }
-    }
-    CHandle<T> m_handle;
-    std::vector<int> m_vecEvents;
-};
 
 struct ExpectedOutput
 {
@@ -67,13 +47,6 @@ uint64_t OwnError(uint32_t code)
 uint64_t SdkError(uint32_t code)
 {
     return MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, code);
-}
-
-std::string TranslatedError(uint64_t error)
-{
-    return CSingleton<CErrorCodeTranslator>::GetInstance()
-        ->GetErrorText(static_cast<uint32_t>(error >> 32), static_cast<int32_t>(error))
-        .toStdString();
 }
 
 tagDecoderData StoredDecoder(int32_t lsh)
@@ -203,7 +176,7 @@ TEST_F(DecoderTest, FirstLoginStoresTheSerialAndBuildsNamedNumberedOutputs)
     ASSERT_GT(QuadrelSim::AddDevice(setup), 0);
     const int32_t lsh = SeedDecoder("Wall A", "192.0.2.40");
     CHandle<CDecoder> decoder = Load(lsh);
-    CEvents<CDecoder> events(decoder);
+    CLinkEventLog<CDecoder> events(decoder);
 
     ASSERT_TRUE(decoder->Login());
     EXPECT_TRUE(decoder->IsLoggedIn());
@@ -246,7 +219,7 @@ TEST_F(DecoderTest, LogoutAndASecondLoginKeepTheOutputsAndTheirRows)
     ASSERT_GT(QuadrelSim::AddDevice(WorldDecoder("192.0.2.40", 27, "DEC-27-A")), 0);
     const int32_t lsh = SeedDecoder("Wall A", "192.0.2.40");
     CHandle<CDecoder> decoder = Load(lsh);
-    CEvents<CDecoder> events(decoder);
+    CLinkEventLog<CDecoder> events(decoder);
     ASSERT_TRUE(decoder->Login());
     std::vector<CHandle<CDecOutput>> first;
     decoder->GetOutputs(first);
@@ -254,7 +227,7 @@ TEST_F(DecoderTest, LogoutAndASecondLoginKeepTheOutputsAndTheirRows)
     std::vector<CHandle<CDecChannel>> channels;
     decoder->GetChannels(channels);
     ASSERT_FALSE(channels.empty());
-    CEvents<CDecOutput> outputEvents(first.front());
+    CLinkEventLog<CDecOutput> outputEvents(first.front());
     std::vector<DECODER_OUTPUT_DATA> rowsBefore;
     CDecoderOutputDataProcess::SelectByDecoderLSH(rowsBefore, lsh);
 
@@ -360,7 +333,7 @@ TEST_F(DecoderTest, DevicesThatAreNoDecoderAreLoggedOutAgain)
         const int32_t lsh = SeedDecoder(c.m_pAddress, c.m_pAddress);
         CHandle<CDecoder> decoder = Load(lsh);
         const int logoutsBefore = QuadrelSim::CountCalls("QDR_Logout_V30");
-        CEvents<CDecoder> events(decoder);
+        CLinkEventLog<CDecoder> events(decoder);
 
         EXPECT_FALSE(decoder->Login());
         EXPECT_EQ(OwnError(CDecoder::ERR_NOT_DECODER), decoder->GetErrorCode());

@@ -11,35 +11,10 @@
 #include "CStream.h"
 #include "CStreamDataProcess.h"
 #include "DeviceTestFixture.h"
+#include "LinkEventLog.h"
 
 #include <string>
 #include <vector>
-
-// Event codes that reach a handle's link; -1 once the handle is empty (its owner removed the object).
-template <typename T> class CLinkEventLog : public Vexmira::CObserver
-{
-public:
-    explicit CLinkEventLog(const Vexmira::CHandle<T>& handle) : m_handle(handle)
-    {
-        Attach(m_handle.GetLink());
-    }
-    ~CLinkEventLog() override { Detach(m_handle.GetLink()); }
-
-    void Update() override
-    {
-        try
-        {
-            m_vecEvents.push_back(m_handle->GetEventType());
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-            m_vecEvents.push_back(-1);
-        }
-    }
-
-    Vexmira::CHandle<T> m_handle;
-    std::vector<int> m_vecEvents;
-};
 
 // A group's events with the cameras each one names.
 class CGroupEventLog : public Vexmira::CObserver

@@ -48,14 +48,14 @@ protected:
     static int AddWorldDevice(QuadrelSim::DeviceKind kind, const std::string& address, uint16_t port,
                               int deviceType = -1, const std::string& serial = std::string())
     {
-        QuadrelSim::DeviceSetup spec;
-        spec.kind = kind;
-        spec.address = address;
-        spec.port = port;
-        spec.deviceType = deviceType;
-        spec.serial = serial;
-        spec.users.push_back({"admin", "12345"});
-        return QuadrelSim::AddDevice(spec);
+        QuadrelSim::DeviceSetup setup;
+        setup.kind = kind;
+        setup.address = address;
+        setup.port = port;
+        setup.deviceType = deviceType;
+        setup.serial = serial;
+        setup.users.push_back({"admin", "12345"});
+        return QuadrelSim::AddDevice(setup);
     }
 
     // Column 0 of the first row of a query on NetSys.db, -1 when there is none.

@@ -4,7 +4,6 @@
 #include "CErrorImpl.h"
 #include "CLocalLogCmd.h"
 #include "CLocalLogMgr.h"
-#include "CPasswordHash.h"
 #include "CSQLite3Database.h"
 #include "CSQLite3Recordset.h"
 #include "CStowenWrapper.h"
@@ -14,8 +13,8 @@
 #include "FixedText.h"
 #include "FormatDateTime.h"
 #include "GroupTestFixture.h"
+#include "SignedInTestFixture.h"
 
-#include <sodium.h>
 #include <sqlite3.h>
 #include <stowen/Stowen.h>
 #include <utime.h>
@@ -29,7 +28,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,26 +36,6 @@ using namespace Vexmira;
 
 namespace
 {
-
-std::atomic<int64_t> g_i64Now{0};
-
-int64_t TestNow()
-{
-    return g_i64Now.load();
-}
-
-int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm tm = {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&tm));
-}
 
 // A row the writer cannot write: thrown past every handler, or a failing statement that a handler
 // takes (which dooms the running batch).
@@ -90,21 +68,12 @@ public:
 
 // Fresh application folder, TZ pinned, the super user logged in, the parameters loaded and the
 // manager's clock injected.
-class CLocalLogMgrTest : public CInfoMgrFixture
+class CLocalLogMgrTest : public CSignedInFixture
 {
 protected:
     void SetUp() override
     {
-        CInfoMgrFixture::SetUp();
-        if (const char* tz = std::getenv("TZ"))
-            m_strOldTZ = tz;
-        ::setenv("TZ", "CST-8", 1);
-        ::tzset();
-        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users().Clear();
-        Users().Init();
-        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
-        Params().Init();
+        ASSERT_NO_FATAL_FAILURE(CSignedInFixture::SetUp());
         ASSERT_NE(nullptr, Params().GetSystemParam());
         g_i64Now.store(static_cast<int64_t>(std::time(nullptr)));
         CLocalLogMgr::SetTimeSource(&TestNow);
@@ -117,20 +86,10 @@ protected:
         if (m_pHandler)
             CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(m_pHandler.get());
         CSingleton<CStowenWrapper>::GetInstance()->Release();
-        Params().Release();
-        Users().Clear();
-        CPasswordHash::ResetLimits();
-        if (m_strOldTZ)
-            ::setenv("TZ", m_strOldTZ->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-        CInfoMgrFixture::TearDown();
+        CSignedInFixture::TearDown();
     }
 
     static CLocalLogMgr& Mgr() { return *CSingleton<CLocalLogMgr>::GetInstance(); }
-    static CSystemParamMgr& Params() { return *CSingleton<CSystemParamMgr>::GetInstance(); }
-    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
 
     static bool WaitFor(const std::function<bool()>& condition)
     {
@@ -178,7 +137,6 @@ protected:
         return contents;
     }
 
-    std::optional<std::string> m_strOldTZ;
     std::unique_ptr<CAcceptingHandler> m_pHandler;
 };
 

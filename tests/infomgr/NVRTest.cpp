@@ -1,7 +1,7 @@
-#include "CErrorCodeTranslator.h"
 #include "CNVRMgr.h"
-#include "CObserver.h"
 #include "InfoMgrTestFixture.h"
+#include "LinkEventLog.h"
+#include "ResourceErrorText.h"
 
 #include "CAlarmGuardDataProcess.h"
 #include "CChannelDataProcess.h"
@@ -19,27 +19,6 @@ using QuadrelSim::DeviceKind;
 namespace
 {
 
-// Records the event code of every notification that reaches a handle's link; -1 once the handle is
-// empty.
-class CNVREvents : public CObserver
-{
-public:
-    explicit CNVREvents(const CHandle<CNVR>& nvr) : m_nvr(nvr) { Attach(m_nvr.GetLink()); }
-    void Update() override
-    {
-        try
-        {
-            m_vecEvents.push_back(m_nvr->GetEventType());
-        }
-        catch (const CHandleException&)
-        {
-            m_vecEvents.push_back(-1);
-        }
-    }
-    CHandle<CNVR> m_nvr;
-    std::vector<int> m_vecEvents;
-};
-
 std::vector<tagNVRData> StoredRows()
 {
     std::vector<tagNVRData> rows;
@@ -53,18 +32,6 @@ bool SameRow(const tagNVRData& a, const tagNVRData& b)
            !std::strcmp(a.UserName, b.UserName) && !std::strcmp(a.UserPwd, b.UserPwd) && a.Port == b.Port &&
            !std::strcmp(a.Identifier, b.Identifier) && !std::strcmp(a.IPServerAddr, b.IPServerAddr) &&
            a.LoginType == b.LoginType && !std::strcmp(a.IDForLoginIPServer, b.IDForLoginIPServer);
-}
-
-uint64_t ResourceError(int32_t source, uint32_t code)
-{
-    return MakeErrorCode64(ERR_MODULE_RESOURCE, source, code);
-}
-
-std::string TranslatedError(uint64_t error)
-{
-    return CSingleton<CErrorCodeTranslator>::GetInstance()
-        ->GetErrorText(static_cast<uint32_t>(error >> 32), static_cast<int32_t>(error))
-        .toStdString();
 }
 
 } // namespace
@@ -239,7 +206,7 @@ TEST_F(NVRTest, LoginOverTheWorld)
         CHandle<CNVR> nvr = Add(c.m_pName, c.m_pAddress, 8000, c.m_pPassword);
         ASSERT_FALSE(nvr.IsEmpty());
         const std::vector<tagNVRData> before = StoredRows();
-        CNVREvents events(nvr);
+        CLinkEventLog<CNVR> events(nvr);
         EXPECT_FALSE(nvr->Login());
         EXPECT_FALSE(nvr->IsLogin());
         EXPECT_EQ(-1, nvr->GetUserID());
@@ -256,7 +223,7 @@ TEST_F(NVRTest, LoginOverTheWorld)
     // the operator corrects the password of the first one
     CHandle<CNVR> right = m_pMgr->GetNVRByName("wrong password");
     ASSERT_TRUE(right->ModifyByAddress("right password", "192.0.2.10", 8000, "admin", "12345"));
-    CNVREvents events(right);
+    CLinkEventLog<CNVR> events(right);
     ASSERT_TRUE(right->Login());
     EXPECT_TRUE(right->IsLogin());
     EXPECT_EQ(std::vector<int>{CNVR::EVENT_LOGIN}, events.m_vecEvents);
@@ -279,15 +246,15 @@ TEST_F(NVRTest, LoginOverTheWorld)
 
 TEST_F(NVRTest, MinorVersionAndTheSecondRowOfOneNVR)
 {
-    QuadrelSim::DeviceSetup spec;
-    spec.kind = DeviceKind::NVR;
-    spec.address = "192.0.2.10";
-    spec.serial = "NVR-SERIAL-1";
-    spec.softwareVersion = 0x04010002;
-    spec.users.push_back({"admin", "12345"});
-    QuadrelSim::AddDevice(spec);
-    spec.port = 8001;
-    QuadrelSim::AddDevice(spec);
+    QuadrelSim::DeviceSetup setup;
+    setup.kind = DeviceKind::NVR;
+    setup.address = "192.0.2.10";
+    setup.serial = "NVR-SERIAL-1";
+    setup.softwareVersion = 0x04010002;
+    setup.users.push_back({"admin", "12345"});
+    QuadrelSim::AddDevice(setup);
+    setup.port = 8001;
+    QuadrelSim::AddDevice(setup);
 
     CHandle<CNVR> first = Add("First", "192.0.2.10");
     EXPECT_FALSE(first->HasMinorVersion());
@@ -371,7 +338,7 @@ TEST_F(NVRTest, RemovalEmptiesEveryCopyLogsOutAndDropsTheRowsThatNameIt)
     EXPECT_FALSE(north.IsEmpty());
 
     CHandle<CNVR> copy = north;
-    CNVREvents events(copy);
+    CLinkEventLog<CNVR> events(copy);
     m_pMgr->RemoveNVR(north);
     EXPECT_TRUE(north.IsEmpty());
     EXPECT_TRUE(copy.IsEmpty());

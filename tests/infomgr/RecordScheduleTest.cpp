@@ -2,12 +2,10 @@
 #include "CRecordScheduleMgr.h"
 #include "DataProcessHelper.h"
 #include "InfoMgrTestFixture.h"
+#include "LocalTimeTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
 using namespace Vexmira;
@@ -26,34 +24,14 @@ protected:
     void SetUp() override
     {
         CInfoMgrFixture::SetUp();
-        if (const char* tz = std::getenv("TZ"))
-            m_strOldTZ = tz;
         // A zone without daylight saving, so that times of day on different dates compare plainly.
-        ::setenv("TZ", "CST-8", 1);
-        ::tzset();
+        m_zone.Pin("CST-8");
     }
 
     void TearDown() override
     {
-        if (m_strOldTZ)
-            ::setenv("TZ", m_strOldTZ->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
+        m_zone.Restore();
         CInfoMgrFixture::TearDown();
-    }
-
-    static int64_t At(int year, int month, int day, int hour, int minute, int second)
-    {
-        std::tm tm = {};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = month - 1;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = minute;
-        tm.tm_sec = second;
-        tm.tm_isdst = -1;
-        return static_cast<int64_t>(std::mktime(&tm));
     }
 
     // Every day of the week holds the same segments.
@@ -64,7 +42,7 @@ protected:
 
     static RecordTimeSegment AllDay(int type)
     {
-        return {At(2020, 6, 1, 0, 0, 0), At(2020, 6, 1, 23, 59, 59), type};
+        return {LocalTime(2020, 6, 1, 0, 0, 0), LocalTime(2020, 6, 1, 23, 59, 59), type};
     }
 
     static int64_t SegmentRows(int dayLsh)
@@ -79,7 +57,7 @@ protected:
                        {templateNo, day}));
     }
 
-    std::optional<std::string> m_strOldTZ;
+    CTimeZonePin m_zone;
 };
 
 TEST_F(CRecordScheduleTest, ShippedTemplatesLoadOnFirstUse)
@@ -136,15 +114,15 @@ TEST_F(CRecordScheduleTest, SegmentsCompareByTimeOfDayOnly)
     CFreshScheduleMgr mgr;
     CScheduleTemplate* pTemplate = mgr.GetSchedule(4);
     ASSERT_NE(nullptr, pTemplate);
-    const RecordTimeSegment morning = {At(2021, 3, 10, 8, 0, 0), At(2021, 3, 10, 12, 0, 0), 3};
+    const RecordTimeSegment morning = {LocalTime(2021, 3, 10, 8, 0, 0), LocalTime(2021, 3, 10, 12, 0, 0), 3};
     pTemplate->SetDaySegments({morning}, 0);
 
     RecordScheduleWeek week = SameEveryDay({}, 7);
-    week[0] = {{At(1999, 12, 31, 8, 0, 0), At(1999, 12, 31, 12, 0, 0), 3}};
+    week[0] = {{LocalTime(1999, 12, 31, 8, 0, 0), LocalTime(1999, 12, 31, 12, 0, 0), 3}};
     EXPECT_TRUE(pTemplate->MatchesWeek(week));
     week[0][0].RecordType = 4;
     EXPECT_FALSE(pTemplate->MatchesWeek(week));
-    week[0] = {{At(1999, 12, 31, 8, 0, 1), At(1999, 12, 31, 12, 0, 0), 3}};
+    week[0] = {{LocalTime(1999, 12, 31, 8, 0, 1), LocalTime(1999, 12, 31, 12, 0, 0), 3}};
     EXPECT_FALSE(pTemplate->MatchesWeek(week));
 }
 
@@ -153,9 +131,9 @@ TEST_F(CRecordScheduleTest, PrefixComparisonHonoursTheSegmentLimit)
     CFreshScheduleMgr mgr;
     CScheduleTemplate* pTemplate = mgr.GetSchedule(5);
     ASSERT_NE(nullptr, pTemplate);
-    const RecordTimeSegment first = {At(2020, 1, 1, 1, 0, 0), At(2020, 1, 1, 2, 0, 0), 0};
-    const RecordTimeSegment second = {At(2020, 1, 1, 3, 0, 0), At(2020, 1, 1, 4, 0, 0), 0};
-    const RecordTimeSegment third = {At(2020, 1, 1, 5, 0, 0), At(2020, 1, 1, 6, 0, 0), 0};
+    const RecordTimeSegment first = {LocalTime(2020, 1, 1, 1, 0, 0), LocalTime(2020, 1, 1, 2, 0, 0), 0};
+    const RecordTimeSegment second = {LocalTime(2020, 1, 1, 3, 0, 0), LocalTime(2020, 1, 1, 4, 0, 0), 0};
+    const RecordTimeSegment third = {LocalTime(2020, 1, 1, 5, 0, 0), LocalTime(2020, 1, 1, 6, 0, 0), 0};
     pTemplate->SetDaySegments({first, second}, 2);
 
     RecordScheduleWeek week = SameEveryDay({});
@@ -177,8 +155,8 @@ TEST_F(CRecordScheduleTest, DaySegmentsAndNamesAreStored)
     CScheduleTemplate* pTemplate = mgr.GetSchedule(0);
     ASSERT_NE(nullptr, pTemplate);
     const int dayLsh = DayLsh(1, 3);
-    const RecordTimeSegment evening = {At(2020, 1, 1, 18, 0, 0), At(2020, 1, 1, 20, 0, 0), 2};
-    const RecordTimeSegment night = {At(2020, 1, 1, 0, 0, 0), At(2020, 1, 1, 6, 0, 0), 1};
+    const RecordTimeSegment evening = {LocalTime(2020, 1, 1, 18, 0, 0), LocalTime(2020, 1, 1, 20, 0, 0), 2};
+    const RecordTimeSegment night = {LocalTime(2020, 1, 1, 0, 0, 0), LocalTime(2020, 1, 1, 6, 0, 0), 1};
     pTemplate->SetDaySegments({evening, night}, 3);
     EXPECT_EQ(2, SegmentRows(dayLsh));
     EXPECT_TRUE(pTemplate->SetName("Night 'n' day"));

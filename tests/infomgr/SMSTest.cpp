@@ -1,8 +1,8 @@
-#include "CErrorCodeTranslator.h"
-#include "CObserver.h"
 #include "CRealStreamMgr.h"
 #include "CSMSMgr.h"
 #include "InfoMgrTestFixture.h"
+#include "LinkEventLog.h"
+#include "ResourceErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +14,11 @@ using namespace Vexmira;
 namespace
 {
 
-// Records the event code of every notification that reaches a server handle's link; -1 once the
-// handle is empty.
-class CSMSEvents : public CObserver
-{
-public:
-    explicit CSMSEvents(const CHandle<CSMS>& server) : m_server(server) { Attach(m_server.GetLink()); }
-    void Update() override
-    {
-        try
-        {
-            m_vecEvents.push_back(m_server->GetEventType());
-        }
-        catch (const CHandleException&)
-        {
-            m_vecEvents.push_back(-1);
-        }
-    }
-    CHandle<CSMS> m_server;
-    std::vector<int> m_vecEvents;
-};
-
 std::vector<tagSMSData> StoredRows()
 {
     std::vector<tagSMSData> rows;
     CSMSDataProcess::SelectAll(rows);
     return rows;
-}
-
-uint64_t ResourceError(int32_t source, uint32_t code)
-{
-    return MakeErrorCode64(ERR_MODULE_RESOURCE, source, code);
-}
-
-std::string TranslatedError(uint64_t error)
-{
-    return CSingleton<CErrorCodeTranslator>::GetInstance()
-        ->GetErrorText(static_cast<uint32_t>(error >> 32), static_cast<int32_t>(error))
-        .toStdString();
 }
 
 } // namespace
@@ -120,7 +87,7 @@ TEST_F(SMSTest, RenameAndReaddressWithTheUniquenessRules)
 {
     CHandle<CSMS> a = m_pMgr->AddSMS("Relay A", "192.0.2.50", 554);
     CHandle<CSMS> b = m_pMgr->AddSMS("Relay B", "192.0.2.60", 554);
-    CSMSEvents events(b);
+    CLinkEventLog<CSMS> events(b);
 
     EXPECT_TRUE(b->SetName("Relay B"));
     EXPECT_TRUE(b->SetAddress("192.0.2.60", 554));
@@ -170,7 +137,7 @@ TEST_F(SMSTest, DeleteEmptiesEveryCopyAndOnlyItsRow)
     CHandle<CSMS> a = m_pMgr->AddSMS("Relay A", "192.0.2.50", 554);
     CHandle<CSMS> b = m_pMgr->AddSMS("Relay B", "192.0.2.60", 554);
     CHandle<CSMS> copy = a;
-    CSMSEvents events(copy);
+    CLinkEventLog<CSMS> events(copy);
 
     m_pMgr->DeleteSMS(CHandle<CSMS>());
     m_pMgr->DeleteSMSAt(2);
@@ -222,14 +189,14 @@ TEST_F(SMSTest, InUseWhileAStreamGoesThroughTheServer)
 
 TEST_F(SMSTest, QueryStateAndRemoteConfigThroughTheStreamMediaClient)
 {
-    QuadrelSim::DeviceSetup spec;
-    spec.kind = QuadrelSim::DeviceKind::StreamServer;
-    spec.address = "192.0.2.50";
-    spec.port = 554;
-    ASSERT_GT(QuadrelSim::AddDevice(spec), 0);
-    spec.address = "192.0.2.60";
-    spec.reachable = false;
-    ASSERT_GT(QuadrelSim::AddDevice(spec), 0);
+    QuadrelSim::DeviceSetup setup;
+    setup.kind = QuadrelSim::DeviceKind::StreamServer;
+    setup.address = "192.0.2.50";
+    setup.port = 554;
+    ASSERT_GT(QuadrelSim::AddDevice(setup), 0);
+    setup.address = "192.0.2.60";
+    setup.reachable = false;
+    ASSERT_GT(QuadrelSim::AddDevice(setup), 0);
     // an unreachable server costs the connect time-out of world time
     QuadrelSim::SetClockScale(1000.0);
 
@@ -251,7 +218,7 @@ TEST_F(SMSTest, QueryStateAndRemoteConfigThroughTheStreamMediaClient)
     }
 
     CHandle<CSMS> relay = m_pMgr->AddSMS("Relay A", "192.0.2.50", 554);
-    CSMSEvents events(relay);
+    CLinkEventLog<CSMS> events(relay);
     uint16_t lower = 0;
     uint16_t upper = 0;
     uint16_t listen = 0;

@@ -1,16 +1,14 @@
 #include "CAlarmFactoryV30.h"
 #include "CAlarmMgr.h"
 #include "CAlarmMgrMessageListener.h"
-#include "CPasswordHash.h"
 #include "CStowenWrapper.h"
 #include "CSystemParam.h"
 #include "CSystemParamMgr.h"
 #include "CUserMgr.h"
-#include "InfoMgrTestFixture.h"
+#include "SignedInTestFixture.h"
 
 #include <stowen/StowenControl.h>
 
-#include <sodium.h>
 #include <utime.h>
 
 #include <gtest/gtest.h>
@@ -20,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,21 +34,12 @@ public:
 };
 
 // A fresh application folder whose system parameters name a capture folder in it.
-class CStowenWrapperTest : public CInfoMgrFixture
+class CStowenWrapperTest : public CSignedInFixture
 {
 protected:
     void SetUp() override
     {
-        CInfoMgrFixture::SetUp();
-        if (const char* tz = std::getenv("TZ"))
-            m_strOldTZ = tz;
-        ::setenv("TZ", "CST-8", 1);
-        ::tzset();
-        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users().Clear();
-        Users().Init();
-        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
-        Params().Init();
+        ASSERT_NO_FATAL_FAILURE(CSignedInFixture::SetUp());
         m_strCapture = m_strAppDir + "/Capture";
         ASSERT_TRUE(Params().GetSystemParam()->SetCaptureFile(m_strCapture));
     }
@@ -59,20 +47,10 @@ protected:
     void TearDown() override
     {
         Wrapper().Release();
-        Params().Release();
-        Users().Clear();
-        CPasswordHash::ResetLimits();
-        if (m_strOldTZ)
-            ::setenv("TZ", m_strOldTZ->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-        CInfoMgrFixture::TearDown();
+        CSignedInFixture::TearDown();
     }
 
     static CStowenWrapper& Wrapper() { return *CSingleton<CStowenWrapper>::GetInstance(); }
-    static CSystemParamMgr& Params() { return *CSingleton<CSystemParamMgr>::GetInstance(); }
-    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
 
     // Stores a small picture; the stored file's path, or empty when the store refused.
     static std::string StorePicture(const char* key, const std::string& bytes = "JPEGDATA")
@@ -81,19 +59,6 @@ protected:
         if (!Wrapper().Store(key, bytes.data(), static_cast<uint32_t>(bytes.size()), path))
             return std::string();
         return path;
-    }
-
-    static int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
-    {
-        std::tm tm = {};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = month - 1;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = minute;
-        tm.tm_sec = second;
-        tm.tm_isdst = -1;
-        return static_cast<int64_t>(std::mktime(&tm));
     }
 
     static void SetFileTime(const std::string& path, int64_t time)
@@ -105,7 +70,6 @@ protected:
     }
 
     std::string m_strCapture;
-    std::optional<std::string> m_strOldTZ;
 };
 
 TEST_F(CStowenWrapperTest, StoresUnderTheKeyInTheCaptureFolder)

@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Vexmira;
@@ -472,6 +475,54 @@ TEST_F(CUserMgrTest, DeletingAUserRemovesItsRights)
     EXPECT_NE(m_iOperatorLsh, pNew->GetUserData()->LSH);
     EXPECT_FALSE(pNew->HasRight(1, 7));
     EXPECT_FALSE(pNew->HasRight(200, -1));
+}
+
+// The alarm log asks for the current user on the alarm centre's thread while the GUI thread switches
+// users and the module restarts; every answer must be a whole record of one user.
+TEST_F(CUserMgrTest, CurrentUserIsReadWholeFromAnotherThreadWhileUsersChange)
+{
+    MakeUsers();
+    const std::map<std::string, int> levels = {
+        {"root", USER_LEVEL_SUPER}, {"adm", USER_LEVEL_ADMINISTRATOR}, {"op", USER_LEVEL_OPERATOR}};
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> started{false};
+    std::atomic<int> loggedInReads{0};
+    std::atomic<int> badReads{0};
+    std::thread reader(
+        [&]
+        {
+            started = true;
+            while (!stop)
+            {
+                USER_DATA current;
+                if (!Mgr().GetCurrentUser(current))
+                    continue;
+                const auto it = levels.find(current.Name);
+                if (it == levels.end() || it->second != current.Type)
+                    ++badReads;
+                ++loggedInReads;
+            }
+        });
+    while (!started)
+        std::this_thread::yield();
+
+    const char* const logins[][2] = {{"adm", "admpw"}, {"op", "oppw"}, {"root", "rootpw"}};
+    for (int round = 0; round < 20; ++round)
+    {
+        for (const auto& login : logins)
+            EXPECT_TRUE(Mgr().Login(login[0], login[1]));
+        // Module shut-down and start-up: nobody logged in until the next login.
+        Mgr().Clear();
+        Mgr().Init();
+    }
+    ASSERT_TRUE(Mgr().Login("op", "oppw"));
+    const int before = loggedInReads;
+    while (loggedInReads == before)
+        std::this_thread::yield();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(0, badReads);
 }
 
 } // namespace

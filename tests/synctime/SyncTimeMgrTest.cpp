@@ -1,24 +1,17 @@
 #include "CDevice.h"
 #include "CDeviceMgr.h"
 #include "CObserver.h"
-#include "CPasswordHash.h"
 #include "CSyncTimeMgr.h"
 #include "CSystemParam.h"
 #include "CSystemParamMgr.h"
 #include "CUserMgr.h"
 #include "FixedText.h"
-#include "InfoMgrTestFixture.h"
+#include "SignedInTestFixture.h"
 
 #include <quadrel/SimControl.h>
 
-#include <sodium.h>
-
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,26 +19,6 @@ using namespace Vexmira;
 
 namespace
 {
-
-std::atomic<int64_t> g_i64Now{0};
-
-int64_t TestNow()
-{
-    return g_i64Now.load();
-}
-
-int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm tm = {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&tm));
-}
 
 // What the observers see of each pass: the names of the devices that took the time and that failed.
 class CPassLog : public CObserver
@@ -66,21 +39,12 @@ public:
 };
 
 // One device that takes the time and one that cannot be reached; TZ pinned, the clock injected.
-class CSyncTimeMgrTest : public CInfoMgrFixture
+class CSyncTimeMgrTest : public CSignedInFixture
 {
 protected:
     void SetUp() override
     {
-        CInfoMgrFixture::SetUp();
-        if (const char* tz = std::getenv("TZ"))
-            m_strOldTZ = tz;
-        ::setenv("TZ", "CST-8", 1);
-        ::tzset();
-        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users().Clear();
-        Users().Init();
-        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
-        Params().Init();
+        ASSERT_NO_FATAL_FAILURE(CSignedInFixture::SetUp());
         ASSERT_NE(nullptr, Params().GetSystemParam());
 
         QuadrelSim::DeviceSetup setup;
@@ -106,21 +70,11 @@ protected:
         Mgr()->Stop();
         CSyncTimeMgr::SetTimeSource(nullptr);
         Devices().Clear();
-        Params().Release();
-        Users().Clear();
-        CPasswordHash::ResetLimits();
-        if (m_strOldTZ)
-            ::setenv("TZ", m_strOldTZ->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-        CInfoMgrFixture::TearDown();
+        CSignedInFixture::TearDown();
     }
 
     static CSyncTimeMgr* Mgr() { return CSingleton<CSyncTimeMgr>::GetInstance(); }
     static CDeviceMgr& Devices() { return *CSingleton<CDeviceMgr>::GetInstance(); }
-    static CSystemParamMgr& Params() { return *CSingleton<CSystemParamMgr>::GetInstance(); }
-    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
 
     // Runs one check at the time; true when it made a pass.
     bool CheckAt(int64_t time)
@@ -132,7 +86,6 @@ protected:
     }
 
     CPassLog m_log;
-    std::optional<std::string> m_strOldTZ;
 };
 
 TEST_F(CSyncTimeMgrTest, PassesOnceADayAtOrAfterTheConfiguredTime)

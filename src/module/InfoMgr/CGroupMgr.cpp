@@ -36,6 +36,33 @@ void DestroyGroup(CHandle<CGroup>& hGroup)
     delete pGroup;
 }
 
+// The first group whose lookup finds a stream, with that stream; both empty when none does. A group
+// whose object is already gone is passed over.
+template <typename Lookup>
+bool FindInGroups(const std::vector<CHandle<CGroup>>& vecGroups, CHandle<CGroup>& hGroup,
+                  CHandle<CStream>& hStream, Lookup lookup)
+{
+    for (const CHandle<CGroup>& hCandidate : vecGroups)
+    {
+        try
+        {
+            const CHandle<CStream> hFound = lookup(hCandidate);
+            if (!hFound.IsEmpty())
+            {
+                hGroup = hCandidate;
+                hStream = hFound;
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    hGroup = CHandle<CGroup>();
+    hStream = CHandle<CStream>();
+    return false;
+}
+
 } // namespace
 
 CGroupMgr::~CGroupMgr()
@@ -203,50 +230,18 @@ int CGroupMgr::IndexOf(const CHandle<CGroup>& hGroup) const
 bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iStreamLSH) const
 {
     std::shared_lock lock(m_lock);
-    for (const CHandle<CGroup>& hCandidate : m_vecGroups)
-    {
-        try
-        {
-            const CHandle<CStream> hFound = hCandidate->FindStreamByLSH(iStreamLSH);
-            if (!hFound.IsEmpty())
-            {
-                hGroup = hCandidate;
-                hStream = hFound;
-                return true;
-            }
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    hGroup = CHandle<CGroup>();
-    hStream = CHandle<CStream>();
-    return false;
+    return FindInGroups(m_vecGroups, hGroup, hStream,
+                        [iStreamLSH](const CHandle<CGroup>& hCandidate)
+                        { return hCandidate->FindStreamByLSH(iStreamLSH); });
 }
 
 bool CGroupMgr::FindStreamByChannelLSH(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream,
                                        int iChannelLSH) const
 {
     std::shared_lock lock(m_lock);
-    for (const CHandle<CGroup>& hCandidate : m_vecGroups)
-    {
-        try
-        {
-            const CHandle<CStream> hFound = hCandidate->FindStreamByChannelLSH(iChannelLSH);
-            if (!hFound.IsEmpty())
-            {
-                hGroup = hCandidate;
-                hStream = hFound;
-                return true;
-            }
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    hGroup = CHandle<CGroup>();
-    hStream = CHandle<CStream>();
-    return false;
+    return FindInGroups(m_vecGroups, hGroup, hStream,
+                        [iChannelLSH](const CHandle<CGroup>& hCandidate)
+                        { return hCandidate->FindStreamByChannelLSH(iChannelLSH); });
 }
 
 CHandle<CGroup> CGroupMgr::GetGroupOfStream(const CHandle<CStream>& hStream) const

@@ -213,9 +213,10 @@ void CWorkStateMgr::Clear()
         KOLT_Guard guard(m_mutex);
         lstWindows.swap(m_lstWindowStreams);
         m_lstGroupCycles.clear();
-        ExecuteSQL("DELETE FROM TState_Stream WHERE ModuleNo = ?;", {MAIN_VIEW_MODULE});
-        ExecuteSQL("DELETE FROM TState_Group WHERE ModuleNo = ?;", {MAIN_VIEW_MODULE});
     }
+    // Outside the lock: Stop takes the lock inside its transaction, so the other order could deadlock.
+    ExecuteSQL("DELETE FROM TState_Stream WHERE ModuleNo = ?;", {MAIN_VIEW_MODULE});
+    ExecuteSQL("DELETE FROM TState_Group WHERE ModuleNo = ?;", {MAIN_VIEW_MODULE});
     for (const CWindowEntry& entry : lstWindows)
     {
         if (entry.m_bReferenced)

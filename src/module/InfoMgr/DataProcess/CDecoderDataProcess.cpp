@@ -1,9 +1,8 @@
 #include "CDecoderDataProcess.h"
 
 #include "CSQLite3Recordset.h"
-#include "CSecretStore.h"
 #include "DataProcessHelper.h"
-#include "FixedText.h"
+#include "LoginRowFields.h"
 
 namespace Vexmira
 {
@@ -24,16 +23,7 @@ bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out)
                      [&out](const CSQLite3Recordset& rs)
                      {
                          tagDecoderData row;
-                         row.LSH = rs.GetInt(0);
-                         CopyFixedText(row.Name, rs.GetString(1));
-                         CopyFixedText(row.Address, rs.GetString(2));
-                         CopyFixedText(row.UserName, rs.GetString(3));
-                         std::string password;
-                         CSecretStore::Decrypt(rs.GetString(4), password);
-                         CopyFixedText(row.UserPwd, password);
-                         row.Port = static_cast<uint16_t>(rs.GetInt(5));
-                         CopyFixedText(row.Identifier, rs.GetString(6));
-                         CopyFixedText(row.IPServerAddr, rs.GetString(7));
+                         ReadLoginColumns(rs, row);
                          row.LoginType = rs.GetInt(8);
                          row.BNCOutputNum = rs.GetInt(9);
                          row.VGAOutputNum = rs.GetInt(10);
@@ -54,15 +44,15 @@ bool CDecoderDataProcess::IsIdentifierUsed(const std::string& identifier, int32_
 
 bool CDecoderDataProcess::Update(const tagDecoderData& row)
 {
-    std::string password;
-    if (!CSecretStore::Encrypt(FixedText(row.UserPwd), password))
+    CSQLiteParams params;
+    if (!MakeLoginValues(row, params))
         return false;
+    params.insert(params.end(), {row.LoginType, row.BNCOutputNum, row.VGAOutputNum, row.HDMIOutputNum,
+                                 row.DVIOutputNum, row.DecodingResolution, row.LSH});
     return ExecuteSQL("UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
                       "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
                       "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
-                      {row.Name, row.Address, row.UserName, password, row.Port, row.Identifier,
-                       row.IPServerAddr, row.LoginType, row.BNCOutputNum, row.VGAOutputNum, row.HDMIOutputNum,
-                       row.DVIOutputNum, row.DecodingResolution, row.LSH});
+                      params);
 }
 
 } // namespace Vexmira

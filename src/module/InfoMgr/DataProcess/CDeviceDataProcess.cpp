@@ -1,9 +1,9 @@
 #include "CDeviceDataProcess.h"
 
 #include "CSQLite3Recordset.h"
-#include "CSecretStore.h"
 #include "DataProcessHelper.h"
 #include "FixedText.h"
+#include "LoginRowFields.h"
 
 namespace Vexmira
 {
@@ -14,28 +14,11 @@ namespace
 // The values of every column but LSH, in column order, with the password sealed.
 bool MakeValues(const tagDeviceData& row, CSQLiteParams& params)
 {
-    std::string password;
-    if (!CSecretStore::Encrypt(FixedText(row.UserPwd), password))
+    if (!MakeLoginValues(row, params))
         return false;
-    params = {row.Name,
-              row.Address,
-              row.UserName,
-              password,
-              row.Port,
-              row.Identifier,
-              row.IPServerAddr,
-              row.MulticastAddr,
-              row.LoginType,
-              row.InputChanNum,
-              row.InputIpChanNum,
-              row.RealChanNum,
-              row.RealIpChanNum,
-              row.ZeroChanNum,
-              row.StarChanNo,
-              row.DVRType,
-              row.IDForLoginIPServer,
-              row.ServerPort,
-              row.CompanyType};
+    params.insert(params.end(), {row.MulticastAddr, row.LoginType, row.InputChanNum, row.InputIpChanNum,
+                                 row.RealChanNum, row.RealIpChanNum, row.ZeroChanNum, row.StarChanNo,
+                                 row.DVRType, row.IDForLoginIPServer, row.ServerPort, row.CompanyType});
     return true;
 }
 
@@ -58,16 +41,7 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out)
                      [&out](const CSQLite3Recordset& rs)
                      {
                          tagDeviceData row;
-                         row.LSH = rs.GetInt(0);
-                         CopyFixedText(row.Name, rs.GetString(1));
-                         CopyFixedText(row.Address, rs.GetString(2));
-                         CopyFixedText(row.UserName, rs.GetString(3));
-                         std::string password;
-                         CSecretStore::Decrypt(rs.GetString(4), password);
-                         CopyFixedText(row.UserPwd, password);
-                         row.Port = static_cast<uint16_t>(rs.GetInt(5));
-                         CopyFixedText(row.Identifier, rs.GetString(6));
-                         CopyFixedText(row.IPServerAddr, rs.GetString(7));
+                         ReadLoginColumns(rs, row);
                          CopyFixedText(row.MulticastAddr, rs.GetString(8));
                          row.LoginType = rs.GetInt(9);
                          row.InputChanNum = rs.GetInt(10);

@@ -1,9 +1,9 @@
 #include "CNVRDataProcess.h"
 
 #include "CSQLite3Recordset.h"
-#include "CSecretStore.h"
 #include "DataProcessHelper.h"
 #include "FixedText.h"
+#include "LoginRowFields.h"
 
 namespace Vexmira
 {
@@ -14,11 +14,9 @@ namespace
 // The values of every column but LSH, in column order, with the password sealed.
 bool MakeValues(const tagNVRData& row, CSQLiteParams& params)
 {
-    std::string password;
-    if (!CSecretStore::Encrypt(FixedText(row.UserPwd), password))
+    if (!MakeLoginValues(row, params))
         return false;
-    params = {row.Name,         row.Address,   row.UserName,          password, row.Port, row.Identifier,
-              row.IPServerAddr, row.LoginType, row.IDForLoginIPServer};
+    params.insert(params.end(), {row.LoginType, row.IDForLoginIPServer});
     return true;
 }
 
@@ -39,16 +37,7 @@ bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& out)
                      [&out](const CSQLite3Recordset& rs)
                      {
                          tagNVRData row;
-                         row.LSH = rs.GetInt(0);
-                         CopyFixedText(row.Name, rs.GetString(1));
-                         CopyFixedText(row.Address, rs.GetString(2));
-                         CopyFixedText(row.UserName, rs.GetString(3));
-                         std::string password;
-                         CSecretStore::Decrypt(rs.GetString(4), password);
-                         CopyFixedText(row.UserPwd, password);
-                         row.Port = static_cast<uint16_t>(rs.GetInt(5));
-                         CopyFixedText(row.Identifier, rs.GetString(6));
-                         CopyFixedText(row.IPServerAddr, rs.GetString(7));
+                         ReadLoginColumns(rs, row);
                          row.LoginType = rs.GetInt(8);
                          CopyFixedText(row.IDForLoginIPServer, rs.GetString(9));
                          out.push_back(row);

@@ -58,6 +58,14 @@ bool OnlyBlanksLeft(const char* tail)
     return true;
 }
 
+// The message of a failed sqlite3_exec; frees SQLite's copy.
+std::string TakeExecError(char* error, int rc)
+{
+    std::string message = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    return message;
+}
+
 } // namespace
 
 CSQLite3Database::CSQLite3Database() : m_pDb(nullptr), m_iTransactionDepth(0), m_bTransactionFailed(false) {}
@@ -137,6 +145,28 @@ void CSQLite3Database::MarkFailed()
         m_bTransactionFailed = true;
 }
 
+void CSQLite3Database::FailStatement(sqlite3_stmt* stmt, int code, const std::string& message)
+{
+    sqlite3_finalize(stmt);
+    MarkFailed();
+    throw CSQlite3Error(code, message);
+}
+
+void CSQLite3Database::StepToEnd(sqlite3_stmt* stmt)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    {
+    }
+    if (rc != SQLITE_DONE)
+    {
+        // Both are read before the statement is finalized, which may reset them.
+        const int code = sqlite3_extended_errcode(m_pDb);
+        const std::string message = sqlite3_errmsg(m_pDb);
+        FailStatement(stmt, code, message);
+    }
+}
+
 void CSQLite3Database::ThrowLastError()
 {
     MarkFailed();
@@ -152,8 +182,7 @@ bool CSQLite3Database::Exec(const std::string& sql)
     int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
     if (rc == SQLITE_OK)
         return true;
-    std::string message = error ? error : sqlite3_errstr(rc);
-    sqlite3_free(error);
+    std::string message = TakeExecError(error, rc);
     MarkFailed();
     throw CSQlite3Error(rc, message);
 }
@@ -174,18 +203,13 @@ sqlite3_stmt* CSQLite3Database::Prepare(const std::string& sql, const CSQLitePar
         return nullptr;
     }
     if (!OnlyBlanksLeft(tail))
-    {
-        sqlite3_finalize(stmt);
-        MarkFailed();
-        throw CSQlite3Error(SQLITE_MISUSE, "only one statement may run at a time");
-    }
+        FailStatement(stmt, SQLITE_MISUSE, "only one statement may run at a time");
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != static_cast<int>(params.size()))
     {
-        sqlite3_finalize(stmt);
-        MarkFailed();
-        throw CSQlite3Error(SQLITE_RANGE, "statement takes " + std::to_string(expected) + " values, " +
-                                              std::to_string(params.size()) + " given");
+        FailStatement(stmt, SQLITE_RANGE,
+                      "statement takes " + std::to_string(expected) + " values, " +
+                          std::to_string(params.size()) + " given");
     }
     for (int i = 0; i < expected; ++i)
     {
@@ -200,11 +224,7 @@ sqlite3_stmt* CSQLite3Database::Prepare(const std::string& sql, const CSQLitePar
         else
             rc = sqlite3_bind_null(stmt, i + 1);
         if (rc != SQLITE_OK)
-        {
-            sqlite3_finalize(stmt);
-            MarkFailed();
-            throw CSQlite3Error(rc, sqlite3_errstr(rc));
-        }
+            FailStatement(stmt, rc, sqlite3_errstr(rc));
     }
     return stmt;
 }
@@ -217,18 +237,7 @@ bool CSQLite3Database::Exec(const std::string& sql, const CSQLiteParams& params)
     sqlite3_stmt* stmt = Prepare(sql, params);
     if (!stmt)
         return true;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-    {
-    }
-    if (rc != SQLITE_DONE)
-    {
-        int code = sqlite3_extended_errcode(m_pDb);
-        std::string message = sqlite3_errmsg(m_pDb);
-        sqlite3_finalize(stmt);
-        MarkFailed();
-        throw CSQlite3Error(code, message);
-    }
+    StepToEnd(stmt);
     sqlite3_finalize(stmt);
     return true;
 }
@@ -260,18 +269,7 @@ bool CSQLite3Database::Insert(const std::string& sql, const CSQLiteParams& param
     sqlite3_stmt* stmt = Prepare(sql, params);
     if (!stmt)
         return true;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-    {
-    }
-    if (rc != SQLITE_DONE)
-    {
-        int code = sqlite3_extended_errcode(m_pDb);
-        std::string message = sqlite3_errmsg(m_pDb);
-        sqlite3_finalize(stmt);
-        MarkFailed();
-        throw CSQlite3Error(code, message);
-    }
+    StepToEnd(stmt);
     newKey = sqlite3_changes(m_pDb) > 0 ? sqlite3_last_insert_rowid(m_pDb) : -1;
     sqlite3_finalize(stmt);
     return true;
@@ -309,14 +307,27 @@ void CSQLite3Database::EndTransaction()
     Unlock();
 }
 
-bool CSQLite3Database::CommitOrThrow()
+bool CSQLite3Database::LockOpenTransaction()
 {
     Lock();
-    if (m_iTransactionDepth == 0)
-    {
-        Unlock();
+    if (m_iTransactionDepth > 0)
+        return true;
+    Unlock();
+    return false;
+}
+
+void CSQLite3Database::RollbackOutermost()
+{
+    if (m_pDb && !sqlite3_get_autocommit(m_pDb))
+        sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
+    m_bTransactionFailed = false;
+    EndTransaction();
+}
+
+bool CSQLite3Database::CommitOrThrow()
+{
+    if (!LockOpenTransaction())
         return false;
-    }
     if (m_iTransactionDepth > 1)
     {
         bool ok = !m_bTransactionFailed;
@@ -325,10 +336,7 @@ bool CSQLite3Database::CommitOrThrow()
     }
     if (m_bTransactionFailed || !m_pDb)
     {
-        if (m_pDb && !sqlite3_get_autocommit(m_pDb))
-            sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
-        m_bTransactionFailed = false;
-        EndTransaction();
+        RollbackOutermost();
         return false;
     }
     char* error = nullptr;
@@ -338,13 +346,10 @@ bool CSQLite3Database::CommitOrThrow()
         EndTransaction();
         return true;
     }
-    std::string message = error ? error : sqlite3_errstr(rc);
-    sqlite3_free(error);
+    std::string message = TakeExecError(error, rc);
     // A commit that could not take the file (another process reads it) leaves the batch open; it is
     // dropped as a whole so that the connection is usable again and nothing half-written remains.
-    if (!sqlite3_get_autocommit(m_pDb))
-        sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
-    EndTransaction();
+    RollbackOutermost();
     throw CSQlite3Error(rc, message);
 }
 
@@ -375,12 +380,8 @@ bool CSQLite3Database::Commit()
 
 bool CSQLite3Database::Rollback()
 {
-    Lock();
-    if (m_iTransactionDepth == 0)
-    {
-        Unlock();
+    if (!LockOpenTransaction())
         return false;
-    }
     if (m_iTransactionDepth > 1)
     {
         // An inner level given up dooms the whole batch.
@@ -388,10 +389,7 @@ bool CSQLite3Database::Rollback()
         EndTransaction();
         return true;
     }
-    if (m_pDb && !sqlite3_get_autocommit(m_pDb))
-        sqlite3_exec(m_pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
-    m_bTransactionFailed = false;
-    EndTransaction();
+    RollbackOutermost();
     return true;
 }
 

@@ -74,8 +74,17 @@ private:
     // Called with the lock held: a statement failed; a running batch must not be committed.
     void MarkFailed();
     sqlite3_stmt* Prepare(const std::string& sql, const CSQLiteParams& params);
+    // Called with the lock held: finalizes the statement, marks the failure and throws it.
+    [[noreturn]] void FailStatement(sqlite3_stmt* stmt, int code, const std::string& message);
+    // Steps the statement through all its rows; a failure finalizes it and is thrown.
+    void StepToEnd(sqlite3_stmt* stmt);
     [[noreturn]] void ThrowLastError();
     void EndTransaction();
+    // Takes one level of the lock; false, with nothing held, when the calling thread has no open
+    // transaction.
+    bool LockOpenTransaction();
+    // Called with the lock held at the outermost level: drops the batch and ends the transaction.
+    void RollbackOutermost();
 
     mutable KOLT_Mutex m_mtxConnection;
     sqlite3* m_pDb;

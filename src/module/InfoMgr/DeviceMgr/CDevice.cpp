@@ -83,6 +83,27 @@ template <typename T> void DestroyThroughHandle(CHandle<T>& hObject)
     delete pObject;
 }
 
+// The first channel whose record passes the test; a channel whose object is already gone is passed
+// over.
+template <typename Matches>
+ChannelHandle FindChannel(const std::vector<ChannelHandle>& vecChannels, Matches matches)
+{
+    for (const ChannelHandle& hChannel : vecChannels)
+    {
+        try
+        {
+            if (matches(*hChannel->GetInfo()))
+            {
+                return hChannel;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return ChannelHandle();
+}
+
 // The SDK's text for the calling thread's last error.
 std::string LastErrorText()
 {
@@ -189,39 +210,15 @@ void CDevice::GetAlarmIns(std::vector<AlarmInHandle>& vecAlarmIns) const
 ChannelHandle CDevice::GetChannelByLSH(int32_t iChannelLSH) const
 {
     std::shared_lock lock(m_dataLock);
-    for (const ChannelHandle& hChannel : m_vecChannels)
-    {
-        try
-        {
-            if (hChannel->GetInfo()->LSH == iChannelLSH)
-            {
-                return hChannel;
-            }
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    return ChannelHandle();
+    return FindChannel(m_vecChannels,
+                       [iChannelLSH](const tagChannelData& struInfo) { return struInfo.LSH == iChannelLSH; });
 }
 
 ChannelHandle CDevice::GetChannelByNo(int32_t iChannelNo) const
 {
     std::shared_lock lock(m_dataLock);
-    for (const ChannelHandle& hChannel : m_vecChannels)
-    {
-        try
-        {
-            if (hChannel->GetInfo()->ChannelNo == iChannelNo)
-            {
-                return hChannel;
-            }
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    return ChannelHandle();
+    return FindChannel(m_vecChannels, [iChannelNo](const tagChannelData& struInfo)
+                       { return struInfo.ChannelNo == iChannelNo; });
 }
 
 int32_t CDevice::IndexOfChannel(const ChannelHandle& hChannel) const

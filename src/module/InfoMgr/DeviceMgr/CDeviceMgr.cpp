@@ -34,6 +34,20 @@ void SetDeviceError(CBaseErrorCode& errorCode, uint32_t uCode)
     errorCode.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, uCode);
 }
 
+// The record of a new device reached by address or host name.
+tagDeviceData AddressData(int32_t iLoginType, const std::string& strName, const std::string& strAddress,
+                          uint16_t wPort, const std::string& strUser, const std::string& strPassword)
+{
+    tagDeviceData struData;
+    CopyFixedText(struData.Name, strName);
+    CopyFixedText(struData.Address, strAddress);
+    struData.Port = wPort;
+    CopyFixedText(struData.UserName, strUser);
+    CopyFixedText(struData.UserPwd, strPassword);
+    struData.LoginType = iLoginType;
+    return struData;
+}
+
 void Destroy(CHandle<CDevice>& hDevice)
 {
     CDevice* pDevice = nullptr;
@@ -124,14 +138,8 @@ CHandle<CDevice> CDeviceMgr::AddDeviceAt(int32_t iLoginType, const std::string& 
         SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
         return CHandle<CDevice>();
     }
-    tagDeviceData struData;
-    CopyFixedText(struData.Name, strName);
-    CopyFixedText(struData.Address, strAddress);
-    struData.Port = wPort;
-    CopyFixedText(struData.UserName, strUser);
-    CopyFixedText(struData.UserPwd, strPassword);
+    tagDeviceData struData = AddressData(iLoginType, strName, strAddress, wPort, strUser, strPassword);
     CopyFixedText(struData.MulticastAddr, strMulticast);
-    struData.LoginType = iLoginType;
     return Append(struData, 0);
 }
 
@@ -199,13 +207,8 @@ CHandle<CDevice> CDeviceMgr::AddCompanyDevice(const std::string& strName, const 
         SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
         return CHandle<CDevice>();
     }
-    tagDeviceData struData;
-    CopyFixedText(struData.Name, strName);
-    CopyFixedText(struData.Address, strAddress);
-    struData.Port = wPort;
-    CopyFixedText(struData.UserName, strUser);
-    CopyFixedText(struData.UserPwd, strPassword);
-    struData.LoginType = CDevice::LOGIN_BY_ADDRESS;
+    tagDeviceData struData =
+        AddressData(CDevice::LOGIN_BY_ADDRESS, strName, strAddress, wPort, strUser, strPassword);
     struData.CompanyType = iCompanyType;
     return Append(struData, iMadeUpCount);
 }

@@ -57,6 +57,11 @@ bool MayChangeLevel()
 
 CUser::CUser(const USER_DATA& data) : m_struData(data) {}
 
+std::mutex& CUser::RecordMutex()
+{
+    return CSingleton<CUserMgr>::GetInstance()->m_mutex;
+}
+
 bool CUser::SetName(const std::string& name)
 {
     if (name.empty() || SameFixedText(m_struData.Name, name))
@@ -65,7 +70,10 @@ bool CUser::SetName(const std::string& name)
         return false;
     if (!MayEditAccount(m_struData))
         return false;
-    CopyFixedText(m_struData.Name, name);
+    {
+        std::lock_guard lock(RecordMutex());
+        CopyFixedText(m_struData.Name, name);
+    }
     CUserDataProcess::Update(m_struData);
     return true;
 }
@@ -77,7 +85,10 @@ bool CUser::SetPassword(const std::string& password)
     std::string hash;
     if (!CPasswordHash::Make(password, hash))
         return false;
-    CopyFixedText(m_struData.Password, hash);
+    {
+        std::lock_guard lock(RecordMutex());
+        CopyFixedText(m_struData.Password, hash);
+    }
     CUserDataProcess::Update(m_struData);
     return true;
 }
@@ -94,7 +105,10 @@ void CUser::UpgradeStoredPassword(const std::string& password)
     std::string hash;
     if (!CPasswordHash::Make(password, hash))
         return;
-    CopyFixedText(m_struData.Password, hash);
+    {
+        std::lock_guard lock(RecordMutex());
+        CopyFixedText(m_struData.Password, hash);
+    }
     CUserDataProcess::Update(m_struData);
 }
 
@@ -109,7 +123,10 @@ bool CUser::SetLevel(int level)
         return false;
     if (level == m_struData.Type)
         return true;
-    m_struData.Type = level;
+    {
+        std::lock_guard lock(RecordMutex());
+        m_struData.Type = level;
+    }
     CUserDataProcess::Update(m_struData);
     if (level == USER_LEVEL_OPERATOR)
     {
@@ -130,9 +147,12 @@ void CUser::SetLastLoginTime(int64_t time, bool countLogin)
                  static_cast<long long>(time), static_cast<long long>(m_struData.LastLoginTime));
         return;
     }
-    m_struData.LastLoginTime = time;
-    if (countLogin)
-        ++m_struData.LoginTimes;
+    {
+        std::lock_guard lock(RecordMutex());
+        m_struData.LastLoginTime = time;
+        if (countLogin)
+            ++m_struData.LoginTimes;
+    }
     CUserDataProcess::Update(m_struData);
 }
 

@@ -5,6 +5,7 @@
 #include "CUserPermissionDataProcess.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ private:
     // Replaces a clear password left by an older version with its hash.
     void UpgradeStoredPassword(const std::string& password);
     bool GrantRightUnchecked(int kind, int target);
+    // Other threads read the logged-in user's record through the manager, so every change of a
+    // record is made under the manager's lock.
+    static std::mutex& RecordMutex();
 
     USER_DATA m_struData;
 };

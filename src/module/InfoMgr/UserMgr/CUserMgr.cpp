@@ -16,16 +16,32 @@ void CUserMgr::Init()
 {
     std::vector<USER_DATA> rows;
     CUserDataProcess::SelectAll(rows);
-    for (const USER_DATA& row : rows)
-        m_vecUsers.emplace_back(row);
+    {
+        std::lock_guard lock(m_mutex);
+        for (const USER_DATA& row : rows)
+            m_vecUsers.emplace_back(row);
+    }
     if (!m_vecUsers.empty() && m_vecUsers.front().GetUserData()->Type != USER_DATA::SuperAdmin)
         throw CError(CError::InconsistentDatabase, "数据库数据异常，enumLevel == USER_DATA::SuperAdmin", 0);
 }
 
 void CUserMgr::Clear()
 {
+    std::lock_guard lock(m_mutex);
     m_iCurrentIndex = -1;
     m_vecUsers.clear();
+}
+
+bool CUserMgr::IsLoggedIn() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_iCurrentIndex != -1;
+}
+
+int CUserMgr::GetUserCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_vecUsers.size());
 }
 
 bool CUserMgr::Login(const std::string& name, const std::string& password)
@@ -48,7 +64,11 @@ bool CUserMgr::Login(const std::string& name, const std::string& password)
 
 void CUserMgr::LogIn(size_t index)
 {
-    m_iCurrentIndex = static_cast<int32_t>(index);
+    {
+        std::lock_guard lock(m_mutex);
+        m_iCurrentIndex = static_cast<int32_t>(index);
+    }
+    // Takes the lock itself for the record.
     m_vecUsers[index].SetLastLoginTime(static_cast<int64_t>(std::time(nullptr)), true);
 }
 
@@ -72,7 +92,10 @@ CUser* CUserMgr::RegisterSuperUser(const std::string& name, const std::string& p
     if (!MakeUserData(name, password, USER_DATA::SuperAdmin, data))
         return nullptr;
     CUserDataProcess::Insert(data);
-    m_vecUsers.emplace_back(data);
+    {
+        std::lock_guard lock(m_mutex);
+        m_vecUsers.emplace_back(data);
+    }
     LogIn(0);
     return &m_vecUsers.back();
 }
@@ -93,6 +116,7 @@ CUser* CUserMgr::AddUser(const std::string& name, const std::string& password, i
     if (!MakeUserData(name, password, level, data))
         return nullptr;
     CUserDataProcess::Insert(data);
+    std::lock_guard lock(m_mutex);
     m_vecUsers.emplace_back(data);
     return &m_vecUsers.back();
 }
@@ -116,9 +140,12 @@ bool CUserMgr::DeleteUser(const std::string& name)
             return false;
         const int lsh = target.LSH;
         // The list and the index change together, before any statement can throw.
-        if (static_cast<int32_t>(i) < m_iCurrentIndex)
-            --m_iCurrentIndex;
-        m_vecUsers.erase(m_vecUsers.begin() + static_cast<std::ptrdiff_t>(i));
+        {
+            std::lock_guard lock(m_mutex);
+            if (static_cast<int32_t>(i) < m_iCurrentIndex)
+                --m_iCurrentIndex;
+            m_vecUsers.erase(m_vecUsers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
         // Its rights go with it, so that nothing refers to a user that no longer exists.
         CNetSysTransaction transaction;
         CUserPermissionDataProcess::DeleteByUser(lsh);
@@ -132,12 +159,15 @@ bool CUserMgr::DeleteUser(const std::string& name)
 
 bool CUserMgr::HasRight(int kind, int target) const
 {
-    return IsLoggedIn() && m_vecUsers[m_iCurrentIndex].HasRight(kind, target);
+    // A copy of the record, so that the rights tables are read without the lock.
+    USER_DATA current;
+    return GetCurrentUser(current) && CUser(current).HasRight(kind, target);
 }
 
 bool CUserMgr::GetCurrentUser(USER_DATA& out) const
 {
-    if (!IsLoggedIn())
+    std::lock_guard lock(m_mutex);
+    if (m_iCurrentIndex == -1)
         return false;
     out = m_vecUsers[m_iCurrentIndex].m_struData;
     return true;

@@ -5,14 +5,17 @@
 #include "CUser.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Vexmira
 {
 
-// All local users and the logged-in one. Used on the GUI thread; no lock. Pointers it hands out stay
-// valid until the next addition, deletion or Clear.
+// All local users and the logged-in one. Changed on the GUI thread only; the alarm log asks for the
+// current user on the alarm centre's thread, so every change of the list, the index or a record takes
+// the lock, and so do the reads other threads make. Pointers it hands out are for the GUI thread and
+// stay valid until the next addition, deletion or Clear.
 class CUserMgr : private CNoncopyable
 {
     friend class CSingleton<CUserMgr>;
@@ -22,7 +25,7 @@ public:
     void Init();
     void Clear();
 
-    bool IsLoggedIn() const { return m_iCurrentIndex != -1; }
+    bool IsLoggedIn() const;
     // False for an empty or unknown name or a wrong password; the previous user stays logged in then.
     bool Login(const std::string& name, const std::string& password);
     // Only while there is no user: the first user, level 0, logged in at once.
@@ -36,13 +39,16 @@ public:
     bool HasRight(int kind, int target) const;
     bool GetCurrentUser(USER_DATA& out) const;
     void GetAllUsers(std::vector<CUser*>& out);
-    int GetUserCount() const { return static_cast<int>(m_vecUsers.size()); }
+    int GetUserCount() const;
     CUser* GetUserByName(const std::string& name);
     CUser* GetUserByLSH(int lsh);
     // The user with the latest login (the first of equal ones); null only without users.
     CUser* GetLastLoginUser();
 
 private:
+    // A user changes its own record under the manager's lock.
+    friend class CUser;
+
     CUserMgr() = default;
     ~CUserMgr() = default;
 
@@ -52,6 +58,8 @@ private:
     // hashed.
     static bool MakeUserData(const std::string& name, const std::string& password, int level, USER_DATA& out);
 
+    // Never held while calling out: the database or another lock.
+    mutable std::mutex m_mutex;
     int32_t m_iCurrentIndex = -1;
     std::vector<CUser> m_vecUsers;
 };

@@ -1,0 +1,47 @@
+#pragma once
+// Fixture of the tests that run as a signed-in user: the resource-model fixture with TZ pinned to a
+// zone without daylight saving, the super user "root" registered and the system parameters loaded.
+
+#include "CPasswordHash.h"
+#include "CSingleton.h"
+#include "CSystemParamMgr.h"
+#include "CUserMgr.h"
+#include "InfoMgrTestFixture.h"
+#include "LocalTimeTestSupport.h"
+
+#include <sodium.h>
+
+#include <gtest/gtest.h>
+
+class CSignedInFixture : public CInfoMgrFixture
+{
+protected:
+    void SetUp() override
+    {
+        CInfoMgrFixture::SetUp();
+        m_zone.Pin("CST-8");
+        Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        Users().Clear();
+        Users().Init();
+        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
+        Params().Init();
+    }
+
+    void TearDown() override
+    {
+        Params().Release();
+        Users().Clear();
+        Vexmira::CPasswordHash::ResetLimits();
+        m_zone.Restore();
+        CInfoMgrFixture::TearDown();
+    }
+
+    static Vexmira::CSystemParamMgr& Params()
+    {
+        return *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+    }
+    static Vexmira::CUserMgr& Users() { return *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance(); }
+
+private:
+    CTimeZonePin m_zone;
+};
