@@ -1610,39 +1610,15 @@ bool CXmlMarkup::RemoveNode()
 // ---------------------------------------------------------------------------------------------
 // Files and encodings
 
-bool CXmlMarkup::ReadTextFile(const std::string& strPath, std::string& strDoc, std::string* pstrResult,
-                              int32_t* pnDocFlags, std::string* pstrEncoding)
+namespace
 {
-    MarkupFile file((pnDocFlags ? *pnDocFlags : 0) | XDF_READING);
-    const bool bOpened = file.Open(strPath);
-    strDoc.clear();
-    if (!bOpened)
-    {
-        if (pstrResult)
-            *pstrResult = file.m_strIOResult;
-        return false;
-    }
-    if (pstrEncoding)
-    {
-        if (*pstrEncoding != file.m_strEncoding && file.m_nFileCharUnitSize == 1 && !pstrEncoding->empty())
-            file.m_strEncoding = *pstrEncoding;
-    }
-    const std::string strOpenResult = file.m_strIOResult;
-    const bool bRead = file.ReadText(strDoc);
-    file.Close();
-    if (pstrResult)
-        *pstrResult = strOpenResult + file.m_strIOResult;
-    if (pnDocFlags)
-        *pnDocFlags = file.m_nFlags & ~(XDF_READING | XDF_WRITING);
-    if (pstrEncoding)
-        *pstrEncoding = file.m_strEncoding;
-    return bRead;
-}
-
-bool CXmlMarkup::WriteTextFile(const std::string& strPath, const std::string& strDoc, std::string* pstrResult,
-                               int32_t* pnDocFlags, std::string* pstrEncoding)
+// Opens the file with the given flags, runs one read or write on it and hands back the report,
+// the flags and the encoding the file ended with: the shared frame of reading and writing.
+template <typename Transfer>
+bool TransferTextFile(const std::string& strPath, int32_t nOpenFlags, std::string* pstrResult,
+                      int32_t* pnDocFlags, std::string* pstrEncoding, Transfer transfer)
 {
-    MarkupFile file(((pnDocFlags ? *pnDocFlags : 0) & ~XDF_READING) | XDF_WRITING);
+    MarkupFile file(nOpenFlags);
     if (!file.Open(strPath))
     {
         if (pstrResult)
@@ -1655,15 +1631,32 @@ bool CXmlMarkup::WriteTextFile(const std::string& strPath, const std::string& st
             file.m_strEncoding = *pstrEncoding;
     }
     const std::string strOpenResult = file.m_strIOResult;
-    const bool bWritten = file.WriteText(strDoc);
+    const bool bDone = transfer(file);
     file.Close();
     if (pstrResult)
         *pstrResult = strOpenResult + file.m_strIOResult;
     if (pnDocFlags)
-        *pnDocFlags = file.m_nFlags & ~(XDF_READING | XDF_WRITING);
+        *pnDocFlags = file.m_nFlags & ~(CXmlMarkup::XDF_READING | CXmlMarkup::XDF_WRITING);
     if (pstrEncoding)
         *pstrEncoding = file.m_strEncoding;
-    return bWritten;
+    return bDone;
+}
+} // namespace
+
+bool CXmlMarkup::ReadTextFile(const std::string& strPath, std::string& strDoc, std::string* pstrResult,
+                              int32_t* pnDocFlags, std::string* pstrEncoding)
+{
+    strDoc.clear();
+    return TransferTextFile(strPath, (pnDocFlags ? *pnDocFlags : 0) | XDF_READING, pstrResult, pnDocFlags,
+                            pstrEncoding, [&strDoc](MarkupFile& file) { return file.ReadText(strDoc); });
+}
+
+bool CXmlMarkup::WriteTextFile(const std::string& strPath, const std::string& strDoc, std::string* pstrResult,
+                               int32_t* pnDocFlags, std::string* pstrEncoding)
+{
+    return TransferTextFile(strPath, ((pnDocFlags ? *pnDocFlags : 0) & ~XDF_READING) | XDF_WRITING, pstrResult,
+                            pnDocFlags, pstrEncoding,
+                            [&strDoc](MarkupFile& file) { return file.WriteText(strDoc); });
 }
 
 bool CXmlMarkup::Load(const std::string& strPath)
