@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  build-essential g++ cmake ninja-build ccache mold pkg-config git \
+  build-essential g++ cmake ninja-build ccache mold pkg-config git python3 \
   qt6-base-dev qt6-base-dev-tools libqt6core5compat6-dev qt6-tools-dev qt6-tools-dev-tools \
   qt6-l10n-tools linguist-qt6 libqt6sql6-sqlite libgl-dev libglx-dev libopengl-dev libxkbcommon-dev \
   libsqlite3-dev sqlite3 libboost-thread-dev libboost-date-time-dev libsodium-dev \

@@ -1,8 +1,8 @@
-#include "CSingleton.h"
-#include "DebugConfig.h"
-#include "LogService.h"
-#include "Utilities.h"
-#include "kolt/Kolt.h"
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
+#include "Public/Debug/DebugConfig.h"
+#include "Public/Utilities/Utilities.h"
+#include <kolt/Kolt.h>
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "CAlarmGuardDataProcess.h"
-#include "CAlarmLogDataProcess.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CAlarmLogDataProcess.h"
 #include "TableTestSupport.h"
 
 #include <set>

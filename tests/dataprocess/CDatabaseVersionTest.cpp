@@ -1,4 +1,4 @@
-#include "CDatabaseVersion.h"
+#include "DataProcess/CDatabaseVersion.h"
 #include "DataProcessTestFixture.h"
 
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "CSQLite3Database.h"
-#include "CSQLite3Recordset.h"
-#include "CSQLite3Transaction.h"
-#include "CSQlite3Error.h"
+#include "DataProcess/CSQLite3Database.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CSQLite3Transaction.h"
+#include "DataProcess/CSQlite3Error.h"
 #include "DataProcessTestFixture.h"
 
 #include <sys/stat.h>

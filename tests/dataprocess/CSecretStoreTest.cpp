@@ -1,4 +1,4 @@
-#include "CSecretStore.h"
+#include "DataProcess/CSecretStore.h"
 #include "DataProcessTestFixture.h"
 
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
-#include "CChannelDataProcess.h"
-#include "CClipFileDataProcess.h"
+#include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CClipFileDataProcess.h"
 #include "TableTestSupport.h"
 
 #include <set>

@@ -1,8 +1,8 @@
-#include "CNetSysTransaction.h"
-#include "CSQLite3Database.h"
-#include "CSQLite3Recordset.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CSQLite3Database.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/FixedText.h"
 #include "DataProcessTestFixture.h"
-#include "FixedText.h"
 
 #include <atomic>
 #include <chrono>

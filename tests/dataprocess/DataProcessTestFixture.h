@@ -3,13 +3,13 @@
 // Shared fixture of the database tests: every test gets a temporary application folder holding fresh
 // copies of the shipped NetSys.db and ResourceSys.db, and the shared connections open there.
 
-#include "CError.h"
-#include "CErrorHandleCenter.h"
-#include "CErrorImpl.h"
-#include "CSecretStore.h"
-#include "CSingleton.h"
-#include "DataProcessHelper.h"
-#include "ModuleText.h"
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CErrorImpl.h"
+#include "Public/CSingleton.h"
+#include "Public/ModuleText.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

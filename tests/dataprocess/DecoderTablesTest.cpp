@@ -1,7 +1,7 @@
-#include "CDecoderDataProcess.h"
-#include "CDecoderOutputDataProcess.h"
-#include "CDecoderOutputRegionDataProcess.h"
-#include "CDecoderOutputWndDivideDataProcess.h"
+#include "DataProcess/CDecoderDataProcess.h"
+#include "DataProcess/CDecoderOutputDataProcess.h"
+#include "DataProcess/CDecoderOutputRegionDataProcess.h"
+#include "DataProcess/CDecoderOutputWndDivideDataProcess.h"
 #include "TableTestSupport.h"
 
 using namespace Vexmira;

@@ -1,6 +1,6 @@
-#include "CDeviceDataProcess.h"
-#include "CGroupDataProcess.h"
-#include "CStreamDataProcess.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "DataProcess/CGroupDataProcess.h"
+#include "DataProcess/CStreamDataProcess.h"
 #include "TableTestSupport.h"
 
 using namespace Vexmira;

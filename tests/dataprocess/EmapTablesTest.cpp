@@ -1,6 +1,6 @@
-#include "CEmapDataProcess.h"
-#include "CHotSpotDataProcess.h"
-#include "CHotZoneDataProcess.h"
+#include "DataProcess/CEmapDataProcess.h"
+#include "DataProcess/CHotSpotDataProcess.h"
+#include "DataProcess/CHotZoneDataProcess.h"
 #include "TableTestSupport.h"
 
 using namespace Vexmira;

@@ -1,5 +1,5 @@
-#include "COperationLogDataProcess.h"
-#include "CSystemLogDataProcess.h"
+#include "DataProcess/COperationLogDataProcess.h"
+#include "DataProcess/CSystemLogDataProcess.h"
 #include "TableTestSupport.h"
 
 #include <set>

@@ -1,6 +1,6 @@
-#include "CNVRDataProcess.h"
-#include "CPresetDataProcess.h"
-#include "CSMSDataProcess.h"
+#include "DataProcess/CNVRDataProcess.h"
+#include "DataProcess/CPresetDataProcess.h"
+#include "DataProcess/CSMSDataProcess.h"
 #include "TableTestSupport.h"
 
 using namespace Vexmira;

@@ -1,6 +1,6 @@
-#include "CRecordScheduleDataProcess.h"
-#include "CRecordScheduleTemplateDataProcess.h"
-#include "CRecordingTimeDataProcess.h"
+#include "DataProcess/CRecordScheduleDataProcess.h"
+#include "DataProcess/CRecordScheduleTemplateDataProcess.h"
+#include "DataProcess/CRecordingTimeDataProcess.h"
 #include "TableTestSupport.h"
 
 using namespace Vexmira;

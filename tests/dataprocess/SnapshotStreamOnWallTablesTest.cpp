@@ -1,5 +1,5 @@
-#include "CSnapshotFileDataProcess.h"
-#include "CStreamOnWallDataProcess.h"
+#include "DataProcess/CSnapshotFileDataProcess.h"
+#include "DataProcess/CStreamOnWallDataProcess.h"
 #include "TableTestSupport.h"
 
 #include <set>

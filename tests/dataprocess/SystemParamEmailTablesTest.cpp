@@ -1,5 +1,5 @@
-#include "CEmailDataProcess.h"
-#include "CSystemParamDataProcess.h"
+#include "DataProcess/CEmailDataProcess.h"
+#include "DataProcess/CSystemParamDataProcess.h"
 #include "TableTestSupport.h"
 
 #include <cstring>

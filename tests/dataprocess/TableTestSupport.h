@@ -2,9 +2,9 @@
 
 // Texts and failure makers shared by the tests of the table classes.
 
+#include "DataProcess/FixedText.h"
 #include "DataProcessTestFixture.h"
-#include "FixedText.h"
-#include "LocalTimeTestSupport.h"
+#include "support/LocalTimeTestSupport.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
-#include "CUserDataProcess.h"
-#include "CUserPermissionDataProcess.h"
+#include "DataProcess/CUserDataProcess.h"
+#include "DataProcess/CUserPermissionDataProcess.h"
 #include "TableTestSupport.h"
 
 using namespace Vexmira;

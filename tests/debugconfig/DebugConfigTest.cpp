@@ -1,7 +1,7 @@
-#include "DebugConfig.h"
+#include "Public/Debug/DebugConfig.h"
 
-#include "CXmlMarkup.h"
-#include "Utilities.h"
+#include "Public/Markup/CXmlMarkup.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <gtest/gtest.h>
 

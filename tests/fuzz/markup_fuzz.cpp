@@ -1,6 +1,6 @@
 // Parses arbitrary bytes as markup, reads every node, then edits the document as the input says.
 // Edits that keep a well-formed document well-formed must leave the same tree a fresh parse builds.
-#include "CXmlMarkup.h"
+#include "Public/Markup/CXmlMarkup.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Channel pictures captured from the simulated devices into ChannelPicture/.
 
-#include "ChannelPicture.h"
+#include "InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "DeviceTestFixture.h"
 
 #include <gtest/gtest.h>

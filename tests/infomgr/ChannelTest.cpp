@@ -1,8 +1,8 @@
 // Channels and alarm inputs of a logged-in device: names, presets, NVR assignment, zero-channel zoom.
 
-#include "CError.h"
-#include "CNVRMgr.h"
 #include "DeviceTestFixture.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CError.h"
 
 #include <quadrel/Quadrel.h>
 

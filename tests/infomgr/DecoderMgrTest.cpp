@@ -1,8 +1,8 @@
-#include "CAlarmGuardDataProcess.h"
-#include "CDecoderMgr.h"
-#include "CDecoderOutputRegionDataProcess.h"
-#include "CDecoderOutputWndDivideDataProcess.h"
-#include "CStreamOnWallDataProcess.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CDecoderOutputRegionDataProcess.h"
+#include "DataProcess/CDecoderOutputWndDivideDataProcess.h"
+#include "DataProcess/CStreamOnWallDataProcess.h"
+#include "InfoMgr/DecoderMgr/CDecoderMgr.h"
 #include "InfoMgrTestFixture.h"
 #include "LinkEventLog.h"
 

@@ -1,7 +1,7 @@
 // Devices logging in to the simulated world: what a login builds, how it fails, and what follows it.
 
-#include "Utilities.h"
 #include "DeviceTestFixture.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <quadrel/Quadrel.h>
 

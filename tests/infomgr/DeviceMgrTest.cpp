@@ -1,13 +1,13 @@
 // The device manager: adding with its refusals, finding, deleting, and loading at start-up.
 
-#include "CAlarmGuardDataProcess.h"
-#include "CStreamDataProcess.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CStreamDataProcess.h"
+#include "DataProcess/DataProcessHelper.h"
 #include "DeviceTestFixture.h"
-#include "DataProcessHelper.h"
-#include "CSingleton.h"
-#include "CError.h"
-#include "CErrorImpl.h"
-#include "CErrorHandleCenter.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CErrorImpl.h"
+#include "Public/CSingleton.h"
 
 #include <quadrel/Quadrel.h>
 

@@ -2,14 +2,14 @@
 // Devices over the simulated world: the shared resource-model fixture plus the device manager, which
 // is emptied after every test, and helpers to read what the database and the observers saw.
 
-#include "CAlarmIn.h"
-#include "CChannel.h"
-#include "CChannelDataProcess.h"
-#include "CDevice.h"
-#include "CDeviceDataProcess.h"
-#include "CDeviceMgr.h"
-#include "CSingleton.h"
+#include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/DeviceMgr/CAlarmIn.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgrTestFixture.h"
+#include "Public/CSingleton.h"
 
 #include <quadrel/SimControl.h>
 

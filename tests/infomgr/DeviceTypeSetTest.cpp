@@ -1,4 +1,4 @@
-#include "CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // E-maps with their hot spots and hot zones, and the e-map manager: loading, editing with the
 // notifications observers rely on, and removal that leaves a database the next start loads.
 
-#include "CEmap.h"
-#include "CEmapMgr.h"
-#include "CError.h"
-#include "CGroup.h"
-#include "CGroupMgr.h"
-#include "CHotSpot.h"
-#include "CHotZone.h"
-#include "CSQLite3Recordset.h"
-#include "CStream.h"
+#include "DataProcess/CSQLite3Recordset.h"
 #include "DeviceTestFixture.h"
+#include "InfoMgr/CEmap.h"
+#include "InfoMgr/CEmapMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CHotSpot.h"
+#include "InfoMgr/CHotZone.h"
+#include "InfoMgr/CStream.h"
+#include "Public/CError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "CFileMgr.h"
-#include "CPasswordHash.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "CUserMgr.h"
 #include "GroupTestFixture.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <sodium.h>
 

@@ -1,13 +1,13 @@
 // Camera groups and the group manager: loading, adding, ordering and removing cameras and groups,
 // following device changes, and what each removal leaves in the database.
 
-#include "CChannelDataProcess.h"
-#include "CDeviceDataProcess.h"
-#include "CError.h"
-#include "CSMSDataProcess.h"
-#include "CWalluxBridge.h"
-#include "FixedText.h"
+#include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "DataProcess/CSMSDataProcess.h"
+#include "DataProcess/FixedText.h"
 #include "GroupTestFixture.h"
+#include "Public/CError.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <QtCore/QtGlobal>
 

@@ -3,14 +3,14 @@
 // fixture plus the group and stream-media server managers, emptied after every test, and observers
 // that record what reaches cameras and groups.
 
-#include "CGroup.h"
-#include "CGroupDataProcess.h"
-#include "CGroupMgr.h"
-#include "CSMSMgr.h"
-#include "CSQLite3Recordset.h"
-#include "CStream.h"
-#include "CStreamDataProcess.h"
+#include "DataProcess/CGroupDataProcess.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CStreamDataProcess.h"
 #include "DeviceTestFixture.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CSMSMgr.h"
+#include "InfoMgr/CStream.h"
 #include "LinkEventLog.h"
 
 #include <string>

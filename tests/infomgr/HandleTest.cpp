@@ -1,4 +1,4 @@
-#include "CHandle.h"
+#include "InfoMgr/CHandle.h"
 
 #include <gtest/gtest.h>
 

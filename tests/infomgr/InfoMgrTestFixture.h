@@ -2,9 +2,9 @@
 // Shared fixture of the resource-model tests: a fresh application folder holding a copy of the
 // shipped NetSys.db, and an empty simulated device world with the device SDK initialised.
 
-#include "CSecretStore.h"
-#include "DataProcessHelper.h"
-#include "ModuleText.h"
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "Public/ModuleText.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>

@@ -1,8 +1,8 @@
 #pragma once
 // An observer of one handle's link, shared by the resource-model tests.
 
-#include "CHandle.h"
-#include "CObserver.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CObserver.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 // The whole resource model loads in start-up order from one database, and stays loadable after any
 // kind of object is removed.
 
-#include "CDecoderMgr.h"
-#include "CEmap.h"
-#include "CEmapMgr.h"
-#include "CNVRMgr.h"
-#include "CPasswordHash.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "CUserMgr.h"
 #include "GroupTestFixture.h"
+#include "InfoMgr/CEmap.h"
+#include "InfoMgr/CEmapMgr.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/DecoderMgr/CDecoderMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <sodium.h>
 
@@ -20,8 +20,7 @@ using namespace Vexmira;
 namespace
 {
 
-template <typename T>
-T* Mgr()
+template <typename T> T* Mgr()
 {
     return CSingleton<T>::GetInstance();
 }
@@ -98,11 +97,12 @@ protected:
         ASSERT_FALSE(hEmap.IsEmpty());
         ASSERT_FALSE(hEmap->AddHotSpot(hFirst).IsEmpty());
         int iDecoder = -1;
-        ASSERT_TRUE(InsertSQL("INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
-                              "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, "
-                              "DVIOutputNum, DecodingResolution) VALUES ('wall', '192.0.2.40', 'admin', "
-                              "'12345', 8000, '', '', 0, 0, 0, 0, 0, 1);",
-                              {}, iDecoder));
+        ASSERT_TRUE(
+            InsertSQL("INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
+                      "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, "
+                      "DVIOutputNum, DecodingResolution) VALUES ('wall', '192.0.2.40', 'admin', "
+                      "'12345', 8000, '', '', 0, 0, 0, 0, 0, 1);",
+                      {}, iDecoder));
         // Decoders are only ever added by the TV-wall library, so the manager picks the row up on load.
         Mgr<CDecoderMgr>()->Clear();
         Mgr<CDecoderMgr>()->Init();
@@ -170,13 +170,15 @@ TEST_F(CModuleLoadTest, RemovingAnyKindLeavesADatabaseThatLoadsAgain)
     };
     const std::vector<Case> cases = {
         {"user",
-         [] {
+         []
+         {
              ASSERT_TRUE(Mgr<CUserMgr>()->Login("root", "first password"));
              ASSERT_TRUE(Mgr<CUserMgr>()->DeleteUser("guard"));
          },
          [] { return Mgr<CUserMgr>()->GetUserCount() == 1; }},
         {"map",
-         [] { Mgr<CEmapMgr>()->RemoveEmap(Mgr<CEmapMgr>()->GetEmapByGroup(Groups()->GetGroupByName("lobby"))); },
+         []
+         { Mgr<CEmapMgr>()->RemoveEmap(Mgr<CEmapMgr>()->GetEmapByGroup(Groups()->GetGroupByName("lobby"))); },
          [] { return Mgr<CEmapMgr>()->GetEmapByGroup(Groups()->GetGroupByName("lobby")).IsEmpty(); }},
         {"decoder", [] { Mgr<CDecoderMgr>()->DeleteDecoder(Mgr<CDecoderMgr>()->GetDecoderAt(0)); },
          [] { return DecoderCount() == 0; }},
@@ -184,7 +186,8 @@ TEST_F(CModuleLoadTest, RemovingAnyKindLeavesADatabaseThatLoadsAgain)
          [] { return Groups()->GetGroupByName("lobby").IsEmpty(); }},
         {"server", [] { Servers()->DeleteSMSAt(0); }, [] { return ServerCount() == 0; }},
         {"device with its cameras",
-         [] {
+         []
+         {
              std::vector<CHandle<CDevice>> vecDevices;
              Manager()->GetAllDevices(vecDevices);
              ASSERT_EQ(1u, vecDevices.size());

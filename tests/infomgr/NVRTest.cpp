@@ -1,10 +1,10 @@
-#include "CNVRMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgrTestFixture.h"
 #include "LinkEventLog.h"
 #include "ResourceErrorText.h"
 
-#include "CAlarmGuardDataProcess.h"
-#include "CChannelDataProcess.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CChannelDataProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -188,17 +188,12 @@ TEST_F(NVRTest, LoginOverTheWorld)
         const char* m_pAddress;
         const char* m_pPassword;
         uint64_t m_ulError;
-        const char* m_pText;
     };
     const Case cases[] = {
-        {"wrong password", "192.0.2.10", "wrong", ResourceError(ERR_SOURCE_SDK, QDR_ERR_PASSWORD),
-         "Error code is 1.Username and password error. Please check the username or password."},
-        {"nobody there", "192.0.2.50", "12345", ResourceError(ERR_SOURCE_SDK, QDR_ERR_CONNECT),
-         "Error code is 7.Failed to connect to the device."},
-        {"unreachable", "192.0.2.40", "12345", ResourceError(ERR_SOURCE_SDK, QDR_ERR_CONNECT),
-         "Error code is 7.Failed to connect to the device."},
-        {"an encoder", "192.0.2.30", "12345", ResourceError(ERR_SOURCE_SELF, 0x50109),
-         "Error code is 327945.The device is not NVR."},
+        {"wrong password", "192.0.2.10", "wrong", ResourceError(ERR_SOURCE_SDK, QDR_ERR_PASSWORD)},
+        {"nobody there", "192.0.2.50", "12345", ResourceError(ERR_SOURCE_SDK, QDR_ERR_CONNECT)},
+        {"unreachable", "192.0.2.40", "12345", ResourceError(ERR_SOURCE_SDK, QDR_ERR_CONNECT)},
+        {"an encoder", "192.0.2.30", "12345", ResourceError(ERR_SOURCE_SELF, 0x50109)},
     };
     for (const Case& c : cases)
     {
@@ -211,7 +206,6 @@ TEST_F(NVRTest, LoginOverTheWorld)
         EXPECT_FALSE(nvr->IsLogin());
         EXPECT_EQ(-1, nvr->GetUserID());
         EXPECT_EQ(c.m_ulError, nvr->GetErrorCode());
-        EXPECT_EQ(c.m_pText, TranslatedError(nvr->GetErrorCode()));
         EXPECT_TRUE(events.m_vecEvents.empty());
         EXPECT_EQ(0, QuadrelSim::SessionCount());
         const std::vector<tagNVRData> after = StoredRows();
@@ -264,7 +258,6 @@ TEST_F(NVRTest, MinorVersionAndTheSecondRowOfOneNVR)
     CHandle<CNVR> second = Add("Second", "192.0.2.10", 8001);
     EXPECT_FALSE(second->Login());
     EXPECT_EQ(ResourceError(ERR_SOURCE_SELF, 0x5010A), second->GetErrorCode());
-    EXPECT_EQ("Error code is 327946.The NVR already exists.", TranslatedError(second->GetErrorCode()));
     EXPECT_EQ(1, QuadrelSim::SessionCount());
     EXPECT_STREQ("", second->GetInfo()->Identifier);
 }

@@ -1,8 +1,8 @@
-#include "CError.h"
-#include "CRecordScheduleMgr.h"
-#include "DataProcessHelper.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/CRecordScheduleMgr.h"
 #include "InfoMgrTestFixture.h"
-#include "LocalTimeTestSupport.h"
+#include "Public/CError.h"
+#include "support/LocalTimeTestSupport.h"
 
 #include <gtest/gtest.h>
 

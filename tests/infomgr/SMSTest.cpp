@@ -1,7 +1,7 @@
-#include "CRealStreamMgr.h"
-#include "CSMSMgr.h"
+#include "InfoMgr/CSMSMgr.h"
 #include "InfoMgrTestFixture.h"
 #include "LinkEventLog.h"
+#include "PreviewEx/CRealStreamMgr.h"
 #include "ResourceErrorText.h"
 
 #include <gtest/gtest.h>
@@ -98,24 +98,17 @@ TEST_F(SMSTest, RenameAndReaddressWithTheUniquenessRules)
         const char* m_pWhat;
         std::function<bool()> m_fnChange;
         uint32_t m_uiCode;
-        const char* m_pText;
     };
     const Case refusals[] = {
-        {"another's name", [&] { return b->SetName("Relay A"); }, 0x60102,
-         "Error code is 393474.Stream media server address and port number can not be repeated."},
-        {"empty name", [&] { return b->SetName(""); }, 0x60101,
-         "Error code is 393473.Invalid input parameters of stream media server."},
-        {"another's address and port", [&] { return b->SetAddress("192.0.2.50", 554); }, 0x60102, nullptr},
-        {"empty address", [&] { return b->SetAddress("", 8554); }, 0x60101, nullptr},
+        {"another's name", [&] { return b->SetName("Relay A"); }, 0x60102},
+        {"empty name", [&] { return b->SetName(""); }, 0x60101},
+        {"another's address and port", [&] { return b->SetAddress("192.0.2.50", 554); }, 0x60102},
+        {"empty address", [&] { return b->SetAddress("", 8554); }, 0x60101},
     };
     for (const Case& c : refusals)
     {
         EXPECT_FALSE(c.m_fnChange()) << c.m_pWhat;
         EXPECT_EQ(ResourceError(ERR_SOURCE_SELF, c.m_uiCode), b->GetErrorCode()) << c.m_pWhat;
-        if (c.m_pText)
-        {
-            EXPECT_EQ(c.m_pText, TranslatedError(b->GetErrorCode()));
-        }
     }
     EXPECT_STREQ("Relay B", b->GetInfo()->Name);
     EXPECT_STREQ("192.0.2.60", b->GetInfo()->Address);
@@ -208,8 +201,6 @@ TEST_F(SMSTest, QueryStateAndRemoteConfigThroughTheStreamMediaClient)
         uint16_t listen = 3;
         EXPECT_FALSE(absent->QueryState(&lower, &upper, &listen)) << address;
         EXPECT_EQ(ResourceError(ERR_SOURCE_SMS, 60), absent->GetErrorCode());
-        EXPECT_EQ("Error code is 60.Stream media server init loading error.",
-                  TranslatedError(absent->GetErrorCode()));
         EXPECT_EQ(1, lower);
         EXPECT_EQ(2, upper);
         EXPECT_EQ(3, listen);

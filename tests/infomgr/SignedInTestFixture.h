@@ -2,12 +2,12 @@
 // Fixture of the tests that run as a signed-in user: the resource-model fixture with TZ pinned to a
 // zone without daylight saving, the super user "root" registered and the system parameters loaded.
 
-#include "CPasswordHash.h"
-#include "CSingleton.h"
-#include "CSystemParamMgr.h"
-#include "CUserMgr.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgrTestFixture.h"
-#include "LocalTimeTestSupport.h"
+#include "Public/CSingleton.h"
+#include "support/LocalTimeTestSupport.h"
 
 #include <sodium.h>
 

@@ -1,10 +1,10 @@
-#include "CAlarmFactoryV30.h"
-#include "CAlarmMgr.h"
-#include "CAlarmMgrMessageListener.h"
-#include "CStowenWrapper.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "CUserMgr.h"
+#include "Alarm/Core/CAlarmFactoryV30.h"
+#include "Alarm/Core/CAlarmMgr.h"
+#include "Alarm/Core/CAlarmMgrMessageListener.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/FileMgr/CStowenWrapper.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "SignedInTestFixture.h"
 
 #include <stowen/StowenControl.h>

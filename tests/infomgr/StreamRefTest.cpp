@@ -1,11 +1,11 @@
 // The stream reference registry: counts per stream and module, and the in-use answers by stream,
 // group and device that management pages rely on before deleting anything.
 
-#include "CGroup.h"
-#include "CGroupMgr.h"
-#include "CStream.h"
-#include "CStreamRefMgr.h"
 #include "DeviceTestFixture.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CStreamRefMgr.h"
 
 #include <gtest/gtest.h>
 

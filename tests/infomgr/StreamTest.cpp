@@ -1,7 +1,7 @@
 // Cameras: their setters, their stream-media server and the channel events they pass on.
 
-#include "CError.h"
 #include "GroupTestFixture.h"
+#include "Public/CError.h"
 
 #include <gtest/gtest.h>
 

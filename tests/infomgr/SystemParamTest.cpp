@@ -1,12 +1,12 @@
-#include "CEmailParam.h"
-#include "CError.h"
-#include "CPasswordHash.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "CUserMgr.h"
-#include "DataProcessHelper.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/CEmailParam.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/UserRights.h"
 #include "InfoMgrTestFixture.h"
-#include "UserRights.h"
+#include "Public/CError.h"
 
 #include <sodium.h>
 

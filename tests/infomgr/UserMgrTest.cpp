@@ -1,10 +1,10 @@
-#include "CError.h"
-#include "CPasswordHash.h"
-#include "CSQLite3Recordset.h"
-#include "CUserMgr.h"
-#include "DataProcessHelper.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/UserRights.h"
 #include "InfoMgrTestFixture.h"
-#include "UserRights.h"
+#include "Public/CError.h"
 
 #include <sodium.h>
 

@@ -1,13 +1,13 @@
 // The run-state keeper: what the main view showed is saved at shut-down and loaded at the next
 // start, its window streams hold live references, and deleted groups leave the state.
 
-#include "CGroup.h"
-#include "CGroupMgr.h"
-#include "CSQLite3Recordset.h"
-#include "CStream.h"
-#include "CStreamRefMgr.h"
-#include "CWorkStateMgr.h"
+#include "DataProcess/CSQLite3Recordset.h"
 #include "DeviceTestFixture.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CStreamRefMgr.h"
+#include "InfoMgr/CWorkStateMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ TEST(KoltThread, CreateRunsProcedureAndWaitJoins)
 {
     std::atomic<int> ran{0};
     KOLT_HANDLE t = KOLT_Thread_Create(
-        [](void* p) -> void* {
+        [](void* p) -> void*
+        {
             static_cast<std::atomic<int>*>(p)->store(KOLT_Thread_GetSelfId());
             return nullptr;
         },
@@ -47,7 +48,8 @@ TEST(KoltThreadPool, RunsEveryJobBeforeDestroyReturns)
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(0, KOLT_ThreadPool_WorkEx(
                          pool,
-                         [](void* p) -> void* {
+                         [](void* p) -> void*
+                         {
                              ++*static_cast<std::atomic<int>*>(p);
                              return nullptr;
                          },

@@ -1,5 +1,5 @@
-#include "LogService.h"
-#include "CLogService.h"
+#include "Log/LogService.h"
+#include "Log/CLogService.h"
 
 #include <gtest/gtest.h>
 

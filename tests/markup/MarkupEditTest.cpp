@@ -1,5 +1,5 @@
-#include "CXmlMarkup.h"
 #include "MarkupTestUtil.h"
+#include "Public/Markup/CXmlMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CXmlMarkup.h"
+#include "Public/Markup/CXmlMarkup.h"
 
 #include <gtest/gtest.h>
 

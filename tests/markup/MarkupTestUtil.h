@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CXmlMarkup.h"
+#include "Public/Markup/CXmlMarkup.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "CBaseThread.h"
-#include "CError.h"
-#include "CErrorHandleCenter.h"
-#include "CErrorImpl.h"
-#include "CSingleton.h"
+#include "Public/CBaseThread.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CErrorImpl.h"
+#include "Public/CSingleton.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <gtest/gtest.h>
 

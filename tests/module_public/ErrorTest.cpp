@@ -1,7 +1,7 @@
-#include "CError.h"
-#include "CErrorCode.h"
-#include "CErrorHandleCenter.h"
-#include "CErrorImpl.h"
+#include "Public/CError.h"
+#include "Public/CErrorCode.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CErrorImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ModuleText.h"
-#include "FormatDateTime.h"
+#include "Public/ModuleText.h"
+#include "Public/FormatDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CNoncopyable.h"
-#include "CObjectSingleton.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CObjectSingleton.h"
+#include "Public/CSingleton.h"
 
 #include <QObject>
 

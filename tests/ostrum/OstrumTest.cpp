@@ -1,5 +1,5 @@
-#include "ostrum/Ostrum.h"
-#include "quadrel/SimControl.h"
+#include <ostrum/Ostrum.h>
+#include <quadrel/SimControl.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SimFixture.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <cstring>
 #include <thread>

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh, empty world per test with the SDK initialised once.
 
-#include "quadrel/Quadrel.h"
-#include "quadrel/SimControl.h"
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
 
 #include <gtest/gtest.h>
 

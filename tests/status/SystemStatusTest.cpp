@@ -1,5 +1,5 @@
-#include "SystemFigureSource.h"
-#include "SystemStatusOpr.h"
+#include "ModuleCore/SystemFigureSource.h"
+#include "ModuleCore/SystemStatusOpr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "stowen/Stowen.h"
-#include "stowen/StowenControl.h"
+#include <stowen/Stowen.h>
+#include <stowen/StowenControl.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "CDevice.h"
-#include "CDeviceMgr.h"
-#include "CObserver.h"
-#include "CSyncTimeMgr.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "CUserMgr.h"
-#include "FixedText.h"
-#include "SignedInTestFixture.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CObserver.h"
+#include "SyncTimeMgr/CSyncTimeMgr.h"
+#include "infomgr/SignedInTestFixture.h"
 
 #include <quadrel/SimControl.h>
 

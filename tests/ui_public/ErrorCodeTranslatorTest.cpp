@@ -1,5 +1,5 @@
-#include "CErrorCode.h"
-#include "CErrorCodeTranslator.h"
+#include "Public/CErrorCode.h"
+#include "Public/CErrorCodeTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,9 @@ TEST(ErrorCodeTranslatorTest, ResourceModelCodesOfModule2Source0)
         {2, 0, 0x5010A, "Error code is 327946.The NVR already exists."},
         {2, 0, 0x1010A, "Error code is 65802.The device is not encoding equipment."},
         {2, 0, 0x30101, "Error code is 196865.Decoder not logged in."},
+        {2, 0, 0x30102, "Error code is 196866.DNS of Decoder failure."},
         {2, 0, 0x3010B, "Error code is 196875.The device is not decoder."},
+        {2, 0, 0x3010C, "Error code is 196876.The decoder already exists."},
         {2, 0, 0x90101, "Error code is 590081.Delete the snapshot file failed!"},
         {2, 0, 0x90102, "Error code is 590082.Delete the download/clip file failed!"},
         // a number without a row, and a module without a table, leave the first sentence alone

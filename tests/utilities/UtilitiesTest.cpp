@@ -1,4 +1,4 @@
-#include "Utilities.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,19 +126,19 @@ struct LabelCase
     const char* out;
 };
 
-QDR_IP_ALARM_SOURCE Source(const LabelCase& c)
+tagIPAlarmSource Source(const LabelCase& c)
 {
-    return QDR_IP_ALARM_SOURCE{c.id, c.number};
+    return tagIPAlarmSource{c.id, c.number};
 }
 
 TEST(IPAlarmLabels, V40FindsTheFirstStreamModeEntryWithTheId)
 {
     // Fill the reply the way the SDK lays it out: IP device id at byte 19033 + 496 * entry.
-    std::vector<uint8_t> reply(sizeof(QDR_IPCHANNEL_CFG_V40), 0);
+    std::vector<uint8_t> reply(sizeof(tagIPChannelCfgV40), 0);
     const std::pair<int, uint8_t> ids[] = {{0, 7}, {2, 5}, {4, 5}, {63, 200}};
     for (const auto& [entry, id] : ids)
         reply[19033 + 496 * entry] = id;
-    auto cfg = std::make_unique<QDR_IPCHANNEL_CFG_V40>();
+    auto cfg = std::make_unique<tagIPChannelCfgV40>();
     std::memcpy(cfg.get(), reply.data(), reply.size());
 
     const LabelCase cases[] = {
@@ -147,11 +147,11 @@ TEST(IPAlarmLabels, V40FindsTheFirstStreamModeEntryWithTheId)
     };
     for (const LabelCase& c : cases)
     {
-        const QDR_IP_ALARM_SOURCE source = Source(c);
+        const tagIPAlarmSource source = Source(c);
         EXPECT_EQ(c.in, FormatIPAlarmInLabelV40(cfg.get(), &source)) << int(c.id);
         EXPECT_EQ(c.out, FormatIPAlarmOutLabelV40(cfg.get(), &source)) << int(c.id);
     }
-    const QDR_IP_ALARM_SOURCE source{5, 1};
+    const tagIPAlarmSource source{5, 1};
     EXPECT_EQ("", FormatIPAlarmInLabelV40(nullptr, &source));
     EXPECT_EQ("", FormatIPAlarmOutLabelV40(cfg.get(), nullptr));
 }
@@ -159,17 +159,17 @@ TEST(IPAlarmLabels, V40FindsTheFirstStreamModeEntryWithTheId)
 TEST(IPAlarmLabels, ThirtyTwoChannelFormSearchesItsIPChannels)
 {
     // IP device id at byte 9509 + 36 * channel.
-    std::vector<uint8_t> reply(sizeof(QDR_IPCHANNEL_CFG), 0);
+    std::vector<uint8_t> reply(sizeof(tagIPChannelCfg), 0);
     reply[9509 + 36 * 1] = 4;
     reply[9509 + 36 * 31] = 4;
     reply[9509 + 36 * 31 - 1] = 9; // the enable byte of the same channel is not an id
-    auto cfg = std::make_unique<QDR_IPCHANNEL_CFG>();
+    auto cfg = std::make_unique<tagIPChannelCfg>();
     std::memcpy(cfg.get(), reply.data(), reply.size());
 
     const LabelCase cases[] = {{4, 2, "D2<-2", "D2->2"}, {9, 1, "", ""}, {0, 1, "", ""}};
     for (const LabelCase& c : cases)
     {
-        const QDR_IP_ALARM_SOURCE source = Source(c);
+        const tagIPAlarmSource source = Source(c);
         EXPECT_EQ(c.in, FormatIPAlarmInLabel(cfg.get(), &source)) << int(c.id);
         EXPECT_EQ(c.out, FormatIPAlarmOutLabel(cfg.get(), &source)) << int(c.id);
     }
@@ -183,7 +183,7 @@ TEST(IPAlarmLabels, DirectFormUsesTheIdBelow64)
     };
     for (const LabelCase& c : cases)
     {
-        const QDR_IP_ALARM_SOURCE source = Source(c);
+        const tagIPAlarmSource source = Source(c);
         EXPECT_EQ(c.in, FormatIPAlarmInLabelDirect(nullptr, &source)) << int(c.id);
         EXPECT_EQ(c.out, FormatIPAlarmOutLabelDirect(nullptr, &source)) << int(c.id);
     }

@@ -1,4 +1,4 @@
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
@@ -79,7 +79,10 @@ int KOLT_Mutex::Unlock()
     return 0;
 }
 
-bool KOLT_Mutex::TryLock() { return m_mutex.try_lock(); }
+bool KOLT_Mutex::TryLock()
+{
+    return m_mutex.try_lock();
+}
 
 int KOLT_MutexCreate(KOLT_MUTEX* mutex)
 {
@@ -280,7 +283,10 @@ void KOLT_Thread_Exit()
     // Threads end by returning from their procedure; nothing to unwind here.
 }
 
-int32_t KOLT_Thread_GetSelfId() { return static_cast<int32_t>(::syscall(SYS_gettid)); }
+int32_t KOLT_Thread_GetSelfId()
+{
+    return static_cast<int32_t>(::syscall(SYS_gettid));
+}
 
 KOLT_HANDLE KOLT_ThreadPool_CreateEx(unsigned int threads, unsigned int /*stackSize*/, unsigned int maxQueued)
 {
@@ -292,22 +298,24 @@ KOLT_HANDLE KOLT_ThreadPool_CreateEx(unsigned int threads, unsigned int /*stackS
     pool->maxQueued = maxQueued;
     for (unsigned int i = 0; i < threads; ++i)
     {
-        pool->workers.emplace_back([pool] {
-            for (;;)
+        pool->workers.emplace_back(
+            [pool]
             {
-                std::pair<KOLT_JOB_PROC, void*> job;
+                for (;;)
                 {
-                    std::unique_lock<std::mutex> lock(pool->mutex);
-                    pool->cond.wait(lock, [pool] { return pool->stopping || !pool->jobs.empty(); });
-                    if (pool->jobs.empty())
-                        return;
-                    job = pool->jobs.front();
-                    pool->jobs.pop_front();
+                    std::pair<KOLT_JOB_PROC, void*> job;
+                    {
+                        std::unique_lock<std::mutex> lock(pool->mutex);
+                        pool->cond.wait(lock, [pool] { return pool->stopping || !pool->jobs.empty(); });
+                        if (pool->jobs.empty())
+                            return;
+                        job = pool->jobs.front();
+                        pool->jobs.pop_front();
+                    }
+                    pool->space.notify_one();
+                    job.first(job.second);
                 }
-                pool->space.notify_one();
-                job.first(job.second);
-            }
-        });
+            });
     }
     return pool;
 }
@@ -353,7 +361,10 @@ int KOLT_ThreadPool_Destroy(KOLT_HANDLE handle)
 }
 
 // ---- time ----------------------------------------------------------------------------------
-void KOLT_Sleep(unsigned int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void KOLT_Sleep(unsigned int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 uint64_t KOLT_GetTimeTick64()
 {
@@ -361,7 +372,10 @@ uint64_t KOLT_GetTimeTick64()
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-uint32_t KOLT_GetTimeTick() { return static_cast<uint32_t>(KOLT_GetTimeTick64()); }
+uint32_t KOLT_GetTimeTick()
+{
+    return static_cast<uint32_t>(KOLT_GetTimeTick64());
+}
 
 // ---- debugger output -----------------------------------------------------------------------
 void KOLT_OutputDebug(const char* format, ...)
@@ -379,7 +393,10 @@ void KOLT_OutputDebug(const char* format, ...)
         std::fputc('\n', stderr);
 }
 
-int KOLT_GetLastError() { return t_lastError; }
+int KOLT_GetLastError()
+{
+    return t_lastError;
+}
 
 // ---- files ---------------------------------------------------------------------------------
 KOLT_FILE KOLT_OpenFile(const char* path, uint32_t flags, uint32_t /*mode*/)
@@ -557,11 +574,20 @@ int KOLT_GetCurExePath(char* buffer, uint32_t size)
 }
 
 // ---- dynamic libraries -------------------------------------------------------------------
-KOLT_HANDLE KOLT_LoadDSo(const char* path) { return path ? ::dlopen(path, RTLD_NOW | RTLD_LOCAL) : nullptr; }
+KOLT_HANDLE KOLT_LoadDSo(const char* path)
+{
+    return path ? ::dlopen(path, RTLD_NOW | RTLD_LOCAL) : nullptr;
+}
 
-void* KOLT_GetDsoSym(KOLT_HANDLE dso, const char* name) { return dso && name ? ::dlsym(dso, name) : nullptr; }
+void* KOLT_GetDsoSym(KOLT_HANDLE dso, const char* name)
+{
+    return dso && name ? ::dlsym(dso, name) : nullptr;
+}
 
-int KOLT_UnloadDSo(KOLT_HANDLE dso) { return dso && ::dlclose(dso) == 0 ? 0 : -1; }
+int KOLT_UnloadDSo(KOLT_HANDLE dso)
+{
+    return dso && ::dlclose(dso) == 0 ? 0 : -1;
+}
 
 // ---- network names -------------------------------------------------------------------------
 int KOLT_InetPton(int family, const char* text, void* out)
@@ -578,7 +604,10 @@ namespace
 std::atomic<KOLT_HOST_RESOLVER> g_hostResolver{nullptr};
 }
 
-void KOLT_SetHostResolver(KOLT_HOST_RESOLVER resolver) { g_hostResolver = resolver; }
+void KOLT_SetHostResolver(KOLT_HOST_RESOLVER resolver)
+{
+    g_hostResolver = resolver;
+}
 
 KOLT_ADDRINFO* KOLT_NewAddrInfo(int family, const void* address)
 {

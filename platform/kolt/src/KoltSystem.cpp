@@ -1,4 +1,4 @@
-#include "kolt/KoltSystem.h"
+#include <kolt/KoltSystem.h>
 
 #include <net/if.h>
 #include <sys/resource.h>

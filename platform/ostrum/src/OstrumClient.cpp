@@ -1,7 +1,7 @@
 // The MF_ calls: a table of open clients, each bound to one stream-media server of the world.
 
-#include "ostrum/Ostrum.h"
-#include "quadrel/SimWorld.h"
+#include <ostrum/Ostrum.h>
+#include <quadrel/SimWorld.h>
 
 #include <map>
 #include <mutex>

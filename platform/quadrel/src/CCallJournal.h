@@ -1,7 +1,7 @@
 #pragma once
 // Every call into the stand-ins, newest last, bounded so a long demo run does not grow without end.
 
-#include "quadrel/SimControl.h"
+#include <quadrel/SimControl.h>
 
 #include <deque>
 #include <mutex>

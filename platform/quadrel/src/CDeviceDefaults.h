@@ -1,7 +1,7 @@
 #pragma once
 // Factory defaults per device kind and type, and the limits a device description must keep.
 
-#include "quadrel/SimControl.h"
+#include <quadrel/SimControl.h>
 
 namespace QuadrelSim
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Faults injected by tests, consumed by the calls they match, in the order they were injected.
 
-#include "quadrel/SimControl.h"
+#include <quadrel/SimControl.h>
 
 #include <atomic>
 #include <list>

@@ -1,5 +1,5 @@
 #include "CSimWorld.h"
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 // One device of the world: its description, its state and its stored configuration blocks.
 
-#include "quadrel/Quadrel.h"
-#include "quadrel/SimControl.h"
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
 
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 #include "CSimDevice.h"
 #include "CTestPicture.h"
 #include "CWorldFile.h"
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <QtCore/QFile>
 
@@ -48,7 +48,10 @@ int ResolveWorldHost(const char* host, KOLT_ADDRINFO** result)
 }
 } // namespace
 
-CSimWorld::CSimWorld() { KOLT_SetHostResolver(&ResolveWorldHost); }
+CSimWorld::CSimWorld()
+{
+    KOLT_SetHostResolver(&ResolveWorldHost);
+}
 
 CSimWorld::~CSimWorld()
 {

@@ -6,9 +6,9 @@
 #include "CFaultPlan.h"
 #include "CWorldClock.h"
 #include "CWorldEvents.h"
-#include "quadrel/Quadrel.h"
-#include "quadrel/SimControl.h"
-#include "quadrel/SimWorld.h"
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
+#include <quadrel/SimWorld.h>
 
 #include <atomic>
 #include <map>

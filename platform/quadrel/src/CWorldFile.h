@@ -2,7 +2,7 @@
 // Reads a world description (QuadrelSim.xml). Strict: an unknown element or attribute or a bad
 // value rejects the whole file, so a typo never leaves a half-built world.
 
-#include "quadrel/SimControl.h"
+#include <quadrel/SimControl.h>
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The SDK's C entry points: argument checks, journal and faults, then the world does the work.
 
 #include "CSimWorld.h"
-#include "quadrel/Quadrel.h"
+#include <quadrel/Quadrel.h>
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "CSimWorld.h"
 #include "CTestPicture.h"
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <string>
 

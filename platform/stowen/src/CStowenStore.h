@@ -1,7 +1,7 @@
 #pragma once
 // The storage object of the picture mode: one file per object, in <folder>/AlarmPicture/<key>/<day>/.
 
-#include "stowen/Stowen.h"
+#include <stowen/Stowen.h>
 
 #include <QtCore/QString>
 

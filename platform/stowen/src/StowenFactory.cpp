@@ -1,5 +1,5 @@
 #include "CStowenStore.h"
-#include "stowen/StowenControl.h"
+#include <stowen/StowenControl.h>
 
 #include <atomic>
 #include <new>

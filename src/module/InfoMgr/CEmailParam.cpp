@@ -1,10 +1,10 @@
 #include "CEmailParam.h"
 
-#include "CSingleton.h"
-#include "CUserMgr.h"
-#include "FixedText.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgrText.h"
-#include "LogService.h"
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
 
 namespace Vexmira
 {

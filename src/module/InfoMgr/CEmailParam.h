@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CEmailDataProcess.h"
-#include "CErrorCode.h"
-#include "CNoncopyable.h"
+#include "DataProcess/CEmailDataProcess.h"
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "CEmap.h"
 
-#include "CError.h"
 #include "CGroup.h"
 #include "CHotSpot.h"
 #include "CHotZone.h"
 #include "CStream.h"
 #include "InfoMgrText.h"
+#include "Public/CError.h"
 
 #include <algorithm>
 #include <cmath>

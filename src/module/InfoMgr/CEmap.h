@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CEmapDataProcess.h"
 #include "CHandle.h"
 #include "CObservableEmap.h"
-#include "CObserver.h"
+#include "DataProcess/CEmapDataProcess.h"
+#include "Public/CObserver.h"
 
 #include <kolt/Kolt.h>
 

@@ -1,13 +1,13 @@
 #include "CEmapMgr.h"
 
 #include "CEmap.h"
-#include "CError.h"
 #include "CGroup.h"
 #include "CGroupMgr.h"
 #include "CHotZone.h"
-#include "CNetSysTransaction.h"
-#include "DataProcessHelper.h"
-#include "FixedText.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "DataProcess/FixedText.h"
+#include "Public/CError.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CHandle.h"
-#include "CNoncopyable.h"
-#include "CObserver.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CObserver.h"
+#include "Public/CSingleton.h"
 
 #include <kolt/Kolt.h>
 

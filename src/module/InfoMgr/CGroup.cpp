@@ -1,17 +1,17 @@
 #include "CGroup.h"
 
-#include "CChannel.h"
-#include "CDevice.h"
-#include "CDeviceMgr.h"
-#include "CError.h"
 #include "CGroupRows.h"
-#include "CNetSysTransaction.h"
-#include "CSingleton.h"
 #include "CStream.h"
-#include "CStreamDataProcess.h"
-#include "CWalluxBridge.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CStreamDataProcess.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgrText.h"
-#include "LogService.h"
+#include "Log/LogService.h"
+#include "Public/CError.h"
+#include "Public/CSingleton.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CGroupDataProcess.h"
 #include "CHandle.h"
 #include "CObserableGroup.h"
-#include "CObserver.h"
+#include "DataProcess/CGroupDataProcess.h"
+#include "Public/CObserver.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,9 +1,9 @@
 #include "CGroupMgr.h"
 
-#include "CDeviceMgr.h"
 #include "CGroupRows.h"
 #include "CSMSMgr.h"
 #include "CStream.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgrText.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "CGroup.h"
 #include "CHandle.h"
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <mutex>
 #include <shared_mutex>

@@ -1,9 +1,9 @@
 #include "CGroupRows.h"
 
-#include "CGroupDataProcess.h"
-#include "CNetSysTransaction.h"
-#include "CStreamDataProcess.h"
-#include "DataProcessHelper.h"
+#include "DataProcess/CGroupDataProcess.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CStreamDataProcess.h"
+#include "DataProcess/DataProcessHelper.h"
 
 namespace Vexmira
 {

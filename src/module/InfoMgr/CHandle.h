@@ -6,8 +6,8 @@
 
 #include <kolt/Kolt.h>
 
-#include "CObservable.h"
-#include "CObserver.h"
+#include "Public/CObservable.h"
+#include "Public/CObserver.h"
 
 namespace Vexmira
 {

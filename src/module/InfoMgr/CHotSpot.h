@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CHandle.h"
-#include "CHotSpotDataProcess.h"
-#include "CObservable.h"
+#include "DataProcess/CHotSpotDataProcess.h"
+#include "Public/CObservable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CHotZoneDataProcess.h"
-#include "CObservable.h"
+#include "DataProcess/CHotZoneDataProcess.h"
+#include "Public/CObservable.h"
 
 #include <cstdint>
 #include <string>

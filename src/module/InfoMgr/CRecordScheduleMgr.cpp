@@ -1,7 +1,7 @@
 #include "CRecordScheduleMgr.h"
 
-#include "CRecordScheduleTemplateDataProcess.h"
-#include "FixedText.h"
+#include "DataProcess/CRecordScheduleTemplateDataProcess.h"
+#include "DataProcess/FixedText.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CNoncopyable.h"
 #include "CScheduleTemplate.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CErrorCode.h"
 #include "CObservableSMS.h"
-#include "CSMSDataProcess.h"
+#include "DataProcess/CSMSDataProcess.h"
+#include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
 

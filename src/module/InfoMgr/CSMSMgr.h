@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CErrorCode.h"
 #include "CHandle.h"
-#include "CNoncopyable.h"
 #include "CSMS.h"
-#include "CSingleton.h"
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <cstdint>
 #include <functional>

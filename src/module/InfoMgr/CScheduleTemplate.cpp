@@ -1,7 +1,7 @@
 #include "CScheduleTemplate.h"
 
-#include "CError.h"
-#include "CRecordScheduleTemplateDataProcess.h"
+#include "DataProcess/CRecordScheduleTemplateDataProcess.h"
+#include "Public/CError.h"
 
 namespace Vexmira
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CRecordScheduleDataProcess.h"
-#include "CRecordingTimeDataProcess.h"
+#include "DataProcess/CRecordScheduleDataProcess.h"
+#include "DataProcess/CRecordingTimeDataProcess.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
 #include "CStream.h"
 
-#include "CChannel.h"
-#include "CError.h"
 #include "CGroup.h"
 #include "CSMS.h"
 #include "CSMSMgr.h"
-#include "CSingleton.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgrText.h"
+#include "Public/CError.h"
+#include "Public/CSingleton.h"
 
 #include <mutex>
 

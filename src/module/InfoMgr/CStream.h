@@ -2,8 +2,8 @@
 
 #include "CHandle.h"
 #include "CObservableStream.h"
-#include "CObserver.h"
-#include "CStreamDataProcess.h"
+#include "DataProcess/CStreamDataProcess.h"
+#include "Public/CObserver.h"
 
 #include <cstdint>
 #include <mutex>

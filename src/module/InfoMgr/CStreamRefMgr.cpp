@@ -1,8 +1,8 @@
 #include "CStreamRefMgr.h"
 
-#include "CChannel.h"
-#include "CDeviceDataProcess.h"
 #include "CStream.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 
 #include <algorithm>
 

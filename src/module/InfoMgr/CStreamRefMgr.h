@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CHandle.h"
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <kolt/Kolt.h>
 

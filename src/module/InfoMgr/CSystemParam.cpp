@@ -1,11 +1,11 @@
 #include "CSystemParam.h"
 
-#include "CSingleton.h"
-#include "CUserMgr.h"
-#include "FixedText.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgrText.h"
-#include "LogService.h"
-#include "Utilities.h"
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
+#include "Public/Utilities/Utilities.h"
 
 namespace Vexmira
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CErrorCode.h"
-#include "CNoncopyable.h"
-#include "CSystemParamDataProcess.h"
+#include "DataProcess/CSystemParamDataProcess.h"
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "CSystemParamMgr.h"
 
 #include "CEmailParam.h"
-#include "CError.h"
 #include "CSystemParam.h"
+#include "Public/CError.h"
 
 namespace Vexmira
 {

@@ -2,12 +2,12 @@
 
 #include "CGroup.h"
 #include "CGroupMgr.h"
-#include "CNetSysTransaction.h"
-#include "CRealStreamMgr.h"
-#include "CSQLite3Recordset.h"
 #include "CStream.h"
 #include "CStreamRefMgr.h"
-#include "DataProcessHelper.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "PreviewEx/CRealStreamMgr.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixedText.h"
+#include "DataProcess/FixedText.h"
 
 #include <cstring>
 #include <string>

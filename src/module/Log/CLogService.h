@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <atomic>
 #include <cstdarg>

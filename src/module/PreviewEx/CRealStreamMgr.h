@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CNoncopyable.h"
-#include "CRealStream.h"
-#include "CSingleton.h"
+#include "PreviewEx/Private/CRealStream.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <kolt/Kolt.h>
 

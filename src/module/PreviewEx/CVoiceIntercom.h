@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CErrorCode.h"
-#include "CNoncopyable.h"
 #include "CObservableVoiceIntercom.h"
-#include "CSingleton.h"
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <kolt/Kolt.h>
 

@@ -3,8 +3,7 @@
 class QObject;
 
 // Qt object created once with a parent that owns it; the getter only hands it out.
-template <typename T>
-class CObjectSingleton
+template <typename T> class CObjectSingleton
 {
 public:
     // A second call hands back the object that exists instead of making another.

@@ -1,11 +1,11 @@
 #include "CSyncTimeMgr.h"
 
-#include "CDeviceMgr.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "FixedText.h"
-#include "LogService.h"
-#include "Utilities.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Log/LogService.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CBaseThread.h"
-#include "CDeviceDataProcess.h"
-#include "CNoncopyable.h"
 #include "CObservableSyncTimeMgr.h"
-#include "CSingleton.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "Public/CBaseThread.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <condition_variable>
 #include <cstdint>

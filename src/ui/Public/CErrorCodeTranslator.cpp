@@ -1,6 +1,6 @@
 #include "CErrorCodeTranslator.h"
 
-#include "CErrorCode.h"
+#include "Public/CErrorCode.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <QString>
 

@@ -39,7 +39,11 @@ class KOLT_Guard
 {
 public:
     explicit KOLT_Guard(KOLT_Mutex& mutex) : m_pMutex(&mutex) { m_pMutex->Lock(); }
-    explicit KOLT_Guard(KOLT_Mutex* mutex) : m_pMutex(mutex) { if (m_pMutex) m_pMutex->Lock(); }
+    explicit KOLT_Guard(KOLT_Mutex* mutex) : m_pMutex(mutex)
+    {
+        if (m_pMutex)
+            m_pMutex->Lock();
+    }
     ~KOLT_Guard() { Release(); }
     KOLT_Guard(const KOLT_Guard&) = delete;
     KOLT_Guard& operator=(const KOLT_Guard&) = delete;
@@ -67,7 +71,7 @@ int KOLT_MutexDestroy(KOLT_MUTEX* mutex);
 using KOLT_SEM = KOLT_HANDLE;
 int KOLT_SemCreate(KOLT_SEM* sem, unsigned int initCount); // 0 or -1
 int KOLT_SemPost(KOLT_SEM* sem);
-int KOLT_SemWait(KOLT_SEM* sem);                             // waits without a limit
+int KOLT_SemWait(KOLT_SEM* sem);                              // waits without a limit
 int KOLT_SemTimedWait(KOLT_SEM* sem, unsigned int timeoutMs); // 0 taken, -1 timed out or failed
 int KOLT_SemDestroy(KOLT_SEM* sem);
 
@@ -155,7 +159,7 @@ int KOLT_WriteFile(KOLT_FILE file, const void* buffer, uint32_t length, uint32_t
 int KOLT_FileSeek(KOLT_FILE file, int64_t offset, int whence, int64_t* newPos);
 int KOLT_FileStat(KOLT_FILE file, KOLT_FILE_STAT* stat);
 int KOLT_PathStat(const char* path, KOLT_FILE_STAT* stat);
-int KOLT_DeleteFile(const char* path);   // 0 on success
+int KOLT_DeleteFile(const char* path); // 0 on success
 int KOLT_RenameFile(const char* from, const char* to);
 int KOLT_CopyFile(const char* from, const char* to, int failIfExists); // 0 or -1
 int KOLT_AccessFile(const char* path, int mode); // 0 exists (mode 0) or is accessible; -1 otherwise
@@ -191,5 +195,5 @@ void KOLT_SetHostResolver(KOLT_HOST_RESOLVER resolver);
 KOLT_ADDRINFO* KOLT_NewAddrInfo(int family, const void* address);
 
 // ---- runtime lifetime ----------------------------------------------------------------------
-int KOLT_Init();  // counted
+int KOLT_Init(); // counted
 int KOLT_Fini();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <list>
 

@@ -1,7 +1,7 @@
 #include "CAlarmFactoryV30.h"
 
 #include "CAlarmMgr.h"
-#include "CSingleton.h"
+#include "Public/CSingleton.h"
 
 namespace Vexmira
 {

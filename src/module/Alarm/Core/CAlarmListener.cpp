@@ -1,7 +1,7 @@
 #include "CAlarmListener.h"
 
 #include "CAlarmCenter.h"
-#include "CSingleton.h"
+#include "Public/CSingleton.h"
 
 namespace Vexmira
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CDecoderOutputDataProcess.h"
 #include "CObservableDecOutput.h"
+#include "DataProcess/CDecoderOutputDataProcess.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,15 +1,15 @@
 #include "CDecoder.h"
 
-#include "CDecoderOutputWndDivideDataProcess.h"
-#include "CError.h"
-#include "CErrorHandleCenter.h"
-#include "CNetSysTransaction.h"
-#include "CSingleton.h"
-#include "DataProcessHelper.h"
-#include "FixedText.h"
-#include "LogService.h"
-#include "ModuleText.h"
-#include "Utilities.h"
+#include "DataProcess/CDecoderOutputWndDivideDataProcess.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "DataProcess/FixedText.h"
+#include "Log/LogService.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CSingleton.h"
+#include "Public/ModuleText.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <quadrel/Quadrel.h>
 

@@ -2,10 +2,10 @@
 
 #include "CDecChannel.h"
 #include "CDecOutput.h"
-#include "CDecoderDataProcess.h"
-#include "CErrorCode.h"
-#include "CHandle.h"
 #include "CObservableDecoder.h"
+#include "DataProcess/CDecoderDataProcess.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
 

@@ -1,10 +1,10 @@
 #include "CDecoderMgr.h"
 
-#include "CAlarmGuardDataProcess.h"
-#include "CError.h"
-#include "CErrorHandleCenter.h"
-#include "CNetSysTransaction.h"
-#include "DataProcessHelper.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
 
 #include <mutex>
 

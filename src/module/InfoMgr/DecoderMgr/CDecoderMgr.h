@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CDecoder.h"
-#include "CHandle.h"
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <cstdint>
 #include <shared_mutex>

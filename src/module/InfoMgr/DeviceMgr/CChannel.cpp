@@ -1,10 +1,10 @@
 #include "CChannel.h"
 
 #include "CDevice.h"
-#include "CError.h"
-#include "CNVRMgr.h"
-#include "CNetSysTransaction.h"
-#include "FixedText.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CError.h"
 
 #include <quadrel/Quadrel.h>
 

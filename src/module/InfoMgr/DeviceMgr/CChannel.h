@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CChannelDataProcess.h"
-#include "CHandle.h"
 #include "CObservableChannel.h"
-#include "CObserver.h"
-#include "CPresetDataProcess.h"
+#include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CPresetDataProcess.h"
 #include "DeviceRecords.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CObserver.h"
 
 #include <kolt/Kolt.h>
 

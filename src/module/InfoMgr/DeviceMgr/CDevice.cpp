@@ -1,21 +1,22 @@
 #include "CDevice.h"
 
 #include "CAlarmIn.h"
-#include "CCameraParamCapability.h"
 #include "CChannel.h"
-#include "CChannelDataProcess.h"
-#include "CDeviceTypeSet.h"
-#include "CNetSysTransaction.h"
-#include "CSingleton.h"
-#include "CVoiceIntercom.h"
-#include "Utilities.h"
-#include "FixedText.h"
-#include "LogService.h"
-#include "ModuleText.h"
+#include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Log/LogService.h"
+#include "PreviewEx/CVoiceIntercom.h"
+#include "Public/CSingleton.h"
+#include "Public/ModuleText.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -26,13 +27,18 @@ namespace Vexmira
 namespace
 {
 
+// The labels read the SDK's reply through the module's own view of it.
+static_assert(sizeof(tagIPChannelCfgV40) == sizeof(QDR_IPPARA_CFG));
+static_assert(offsetof(tagIPChannelCfgV40, struStream) == offsetof(QDR_IPPARA_CFG, streams));
+static_assert(sizeof(tagIPStreamSlot) == sizeof(QDR_STREAM_MODE));
+static_assert(offsetof(tagIPStreamSlot, byIPID) == offsetof(QDR_STREAM_MODE, ipDevice));
+
 // The "D%d<-%d" label of an IP alarm input from a whole 64-channel IP configuration reply.
 std::string IPAlarmInLabel(const void* pIPParaReply, uint8_t byIPDevice, uint8_t byInput)
 {
-    const QDR_IP_ALARM_SOURCE struSource{byIPDevice, byInput};
-    return FormatIPAlarmInLabelV40(static_cast<const QDR_IPCHANNEL_CFG_V40*>(pIPParaReply), &struSource);
+    const tagIPAlarmSource struSource{byIPDevice, byInput};
+    return FormatIPAlarmInLabelV40(static_cast<const tagIPChannelCfgV40*>(pIPParaReply), &struSource);
 }
-
 
 constexpr int32_t LOCAL_ALARM_IN_COUNT = 32;
 constexpr int32_t IP_ALARM_IN_BASE = 32;
@@ -936,8 +942,7 @@ std::string CDevice::AlarmInName(const uint8_t* pAlarmInReply, const std::string
 AlarmInHandle CDevice::CreateIPAlarmIn(const uint8_t* pAlarmInReply, const void* pIPParaReply, int32_t iEntry,
                                        uint8_t byIPDevice, uint8_t byInput)
 {
-    const std::string strName =
-        AlarmInName(pAlarmInReply, IPAlarmInLabel(pIPParaReply, byIPDevice, byInput));
+    const std::string strName = AlarmInName(pAlarmInReply, IPAlarmInLabel(pIPParaReply, byIPDevice, byInput));
     return AlarmInHandle(
         new CAlarmIn(IP_ALARM_IN_BASE + iEntry, strName, 1, this, LinkedChannels(pAlarmInReply)), true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CDeviceDataProcess.h"
-#include "CErrorCode.h"
-#include "CHandle.h"
 #include "CObservableDevice.h"
+#include "DataProcess/CDeviceDataProcess.h"
 #include "DeviceRecords.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
 

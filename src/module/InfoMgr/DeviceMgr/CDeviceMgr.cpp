@@ -1,13 +1,13 @@
 #include "CDeviceMgr.h"
 
-#include "CAlarmGuardDataProcess.h"
 #include "CChannel.h"
-#include "CChannelDataProcess.h"
 #include "CDevice.h"
-#include "CDeviceTypeSet.h"
-#include "CNetSysTransaction.h"
-#include "DataProcessHelper.h"
-#include "FixedText.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,7 +148,8 @@ CHandle<CDevice> CDeviceMgr::AddDeviceByAddress(const std::string& strName, cons
                                                 const std::string& strPassword,
                                                 const std::string& strMulticast)
 {
-    return AddDeviceAt(CDevice::LOGIN_BY_ADDRESS, strName, strAddress, wPort, strUser, strPassword, strMulticast);
+    return AddDeviceAt(CDevice::LOGIN_BY_ADDRESS, strName, strAddress, wPort, strUser, strPassword,
+                       strMulticast);
 }
 
 CHandle<CDevice> CDeviceMgr::AddDeviceByHostName(const std::string& strName, const std::string& strAddress,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CDeviceDataProcess.h"
-#include "CErrorCode.h"
-#include "CHandle.h"
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <cstdint>
 #include <shared_mutex>
@@ -69,9 +69,9 @@ private:
     bool IsNameLoaded(const std::string& strName) const;
     CHandle<CDevice> Append(tagDeviceData& struData, int32_t iMadeUpCount);
     // Adds a device reached by address or host name, after the checks both forms share.
-    CHandle<CDevice> AddDeviceAt(int32_t iLoginType, const std::string& strName, const std::string& strAddress,
-                                 uint16_t wPort, const std::string& strUser, const std::string& strPassword,
-                                 const std::string& strMulticast);
+    CHandle<CDevice> AddDeviceAt(int32_t iLoginType, const std::string& strName,
+                                 const std::string& strAddress, uint16_t wPort, const std::string& strUser,
+                                 const std::string& strPassword, const std::string& strMulticast);
     int32_t IndexOfLocked(const CHandle<CDevice>& hDevice) const;
     static void DeleteRows(int32_t iDeviceLSH);
 

@@ -1,11 +1,11 @@
 #include "ChannelPicture.h"
 
 #include "CChannel.h"
-#include "CDeviceDataProcess.h"
-#include "Utilities.h"
-#include "FixedText.h"
-#include "LogService.h"
-#include "ModuleText.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "DataProcess/FixedText.h"
+#include "Log/LogService.h"
+#include "Public/ModuleText.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <kolt/Kolt.h>
 

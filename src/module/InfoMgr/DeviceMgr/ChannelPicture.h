@@ -1,7 +1,7 @@
 #pragma once
 // Still pictures of channels, kept as JPEG files in one folder per device under "ChannelPicture/".
 
-#include "CHandle.h"
+#include "InfoMgr/CHandle.h"
 
 #include <quadrel/Quadrel.h>
 

@@ -1,13 +1,13 @@
 #include "CFileMgr.h"
 
-#include "CGroup.h"
-#include "CStream.h"
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "FixedText.h"
-#include "LogService.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "Log/LogService.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <algorithm>
 #include <filesystem>

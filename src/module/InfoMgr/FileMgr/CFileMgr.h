@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CClipFileDataProcess.h"
-#include "CErrorCode.h"
-#include "CHandle.h"
-#include "CNoncopyable.h"
-#include "CSingleton.h"
-#include "CSnapshotFileDataProcess.h"
+#include "DataProcess/CClipFileDataProcess.h"
+#include "DataProcess/CSnapshotFileDataProcess.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <cstdint>
 #include <string>

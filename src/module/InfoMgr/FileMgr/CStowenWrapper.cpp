@@ -1,8 +1,8 @@
 #include "CStowenWrapper.h"
 
-#include "CSystemParam.h"
-#include "CSystemParamMgr.h"
-#include "FixedText.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
 
 #include <ctime>
 

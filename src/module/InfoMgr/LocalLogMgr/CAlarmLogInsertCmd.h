@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CAlarmLogDataProcess.h"
 #include "CLocalLogCmd.h"
+#include "DataProcess/CAlarmLogDataProcess.h"
 
 namespace Vexmira
 {

@@ -1,6 +1,6 @@
 #include "CAlarmLogUpdateCommentCmd.h"
 
-#include "CAlarmLogDataProcess.h"
+#include "DataProcess/CAlarmLogDataProcess.h"
 
 namespace Vexmira
 {

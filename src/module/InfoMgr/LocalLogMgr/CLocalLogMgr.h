@@ -1,13 +1,13 @@
 #pragma once
 
-#include "CAlarmLogDataProcess.h"
-#include "CBaseThread.h"
-#include "CNoncopyable.h"
-#include "COperationLogDataProcess.h"
-#include "CSingleton.h"
-#include "CSystemLogDataProcess.h"
+#include "DataProcess/CAlarmLogDataProcess.h"
+#include "DataProcess/COperationLogDataProcess.h"
+#include "DataProcess/CSystemLogDataProcess.h"
+#include "Public/CBaseThread.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
-#include "kolt/Kolt.h"
+#include <kolt/Kolt.h>
 
 #include <atomic>
 #include <cstdint>

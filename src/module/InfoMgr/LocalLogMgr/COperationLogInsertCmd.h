@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CLocalLogCmd.h"
-#include "COperationLogDataProcess.h"
+#include "DataProcess/COperationLogDataProcess.h"
 
 namespace Vexmira
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CLocalLogCmd.h"
-#include "CSystemLogDataProcess.h"
+#include "DataProcess/CSystemLogDataProcess.h"
 
 namespace Vexmira
 {

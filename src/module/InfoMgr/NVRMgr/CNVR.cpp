@@ -1,10 +1,10 @@
 #include "CNVR.h"
 
-#include "CError.h"
 #include "CNVRMgr.h"
-#include "InfoMgrText.h"
-#include "LogService.h"
-#include "Utilities.h"
+#include "InfoMgr/InfoMgrText.h"
+#include "Log/LogService.h"
+#include "Public/CError.h"
+#include "Public/Utilities/Utilities.h"
 
 #include <quadrel/Quadrel.h>
 

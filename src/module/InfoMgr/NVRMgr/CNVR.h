@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CErrorCode.h"
-#include "CNVRDataProcess.h"
 #include "CObservableNVR.h"
+#include "DataProcess/CNVRDataProcess.h"
+#include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
 

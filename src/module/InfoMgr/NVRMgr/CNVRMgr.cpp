@@ -1,9 +1,9 @@
 #include "CNVRMgr.h"
 
-#include "CAlarmGuardDataProcess.h"
-#include "CNetSysTransaction.h"
-#include "DataProcessHelper.h"
-#include "InfoMgrText.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/InfoMgrText.h"
 
 #include <utility>
 

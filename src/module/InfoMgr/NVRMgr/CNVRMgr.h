@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CHandle.h"
 #include "CNVR.h"
-#include "CNoncopyable.h"
-#include "CSingleton.h"
+#include "InfoMgr/CHandle.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <kolt/Kolt.h>
 

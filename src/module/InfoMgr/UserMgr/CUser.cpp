@@ -1,12 +1,12 @@
 #include "CUser.h"
 
-#include "CNetSysTransaction.h"
 #include "CPasswordHash.h"
-#include "CSingleton.h"
 #include "CUserMgr.h"
-#include "FixedText.h"
-#include "InfoMgrText.h"
-#include "LogService.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/InfoMgrText.h"
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
 #include "UserRights.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CErrorCode.h"
-#include "CUserDataProcess.h"
-#include "CUserPermissionDataProcess.h"
+#include "DataProcess/CUserDataProcess.h"
+#include "DataProcess/CUserPermissionDataProcess.h"
+#include "Public/CErrorCode.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,10 +1,10 @@
 #include "CUserMgr.h"
 
-#include "CError.h"
-#include "CNetSysTransaction.h"
 #include "CPasswordHash.h"
-#include "FixedText.h"
-#include "InfoMgrText.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/InfoMgrText.h"
+#include "Public/CError.h"
 #include "UserRights.h"
 
 #include <ctime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CNoncopyable.h"
-#include "CSingleton.h"
 #include "CUser.h"
+#include "Public/CNoncopyable.h"
+#include "Public/CSingleton.h"
 
 #include <cstdint>
 #include <mutex>

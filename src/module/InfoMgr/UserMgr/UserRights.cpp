@@ -1,6 +1,6 @@
 #include "UserRights.h"
 
-#include "CError.h"
+#include "Public/CError.h"
 
 #include <algorithm>
 #include <array>

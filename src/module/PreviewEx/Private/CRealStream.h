@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSMSDataProcess.h"
+#include "DataProcess/CSMSDataProcess.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "DebugConfig.h"
 
-#include "CXmlMarkup.h"
-#include "LogService.h"
-#include "Utilities.h"
-#include "kolt/Kolt.h"
+#include "Log/LogService.h"
+#include "Public/Markup/CXmlMarkup.h"
+#include "Public/Utilities/Utilities.h"
+#include <kolt/Kolt.h>
 
 #include <initializer_list>
 #include <sstream>

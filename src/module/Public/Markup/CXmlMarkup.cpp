@@ -1654,8 +1654,8 @@ bool CXmlMarkup::ReadTextFile(const std::string& strPath, std::string& strDoc, s
 bool CXmlMarkup::WriteTextFile(const std::string& strPath, const std::string& strDoc, std::string* pstrResult,
                                int32_t* pnDocFlags, std::string* pstrEncoding)
 {
-    return TransferTextFile(strPath, ((pnDocFlags ? *pnDocFlags : 0) & ~XDF_READING) | XDF_WRITING, pstrResult,
-                            pnDocFlags, pstrEncoding,
+    return TransferTextFile(strPath, ((pnDocFlags ? *pnDocFlags : 0) & ~XDF_READING) | XDF_WRITING,
+                            pstrResult, pnDocFlags, pstrEncoding,
                             [&strDoc](MarkupFile& file) { return file.WriteText(strDoc); });
 }
 

@@ -1,8 +1,8 @@
 #include "Utilities.h"
 
-#include "LogService.h"
-#include "kolt/Kolt.h"
-#include "kolt/KoltSystem.h"
+#include "Log/LogService.h"
+#include <kolt/Kolt.h>
+#include <kolt/KoltSystem.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -39,25 +39,22 @@ std::string FormatLabel(LabelDirection eDirection, int iChannel, int iNumber)
     return szLabel;
 }
 
-uint8_t SlotDeviceId(const QDR_IPCHANNEL_INFO& slot) { return slot.byIPID; }
-uint8_t SlotDeviceId(const QDR_STREAM_MODE& slot) { return slot.ipDevice; }
-
 // Label of the first of the given slots whose IP device id is the source's.
 template <typename Slot, size_t N>
 std::string FormatSlotLabel(LabelDirection eDirection, const Slot (&aSlots)[N],
-                            const QDR_IP_ALARM_SOURCE* pSource)
+                            const tagIPAlarmSource* pSource)
 {
     if (!pSource || pSource->byIPID == 0)
         return std::string();
     for (size_t i = 0; i < N; ++i)
     {
-        if (SlotDeviceId(aSlots[i]) == pSource->byIPID)
+        if (aSlots[i].byIPID == pSource->byIPID)
             return FormatLabel(eDirection, static_cast<int>(i) + 1, pSource->byNumber);
     }
     return std::string();
 }
 
-std::string FormatDirectLabel(LabelDirection eDirection, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatDirectLabel(LabelDirection eDirection, const tagIPAlarmSource* pSource)
 {
     if (!pSource || pSource->byIPID == 0 || pSource->byIPID >= 64)
         return std::string();
@@ -170,32 +167,32 @@ void MakeDirRecursive(const char* pszPath)
     }
 }
 
-std::string FormatIPAlarmInLabelV40(const QDR_IPCHANNEL_CFG_V40* pCfg, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatIPAlarmInLabelV40(const tagIPChannelCfgV40* pCfg, const tagIPAlarmSource* pSource)
 {
-    return pCfg ? FormatSlotLabel(LabelDirection::In, pCfg->streams, pSource) : std::string();
+    return pCfg ? FormatSlotLabel(LabelDirection::In, pCfg->struStream, pSource) : std::string();
 }
 
-std::string FormatIPAlarmOutLabelV40(const QDR_IPCHANNEL_CFG_V40* pCfg, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatIPAlarmOutLabelV40(const tagIPChannelCfgV40* pCfg, const tagIPAlarmSource* pSource)
 {
-    return pCfg ? FormatSlotLabel(LabelDirection::Out, pCfg->streams, pSource) : std::string();
+    return pCfg ? FormatSlotLabel(LabelDirection::Out, pCfg->struStream, pSource) : std::string();
 }
 
-std::string FormatIPAlarmInLabel(const QDR_IPCHANNEL_CFG* pCfg, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatIPAlarmInLabel(const tagIPChannelCfg* pCfg, const tagIPAlarmSource* pSource)
 {
     return pCfg ? FormatSlotLabel(LabelDirection::In, pCfg->struIPChan, pSource) : std::string();
 }
 
-std::string FormatIPAlarmOutLabel(const QDR_IPCHANNEL_CFG* pCfg, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatIPAlarmOutLabel(const tagIPChannelCfg* pCfg, const tagIPAlarmSource* pSource)
 {
     return pCfg ? FormatSlotLabel(LabelDirection::Out, pCfg->struIPChan, pSource) : std::string();
 }
 
-std::string FormatIPAlarmInLabelDirect(const void*, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatIPAlarmInLabelDirect(const void*, const tagIPAlarmSource* pSource)
 {
     return FormatDirectLabel(LabelDirection::In, pSource);
 }
 
-std::string FormatIPAlarmOutLabelDirect(const void*, const QDR_IP_ALARM_SOURCE* pSource)
+std::string FormatIPAlarmOutLabelDirect(const void*, const tagIPAlarmSource* pSource)
 {
     return FormatDirectLabel(LabelDirection::Out, pSource);
 }

@@ -23,13 +23,13 @@ void MakeDirRecursive(const char* pszPath);
 
 // Labels of IP alarm inputs ("D%d<-%d") and outputs ("D%d->%d"): the 1-based IP channel whose IP
 // device id matches the source's, and the source's number. Empty when the id is 0 or no channel has it.
-std::string FormatIPAlarmInLabelV40(const QDR_IPCHANNEL_CFG_V40* pCfg, const QDR_IP_ALARM_SOURCE* pSource);
-std::string FormatIPAlarmOutLabelV40(const QDR_IPCHANNEL_CFG_V40* pCfg, const QDR_IP_ALARM_SOURCE* pSource);
-std::string FormatIPAlarmInLabel(const QDR_IPCHANNEL_CFG* pCfg, const QDR_IP_ALARM_SOURCE* pSource);
-std::string FormatIPAlarmOutLabel(const QDR_IPCHANNEL_CFG* pCfg, const QDR_IP_ALARM_SOURCE* pSource);
+std::string FormatIPAlarmInLabelV40(const tagIPChannelCfgV40* pCfg, const tagIPAlarmSource* pSource);
+std::string FormatIPAlarmOutLabelV40(const tagIPChannelCfgV40* pCfg, const tagIPAlarmSource* pSource);
+std::string FormatIPAlarmInLabel(const tagIPChannelCfg* pCfg, const tagIPAlarmSource* pSource);
+std::string FormatIPAlarmOutLabel(const tagIPChannelCfg* pCfg, const tagIPAlarmSource* pSource);
 // The same with the IP device id itself as the channel, for ids 1 to 63.
-std::string FormatIPAlarmInLabelDirect(const void* pIgnored, const QDR_IP_ALARM_SOURCE* pSource);
-std::string FormatIPAlarmOutLabelDirect(const void* pIgnored, const QDR_IP_ALARM_SOURCE* pSource);
+std::string FormatIPAlarmInLabelDirect(const void* pIgnored, const tagIPAlarmSource* pSource);
+std::string FormatIPAlarmOutLabelDirect(const void* pIgnored, const tagIPAlarmSource* pSource);
 
 // Display name of a device-type code of the device SDK; "Unknown" for codes not in the table.
 std::string GetDeviceTypeName(uint32_t uCode);

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Checks the layout rules the compiler cannot see.
+
+  check-layout.py includes SOURCE_DIR
+      every bare quoted include names a file of the including file's own folder; a Private/ folder is
+      included only from the folder that owns it; module code includes nothing of the user interface;
+      no header path exists below both the module and the UI include root; no CMake file globs.
+  check-layout.py links LINK_GRAPH
+      no module or platform target links a UI (or the program's) target, and no platform target links
+      a module target. The graph is written at configure time (vx_write_link_graph).
+"""
+import os
+import re
+import sys
+
+CODE_DIRS = ('src', 'platform', 'tests', 'wallux', 'padrik', 'tools')
+CODE_EXT = ('.h', '.hpp', '.cpp', '.c')
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def walk(root, top):
+    for base, dirs, files in os.walk(os.path.join(root, top)):
+        # hidden folders and build trees (they hold a CMakeCache.txt) are not sources
+        dirs[:] = sorted(
+            d for d in dirs if not d.startswith('.') and not os.path.isfile(os.path.join(base, d, 'CMakeCache.txt'))
+        )
+        for name in sorted(files):
+            yield os.path.relpath(os.path.join(base, name), root)
+
+
+def include_roots(path):
+    """Where the quoted includes of a file may point, below the roots of its layer and the layers below."""
+    parts = path.split('/')
+    if parts[0] == 'src' and len(parts) > 2:
+        below = {'module': ['src/module'], 'ui': ['src/ui', 'src/module'], 'app': ['src/app', 'src/ui', 'src/module']}
+        return below.get(parts[1], [])
+    if parts[0] == 'platform' and len(parts) > 2:
+        return [f'platform/{parts[1]}/src', f'platform/{parts[1]}/include']
+    if parts[0] == 'tests':
+        return ['tests', 'src/module', 'src/ui', 'src/app']
+    return [parts[0], 'src/module', 'src/ui']
+
+
+def check_includes(root):
+    faults = []
+    code = [p for top in CODE_DIRS for p in walk(root, top) if p.endswith(CODE_EXT)]
+    for path in code:
+        folder = os.path.dirname(path)
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for match in INCLUDE.finditer(text):
+            name = match.group(1)
+            where = f'{path}:{text.count(chr(10), 0, match.start()) + 1}: "{name}"'
+            if '/' not in name:
+                if not os.path.isfile(os.path.join(root, folder, name)):
+                    faults.append(f'{where}: a bare name must be a file of the same folder')
+                continue
+            roots = [r for r in include_roots(path) if os.path.isfile(os.path.join(root, r, name))]
+            if not roots:
+                faults.append(f'{where}: names no file below the include roots {include_roots(path)}')
+                continue
+            if '/Private/' in name:
+                owner = os.path.join(roots[0], name.split('/Private/')[0])
+                if not (folder + '/').startswith(owner + '/'):
+                    faults.append(f'{where}: a Private/ folder belongs to {owner} alone')
+    for path in walk(root, 'src/ui'):
+        if path.endswith(CODE_EXT) and os.path.isfile(os.path.join(root, 'src/module', path[len('src/ui/'):])):
+            faults.append(f'{path}: the same path exists below the module include root')
+    for path in walk(root, '.'):
+        if os.path.basename(path) == 'CMakeLists.txt' or path.endswith('.cmake'):
+            with open(os.path.join(root, path), encoding='utf-8') as f:
+                if re.search(r'file\s*\(\s*GLOB', f.read(), re.I):
+                    faults.append(f'{path}: source and folder lists are explicit, no file(GLOB)')
+    return faults
+
+
+def layer(folder):
+    for prefix, name in (('src/module', 'module'), ('src/ui', 'ui'), ('src/app', 'app'), ('platform', 'platform')):
+        if folder == prefix or folder.startswith(prefix + '/'):
+            return name
+    return 'other'
+
+
+FORBIDDEN = {'module': {'ui', 'app'}, 'platform': {'ui', 'app', 'module'}}
+
+
+def check_links(graph_file):
+    folders = {}
+    edges = []
+    with open(graph_file, encoding='utf-8') as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 3 and parts[0] == 'target':
+                folders[parts[1]] = parts[2]
+            elif len(parts) == 3 and parts[0] == 'link':
+                edges.append((parts[1], parts[2]))
+    if not folders:
+        return [f'{graph_file}: no targets']
+    faults = []
+    for source, target in edges:
+        if source not in folders or target not in folders:
+            continue
+        a, b = layer(folders[source]), layer(folders[target])
+        if b in FORBIDDEN.get(a, ()):
+            faults.append(f'{source} ({a}, {folders[source]}) links {target} ({b}, {folders[target]})')
+    return faults
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ('includes', 'links'):
+        print(__doc__)
+        return 2
+    faults = check_includes(sys.argv[2]) if sys.argv[1] == 'includes' else check_links(sys.argv[2])
+    for fault in faults:
+        print(fault)
+    print(f'{len(faults)} fault(s)')
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

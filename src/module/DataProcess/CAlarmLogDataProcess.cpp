@@ -1,0 +1,149 @@
+#include "CAlarmLogDataProcess.h"
+
+#include "CSQLite3Recordset.h"
+#include "DataProcessHelper.h"
+#include "FixedText.h"
+#include "Log/LogService.h"
+#include "Public/FormatDateTime.h"
+
+#include <new>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+constexpr const char* kSelectHead = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
+
+// Keys of the lists are compared as unsigned 32-bit numbers, so that a -1 in a list names no row
+// (NVR and decoder alarms carry DeviceLSH -1 and are never found through a device list).
+void AppendUnsignedKeys(std::string& sql, CSQLiteParams& params, const char* fragment,
+                        const std::vector<int32_t>& keys)
+{
+    for (int32_t key : keys)
+    {
+        sql += fragment;
+        params.emplace_back(static_cast<uint32_t>(key));
+    }
+}
+
+void ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
+{
+    row.LSH = rs.GetInt(0);
+    row.DeviceLSH = rs.GetInt(1);
+    row.ChannelLSH = rs.GetInt(2);
+    row.NVRLSH = rs.GetInt(3);
+    row.DecoderLSH = rs.GetInt(4);
+    row.HappenTime = rs.GetDateTime(5);
+    row.LogType = rs.GetInt(6);
+    CopyFixedText(row.Content, rs.GetString(7));
+    CopyFixedText(row.Details, rs.GetString(8));
+    row.CurrentUserLSH = rs.GetInt(9);
+    CopyFixedText(row.Comment, rs.GetString(10));
+    row.IsSnapshot = rs.GetInt(11) != 0;
+    row.SnapShotFileLSH = rs.GetInt(12);
+}
+
+// Appends every row; when memory runs out the rows read so far stay and the shortage is logged.
+bool ReadRows(const std::string& sql, const CSQLiteParams& params, std::vector<ALARM_LOG_DATA>& out)
+{
+    try
+    {
+        return QueryRows(sql, params,
+                         [&out](const CSQLite3Recordset& rs)
+                         {
+                             ALARM_LOG_DATA row;
+                             ReadRow(rs, row);
+                             out.push_back(row);
+                         });
+    }
+    catch (const std::bad_alloc&)
+    {
+        WriteLog(
+            LOG_ERR, __FILE__, __LINE__,
+            "[qe]CAlarmLogDataProcess::Select, vector exceeds the maximum limit, max size: %d, real size: %d",
+            static_cast<int>(out.max_size()), static_cast<int>(out.size()));
+        return false;
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& CAlarmLogDataProcess::Columns()
+{
+    static const std::vector<std::string> s_columns = {
+        "LSH",     "DeviceLSH", "ChannelLSH",     "NVRLSH",  "DecoderLSH", "HappenTime",     "LogType",
+        "Content", "Details",   "CurrentUserLSH", "Comment", "IsSnapshot", "SnapShotFileLSH"};
+    return s_columns;
+}
+
+bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
+{
+    return InsertSQL(
+        "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, "
+        "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        {row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH, FormatDateTime(row.HappenTime),
+         row.LogType, row.Content, row.Details, row.CurrentUserLSH, row.Comment, row.IsSnapshot ? 1 : 0,
+         row.SnapShotFileLSH},
+        row.LSH);
+}
+
+bool CAlarmLogDataProcess::UpdateComment(const std::string& comment, int32_t lsh)
+{
+    return ExecuteSQL("UPDATE TLog_Alarm SET Comment = ? WHERE (LSH = ?);", {comment, lsh});
+}
+
+bool CAlarmLogDataProcess::DeleteBefore(int64_t time)
+{
+    return ExecuteSQL("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {FormatDateTime(time)});
+}
+
+bool CAlarmLogDataProcess::Select(std::vector<ALARM_LOG_DATA>& out, int32_t logType, int32_t currentUserLSH,
+                                  const std::vector<int32_t>& deviceLSHs,
+                                  const std::vector<int32_t>& channelLSHs, int64_t beginTime, int64_t endTime)
+{
+    out.clear();
+    if (deviceLSHs.empty() || channelLSHs.empty())
+        return true;
+
+    std::string sql = kSelectHead;
+    CSQLiteParams params{FormatDateTime(beginTime), FormatDateTime(endTime)};
+    if (logType != -1)
+    {
+        sql += " AND LogType = ?";
+        params.emplace_back(logType);
+    }
+    if (currentUserLSH != -1)
+    {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(static_cast<uint32_t>(currentUserLSH));
+    }
+    sql += " AND (1 = 0";
+    AppendUnsignedKeys(sql, params, " OR DeviceLSH = ?", deviceLSHs);
+    sql += ") AND (ChannelLSH = -1";
+    AppendUnsignedKeys(sql, params, " OR ChannelLSH = ?", channelLSHs);
+    sql += "));";
+    return ReadRows(sql, params, out);
+}
+
+bool CAlarmLogDataProcess::Select(std::vector<ALARM_LOG_DATA>& out, int32_t logType, int32_t currentUserLSH,
+                                  int64_t beginTime, int64_t endTime)
+{
+    if (logType != -1 && logType != 8)
+        return true;
+
+    std::string sql = kSelectHead;
+    CSQLiteParams params{FormatDateTime(beginTime), FormatDateTime(endTime)};
+    sql += " AND DecoderLSH <> -1";
+    if (currentUserLSH != -1)
+    {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(static_cast<uint32_t>(currentUserLSH));
+    }
+    sql += ");";
+    return ReadRows(sql, params, out);
+}
+
+} // namespace Vexmira

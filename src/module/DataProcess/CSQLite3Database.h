@@ -1,0 +1,96 @@
+#pragma once
+
+#include "CSQLiteValue.h"
+#include <kolt/Kolt.h>
+
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Vexmira
+{
+
+class CSQLite3Recordset;
+
+// One SQLite connection in serialized mode, shared by many threads.
+//
+// Every statement runs under the connection's own re-entrant lock, and a transaction keeps that lock
+// from BeginTransaction to Commit or Rollback: the batch of one thread never takes in, nor loses,
+// the statements of another thread. A statement that fails inside a transaction marks the batch,
+// and its Commit then rolls the whole batch back.
+class CSQLite3Database
+{
+public:
+    CSQLite3Database();
+    ~CSQLite3Database();
+    CSQLite3Database(const CSQLite3Database&) = delete;
+    CSQLite3Database& operator=(const CSQLite3Database&) = delete;
+
+    // Read and write; a missing file is created readable and writable by the owner only.
+    // Throws CSQlite3Error and leaves the object closed on failure.
+    void Open(const std::string& path);
+    // Never creates or changes a file; throws CSQlite3Error when the file cannot be opened.
+    void OpenReadOnly(const std::string& path);
+    // An unfinished transaction is rolled back, never committed. False (handle kept) when SQLite
+    // refuses to close, e.g. while a recordset still holds a statement.
+    bool Close();
+    bool IsOpen() const;
+
+    // A script of constant statements without values (several statements allowed).
+    // False when closed; throws CSQlite3Error on failure.
+    bool Exec(const std::string& sql);
+    // One statement with '?' placeholders, one value per placeholder.
+    bool Exec(const std::string& sql, const CSQLiteParams& params);
+    // Prepares the first statement and attaches it to the recordset (cursor on the first row).
+    // A text without a statement leaves the recordset as it was and answers true.
+    bool Query(const std::string& sql, CSQLite3Recordset& recordset);
+    bool Query(const std::string& sql, const CSQLiteParams& params, CSQLite3Recordset& recordset);
+    // Runs one INSERT and hands back the key of the row it inserted (sqlite3_last_insert_rowid,
+    // read under the connection lock), -1 when the statement inserted no row.
+    bool Insert(const std::string& sql, const CSQLiteParams& params, int64_t& newKey);
+
+    // Never throw. Nested calls of the thread that holds the transaction only count levels.
+    bool BeginTransaction();
+    bool Commit();
+    bool Rollback();
+    // The same, reporting SQLite's failure as CSQlite3Error. CommitOrThrow answers false (after
+    // rolling back) when a statement of the batch failed; that failure was reported already.
+    void BeginTransactionOrThrow();
+    bool CommitOrThrow();
+    // True when the calling thread holds an open transaction of this connection.
+    bool IsInTransaction() const;
+
+    sqlite3* GetHandle() const { return m_pDb; }
+    const std::string& GetPath() const { return m_strPath; }
+
+private:
+    friend class CSQLite3Recordset;
+
+    void OpenWithFlags(const std::string& path, int flags);
+    void Lock() const { m_mtxConnection.Lock(); }
+    void Unlock() const { m_mtxConnection.Unlock(); }
+    // Called with the lock held: a statement failed; a running batch must not be committed.
+    void MarkFailed();
+    sqlite3_stmt* Prepare(const std::string& sql, const CSQLiteParams& params);
+    // Called with the lock held: finalizes the statement, marks the failure and throws it.
+    [[noreturn]] void FailStatement(sqlite3_stmt* stmt, int code, const std::string& message);
+    // Steps the statement through all its rows; a failure finalizes it and is thrown.
+    void StepToEnd(sqlite3_stmt* stmt);
+    [[noreturn]] void ThrowLastError();
+    void EndTransaction();
+    // Takes one level of the lock; false, with nothing held, when the calling thread has no open
+    // transaction.
+    bool LockOpenTransaction();
+    // Called with the lock held at the outermost level: drops the batch and ends the transaction.
+    void RollbackOutermost();
+
+    mutable KOLT_Mutex m_mtxConnection;
+    sqlite3* m_pDb;
+    std::string m_strPath;
+    int m_iTransactionDepth;
+    bool m_bTransactionFailed;
+};
+
+} // namespace Vexmira

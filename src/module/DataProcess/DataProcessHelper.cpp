@@ -1,0 +1,234 @@
+#include "DataProcessHelper.h"
+
+#include "CSQLite3Database.h"
+#include "CSQLite3Recordset.h"
+#include "CSQlite3Error.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CSingleton.h"
+#include "Public/ModuleText.h"
+#include <kolt/Kolt.h>
+
+#include <atomic>
+#include <locale>
+#include <memory>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// One shared connection: created once, opened on first use, kept for the whole run.
+class CSharedConnection
+{
+public:
+    explicit CSharedConnection(const char* fileName) : m_pszFileName(fileName) {}
+
+    CSQLite3Database* Get()
+    {
+        if (CSQLite3Database* ready = m_pReady.load(std::memory_order_acquire))
+            return ready;
+        KOLT_Guard guard(m_mtxCreate);
+        if (!m_pDatabase)
+            m_pDatabase = std::make_unique<CSQLite3Database>();
+        if (!m_pDatabase->IsOpen())
+        {
+            try
+            {
+                m_pDatabase->Open(ApplicationDirectory + m_pszFileName);
+            }
+            catch (const CSQlite3Error& e)
+            {
+                throw CError(CError::SQLiteFailure, e.GetErrorMessage(), e.GetErrorCode());
+            }
+        }
+        m_pReady.store(m_pDatabase.get(), std::memory_order_release);
+        return m_pDatabase.get();
+    }
+
+    bool Release()
+    {
+        KOLT_Guard guard(m_mtxCreate);
+        m_pReady.store(nullptr, std::memory_order_release);
+        return !m_pDatabase || m_pDatabase->Close();
+    }
+
+private:
+    const char* m_pszFileName;
+    KOLT_Mutex m_mtxCreate;
+    std::unique_ptr<CSQLite3Database> m_pDatabase;
+    std::atomic<CSQLite3Database*> m_pReady{nullptr};
+};
+
+// Never destroyed: objects that are destroyed at exit may still write through them. Module shut-down
+// closes them with ReleaseDatabaseConnections.
+CSharedConnection& NetSysConnection()
+{
+    static CSharedConnection* s_pConnection = new CSharedConnection("NetSys.db");
+    return *s_pConnection;
+}
+
+CSharedConnection& ResourceSysConnection()
+{
+    static CSharedConnection* s_pConnection = new CSharedConnection("ResourceSys.db");
+    return *s_pConnection;
+}
+
+bool Report(const CSQlite3Error& failure)
+{
+    return ReportSQLiteFailure(failure.GetErrorCode(), failure.GetErrorMessage());
+}
+
+} // namespace
+
+bool ReportSQLiteFailure(int code, const std::string& message)
+{
+    CError error(CError::SQLiteFailure, message, code);
+    if (CSingleton<CErrorHandleCenter>::GetInstance()->HandleError(error))
+        return false;
+    throw error;
+}
+
+CSQLite3Database* GetNetSysDB()
+{
+    return NetSysConnection().Get();
+}
+
+CSQLite3Database* GetResourceSysDB()
+{
+    return ResourceSysConnection().Get();
+}
+
+void ReleaseDatabaseConnections()
+{
+    NetSysConnection().Release();
+    ResourceSysConnection().Release();
+}
+
+bool ExecuteSQL(const std::string& sql, const CSQLiteParams& params)
+{
+    CSQLite3Database* db = GetNetSysDB();
+    try
+    {
+        return db->Exec(sql, params);
+    }
+    catch (const CSQlite3Error& e)
+    {
+        return Report(e);
+    }
+}
+
+bool QuerySQL(const std::string& sql, CSQLite3Recordset& recordset)
+{
+    return QuerySQL(sql, CSQLiteParams(), recordset);
+}
+
+bool QuerySQL(const std::string& sql, const CSQLiteParams& params, CSQLite3Recordset& recordset)
+{
+    CSQLite3Database* db = GetNetSysDB();
+    try
+    {
+        return db->Query(sql, params, recordset);
+    }
+    catch (const CSQlite3Error& e)
+    {
+        recordset.Finalize();
+        return Report(e);
+    }
+}
+
+bool QueryRows(const std::string& sql, const CSQLiteParams& params,
+               const std::function<void(const CSQLite3Recordset&)>& onRow)
+{
+    CSQLite3Database* db = GetNetSysDB();
+    try
+    {
+        // The recordset ends before a failure is reported, so no handler runs while it holds the
+        // connection.
+        CSQLite3Recordset recordset;
+        if (!db->Query(sql, params, recordset))
+            return false;
+        while (!recordset.IsEOF())
+        {
+            onRow(recordset);
+            recordset.MoveNext();
+        }
+        return true;
+    }
+    catch (const CSQlite3Error& e)
+    {
+        return Report(e);
+    }
+}
+
+bool QueryInt(const std::string& sql, const CSQLiteParams& params, int64_t& value)
+{
+    CSQLite3Database* db = GetNetSysDB();
+    try
+    {
+        CSQLite3Recordset recordset;
+        if (!db->Query(sql, params, recordset) || recordset.IsEOF() || recordset.GetColumnCount() < 1)
+            return false;
+        value = recordset.GetInt64(0);
+        return true;
+    }
+    catch (const CSQlite3Error& e)
+    {
+        return Report(e);
+    }
+}
+
+bool InsertSQL(const std::string& sql, const CSQLiteParams& params, int& newKey)
+{
+    CSQLite3Database* db = GetNetSysDB();
+    try
+    {
+        int64_t key = -1;
+        if (!db->Insert(sql, params, key))
+            return false;
+        newKey = static_cast<int>(key);
+        return true;
+    }
+    catch (const CSQlite3Error& e)
+    {
+        return Report(e);
+    }
+}
+
+void AppendKeyList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys)
+{
+    sql += " AND (1 = 0";
+    for (int key : keys)
+    {
+        sql += " OR ";
+        sql += column;
+        sql += " = ?";
+        params.emplace_back(key);
+    }
+    sql += ")";
+}
+
+std::string MakePlaceholders(size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += i == 0 ? "?" : ", ?";
+    return text;
+}
+
+std::string ReplaceAll(const char* text, const std::string& search, const std::string& replacement)
+{
+    std::string result = text ? text : "";
+    if (search.empty())
+        return result;
+    size_t position = 0;
+    while ((position = result.find(search, position)) != std::string::npos)
+    {
+        result.replace(position, search.size(), replacement);
+        position += replacement.size();
+    }
+    return result;
+}
+
+} // namespace Vexmira
