@@ -16,73 +16,97 @@ struct NamedReference
     int32_t nCode;
 };
 
-// The character entity references of HTML 4.01 plus apos, stored in lower case. Where two names
-// differ only in case, the capitalised one comes first and wins for both spellings.
+// The character entity references of HTML 4.01 plus apos, each under its own spelling. Where two
+// names differ only in case, the capitalised one comes first: it is what a reference in a case of its
+// own (&AMP;, &EACUTE;) falls back to.
 const NamedReference s_arrNamedReferences[] = {
-    {"aacute", 0x00C1},   {"aacute", 0x00E1},  {"acirc", 0x00C2},   {"acirc", 0x00E2},   {"acute", 0x00B4},
-    {"aelig", 0x00C6},    {"aelig", 0x00E6},   {"agrave", 0x00C0},  {"agrave", 0x00E0},  {"alefsym", 0x2135},
-    {"alpha", 0x0391},    {"alpha", 0x03B1},   {"amp", 0x0026},     {"and", 0x2227},     {"ang", 0x2220},
-    {"apos", 0x0027},     {"aring", 0x00C5},   {"aring", 0x00E5},   {"asymp", 0x2248},   {"atilde", 0x00C3},
-    {"atilde", 0x00E3},   {"auml", 0x00C4},    {"auml", 0x00E4},    {"bdquo", 0x201E},   {"beta", 0x0392},
-    {"beta", 0x03B2},     {"brvbar", 0x00A6},  {"bull", 0x2022},    {"cap", 0x2229},     {"ccedil", 0x00C7},
-    {"ccedil", 0x00E7},   {"cedil", 0x00B8},   {"cent", 0x00A2},    {"chi", 0x03A7},     {"chi", 0x03C7},
+    {"Aacute", 0x00C1},   {"aacute", 0x00E1},  {"Acirc", 0x00C2},   {"acirc", 0x00E2},   {"acute", 0x00B4},
+    {"AElig", 0x00C6},    {"aelig", 0x00E6},   {"Agrave", 0x00C0},  {"agrave", 0x00E0},  {"alefsym", 0x2135},
+    {"Alpha", 0x0391},    {"alpha", 0x03B1},   {"amp", 0x0026},     {"and", 0x2227},     {"ang", 0x2220},
+    {"apos", 0x0027},     {"Aring", 0x00C5},   {"aring", 0x00E5},   {"asymp", 0x2248},   {"Atilde", 0x00C3},
+    {"atilde", 0x00E3},   {"Auml", 0x00C4},    {"auml", 0x00E4},    {"bdquo", 0x201E},   {"Beta", 0x0392},
+    {"beta", 0x03B2},     {"brvbar", 0x00A6},  {"bull", 0x2022},    {"cap", 0x2229},     {"Ccedil", 0x00C7},
+    {"ccedil", 0x00E7},   {"cedil", 0x00B8},   {"cent", 0x00A2},    {"Chi", 0x03A7},     {"chi", 0x03C7},
     {"circ", 0x02C6},     {"clubs", 0x2663},   {"cong", 0x2245},    {"copy", 0x00A9},    {"crarr", 0x21B5},
-    {"cup", 0x222A},      {"curren", 0x00A4},  {"dagger", 0x2021},  {"dagger", 0x2020},  {"darr", 0x21D3},
-    {"darr", 0x2193},     {"deg", 0x00B0},     {"delta", 0x0394},   {"delta", 0x03B4},   {"diams", 0x2666},
-    {"divide", 0x00F7},   {"eacute", 0x00C9},  {"eacute", 0x00E9},  {"ecirc", 0x00CA},   {"ecirc", 0x00EA},
-    {"egrave", 0x00C8},   {"egrave", 0x00E8},  {"empty", 0x2205},   {"emsp", 0x2003},    {"ensp", 0x2002},
-    {"epsilon", 0x0395},  {"epsilon", 0x03B5}, {"equiv", 0x2261},   {"eta", 0x0397},     {"eta", 0x03B7},
-    {"eth", 0x00D0},      {"eth", 0x00F0},     {"euml", 0x00CB},    {"euml", 0x00EB},    {"euro", 0x20AC},
+    {"cup", 0x222A},      {"curren", 0x00A4},  {"Dagger", 0x2021},  {"dagger", 0x2020},  {"dArr", 0x21D3},
+    {"darr", 0x2193},     {"deg", 0x00B0},     {"Delta", 0x0394},   {"delta", 0x03B4},   {"diams", 0x2666},
+    {"divide", 0x00F7},   {"Eacute", 0x00C9},  {"eacute", 0x00E9},  {"Ecirc", 0x00CA},   {"ecirc", 0x00EA},
+    {"Egrave", 0x00C8},   {"egrave", 0x00E8},  {"empty", 0x2205},   {"emsp", 0x2003},    {"ensp", 0x2002},
+    {"Epsilon", 0x0395},  {"epsilon", 0x03B5}, {"equiv", 0x2261},   {"Eta", 0x0397},     {"eta", 0x03B7},
+    {"ETH", 0x00D0},      {"eth", 0x00F0},     {"Euml", 0x00CB},    {"euml", 0x00EB},    {"euro", 0x20AC},
     {"exist", 0x2203},    {"fnof", 0x0192},    {"forall", 0x2200},  {"frac12", 0x00BD},  {"frac14", 0x00BC},
-    {"frac34", 0x00BE},   {"frasl", 0x2044},   {"gamma", 0x0393},   {"gamma", 0x03B3},   {"ge", 0x2265},
-    {"gt", 0x003E},       {"harr", 0x21D4},    {"harr", 0x2194},    {"hearts", 0x2665},  {"hellip", 0x2026},
-    {"iacute", 0x00CD},   {"iacute", 0x00ED},  {"icirc", 0x00CE},   {"icirc", 0x00EE},   {"iexcl", 0x00A1},
-    {"igrave", 0x00CC},   {"igrave", 0x00EC},  {"image", 0x2111},   {"infin", 0x221E},   {"int", 0x222B},
-    {"iota", 0x0399},     {"iota", 0x03B9},    {"iquest", 0x00BF},  {"isin", 0x2208},    {"iuml", 0x00CF},
-    {"iuml", 0x00EF},     {"kappa", 0x039A},   {"kappa", 0x03BA},   {"lambda", 0x039B},  {"lambda", 0x03BB},
-    {"lang", 0x2329},     {"laquo", 0x00AB},   {"larr", 0x21D0},    {"larr", 0x2190},    {"lceil", 0x2308},
+    {"frac34", 0x00BE},   {"frasl", 0x2044},   {"Gamma", 0x0393},   {"gamma", 0x03B3},   {"ge", 0x2265},
+    {"gt", 0x003E},       {"hArr", 0x21D4},    {"harr", 0x2194},    {"hearts", 0x2665},  {"hellip", 0x2026},
+    {"Iacute", 0x00CD},   {"iacute", 0x00ED},  {"Icirc", 0x00CE},   {"icirc", 0x00EE},   {"iexcl", 0x00A1},
+    {"Igrave", 0x00CC},   {"igrave", 0x00EC},  {"image", 0x2111},   {"infin", 0x221E},   {"int", 0x222B},
+    {"Iota", 0x0399},     {"iota", 0x03B9},    {"iquest", 0x00BF},  {"isin", 0x2208},    {"Iuml", 0x00CF},
+    {"iuml", 0x00EF},     {"Kappa", 0x039A},   {"kappa", 0x03BA},   {"Lambda", 0x039B},  {"lambda", 0x03BB},
+    {"lang", 0x2329},     {"laquo", 0x00AB},   {"lArr", 0x21D0},    {"larr", 0x2190},    {"lceil", 0x2308},
     {"ldquo", 0x201C},    {"le", 0x2264},      {"lfloor", 0x230A},  {"lowast", 0x2217},  {"loz", 0x25CA},
     {"lrm", 0x200E},      {"lsaquo", 0x2039},  {"lsquo", 0x2018},   {"lt", 0x003C},      {"macr", 0x00AF},
-    {"mdash", 0x2014},    {"micro", 0x00B5},   {"middot", 0x00B7},  {"minus", 0x2212},   {"mu", 0x039C},
+    {"mdash", 0x2014},    {"micro", 0x00B5},   {"middot", 0x00B7},  {"minus", 0x2212},   {"Mu", 0x039C},
     {"mu", 0x03BC},       {"nabla", 0x2207},   {"nbsp", 0x00A0},    {"ndash", 0x2013},   {"ne", 0x2260},
-    {"ni", 0x220B},       {"not", 0x00AC},     {"notin", 0x2209},   {"nsub", 0x2284},    {"ntilde", 0x00D1},
-    {"ntilde", 0x00F1},   {"nu", 0x039D},      {"nu", 0x03BD},      {"oacute", 0x00D3},  {"oacute", 0x00F3},
-    {"ocirc", 0x00D4},    {"ocirc", 0x00F4},   {"oelig", 0x0152},   {"oelig", 0x0153},   {"ograve", 0x00D2},
-    {"ograve", 0x00F2},   {"oline", 0x203E},   {"omega", 0x03A9},   {"omega", 0x03C9},   {"omicron", 0x039F},
+    {"ni", 0x220B},       {"not", 0x00AC},     {"notin", 0x2209},   {"nsub", 0x2284},    {"Ntilde", 0x00D1},
+    {"ntilde", 0x00F1},   {"Nu", 0x039D},      {"nu", 0x03BD},      {"Oacute", 0x00D3},  {"oacute", 0x00F3},
+    {"Ocirc", 0x00D4},    {"ocirc", 0x00F4},   {"OElig", 0x0152},   {"oelig", 0x0153},   {"Ograve", 0x00D2},
+    {"ograve", 0x00F2},   {"oline", 0x203E},   {"Omega", 0x03A9},   {"omega", 0x03C9},   {"Omicron", 0x039F},
     {"omicron", 0x03BF},  {"oplus", 0x2295},   {"or", 0x2228},      {"ordf", 0x00AA},    {"ordm", 0x00BA},
-    {"oslash", 0x00D8},   {"oslash", 0x00F8},  {"otilde", 0x00D5},  {"otilde", 0x00F5},  {"otimes", 0x2297},
-    {"ouml", 0x00D6},     {"ouml", 0x00F6},    {"para", 0x00B6},    {"part", 0x2202},    {"permil", 0x2030},
-    {"perp", 0x22A5},     {"phi", 0x03A6},     {"phi", 0x03C6},     {"pi", 0x03A0},      {"pi", 0x03C0},
-    {"piv", 0x03D6},      {"plusmn", 0x00B1},  {"pound", 0x00A3},   {"prime", 0x2033},   {"prime", 0x2032},
-    {"prod", 0x220F},     {"prop", 0x221D},    {"psi", 0x03A8},     {"psi", 0x03C8},     {"quot", 0x0022},
-    {"radic", 0x221A},    {"rang", 0x232A},    {"raquo", 0x00BB},   {"rarr", 0x21D2},    {"rarr", 0x2192},
+    {"Oslash", 0x00D8},   {"oslash", 0x00F8},  {"Otilde", 0x00D5},  {"otilde", 0x00F5},  {"otimes", 0x2297},
+    {"Ouml", 0x00D6},     {"ouml", 0x00F6},    {"para", 0x00B6},    {"part", 0x2202},    {"permil", 0x2030},
+    {"perp", 0x22A5},     {"Phi", 0x03A6},     {"phi", 0x03C6},     {"Pi", 0x03A0},      {"pi", 0x03C0},
+    {"piv", 0x03D6},      {"plusmn", 0x00B1},  {"pound", 0x00A3},   {"Prime", 0x2033},   {"prime", 0x2032},
+    {"prod", 0x220F},     {"prop", 0x221D},    {"Psi", 0x03A8},     {"psi", 0x03C8},     {"quot", 0x0022},
+    {"radic", 0x221A},    {"rang", 0x232A},    {"raquo", 0x00BB},   {"rArr", 0x21D2},    {"rarr", 0x2192},
     {"rceil", 0x2309},    {"rdquo", 0x201D},   {"real", 0x211C},    {"reg", 0x00AE},     {"rfloor", 0x230B},
-    {"rho", 0x03A1},      {"rho", 0x03C1},     {"rlm", 0x200F},     {"rsaquo", 0x203A},  {"rsquo", 0x2019},
-    {"sbquo", 0x201A},    {"scaron", 0x0160},  {"scaron", 0x0161},  {"sdot", 0x22C5},    {"sect", 0x00A7},
-    {"shy", 0x00AD},      {"sigma", 0x03A3},   {"sigma", 0x03C3},   {"sigmaf", 0x03C2},  {"sim", 0x223C},
+    {"Rho", 0x03A1},      {"rho", 0x03C1},     {"rlm", 0x200F},     {"rsaquo", 0x203A},  {"rsquo", 0x2019},
+    {"sbquo", 0x201A},    {"Scaron", 0x0160},  {"scaron", 0x0161},  {"sdot", 0x22C5},    {"sect", 0x00A7},
+    {"shy", 0x00AD},      {"Sigma", 0x03A3},   {"sigma", 0x03C3},   {"sigmaf", 0x03C2},  {"sim", 0x223C},
     {"spades", 0x2660},   {"sub", 0x2282},     {"sube", 0x2286},    {"sum", 0x2211},     {"sup", 0x2283},
     {"sup1", 0x00B9},     {"sup2", 0x00B2},    {"sup3", 0x00B3},    {"supe", 0x2287},    {"szlig", 0x00DF},
-    {"tau", 0x03A4},      {"tau", 0x03C4},     {"there4", 0x2234},  {"theta", 0x0398},   {"theta", 0x03B8},
-    {"thetasym", 0x03D1}, {"thinsp", 0x2009},  {"thorn", 0x00DE},   {"thorn", 0x00FE},   {"tilde", 0x02DC},
-    {"times", 0x00D7},    {"trade", 0x2122},   {"uacute", 0x00DA},  {"uacute", 0x00FA},  {"uarr", 0x21D1},
-    {"uarr", 0x2191},     {"ucirc", 0x00DB},   {"ucirc", 0x00FB},   {"ugrave", 0x00D9},  {"ugrave", 0x00F9},
-    {"uml", 0x00A8},      {"upsih", 0x03D2},   {"upsilon", 0x03A5}, {"upsilon", 0x03C5}, {"uuml", 0x00DC},
-    {"uuml", 0x00FC},     {"weierp", 0x2118},  {"xi", 0x039E},      {"xi", 0x03BE},      {"yacute", 0x00DD},
-    {"yacute", 0x00FD},   {"yen", 0x00A5},     {"yuml", 0x0178},    {"yuml", 0x00FF},    {"zeta", 0x0396},
+    {"Tau", 0x03A4},      {"tau", 0x03C4},     {"there4", 0x2234},  {"Theta", 0x0398},   {"theta", 0x03B8},
+    {"thetasym", 0x03D1}, {"thinsp", 0x2009},  {"THORN", 0x00DE},   {"thorn", 0x00FE},   {"tilde", 0x02DC},
+    {"times", 0x00D7},    {"trade", 0x2122},   {"Uacute", 0x00DA},  {"uacute", 0x00FA},  {"uArr", 0x21D1},
+    {"uarr", 0x2191},     {"Ucirc", 0x00DB},   {"ucirc", 0x00FB},   {"Ugrave", 0x00D9},  {"ugrave", 0x00F9},
+    {"uml", 0x00A8},      {"upsih", 0x03D2},   {"Upsilon", 0x03A5}, {"upsilon", 0x03C5}, {"Uuml", 0x00DC},
+    {"uuml", 0x00FC},     {"weierp", 0x2118},  {"Xi", 0x039E},      {"xi", 0x03BE},      {"Yacute", 0x00DD},
+    {"yacute", 0x00FD},   {"yen", 0x00A5},     {"Yuml", 0x0178},    {"yuml", 0x00FF},    {"Zeta", 0x0396},
     {"zeta", 0x03B6},     {"zwj", 0x200D},     {"zwnj", 0x200C},
 };
 
+unsigned char FoldAscii(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+std::string FoldedName(std::string_view strName)
+{
+    std::string strFolded(strName);
+    for (char& c : strFolded)
+        c = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
+    return strFolded;
+}
+
+// A name as written decodes to its own character; one that matches no name exactly is looked up
+// without regard to case.
 int32_t LookupNamedReference(std::string_view strName)
 {
-    static const std::unordered_map<std::string_view, int32_t> s_mapReferences = []
+    using Map = std::unordered_map<std::string, int32_t>;
+    static const std::pair<Map, Map> s_maps = []
     {
-        std::unordered_map<std::string_view, int32_t> map;
+        std::pair<Map, Map> maps;
         for (const NamedReference& ref : s_arrNamedReferences)
-            map.emplace(ref.pName, ref.nCode); // emplace keeps the first of equal names
-        return map;
+        {
+            maps.first.emplace(ref.pName, ref.nCode);
+            maps.second.emplace(FoldedName(ref.pName), ref.nCode); // emplace keeps the first
+        }
+        return maps;
     }();
-    const auto it = s_mapReferences.find(strName);
-    return it == s_mapReferences.end() ? 0 : it->second;
+    const std::string strExact(strName);
+    auto it = s_maps.first.find(strExact);
+    if (it != s_maps.first.end())
+        return it->second;
+    it = s_maps.second.find(FoldedName(strName));
+    return it == s_maps.second.end() ? 0 : it->second;
 }
 
 bool IsReferenceStart(unsigned char c)
@@ -172,31 +196,26 @@ std::string MarkupText::UnescapeText(const char* pText, int32_t nLength, int32_t
     size_t i = 0;
     while (i < nSpan)
     {
-        if (p[i] != '&')
-        {
-            strOut += static_cast<char>(p[i++]);
-            continue;
-        }
-        char szName[10];
-        size_t nName = 0;
+        // Plain runs are copied in one piece.
+        const void* pAmp = std::memchr(p + i, '&', nSpan - i);
+        const size_t nAmp = pAmp ? static_cast<size_t>(static_cast<const unsigned char*>(pAmp) - p) : nSpan;
+        strOut.append(pText + i, nAmp - i);
+        i = nAmp;
+        if (i >= nSpan)
+            break;
         size_t j = i + 1;
-        while (nName < 9 && j < nSpan && p[j] != ';' && p[j] < 0x80)
-        {
-            unsigned char c = p[j];
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<unsigned char>(c - 'A' + 'a');
-            szName[nName++] = static_cast<char>(c);
+        while (j - i - 1 < 9 && j < nSpan && p[j] != ';' && p[j] < 0x80)
             ++j;
-        }
+        const std::string_view strName(pText + i + 1, j - i - 1);
         int32_t nCode = 0;
         if (j < nSpan && p[j] == ';')
         {
-            if (nName >= 1 && szName[0] == '#')
+            if (!strName.empty() && strName[0] == '#')
             {
-                const bool bHex = nName >= 2 && szName[1] == 'x';
-                for (size_t k = bHex ? 2 : 1; k < nName; ++k)
+                const bool bHex = strName.size() >= 2 && (strName[1] == 'x' || strName[1] == 'X');
+                for (size_t k = bHex ? 2 : 1; k < strName.size(); ++k)
                 {
-                    const char c = szName[k];
+                    const unsigned char c = FoldAscii(static_cast<unsigned char>(strName[k]));
                     int32_t nDigit;
                     if (c >= '0' && c <= '9')
                         nDigit = c - '0';
@@ -208,7 +227,7 @@ std::string MarkupText::UnescapeText(const char* pText, int32_t nLength, int32_t
                 }
             }
             else
-                nCode = LookupNamedReference(std::string_view(szName, nName));
+                nCode = LookupNamedReference(strName);
         }
         if (nCode)
         {
