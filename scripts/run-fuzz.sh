@@ -20,9 +20,12 @@ status=0
 for target in "${TARGETS[@]}"; do
   corpus="$BUILD_DIR/fuzz-corpus/$target"
   mkdir -p "$corpus"
+  # Checked-in seeds (tests/fuzz/corpus/<target>) are read too; new finds go to the build's corpus.
+  seeds=()
+  if [ -d "tests/fuzz/corpus/$target" ]; then seeds=("$PWD/tests/fuzz/corpus/$target"); fi
   echo "== $target for ${SECONDS_PER_TARGET}s"
   if ! (cd "$BUILD_DIR" && "./bin/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "fuzz-corpus/$target" 2>&1 | tail -n 20); then
+        -print_final_stats=1 "fuzz-corpus/$target" "${seeds[@]}" 2>&1 | tail -n 20); then
     status=1
   fi
 done

@@ -1,3 +1,4 @@
+#include "MarkupTestUtil.h"
 #include "Public/Markup/CXmlMarkup.h"
 
 #include <gtest/gtest.h>
@@ -16,31 +17,8 @@ using Vexmira::CXmlMarkup;
 namespace
 {
 
-class MarkupFile : public ::testing::Test
+class MarkupFile : public MarkupTestUtil::TempFolderTest
 {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("vx_markup_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string Write(const std::string& strName, const std::string& strBytes)
-    {
-        const std::string strPath = (m_dir / strName).string();
-        std::ofstream(strPath, std::ios::binary) << strBytes;
-        return strPath;
-    }
-    static std::string Read(const std::string& strPath)
-    {
-        std::ifstream file(strPath, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-    std::filesystem::path m_dir;
 };
 
 // "<a>é中</a>" as UTF-16, little or big endian, with its signature.

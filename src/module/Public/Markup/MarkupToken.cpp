@@ -232,6 +232,7 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
         S_DQUOTE = 0x80,
         S_EQUALS = 0x100,
         S_UNQUOTED = 0x200,
+        S_DECLARATION = 0x400,
     };
     enum Kind
     {
@@ -333,7 +334,7 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
                     {
                         // A declaration inside the internal subset ends; the document type goes on.
                         pMarker = nullptr;
-                        nState &= ~(S_SQUOTE | S_DQUOTE);
+                        nState &= ~(S_SQUOTE | S_DQUOTE | S_DECLARATION);
                         continue;
                     }
                     m_nNext = n + 1;
@@ -380,8 +381,10 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
                 cBeforeLast = cLast;
                 cLast = c;
             }
-            else if (nState & S_DOCTYPE)
+            else if (nState & S_DECLARATION)
             {
+                // Literals of a markup declaration may hold '>'; comments and processing
+                // instructions of the internal subset end at their own markers whatever they hold.
                 if (nState & S_SQUOTE)
                 {
                     if (c == '\'')
@@ -461,6 +464,7 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
             }
             else if (bInDoctype && (c == 'A' || c == 'E' || c == 'N'))
             {
+                nState |= S_DECLARATION;
                 pMarker = ">";
                 nMarkerLength = 1;
             }
