@@ -52,6 +52,10 @@ def check_includes(root):
             name = match.group(1)
             where = f'{path}:{text.count(chr(10), 0, match.start()) + 1}: "{name}"'
             if '/' not in name:
+                # A generated form's header stands for the .ui file beside the including file.
+                generated = re.fullmatch(r'ui_(.+)\.h', name)
+                if generated and os.path.isfile(os.path.join(root, folder, generated.group(1) + '.ui')):
+                    continue
                 if not os.path.isfile(os.path.join(root, folder, name)):
                     faults.append(f'{where}: a bare name must be a file of the same folder')
                 continue

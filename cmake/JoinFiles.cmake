@@ -1,0 +1,10 @@
+# cmake -DOUT=file -DPARTS="a;b;c" -P JoinFiles.cmake: writes the parts one after another into OUT.
+set(text "")
+foreach(part IN LISTS PARTS)
+  file(READ ${part} content)
+  get_filename_component(name ${part} NAME)
+  string(APPEND text "/* ${name} */\n${content}\n")
+endforeach()
+file(WRITE ${OUT}.tmp "${text}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.tmp)

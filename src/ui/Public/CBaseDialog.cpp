@@ -1,0 +1,191 @@
+#include "CBaseDialog.h"
+
+#include "UiUtilities.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QWindow>
+
+CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
+                         bool bShowLeftBtn, bool bKeepDefaultTexts)
+    : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setupUi(this);
+    m_pCloseBtn->hide();
+    m_pConfirmBtn->setVisible(bShowOk);
+    m_pCancelBtn->setVisible(bShowCancel);
+    m_pLeftBtn->setVisible(bShowLeftBtn);
+    SetBottomFrameVisible(bShowBottomFrame);
+    if (!bKeepDefaultTexts)
+    {
+        m_pConfirmBtn->setText(tr("Yes"));
+        m_pCancelBtn->setText(tr("No"));
+    }
+    connect(m_pLeftBtn, &QPushButton::clicked, this, &CBaseDialog::SignalLeftBtnClicked);
+    connect(m_pConfirmBtn, &QPushButton::clicked, this, &CBaseDialog::OnConfirmBtnClicked);
+    connect(m_pCloseBtn, &QPushButton::clicked, this, &CBaseDialog::OnCloseBtnClicked);
+    connect(m_pCancelBtn, &QPushButton::clicked, this, &CBaseDialog::OnCancleBtnClicked);
+    m_pCifBtn->hide();
+    m_p4CifBtn->hide();
+    m_pTitleWidget->SetTextMargins(0, 0, 22, 0);
+}
+
+CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::SetTitle(const QString& strTitle)
+{
+    m_pTitleWidget->SetTitle(strTitle);
+}
+
+bool CBaseDialog::SetContentWidget(QWidget* pWidget)
+{
+    if (pWidget == nullptr)
+    {
+        return false;
+    }
+    if (m_pContentLayout == nullptr)
+    {
+        m_pContentLayout = new QGridLayout(m_pContentFrame);
+        m_pContentLayout->setContentsMargins(0, 0, 0, 0);
+    }
+    m_pContentLayout->addWidget(pWidget,
+                                m_pContentLayout->rowCount() - (m_pContentLayout->count() == 0 ? 1 : 0), 0);
+    return true;
+}
+
+void CBaseDialog::SetBottomFrameVisible(bool bVisible)
+{
+    m_pBottomFrame->setVisible(bVisible);
+    setObjectName(bVisible ? "CBaseDialogClass2" : "CBaseDialogClass1");
+    // The frame image is chosen by object name.
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void CBaseDialog::SetCloseBtnVisible(bool bVisible)
+{
+    m_pCloseBtn->setVisible(bVisible);
+}
+
+void CBaseDialog::SetOkBtnVisible(bool bVisible)
+{
+    m_pConfirmBtn->setVisible(bVisible);
+}
+
+void CBaseDialog::SetOkBtnText(const QString& strText)
+{
+    m_pConfirmBtn->setText(strText);
+}
+
+void CBaseDialog::SetCancelBtnVisible(bool bVisible)
+{
+    m_pCancelBtn->setVisible(bVisible);
+}
+
+void CBaseDialog::SetCancelBtnText(const QString& strText)
+{
+    m_pCancelBtn->setText(strText);
+}
+
+void CBaseDialog::SetLeftBtnVisible(bool bVisible)
+{
+    m_pLeftBtn->setVisible(bVisible);
+}
+
+void CBaseDialog::SetLeftBtnText(const QString& strText)
+{
+    m_pLeftBtn->setText(strText);
+}
+
+void CBaseDialog::SetOkBtnEnable(bool bEnable)
+{
+    m_pConfirmBtn->setEnabled(bEnable);
+}
+
+void CBaseDialog::OnConfirmBtnClicked()
+{
+    if (m_bAutoAccept)
+    {
+        accept();
+    }
+    else
+    {
+        emit ClickedOKBtnSig();
+    }
+}
+
+void CBaseDialog::OnCloseBtnClicked()
+{
+    if (m_bAutoClose)
+    {
+        close();
+    }
+    else
+    {
+        emit ClickedCloseBtnSig();
+    }
+}
+
+void CBaseDialog::OnCancleBtnClicked()
+{
+    if (m_bAutoReject)
+    {
+        reject();
+    }
+    else
+    {
+        emit ClickedCancleBtnSig();
+    }
+}
+
+void CBaseDialog::mousePressEvent(QMouseEvent* pEvent)
+{
+    m_ptPress = pEvent->position().toPoint();
+    if (m_ptPress.y() <= 32)
+    {
+        // Wayland places windows itself: hand the move to the compositor.
+        if (QGuiApplication::platformName() == "wayland" && windowHandle() != nullptr &&
+            windowHandle()->startSystemMove())
+        {
+            return;
+        }
+        m_bPressed = 1;
+    }
+}
+
+void CBaseDialog::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (m_bPressed != 0)
+    {
+        move(ClampPointToScreen(pEvent->globalPosition().toPoint()) - m_ptPress);
+    }
+}
+
+void CBaseDialog::mouseReleaseEvent(QMouseEvent*)
+{
+    m_bPressed = 0;
+}
+
+void CBaseDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Escape:
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        m_pConfirmBtn->click();
+        return;
+    default:
+        QDialog::keyPressEvent(pEvent);
+    }
+}
+
+void CBaseDialog::resizeEvent(QResizeEvent* pEvent)
+{
+    setMask(RoundedRectRegion(rect(), 2));
+    QDialog::resizeEvent(pEvent);
+}

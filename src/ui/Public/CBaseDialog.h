@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui_CBaseDialog.h"
+
+#include <QDialog>
+
+// The frameless dialog most dialogs derive from: title bar with a close button, a content frame for
+// the subclass's form, and a bottom frame with an optional left button, OK and Cancel. It is dragged
+// by its top strip, ignores Escape and treats Return as OK. Subclasses use the form's widgets directly.
+class CBaseDialog : public QDialog, protected Ui::CBaseDialogClass
+{
+    Q_OBJECT
+
+public:
+    explicit CBaseDialog(QWidget* pParent = nullptr, bool bShowBottomFrame = true, bool bShowOk = true,
+                         bool bShowCancel = true, bool bShowLeftBtn = false, bool bKeepDefaultTexts = true);
+    ~CBaseDialog() override;
+
+    void SetTitle(const QString& strTitle);
+    QFrame* GetContentFrame() const { return m_pContentFrame; }
+    bool SetContentWidget(QWidget* pWidget);
+    void SetBottomFrameVisible(bool bVisible);
+    void SetCloseBtnVisible(bool bVisible);
+    void SetOkBtnVisible(bool bVisible);
+    void SetOkBtnText(const QString& strText);
+    void SetCancelBtnVisible(bool bVisible);
+    void SetCancelBtnText(const QString& strText);
+    void SetLeftBtnVisible(bool bVisible);
+    void SetLeftBtnText(const QString& strText);
+    void SetAutoAccept(bool bAuto) { m_bAutoAccept = bAuto; }
+    void SetAutoClose(bool bAuto) { m_bAutoClose = bAuto; }
+    void SetAutoReject(bool bAuto) { m_bAutoReject = bAuto; }
+
+    // Read access for the owners of a dialog and for tests.
+    CTitleWidget* TitleWidget() const { return m_pTitleWidget; }
+    CPushButton* OkButton() const { return m_pConfirmBtn; }
+    CPushButton* CancelButton() const { return m_pCancelBtn; }
+    CPushButton* CloseButton() const { return m_pCloseBtn; }
+    CPushButton* LeftButton() const { return m_pLeftBtn; }
+    QFrame* BottomFrame() const { return m_pBottomFrame; }
+    bool IsDragging() const { return m_bPressed != 0; }
+
+signals:
+    void SignalLeftBtnClicked();
+    void ClickedOKBtnSig();
+    void ClickedCloseBtnSig();
+    void ClickedCancleBtnSig();
+
+public slots:
+    void SetOkBtnEnable(bool bEnable);
+    void OnConfirmBtnClicked();
+    void OnCloseBtnClicked();
+    void OnCancleBtnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    int m_bPressed = 0;
+    QPoint m_ptPress;
+    bool m_bAutoAccept = true;
+    bool m_bAutoClose = true;
+    bool m_bAutoReject = true;
+    QGridLayout* m_pContentLayout = nullptr;
+};

@@ -1,0 +1,134 @@
+#include "CFileDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+CFileDialog::ChooserHook s_pfnHook = nullptr;
+}
+
+CFileDialog::CFileDialog(QWidget* pParent) : CBaseDialog(pParent, false, false, false, false, true)
+{
+    SetCloseBtnVisible(true);
+    resize(600, 400);
+}
+
+void CFileDialog::SetChooserHook(ChooserHook pfnHook)
+{
+    s_pfnHook = pfnHook;
+}
+
+QString CFileDialog::StartDirectory(const QString& strDir)
+{
+    if (!strDir.isEmpty())
+    {
+        const QFileInfo info(QDir::current(), strDir);
+        if (info.isDir())
+        {
+            return QDir::cleanPath(info.absoluteFilePath());
+        }
+        const QFileInfo parent(info.absolutePath());
+        if (parent.isDir())
+        {
+            return QDir::cleanPath(parent.absoluteFilePath());
+        }
+    }
+    return QDir::currentPath();
+}
+
+QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCaption, const QString& strDir,
+                             const QString& strFilter, const QString& strProposed, QString* pSelectedFilter,
+                             QFileDialog::Options options)
+{
+    CFileDialog dialog(pParent);
+    auto* pFileDialog = new QFileDialog(nullptr);
+    // Embedded as a child widget, not a window of its own.
+    pFileDialog->setWindowFlags(Qt::Widget);
+    dialog.SetTitle(strCaption);
+    dialog.SetContentWidget(pFileDialog);
+    pFileDialog->setDirectory(StartDirectory(strDir));
+    if (mode != Mode::Directory)
+    {
+        pFileDialog->setNameFilter(strFilter);
+    }
+    pFileDialog->setOptions(options | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    // Saving over an existing file is always confirmed; silently overwriting loses the old file.
+    pFileDialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    switch (mode)
+    {
+    case Mode::OpenOne:
+        pFileDialog->setFileMode(QFileDialog::ExistingFile);
+        break;
+    case Mode::OpenMany:
+        pFileDialog->setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case Mode::Save:
+        pFileDialog->setFileMode(QFileDialog::AnyFile);
+        pFileDialog->setAcceptMode(QFileDialog::AcceptSave);
+        if (!strProposed.isEmpty())
+        {
+            pFileDialog->selectFile(strProposed);
+        }
+        break;
+    case Mode::Directory:
+        pFileDialog->setFileMode(QFileDialog::Directory);
+        break;
+    }
+    connect(pFileDialog, &QFileDialog::accepted, &dialog, &QDialog::accept);
+    connect(pFileDialog, &QFileDialog::rejected, &dialog, &QDialog::reject);
+    if (pSelectedFilter != nullptr && !pSelectedFilter->isEmpty())
+    {
+        pFileDialog->selectNameFilter(*pSelectedFilter);
+    }
+    if (s_pfnHook != nullptr)
+    {
+        s_pfnHook(&dialog, pFileDialog);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        return {};
+    }
+    if (pSelectedFilter != nullptr)
+    {
+        *pSelectedFilter = pFileDialog->selectedNameFilter();
+    }
+    const QStringList files = pFileDialog->selectedFiles();
+    if (files.isEmpty())
+    {
+        return {QString()};
+    }
+    return files;
+}
+
+QString CFileDialog::GetOpenFileName(QWidget* pParent, const QString& strCaption, const QString& strDir,
+                                     const QString& strFilter, QString* pSelectedFilter,
+                                     QFileDialog::Options options)
+{
+    return Run(Mode::OpenOne, pParent, strCaption, strDir, strFilter, {}, pSelectedFilter, options).value(0);
+}
+
+QStringList CFileDialog::GetOpenFileNames(QWidget* pParent, const QString& strCaption, const QString& strDir,
+                                          const QString& strFilter, QString* pSelectedFilter,
+                                          QFileDialog::Options options)
+{
+    QStringList files =
+        Run(Mode::OpenMany, pParent, strCaption, strDir, strFilter, {}, pSelectedFilter, options);
+    files.removeAll(QString());
+    return files;
+}
+
+QString CFileDialog::GetSaveFileName(QWidget* pParent, const QString& strCaption, const QString& strDir,
+                                     const QString& strFilter, const QString& strProposed,
+                                     QString* pSelectedFilter, QFileDialog::Options options)
+{
+    return Run(Mode::Save, pParent, strCaption, strDir, strFilter, strProposed, pSelectedFilter, options)
+        .value(0);
+}
+
+QString CFileDialog::GetExistingDirectory(QWidget* pParent, const QString& strCaption, const QString& strDir,
+                                          QFileDialog::Options options)
+{
+    // With ShowDirsOnly among the options the list holds folders only.
+    return Run(Mode::Directory, pParent, strCaption, strDir, {}, {}, nullptr, options).value(0);
+}

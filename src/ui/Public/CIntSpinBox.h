@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSpinBox>
+
+// A spin box that refuses a lone "+" and "00" while typing.
+class CIntSpinBox : public QSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit CIntSpinBox(QWidget* pParent = nullptr);
+
+    QValidator::State validate(QString& strInput, int& iPos) const override;
+    void SetReadOnly(bool bReadOnly);
+};

@@ -1,0 +1,63 @@
+#include "CMutiroleDialog.h"
+
+#include "CBaseDialog.h"
+
+#include <QKeyEvent>
+
+CMutiroleDialog::CMutiroleDialog(QWidget* pParent) : QFrame(pParent)
+{
+    setObjectName("CMutiroleDialog");
+}
+
+CMutiroleDialog::~CMutiroleDialog()
+{
+    if (m_pHostDialog != nullptr)
+    {
+        setParent(nullptr);
+        delete m_pHostDialog;
+    }
+}
+
+int CMutiroleDialog::ExecInDialog(QWidget* pParent, const QString& strTitle)
+{
+    if (m_pHostDialog == nullptr)
+    {
+        m_pHostDialog = new CBaseDialog(nullptr, true, true, true, false, true);
+        connect(m_pHostDialog, &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
+        m_pHostDialog->SetAutoClose(false);
+    }
+    m_pHostDialog->resize(size());
+    m_pHostDialog->setParent(pParent, Qt::Dialog | Qt::FramelessWindowHint);
+    m_pHostDialog->SetContentWidget(this);
+    m_pHostDialog->SetTitle(strTitle);
+    return m_pHostDialog->exec();
+}
+
+void CMutiroleDialog::DialogCloseSlot()
+{
+    if (m_pHostDialog != nullptr)
+    {
+        m_pHostDialog->close();
+    }
+}
+
+void CMutiroleDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (m_pHostDialog == nullptr)
+    {
+        return;
+    }
+    switch (pEvent->key())
+    {
+    case Qt::Key_Escape:
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        m_pHostDialog->accept();
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(pEvent);
+}

@@ -1,0 +1,78 @@
+#include "CRankButton.h"
+
+#include "CPushButton.h"
+
+#include <QGridLayout>
+#include <QStyle>
+
+namespace
+{
+// The style sheet lights a button through its "lit" property.
+void SetLit(QWidget* pButton, bool bLit)
+{
+    if (pButton->property("lit").toBool() == bLit && pButton->property("lit").isValid())
+    {
+        return;
+    }
+    pButton->setProperty("lit", bLit);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+    pButton->update();
+}
+} // namespace
+
+CRankButton::CRankButton(QWidget* pParent)
+    : QFrame(pParent), m_pRank1Btn(new CPushButton(tr("Low"), this)),
+      m_pRank2Btn(new CPushButton(tr("Middle"), this)), m_pRank3Btn(new CPushButton(tr("High"), this)),
+      m_pLayout(new QGridLayout(this))
+{
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    int iColumn = 0;
+    for (CPushButton* pButton : {m_pRank1Btn, m_pRank2Btn, m_pRank3Btn})
+    {
+        pButton->setFocusPolicy(Qt::ClickFocus);
+        pButton->setMaximumHeight(9000);
+        m_pLayout->addWidget(pButton, 0, iColumn++);
+    }
+    connect(m_pRank1Btn, &QPushButton::clicked, this, &CRankButton::ClickRank1Btn);
+    connect(m_pRank2Btn, &QPushButton::clicked, this, &CRankButton::ClickRank2Btn);
+    connect(m_pRank3Btn, &QPushButton::clicked, this, &CRankButton::ClickRank3Btn);
+    ClickRank1Btn();
+}
+
+bool CRankButton::SetRank(uint uRank)
+{
+    if (uRank == 0 || uRank > 3)
+    {
+        return false;
+    }
+    if (uRank != m_nRank)
+    {
+        emit RankChanged(uRank);
+    }
+    uint uIndex = 1;
+    for (CPushButton* pButton : {m_pRank1Btn, m_pRank2Btn, m_pRank3Btn})
+    {
+        SetLit(pButton, uIndex++ <= uRank);
+    }
+    m_nRank = uRank;
+    return true;
+}
+
+void CRankButton::ClickRank1Btn()
+{
+    SetRank(1);
+    emit ClickRank(1);
+}
+
+void CRankButton::ClickRank2Btn()
+{
+    SetRank(2);
+    emit ClickRank(2);
+}
+
+void CRankButton::ClickRank3Btn()
+{
+    SetRank(3);
+    emit ClickRank(3);
+}

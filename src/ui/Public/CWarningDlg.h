@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CBaseDialog.h"
+
+#include <memory>
+
+namespace Ui
+{
+class CWarnDlgClass;
+}
+
+// The message box: an information icon and a one-line text, sized to fit the text.
+class CWarningDlg : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CWarningDlg(QWidget* pParent = nullptr);
+    ~CWarningDlg() override;
+
+    // Shown as plain text: messages quote device names and other outside text.
+    void SetText(const QString& strText);
+    QString GetText() const;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    std::unique_ptr<Ui::CWarnDlgClass> m_pUi;
+};
+
+// A message the user closes; 0 after the close button, 1 after Return.
+int ShowInfoBox(const QString& strTitle, const QString& strText, QWidget* pParent = nullptr);
+// A yes-or-no question; 1 after OK or Return, 0 after Cancel or the close button.
+int ShowQuestionBox(const QString& strTitle, const QString& strText, QWidget* pParent = nullptr);

@@ -1,0 +1,102 @@
+#include "SnapShotDialog.h"
+
+#include "CPathComboBox.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+
+namespace
+{
+QStringList LocalFiles(const QMimeData* pMime)
+{
+    QStringList files;
+    if (pMime == nullptr)
+    {
+        return files;
+    }
+    for (const QUrl& url : pMime->urls())
+    {
+        const QString strPath = url.toLocalFile();
+        if (!strPath.isEmpty())
+        {
+            files << strPath;
+        }
+    }
+    return files;
+}
+} // namespace
+
+SnapShotDialog::SnapShotDialog(QWidget* pParent)
+    : CBaseDialog(pParent, false, false, false, false, true), m_pPathBox(new CPathComboBox),
+      m_pImageLabel(new QLabel)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    resize(800, 600);
+    SetTitle(tr("Snapshot"));
+    SetCloseBtnVisible(true);
+    auto* pLayout = new QGridLayout(m_pContentFrame);
+    m_pPathBox->setMinimumSize(280, 0);
+    m_pPathBox->SetPathMode(CPathComboBox::OpenFile);
+    m_pPathBox->SetCaption(tr("Select File"));
+    m_pPathBox->SetFilter(tr("Image Files(*.png *.jpg *jpeg *.bmp)"));
+    pLayout->addWidget(m_pPathBox, 0, 0);
+    pLayout->addItem(new QSpacerItem(305, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    m_pImageLabel->setObjectName("pImageLabel");
+    m_pImageLabel->setAlignment(Qt::AlignCenter);
+    m_pImageLabel->setAcceptDrops(true);
+    pLayout->addWidget(m_pImageLabel, 1, 0, 1, 2);
+    pLayout->setRowStretch(1, 1);
+    connect(m_pPathBox, &QComboBox::currentTextChanged, this, &SnapShotDialog::OnComboBoxChanged);
+}
+
+void SnapShotDialog::SetFilePath(const QString& strPath)
+{
+    m_pPathBox->clear();
+    m_pPathBox->addItem(strPath);
+}
+
+void SnapShotDialog::OnComboBoxChanged(const QString& strPath)
+{
+    if (strPath.isEmpty())
+    {
+        return;
+    }
+    const QImage image(strPath);
+    if (image.isNull())
+    {
+        return;
+    }
+    const QSize size(std::min(m_pImageLabel->width(), image.width()),
+                     std::min(m_pImageLabel->height(), image.height()));
+    m_pImageLabel->setPixmap(
+        QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+bool SnapShotDialog::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::DragEnter)
+    {
+        auto* pDrag = static_cast<QDragEnterEvent*>(pEvent);
+        if (!LocalFiles(pDrag->mimeData()).isEmpty())
+        {
+            pDrag->acceptProposedAction();
+            return true;
+        }
+    }
+    else if (pEvent->type() == QEvent::Drop)
+    {
+        auto* pDrop = static_cast<QDropEvent*>(pEvent);
+        for (const QString& strFile : LocalFiles(pDrop->mimeData()))
+        {
+            SetFilePath(strFile);
+        }
+        pDrop->acceptProposedAction();
+        return true;
+    }
+    return CBaseDialog::event(pEvent);
+}

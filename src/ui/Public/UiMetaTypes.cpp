@@ -1,0 +1,12 @@
+#include "UiMetaTypes.h"
+
+#include "CFancyLineEdit.h"
+#include "CUserDataInterface.h"
+
+#include <QMetaType>
+
+void RegisterUiMetaTypes()
+{
+    qRegisterMetaType<QList<CUserDataInterface>>("QList<CUserDataInterface>");
+    qRegisterMetaType<CFancyLineEdit::Side>("CFancyLineEdit::Side");
+}

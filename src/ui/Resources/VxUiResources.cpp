@@ -1,0 +1,8 @@
+#include "VxUiResources.h"
+
+#include <QtCore/qresource.h>
+
+void VxInitUiResources()
+{
+    Q_INIT_RESOURCE(vexmira_ui);
+}

@@ -1,0 +1,187 @@
+#include "Public/CListWidget.h"
+#include "Public/CVexmiraStyle.h"
+#include "support/UiTestSupport.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QImage Grab(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(AppStyle, TheApplicationRunsTheProgramsStyleAndSheet)
+{
+    // The sheet's style wraps ours: ask it for what only ours answers.
+    const QStyle* pStyle = QApplication::style();
+    QStyleOptionSlider horizontal;
+    horizontal.orientation = Qt::Horizontal;
+    EXPECT_EQ(pStyle->pixelMetric(QStyle::PM_SliderLength, &horizontal), 13);
+    EXPECT_EQ(pStyle->pixelMetric(QStyle::PM_MenuButtonIndicator), 0);
+    EXPECT_TRUE(qApp->styleSheet().contains("CBaseDialogClass1"));
+    EXPECT_TRUE(qApp->styleSheet().contains("CToolLabel"));
+    // The sheet leaves progress bars and sliders to the style.
+    EXPECT_FALSE(qApp->styleSheet().contains("QProgressBar"));
+    EXPECT_FALSE(qApp->styleSheet().contains("QSlider"));
+}
+
+TEST(AppStyle, ProgressBarPixels)
+{
+    struct Row
+    {
+        const char* pszName;
+        int iMin;
+        int iMax;
+        int iValue;
+        bool bBarAt25;
+        bool bBarAt75;
+        bool bRightEndBar;
+    } rows[] = {
+        {"minimum", 0, 100, 0, false, false, false},
+        {"half", 0, 100, 50, true, false, false},
+        {"maximum", 0, 100, 100, true, true, true},
+        {"busy", 0, 0, 0, false, false, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszName);
+        QProgressBar bar;
+        bar.setTextVisible(false);
+        bar.setRange(row.iMin, row.iMax);
+        bar.setValue(row.iValue);
+        bar.resize(200, 14);
+        const QImage img = Grab(bar);
+        const int y = 7;
+        EXPECT_EQ(IsBluish(img.pixel(50, y)), row.bBarAt25);
+        EXPECT_EQ(IsBluish(img.pixel(150, y)), row.bBarAt75);
+        EXPECT_EQ(IsBluish(img.pixel(196, y)), row.bRightEndBar);
+        EXPECT_TRUE(IsGreyish(img.pixel(100, 1)) || IsBluish(img.pixel(100, 1)));
+    }
+}
+
+TEST(AppStyle, HalfwayBarCoversHalfTheSpan)
+{
+    QProgressBar bar;
+    bar.setTextVisible(false);
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    bar.resize(207, 14);
+    const QImage img = Grab(bar);
+    // Span = 207 - 7 (bar's left end) - 7 (groove's right end) = 193; the bar starts at 7.
+    const int iEnd = 7 + 193 / 2;
+    EXPECT_TRUE(IsBluish(img.pixel(iEnd - 2, 7)));
+    EXPECT_FALSE(IsBluish(img.pixel(iEnd + 2, 7)));
+}
+
+TEST(AppStyle, VerticalSliderLooksAsUnderThePlainWindowsStyle)
+{
+    std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+    QSlider ours(Qt::Vertical);
+    QSlider plain(Qt::Vertical);
+    plain.setStyle(windows.get());
+    for (QSlider* pSlider : {&ours, &plain})
+    {
+        pSlider->setRange(0, 10);
+        pSlider->setValue(3);
+        pSlider->setTickPosition(QSlider::TicksBothSides);
+        pSlider->resize(30, 150);
+    }
+    EXPECT_EQ(Grab(ours), Grab(plain));
+}
+
+TEST(AppStyle, HorizontalSliderIsDrawnFromThePictures)
+{
+    QSlider slider(Qt::Horizontal);
+    slider.setRange(0, 100);
+    slider.setValue(50);
+    slider.resize(200, 20);
+    const QImage img = Grab(slider);
+    // Filled part left of the handle is blue, the rest grey.
+    EXPECT_TRUE(IsBluish(img.pixel(40, 10))) << QColor(img.pixel(40, 10)).name().toStdString();
+    EXPECT_FALSE(IsBluish(img.pixel(170, 10)));
+}
+
+TEST(AppStyle, NoFocusRectangle)
+{
+    QWidget window;
+    auto* pButton = new QPushButton("Confirm", &window);
+    pButton->resize(100, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QImage without = Grab(*pButton);
+    pButton->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pButton->hasFocus(); }, 1000));
+    EXPECT_EQ(Grab(*pButton), without);
+}
+
+TEST(ListWidget, KeysAndOtherButtonsChangeNothing)
+{
+    CListWidget list;
+    list.addItems({"Device management", "Event search", "E-map"});
+    list.resize(200, 120);
+    list.show();
+    list.setCurrentRow(1);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_E})
+    {
+        QTest::keyClick(&list, key);
+        EXPECT_EQ(list.currentRow(), 1) << key;
+    }
+    const QPoint pt = list.visualItemRect(list.item(2)).center();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+    {
+        QTest::mouseClick(list.viewport(), button, {}, pt);
+        EXPECT_FALSE(list.item(2)->isSelected()) << button;
+    }
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, pt);
+    EXPECT_TRUE(list.item(2)->isSelected());
+}
+
+TEST(ListWidget, LeaveIsReportedOncePerLeave)
+{
+    CListWidget list;
+    QSignalSpy leave(&list, &CListWidget::LeaveWidget);
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(list.viewport(), &event);
+    QApplication::sendEvent(list.viewport(), &event);
+    EXPECT_EQ(leave.count(), 2);
+}
+
+TEST(ListWidget, MarkOnlyWithABackgroundBrush)
+{
+    CListWidget list;
+    list.setIconSize(QSize(32, 32));
+    QPixmap icon(32, 32);
+    icon.fill(Qt::transparent);
+    list.addItem(new QListWidgetItem(QIcon(icon), "plain"));
+    auto* pBrushed = new QListWidgetItem(QIcon(icon), "brushed");
+    pBrushed->setBackground(QColor(255, 0, 0));
+    list.addItem(pBrushed);
+    list.resize(200, 120);
+    list.show();
+    const QImage before = Grab(list);
+    list.item(0)->setSelected(true);
+    EXPECT_EQ(Grab(list), before);
+    list.item(0)->setSelected(false);
+    pBrushed->setSelected(true);
+    const QImage after = Grab(list);
+    const QRect rc = list.visualItemRect(pBrushed).translated(list.viewport()->pos());
+    bool bRed = false;
+    for (int x = rc.left(); x < rc.left() + 40 && !bRed; ++x)
+    {
+        bRed = qRed(after.pixel(x, rc.center().y())) > 200 && qGreen(after.pixel(x, rc.center().y())) < 60;
+    }
+    EXPECT_TRUE(bRed);
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "Public/CBaseDialog.h"
+#include "Public/CPushButton.h"
+#include "Public/CTitleWidget.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+enum class Shown
+{
+    Whole,
+    CutWithDot,
+    Elided
+};
+
+// The three rules of a centred title with right margin 22 in a title of width W.
+Shown Expected(int w, int W)
+{
+    if (w / 2 <= W / 2 - 22)
+    {
+        return Shown::Whole;
+    }
+    return w <= W - 22 ? Shown::CutWithDot : Shown::Elided;
+}
+
+TEST(BaseDialog, TitleIsWholeThenCutThenElidedAsItGrows)
+{
+    CBaseDialog dialog;
+    CTitleWidget* pTitle = dialog.TitleWidget();
+    const int W = 300;
+    const QFontMetrics fm = pTitle->fontMetrics();
+    int seen[3] = {0, 0, 0};
+    for (int k = 1; k <= 80; ++k)
+    {
+        const QString strTitle = QString("Camera ") + QString(k, QChar('m'));
+        pTitle->SetTitle(strTitle);
+        const int w = fm.horizontalAdvance(strTitle);
+        const QString strShown = pTitle->VisibleTitle(W);
+        const Shown expected = Expected(w, W);
+        ++seen[static_cast<int>(expected)];
+        SCOPED_TRACE(QString("k=%1 w=%2 shown=%3").arg(k).arg(w).arg(strShown).toStdString());
+        switch (expected)
+        {
+        case Shown::Whole:
+            EXPECT_EQ(strShown, strTitle);
+            break;
+        case Shown::CutWithDot:
+            EXPECT_TRUE(strShown.endsWith('.'));
+            EXPECT_TRUE(strTitle.startsWith(strShown.chopped(1)));
+            EXPECT_LT(fm.horizontalAdvance(strShown) / 2, W / 2 - 22);
+            break;
+        case Shown::Elided:
+            EXPECT_EQ(strShown, fm.elidedText(strTitle, Qt::ElideRight, W - 22));
+            break;
+        }
+    }
+    // The table really crossed all three rules.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+}
+
+TEST(BaseDialog, DragStartsOnlyInTheTopStripAndEndsOnRelease)
+{
+    CBaseDialog dialog;
+    dialog.show();
+    struct Row
+    {
+        int y;
+        bool bDrags;
+    } rows[] = {{0, true}, {32, true}, {33, false}, {100, false}};
+    for (const Row& row : rows)
+    {
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(60, row.y));
+        EXPECT_EQ(dialog.IsDragging(), row.bDrags) << "y=" << row.y;
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(300, 200));
+        EXPECT_FALSE(dialog.IsDragging());
+    }
+}
+
+TEST(BaseDialog, DragMovesTheDialogWithThePointer)
+{
+    CBaseDialog dialog;
+    dialog.move(100, 100);
+    dialog.show();
+    QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(50, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 20), QPointF(dialog.mapToGlobal(QPoint(60, 20))),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&dialog, &move);
+    EXPECT_EQ(dialog.pos(), QPoint(110, 110));
+}
+
+TEST(BaseDialog, KeysReturnClicksOkEscapeNeverCloses)
+{
+    struct Row
+    {
+        const char* pszName;
+        bool bBottomFrame;
+        bool bOkEnabled;
+        int iKey;
+        bool bStaysOpen;
+        int iResult;
+    } rows[] = {
+        {"Return accepts", true, true, Qt::Key_Return, false, QDialog::Accepted},
+        {"Enter accepts", true, true, Qt::Key_Enter, false, QDialog::Accepted},
+        {"Return with OK disabled does nothing", true, false, Qt::Key_Return, true, QDialog::Rejected},
+        {"Escape never closes", true, true, Qt::Key_Escape, true, QDialog::Rejected},
+        {"hidden bottom frame still accepts", false, true, Qt::Key_Return, false, QDialog::Accepted},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszName);
+        CBaseDialog dialog(nullptr, row.bBottomFrame);
+        dialog.SetOkBtnEnable(row.bOkEnabled);
+        dialog.show();
+        QTest::keyClick(&dialog, static_cast<Qt::Key>(row.iKey));
+        EXPECT_EQ(dialog.isVisible(), row.bStaysOpen);
+        EXPECT_EQ(dialog.result(), row.iResult);
+    }
+}
+
+TEST(BaseDialog, AutoFlagsChooseBetweenActingAndReporting)
+{
+    CBaseDialog dialog;
+    dialog.SetCloseBtnVisible(true);
+    dialog.SetAutoAccept(false);
+    dialog.SetAutoReject(false);
+    dialog.SetAutoClose(false);
+    QSignalSpy ok(&dialog, &CBaseDialog::ClickedOKBtnSig);
+    QSignalSpy cancel(&dialog, &CBaseDialog::ClickedCancleBtnSig);
+    QSignalSpy close(&dialog, &CBaseDialog::ClickedCloseBtnSig);
+    dialog.show();
+    dialog.OkButton()->click();
+    dialog.CancelButton()->click();
+    dialog.CloseButton()->click();
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(close.count(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.SetAutoReject(true);
+    dialog.CancelButton()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(BaseDialog, ConstructionDefaults)
+{
+    CBaseDialog plain;
+    EXPECT_TRUE(plain.CloseButton()->isHidden());
+    EXPECT_EQ(plain.OkButton()->text(), "Confirm");
+    EXPECT_EQ(plain.CancelButton()->text(), "Cancel");
+    EXPECT_TRUE(plain.LeftButton()->isHidden());
+    EXPECT_EQ(plain.objectName(), "CBaseDialogClass2");
+
+    CBaseDialog yesNo(nullptr, false, true, true, true, false);
+    EXPECT_EQ(yesNo.OkButton()->text(), "Yes");
+    EXPECT_EQ(yesNo.CancelButton()->text(), "No");
+    EXPECT_FALSE(yesNo.LeftButton()->isHidden());
+    EXPECT_EQ(yesNo.objectName(), "CBaseDialogClass1");
+    yesNo.SetBottomFrameVisible(true);
+    EXPECT_EQ(yesNo.objectName(), "CBaseDialogClass2");
+
+    QSignalSpy left(&yesNo, &CBaseDialog::SignalLeftBtnClicked);
+    yesNo.LeftButton()->click();
+    EXPECT_EQ(left.count(), 1);
+}
+
+TEST(BaseDialog, ContentWidgetAndRoundedMask)
+{
+    CBaseDialog dialog;
+    EXPECT_FALSE(dialog.SetContentWidget(nullptr));
+    auto* pFirst = new QWidget;
+    auto* pSecond = new QWidget;
+    EXPECT_TRUE(dialog.SetContentWidget(pFirst));
+    EXPECT_TRUE(dialog.SetContentWidget(pSecond));
+    EXPECT_EQ(pFirst->parentWidget(), dialog.GetContentFrame());
+    dialog.resize(300, 200);
+    dialog.show();
+    EXPECT_NE(pFirst->pos(), pSecond->pos());
+    const QRegion mask = dialog.mask();
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_FALSE(mask.contains(QPoint(299, 199)));
+    EXPECT_TRUE(mask.contains(QPoint(150, 100)));
+    EXPECT_TRUE(mask.contains(QPoint(2, 0)));
+}
+
+} // namespace

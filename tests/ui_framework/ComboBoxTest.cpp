@@ -1,0 +1,324 @@
+#include "Public/CComboBox.h"
+#include "Public/CFileDialog.h"
+#include "Public/CFilterComboBox.h"
+#include "Public/CListView.h"
+#include "Public/CPathComboBox.h"
+#include "Public/CScheduleComBoBox.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "support/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(ComboBox, ToolTipFollowsSelectionAndTyping)
+{
+    CComboBox combo;
+    combo.AddItem("Main stream", "tip of main", 1);
+    combo.AddItem("Sub stream", "tip of sub", 2);
+    EXPECT_EQ(combo.itemData(1, Qt::ToolTipRole).toString(), "tip of sub");
+    EXPECT_EQ(combo.itemData(1).toInt(), 2);
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.toolTip(), "Sub stream");
+    combo.setEditable(true);
+    combo.show();
+    combo.lineEdit()->clear();
+    QTest::keyClicks(combo.lineEdit(), "Third");
+    EXPECT_EQ(combo.toolTip(), "Third");
+}
+
+class FilterCombo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_combo.addItems({"Lobby", "Parking north", "parking south", "Gate", "Loading bay"});
+        m_combo.resize(200, 24);
+        m_combo.show();
+        m_pList = m_combo.CompletionList();
+    }
+
+    void Type(const QString& strText)
+    {
+        m_combo.lineEdit()->clear();
+        QTest::keyClicks(m_combo.lineEdit(), strText);
+    }
+
+    QStringList Shown() const
+    {
+        QStringList rows;
+        for (int i = 0; i < m_combo.FilterModel()->rowCount(); ++i)
+        {
+            rows << m_combo.FilterModel()->index(i, 0).data().toString();
+        }
+        return rows;
+    }
+
+    CFilterComboBox m_combo;
+    CListView* m_pList = nullptr;
+};
+
+TEST_F(FilterCombo, WildcardsMatchAnywhereInAnyCase)
+{
+    struct Row
+    {
+        const char* pszTyped;
+        QStringList expected;
+    } rows[] = {
+        {"park", {"Parking north", "parking south"}},
+        {"*park*", {"Parking north", "parking south"}},
+        {"lo?", {"Lobby", "Loading bay"}},
+        {"g[a]te", {"Gate"}},
+    };
+    for (const Row& row : rows)
+    {
+        Type(row.pszTyped);
+        EXPECT_EQ(Shown(), row.expected) << row.pszTyped;
+        EXPECT_TRUE(m_pList->isVisible()) << row.pszTyped;
+    }
+}
+
+TEST_F(FilterCombo, NoMatchOpensNoListButAnOpenListStays)
+{
+    Type("zzz");
+    EXPECT_FALSE(m_pList->isVisible());
+    Type("lob");
+    EXPECT_TRUE(m_pList->isVisible());
+    QTest::keyClick(m_pList, Qt::Key_Q);
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_TRUE(m_pList->isVisible());
+}
+
+TEST_F(FilterCombo, ArrowKeysMoveWithinTheList)
+{
+    Type("l");
+    const int iLast = m_combo.FilterModel()->rowCount() - 1;
+    QTest::keyClick(m_pList, Qt::Key_Down);
+    EXPECT_EQ(m_pList->currentIndex().row(), 0);
+    m_pList->setCurrentIndex(QModelIndex());
+    QTest::keyClick(m_pList, Qt::Key_Up);
+    EXPECT_EQ(m_pList->currentIndex().row(), iLast);
+    QTest::keyClick(m_pList, Qt::Key_Down);
+    EXPECT_EQ(m_pList->currentIndex().row(), iLast);
+    m_pList->setCurrentIndex(m_combo.FilterModel()->index(0, 0));
+    QTest::keyClick(m_pList, Qt::Key_Up);
+    EXPECT_EQ(m_pList->currentIndex().row(), 0);
+}
+
+TEST_F(FilterCombo, ReturnAndClickCompleteWithTheSourceIndex)
+{
+    QSignalSpy activated(&m_combo, &CFilterComboBox::SignalActivated);
+    Type("south");
+    QTest::keyClick(m_pList, Qt::Key_Down);
+    QTest::keyClick(m_pList, Qt::Key_Return);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).value<QModelIndex>().row(), 2);
+    EXPECT_EQ(m_combo.currentIndex(), 2);
+    EXPECT_FALSE(m_pList->isVisible());
+
+    Type("gate");
+    const QRect rc = m_pList->visualRect(m_combo.FilterModel()->index(0, 0));
+    QTest::mouseClick(m_pList->viewport(), Qt::LeftButton, {}, rc.center());
+    ASSERT_EQ(activated.count(), 2);
+    EXPECT_EQ(m_combo.currentIndex(), 3);
+}
+
+TEST_F(FilterCombo, PressOutsideClosesTheList)
+{
+    Type("l");
+    ASSERT_TRUE(m_pList->isVisible());
+    QTest::mousePress(m_pList, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_FALSE(m_pList->isVisible());
+}
+
+TEST(ComboBox, CompletionListGoesWithTheComboBox)
+{
+    auto* pCombo = new CFilterComboBox;
+    QPointer<CListView> pList = pCombo->CompletionList();
+    EXPECT_EQ(pList->parent(), nullptr);
+    delete pCombo;
+    EXPECT_TRUE(pList.isNull());
+}
+
+// The chooser answers through this hook instead of a person.
+struct ChooserScript
+{
+    static inline QString s_strAnswer;
+    static inline int s_iCalls = 0;
+    static inline QFileDialog::Options s_options;
+    static inline QString s_strDirectory;
+
+    static void Answer(CFileDialog* pDialog, QFileDialog* pFileDialog)
+    {
+        ++s_iCalls;
+        s_options = pFileDialog->options();
+        s_strDirectory = pFileDialog->directory().absolutePath();
+        if (s_strAnswer.isNull())
+        {
+            QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);
+            return;
+        }
+        const QFileInfo answer(s_strAnswer);
+        QMetaObject::invokeMethod(
+            pDialog,
+            [pFileDialog, answer]
+            {
+                auto* pName = pFileDialog->findChild<QLineEdit*>("fileNameEdit");
+                if (pFileDialog->fileMode() == QFileDialog::Directory)
+                {
+                    pFileDialog->setDirectory(answer.absoluteFilePath());
+                    pName->clear();
+                }
+                else
+                {
+                    pFileDialog->setDirectory(answer.absolutePath());
+                    pName->setText(answer.fileName());
+                }
+                QMetaObject::invokeMethod(pFileDialog, "accept");
+            },
+            Qt::QueuedConnection);
+        // A chooser that refused the answer must not hang the test.
+        QTimer::singleShot(3000, pDialog, &QDialog::reject);
+    }
+};
+
+class PathCombo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CFileDialog::SetChooserHook(&ChooserScript::Answer);
+        ChooserScript::s_iCalls = 0;
+    }
+    void TearDown() override { CFileDialog::SetChooserHook(nullptr); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PathCombo, SaveModeAddsTheFilterSuffix)
+{
+    struct Row
+    {
+        const char* pszChosen;
+        const char* pszResult;
+    } rows[] = {{"log", "log.xml"}, {"log.xml", "log.xml"}, {"log.XML", "log.XML.xml"}};
+    for (const Row& row : rows)
+    {
+        CPathComboBox combo;
+        combo.SetPathMode(CPathComboBox::SaveFile);
+        combo.SetFilter("XML(*.xml)");
+        combo.addItem(m_dir.path() + "/");
+        ChooserScript::s_strAnswer = m_dir.filePath(row.pszChosen);
+        combo.showPopup();
+        EXPECT_EQ(combo.currentText(), m_dir.filePath(row.pszResult));
+        EXPECT_EQ(combo.count(), 1);
+        EXPECT_EQ(combo.toolTip(), combo.currentText());
+        // Saving over a file is always confirmed.
+        EXPECT_FALSE(ChooserScript::s_options.testFlag(QFileDialog::DontConfirmOverwrite));
+    }
+}
+
+TEST_F(PathCombo, DirectoryModeEndsWithASlashAndCancelChangesNothing)
+{
+    CPathComboBox combo;
+    combo.SetPathMode(CPathComboBox::Directory);
+    combo.addItem("/old/");
+    ChooserScript::s_strAnswer = m_dir.path();
+    combo.showPopup();
+    EXPECT_EQ(combo.currentText(), m_dir.path() + "/");
+    EXPECT_EQ(combo.GetCaption(), "Select Directory");
+    ChooserScript::s_strAnswer = QString();
+    combo.showPopup();
+    EXPECT_EQ(combo.currentText(), m_dir.path() + "/");
+}
+
+TEST_F(PathCombo, OnlyTheButtonAreaOpensTheChooser)
+{
+    CPathComboBox combo;
+    combo.SetPathMode(CPathComboBox::OpenFile);
+    combo.resize(200, 24);
+    combo.show();
+    ChooserScript::s_strAnswer = QString();
+    QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(20, 12));
+    EXPECT_EQ(ChooserScript::s_iCalls, 0);
+    QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(190, 12));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ChooserScript::s_iCalls == 1; }, 2000));
+}
+
+TEST(ComboBox, DefaultSuffixOfFilters)
+{
+    EXPECT_EQ(CPathComboBox::DefaultSuffix("XML(*.xml)"), ".xml");
+    EXPECT_EQ(CPathComboBox::DefaultSuffix("Images (*.png *.jpg)"), ".png");
+    EXPECT_EQ(CPathComboBox::DefaultSuffix("Pictures(*.png *.jpg)"), ".png");
+    EXPECT_EQ(CPathComboBox::DefaultSuffix("All files"), "");
+}
+
+TEST(ComboBox, ScheduleBoxAsksForItsDialogInsteadOfAList)
+{
+    CScheduleComBoBox combo;
+    combo.addItem("All day");
+    QSignalSpy ask(&combo, &CScheduleComBoBox::ShowDialog);
+    combo.showPopup();
+    EXPECT_EQ(ask.count(), 1);
+    EXPECT_FALSE(combo.view()->isVisible());
+}
+
+TEST(FileDialog, StartDirectoryRows)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString strCurrent = QDir::currentPath();
+    struct Row
+    {
+        QString strArg;
+        QString strExpected;
+    } rows[] = {
+        {dir.path(), QDir(dir.path()).absolutePath()},
+        {dir.filePath("a.xml"), QDir(dir.path()).absolutePath()},
+        {dir.filePath("new.xml"), QDir(dir.path()).absolutePath()},
+        {dir.filePath("no/such/folder"), strCurrent},
+        {"", strCurrent},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(CFileDialog::StartDirectory(row.strArg), row.strExpected) << row.strArg.toStdString();
+    }
+}
+
+TEST(FileDialog, ChoosersReturnTheChoiceOrNull)
+{
+    QTemporaryDir dir;
+    for (const char* pszName : {"a.xml", "b.xml"})
+    {
+        QFile file(dir.filePath(pszName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CFileDialog::SetChooserHook(&ChooserScript::Answer);
+    ChooserScript::s_strAnswer = dir.filePath("b.xml");
+    EXPECT_EQ(CFileDialog::GetOpenFileName(nullptr, "Open", dir.filePath("a.xml"), "XML(*.xml)"),
+              dir.filePath("b.xml"));
+    EXPECT_EQ(ChooserScript::s_strDirectory, QDir(dir.path()).absolutePath());
+    EXPECT_TRUE(ChooserScript::s_options.testFlag(QFileDialog::ReadOnly));
+    ChooserScript::s_strAnswer = QString();
+    EXPECT_TRUE(CFileDialog::GetOpenFileName(nullptr, "Open", dir.path(), "XML(*.xml)").isNull());
+    EXPECT_TRUE(CFileDialog::GetOpenFileNames(nullptr, "Open", dir.path(), "XML(*.xml)").isEmpty());
+    EXPECT_TRUE(CFileDialog::GetSaveFileName(nullptr, "Save", dir.path(), "XML(*.xml)", {}, nullptr,
+                                             QFileDialog::DontConfirmOverwrite)
+                    .isNull());
+    EXPECT_FALSE(ChooserScript::s_options.testFlag(QFileDialog::DontConfirmOverwrite));
+    CFileDialog::SetChooserHook(nullptr);
+}
+
+} // namespace
