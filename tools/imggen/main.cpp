@@ -41,7 +41,7 @@ int Int(const Args& a, const QString& key, int def)
 void Recolour(QImage& img, const Args& a)
 {
     const bool bGrey = Int(a, "grey", 0) != 0;
-    const QColor tint = Color(a, "tint");
+    const QColor tint = Color(a, "tint", QColor());
     if (!bGrey && !tint.isValid())
     {
         return;

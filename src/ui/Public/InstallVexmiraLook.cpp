@@ -1,4 +1,4 @@
-#include "VexmiraLook.h"
+#include "InstallVexmiraLook.h"
 
 #include "CToolTip.h"
 #include "CVexmiraStyle.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// One named state of a widget: the function builds it (shown, sized) and returns the picture.
+struct GalleryShot
+{
+    QString strPage;
+    QString strState;
+    std::function<QImage()> shoot;
+};
+
+std::vector<GalleryShot>& GalleryShots();
+
+// Adds shots at start-up: each page file holds one static registrar.
+struct GalleryRegistrar
+{
+    GalleryRegistrar(const QString& strPage, const QString& strState, std::function<QImage()> shoot)
+    {
+        GalleryShots().push_back({strPage, strState, std::move(shoot)});
+    }
+};
+
+// Shows the widget, lets it settle and grabs it together with pop-ups laid over it (balloons,
+// completion lists, notices), each at its place on the screen.
+QImage GrabWithPopups(QWidget* pHost, const QList<QWidget*>& popups = {});
+// Lets pending events and paints run.
+void Settle(int iMs = 60);
+// A picture file in a temporary folder for the snapshot widgets.
+QString DemoPicturePath();
