@@ -52,9 +52,12 @@ def check_includes(root):
             name = match.group(1)
             where = f'{path}:{text.count(chr(10), 0, match.start()) + 1}: "{name}"'
             if '/' not in name:
-                # A generated form's header stands for the .ui file beside the including file.
+                # Generated files stand for their sources: a form's header for the .ui file beside the
+                # including file, a .moc file for the source that includes it.
                 generated = re.fullmatch(r'ui_(.+)\.h', name)
                 if generated and os.path.isfile(os.path.join(root, folder, generated.group(1) + '.ui')):
+                    continue
+                if name.endswith('.moc') and os.path.basename(path) == name[: -len('.moc')] + '.cpp':
                     continue
                 if not os.path.isfile(os.path.join(root, folder, name)):
                     faults.append(f'{where}: a bare name must be a file of the same folder')

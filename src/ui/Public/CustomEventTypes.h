@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QEvent>
+
+// The program's own event numbers; each is meant for one kind of receiver.
+namespace VxEvent
+{
+// A module event carrier, a new alarm or an error entry of the event list.
+constexpr QEvent::Type ModuleEvent = static_cast<QEvent::Type>(1000);
+// An ended alarm, or device-log rows.
+constexpr QEvent::Type AlarmEnded = static_cast<QEvent::Type>(1001);
+constexpr QEvent::Type RecordFileRows = static_cast<QEvent::Type>(1002);
+constexpr QEvent::Type SnapshotRows = static_cast<QEvent::Type>(1003);
+constexpr QEvent::Type UpdateResult = static_cast<QEvent::Type>(1100);
+constexpr QEvent::Type UpdateResult2 = static_cast<QEvent::Type>(1101);
+constexpr QEvent::Type OpenPage = static_cast<QEvent::Type>(1102);
+constexpr QEvent::Type SelectPageTab = static_cast<QEvent::Type>(1103);
+constexpr QEvent::Type KeyboardAction = static_cast<QEvent::Type>(1106);
+constexpr QEvent::Type EventSearchRows = static_cast<QEvent::Type>(1107);
+} // namespace VxEvent
