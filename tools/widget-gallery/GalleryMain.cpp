@@ -10,6 +10,7 @@
 #include "Resources/VxUiResources.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFont>
 #include <QPainter>
@@ -121,6 +122,8 @@ int main(int argc, char* argv[])
             ++iFailed;
         }
         taken << qMakePair(strName, img);
+        // The pointer goes back to the corner, so no shot inherits another's hover.
+        QCursor::setPos(0, 0);
         for (QWidget* pWidget : QApplication::topLevelWidgets())
         {
             pWidget->hide();

@@ -53,23 +53,33 @@ QImage ShootBaseDialog(bool bBottom, bool bLeft, bool bYesNo, const QString& str
     return GrabWithPopups(&dialog);
 }
 
-const GalleryRegistrar s_base1("basedialog", "default",
-                               [] { return ShootBaseDialog(true, false, false, "Modify Device", true); });
-const GalleryRegistrar s_base2("basedialog", "no-bottom-frame",
-                               []
-                               { return ShootBaseDialog(false, false, false, "Device Information", true); });
-const GalleryRegistrar s_base3("basedialog", "left-button-yes-no",
-                               [] { return ShootBaseDialog(true, true, true, "Add Device", true); });
-const GalleryRegistrar s_base4(
-    "basedialog", "long-title-cut",
-    []
-    {
-        return ShootBaseDialog(
-            true, false, false,
-            "Remote configuration of the parking entrance camera on the north gate recorder", true);
-    });
-const GalleryRegistrar s_base5("basedialog", "ok-disabled",
-                               [] { return ShootBaseDialog(true, false, false, "Modify Device", false); });
+QImage ShootBase1()
+{
+    return ShootBaseDialog(true, false, false, "Modify Device", true);
+}
+const GalleryRegistrar s_base1("basedialog", "default", &ShootBase1);
+QImage ShootBase2()
+{
+    return ShootBaseDialog(false, false, false, "Device Information", true);
+}
+const GalleryRegistrar s_base2("basedialog", "no-bottom-frame", &ShootBase2);
+QImage ShootBase3()
+{
+    return ShootBaseDialog(true, true, true, "Add Device", true);
+}
+const GalleryRegistrar s_base3("basedialog", "left-button-yes-no", &ShootBase3);
+QImage ShootBase4()
+{
+    return ShootBaseDialog(true, false, false,
+                           "Remote configuration of the parking entrance camera on the north gate recorder",
+                           true);
+}
+const GalleryRegistrar s_base4("basedialog", "long-title-cut", &ShootBase4);
+QImage ShootBase5()
+{
+    return ShootBaseDialog(true, false, false, "Modify Device", false);
+}
+const GalleryRegistrar s_base5("basedialog", "ok-disabled", &ShootBase5);
 
 QImage ShootBox(bool bQuestion, const QString& strText)
 {
@@ -81,182 +91,183 @@ QImage ShootBox(bool bQuestion, const QString& strText)
     return GrabWithPopups(&box);
 }
 
-const GalleryRegistrar s_box1("messagebox", "info", [] { return ShootBox(false, "Saved successfully."); });
-const GalleryRegistrar s_box2("messagebox", "question",
-                              [] { return ShootBox(true, "Are you sure to delete the selected device?"); });
-const GalleryRegistrar s_box3(
-    "messagebox", "long-text",
-    []
-    {
-        return ShootBox(false,
-                        "The device 192.0.2.10 did not answer within 15 seconds; check its network cable.");
-    });
-const GalleryRegistrar s_box4("messagebox", "markup-as-text",
-                              []
-                              { return ShootBox(false, "Camera <b>Lobby</b> <img src='x'> is offline."); });
+QImage ShootBox1()
+{
+    return ShootBox(false, "Saved successfully.");
+}
+const GalleryRegistrar s_box1("messagebox", "info", &ShootBox1);
+QImage ShootBox2()
+{
+    return ShootBox(true, "Are you sure to delete the selected device?");
+}
+const GalleryRegistrar s_box2("messagebox", "question", &ShootBox2);
+QImage ShootBox3()
+{
+    return ShootBox(false,
+                    "The device 192.0.2.10 did not answer within 15 seconds; check its network cable.");
+}
+const GalleryRegistrar s_box3("messagebox", "long-text", &ShootBox3);
+QImage ShootBox4()
+{
+    return ShootBox(false, "Camera <b>Lobby</b> <img src='x'> is offline.");
+}
+const GalleryRegistrar s_box4("messagebox", "markup-as-text", &ShootBox4);
 
-const GalleryRegistrar s_notice1("notice", "text",
-                                 []
-                                 {
-                                     CInformationDlg::ShowInformation(
-                                         "Camera 'Lobby' starts preview failed. Error code is 7.", nullptr,
-                                         false);
-                                     CInformationDlg* p = CInformationDlg::Current();
-                                     const QImage img = GrabWithPopups(p);
-                                     delete p;
-                                     return img;
-                                 });
-const GalleryRegistrar s_notice2("notice", "link",
-                                 []
-                                 {
-                                     CInformationDlg::ShowInformation(
-                                         QDir::tempPath() + "/vx-gallery/Record/Camera01_20261213.mp4",
-                                         nullptr, true);
-                                     CInformationDlg* p = CInformationDlg::Current();
-                                     const QImage img = GrabWithPopups(p);
-                                     delete p;
-                                     return img;
-                                 });
-const GalleryRegistrar s_notice3("notice", "snapshot",
-                                 []
-                                 {
-                                     CSnapshotInfoWnd::ShowSnapshot(DemoPicturePath(), nullptr);
-                                     CSnapshotInfoWnd* p = CSnapshotInfoWnd::Current();
-                                     const QImage img = GrabWithPopups(p);
-                                     delete p;
-                                     return img;
-                                 });
-const GalleryRegistrar s_notice4("notice", "snapshot-missing",
-                                 []
-                                 {
-                                     CSnapshotInfoWnd::ShowSnapshot("/nonexistent/Camera02_20261213.jpg",
-                                                                    nullptr);
-                                     CSnapshotInfoWnd* p = CSnapshotInfoWnd::Current();
-                                     const QImage img = GrabWithPopups(p);
-                                     delete p;
-                                     return img;
-                                 });
+QImage ShootNotice1()
+{
+    CInformationDlg::ShowInformation("Camera 'Lobby' starts preview failed. Error code is 7.", nullptr,
+                                     false);
+    CInformationDlg* p = CInformationDlg::Current();
+    const QImage img = GrabWithPopups(p);
+    delete p;
+    return img;
+}
+const GalleryRegistrar s_notice1("notice", "text", &ShootNotice1);
+QImage ShootNotice2()
+{
+    CInformationDlg::ShowInformation(QDir::tempPath() + "/vx-gallery/Record/Camera01_20261213.mp4", nullptr,
+                                     true);
+    CInformationDlg* p = CInformationDlg::Current();
+    const QImage img = GrabWithPopups(p);
+    delete p;
+    return img;
+}
+const GalleryRegistrar s_notice2("notice", "link", &ShootNotice2);
+QImage ShootNotice3()
+{
+    CSnapshotInfoWnd::ShowSnapshot(DemoPicturePath(), nullptr);
+    CSnapshotInfoWnd* p = CSnapshotInfoWnd::Current();
+    const QImage img = GrabWithPopups(p);
+    delete p;
+    return img;
+}
+const GalleryRegistrar s_notice3("notice", "snapshot", &ShootNotice3);
+QImage ShootNotice4()
+{
+    CSnapshotInfoWnd::ShowSnapshot("/nonexistent/Camera02_20261213.jpg", nullptr);
+    CSnapshotInfoWnd* p = CSnapshotInfoWnd::Current();
+    const QImage img = GrabWithPopups(p);
+    delete p;
+    return img;
+}
+const GalleryRegistrar s_notice4("notice", "snapshot-missing", &ShootNotice4);
 
-const GalleryRegistrar s_chase1("chase", "with-cancel",
-                                []
-                                {
-                                    ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Upgrading database",
-                                                       true);
-                                    return GrabWithPopups(&dialog);
-                                });
-const GalleryRegistrar s_chase2("chase", "no-cancel",
-                                []
-                                {
-                                    ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Importing devices",
-                                                       false);
-                                    Settle(400);
-                                    return GrabWithPopups(&dialog);
-                                });
+QImage ShootChase1()
+{
+    ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Upgrading database", true);
+    return GrabWithPopups(&dialog);
+}
+const GalleryRegistrar s_chase1("chase", "with-cancel", &ShootChase1);
+QImage ShootChase2()
+{
+    ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Importing devices", false);
+    Settle(400);
+    return GrabWithPopups(&dialog);
+}
+const GalleryRegistrar s_chase2("chase", "no-cancel", &ShootChase2);
 
-const GalleryRegistrar s_input1("inputinfo", "empty-refused",
-                                []
-                                {
-                                    CInputInfoDlg dialog;
-                                    dialog.SetTitle("Add Group");
-                                    dialog.SetCloseBtnVisible(true);
-                                    dialog.show();
-                                    Settle();
-                                    dialog.ClickedOKBtn();
-                                    const QImage img = GrabWithPopups(&dialog, {CToolLabel::Instance()});
-                                    delete CToolLabel::Instance();
-                                    return img;
-                                });
-const GalleryRegistrar s_input2("inputinfo", "forbidden-character",
-                                []
-                                {
-                                    CInputInfoDlg dialog;
-                                    dialog.SetTitle("Preset Name");
-                                    dialog.SetCloseBtnVisible(true);
-                                    dialog.SetText("Gate");
-                                    dialog.show();
-                                    Settle();
-                                    dialog.NameEdit()->setText("Gate/2");
-                                    const QImage img = GrabWithPopups(&dialog, {CToolLabel::Instance()});
-                                    delete CToolLabel::Instance();
-                                    return img;
-                                });
+QImage ShootInput1()
+{
+    CInputInfoDlg dialog;
+    dialog.SetTitle("Add Group");
+    dialog.SetCloseBtnVisible(true);
+    dialog.show();
+    Settle();
+    dialog.ClickedOKBtn();
+    const QImage img = GrabWithPopups(&dialog, {CToolLabel::Instance()});
+    delete CToolLabel::Instance();
+    return img;
+}
+const GalleryRegistrar s_input1("inputinfo", "empty-refused", &ShootInput1);
+QImage ShootInput2()
+{
+    CInputInfoDlg dialog;
+    dialog.SetTitle("Preset Name");
+    dialog.SetCloseBtnVisible(true);
+    dialog.SetText("Gate");
+    dialog.show();
+    Settle();
+    dialog.NameEdit()->setText("Gate/2");
+    const QImage img = GrabWithPopups(&dialog, {CToolLabel::Instance()});
+    delete CToolLabel::Instance();
+    return img;
+}
+const GalleryRegistrar s_input2("inputinfo", "forbidden-character", &ShootInput2);
 
-const GalleryRegistrar s_backup1("logbackup", "empty-path-refused",
-                                 []
-                                 {
-                                     CLogBackup dialog;
-                                     dialog.show();
-                                     Settle();
-                                     dialog.OnAccepted();
-                                     const QImage img = GrabWithPopups(&dialog, {CToolLabel::Instance()});
-                                     delete CToolLabel::Instance();
-                                     return img;
-                                 });
-const GalleryRegistrar s_backup2("logbackup", "with-path",
-                                 []
-                                 {
-                                     CLogBackup dialog;
-                                     dialog.PathBox()->addItem(QDir::tempPath() +
-                                                               "/vx-gallery/OperationLog.xml");
-                                     return GrabWithPopups(&dialog);
-                                 });
+QImage ShootBackup1()
+{
+    CLogBackup dialog;
+    dialog.show();
+    Settle();
+    dialog.OnAccepted();
+    const QImage img = GrabWithPopups(&dialog, {CToolLabel::Instance()});
+    delete CToolLabel::Instance();
+    return img;
+}
+const GalleryRegistrar s_backup1("logbackup", "empty-path-refused", &ShootBackup1);
+QImage ShootBackup2()
+{
+    CLogBackup dialog;
+    dialog.PathBox()->addItem(QDir::tempPath() + "/vx-gallery/OperationLog.xml");
+    return GrabWithPopups(&dialog);
+}
+const GalleryRegistrar s_backup2("logbackup", "with-path", &ShootBackup2);
 
-const GalleryRegistrar s_mutirole("mutirole", "in-dialog",
-                                  []
-                                  {
-                                      auto* pFrame = new CMutiroleDialog;
-                                      auto* pLayout = new QFormLayout(pFrame);
-                                      pLayout->addRow("Brightness:", new QSpinBox);
-                                      pLayout->addRow("Contrast:", new QSpinBox);
-                                      pFrame->resize(320, 160);
-                                      // What ExecInDialog shows, without running its loop.
-                                      CBaseDialog host(nullptr, true, true, true, false, true);
-                                      host.resize(pFrame->size() + QSize(40, 100));
-                                      host.SetContentWidget(pFrame);
-                                      host.SetTitle("Image Parameters");
-                                      host.SetCloseBtnVisible(true);
-                                      return GrabWithPopups(&host);
-                                  });
+QImage ShootMutirole()
+{
+    auto* pFrame = new CMutiroleDialog;
+    auto* pLayout = new QFormLayout(pFrame);
+    pLayout->addRow("Brightness:", new QSpinBox);
+    pLayout->addRow("Contrast:", new QSpinBox);
+    pFrame->resize(320, 160);
+    // What ExecInDialog shows, without running its loop.
+    CBaseDialog host(nullptr, true, true, true, false, true);
+    host.resize(pFrame->size() + QSize(40, 100));
+    host.SetContentWidget(pFrame);
+    host.SetTitle("Image Parameters");
+    host.SetCloseBtnVisible(true);
+    return GrabWithPopups(&host);
+}
+const GalleryRegistrar s_mutirole("mutirole", "in-dialog", &ShootMutirole);
 
-const GalleryRegistrar s_file(
-    "filedialog", "open",
-    []
-    {
-        QImage img;
-        // The chooser is modal; the hook grabs it from inside its loop.
-        QWidget anchor;
-        anchor.setProperty("shot", QVariant::fromValue<void*>(&img));
-        CFileDialog::SetChooserHook(
-            [](CFileDialog* pDialog, QFileDialog*)
-            {
-                QMetaObject::invokeMethod(
-                    pDialog,
-                    [pDialog]
-                    {
-                        Settle(300);
-                        QImage* pImg =
-                            static_cast<QImage*>(pDialog->parentWidget()->property("shot").value<void*>());
-                        *pImg = GrabWithPopups(pDialog);
-                        pDialog->reject();
-                    },
-                    Qt::QueuedConnection);
-            });
-        CFileDialog::GetOpenFileName(&anchor, "Select File", QDir::tempPath() + "/vx-gallery",
-                                     "Image Files(*.png *.jpg *jpeg *.bmp)");
-        CFileDialog::SetChooserHook(nullptr);
-        return img;
-    });
+QImage ShootFile()
+{
+    QImage img;
+    // The chooser is modal; the hook grabs it from inside its loop.
+    QWidget anchor;
+    anchor.setProperty("shot", QVariant::fromValue<void*>(&img));
+    CFileDialog::SetChooserHook(
+        [](CFileDialog* pDialog, QFileDialog*)
+        {
+            QMetaObject::invokeMethod(
+                pDialog,
+                [pDialog]
+                {
+                    Settle(300);
+                    QImage* pImg =
+                        static_cast<QImage*>(pDialog->parentWidget()->property("shot").value<void*>());
+                    *pImg = GrabWithPopups(pDialog);
+                    pDialog->reject();
+                },
+                Qt::QueuedConnection);
+        });
+    CFileDialog::GetOpenFileName(&anchor, "Select File", QDir::tempPath() + "/vx-gallery",
+                                 "Image Files(*.png *.jpg *jpeg *.bmp)");
+    CFileDialog::SetChooserHook(nullptr);
+    return img;
+}
+const GalleryRegistrar s_file("filedialog", "open", &ShootFile);
 
-const GalleryRegistrar s_snapshot("snapshotdialog", "picture",
-                                  []
-                                  {
-                                      auto* pDialog = new SnapShotDialog;
-                                      pDialog->show();
-                                      Settle();
-                                      pDialog->SetFilePath(DemoPicturePath());
-                                      const QImage img = GrabWithPopups(pDialog);
-                                      delete pDialog;
-                                      return img;
-                                  });
+QImage ShootSnapshot()
+{
+    auto* pDialog = new SnapShotDialog;
+    pDialog->show();
+    Settle();
+    pDialog->SetFilePath(DemoPicturePath());
+    const QImage img = GrabWithPopups(pDialog);
+    delete pDialog;
+    return img;
+}
+const GalleryRegistrar s_snapshot("snapshotdialog", "picture", &ShootSnapshot);
 
 } // namespace
