@@ -7,6 +7,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
 jobs=$(nproc)
-ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$jobs"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$jobs" -LE bench
+# Benchmarks run alone, so their figures are not disturbed by the other tests; they only print.
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -L bench -V | grep -E "^[0-9]+: (ports|cpu|ratio|targets)" || true
 # Every parser of outside input is fuzzed briefly on each run.
 bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}"

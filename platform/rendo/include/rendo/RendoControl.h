@@ -1,0 +1,39 @@
+#pragma once
+// Control of the player for tests, the benchmark and the demo.
+
+#include <cstdint>
+
+struct RendoPortCounters
+{
+    uint64_t decoded = 0;   // video frames
+    uint64_t presented = 0; // frames shown (drawn, or handed to the display callback)
+    uint64_t dropped = 0;   // frames dropped by a full display queue, plus refused input blocks
+    uint64_t audioPackets = 0;
+    uint64_t beeps = 0;        // beeps heard in the decoded audio
+    int32_t lastBarcode = -1;  // frame index read from the last shown frame
+    uint64_t keyOnlySkips = 0; // delta frames passed over at high speed
+};
+
+enum class RendoSoundSink
+{
+    Automatic, // the system's output when there is one, else counting
+    Counting,  // consumes at real-time pace and counts
+};
+
+struct RendoSoundCounters
+{
+    uint64_t samples = 0;
+    uint64_t beeps = 0;
+    int32_t port = -1;
+    bool system = false; // a real output is in use
+};
+
+// File mode runs scale times faster than real time (1 normal); tests raise it.
+void RendoControl_SetFileTimeScale(double scale);
+bool RendoControl_GetCounters(int32_t port, RendoPortCounters* counters);
+void RendoControl_ResetCounters(int32_t port);
+void RendoControl_SetSoundSink(RendoSoundSink sink);
+RendoSoundCounters RendoControl_GetSoundCounters();
+// Makes the next count calls of Vidra_GetPort fail as if every port were taken.
+void RendoControl_FailGetPort(int count);
+int RendoControl_OpenPorts();

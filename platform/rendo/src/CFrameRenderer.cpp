@@ -1,0 +1,85 @@
+#include "CFrameRenderer.h"
+
+#include <QPainter>
+
+extern "C"
+{
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+namespace rendo
+{
+
+CFrameRenderer::~CFrameRenderer()
+{
+    sws_freeContext(m_pSws);
+}
+
+QImage& CFrameRenderer::PooledImage(const QSize& size)
+{
+    // A picture the surface still holds is shared; writing into it would copy, so take a free one.
+    for (QImage& image : m_pool)
+        if (image.size() == size && image.isDetached())
+            return image;
+    if (m_pool.size() >= 4)
+        m_pool.erase(m_pool.begin());
+    m_pool.emplace_back(size, QImage::Format_RGB32);
+    return m_pool.back();
+}
+
+QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSize& target, int32_t port,
+                              VIDRA_DRAW_CB draw, void* user)
+{
+    if (!frame || target.isEmpty())
+        return QImage();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QRect source(0, 0, frame->width, frame->height);
+    if (!crop.isEmpty())
+        source = crop.intersected(source);
+    // Chroma is subsampled: the crop starts on even pixels.
+    source.setLeft(source.left() & ~1);
+    source.setTop(source.top() & ~1);
+    if (source.width() < 2 || source.height() < 2)
+        return QImage();
+    m_pSws = sws_getCachedContext(m_pSws, source.width(), source.height(),
+                                  static_cast<AVPixelFormat>(frame->format), target.width(), target.height(),
+                                  AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_pSws)
+        return QImage();
+    const uint8_t* planes[3] = {
+        frame->data[0] + source.top() * frame->linesize[0] + source.left(),
+        frame->data[1] + source.top() / 2 * frame->linesize[1] + source.left() / 2,
+        frame->data[2] + source.top() / 2 * frame->linesize[2] + source.left() / 2,
+    };
+    QImage& image = PooledImage(target);
+    uint8_t* out[1] = {image.bits()};
+    const int outStride[1] = {static_cast<int>(image.bytesPerLine())};
+    sws_scale(m_pSws, planes, frame->linesize, 0, source.height(), out, outStride);
+    if (draw)
+    {
+        QPainter painter(&image);
+        draw(port, &painter, user);
+    }
+    return image;
+}
+
+QImage FrameToImage(const VIDRA_FRAME& frame)
+{
+    if (!frame.y || !frame.u || !frame.v || frame.width < 2 || frame.height < 2)
+        return QImage();
+    SwsContext* sws = sws_getContext(frame.width, frame.height, AV_PIX_FMT_YUV420P, frame.width, frame.height,
+                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!sws)
+        return QImage();
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    const uint8_t* planes[3] = {frame.y, frame.u, frame.v};
+    const int strides[3] = {frame.yStride, frame.uStride, frame.vStride};
+    uint8_t* out[1] = {image.bits()};
+    const int outStride[1] = {static_cast<int>(image.bytesPerLine())};
+    sws_scale(sws, planes, strides, 0, frame.height, out, outStride);
+    sws_freeContext(sws);
+    return image;
+}
+
+} // namespace rendo

@@ -1,0 +1,43 @@
+#pragma once
+// One conversion of a decoded frame, cropped to the display region, straight to the surface's size
+// into a pooled RGB32 picture; the draw hook paints on it.
+
+#include "rendo/Rendo.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <mutex>
+#include <vector>
+
+struct AVFrame;
+struct SwsContext;
+
+namespace rendo
+{
+
+class CFrameRenderer
+{
+public:
+    CFrameRenderer() = default;
+    ~CFrameRenderer();
+    CFrameRenderer(const CFrameRenderer&) = delete;
+    CFrameRenderer& operator=(const CFrameRenderer&) = delete;
+
+    // crop: empty for the whole picture. Returns a null image when the conversion fails.
+    QImage Render(const AVFrame* frame, const QRect& crop, const QSize& target, int32_t port,
+                  VIDRA_DRAW_CB draw, void* user);
+
+private:
+    QImage& PooledImage(const QSize& size);
+
+    std::mutex m_mutex;
+    SwsContext* m_pSws = nullptr;
+    std::vector<QImage> m_pool;
+};
+
+// A picture of the whole frame at its own size (snapshots).
+QImage FrameToImage(const VIDRA_FRAME& frame);
+
+} // namespace rendo

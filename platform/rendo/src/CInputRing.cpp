@@ -1,0 +1,62 @@
+#include "CInputRing.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rendo
+{
+
+void CInputRing::Reset(size_t capacity)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_data.reset(capacity ? new uint8_t[capacity] : nullptr);
+    m_capacity = capacity;
+    m_head = m_size = 0;
+}
+
+bool CInputRing::Write(const uint8_t* data, size_t length)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (length > m_capacity - m_size || length == 0)
+        return length == 0;
+    const size_t tail = (m_head + m_size) % m_capacity;
+    const size_t first = std::min(length, m_capacity - tail);
+    std::memcpy(m_data.get() + tail, data, first);
+    std::memcpy(m_data.get(), data + first, length - first);
+    m_size += length;
+    return true;
+}
+
+size_t CInputRing::Read(uint8_t* out, size_t max)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const size_t n = std::min(max, m_size);
+    if (n == 0)
+        return 0;
+    const size_t first = std::min(n, m_capacity - m_head);
+    std::memcpy(out, m_data.get() + m_head, first);
+    std::memcpy(out + first, m_data.get(), n - first);
+    m_head = (m_head + n) % m_capacity;
+    m_size -= n;
+    return n;
+}
+
+size_t CInputRing::Buffered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_size;
+}
+
+size_t CInputRing::Free() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_capacity - m_size;
+}
+
+void CInputRing::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_head = m_size = 0;
+}
+
+} // namespace rendo

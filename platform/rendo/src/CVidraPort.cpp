@@ -1,0 +1,910 @@
+#include "CVidraPort.h"
+#include "CSurfaceRegistry.h"
+#include <vxstream/TestPattern.h>
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+namespace rendo
+{
+
+namespace
+{
+std::atomic<double> g_fileTimeScale{1.0};
+constexpr size_t CHUNK = 64 * 1024;
+constexpr auto LATE_LIMIT = std::chrono::milliseconds(500);
+} // namespace
+
+double FileTimeScale()
+{
+    return g_fileTimeScale.load();
+}
+
+void SetFileTimeScale(double scale)
+{
+    g_fileTimeScale = scale > 0 ? scale : 1.0;
+}
+
+CVidraPort::CVidraPort(int32_t port) : m_port(port)
+{
+    m_chunk.resize(CHUNK);
+}
+
+CVidraPort::~CVidraPort()
+{
+    StopThread();
+    CloseDecoder();
+    if (m_file)
+        std::fclose(m_file);
+    av_frame_free(&m_lastFrame);
+    CSoundOutput::Instance().ForgetPort(m_port);
+}
+
+// ---- opening and closing -------------------------------------------------------------------
+
+bool CVidraPort::SetStreamOpenMode(int32_t mode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (mode != VIDRA_STREAM_REALTIME && mode != VIDRA_STREAM_FILE)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    if (m_source != Source::None)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_openMode = mode;
+    return true;
+}
+
+bool CVidraPort::OpenDecoder()
+{
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    if (!codec)
+        return false;
+    m_pDecoder = avcodec_alloc_context3(codec);
+    m_pPacket = av_packet_alloc();
+    if (!m_pDecoder || !m_pPacket)
+        return false;
+    // Up to 4CIF one thread decodes in time; larger pictures share a few cores.
+    const bool large = static_cast<int>(m_head.width) * m_head.height > 704 * 576;
+    m_pDecoder->thread_count =
+        large ? static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency()))) : 1;
+    return avcodec_open2(m_pDecoder, codec, nullptr) >= 0;
+}
+
+void CVidraPort::CloseDecoder()
+{
+    avcodec_free_context(&m_pDecoder);
+    av_packet_free(&m_pPacket);
+}
+
+bool CVidraPort::StartThread()
+{
+    m_quit = false;
+    try
+    {
+        m_thread = std::thread([this] { ThreadMain(); });
+    }
+    catch (const std::system_error&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void CVidraPort::StopThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t bufferSize)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_source != Source::None)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    vxs::StreamHead head;
+    if (!vxs::ReadHead(header, length, &head))
+    {
+        SetError(VIDRA_ERR_HEADER);
+        return false;
+    }
+    if (head.videoCodec != vxs::VIDEO_H264)
+    {
+        SetError(VIDRA_ERR_VERSION);
+        return false;
+    }
+    m_head = head;
+    m_ring.Reset(std::clamp<uint32_t>(bufferSize, 64 * 1024, 16 * 1024 * 1024));
+    // Bytes after the head are the stream's first data.
+    if (length > vxs::HEAD_SIZE)
+        m_ring.Write(header + vxs::HEAD_SIZE, std::min<size_t>(length - vxs::HEAD_SIZE, m_ring.Free()));
+    m_reader.Reset();
+    m_displayBuf = m_openMode == VIDRA_STREAM_REALTIME ? 5 : 15;
+    if (!OpenDecoder())
+    {
+        CloseDecoder();
+        SetError(VIDRA_ERR_MEMORY);
+        return false;
+    }
+    m_source = Source::Stream;
+    if (!StartThread())
+    {
+        m_source = Source::None;
+        CloseDecoder();
+        SetError(VIDRA_ERR_THREAD);
+        return false;
+    }
+    return true;
+}
+
+bool CVidraPort::OpenFile(const char* path)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!path || !*path)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    if (m_source != Source::None)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+    {
+        SetError(VIDRA_ERR_OPEN_FILE);
+        return false;
+    }
+    if (!m_index.Scan(path) || m_index.Heads().empty() || m_index.Keys().empty())
+    {
+        std::fclose(file);
+        SetError(VIDRA_ERR_DATA);
+        return false;
+    }
+    m_head = m_index.Heads().front().head;
+    if (m_head.videoCodec != vxs::VIDEO_H264)
+    {
+        std::fclose(file);
+        SetError(VIDRA_ERR_VERSION);
+        return false;
+    }
+    m_file = file;
+    m_path = path;
+    m_fileEnd = false;
+    m_endNotified = false;
+    m_reader.Reset();
+    m_displayBuf = 15;
+    m_level = 0;
+    m_posBaseSet = false;
+    if (!OpenDecoder())
+    {
+        CloseDecoder();
+        std::fclose(m_file);
+        m_file = nullptr;
+        SetError(VIDRA_ERR_MEMORY);
+        return false;
+    }
+    m_source = Source::File;
+    if (!StartThread())
+    {
+        m_source = Source::None;
+        CloseDecoder();
+        std::fclose(m_file);
+        m_file = nullptr;
+        SetError(VIDRA_ERR_THREAD);
+        return false;
+    }
+    return true;
+}
+
+bool CVidraPort::Close(bool file)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != (file ? Source::File : Source::Stream))
+        {
+            SetError(VIDRA_ERR_ORDER);
+            return false;
+        }
+    }
+    StopThread();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ClearQueue();
+    CloseDecoder();
+    if (m_file)
+        std::fclose(m_file);
+    m_file = nullptr;
+    m_source = Source::None;
+    m_playing = m_paused = m_singleStep = false;
+    m_steps = 0;
+    m_level = 0;
+    m_token = 0;
+    m_crop = QRect();
+    m_hasShown = false;
+    m_shownTime = vxs::PACKED_TIME_NONE;
+    m_shownPosMs = 0;
+    m_posBaseSet = false;
+    m_flush = false;
+    m_seekKey = -1;
+    m_dataPending = false;
+    m_stampTimes.clear();
+    av_frame_free(&m_lastFrame);
+    m_reader.Reset();
+    m_ring.Reset(0);
+    m_index = vxs::CStreamIndex();
+    CSoundOutput::Instance().ForgetPort(m_port);
+    return true;
+}
+
+bool CVidraPort::InputData(const uint8_t* data, uint32_t length)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::Stream)
+        {
+            SetError(VIDRA_ERR_ORDER);
+            return false;
+        }
+    }
+    if (!data || length == 0)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    if (!m_ring.Write(data, length))
+    {
+        if (m_openMode == VIDRA_STREAM_REALTIME)
+            ++m_counters.dropped;
+        SetError(VIDRA_ERR_BUFFER_FULL);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dataPending = true;
+    m_wake.notify_one();
+    return true;
+}
+
+bool CVidraPort::ResetSourceBuffer()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::Stream)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_ring.Clear();
+    m_flush = true;
+    m_wake.notify_one();
+    return true;
+}
+
+uint32_t CVidraPort::SourceBufferRemain() const
+{
+    return static_cast<uint32_t>(m_ring.Buffered());
+}
+
+// ---- files ---------------------------------------------------------------------------------
+
+bool CVidraPort::SetFileEndCallback(VIDRA_FILE_END_CB callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_endCb = callback;
+    m_endUser = user;
+    return true;
+}
+
+bool CVidraPort::GetFileTimeEx(uint32_t* start, uint32_t* end, uint32_t* third)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::File)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    if (!start || !end)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    *start = m_index.FirstTime();
+    *end = m_index.LastTime();
+    if (third)
+        *third = static_cast<uint32_t>(m_index.Keys().size());
+    return true;
+}
+
+uint32_t CVidraPort::GetFileTime()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::File)
+    {
+        SetError(VIDRA_ERR_FILE_INFO);
+        return 0;
+    }
+    return static_cast<uint32_t>((m_index.DurationMs() + 999) / 1000);
+}
+
+float CVidraPort::GetPlayPos()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::File || m_index.DurationMs() == 0)
+        return 0.0f;
+    if (m_endNotified)
+        return 1.0f;
+    return std::min(1.0f, static_cast<float>(m_shownPosMs) / static_cast<float>(m_index.DurationMs()));
+}
+
+bool CVidraPort::SetPlayPos(float position)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::File)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    if (!(position >= 0.0f && position <= 1.0f))
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    const int key =
+        m_index.KeyAtOrBefore(static_cast<uint64_t>(position * static_cast<double>(m_index.DurationMs())));
+    if (key < 0)
+    {
+        SetError(VIDRA_ERR_POSITION);
+        return false;
+    }
+    m_seekKey = key;
+    m_wake.notify_one();
+    return true;
+}
+
+// ---- playing -------------------------------------------------------------------------------
+
+bool CVidraPort::Play(uintptr_t token)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_token = token;
+    m_playing = true;
+    m_paused = false;
+    m_singleStep = false;
+    m_steps = 0;
+    m_reanchor = true;
+    m_wake.notify_one();
+    return true;
+}
+
+bool CVidraPort::Stop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_source == Source::None)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_playing = false;
+    m_token = 0;
+    // No present of this port runs once Stop returns (unless Stop runs inside one).
+    if (std::this_thread::get_id() != m_thread.get_id())
+        m_idle.wait(lock, [&] { return !m_presenting; });
+    m_hasShown = false;
+    m_shownTime = vxs::PACKED_TIME_NONE;
+    av_frame_free(&m_lastFrame);
+    return true;
+}
+
+bool CVidraPort::Pause(bool pause)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_playing)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_paused = pause;
+    if (!pause)
+        m_singleStep = false;
+    m_reanchor = true;
+    m_wake.notify_one();
+    return true;
+}
+
+bool CVidraPort::Speed(int step)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_playing || m_level + step > 3 || m_level + step < -3)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_level += step;
+    m_reanchor = true;
+    m_wake.notify_one();
+    return true;
+}
+
+bool CVidraPort::OneByOne()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_playing)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    m_singleStep = true;
+    ++m_steps;
+    m_wake.notify_one();
+    return true;
+}
+
+bool CVidraPort::ThrowBFrameNum(uint32_t count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (count > 2)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    m_bFrames = count; // the streams have no B-frames: nothing to drop
+    return true;
+}
+
+bool CVidraPort::SetDisplayBuf(uint32_t frames)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (frames < 1 || frames > 50)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    m_displayBuf = frames;
+    return true;
+}
+
+bool CVidraPort::RefreshPlay()
+{
+    AVFrame* frame = nullptr;
+    uintptr_t token = 0;
+    QRect crop;
+    VIDRA_DRAW_CB draw = nullptr;
+    void* user = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source == Source::None)
+        {
+            SetError(VIDRA_ERR_ORDER);
+            return false;
+        }
+        if (!m_lastFrame || !m_token)
+            return true;
+        frame = av_frame_clone(m_lastFrame);
+        token = m_token;
+        crop = m_crop;
+        draw = m_drawCb;
+        user = m_drawUser;
+    }
+    // On the caller's thread; the surface only stores the picture and asks for a repaint later.
+    CSurfacePin pin(token);
+    if (pin && pin->IsVisible())
+    {
+        const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, draw, user);
+        if (!image.isNull())
+            pin->Present(image);
+    }
+    av_frame_free(&frame);
+    return true;
+}
+
+uint32_t CVidraPort::GetPlayedTime()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<uint32_t>(m_shownPosMs / 1000);
+}
+
+uint32_t CVidraPort::GetSpecialData()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hasShown ? m_shownTime : vxs::PACKED_TIME_NONE;
+}
+
+bool CVidraPort::GetPictureSize(int32_t* width, int32_t* height)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!width || !height)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    if (m_source == Source::None)
+    {
+        SetError(VIDRA_ERR_ORDER);
+        return false;
+    }
+    *width = m_lastFrame ? m_lastFrame->width : m_head.width;
+    *height = m_lastFrame ? m_lastFrame->height : m_head.height;
+    return true;
+}
+
+bool CVidraPort::SetDisplayRegion(const VIDRA_RECT* rect, bool enable)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!enable || !rect)
+    {
+        m_crop = QRect();
+        return true;
+    }
+    if (rect->left < 0 || rect->top < 0 || rect->left >= rect->right || rect->top >= rect->bottom)
+    {
+        SetError(VIDRA_ERR_PARAMETER);
+        return false;
+    }
+    m_crop = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+    return true;
+}
+
+bool CVidraPort::SetDisplayCallBack(VIDRA_DISPLAY_CB callback)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_displayCb = callback;
+    return true;
+}
+
+bool CVidraPort::RegisterDrawFun(VIDRA_DRAW_CB callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_drawCb = callback;
+    m_drawUser = user;
+    return true;
+}
+
+RendoPortCounters CVidraPort::Counters()
+{
+    RendoPortCounters c;
+    c.decoded = m_counters.decoded;
+    c.presented = m_counters.presented;
+    c.dropped = m_counters.dropped;
+    c.audioPackets = m_counters.audioPackets;
+    c.beeps = m_counters.beeps;
+    c.lastBarcode = m_counters.lastBarcode;
+    c.keyOnlySkips = m_counters.keyOnlySkips;
+    return c;
+}
+
+void CVidraPort::ResetCounters()
+{
+    m_counters.decoded = m_counters.presented = m_counters.dropped = 0;
+    m_counters.audioPackets = m_counters.beeps = m_counters.keyOnlySkips = 0;
+    m_counters.lastBarcode = -1;
+}
+
+// ---- the port thread -----------------------------------------------------------------------
+
+double CVidraPort::Rate() const
+{
+    if (m_source == Source::Stream && m_openMode == VIDRA_STREAM_REALTIME)
+        return 1.0;
+    return std::ldexp(1.0, m_curLevel) * FileTimeScale();
+}
+
+void CVidraPort::Reanchor(uint32_t stamp)
+{
+    m_anchorClock = Clock::now();
+    m_anchorStamp = stamp;
+}
+
+CVidraPort::Clock::time_point CVidraPort::DueOf(uint32_t stamp) const
+{
+    const double ms =
+        static_cast<double>(static_cast<int64_t>(stamp) - static_cast<int64_t>(m_anchorStamp)) / Rate();
+    return m_anchorClock +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+
+void CVidraPort::ClearQueue()
+{
+    for (Queued& q : m_queue)
+        av_frame_free(&q.frame);
+    m_queue.clear();
+}
+
+bool CVidraPort::ReadMore()
+{
+    size_t got = 0;
+    if (m_source == Source::Stream)
+        got = m_ring.Read(m_chunk.data(), m_chunk.size());
+    else if (m_file)
+        got = std::fread(m_chunk.data(), 1, m_chunk.size(), m_file);
+    if (got == 0)
+        return false;
+    if (!m_reader.Feed(m_chunk.data(), got))
+    {
+        // Cannot happen while items are taken after each feed; start afresh rather than stall.
+        m_reader.Reset();
+        m_reader.Feed(m_chunk.data(), got);
+    }
+    return true;
+}
+
+bool CVidraPort::DecodeNext(bool* sourceEnd)
+{
+    vxs::StreamItem item;
+    while (!m_reader.Next(&item))
+    {
+        if (!ReadMore())
+        {
+            *sourceEnd = m_source == Source::File;
+            return false;
+        }
+    }
+    if (item.kind == vxs::StreamItem::Head)
+        return true; // an in-band head: the decoder follows the new SPS by itself
+    switch (item.packet.type)
+    {
+    case vxs::PACKET_KEY:
+    case vxs::PACKET_DELTA:
+        DecodeVideo(item);
+        break;
+    case vxs::PACKET_AUDIO:
+        DecodeAudio(item);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
+{
+    const bool key = item.packet.type == vxs::PACKET_KEY;
+    if (!key && m_skipToKey)
+    {
+        ++m_counters.keyOnlySkips;
+        return;
+    }
+    m_skipToKey = false;
+    // At 4x and 8x only key frames are decoded while presentation is behind.
+    if (!key && m_curLevel >= 2 && m_source == Source::File &&
+        DueOf(item.packet.stamp) + std::chrono::milliseconds(40) < Clock::now())
+    {
+        m_skipToKey = true;
+        ++m_counters.keyOnlySkips;
+        return;
+    }
+    m_packetBuffer.resize(item.packet.length + AV_INPUT_BUFFER_PADDING_SIZE);
+    std::memcpy(m_packetBuffer.data(), item.payload, item.packet.length);
+    std::memset(m_packetBuffer.data() + item.packet.length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    m_pPacket->data = m_packetBuffer.data();
+    m_pPacket->size = static_cast<int>(item.packet.length);
+    m_pPacket->pts = item.packet.stamp;
+    m_stampTimes.emplace_back(item.packet.stamp, item.packet.packedTime);
+    while (m_stampTimes.size() > 64)
+        m_stampTimes.pop_front();
+    if (avcodec_send_packet(m_pDecoder, m_pPacket) < 0)
+        return;
+    for (;;)
+    {
+        AVFrame* frame = av_frame_alloc();
+        if (avcodec_receive_frame(m_pDecoder, frame) < 0)
+        {
+            av_frame_free(&frame);
+            break;
+        }
+        const uint32_t stamp = static_cast<uint32_t>(frame->pts);
+        uint32_t packed = vxs::PACKED_TIME_NONE;
+        for (const auto& [s, t] : m_stampTimes)
+            if (s == stamp)
+                packed = t;
+        ++m_counters.decoded;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back({frame, stamp, packed});
+    }
+}
+
+void CVidraPort::DecodeAudio(const vxs::StreamItem& item)
+{
+    if (m_head.audioCodec != vxs::AUDIO_G711U)
+        return;
+    m_pcm.resize(item.packet.length);
+    for (uint32_t i = 0; i < item.packet.length; ++i)
+        m_pcm[i] = vxs::MuLawDecode(item.payload[i]);
+    ++m_counters.audioPackets;
+    m_beeps.Feed(m_pcm.data(), m_pcm.size());
+    m_counters.beeps = m_beeps.Beeps();
+    if (m_soundOn)
+        CSoundOutput::Instance().Push(m_port, m_pcm.data(), m_pcm.size());
+}
+
+void CVidraPort::Present(Queued& queued)
+{
+    // Called with m_mutex held by the lock in ThreadMain; releases it around the callbacks.
+    m_presenting = true;
+    const uintptr_t token = m_token;
+    const QRect crop = m_crop;
+    const VIDRA_DISPLAY_CB displayCb = m_displayCb;
+    const VIDRA_DRAW_CB drawCb = m_drawCb;
+    void* const drawUser = m_drawUser;
+    m_shownTime = queued.packedTime;
+    m_hasShown = true;
+    if (!m_posBaseSet)
+    {
+        m_posBaseSet = true;
+        m_posBaseMs = 0;
+        m_posBaseStamp = queued.stamp;
+    }
+    m_shownPosMs = m_posBaseMs + (queued.stamp >= m_posBaseStamp ? queued.stamp - m_posBaseStamp : 0);
+    av_frame_free(&m_lastFrame);
+    m_lastFrame = queued.frame;
+    queued.frame = nullptr;
+    const AVFrame* frame = m_lastFrame;
+    m_mutex.unlock();
+
+    ++m_counters.presented;
+    m_counters.lastBarcode =
+        vxs::ReadBarcode(frame->data[0], frame->linesize[0], frame->width, frame->height);
+    if (displayCb)
+    {
+        VIDRA_FRAME desc{frame->data[0],     frame->data[1],     frame->data[2], frame->linesize[0],
+                         frame->linesize[1], frame->linesize[2], frame->width,   frame->height,
+                         queued.packedTime,  queued.stamp};
+        displayCb(m_port, reinterpret_cast<char*>(&desc), static_cast<int32_t>(sizeof(desc)), frame->width,
+                  frame->height, static_cast<int32_t>(queued.stamp), VIDRA_FRAME_YUV, 0);
+    }
+    if (token)
+    {
+        CSurfacePin pin(token);
+        if (pin && pin->IsVisible())
+        {
+            const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, drawCb, drawUser);
+            if (!image.isNull())
+                pin->Present(image);
+        }
+    }
+
+    m_mutex.lock();
+    m_presenting = false;
+    m_idle.notify_all();
+}
+
+void CVidraPort::ThreadMain()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_threadId = std::this_thread::get_id();
+    while (!m_quit)
+    {
+        if (m_flush || m_seekKey >= 0)
+        {
+            ClearQueue();
+            m_reader.Reset();
+            avcodec_flush_buffers(m_pDecoder);
+            m_stampTimes.clear();
+            m_skipToKey = false;
+            m_reanchor = true;
+            if (m_seekKey >= 0 && m_file)
+            {
+                const vxs::KeyEntry& key = m_index.Keys()[static_cast<size_t>(m_seekKey)];
+                std::fseek(m_file, static_cast<long>(key.offset), SEEK_SET);
+                m_fileEnd = false;
+                m_endNotified = false;
+                m_posBaseSet = true;
+                m_posBaseMs = m_index.KeyPosMs(m_seekKey);
+                m_posBaseStamp = key.stamp;
+            }
+            m_flush = false;
+            m_seekKey = -1;
+        }
+        const bool realtime = m_source == Source::Stream && m_openMode == VIDRA_STREAM_REALTIME;
+        m_curLevel = realtime ? 0 : m_level;
+        m_soundOn = m_playing && !m_paused && !m_singleStep && m_curLevel == 0;
+        bool progressed = false;
+
+        if (realtime || m_queue.size() < m_displayBuf)
+        {
+            m_dataPending = false;
+            lock.unlock();
+            bool sourceEnd = false;
+            progressed = DecodeNext(&sourceEnd);
+            lock.lock();
+            if (sourceEnd)
+                m_fileEnd = true;
+        }
+        if (realtime)
+        {
+            // Live video never waits: above the display buffer the oldest frame goes.
+            while (m_queue.size() > m_displayBuf)
+            {
+                av_frame_free(&m_queue.front().frame);
+                m_queue.pop_front();
+                if (m_playing)
+                    ++m_counters.dropped;
+            }
+        }
+
+        // Every change a caller makes notifies; only a frame's due time needs a timed wait.
+        Clock::time_point wakeAt = Clock::now() + std::chrono::seconds(1);
+        if (m_playing && !m_queue.empty())
+        {
+            Queued& front = m_queue.front();
+            if (m_paused || m_singleStep)
+            {
+                if (m_steps > 0)
+                {
+                    --m_steps;
+                    Queued q = front;
+                    m_queue.pop_front();
+                    Present(q);
+                    progressed = true;
+                }
+            }
+            else
+            {
+                const Clock::time_point now = Clock::now();
+                if (m_reanchor || front.stamp < m_anchorStamp)
+                {
+                    Reanchor(front.stamp);
+                    m_reanchor = false;
+                }
+                Clock::time_point due = DueOf(front.stamp);
+                if (realtime && now - due > LATE_LIMIT)
+                {
+                    Reanchor(front.stamp);
+                    due = now;
+                }
+                if (now >= due)
+                {
+                    Queued q = front;
+                    m_queue.pop_front();
+                    Present(q);
+                    progressed = true;
+                }
+                else
+                    wakeAt = std::min(wakeAt, due);
+            }
+        }
+        if (m_source == Source::File && m_fileEnd && m_queue.empty() && m_playing && !m_endNotified)
+        {
+            m_endNotified = true;
+            const VIDRA_FILE_END_CB endCb = m_endCb;
+            void* const endUser = m_endUser;
+            if (endCb)
+            {
+                m_presenting = true;
+                lock.unlock();
+                endCb(m_port, endUser);
+                lock.lock();
+                m_presenting = false;
+                m_idle.notify_all();
+            }
+        }
+        if (!progressed && !m_dataPending && !m_quit && !m_flush && m_seekKey < 0)
+            m_wake.wait_until(lock, wakeAt);
+    }
+}
+
+} // namespace rendo

@@ -1,0 +1,47 @@
+#pragma once
+// A play window's video area: registered with the player as a surface, its token is the "native
+// window" handed to the player. The player's threads hand it pictures already at its size; it keeps
+// the latest and paints it unscaled on the GUI thread.
+
+#include <rendo/VideoSurface.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+class CVideoSurface : public QWidget, public IVidraSurface
+{
+    Q_OBJECT
+
+public:
+    explicit CVideoSurface(QWidget* parent = nullptr);
+    ~CVideoSurface() override;
+
+    // What the player takes as its window.
+    void* WindowHandle() const { return reinterpret_cast<void*>(m_token); }
+    uintptr_t Token() const { return m_token; }
+    QImage CurrentImage() const;
+    void Clear(); // shows the background until the next picture
+
+    QSize TargetSize() const override;
+    bool IsVisible() const override;
+    void Present(const QImage& image) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    uintptr_t m_token = 0;
+    mutable std::mutex m_mutex;
+    QImage m_image;
+    std::atomic<bool> m_updatePosted{false};
+    std::atomic<bool> m_visible{false};
+    std::atomic<int> m_width{0};
+    std::atomic<int> m_height{0};
+};

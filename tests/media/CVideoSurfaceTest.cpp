@@ -1,0 +1,101 @@
+#include "Public/Video/CVideoSurface.h"
+#include "MediaTestSupport.h"
+#include <rendo/Rendo.h>
+#include <rendo/RendoControl.h>
+#include <vxstream/TestPattern.h>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+int VariantAt(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return vxs::NearestVariant(
+        {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())});
+}
+
+class CVideoSurfaceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Vidra_GetPort(&m_port)); }
+    void TearDown() override
+    {
+        Vidra_Stop(m_port);
+        Vidra_CloseFile(m_port);
+        Vidra_FreePort(m_port);
+    }
+    int32_t m_port = -1;
+};
+
+TEST_F(CVideoSurfaceTest, ShowsThePlayersPictureAtItsOwnSize)
+{
+    CVideoSurface surface;
+    surface.resize(320, 240);
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    EXPECT_EQ(QSize(320, 240), surface.TargetSize());
+    EXPECT_TRUE(surface.IsVisible());
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("A_sub.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, surface.WindowHandle()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(320, 240); }, 2000));
+    // What the widget paints: the red patch of variant A, scaled from CIF into the widget.
+    const QImage painted = surface.grab().toImage();
+    ASSERT_EQ(QSize(320, 240), painted.size());
+    EXPECT_EQ(0, VariantAt(painted, (vxs::PATCH_X + 16) * 320 / 352, (vxs::PATCH_Y + 16) * 240 / 288));
+}
+
+TEST_F(CVideoSurfaceTest, HiddenSurfaceGetsNoPicturesAndResizeFollows)
+{
+    CVideoSurface surface;
+    surface.resize(200, 100);
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("B_sub.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, surface.WindowHandle()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            RendoPortCounters c;
+            RendoControl_GetCounters(m_port, &c);
+            return c.presented >= 5;
+        },
+        2000));
+    EXPECT_TRUE(surface.CurrentImage().isNull());
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(200, 100); }, 2000));
+    surface.resize(160, 90);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(160, 90); }, 2000));
+}
+
+TEST_F(CVideoSurfaceTest, DestroyedWhilePlayingLeavesTheTokenStale)
+{
+    auto surface = std::make_unique<CVideoSurface>();
+    surface->resize(160, 120);
+    surface->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(surface.get()));
+    void* window = surface->WindowHandle();
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("C_sub.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !surface->CurrentImage().isNull(); }, 2000));
+    surface.reset(); // waits for a present in flight; later ones are dropped
+    RendoPortCounters before;
+    RendoControl_GetCounters(m_port, &before);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            RendoPortCounters c;
+            RendoControl_GetCounters(m_port, &c);
+            return c.presented > before.presented + 5;
+        },
+        2000));
+    // A new surface never gets the old token.
+    CVideoSurface other;
+    EXPECT_NE(window, other.WindowHandle());
+}
+
+} // namespace

@@ -1,0 +1,389 @@
+#include "MediaTestSupport.h"
+#include <rendo/Rendo.h>
+#include <rendo/RendoControl.h>
+#include <rendo/VideoSurface.h>
+#include <vxstream/TestPattern.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+class RendoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RendoControl_SetFileTimeScale(1.0);
+        RendoControl_SetSoundSink(RendoSoundSink::Counting);
+        ASSERT_TRUE(Vidra_GetPort(&m_port));
+        s_barcodes.clear();
+    }
+    void TearDown() override
+    {
+        Vidra_Stop(m_port);
+        Vidra_CloseStream(m_port);
+        Vidra_CloseFile(m_port);
+        Vidra_FreePort(m_port);
+        if (m_token)
+            VidraSurface_Unregister(m_token);
+        RendoControl_SetFileTimeScale(1.0);
+        EXPECT_EQ(0, RendoControl_OpenPorts());
+    }
+
+    RendoPortCounters Counters() const
+    {
+        RendoPortCounters c;
+        RendoControl_GetCounters(m_port, &c);
+        return c;
+    }
+
+    void* Window()
+    {
+        m_token = VidraSurface_Register(&m_surface);
+        return reinterpret_cast<void*>(m_token);
+    }
+
+    // Records the barcode of every frame the display callback gets.
+    static void Record(int32_t, char* buffer, int32_t, int32_t, int32_t, int32_t, int32_t type, int32_t)
+    {
+        const VIDRA_FRAME& f = *reinterpret_cast<VIDRA_FRAME*>(buffer);
+        ASSERT_EQ(VIDRA_FRAME_YUV, type);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_barcodes.push_back(vxs::ReadBarcode(f.y, f.yStride, f.width, f.height));
+    }
+    static std::vector<int> Barcodes()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_barcodes;
+    }
+
+    int32_t m_port = -1;
+    uintptr_t m_token = 0;
+    TestSurface m_surface;
+    static inline std::mutex s_mutex;
+    static inline std::vector<int> s_barcodes;
+};
+
+TEST_F(RendoTest, LiveStreamPlaysInRealTimeWithoutDrops)
+{
+    const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
+    ASSERT_TRUE(items[0].head);
+    ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_REALTIME));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, items[0].bytes.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
+    ASSERT_TRUE(Vidra_Play(m_port, Window()));
+    // Blocks as a device sends them: a frame with its audio every 40 ms.
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 1; i < items.size(); ++i)
+    {
+        if (items[i].packet.type == vxs::PACKET_KEY || items[i].packet.type == vxs::PACKET_DELTA)
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(items[i].packet.stamp));
+        ASSERT_TRUE(
+            Vidra_InputData(m_port, items[i].bytes.data(), static_cast<uint32_t>(items[i].bytes.size())));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().presented == 50; }, 2000));
+    const RendoPortCounters c = Counters();
+    EXPECT_EQ(50u, c.decoded);
+    EXPECT_EQ(0u, c.dropped);
+    EXPECT_EQ(49, c.lastBarcode);
+    EXPECT_EQ(2u, c.beeps);
+    const std::vector<int> barcodes = Barcodes();
+    ASSERT_EQ(50u, barcodes.size());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(i, barcodes[static_cast<size_t>(i)]);
+    const QImage shown = m_surface.Image();
+    EXPECT_EQ(QSize(240, 135), shown.size());
+    EXPECT_EQ(QImage::Format_RGB32, shown.format());
+    EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 1), Vidra_GetSpecialData(m_port));
+}
+
+TEST_F(RendoTest, LiveStreamKeepsOnlyTheNewestFramesWhenFedFasterThanShown)
+{
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_SetDisplayBuf(m_port, 3));
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    // Two seconds at once: never waits, and the player drops what it cannot show in time.
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Vidra_InputData(m_port, clip.data() + 40, static_cast<uint32_t>(clip.size() - 40)));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded == 50; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, 3000));
+    const RendoPortCounters c = Counters();
+    EXPECT_GT(c.dropped, 0u);
+    EXPECT_EQ(50u, c.presented + c.dropped);
+}
+
+TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
+{
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("A_main.vxs"));
+    ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_FILE));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 256 * 1024));
+    // Not playing: the display queue fills, then the input buffer; a full buffer refuses at once.
+    size_t at = 40;
+    int refused = 0;
+    while (at < clip.size() && refused == 0)
+    {
+        const uint32_t n = static_cast<uint32_t>(std::min<size_t>(32 * 1024, clip.size() - at));
+        if (Vidra_InputData(m_port, clip.data() + at, n))
+            at += n;
+        else
+        {
+            ++refused;
+            EXPECT_EQ(VIDRA_ERR_BUFFER_FULL, Vidra_GetLastError(m_port));
+        }
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(1, refused);
+    EXPECT_LE(Counters().decoded, 16u);
+    EXPECT_EQ(0u, Counters().dropped);
+    EXPECT_GT(Vidra_GetSourceBufferRemain(m_port), 200u * 1024);
+}
+
+void CountEnd(int32_t, void* user)
+{
+    ++*static_cast<std::atomic<int>*>(user);
+}
+
+TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
+{
+    RendoControl_SetFileTimeScale(20.0);
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
+    uint32_t start = 0, end = 0, keys = 0;
+    ASSERT_TRUE(Vidra_GetFileTimeEx(m_port, &start, &end, &keys));
+    EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 0), start);
+    EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 1), end);
+    EXPECT_EQ(2u, keys);
+    EXPECT_EQ(2u, Vidra_GetFileTime(m_port));
+    std::atomic<int> ends{0};
+    ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &ends));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
+    ASSERT_TRUE(Vidra_Play(m_port, Window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(1, ends.load());
+    EXPECT_EQ(50u, Barcodes().size());
+    EXPECT_FLOAT_EQ(1.0f, Vidra_GetPlayPos(m_port));
+    // Back to the start: one more end.
+    ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.0f));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 2; }, 3000));
+}
+
+TEST_F(RendoTest, PositionGoesToThePrecedingKeyFrameAndStepsOneByOne)
+{
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("B_sub.vxs").c_str()));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    ASSERT_TRUE(Vidra_Pause(m_port, 1));
+    ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.55f)); // 5.5 s: the key frame at 5 s
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 1; }, 2000));
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 3; }, 2000));
+    QTest::qWait(100);
+    EXPECT_EQ((std::vector<int>{125, 126, 127}), Barcodes());
+    EXPECT_EQ(5u, Vidra_GetPlayedTime(m_port));
+    EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 5), Vidra_GetSpecialData(m_port));
+}
+
+TEST_F(RendoTest, FastestSpeedShowsOnlyKeyFramesWhenBehind)
+{
+    RendoControl_SetFileTimeScale(100.0);
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("C_main.vxs").c_str()));
+    std::atomic<int> ends{0};
+    ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &ends));
+    ASSERT_TRUE(Vidra_Play(m_port, Window()));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Vidra_Fast(m_port));
+    EXPECT_FALSE(Vidra_Fast(m_port));
+    EXPECT_EQ(VIDRA_ERR_ORDER, Vidra_GetLastError(m_port));
+    // 10 s at 8 x 100: decoding every frame cannot keep up, so delta frames are passed over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 3000));
+    EXPECT_GT(Counters().keyOnlySkips, 0u);
+}
+
+TEST_F(RendoTest, DisplayRegionShowsTheCroppedPartAtTheSurfaceSize)
+{
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("D_sub.vxs").c_str()));
+    const VIDRA_RECT patch{vxs::PATCH_X + 4, vxs::PATCH_Y + 4, vxs::PATCH_X + vxs::PATCH_SIZE - 4,
+                           vxs::PATCH_Y + vxs::PATCH_SIZE - 4};
+    ASSERT_TRUE(Vidra_SetDisplayRegion(m_port, 0, &patch, nullptr, 1));
+    const VIDRA_RECT backwards{10, 10, 5, 20};
+    EXPECT_FALSE(Vidra_SetDisplayRegion(m_port, 0, &backwards, nullptr, 1));
+    ASSERT_TRUE(Vidra_Play(m_port, Window()));
+    ASSERT_TRUE(Vidra_Pause(m_port, 1));
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface.Presents() == 1; }, 2000));
+    const QColor middle = m_surface.Image().pixelColor(120, 67);
+    EXPECT_EQ(3,
+              vxs::NearestVariant({static_cast<uint8_t>(middle.red()), static_cast<uint8_t>(middle.green()),
+                                   static_cast<uint8_t>(middle.blue())}));
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(Vidra_GetPictureSize(m_port, &w, &h));
+    EXPECT_EQ(352, w);
+    EXPECT_EQ(288, h);
+    // Refresh converts again on this thread, with the draw hook.
+    ASSERT_TRUE(Vidra_RegisterDrawFun(
+        m_port, [](int32_t, QPainter* painter, void*) { painter->fillRect(0, 0, 10, 10, Qt::white); },
+        nullptr));
+    ASSERT_TRUE(Vidra_RefreshPlay(m_port));
+    EXPECT_EQ(2, m_surface.Presents());
+    EXPECT_EQ(QColor(Qt::white), m_surface.Image().pixelColor(5, 5));
+}
+
+TEST_F(RendoTest, SnapshotOfTheShownFrameIsAJpegWithTheVariantPatch)
+{
+    QTemporaryDir dir;
+    static std::string s_path;
+    static std::atomic<int> s_done;
+    s_path = (dir.path() + "/shot.jpg").toStdString();
+    s_done = 0;
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("B_main.vxs").c_str()));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(
+        m_port,
+        [](int32_t, char* buffer, int32_t size, int32_t w, int32_t h, int32_t, int32_t type, int32_t)
+        {
+            if (s_done == 0)
+                s_done = Vidra_ConvertToJpegFile(buffer, size, w, h, type, s_path.c_str()) ? 1 : -1;
+        }));
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s_done != 0; }, 2000));
+    ASSERT_EQ(1, s_done.load());
+    QImage shot(QString::fromStdString(s_path));
+    ASSERT_EQ(QSize(704, 576), shot.size());
+    const QColor c = shot.pixelColor(vxs::PATCH_X + 16, vxs::PATCH_Y + 16);
+    EXPECT_EQ(1, vxs::NearestVariant({static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                                      static_cast<uint8_t>(c.blue())}));
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser,
+              QFile::permissions(QString::fromStdString(s_path)));
+    VIDRA_FRAME none{};
+    EXPECT_FALSE(
+        Vidra_ConvertToJpegFile(reinterpret_cast<char*>(&none), sizeof(none), 0, 0, 3, s_path.c_str()));
+    EXPECT_FALSE(Vidra_ConvertToJpegFile(reinterpret_cast<char*>(&none), 4, 0, 0, 3, s_path.c_str()));
+}
+
+TEST_F(RendoTest, SoundGoesToTheCountingSinkAtRealTimePace)
+{
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    const RendoSoundCounters before = RendoControl_GetSoundCounters();
+    ASSERT_TRUE(Vidra_PlaySound(m_port));
+    ASSERT_TRUE(Vidra_SetVolume(m_port, 0x7FFF));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().beeps >= before.beeps + 2; }, 4000));
+    const RendoSoundCounters after = RendoControl_GetSoundCounters();
+    EXPECT_EQ(m_port, after.port);
+    EXPECT_FALSE(after.system);
+    EXPECT_GT(after.samples, before.samples + 8000);
+    ASSERT_TRUE(Vidra_StopSound());
+    EXPECT_EQ(-1, RendoControl_GetSoundCounters().port);
+    EXPECT_FALSE(Vidra_SetVolume(m_port, 100)); // not sounding
+}
+
+TEST_F(RendoTest, PortsAreTakenLowestFirstAndRunOut)
+{
+    int32_t a = -1, b = -1, c = -1;
+    ASSERT_TRUE(Vidra_GetPort(&a));
+    ASSERT_TRUE(Vidra_GetPort(&b));
+    EXPECT_EQ(m_port + 1, a);
+    EXPECT_EQ(m_port + 2, b);
+    ASSERT_TRUE(Vidra_FreePort(a));
+    ASSERT_TRUE(Vidra_GetPort(&c));
+    EXPECT_EQ(a, c);
+    RendoControl_FailGetPort(1);
+    int32_t d = -1;
+    EXPECT_FALSE(Vidra_GetPort(&d));
+    EXPECT_EQ(VIDRA_ERR_NO_PORT, Vidra_GetLastError(-1));
+    Vidra_FreePort(b);
+    Vidra_FreePort(c);
+    EXPECT_FALSE(Vidra_FreePort(c));
+}
+
+TEST_F(RendoTest, CallsOutOfOrderOrWithBadArgumentsFail)
+{
+    struct Case
+    {
+        const char* call;
+        std::function<int()> fn;
+        int32_t error;
+    };
+    std::vector<uint8_t> head = ReadBytes(MediaPath("fixture_2s.vxs"));
+    head.resize(40);
+    std::vector<uint8_t> badHead = head;
+    badHead[13] ^= 1;
+    const uint8_t byte = 0;
+    const Case cases[] = {
+        {"InputData before OpenStream", [&] { return Vidra_InputData(m_port, &byte, 1); }, VIDRA_ERR_ORDER},
+        {"Play before opening", [&] { return Vidra_Play(m_port, nullptr); }, VIDRA_ERR_ORDER},
+        {"Pause before playing", [&] { return Vidra_Pause(m_port, 1); }, VIDRA_ERR_ORDER},
+        {"OpenStream with a damaged head",
+         [&] { return Vidra_OpenStream(m_port, badHead.data(), 40, 1 << 21); }, VIDRA_ERR_HEADER},
+        {"OpenStream with a short head", [&] { return Vidra_OpenStream(m_port, head.data(), 39, 1 << 21); },
+         VIDRA_ERR_HEADER},
+        {"OpenFile of a missing file", [&] { return Vidra_OpenFile(m_port, "/nonexistent/clip.mp4"); },
+         VIDRA_ERR_OPEN_FILE},
+        {"OpenFile of a file without packets", [&] { return Vidra_OpenFile(m_port, "/etc/hostname"); },
+         VIDRA_ERR_DATA},
+        {"stream mode 2", [&] { return Vidra_SetStreamOpenMode(m_port, 2); }, VIDRA_ERR_PARAMETER},
+        {"display buffer 0", [&] { return Vidra_SetDisplayBuf(m_port, 0); }, VIDRA_ERR_PARAMETER},
+        {"CloseStream when nothing is open", [&] { return Vidra_CloseStream(m_port); }, VIDRA_ERR_ORDER},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(c.fn()) << c.call;
+        EXPECT_EQ(c.error, Vidra_GetLastError(m_port)) << c.call;
+    }
+    EXPECT_EQ(0xFFFFFFFFu, Vidra_GetSpecialData(m_port));
+    EXPECT_FALSE(Vidra_Play(300, nullptr));
+    EXPECT_EQ(VIDRA_ERR_PARAMETER, Vidra_GetLastError(300));
+}
+
+// A surface whose present takes a while: unregistering waits for it, and nothing arrives after.
+class SlowSurface : public TestSurface
+{
+public:
+    void Present(const QImage& image) override
+    {
+        m_inPresent = true;
+        std::this_thread::sleep_for(150ms);
+        TestSurface::Present(image);
+        m_inPresent = false;
+    }
+    std::atomic<bool> m_inPresent{false};
+};
+
+TEST_F(RendoTest, UnregisterWaitsForAPresentInFlightAndDropsLaterOnes)
+{
+    SlowSurface slow;
+    const uintptr_t token = VidraSurface_Register(&slow);
+    ASSERT_NE(0u, token);
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, reinterpret_cast<void*>(token)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.m_inPresent.load(); }, 2000));
+    VidraSurface_Unregister(token);
+    EXPECT_FALSE(slow.m_inPresent);
+    const int presents = slow.Presents();
+    QTest::qWait(300);
+    EXPECT_EQ(presents, slow.Presents());
+    const uintptr_t again = VidraSurface_Register(&slow);
+    EXPECT_NE(token, again); // never reused
+    VidraSurface_Unregister(again);
+    EXPECT_EQ(0u, VidraSurface_Register(nullptr));
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "MediaTestSupport.h"
+#include "support/LocalTimeTestSupport.h"
+#include <vxstream/CStreamIndex.h>
+#include <vxstream/CStreamReader.h>
+#include <vxstream/TestPattern.h>
+#include <vxstream/VxStream.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+
+std::vector<uint8_t> Payload(size_t length, uint8_t seed)
+{
+    std::vector<uint8_t> p(length);
+    for (size_t i = 0; i < length; ++i)
+        p[i] = static_cast<uint8_t>(seed + i * 7);
+    return p;
+}
+
+// A head and packets with sequences 0..count-1 and payloads of growing size.
+std::vector<uint8_t> SyntheticStream(int count, std::vector<size_t>* starts = nullptr)
+{
+    vxs::StreamHead head;
+    head.width = 352;
+    head.height = 288;
+    std::vector<uint8_t> out = vxs::HeadBytes(head);
+    for (int i = 0; i < count; ++i)
+    {
+        if (starts)
+            starts->push_back(out.size());
+        vxs::PacketHeader h;
+        h.type = i % 5 == 0 ? vxs::PACKET_KEY : vxs::PACKET_DELTA;
+        h.sequence = static_cast<uint16_t>(i);
+        h.stamp = static_cast<uint32_t>(i * 40);
+        const std::vector<uint8_t> payload =
+            Payload(100 + static_cast<size_t>(i) * 13, static_cast<uint8_t>(i));
+        h.length = static_cast<uint32_t>(payload.size());
+        vxs::AppendPacket(out, h, payload.data());
+    }
+    return out;
+}
+
+// "H" for a head, the sequence number for a packet.
+std::string Describe(const std::vector<uint8_t>& bytes, size_t piece)
+{
+    vxs::CStreamReader reader;
+    std::string out;
+    vxs::StreamItem item;
+    for (size_t at = 0; at < bytes.size(); at += piece)
+    {
+        EXPECT_TRUE(reader.Feed(bytes.data() + at, std::min(piece, bytes.size() - at)));
+        while (reader.Next(&item))
+            out += item.kind == vxs::StreamItem::Head ? "H " : std::to_string(item.packet.sequence) + " ";
+    }
+    return out;
+}
+
+TEST(VxStreamFormat, HeadFieldsSitAtTheirOffsets)
+{
+    vxs::StreamHead head;
+    head.audioCodec = vxs::AUDIO_G711U;
+    head.kind = vxs::KIND_SUB;
+    head.width = 352;
+    head.height = 288;
+    head.fps100 = 2500;
+    head.gop = 25;
+    head.kbps = 256;
+    head.sourceTag = (7u << 16) | 3u;
+    head.profileSerial = 9;
+    uint8_t b[vxs::HEAD_SIZE];
+    vxs::WriteHead(head, b);
+    EXPECT_EQ(0, std::memcmp(b, "VXS1", 4));
+    EXPECT_EQ(1, vxs::Get16(b + 4));
+    EXPECT_EQ(40, vxs::Get16(b + 6));
+    EXPECT_EQ(1, b[8]);
+    EXPECT_EQ(1, b[9]);
+    EXPECT_EQ(1, b[10]);
+    EXPECT_EQ(0, b[11]);
+    EXPECT_EQ(352, vxs::Get16(b + 12));
+    EXPECT_EQ(288, vxs::Get16(b + 14));
+    EXPECT_EQ(2500, vxs::Get16(b + 16));
+    EXPECT_EQ(25, vxs::Get16(b + 18));
+    EXPECT_EQ(256u, vxs::Get32(b + 20));
+    EXPECT_EQ((7u << 16) | 3u, vxs::Get32(b + 24));
+    EXPECT_EQ(9u, vxs::Get32(b + 28));
+    EXPECT_EQ(0u, vxs::Get32(b + 32));
+    EXPECT_EQ(vxs::Crc32(b, 36), vxs::Get32(b + 36));
+    vxs::StreamHead back;
+    ASSERT_TRUE(vxs::ReadHead(b, sizeof(b), &back));
+    EXPECT_EQ(head.sourceTag, back.sourceTag);
+    b[30] ^= 1;
+    EXPECT_FALSE(vxs::ReadHead(b, sizeof(b), &back));
+}
+
+TEST(VxStreamFormat, PacketHeaderFieldsAndLimits)
+{
+    vxs::PacketHeader h;
+    h.type = vxs::PACKET_AUDIO;
+    h.flags = 1;
+    h.sequence = 0xBEEF;
+    h.stamp = 123456;
+    h.packedTime = vxs::PackFields(2012, 3, 4, 12, 39, 6);
+    h.length = 320;
+    uint8_t b[vxs::PACKET_HEADER_SIZE];
+    vxs::WritePacketHeader(h, b);
+    EXPECT_EQ(0, std::memcmp(b, "VXPK", 4));
+    EXPECT_EQ(3, b[4]);
+    EXPECT_EQ(1, b[5]);
+    EXPECT_EQ(0xBEEF, vxs::Get16(b + 6));
+    EXPECT_EQ(123456u, vxs::Get32(b + 8));
+    EXPECT_EQ(h.packedTime, vxs::Get32(b + 12));
+    EXPECT_EQ(320u, vxs::Get32(b + 16));
+    EXPECT_TRUE(vxs::ReadPacketHeader(b, sizeof(b), nullptr));
+
+    struct Case
+    {
+        uint8_t type;
+        uint32_t length;
+        bool valid;
+    };
+    const Case cases[] = {
+        {vxs::PACKET_KEY, 1024 * 1024, true},
+        {vxs::PACKET_KEY, 1024 * 1024 + 1, false},
+        {vxs::PACKET_AUDIO, 1024 * 1024 + 1, false},
+        {vxs::PACKET_INDEX, 64 * 1024, true},
+        {vxs::PACKET_INDEX, 64 * 1024 + 1, false},
+        {vxs::PACKET_PADDING, 64 * 1024 + 1, false},
+        {7, 10, false},
+    };
+    for (const Case& c : cases)
+    {
+        vxs::PacketHeader p;
+        p.type = c.type;
+        p.length = c.length;
+        vxs::WritePacketHeader(p, b);
+        EXPECT_EQ(c.valid, vxs::ReadPacketHeader(b, sizeof(b), nullptr)) << int(c.type) << " " << c.length;
+    }
+}
+
+// Damage applied to a synthetic stream of a head and 12 packets, and what a reader still finds.
+TEST(VxStreamFormat, ResyncTable)
+{
+    std::vector<size_t> starts;
+    const std::vector<uint8_t> clean = SyntheticStream(12, &starts);
+    struct Case
+    {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        std::string expected;
+    };
+    const std::string all = "H 0 1 2 3 4 5 6 7 8 9 10 11 ";
+    const Case cases[] = {
+        {"clean", [](std::vector<uint8_t>&) {}, all},
+        {"garbage before the head",
+         [](std::vector<uint8_t>& b) {
+             b.insert(b.begin(), {'V', 'X', 'P', 'x', 1, 2, 3, 'V', 'X'});
+         },
+         all},
+        {"bit flipped in packet 3's header", [&](std::vector<uint8_t>& b) { b[starts[3] + 9] ^= 0x10; },
+         "H 0 1 2 4 5 6 7 8 9 10 11 "},
+        {"packet 5 cut short",
+         [&](std::vector<uint8_t>& b) {
+             b.erase(b.begin() + static_cast<long>(starts[5] + 30), b.begin() + static_cast<long>(starts[6]));
+         },
+         // 5 swallows the start of 6 as its payload; 6 is lost, the reader finds 7.
+         "H 0 1 2 3 4 5 7 8 9 10 11 "},
+        {"oversized length with a valid CRC",
+         [&](std::vector<uint8_t>& b)
+         {
+             vxs::Put32(&b[starts[2] + 16], 2 * 1024 * 1024);
+             vxs::Put32(&b[starts[2] + 20], vxs::Crc32(&b[starts[2]], 20));
+         },
+         "H 0 1 3 4 5 6 7 8 9 10 11 "},
+        {"sync word inside a payload",
+         [&](std::vector<uint8_t>& b) { std::memcpy(&b[starts[4] + 30], "VXPKVXS1", 8); }, all},
+        {"head in band",
+         [&](std::vector<uint8_t>& b)
+         {
+             const std::vector<uint8_t> head(b.begin(), b.begin() + 40);
+             b.insert(b.begin() + static_cast<long>(starts[8]), head.begin(), head.end());
+         },
+         "H 0 1 2 3 4 5 6 7 H 8 9 10 11 "},
+        {"packet 11 missing its last byte", [](std::vector<uint8_t>& b) { b.pop_back(); },
+         "H 0 1 2 3 4 5 6 7 8 9 10 "},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> bytes = clean;
+        c.damage(bytes);
+        for (size_t piece : {size_t(1), size_t(3), size_t(23), size_t(97), bytes.size()})
+            EXPECT_EQ(c.expected, Describe(bytes, piece)) << c.name << ", pieces of " << piece;
+    }
+}
+
+TEST(VxStreamFormat, ReaderRefusesInputBeyondItsCapacity)
+{
+    vxs::CStreamReader reader(0); // raised to the least that holds a whole packet
+    const std::vector<uint8_t> junk(reader.Capacity(), 'x');
+    EXPECT_TRUE(reader.Feed(junk.data(), junk.size() - 10));
+    vxs::StreamItem item;
+    EXPECT_FALSE(reader.Next(&item));
+    // Junk is passed over, so the reader has room again; it never holds more than its capacity.
+    ASSERT_LE(reader.Buffered(), 3u);
+    EXPECT_TRUE(reader.Feed(junk.data(), junk.size() - reader.Buffered()));
+    EXPECT_FALSE(reader.Feed(junk.data(), 10));
+    EXPECT_EQ(reader.Capacity(), reader.Buffered());
+}
+
+TEST(VxStreamFormat, PackedTimes)
+{
+    CTimeZonePin tz;
+    tz.Pin("Europe/Berlin");
+    EXPECT_EQ(LocalTime(2012, 3, 4, 12, 39, 6), vxs::UnpackLocalTime(vxs::PackFields(2012, 3, 4, 12, 39, 6)));
+    EXPECT_EQ(-1, vxs::UnpackLocalTime(0xFFFFFFFFu));
+    EXPECT_EQ(-1, vxs::UnpackLocalTime(vxs::PackFields(2012, 13, 4, 12, 0, 0)));
+    const int64_t summer = LocalTime(2024, 7, 1, 23, 59, 59);
+    EXPECT_EQ(vxs::PackFields(2024, 7, 1, 23, 59, 59), vxs::PackLocalTime(summer));
+    EXPECT_EQ(summer, vxs::UnpackLocalTime(vxs::PackLocalTime(summer)));
+    tz.Restore();
+}
+
+TEST(VxStreamClips, EveryClipIsTenSecondsOfKeyFramesAndBeeps)
+{
+    for (const char* name : {"A_sub.vxs", "B_sub.vxs", "C_main.vxs", "D_main.vxs"})
+    {
+        vxs::CStreamIndex index;
+        ASSERT_TRUE(index.Scan(MediaPath(name))) << name;
+        ASSERT_EQ(1u, index.Heads().size());
+        const vxs::StreamHead& head = index.Heads()[0].head;
+        const bool main = name[2] == 'm';
+        EXPECT_EQ(main ? 704 : 352, head.width);
+        EXPECT_EQ(main ? 576 : 288, head.height);
+        EXPECT_EQ(main ? vxs::KIND_MAIN : vxs::KIND_SUB, head.kind);
+        EXPECT_EQ(vxs::AUDIO_G711U, head.audioCodec);
+        EXPECT_EQ(10u, index.Keys().size());
+        EXPECT_EQ(500u, index.Packets()); // 250 frames, 250 audio packets
+        EXPECT_EQ(250u, index.AudioPackets());
+        EXPECT_EQ(0u, index.FirstStamp());
+        EXPECT_EQ(9960u, index.LastStamp());
+        EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 0), index.FirstTime());
+        EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 9), index.LastTime());
+        EXPECT_EQ(0u, index.SkippedBytes());
+        EXPECT_EQ(5u, static_cast<unsigned>(index.KeyAtOrBefore(5999)));
+    }
+}
+
+TEST(VxStreamClips, ClipsAreTheSameOnEveryBuild)
+{
+    // Deterministic encoding: a second run of the generator writes the same bytes.
+    const std::string copy = BinaryPath("media_test_again.vxs");
+    const std::string command =
+        BinaryPath("bin/vxgen") + " --variant A --profile sub --seconds 2 --out " + copy;
+    ASSERT_EQ(0, std::system(command.c_str()));
+    EXPECT_TRUE(ReadBytes(copy) == ReadBytes(MediaPath("fixture_2s.vxs")));
+    std::remove(copy.c_str());
+}
+
+TEST(VxStreamPattern, MuLawRoundTripStaysClose)
+{
+    for (int s = -32000; s <= 32000; s += 250)
+    {
+        const int back = vxs::MuLawDecode(vxs::MuLawEncode(static_cast<int16_t>(s)));
+        EXPECT_NEAR(s, back, std::max(16, std::abs(s) / 16)) << s;
+    }
+}
+
+TEST(VxStreamPattern, BarcodeReadsBackFromTheDrawnPicture)
+{
+    const int w = 352, h = 288;
+    std::vector<uint8_t> y(w * h), u(w * h / 4), v(w * h / 4);
+    for (int index : {0, 1, 25, 128, 249, 255})
+    {
+        vxs::DrawTestFrame(2, index, w, h, y.data(), w, u.data(), w / 2, v.data(), w / 2);
+        EXPECT_EQ(index, vxs::ReadBarcode(y.data(), w, w, h));
+    }
+    EXPECT_EQ(-1, vxs::ReadBarcode(y.data(), w, 100, 20));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "CClipFeeder.h"
+
+#include <rendo/Rendo.h>
+#include <vxstream/CStreamReader.h>
+#include <vxstream/VxStream.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+CClipFeeder::~CClipFeeder()
+{
+    Stop();
+}
+
+bool CClipFeeder::Load(const std::vector<std::string>& paths, std::string* error)
+{
+    m_clips.clear();
+    for (const std::string& path : paths)
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        vxs::CStreamReader reader(bytes.size() + 1024);
+        reader.Feed(bytes.data(), bytes.size());
+        Clip clip;
+        vxs::StreamItem item;
+        while (reader.Next(&item))
+        {
+            if (item.kind == vxs::StreamItem::Head)
+            {
+                clip.head.assign(item.bytes, item.bytes + item.size);
+                continue;
+            }
+            const bool frame = item.packet.type == vxs::PACKET_KEY || item.packet.type == vxs::PACKET_DELTA;
+            if (frame || clip.blocks.empty())
+                clip.blocks.push_back({item.packet.stamp, {}, {}});
+            Block& block = clip.blocks.back();
+            block.packets.push_back(block.bytes.size());
+            block.bytes.insert(block.bytes.end(), item.bytes, item.bytes + item.size);
+        }
+        if (clip.head.empty() || clip.blocks.size() < 2)
+        {
+            if (error)
+                *error = "not a clip: " + path;
+            return false;
+        }
+        clip.loopMs = clip.blocks.back().stamp + (clip.blocks[1].stamp - clip.blocks[0].stamp);
+        m_clips.push_back(std::move(clip));
+    }
+    return !m_clips.empty();
+}
+
+void CClipFeeder::Start(const std::vector<int32_t>& ports)
+{
+    Stop();
+    m_stop = false;
+    m_thread = std::thread([this, ports] { Run(ports); });
+}
+
+void CClipFeeder::Stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CClipFeeder::Run(std::vector<int32_t> ports)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const int64_t startSeconds = static_cast<int64_t>(std::time(nullptr));
+    std::vector<std::vector<uint8_t>> current(m_clips.size());
+    for (uint64_t tick = 0; !m_stop; ++tick)
+    {
+        // This tick's block of every clip, stamped as if the clip ran on for ever.
+        for (size_t c = 0; c < m_clips.size(); ++c)
+        {
+            const Clip& clip = m_clips[c];
+            const Block& block = clip.blocks[tick % clip.blocks.size()];
+            const uint32_t stamp =
+                static_cast<uint32_t>((tick / clip.blocks.size()) * clip.loopMs) + block.stamp;
+            const uint32_t packed = vxs::PackLocalTime(startSeconds + stamp / 1000);
+            current[c] = block.bytes;
+            for (size_t at : block.packets)
+                vxs::RestampPacket(current[c].data() + at, stamp, packed);
+        }
+        // Eight groups a frame interval: spread like independent devices, without a wake-up per port.
+        const size_t groups = std::min<size_t>(8, ports.size());
+        for (size_t i = 0; i < ports.size() && !m_stop; ++i)
+        {
+            const size_t group = i * groups / ports.size();
+            std::this_thread::sleep_until(start +
+                                          std::chrono::microseconds(tick * 40000 + group * 40000 / groups));
+            const std::vector<uint8_t>& bytes = current[i % current.size()];
+            if (!Vidra_InputData(ports[i], bytes.data(), static_cast<uint32_t>(bytes.size())))
+                ++m_refused;
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Plays the part of live devices: each port gets one clip's blocks (a frame with its audio) every
+// 40 ms, looped with stamps and times running on, ports spread evenly over the frame interval.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CClipFeeder
+{
+public:
+    ~CClipFeeder();
+
+    // A clip per variant; false when a file is missing or not a clip.
+    bool Load(const std::vector<std::string>& paths, std::string* error);
+    const std::vector<uint8_t>& Head(size_t clip) const { return m_clips[clip].head; }
+    size_t Clips() const { return m_clips.size(); }
+
+    // Port i plays clip i mod Clips().
+    void Start(const std::vector<int32_t>& ports);
+    void Stop();
+    uint64_t Refused() const { return m_refused.load(); }
+
+private:
+    struct Block
+    {
+        uint32_t stamp = 0;
+        std::vector<uint8_t> bytes;
+        std::vector<size_t> packets; // offsets of the packets in bytes
+    };
+    struct Clip
+    {
+        std::vector<uint8_t> head;
+        std::vector<Block> blocks;
+        uint32_t loopMs = 0;
+    };
+    void Run(std::vector<int32_t> ports);
+
+    std::vector<Clip> m_clips;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<uint64_t> m_refused{0};
+};
