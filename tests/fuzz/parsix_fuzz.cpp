@@ -20,11 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     head.height = 288;
     uint8_t headBytes[vxs::HEAD_SIZE];
     vxs::WriteHead(head, headBytes);
-    if (ParsixOpenStreamEx(handle, (data[0] & 1) ? headBytes : data + 1) != PARSIX_OK && (data[0] & 1))
+    // Mostly a valid head; sometimes the input's own first 40 bytes.
+    const bool ownHead = !(data[0] & 1) && size >= 2 + vxs::HEAD_SIZE;
+    if (ParsixOpenStreamEx(handle, ownHead ? data + 2 : headBytes) != PARSIX_OK && !ownHead)
         std::abort();
     const size_t piece = 1 + data[1] % 32 * 101;
     PARSIX_PACKET packet;
-    for (size_t at = 2; at < size; at += piece)
+    for (size_t at = ownHead ? 2 + vxs::HEAD_SIZE : 2; at < size; at += piece)
     {
         const size_t n = std::min(piece, size - at);
         if (ParsixInputData(handle, data + at, static_cast<uint32_t>(n)) != PARSIX_OK)

@@ -40,6 +40,7 @@ struct Options
     int tileWidth = 240;
     int tileHeight = 135;
     bool check = true;
+    bool perPort = false; // counters of every port too
     std::string media;
 };
 
@@ -136,6 +137,8 @@ bool ParseOptions(int argc, char** argv, Options* o)
         const char* value = i + 1 < argc ? argv[i + 1] : "";
         if (key == "--no-check")
             o->check = false;
+        else if (key == "--per-port")
+            o->perPort = true;
         else if (key == "--ports" && ++i)
             o->ports = std::atoi(value);
         else if (key == "--profile" && ++i)
@@ -173,7 +176,7 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: vx_media_bench [--ports N] [--profile sub|main] [--seconds S] [--tile WxH] "
-                     "[--media DIR] [--no-check]\n");
+                     "[--media DIR] [--no-check] [--per-port]\n");
         return 2;
     }
     if (o.media.empty())
@@ -232,6 +235,16 @@ int main(int argc, char** argv)
     double minFps = 1e9;
     for (size_t i = 0; i < tiles.size(); ++i)
         minFps = std::min(minFps, static_cast<double>(tiles[i]->Presents() - startPresents[i]) / wall);
+    if (o.perPort)
+        for (size_t i = 0; i < ports.size(); ++i)
+        {
+            RendoPortCounters c;
+            RendoControl_GetCounters(ports[i], &c);
+            std::printf("port %d decoded=%llu presented=%llu dropped=%llu tile=%llu\n", ports[i],
+                        (unsigned long long)c.decoded, (unsigned long long)c.presented,
+                        (unsigned long long)c.dropped,
+                        (unsigned long long)(tiles[i]->Presents() - startPresents[i]));
+        }
     uint64_t dropped = feeder.Refused() - startRefused;
     for (int32_t port : ports)
     {

@@ -4,9 +4,12 @@
 #include "rendo/VideoSurface.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace rendo
 {
+
+struct SurfaceEntry;
 
 class CSurfacePin
 {
@@ -20,8 +23,8 @@ public:
     explicit operator bool() const { return m_pSurface != nullptr; }
 
 private:
-    uintptr_t m_token;
-    IVidraSurface* m_pSurface;
+    std::shared_ptr<SurfaceEntry> m_entry;
+    IVidraSurface* m_pSurface = nullptr;
 };
 
 } // namespace rendo

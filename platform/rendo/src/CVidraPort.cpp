@@ -6,6 +6,7 @@ extern "C"
 {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
+#include <libavutil/log.h>
 }
 
 #include <algorithm>
@@ -70,6 +71,9 @@ bool CVidraPort::SetStreamOpenMode(int32_t mode)
 
 bool CVidraPort::OpenDecoder()
 {
+    // Damaged streams are expected here; the decoder's complaints are no news to anyone.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     if (!codec)
         return false;
@@ -836,11 +840,13 @@ void CVidraPort::ThreadMain()
         }
         if (realtime)
         {
-            // Live video never waits: above the display buffer the oldest frame goes.
+            // Live video never waits: above the display buffer the oldest frame goes, and the clock is
+            // anchored anew, or a delay taken on once (a late first frame) would last for good.
             while (m_queue.size() > m_displayBuf)
             {
                 av_frame_free(&m_queue.front().frame);
                 m_queue.pop_front();
+                m_reanchor = true;
                 if (m_playing)
                     ++m_counters.dropped;
             }
