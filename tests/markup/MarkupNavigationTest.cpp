@@ -188,6 +188,88 @@ TEST(MarkupNavigation, AttributesAreReadFromTheStartTagOnly)
     EXPECT_EQ("", xml.GetAttributeName(3));
 }
 
+TEST(MarkupNavigation, AttributesReadInAnyOrderAgreeWithAFreshScan)
+{
+    // Reading in order goes on from the previous attribute; any other order, another element or a
+    // changed text starts over. Every answer must be the one a scan from the tag's start gives.
+    const std::vector<std::string> vecTags = {
+        "<a one='1' two=\"&amp;\" three four = 'x y' five=plain six=\"q'q\"/>",
+        "<a b c d='1'e='2'/>",
+        "<a b = c d=\"\" e=/>",
+        "<a \"x>y\" c='1' =d e>z</a>",
+        "<a/>",
+        "<?pi one='1' two three=\"3\"?><r/>",
+    };
+    const auto fnFresh = [](const std::string& strTag, int n)
+    {
+        CXmlMarkup xml(strTag);
+        if (strTag.rfind("<?", 0) == 0)
+            xml.FindNode(CXmlMarkup::XNT_PROCESSING_INSTRUCTION);
+        else
+            xml.FindElement();
+        std::string strName;
+        std::string strValue;
+        const bool bFound = xml.GetNthAttribute(n, strName, strValue);
+        return std::to_string(bFound) + strName + "=" + strValue;
+    };
+    for (const std::string& strTag : vecTags)
+    {
+        SCOPED_TRACE(strTag);
+        CXmlMarkup xml(strTag);
+        if (strTag.rfind("<?", 0) == 0)
+            ASSERT_EQ(CXmlMarkup::XNT_PROCESSING_INSTRUCTION,
+                      xml.FindNode(CXmlMarkup::XNT_PROCESSING_INSTRUCTION));
+        else
+            ASSERT_TRUE(xml.FindElement());
+        std::string strName;
+        std::string strValue;
+        for (const int n : {0, 1, 2, 3, 4, 5, 6, 7, 6, 2, 2, 0, 3, 5, 1, 7, 4})
+        {
+            SCOPED_TRACE(n);
+            const bool bFound = xml.GetNthAttribute(n, strName, strValue);
+            EXPECT_EQ(fnFresh(strTag, n), std::to_string(bFound) + strName + "=" + strValue);
+        }
+    }
+
+    // An edit before the next attribute moves it: the walk starts over.
+    CXmlMarkup xml("<r><a x='1' y='2' z='3'/><b x='4' y='5'/></r>");
+    ASSERT_TRUE(xml.FindChildElement("a"));
+    ASSERT_TRUE(xml.EnterElement());
+    std::string strName;
+    std::string strValue;
+    ASSERT_TRUE(xml.GetNthAttribute(0, strName, strValue));
+    ASSERT_TRUE(xml.SetAttribute("x", "a much longer value"));
+    ASSERT_TRUE(xml.GetNthAttribute(1, strName, strValue));
+    EXPECT_EQ("y=2", strName + "=" + strValue);
+    ASSERT_TRUE(xml.GetNthAttribute(2, strName, strValue));
+    EXPECT_EQ("z=3", strName + "=" + strValue);
+    // The next element has its own attributes.
+    ASSERT_TRUE(xml.FindElement("b"));
+    ASSERT_TRUE(xml.GetNthAttribute(1, strName, strValue));
+    EXPECT_EQ("y=5", strName + "=" + strValue);
+    EXPECT_FALSE(xml.GetNthAttribute(2, strName, strValue));
+    // A new text of the same shape.
+    xml.SetDocText("<r><a x='6' y='7' z='8'/><b x='9' y='0'/></r>");
+    ASSERT_TRUE(xml.FindChildElement("b"));
+    ASSERT_TRUE(xml.EnterElement());
+    ASSERT_TRUE(xml.GetNthAttribute(1, strName, strValue));
+    EXPECT_EQ("y=0", strName + "=" + strValue);
+}
+
+TEST(MarkupNavigation, TextHandedOverParsesAsACopyDoes)
+{
+    const std::string strText = "<r a='1'><b>x &amp; y</b><!--c--><b/></r>";
+    CXmlMarkup copied(strText);
+    CXmlMarkup moved(std::string{strText});
+    EXPECT_EQ(strText, moved.GetDocText());
+    EXPECT_EQ(MarkupTestUtil::DescribeTree(copied), MarkupTestUtil::DescribeTree(moved));
+    std::string strAgain = strText;
+    CXmlMarkup replaced("<x/>");
+    EXPECT_TRUE(replaced.SetDocText(std::move(strAgain)));
+    EXPECT_EQ(strText, replaced.GetDocText());
+    EXPECT_EQ(MarkupTestUtil::DescribeTree(copied), MarkupTestUtil::DescribeTree(replaced));
+}
+
 TEST(MarkupNavigation, ElementPathCountsSameNamedSiblings)
 {
     CXmlMarkup xml("<r><c/><d/><c><n/></c></r>");

@@ -151,6 +151,11 @@ CXmlMarkup::CXmlMarkup(const std::string& strText) : m_pTree(std::make_unique<El
     SetDocText(strText);
 }
 
+CXmlMarkup::CXmlMarkup(std::string&& strText) : m_pTree(std::make_unique<ElementPositionTree>())
+{
+    SetDocText(std::move(strText));
+}
+
 CXmlMarkup::CXmlMarkup(const CXmlMarkup& other) : m_pTree(std::make_unique<ElementPositionTree>())
 {
     *this = other;
@@ -173,12 +178,14 @@ CXmlMarkup& CXmlMarkup::operator=(const CXmlMarkup& other)
     m_nDocFlags = other.m_nDocFlags;
     m_vecSavedPositionMaps = other.m_vecSavedPositionMaps;
     m_pTree->CopyFrom(*other.m_pTree, other.m_iPosFree);
+    m_attributeWalk = AttributeWalk();
     return *this;
 }
 
 CXmlMarkup::~CXmlMarkup() = default;
 
-ElementPosition& CXmlMarkup::Elem(int32_t i) const
+// Only this file looks records up, so the lookup can be inlined.
+inline ElementPosition& CXmlMarkup::Elem(int32_t i) const
 {
     return (*m_pTree)[i];
 }
@@ -186,6 +193,13 @@ ElementPosition& CXmlMarkup::Elem(int32_t i) const
 bool CXmlMarkup::SetDocText(const std::string& strText)
 {
     m_strDoc = strText;
+    m_strResult.clear();
+    return Parse();
+}
+
+bool CXmlMarkup::SetDocText(std::string&& strText)
+{
+    m_strDoc = std::move(strText);
     m_strResult.clear();
     return Parse();
 }
@@ -230,6 +244,7 @@ void CXmlMarkup::SetPosition(int32_t iPosParent, int32_t iPos, int32_t iPosChild
 
 bool CXmlMarkup::Parse()
 {
+    m_attributeWalk = AttributeWalk();
     SetPosition(0, 0, 0);
     m_vecSavedPositionMaps.clear();
     m_iPosFree = 1;
@@ -271,9 +286,9 @@ int32_t CXmlMarkup::ParseElements(int32_t iPosParent, MarkupToken& token, int32_
     const auto fnOpenName = [&](const OpenTag& tag)
     { return std::string(token.m_pText + tag.nNameStart, static_cast<size_t>(tag.nNameLength)); };
 
+    MarkupNode node;
     for (;;)
     {
-        MarkupNode node;
         const int32_t nType = token.ScanNode(node);
         if (nType == XNT_ELEMENT)
         {
@@ -782,13 +797,27 @@ bool CXmlMarkup::GetNthAttribute(int32_t n, std::string& strName, std::string& s
     if (n < 0 || !CursorTagBounds(nStart, nLimit))
         return false;
     MarkupToken token(m_strDoc.c_str(), m_nDocFlags, nLimit);
-    token.m_nNext = nStart;
-    if (!token.FindAttribute(nullptr, n, &strName))
+    AttributeWalk& walk = m_attributeWalk;
+    bool bFound;
+    if (walk.nNameStart == nStart && walk.nLimit == nLimit && n >= walk.nNext)
+    {
+        // Asked in order: go on from the previous attribute instead of rescanning the tag.
+        token.m_nNext = walk.nResume;
+        bFound = token.FindAttribute(nullptr, n, &strName, walk.nNext);
+    }
+    else
+    {
+        token.m_nNext = nStart;
+        bFound = token.FindAttribute(nullptr, n, &strName);
+    }
+    if (!bFound)
     {
         strName.clear();
         return false;
     }
-    strValue = MarkupText::UnescapeText(m_strDoc.c_str() + token.m_nL, std::max(token.Length(), 0), 0);
+    walk = {nStart, nLimit, n + 1, token.m_nResume};
+    MarkupText::AppendUnescaped(strValue, m_strDoc.c_str() + token.m_nL,
+                                static_cast<size_t>(std::max(token.Length(), 0)), 0);
     return true;
 }
 
@@ -897,6 +926,7 @@ void CXmlMarkup::DropReleasedSavedPositions()
 
 void CXmlMarkup::ReplaceDoc(int32_t nOffset, int32_t nReplace, const std::string& strInsert)
 {
+    m_attributeWalk = AttributeWalk();
     const size_t nNewSize = m_strDoc.size() - static_cast<size_t>(nReplace) + strInsert.size();
     if (nNewSize > m_strDoc.capacity())
         m_strDoc.reserve(nNewSize + nNewSize / 2 + 128);
@@ -1355,7 +1385,7 @@ bool CXmlMarkup::SetElementContent(const std::string& strMarkup)
 
     const int32_t iPosTemp = NewPos();
     Elem(iPosTemp).SetLevel(Elem(iPos).Level() + 1);
-    MarkupToken token(strMarkup.c_str(), m_nDocFlags, static_cast<int32_t>(strMarkup.size()));
+    MarkupToken token(strMarkup.c_str(), m_nDocFlags);
     ParseElements(iPosTemp, token, static_cast<int32_t>(strMarkup.size()), m_strResult);
     const bool bIllFormed = (Elem(iPosTemp).nFlags & EP_ILL_FORMED) != 0;
     Elem(iPos).nFlags = (Elem(iPos).nFlags & ~EP_BAD_DATA) | (Elem(iPosTemp).nFlags & EP_BAD_DATA);
@@ -1390,7 +1420,7 @@ bool CXmlMarkup::AddSubDocument(const std::string& strMarkup, int32_t nFlags)
 
     const int32_t iPosTemp = NewPos();
     Elem(iPosTemp).SetLevel(iPosParent ? Elem(iPosParent).Level() + 1 : 0);
-    MarkupToken token(strMarkup.c_str(), m_nDocFlags, static_cast<int32_t>(strMarkup.size()));
+    MarkupToken token(strMarkup.c_str(), m_nDocFlags);
     ParseElements(iPosTemp, token, static_cast<int32_t>(strMarkup.size()), m_strResult);
     if (Elem(iPosTemp).nFlags & EP_BAD_DATA)
         Elem(iPosParent).nFlags |= EP_BAD_DATA;
@@ -1682,8 +1712,7 @@ bool CXmlMarkup::Save(const std::string& strPath)
 std::string CXmlMarkup::GetDeclaredEncoding(const std::string& strText)
 {
     const char* pText = strText.c_str();
-    const int32_t nEnd = static_cast<int32_t>(strText.size());
-    MarkupToken token(pText, XDF_IGNORE_CASE, nEnd);
+    MarkupToken token(pText, XDF_IGNORE_CASE);
     bool bHtml = false;
     for (;;)
     {

@@ -75,13 +75,16 @@ public:
 
     CXmlMarkup();
     explicit CXmlMarkup(const std::string& strText);
+    // Takes the text over instead of copying it.
+    explicit CXmlMarkup(std::string&& strText);
     CXmlMarkup(const CXmlMarkup& other);
     CXmlMarkup& operator=(const CXmlMarkup& other);
     ~CXmlMarkup();
 
     // Whole document.
     bool SetDocText(const std::string& strText);
-    bool SetDocText(); // empties the document and releases its storage
+    bool SetDocText(std::string&& strText); // takes the text over instead of copying it
+    bool SetDocText();                      // empties the document and releases its storage
     const std::string& GetDocText() const { return m_strDoc; }
     bool IsWellFormed() const;
     bool Load(const std::string& strPath);
@@ -193,6 +196,15 @@ private:
         int32_t nStart;
         int32_t nDelta;
     };
+    // Where the attribute walk of GetNthAttribute stopped, so reading attributes in order scans
+    // each tag once. Cleared whenever the text changes.
+    struct AttributeWalk
+    {
+        int32_t nNameStart = -1;
+        int32_t nLimit = 0;
+        int32_t nNext = 0;   // number of the attribute that begins at nResume
+        int32_t nResume = 0; // where it begins
+    };
     enum AdjustMode
     {
         ADJUST_AFTER,  // the change lies after the anchor element
@@ -245,6 +257,7 @@ private:
     int32_t m_nDocFlags = 0;
     std::vector<SavedPositionMap> m_vecSavedPositionMaps;
     std::unique_ptr<ElementPositionTree> m_pTree;
+    mutable AttributeWalk m_attributeWalk;
 };
 
 } // namespace Vexmira

@@ -240,12 +240,18 @@ bool MarkupFile::ReadText(std::string& strDoc)
                               CXmlMarkup::RB_ENCODING | CXmlMarkup::RB_LENGTH, 0);
         return true;
     }
-    // 32-bit aligned, so UTF-16 and UTF-32 units can be read in place.
-    std::vector<uint32_t> vecBuffer(static_cast<size_t>(m_nOpFileByteLength) / 4 + 2, 0);
-    char* pBuffer = reinterpret_cast<char*>(vecBuffer.data());
+    // Text to convert is read into a buffer 32-bit aligned, so UTF-16 and UTF-32 units can be read in
+    // place; text taken unchanged is read straight into the document.
+    std::vector<uint32_t> vecBuffer;
+    const auto fnBuffer = [this, &vecBuffer]()
+    {
+        vecBuffer.assign(static_cast<size_t>(m_nOpFileByteLength) / 4 + 2, 0);
+        return reinterpret_cast<char*>(vecBuffer.data());
+    };
 
     if (m_nFlags & UTF16_FLAGS)
     {
+        char* pBuffer = fnBuffer();
         if (!RawRead(pBuffer, 2))
             return false;
         ConvertToUtf8("UTF-16", pBuffer, m_nOpFileTextLength, strDoc);
@@ -253,6 +259,7 @@ bool MarkupFile::ReadText(std::string& strDoc)
     }
     if (!m_strEncoding.empty() && TextConverter::CanConvert("UTF-8", m_strEncoding.c_str()))
     {
+        char* pBuffer = fnBuffer();
         if (!RawRead(pBuffer, TextConverter::CodeUnitBytesOfEncoding(m_strEncoding.c_str())))
             return false;
         // Units of the source: whole 16-bit or 32-bit units for the wide forms.
@@ -263,20 +270,21 @@ bool MarkupFile::ReadText(std::string& strDoc)
     const bool bDetect = m_strEncoding.empty();
     if (bDetect)
         m_strEncoding = "UTF-8";
-    if (!RawRead(pBuffer, 1))
+    std::string strRead;
+    strRead.reserve(static_cast<size_t>(m_nOpFileByteLength) +
+                    static_cast<size_t>(m_nOpFileByteLength) / 100);
+    strRead.resize(static_cast<size_t>(m_nOpFileByteLength));
+    if (!RawRead(strRead.data(), 1))
         return false;
-    if (bDetect && !MarkupText::DetectUtf8(pBuffer, m_nOpFileTextLength, nullptr, nullptr))
+    strRead.resize(static_cast<size_t>(m_nOpFileTextLength));
+    if (bDetect && !MarkupText::DetectUtf8(strRead.data(), m_nOpFileTextLength, nullptr, nullptr))
     {
         // Not UTF-8: the text is taken to be in the local code page.
         m_strEncoding.clear();
-        ConvertToUtf8("", pBuffer, m_nOpFileTextLength, strDoc);
+        ConvertToUtf8("", strRead.data(), m_nOpFileTextLength, strDoc);
     }
     else
-    {
-        strDoc.reserve(static_cast<size_t>(m_nOpFileTextLength) +
-                       static_cast<size_t>(m_nOpFileTextLength) / 100);
-        strDoc.assign(pBuffer, static_cast<size_t>(m_nOpFileTextLength));
-    }
+        strDoc.swap(strRead);
     if (bDetect)
         CXmlMarkup::AddResult(m_strIOResult, "utf8_detection");
     return true;

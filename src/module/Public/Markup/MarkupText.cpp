@@ -90,6 +90,17 @@ std::string FoldedName(std::string_view strName)
 // without regard to case.
 int32_t LookupNamedReference(std::string_view strName)
 {
+    // The references markup itself needs come first, without hashing.
+    if (strName == "amp")
+        return '&';
+    if (strName == "lt")
+        return '<';
+    if (strName == "gt")
+        return '>';
+    if (strName == "quot")
+        return '"';
+    if (strName == "apos")
+        return '\'';
     using Map = std::unordered_map<std::string, int32_t>;
     static const std::pair<Map, Map> s_maps = []
     {
@@ -185,13 +196,18 @@ std::string MarkupText::EscapeText(const char* pText, int32_t nFlags)
     return strOut;
 }
 
-std::string MarkupText::UnescapeText(const char* pText, int32_t nLength, int32_t /*nFlags*/)
+std::string MarkupText::UnescapeText(const char* pText, int32_t nLength, int32_t nFlags)
 {
     std::string strOut;
-    if (!pText)
-        return strOut;
-    const size_t nSpan = nLength < 0 ? std::strlen(pText) : static_cast<size_t>(nLength);
-    strOut.reserve(nSpan);
+    if (pText)
+        AppendUnescaped(strOut, pText, nLength < 0 ? std::strlen(pText) : static_cast<size_t>(nLength),
+                        nFlags);
+    return strOut;
+}
+
+void MarkupText::AppendUnescaped(std::string& strOut, const char* pText, size_t nSpan, int32_t /*nFlags*/)
+{
+    strOut.reserve(strOut.size() + nSpan);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(pText);
     size_t i = 0;
     while (i < nSpan)
@@ -240,7 +256,6 @@ std::string MarkupText::UnescapeText(const char* pText, int32_t nLength, int32_t
         else
             strOut += static_cast<char>(p[i++]);
     }
-    return strOut;
 }
 
 std::string MarkupText::EncodeCdataSection(const char* pText)

@@ -14,6 +14,8 @@ public:
     static std::string EscapeText(const char* pText, int32_t nFlags);
     // nLength -1: the text is zero-terminated.
     static std::string UnescapeText(const char* pText, int32_t nLength, int32_t nFlags);
+    // The same, appended to a string the caller keeps.
+    static void AppendUnescaped(std::string& strOut, const char* pText, size_t nLength, int32_t nFlags);
     static std::string EncodeCdataSection(const char* pText);
 
     // Decoding advances the cursor over what it read; pEnd null: the text is zero-terminated.

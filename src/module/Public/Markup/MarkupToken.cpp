@@ -1,8 +1,10 @@
 #include "MarkupToken.h"
 
 #include "CXmlMarkup.h"
+#include "MarkupByteClass.h"
 #include "MarkupNode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Vexmira
@@ -11,30 +13,12 @@ namespace Vexmira
 namespace
 {
 
+using MarkupByteClass::Is;
+namespace BC = MarkupByteClass;
+
 bool IsWhitespace(unsigned char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool IsNameStop(unsigned char c)
-{
-    return IsWhitespace(c) || (c && std::strchr("!\"'/;<=>?\\", c));
-}
-
-bool IsNameEndInTag(unsigned char c)
-{
-    return IsWhitespace(c) || c == '/' || c == '>';
-}
-
-bool IsMatchTerminator(unsigned char c)
-{
-    return c == 0 || c == ' ' || c == '/' || c == '=' || c == '[' || c == ']';
-}
-
-// Bytes that may start a tag name after '<': UTF-8 and double-byte names are accepted.
-bool IsNameStartAfterLt(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c > '`';
+    return Is(c, BC::WHITESPACE);
 }
 
 unsigned char FoldAscii(unsigned char c)
@@ -67,11 +51,11 @@ bool MarkupToken::FindName()
         return false;
     }
     m_nL = n;
-    if (IsNameStop(At(n)))
+    if (Is(At(n), BC::NAME_STOP))
         ++n;
     else
     {
-        while (At(n) && !IsNameStop(At(n)))
+        while (!Is(At(n), BC::NAME_STOP | BC::END))
             ++n;
     }
     m_nR = n - 1;
@@ -110,32 +94,37 @@ bool MarkupToken::Match(const char* pName, int32_t nNameLength) const
         }
     }
     const unsigned char cAfter = nLength < nNameLength ? static_cast<unsigned char>(pName[nLength]) : 0;
-    return IsMatchTerminator(cAfter);
+    return Is(cAfter, BC::MATCH_TERMINATOR);
 }
 
-bool MarkupToken::FindAttribute(const char* pName, int32_t nAttribute, std::string* pstrName)
+bool MarkupToken::FindAttribute(const char* pName, int32_t nAttribute, std::string* pstrName, int32_t nFirst)
 {
-    bool bTagName = true;
+    bool bTagName = nFirst < 0;
     bool bValueNext = false;
     bool bFound = false;
-    int32_t nCount = 0;
+    int32_t nCount = nFirst < 0 ? 0 : nFirst;
     int32_t nFoundL = 0;
     int32_t nFoundR = -1;
     m_bValueFound = false;
+    // Without a value the attribute ends where the whitespace before the next token begins.
     const auto fnFoundWithoutValue = [&]()
     {
         m_nL = nFoundL;
         m_nR = nFoundR;
         m_bValueFound = false;
+        m_nResume = m_nPreSpaceStart;
         return true;
     };
     for (;;)
     {
-        m_nPreSpaceStart = m_nNext;
-        while (IsWhitespace(At(m_nNext)))
-            ++m_nNext;
-        m_nPreSpaceLength = m_nNext - m_nPreSpaceStart;
-        const unsigned char c = At(m_nNext);
+        // A local index: the text's bytes could alias the members as far as the compiler knows.
+        int32_t nAt = m_nNext;
+        m_nPreSpaceStart = nAt;
+        while (IsWhitespace(At(nAt)))
+            ++nAt;
+        m_nNext = nAt;
+        m_nPreSpaceLength = nAt - m_nPreSpaceStart;
+        const unsigned char c = At(nAt);
         // The end of the tag; a value never begins with '>'.
         if (!c || c == '>' || (!bValueNext && (c == '/' || c == '?')))
         {
@@ -161,12 +150,12 @@ bool MarkupToken::FindAttribute(const char* pName, int32_t nAttribute, std::stri
             int32_t n = m_nNext;
             if (bValueNext)
             {
-                while (At(n) && !IsWhitespace(At(n)) && At(n) != '>')
+                while (!Is(At(n), BC::WHITESPACE | BC::END) && At(n) != '>')
                     ++n;
             }
             else
             {
-                while (At(n) && !IsWhitespace(At(n)) && !std::strchr("=>/?", At(n)))
+                while (!Is(At(n), BC::ATTRIBUTE_STOP | BC::END))
                     ++n;
             }
             if (n == m_nL)
@@ -180,6 +169,7 @@ bool MarkupToken::FindAttribute(const char* pName, int32_t nAttribute, std::stri
             if (bFound)
             {
                 m_bValueFound = true;
+                m_nResume = m_nNext;
                 return true;
             }
             continue;
@@ -210,7 +200,7 @@ bool MarkupToken::FindAttribute(const char* pName, int32_t nAttribute, std::stri
         {
             if (!pstrName)
                 return true;
-            *pstrName = GetText();
+            pstrName->assign(m_pText + m_nL, static_cast<size_t>(std::max(Length(), 0)));
             bFound = true;
             nFoundL = m_nL;
             nFoundR = m_nR;
@@ -221,6 +211,22 @@ bool MarkupToken::FindAttribute(const char* pName, int32_t nAttribute, std::stri
 
 int32_t MarkupToken::ScanNode(MarkupNode& node)
 {
+    // A text read up to its zero byte needs no bound test per byte.
+    return m_nEnd == INT32_MAX ? ScanNodeIn<false>(node) : ScanNodeIn<true>(node);
+}
+
+template <bool bBounded> int32_t MarkupToken::ScanNodeIn(MarkupNode& node)
+{
+    const unsigned char* const pText = reinterpret_cast<const unsigned char*>(m_pText);
+    const int32_t nEnd = m_nEnd;
+    const auto At = [=](int32_t n) -> unsigned char
+    {
+        if constexpr (bBounded)
+            return n < nEnd ? pText[n] : 0;
+        else
+            return pText[n];
+    };
+
     enum State : int32_t
     {
         S_LT = 0x01,
@@ -268,10 +274,118 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
         pMarker = ">";
         nMarkerLength = 1;
     };
+    // Inside quotes only the same quote counts; false when no quote is open.
+    const auto fnInQuotes = [&nState](unsigned char c)
+    {
+        if (nState & S_SQUOTE)
+        {
+            if (c == '\'')
+                nState &= ~S_SQUOTE;
+            return true;
+        }
+        if (nState & S_DQUOTE)
+        {
+            if (c == '"')
+                nState &= ~S_DQUOTE;
+            return true;
+        }
+        return false;
+    };
+    // Attribute values of a start tag (or a bad node), so that '>' inside quotes does not end it;
+    // the last two bytes are kept for the empty-tag test.
+    const auto fnTrackValue = [&](unsigned char c)
+    {
+        if (!fnInQuotes(c))
+        {
+            if (nState & S_EQUALS)
+            {
+                if (c == '"')
+                    nState = (nState & ~S_EQUALS) | S_DQUOTE;
+                else if (c == '\'')
+                    nState = (nState & ~S_EQUALS) | S_SQUOTE;
+                else if (!IsWhitespace(c))
+                    nState = (nState & ~S_EQUALS) | S_UNQUOTED;
+            }
+            else if (nState & S_UNQUOTED)
+            {
+                if (IsWhitespace(c))
+                    nState &= ~S_UNQUOTED;
+            }
+            else if (c == '=')
+                nState |= S_EQUALS;
+        }
+        if (c == '/')
+            bSlashInUnquoted = (nState & S_UNQUOTED) != 0;
+        cBeforeLast = cLast;
+        cLast = c;
+    };
 
     int32_t n = m_nNext;
     for (;; ++n)
     {
+        // Runs in which no byte changes the state are passed in one step.
+        if (bInName)
+        {
+            while (!Is(At(n), BC::NAME_END_IN_TAG | BC::END))
+                ++n;
+        }
+        else if (eKind == K_TEXT)
+        {
+            while (!Is(At(n), BC::TEXT_STOP | BC::END))
+                ++n;
+        }
+        else if (eKind == K_WHITESPACE)
+        {
+            while (Is(At(n), BC::WHITESPACE))
+                ++n;
+        }
+        else if (eKind == K_COMMENT || eKind == K_CDATA || eKind == K_PI || eKind == K_END)
+        {
+            // Only a '>' can complete their markers.
+            while (!Is(At(n), BC::END) && At(n) != '>')
+                ++n;
+        }
+        else if (eKind == K_START)
+        {
+            // Up to the '>' that ends the tag only the attribute values change state; the byte that
+            // ends the tag (or the text) is handled below. Between the bytes that matter (the closing
+            // quote, '=' outside values, whitespace after an unquoted value, '/', '>') whole runs
+            // are passed, keeping their last two bytes for the empty-tag test.
+            for (;; ++n)
+            {
+                const int32_t nFrom = n;
+                if (nState & (S_SQUOTE | S_DQUOTE))
+                {
+                    const unsigned char cQuote = (nState & S_SQUOTE) ? '\'' : '"';
+                    while (!Is(At(n), BC::END) && At(n) != cQuote)
+                        ++n;
+                }
+                else if (nState & S_UNQUOTED)
+                {
+                    while (!Is(At(n), BC::END | BC::UNQUOTED_STOP))
+                        ++n;
+                }
+                else if (!(nState & S_EQUALS))
+                {
+                    while (!Is(At(n), BC::END | BC::TAG_STOP))
+                        ++n;
+                }
+                if (n - nFrom >= 2)
+                {
+                    cBeforeLast = At(n - 2);
+                    cLast = At(n - 1);
+                }
+                else if (n - nFrom == 1)
+                {
+                    cBeforeLast = cLast;
+                    cLast = At(n - 1);
+                }
+                const unsigned char cTag = At(n);
+                if (!cTag || (cTag == '>' && !(nState & (S_SQUOTE | S_DQUOTE))))
+                    break;
+                fnTrackValue(cTag);
+            }
+        }
         const unsigned char c = At(n);
         if (!c)
         {
@@ -305,7 +419,7 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
         }
         if (bInName)
         {
-            if (!IsNameEndInTag(c))
+            if (!Is(c, BC::NAME_END_IN_TAG))
                 continue;
             m_nL = nNameStart;
             m_nR = n - 1;
@@ -348,57 +462,18 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
                 break;
             }
             if (eKind == K_START || (eKind == K_BAD && !(nState & S_DOCTYPE)))
-            {
-                // Attribute values, so that '>' inside quotes does not end the tag.
-                if (nState & S_SQUOTE)
-                {
-                    if (c == '\'')
-                        nState &= ~S_SQUOTE;
-                }
-                else if (nState & S_DQUOTE)
-                {
-                    if (c == '"')
-                        nState &= ~S_DQUOTE;
-                }
-                else if (nState & S_EQUALS)
-                {
-                    if (c == '"')
-                        nState = (nState & ~S_EQUALS) | S_DQUOTE;
-                    else if (c == '\'')
-                        nState = (nState & ~S_EQUALS) | S_SQUOTE;
-                    else if (!IsWhitespace(c))
-                        nState = (nState & ~S_EQUALS) | S_UNQUOTED;
-                }
-                else if (nState & S_UNQUOTED)
-                {
-                    if (IsWhitespace(c))
-                        nState &= ~S_UNQUOTED;
-                }
-                else if (c == '=')
-                    nState |= S_EQUALS;
-                if (c == '/')
-                    bSlashInUnquoted = (nState & S_UNQUOTED) != 0;
-                cBeforeLast = cLast;
-                cLast = c;
-            }
+                fnTrackValue(c);
             else if (nState & S_DECLARATION)
             {
                 // Literals of a markup declaration may hold '>'; comments and processing
                 // instructions of the internal subset end at their own markers whatever they hold.
-                if (nState & S_SQUOTE)
-                {
-                    if (c == '\'')
-                        nState &= ~S_SQUOTE;
-                }
-                else if (nState & S_DQUOTE)
+                if (!fnInQuotes(c))
                 {
                     if (c == '"')
-                        nState &= ~S_DQUOTE;
+                        nState |= S_DQUOTE;
+                    else if (c == '\'')
+                        nState |= S_SQUOTE;
                 }
-                else if (c == '"')
-                    nState |= S_DQUOTE;
-                else if (c == '\'')
-                    nState |= S_SQUOTE;
             }
             continue;
         }
@@ -408,7 +483,7 @@ int32_t MarkupToken::ScanNode(MarkupNode& node)
         {
             nState &= ~S_LT;
             const bool bInDoctype = (nState & S_DOCTYPE) != 0;
-            if (IsNameStartAfterLt(c))
+            if (Is(c, BC::NAME_START))
             {
                 if (!bInDoctype)
                 {

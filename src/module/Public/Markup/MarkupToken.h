@@ -9,7 +9,8 @@ namespace Vexmira
 struct MarkupNode;
 
 // A cursor over markup text that reads one node, name or attribute at a time without copying.
-// Offsets at or beyond the end limit read as the end of the text.
+// Offsets at or beyond the end limit read as the end of the text; without a limit the text ends at
+// its zero byte.
 class MarkupToken
 {
 public:
@@ -29,11 +30,17 @@ public:
     bool Match(const char* pName) const;
     bool Match(const char* pName, int32_t nNameLength) const;
     // From just after "<" (or "<?"): finds an attribute by name, or the n-th one when pName is null.
-    // On success the token spans the value (or the name of an attribute without a value).
-    bool FindAttribute(const char* pName, int32_t nAttribute, std::string* pstrName);
+    // On success the token spans the value (or the name of an attribute without a value); when the
+    // name was handed out, m_nResume is where the attributes after it begin. With nFirst >= 0 the walk
+    // starts at such a resume point instead, and the next attribute there is number nFirst.
+    bool FindAttribute(const char* pName, int32_t nAttribute, std::string* pstrName, int32_t nFirst = -1);
     // Scans one node from m_nNext; returns its type (a node type, or a MarkupScanType).
     int32_t ScanNode(MarkupNode& node);
 
+private:
+    template <bool bBounded> int32_t ScanNodeIn(MarkupNode& node);
+
+public:
     const char* m_pText;
     int32_t m_nEnd;
     int32_t m_nFlags;
@@ -42,8 +49,9 @@ public:
     int32_t m_nNext = 0;
     int32_t m_nPreSpaceStart = 0;
     int32_t m_nPreSpaceLength = 0;
-    // Set by FindAttribute: whether the attribute found carries a value.
+    // Set by FindAttribute: whether the attribute found carries a value, and where the next begins.
     bool m_bValueFound = false;
+    int32_t m_nResume = 0;
 };
 
 } // namespace Vexmira
