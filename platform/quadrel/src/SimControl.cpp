@@ -4,6 +4,7 @@
 #include "CTestPicture.h"
 #include <kolt/Kolt.h>
 
+#include <mutex>
 #include <string>
 
 namespace QuadrelSim
@@ -27,14 +28,45 @@ void UnloadWorld()
     World().Reset(true);
 }
 
-std::string DefaultWorldFile()
+namespace
+{
+
+std::string BesideExecutable(const char* name)
 {
     char path[4096] = {};
     if (KOLT_GetCurExePath(path, sizeof(path)) != 0)
-        return "QuadrelSim.xml";
+        return name;
     std::string exe(path);
     const size_t slash = exe.rfind('/');
-    return (slash == std::string::npos ? std::string() : exe.substr(0, slash + 1)) + "QuadrelSim.xml";
+    return (slash == std::string::npos ? std::string() : exe.substr(0, slash + 1)) + name;
+}
+
+std::mutex g_mediaMutex;
+std::string g_mediaFolder;
+
+} // namespace
+
+std::string DefaultWorldFile()
+{
+    return BesideExecutable("QuadrelSim.xml");
+}
+
+void SetMediaFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(g_mediaMutex);
+    g_mediaFolder = folder;
+}
+
+std::string MediaFolder()
+{
+    std::lock_guard<std::mutex> lock(g_mediaMutex);
+    return g_mediaFolder.empty() ? BesideExecutable("media") : g_mediaFolder;
+}
+
+std::string MediaClipPath(int channel, bool subStream)
+{
+    const int variant = ((channel - 1) % 4 + 4) % 4;
+    return MediaFolder() + "/" + static_cast<char>('A' + variant) + (subStream ? "_sub.vxs" : "_main.vxs");
 }
 
 bool LoadWorldFile(const std::string& path, std::string* error)

@@ -204,4 +204,12 @@ void AdvanceClock(int64_t ms);
 // false when nothing waits for a time. With a paused clock this steps through waits exactly.
 bool AdvanceToNextWait();
 
+// ---- media ------------------------------------------------------------------------------------
+// The clip library streams are made from: <folder>/<A..D>_<sub|main>.vxs, written at build time.
+// Channel n shows variant (n - 1) mod 4; a main stream plays the main profile, sub and zero-channel
+// streams the sub profile.
+void SetMediaFolder(const std::string& folder); // empty: "media" beside the executable
+std::string MediaFolder();
+std::string MediaClipPath(int channel, bool subStream);
+
 } // namespace QuadrelSim
