@@ -11,16 +11,14 @@
 
 #include "support/UiTestSupport.h"
 
+#include "BalloonFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 
-class LineEdit : public ::testing::Test
-{
-protected:
-    void TearDown() override { delete CToolLabel::Instance(); }
-};
+using LineEdit = CBalloonFixture;
 
 TEST_F(LineEdit, ValidateRefusesAForbiddenCharacterAndKeepsTheRest)
 {

@@ -7,16 +7,14 @@
 
 #include "support/UiTestSupport.h"
 
+#include "BalloonFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 
-class ToolTip : public ::testing::Test
-{
-protected:
-    void TearDown() override { delete CToolLabel::Instance(); }
-};
+using ToolTip = CBalloonFixture;
 
 TEST_F(ToolTip, EmptyTextCreatesNothingAndHidesAVisibleBalloonLater)
 {

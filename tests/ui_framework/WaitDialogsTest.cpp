@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BalloonFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -74,11 +76,7 @@ TEST(WaitDialog, WithoutCancelNoButtonsAndReturnDoesNotEndTheWait)
     EXPECT_EQ(dialog.AnimationLabel()->movie()->state(), QMovie::Running);
 }
 
-class InputDialog : public ::testing::Test
-{
-protected:
-    void TearDown() override { delete CToolLabel::Instance(); }
-};
+using InputDialog = CBalloonFixture;
 
 TEST_F(InputDialog, BlankNamesAreRefusedAndGoodOnesTrimmed)
 {
