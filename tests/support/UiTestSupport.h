@@ -14,29 +14,40 @@
 #include <mutex>
 #include <ostream>
 
-// Collects qWarning and worse while it lives, so a test can assert that drawing warned of nothing.
-class CWarningCollector
+// Collects messages while it lives: qWarning and worse, so a test can assert that drawing warned of
+// nothing (CWarningCollector), or the debug lines a test expects (CDebugCollector).
+template <bool bDebugLines> class CMessageCollector
 {
 public:
-    CWarningCollector() { s_pPrevious = qInstallMessageHandler(&CWarningCollector::Handler); }
-    ~CWarningCollector() { qInstallMessageHandler(s_pPrevious); }
+    CMessageCollector() { s_pPrevious = qInstallMessageHandler(&CMessageCollector::Handler); }
+    ~CMessageCollector() { qInstallMessageHandler(s_pPrevious); }
 
     static QStringList Take()
     {
         std::lock_guard<std::mutex> lock(s_mutex);
-        QStringList out = s_warnings;
-        s_warnings.clear();
+        QStringList out = s_messages;
+        s_messages.clear();
         return out;
     }
 
 private:
+    static bool Wanted(QtMsgType type, const QString& strMessage)
+    {
+        if (bDebugLines)
+        {
+            return type == QtDebugMsg;
+        }
+        // The offscreen platform says what it cannot do (window masks, size hints); that is not ours.
+        return type != QtDebugMsg && type != QtInfoMsg &&
+               !strMessage.startsWith("This plugin does not support");
+    }
+
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& strMessage)
     {
-        // The offscreen platform says what it cannot do (window masks, size hints); that is not ours.
-        if (type != QtDebugMsg && type != QtInfoMsg && !strMessage.startsWith("This plugin does not support"))
+        if (Wanted(type, strMessage))
         {
             std::lock_guard<std::mutex> lock(s_mutex);
-            s_warnings << strMessage;
+            s_messages << strMessage;
         }
         if (s_pPrevious != nullptr)
         {
@@ -46,8 +57,10 @@ private:
 
     static inline QtMessageHandler s_pPrevious = nullptr;
     static inline std::mutex s_mutex;
-    static inline QStringList s_warnings;
+    static inline QStringList s_messages;
 };
+using CWarningCollector = CMessageCollector<false>;
+using CDebugCollector = CMessageCollector<true>;
 
 // Pixel tests compare colours by kind, not exact values, so the pictures may change shade.
 inline bool IsBluish(QRgb px)

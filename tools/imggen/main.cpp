@@ -100,7 +100,14 @@ void DrawFrame(QImage& img, const Args& a)
     QLinearGradient g(0, 0, 0, img.height());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    p.setPen(border.isValid() && border.alpha() > 0 ? QPen(border, 1) : Qt::NoPen);
+    const bool bBorder = border.isValid() && border.alpha() > 0;
+    if (!bBorder && r == 0)
+    {
+        // Square and borderless: every pixel opaque, so the image tiles without seams.
+        p.fillRect(img.rect(), g);
+        return;
+    }
+    p.setPen(bBorder ? QPen(border, 1) : Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(rc, r, r);
     const QColor hi = Color(a, "highlight");

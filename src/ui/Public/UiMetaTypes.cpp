@@ -2,6 +2,7 @@
 
 #include "CFancyLineEdit.h"
 #include "CUserDataInterface.h"
+#include "ProgressInfo.h"
 
 #include <QMetaType>
 
@@ -9,4 +10,5 @@ void RegisterUiMetaTypes()
 {
     qRegisterMetaType<QList<CUserDataInterface>>("QList<CUserDataInterface>");
     qRegisterMetaType<CFancyLineEdit::Side>("CFancyLineEdit::Side");
+    qRegisterMetaType<ProgressInfo>("ProgressInfo");
 }

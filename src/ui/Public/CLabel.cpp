@@ -1,0 +1,9 @@
+#include "CLabel.h"
+
+CLabel::CLabel(QWidget* pParent) : QLabel(pParent) {}
+
+void CLabel::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    emit SignalDoubleClicked();
+    QWidget::mouseDoubleClickEvent(pEvent);
+}
