@@ -76,66 +76,60 @@ void SendViewMouse(QWidget* pPort, QEvent::Type type, const QPoint& pt, Qt::Mous
     QApplication::sendEvent(pPort, &event);
 }
 
-const GalleryRegistrar s_tabsOverflow("tabs", "overflow-arrow",
-                                      []
-                                      {
-                                          TabRow row;
-                                          return GrabWithPopups(&row.view);
-                                      });
+QImage ShootTabsOverflow()
+{
+    TabRow row;
+    return GrabWithPopups(&row.view);
+}
+const GalleryRegistrar s_tabsOverflow("tabs", "overflow-arrow", &ShootTabsOverflow);
 
-const GalleryRegistrar s_tabsMenu("tabs", "open-menu",
-                                  []
-                                  {
-                                      TabRow row;
-                                      const QPoint pt =
-                                          row.ViewPoint(row.scene.ArrowItem()->scenePos() + QPointF(8, 20));
-                                      SendViewMouse(row.view.viewport(), QEvent::MouseButtonPress, pt,
-                                                    Qt::LeftButton);
-                                      SendViewMouse(row.view.viewport(), QEvent::MouseButtonRelease, pt,
-                                                    Qt::NoButton);
-                                      Settle();
-                                      QImage img = GrabWithPopups(&row.view, {row.scene.TabMenu()});
-                                      row.scene.TabMenu()->hide();
-                                      return img;
-                                  });
+QImage ShootTabsMenu()
+{
+    TabRow row;
+    const QPoint pt = row.ViewPoint(row.scene.ArrowItem()->scenePos() + QPointF(8, 20));
+    SendViewMouse(row.view.viewport(), QEvent::MouseButtonPress, pt, Qt::LeftButton);
+    SendViewMouse(row.view.viewport(), QEvent::MouseButtonRelease, pt, Qt::NoButton);
+    Settle();
+    QImage img = GrabWithPopups(&row.view, {row.scene.TabMenu()});
+    row.scene.TabMenu()->hide();
+    return img;
+}
+const GalleryRegistrar s_tabsMenu("tabs", "open-menu", &ShootTabsMenu);
 
-const GalleryRegistrar s_tabsClose("tabs", "close-hover",
-                                   []
-                                   {
-                                       TabRow row;
-                                       CTabItem* pTab = row.scene.Tab(1);
-                                       const QPoint pt =
-                                           row.ViewPoint(pTab->mapToScene(pTab->CloseRect().center()));
-                                       SendViewMouse(row.view.viewport(), QEvent::MouseMove, pt,
-                                                     Qt::NoButton);
-                                       return GrabWithPopups(&row.view);
-                                   });
+QImage ShootTabsClose()
+{
+    TabRow row;
+    CTabItem* pTab = row.scene.Tab(1);
+    const QPoint pt = row.ViewPoint(pTab->mapToScene(pTab->CloseRect().center()));
+    SendViewMouse(row.view.viewport(), QEvent::MouseMove, pt, Qt::NoButton);
+    return GrabWithPopups(&row.view);
+}
+const GalleryRegistrar s_tabsClose("tabs", "close-hover", &ShootTabsClose);
 
-const GalleryRegistrar s_tabsDrag("tabs", "drag-over-mark",
-                                  []
-                                  {
-                                      TabRow row;
-                                      // A tab of another frame held over the left half of "E-Map".
-                                      QMimeData mime;
-                                      QByteArray payload;
-                                      g_EncodeDragData(3, 16, payload);
-                                      mime.setData("TabItemData", payload);
-                                      mime.setData("TabItemText", QString("Alarm Event").toUtf8());
-                                      mime.setImageData(
-                                          QVariant::fromValue(QIcon(":/images/Dialog/Info.png")));
-                                      const QPointF pt = row.scene.Tab(2)->scenePos() + QPointF(12, 20);
-                                      QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-                                      QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
-                                      for (QGraphicsSceneDragDropEvent* pEvent : {&enter, &move})
-                                      {
-                                          pEvent->setScenePos(pt);
-                                          pEvent->setMimeData(&mime);
-                                          pEvent->setSource(row.view.viewport());
-                                          pEvent->setProposedAction(Qt::MoveAction);
-                                          QApplication::sendEvent(&row.scene, pEvent);
-                                      }
-                                      return GrabWithPopups(&row.view);
-                                  });
+QImage ShootTabsDrag()
+{
+    TabRow row;
+    // A tab of another frame held over the left half of "E-Map".
+    QMimeData mime;
+    QByteArray payload;
+    g_EncodeDragData(3, 16, payload);
+    mime.setData("TabItemData", payload);
+    mime.setData("TabItemText", QString("Alarm Event").toUtf8());
+    mime.setImageData(QVariant::fromValue(QIcon(":/images/Dialog/Info.png")));
+    const QPointF pt = row.scene.Tab(2)->scenePos() + QPointF(12, 20);
+    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+    QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
+    for (QGraphicsSceneDragDropEvent* pEvent : {&enter, &move})
+    {
+        pEvent->setScenePos(pt);
+        pEvent->setMimeData(&mime);
+        pEvent->setSource(row.view.viewport());
+        pEvent->setProposedAction(Qt::MoveAction);
+        QApplication::sendEvent(&row.scene, pEvent);
+    }
+    return GrabWithPopups(&row.view);
+}
+const GalleryRegistrar s_tabsDrag("tabs", "drag-over-mark", &ShootTabsDrag);
 
 // A loudspeaker, struck through when the sound is off; the play windows bring their own icons.
 QIcon SpeakerIcon(bool bOn)
@@ -193,170 +187,174 @@ QImage ShootVolume(bool bSoundOn)
     return img;
 }
 
-const GalleryRegistrar s_volumeOn("volume", "sound-on", [] { return ShootVolume(true); });
-const GalleryRegistrar s_volumeOff("volume", "sound-off-slider-locked", [] { return ShootVolume(false); });
+QImage ShootVolumeOn()
+{
+    return ShootVolume(true);
+}
+const GalleryRegistrar s_volumeOn("volume", "sound-on", &ShootVolumeOn);
+QImage ShootVolumeOff()
+{
+    return ShootVolume(false);
+}
+const GalleryRegistrar s_volumeOff("volume", "sound-off-slider-locked", &ShootVolumeOff);
 
-const GalleryRegistrar s_group("picture-group", "import-page",
-                               []
-                               {
-                                   CPictureGroup group;
-                                   group.SetItemSize(28, 96, 75, 25);
-                                   const QList<TITLE_BTN_INFO> buttons = {
-                                       {0, "", "Modify", QIcon(":/images/Import/GroupList/group.png"), true},
-                                       {2, "", "Refresh", QIcon(":/images/public/lineEdit/Search.png"), true},
-                                       {3, "", "Import", QIcon(":/images/public/TreeView/camera.png"), true},
-                                   };
-                                   group.SetTitleButtons(&buttons);
-                                   group.resize(780, 571);
-                                   group.show();
-                                   QStringList pictures;
-                                   for (int i = 0; i < 9; ++i)
-                                   {
-                                       pictures << DemoPicturePath();
-                                   }
-                                   group.AddGroup("DVR 192.0.2.10 (Lobby)", pictures);
-                                   group.AddGroup("NVR 192.0.2.20", pictures.mid(0, 3));
-                                   const unsigned int uiCollapsed =
-                                       group.AddGroup("Encoder 192.0.2.31", pictures.mid(0, 4));
-                                   group.AddGroup("Camera 192.0.2.44", {"/nowhere/not-fetched-yet.jpg"});
-                                   group.SetTitleButtonEnabled(0, false, 2);
-                                   group.Refresh();
-                                   Settle();
-                                   for (CTitleBar* pBar : group.TitleBars())
-                                   {
-                                       if (pBar->GetLsh() == uiCollapsed)
-                                       {
-                                           group.OnExpandBtnClicked(pBar);
-                                           break;
-                                       }
-                                   }
-                                   Settle();
-                                   CPicLabelList* pList = nullptr;
-                                   if (group.GetPicLabelList(1, pList))
-                                   {
-                                       QList<CPicLabel*> labels;
-                                       pList->GetPicLabels(&labels);
-                                       labels[1]->SetSelected(true);
-                                       labels[2]->SetSelected(true);
-                                   }
-                                   if (group.GetPicLabelList(4, pList))
-                                   {
-                                       QList<CPicLabel*> labels;
-                                       pList->GetPicLabels(&labels);
-                                       labels[0]->SetAnimation(3);
-                                   }
-                                   return GrabWithPopups(&group);
-                               });
+QImage ShootGroup()
+{
+    CPictureGroup group;
+    group.SetItemSize(28, 96, 75, 25);
+    const QList<TITLE_BTN_INFO> buttons = {
+        {0, "", "Modify", QIcon(":/images/Import/GroupList/group.png"), true},
+        {2, "", "Refresh", QIcon(":/images/public/lineEdit/Search.png"), true},
+        {3, "", "Import", QIcon(":/images/public/TreeView/camera.png"), true},
+    };
+    group.SetTitleButtons(&buttons);
+    group.resize(780, 571);
+    group.show();
+    QStringList pictures;
+    for (int i = 0; i < 9; ++i)
+    {
+        pictures << DemoPicturePath();
+    }
+    group.AddGroup("DVR 192.0.2.10 (Lobby)", pictures);
+    group.AddGroup("NVR 192.0.2.20", pictures.mid(0, 3));
+    const unsigned int uiCollapsed = group.AddGroup("Encoder 192.0.2.31", pictures.mid(0, 4));
+    group.AddGroup("Camera 192.0.2.44", {"/nowhere/not-fetched-yet.jpg"});
+    group.SetTitleButtonEnabled(0, false, 2);
+    group.Refresh();
+    Settle();
+    for (CTitleBar* pBar : group.TitleBars())
+    {
+        if (pBar->GetLsh() == uiCollapsed)
+        {
+            group.OnExpandBtnClicked(pBar);
+            break;
+        }
+    }
+    Settle();
+    CPicLabelList* pList = nullptr;
+    if (group.GetPicLabelList(1, pList))
+    {
+        QList<CPicLabel*> labels;
+        pList->GetPicLabels(&labels);
+        labels[1]->SetSelected(true);
+        labels[2]->SetSelected(true);
+    }
+    if (group.GetPicLabelList(4, pList))
+    {
+        QList<CPicLabel*> labels;
+        pList->GetPicLabels(&labels);
+        labels[0]->SetAnimation(3);
+    }
+    return GrabWithPopups(&group);
+}
+const GalleryRegistrar s_group("picture-group", "import-page", &ShootGroup);
 
-const GalleryRegistrar s_sliders("sliders", "scales-and-speed",
-                                 []
-                                 {
-                                     QWidget panel;
-                                     auto* pGrid = new QGridLayout(&panel);
-                                     auto* pLevel = new CSlider(Qt::Horizontal);
-                                     pLevel->setRange(0, 100);
-                                     pLevel->SetScaleTexts({"Low", "Normal", "High", "Max"});
-                                     pLevel->SetShowScaleText(true);
-                                     pLevel->setValue(66);
-                                     pLevel->setMinimumHeight(36);
-                                     auto* pPtz = new CSlider(Qt::Horizontal);
-                                     pPtz->setRange(1, 7);
-                                     pPtz->setValue(4);
-                                     auto* pVertical = new CSlider;
-                                     pVertical->setRange(0, 90);
-                                     pVertical->setValue(30);
-                                     auto* pSpeed = new CIntervalSlider;
-                                     auto* pPosition = new CVideoSlider;
-                                     pPosition->setRange(0, 1000);
-                                     pPosition->setValue(380);
-                                     pGrid->addWidget(new QLabel("Playback level:"), 0, 0);
-                                     pGrid->addWidget(pLevel, 0, 1);
-                                     pGrid->addWidget(new QLabel("PTZ speed:"), 1, 0);
-                                     pGrid->addWidget(pPtz, 1, 1);
-                                     pGrid->addWidget(new QLabel("Speed:"), 2, 0);
-                                     pGrid->addWidget(pSpeed, 2, 1);
-                                     pGrid->addWidget(new QLabel("Position:"), 3, 0);
-                                     pGrid->addWidget(pPosition, 3, 1);
-                                     pGrid->addWidget(pVertical, 0, 2, 4, 1);
-                                     panel.resize(400, 200);
-                                     panel.show();
-                                     Settle();
-                                     pSpeed->Slider()->setValue(64);
-                                     return GrabWithPopups(&panel);
-                                 });
+QImage ShootSliders()
+{
+    QWidget panel;
+    auto* pGrid = new QGridLayout(&panel);
+    auto* pLevel = new CSlider(Qt::Horizontal);
+    pLevel->setRange(0, 100);
+    pLevel->SetScaleTexts({"Low", "Normal", "High", "Max"});
+    pLevel->SetShowScaleText(true);
+    pLevel->setValue(66);
+    pLevel->setMinimumHeight(36);
+    auto* pPtz = new CSlider(Qt::Horizontal);
+    pPtz->setRange(1, 7);
+    pPtz->setValue(4);
+    auto* pVertical = new CSlider;
+    pVertical->setRange(0, 90);
+    pVertical->setValue(30);
+    auto* pSpeed = new CIntervalSlider;
+    auto* pPosition = new CVideoSlider;
+    pPosition->setRange(0, 1000);
+    pPosition->setValue(380);
+    pGrid->addWidget(new QLabel("Playback level:"), 0, 0);
+    pGrid->addWidget(pLevel, 0, 1);
+    pGrid->addWidget(new QLabel("PTZ speed:"), 1, 0);
+    pGrid->addWidget(pPtz, 1, 1);
+    pGrid->addWidget(new QLabel("Speed:"), 2, 0);
+    pGrid->addWidget(pSpeed, 2, 1);
+    pGrid->addWidget(new QLabel("Position:"), 3, 0);
+    pGrid->addWidget(pPosition, 3, 1);
+    pGrid->addWidget(pVertical, 0, 2, 4, 1);
+    panel.resize(400, 200);
+    panel.show();
+    Settle();
+    pSpeed->Slider()->setValue(64);
+    return GrabWithPopups(&panel);
+}
+const GalleryRegistrar s_sliders("sliders", "scales-and-speed", &ShootSliders);
 
-const GalleryRegistrar s_pager("pager", "pages-13-of-25-and-2-of-3",
-                               []
-                               {
-                                   QWidget panel;
-                                   auto* pLayout = new QVBoxLayout(&panel);
-                                   auto* pMany = new CPageInfo;
-                                   pMany->SetPageCount(25);
-                                   pMany->ShowPage(13);
-                                   auto* pFew = new CPageInfo;
-                                   pFew->SetPageCount(3);
-                                   pFew->ShowPage(2);
-                                   auto* pLast = new CPageInfo;
-                                   pLast->SetPageCount(25);
-                                   pLast->ShowPage(21);
-                                   pLayout->addWidget(pMany);
-                                   pLayout->addWidget(pFew);
-                                   pLayout->addWidget(pLast);
-                                   panel.resize(420, 120);
-                                   panel.show();
-                                   Settle();
-                                   return GrabWithPopups(&panel);
-                               });
+QImage ShootPager()
+{
+    QWidget panel;
+    auto* pLayout = new QVBoxLayout(&panel);
+    auto* pMany = new CPageInfo;
+    pMany->SetPageCount(25);
+    pMany->ShowPage(13);
+    auto* pFew = new CPageInfo;
+    pFew->SetPageCount(3);
+    pFew->ShowPage(2);
+    auto* pLast = new CPageInfo;
+    pLast->SetPageCount(25);
+    pLast->ShowPage(21);
+    pLayout->addWidget(pMany);
+    pLayout->addWidget(pFew);
+    pLayout->addWidget(pLast);
+    panel.resize(420, 120);
+    panel.show();
+    Settle();
+    return GrabWithPopups(&panel);
+}
+const GalleryRegistrar s_pager("pager", "pages-13-of-25-and-2-of-3", &ShootPager);
 
 // Text frames over a camera preview, one of them held.
-const GalleryRegistrar s_textFrames(
-    "text-frame", "over-preview",
-    []
+QImage ShootTextFrames()
+{
+    QLabel preview;
+    preview.setPixmap(QPixmap(DemoPicturePath()).scaled(480, 270));
+    preview.resize(480, 270);
+    preview.move(300, 200);
+    preview.show();
+    Settle();
+    const QPoint origin = preview.mapToGlobal(QPoint(0, 0));
+    QList<QWidget*> frames;
+    const struct
     {
-        QLabel preview;
-        preview.setPixmap(QPixmap(DemoPicturePath()).scaled(480, 270));
-        preview.resize(480, 270);
-        preview.move(300, 200);
-        preview.show();
-        Settle();
-        const QPoint origin = preview.mapToGlobal(QPoint(0, 0));
-        QList<QWidget*> frames;
-        const struct
-        {
-            const char* text;
-            QPoint at;
-        } texts[] = {{"Gate 1 - North", {20, 200}},
-                     {"2026-12-13 18:00:00", {250, 12}},
-                     {"Held while dragged", {40, 60}}};
-        for (int i = 0; i < 3; ++i)
-        {
-            auto* pFrame = new CTextFrame(&preview);
-            pFrame->SetMaxWidth(480);
-            pFrame->SetID(i);
-            pFrame->SetText(texts[i].text);
-            pFrame->SetLimitRect(origin, origin + QPoint(480, 270));
-            const QRect rect = QFontMetrics(CTextFrame::GetFont()).boundingRect(texts[i].text);
-            pFrame->setFixedSize(rect.width() + 8, rect.height() + 8);
-            pFrame->move(origin + texts[i].at);
-            pFrame->show();
-            frames << pFrame;
-        }
-        Settle();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
-                          QPointF(frames[2]->mapToGlobal(QPoint(5, 5))), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(frames[2], &press);
-        Settle();
-        return GrabWithPopups(&preview, frames);
-    });
+        const char* text;
+        QPoint at;
+    } texts[] = {
+        {"Gate 1 - North", {20, 200}}, {"2026-12-13 18:00:00", {250, 12}}, {"Held while dragged", {40, 60}}};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* pFrame = new CTextFrame(&preview);
+        pFrame->SetMaxWidth(480);
+        pFrame->SetID(i);
+        pFrame->SetText(texts[i].text);
+        pFrame->SetLimitRect(origin, origin + QPoint(480, 270));
+        const QRect rect = QFontMetrics(CTextFrame::GetFont()).boundingRect(texts[i].text);
+        pFrame->setFixedSize(rect.width() + 8, rect.height() + 8);
+        pFrame->move(origin + texts[i].at);
+        pFrame->show();
+        frames << pFrame;
+    }
+    Settle();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(frames[2]->mapToGlobal(QPoint(5, 5))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frames[2], &press);
+    Settle();
+    return GrabWithPopups(&preview, frames);
+}
+const GalleryRegistrar s_textFrames("text-frame", "over-preview", &ShootTextFrames);
 
-const GalleryRegistrar s_progress("progress", "forty-percent",
-                                  []
-                                  {
-                                      CProgress dialog;
-                                      dialog.ProgressLabel()->setText("Searching record files...");
-                                      dialog.OnProgressChanged(2, 5);
-                                      return GrabWithPopups(&dialog);
-                                  });
+QImage ShootProgress()
+{
+    CProgress dialog;
+    dialog.ProgressLabel()->setText("Searching record files...");
+    dialog.OnProgressChanged(2, 5);
+    return GrabWithPopups(&dialog);
+}
+const GalleryRegistrar s_progress("progress", "forty-percent", &ShootProgress);
 
 } // namespace
