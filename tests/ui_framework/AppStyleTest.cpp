@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyleFactory>
@@ -15,6 +16,21 @@
 
 namespace
 {
+
+// The selectors of the sheet's rules, comments left out.
+QStringList Selectors(QString strSheet)
+{
+    strSheet.remove(QRegularExpression("/\\*.*?\\*/", QRegularExpression::DotMatchesEverythingOption));
+    QStringList selectors;
+    for (const QString& strRule : strSheet.split('}'))
+    {
+        for (const QString& strSelector : strRule.section('{', 0, 0).split(','))
+        {
+            selectors << strSelector.simplified();
+        }
+    }
+    return selectors;
+}
 
 QImage Grab(QWidget& w)
 {
@@ -31,9 +47,14 @@ TEST(AppStyle, TheApplicationRunsTheProgramsStyleAndSheet)
     EXPECT_EQ(pStyle->pixelMetric(QStyle::PM_MenuButtonIndicator), 0);
     EXPECT_TRUE(qApp->styleSheet().contains("CBaseDialogClass1"));
     EXPECT_TRUE(qApp->styleSheet().contains("CToolLabel"));
-    // The sheet leaves progress bars and sliders to the style.
+    // The sheet leaves progress bars and sliders to the style; only rules scoped to one widget's own
+    // slider (the speed selector, the volume pop-up) name them.
+    for (const QString& strSelector : Selectors(qApp->styleSheet()))
+    {
+        EXPECT_FALSE(strSelector.startsWith("QProgressBar") || strSelector.startsWith("QSlider"))
+            << strSelector.toStdString();
+    }
     EXPECT_FALSE(qApp->styleSheet().contains("QProgressBar"));
-    EXPECT_FALSE(qApp->styleSheet().contains("QSlider"));
 }
 
 TEST(AppStyle, ProgressBarPixels)
