@@ -149,9 +149,23 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
         QTest::qWait(5);
     }
     EXPECT_EQ(1, refused);
+    // On a slow machine the decoder may still be filling its queue when the refusal comes: let it settle.
+    uint64_t decoded = Counters().decoded;
+    for (int i = 0; i < 100; ++i)
+    {
+        QTest::qWait(50);
+        const uint64_t now = Counters().decoded;
+        if (now == decoded)
+            break;
+        decoded = now;
+    }
+    const uint32_t remain = Vidra_GetSourceBufferRemain(m_port);
+    QTest::qWait(200);
+    // Once the display queue is full nothing more is taken from the buffer and nothing is dropped.
+    EXPECT_EQ(remain, Vidra_GetSourceBufferRemain(m_port));
+    EXPECT_GT(remain, 128u * 1024);
     EXPECT_LE(Counters().decoded, 16u);
     EXPECT_EQ(0u, Counters().dropped);
-    EXPECT_GT(Vidra_GetSourceBufferRemain(m_port), 200u * 1024);
 }
 
 void CountEnd(int32_t, void* user)

@@ -908,7 +908,10 @@ void CVidraPort::ThreadMain()
                 m_idle.notify_all();
             }
         }
-        if (!progressed && !m_dataPending && !m_quit && !m_flush && m_seekKey < 0)
+        // Pending data only counts while there is room for it: with a full display queue the thread
+        // would spin on the lock and starve the caller that feeds it.
+        const bool canTake = realtime || m_queue.size() < m_displayBuf;
+        if (!progressed && !(m_dataPending && canTake) && !m_quit && !m_flush && m_seekKey < 0)
             m_wake.wait_until(lock, wakeAt);
     }
 }
