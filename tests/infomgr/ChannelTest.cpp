@@ -25,12 +25,6 @@ protected:
         ASSERT_EQ(7u, m_vecChannels.size());
     }
 
-    void TearDown() override
-    {
-        CSingleton<CNVRMgr>::GetInstance()->Release();
-        CDeviceFixture::TearDown();
-    }
-
     CHandle<CDevice> m_hDevice;
     std::vector<CHandle<CChannel>> m_vecChannels;
 };

@@ -78,12 +78,6 @@ protected:
         CInfoMgrFixture::SetUp();
         m_pMgr = CSingleton<CDecoderMgr>::GetInstance();
     }
-    void TearDown() override
-    {
-        m_pMgr->Clear();
-        CInfoMgrFixture::TearDown();
-    }
-
     static void AddWorldDecoder(const std::string& address, const std::string& serial)
     {
         ASSERT_GT(CInfoMgrFixture::AddWorldDevice(DeviceKind::Decoder, address, 8000, 27, serial), 0);

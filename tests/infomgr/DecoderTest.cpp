@@ -121,12 +121,6 @@ protected:
         CInfoMgrFixture::SetUp();
         m_pMgr = CSingleton<CDecoderMgr>::GetInstance();
     }
-    void TearDown() override
-    {
-        m_pMgr->Clear();
-        CInfoMgrFixture::TearDown();
-    }
-
     // A decoder row as another part of the system would have stored it.
     static int32_t SeedDecoder(const std::string& name, const std::string& address, int32_t loginType = 0,
                                const std::string& password = "12345", const std::string& ipServer = "")

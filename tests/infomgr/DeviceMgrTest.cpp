@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 using namespace Vexmira;
 
@@ -90,6 +91,28 @@ TEST_F(CDeviceFixture, AddRefusesBadInputAndDuplicateNames)
 
     EXPECT_TRUE(Manager()->GetDeviceAt(2).IsEmpty());
     EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
+}
+
+// The manager is shared by every thread, so each thread reads back the error of its own last call
+// even when another thread failed in between.
+TEST_F(CDeviceFixture, LastErrorIsKeptPerThread)
+{
+    ASSERT_FALSE(Manager()->AddDeviceByAddress("taken", "192.0.2.2", PORT, "admin", "pw", "").IsEmpty());
+    EXPECT_TRUE(Manager()->AddDeviceByAddress("", "192.0.2.3", PORT, "admin", "pw", "").IsEmpty());
+
+    uint64_t uOther = 0;
+    std::thread(
+        [&uOther]
+        {
+            EXPECT_EQ(0u, Manager()->GetErrorCode());
+            EXPECT_TRUE(
+                Manager()->AddDeviceByAddress("taken", "192.0.2.4", PORT, "admin", "pw", "").IsEmpty());
+            uOther = Manager()->GetErrorCode();
+        })
+        .join();
+
+    EXPECT_EQ(OwnError(CDevice::ERR_DUPLICATE_ADDRESS), uOther);
+    EXPECT_EQ(OwnError(CDevice::ERR_INVALID_PARAMETER), Manager()->GetErrorCode());
 }
 
 TEST_F(CDeviceFixture, FindsDevicesByTheirKeys)

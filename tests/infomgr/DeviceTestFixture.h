@@ -1,6 +1,6 @@
 #pragma once
-// Devices over the simulated world: the shared resource-model fixture plus the device manager, which
-// is emptied after every test, and helpers to read what the database and the observers saw.
+// Devices over the simulated world: the shared resource-model fixture plus the device manager, and
+// helpers to read what the database and the observers saw.
 
 #include "DataProcess/CChannelDataProcess.h"
 #include "DataProcess/CDeviceDataProcess.h"
@@ -54,23 +54,6 @@ class CDeviceFixture : public CInfoMgrFixture
 {
 protected:
     static constexpr uint16_t PORT = 8000;
-
-    void SetUp() override
-    {
-        CInfoMgrFixture::SetUp();
-        // Keys are never reused within one database, and process-wide caches keyed by them rely on
-        // it; each test's fresh database starts its channel keys where no earlier test went.
-        static int32_t s_iNextChannelKey = 0;
-        s_iNextChannelKey += 100000;
-        ASSERT_TRUE(Vexmira::ExecuteSQL(
-            "INSERT INTO sqlite_sequence (name, seq) VALUES ('TInfo_Channel', ?);", {s_iNextChannelKey}));
-    }
-
-    void TearDown() override
-    {
-        Manager()->Clear();
-        CInfoMgrFixture::TearDown();
-    }
 
     static Vexmira::CDeviceMgr* Manager() { return Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance(); }
 

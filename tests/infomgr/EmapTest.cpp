@@ -102,13 +102,6 @@ protected:
         ASSERT_FALSE(m_hForeignStream.IsEmpty());
     }
 
-    void TearDown() override
-    {
-        Emaps()->Release();
-        Groups()->Release();
-        CDeviceFixture::TearDown();
-    }
-
     static CEmapMgr* Emaps() { return CSingleton<CEmapMgr>::GetInstance(); }
     static CGroupMgr* Groups() { return CSingleton<CGroupMgr>::GetInstance(); }
 

@@ -30,7 +30,6 @@ protected:
     {
         CGroupFixture::SetUp();
         CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users().Clear();
         Users().Init();
         ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
         Params().Init();
@@ -46,8 +45,6 @@ protected:
 
     void TearDown() override
     {
-        Params().Release();
-        Users().Clear();
         CPasswordHash::ResetLimits();
         CGroupFixture::TearDown();
     }

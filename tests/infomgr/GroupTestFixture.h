@@ -1,7 +1,7 @@
 #pragma once
 // Camera groups over devices added by hand, whose made-up channels need no login: the device
-// fixture plus the group and stream-media server managers, emptied after every test, and observers
-// that record what reaches cameras and groups.
+// fixture plus the group and stream-media server managers, and observers that record what reaches
+// cameras and groups.
 
 #include "DataProcess/CGroupDataProcess.h"
 #include "DataProcess/CSQLite3Recordset.h"
@@ -50,13 +50,6 @@ public:
 class CGroupFixture : public CDeviceFixture
 {
 protected:
-    void TearDown() override
-    {
-        Groups()->Release();
-        Servers()->Release();
-        CDeviceFixture::TearDown();
-    }
-
     static Vexmira::CGroupMgr* Groups() { return Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance(); }
     static Vexmira::CSMSMgr* Servers() { return Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance(); }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Shared fixture of the resource-model tests: a fresh application folder holding a copy of the
-// shipped NetSys.db, and an empty simulated device world with the device SDK initialised.
+// shipped NetSys.db, and an empty simulated device world with the device SDK initialised. Whatever
+// a test starts of the module is reset after it, so the next one starts as a fresh process would.
 
 #include "DataProcess/CSecretStore.h"
 #include "DataProcess/DataProcessHelper.h"
+#include "ModuleCore/InitModule.h"
 #include "Public/ModuleText.h"
 
 #include <quadrel/Quadrel.h>
@@ -36,6 +38,7 @@ protected:
 
     void TearDown() override
     {
+        Vexmira::ResetModule();
         QDR_Cleanup();
         QuadrelSim::ResetWorld();
         Vexmira::ReleaseDatabaseConnections();

@@ -1,5 +1,6 @@
-// The whole resource model loads in start-up order from one database, and stays loadable after any
-// kind of object is removed.
+// The module start-up and shut-down: the whole resource model loads in start-up order from one
+// database and stays loadable after any kind of object is removed; a start-up that fails stops what
+// it started.
 
 #include "GroupTestFixture.h"
 #include "InfoMgr/CEmap.h"
@@ -7,9 +8,12 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "ModuleCore/InitModule.h"
+#include "Public/CError.h"
 
 #include <sodium.h>
 
@@ -32,50 +36,22 @@ protected:
     {
         CGroupFixture::SetUp();
         CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Mgr<CNVRMgr>()->Init();
-        Mgr<CDecoderMgr>()->Init();
-        Mgr<CEmapMgr>()->Init();
-        Mgr<CSystemParamMgr>()->Init();
-        Mgr<CUserMgr>()->Init();
+        ASSERT_NO_THROW(InitModule(0));
     }
 
     void TearDown() override
     {
-        ShutDown();
+        FiniModule();
         CPasswordHash::ResetLimits();
         CGroupFixture::TearDown();
     }
 
-    // Module shut-down order: users, parameters, maps, decoders, groups, servers, devices, NVRs.
-    static void ShutDown()
-    {
-        Mgr<CUserMgr>()->Clear();
-        Mgr<CSystemParamMgr>()->Release();
-        Mgr<CEmapMgr>()->Release();
-        Mgr<CDecoderMgr>()->Clear();
-        Groups()->Release();
-        Servers()->Release();
-        Manager()->Clear();
-        Mgr<CNVRMgr>()->Release();
-    }
-
-    // Module start-up order: NVRs, devices, servers, groups, decoders, maps, parameters, users.
-    static void StartUp()
-    {
-        Mgr<CNVRMgr>()->Init();
-        Manager()->Init();
-        Servers()->Init();
-        Groups()->Init();
-        Mgr<CDecoderMgr>()->Init();
-        Mgr<CEmapMgr>()->Init();
-        Mgr<CSystemParamMgr>()->Init();
-        Mgr<CUserMgr>()->Init();
-    }
-
+    // Shut down, then start as the next process would.
     static void Restart()
     {
-        ShutDown();
-        ASSERT_NO_THROW(StartUp());
+        FiniModule();
+        ResetModule();
+        ASSERT_NO_THROW(InitModule(0));
     }
 
     // One object of every kind, all stored.
@@ -135,6 +111,19 @@ protected:
         std::vector<CHandle<CDecoder>> vecDecoders;
         Mgr<CDecoderMgr>()->GetAllDecoders(vecDecoders);
         return vecDecoders.size();
+    }
+    static size_t GroupCount()
+    {
+        std::vector<CHandle<CGroup>> vecGroups;
+        Groups()->GetAllGroups(vecGroups);
+        return vecGroups.size();
+    }
+    // "NVRs devices servers groups decoders users", the shape the checks compare.
+    static std::string Counts()
+    {
+        return std::to_string(NVRCount()) + " " + std::to_string(DeviceCount()) + " " +
+               std::to_string(ServerCount()) + " " + std::to_string(GroupCount()) + " " +
+               std::to_string(DecoderCount()) + " " + std::to_string(Mgr<CUserMgr>()->GetUserCount());
     }
 };
 
@@ -209,7 +198,79 @@ TEST_F(CModuleLoadTest, RemovingAnyKindLeavesADatabaseThatLoadsAgain)
         EXPECT_TRUE(c.gone());
 
         // Fresh database for the next kind.
-        ShutDown();
+        TearDown();
+        SetUp();
+    }
+}
+
+// A second start-up changes nothing; the shut-down stops the threads first and empties every manager,
+// and the module stays started, so a later start-up does not load anything again.
+TEST_F(CModuleLoadTest, StartsOnceAndShutsDownInReverse)
+{
+    Populate();
+    EXPECT_TRUE(Mgr<CLocalLogMgr>()->IsRunning());
+    ASSERT_NO_THROW(InitModule(0));
+    EXPECT_EQ("1 1 1 1 1 2", Counts());
+    ASSERT_NE(nullptr, Mgr<CSystemParamMgr>()->GetSystemParam());
+
+    EXPECT_EQ(0, FiniModule());
+    EXPECT_FALSE(Mgr<CLocalLogMgr>()->IsRunning());
+    EXPECT_EQ("0 0 0 0 0 0", Counts());
+    EXPECT_EQ(nullptr, Mgr<CSystemParamMgr>()->GetSystemParam());
+
+    ASSERT_NO_THROW(InitModule(0));
+    EXPECT_EQ("0 0 0 0 0 0", Counts());
+    EXPECT_EQ(0, FiniModule());
+}
+
+// Database content that breaks the model stops the start-up with the manager's CError: what started
+// before it is stopped again, the module is not started (the shut-down does nothing), and once the
+// content is mended the next start-up loads everything exactly once.
+TEST_F(CModuleLoadTest, FailedStartUpStopsWhatItStarted)
+{
+    struct Case
+    {
+        const char* name;
+        const char* breakSql;
+        const char* mendSql;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"an e-map's group is missing", "UPDATE TInfo_Emap SET GroupLSH = GroupLSH + 100000;",
+         "UPDATE TInfo_Emap SET GroupLSH = GroupLSH - 100000;", "数据库数据异常，!hGroup.Empty()"},
+        {"no system parameters", "UPDATE TCfg_SystemParam SET ConfigType = ConfigType + 100;",
+         "UPDATE TCfg_SystemParam SET ConfigType = ConfigType - 100;",
+         "数据库数据异常，CSystemParamDataProcess::Select(struSysParamData, SYSTEM_PARAM_DATA::Default)"},
+        {"the first user is no super user", "UPDATE TInfo_User SET Type = Type + 10;",
+         "UPDATE TInfo_User SET Type = Type - 10;", "数据库数据异常，enumLevel == USER_DATA::SuperAdmin"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Populate();
+        FiniModule();
+        ResetModule();
+        ASSERT_TRUE(ExecuteSQL(c.breakSql, {}));
+
+        try
+        {
+            InitModule(0);
+            ADD_FAILURE() << "the start-up must fail";
+        }
+        catch (const CError& error)
+        {
+            EXPECT_EQ(CError::InconsistentDatabase, error.GetErrorCodeLevel1());
+            EXPECT_STREQ(c.message, error.GetErrorMessage());
+        }
+        EXPECT_EQ("0 0 0 0 0 0", Counts());
+        EXPECT_FALSE(Mgr<CLocalLogMgr>()->IsRunning());
+        EXPECT_EQ(0, FiniModule());
+
+        ASSERT_TRUE(ExecuteSQL(c.mendSql, {}));
+        ASSERT_NO_THROW(InitModule(0));
+        EXPECT_EQ("1 1 1 1 1 2", Counts());
+        EXPECT_FALSE(Mgr<CEmapMgr>()->GetEmapByGroup(Groups()->GetGroupByName("lobby")).IsEmpty());
+
         TearDown();
         SetUp();
     }

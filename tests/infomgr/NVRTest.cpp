@@ -45,12 +45,6 @@ protected:
         m_pMgr = CSingleton<CNVRMgr>::GetInstance();
         m_pMgr->Init();
     }
-    void TearDown() override
-    {
-        m_pMgr->Release();
-        CInfoMgrFixture::TearDown();
-    }
-
     CHandle<CNVR> Add(const std::string& name, const std::string& address, uint16_t port = 8000,
                       const std::string& password = "12345")
     {

@@ -32,12 +32,6 @@ protected:
         m_pMgr = CSingleton<CSMSMgr>::GetInstance();
         m_pMgr->Init();
     }
-    void TearDown() override
-    {
-        m_pMgr->Release();
-        CInfoMgrFixture::TearDown();
-    }
-
     CSMSMgr* m_pMgr = nullptr;
 };
 

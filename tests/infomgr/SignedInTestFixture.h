@@ -21,7 +21,6 @@ protected:
         CInfoMgrFixture::SetUp();
         m_zone.Pin("CST-8");
         Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users().Clear();
         Users().Init();
         ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
         Params().Init();
@@ -29,8 +28,6 @@ protected:
 
     void TearDown() override
     {
-        Params().Release();
-        Users().Clear();
         Vexmira::CPasswordHash::ResetLimits();
         m_zone.Restore();
         CInfoMgrFixture::TearDown();

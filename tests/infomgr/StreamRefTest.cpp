@@ -40,15 +40,6 @@ protected:
                      m_hSouthOther.IsEmpty());
     }
 
-    void TearDown() override
-    {
-        // The registry lives as long as the process: leave nothing for the next test.
-        Registry()->ForgetGroup(GroupKey(m_hGroup));
-        Registry()->ForgetGroup(GroupKey(m_hOtherGroup));
-        Groups()->Release();
-        CDeviceFixture::TearDown();
-    }
-
     static CStreamRefMgr* Registry() { return CSingleton<CStreamRefMgr>::GetInstance(); }
     static CGroupMgr* Groups() { return CSingleton<CGroupMgr>::GetInstance(); }
     static int32_t GroupKey(const CHandle<CGroup>& hGroup)

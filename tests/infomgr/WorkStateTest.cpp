@@ -59,17 +59,6 @@ protected:
         m_iOtherGroupLSH = m_hOtherGroup->GetInfo()->LSH;
     }
 
-    void TearDown() override
-    {
-        // Both singletons live as long as the process: leave nothing for the next test.
-        Keeper()->Clear();
-        Keeper()->SetLayoutText("");
-        CSingleton<CStreamRefMgr>::GetInstance()->ForgetGroup(m_iGroupLSH);
-        CSingleton<CStreamRefMgr>::GetInstance()->ForgetGroup(m_iOtherGroupLSH);
-        Groups()->Release();
-        CDeviceFixture::TearDown();
-    }
-
     static CWorkStateMgr* Keeper() { return CSingleton<CWorkStateMgr>::GetInstance(); }
     static CGroupMgr* Groups() { return CSingleton<CGroupMgr>::GetInstance(); }
     static int32_t Key(const CHandle<CStream>& hStream)

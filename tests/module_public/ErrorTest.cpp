@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <string>
@@ -123,6 +124,56 @@ TEST(ErrorHandleCenter, ThrowingHandlerLeavesTheCentreUnlocked)
                                  });
     ASSERT_EQ(registered.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_TRUE(registered.get());
+}
+
+// Handlers run on a copy of the list without the centre's lock: while one handler is busy on one
+// thread, another thread reports and registers; Unregister returns only once the busy call has
+// ended, so the handler's owner may destroy it then.
+TEST(ErrorHandleCenter, HandlersRunOutsideTheLock)
+{
+    CErrorHandleCenter center;
+    std::vector<std::string> busyJournal;
+    std::vector<std::string> otherJournal;
+    CJournalHandler busy("busy", busyJournal, true);
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    busy.m_action = [&]
+    {
+        if (busyJournal.size() == 1)
+        {
+            entered.set_value();
+            released.wait();
+        }
+    };
+    ASSERT_TRUE(center.Register(&busy));
+    auto reporting = std::async(std::launch::async,
+                                [&]
+                                {
+                                    CError error = MakeError(3);
+                                    return center.HandleError(error);
+                                });
+    entered.get_future().wait();
+
+    CJournalHandler other("other", otherJournal, false);
+    auto meanwhile = std::async(std::launch::async,
+                                [&]
+                                {
+                                    center.UnregisterLater(&busy);
+                                    EXPECT_TRUE(center.Register(&other));
+                                    CError error = MakeError(4);
+                                    return center.HandleError(error);
+                                });
+    ASSERT_EQ(std::future_status::ready, meanwhile.wait_for(std::chrono::seconds(5)));
+    EXPECT_FALSE(meanwhile.get());
+    EXPECT_EQ((std::vector<std::string>{"other:4"}), otherJournal);
+
+    auto unregistering = std::async(std::launch::async, [&] { center.Unregister(&busy); });
+    EXPECT_EQ(std::future_status::timeout, unregistering.wait_for(std::chrono::milliseconds(50)));
+    release.set_value();
+    EXPECT_TRUE(reporting.get());
+    ASSERT_EQ(std::future_status::ready, unregistering.wait_for(std::chrono::seconds(5)));
+    EXPECT_EQ((std::vector<std::string>{"busy:3"}), busyJournal);
 }
 
 TEST(ErrorCode, MakeErrorCodeLayout)

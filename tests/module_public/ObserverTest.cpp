@@ -12,14 +12,19 @@
 #include "Public/CError.h"
 #include "Public/CObserver.h"
 #include "SyncTimeMgr/CObservableSyncTimeMgr.h"
+#include "support/ThreadTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Vexmira;
@@ -262,4 +267,251 @@ TEST(Observer, ConcurrentNotifyAttachAndEventReads)
     threads[2].join();
     threads[3].join();
     EXPECT_EQ(steady.m_iCalls.load(), 1000);
+}
+
+namespace
+{
+
+// Runs fn on another thread and says whether it finished within a few seconds: a deadlock fails the
+// test instead of hanging it. A thread that did not finish is left to the test's time-out.
+bool FinishesInTime(std::function<void()> fn)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread(
+        [fn = std::move(fn), done]
+        {
+            fn();
+            done->set_value();
+        })
+        .detach();
+    return finished.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
+// The event each thread is notifying right now; Update runs on the notifying thread.
+thread_local int32_t t_iNotifying = 0;
+
+} // namespace
+
+// Several threads notify one device at once: every observer call reads the event of the very
+// notification it belongs to, and no two notifications of the subject overlap.
+TEST(Observer, ConcurrentNotificationsEachReadTheirOwnEvent)
+{
+    CObservableDevice device;
+    struct CChecker : CObserver
+    {
+        const CObservableDevice* m_pDevice = nullptr;
+        std::atomic<int> m_iInside{0};
+        std::atomic<int> m_iCalls{0};
+        std::atomic<int> m_iWrongEvent{0};
+        std::atomic<int> m_iOverlaps{0};
+        void Update() override
+        {
+            if (m_iInside.fetch_add(1) != 0)
+                ++m_iOverlaps;
+            // Give another notifier the chance to overwrite the event if it could.
+            std::this_thread::yield();
+            if (m_pDevice->GetEventType() != t_iNotifying)
+                ++m_iWrongEvent;
+            ++m_iCalls;
+            m_iInside.fetch_sub(1);
+        }
+    } first, second;
+    first.m_pDevice = &device;
+    second.m_pDevice = &device;
+    first.Attach(&device);
+    second.Attach(&device);
+
+    constexpr int THREADS = 8;
+    constexpr int NOTIFICATIONS = 300;
+    RunOnThreads(THREADS,
+                 [&device](int t)
+                 {
+                     for (int i = 1; i <= NOTIFICATIONS; ++i)
+                     {
+                         t_iNotifying = (t + 1) * 1000 + i;
+                         device.Notify(t_iNotifying);
+                     }
+                 });
+
+    for (const CChecker* checker : {&first, &second})
+    {
+        EXPECT_EQ(THREADS * NOTIFICATIONS, checker->m_iCalls.load());
+        EXPECT_EQ(0, checker->m_iWrongEvent.load());
+    }
+    // The two observers of one notification run one after the other, so one counter covers both.
+    EXPECT_EQ(0, first.m_iOverlaps.load() + second.m_iOverlaps.load());
+    EXPECT_EQ(0, device.GetEventType());
+}
+
+// What an observer may do to itself and its subject from inside Update, on the notifying thread:
+// none of it deadlocks, a detached or destroyed observer is not called any more, and one attached
+// meanwhile hears only the next notification.
+TEST(Observer, ReentrantChangesFromInsideUpdate)
+{
+    struct CActor : CObserver
+    {
+        std::string m_strName;
+        CObservableDevice* m_pSubject = nullptr;
+        std::vector<std::string>* m_pJournal = nullptr;
+        std::function<void(CActor&)> m_action;
+        ~CActor() override { DetachAll(); }
+        void Update() override
+        {
+            m_pJournal->push_back(m_strName + ":" + std::to_string(m_pSubject->GetEventType()));
+            if (auto action = std::exchange(m_action, nullptr))
+                action(*this);
+        }
+    };
+    struct Case
+    {
+        const char* m_pName;
+        // Sets the actions up on a, b and c (c heap-allocated); returns nothing.
+        std::function<void(CActor& a, CActor& b, CActor*& c, CObservableDevice& subject)> m_setUp;
+        std::vector<std::string> m_vecFirst;
+        std::vector<std::string> m_vecSecond;
+    };
+    const std::vector<Case> cases = {
+        {"detaches itself",
+         [](CActor& a, CActor&, CActor*&, CObservableDevice& s)
+         { a.m_action = [&s](CActor& self) { self.Detach(&s); }; },
+         {"a:1", "b:1", "c:1"},
+         {"b:2", "c:2"}},
+        {"destroys itself",
+         [](CActor&, CActor&, CActor*& c, CObservableDevice&)
+         { c->m_action = [&c](CActor&) { delete std::exchange(c, nullptr); }; },
+         {"a:1", "b:1", "c:1"},
+         {"a:2", "b:2"}},
+        {"destroys a later observer",
+         [](CActor& a, CActor&, CActor*& c, CObservableDevice&)
+         { a.m_action = [&c](CActor&) { delete std::exchange(c, nullptr); }; },
+         {"a:1", "b:1"},
+         {"a:2", "b:2"}},
+        {"detaches from every subject",
+         [](CActor&, CActor& b, CActor*&, CObservableDevice&)
+         { b.m_action = [](CActor& self) { self.DetachAll(); }; },
+         {"a:1", "b:1", "c:1"},
+         {"a:2", "c:2"}},
+        {"attaches another observer",
+         [](CActor& a, CActor& b, CActor*&, CObservableDevice& s)
+         { a.m_action = [&b, &s](CActor&) { b.Attach(&s); }; },
+         {"a:1", "b:1", "c:1"},
+         {"a:2", "b:2", "c:2", "b:2"}},
+        {"notifies the same subject again",
+         [](CActor&, CActor& b, CActor*&, CObservableDevice& s)
+         { b.m_action = [&s](CActor&) { s.Notify(9); }; },
+         {"a:1", "b:1", "a:9", "b:9", "c:9", "c:1"},
+         {"a:2", "b:2", "c:2"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_pName);
+        CObservableDevice subject;
+        std::vector<std::string> journal;
+        CActor a, b;
+        CActor* pC = new CActor;
+        for (auto [actor, name] : {std::pair{&a, "a"}, std::pair{&b, "b"}, std::pair{pC, "c"}})
+        {
+            actor->m_strName = name;
+            actor->m_pSubject = &subject;
+            actor->m_pJournal = &journal;
+            actor->Attach(&subject);
+        }
+        c.m_setUp(a, b, pC, subject);
+
+        ASSERT_TRUE(FinishesInTime([&] { subject.Notify(1); }));
+        EXPECT_EQ(c.m_vecFirst, journal);
+        EXPECT_EQ(0, subject.GetEventType());
+        journal.clear();
+        ASSERT_TRUE(FinishesInTime([&] { subject.Notify(2); }));
+        EXPECT_EQ(c.m_vecSecond, journal);
+        delete pC;
+    }
+}
+
+// An observer destroyed on one thread while another thread is inside its Update: the destructor
+// waits for that call, and nothing calls the observer afterwards.
+TEST(Observer, DestroyedOnAnotherThreadDuringItsNotification)
+{
+    CObservableChannel subject;
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    struct CBlocking : CObserver
+    {
+        std::promise<void>* m_pEntered = nullptr;
+        std::shared_future<void> m_released;
+        std::atomic<int> m_iCalls{0};
+        ~CBlocking() override { DetachAll(); }
+        void Update() override
+        {
+            if (m_iCalls.fetch_add(1) == 0)
+            {
+                m_pEntered->set_value();
+                m_released.wait();
+            }
+        }
+    };
+    auto* pObserver = new CBlocking;
+    pObserver->m_pEntered = &entered;
+    pObserver->m_released = released;
+    pObserver->Attach(&subject);
+
+    std::thread notifier([&] { subject.Notify(1); });
+    entered.get_future().wait();
+    std::atomic<bool> destroyed{false};
+    std::thread destroyer(
+        [&]
+        {
+            delete pObserver;
+            destroyed.store(true);
+        });
+    // The destroyer must wait for the running call.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(destroyed.load());
+    release.set_value();
+    notifier.join();
+    destroyer.join();
+    EXPECT_TRUE(destroyed.load());
+    EXPECT_FALSE(subject.HasObserver(pObserver));
+    EXPECT_TRUE(subject.Notify(2));
+}
+
+// One thread detaches an observer from a subject while that subject's notification, on another
+// thread, has the observer detach from a second subject: with the observer's lock taken before the
+// subject's, the two threads waited for each other for ever.
+TEST(Observer, CrossedDetachesDoNotDeadlock)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        CObservableDevice first;
+        CObservableDevice second;
+        struct CDetacher : CObserver
+        {
+            CObservable* m_pOther = nullptr;
+            std::atomic<bool> m_bEntered{false};
+            ~CDetacher() override { DetachAll(); }
+            void Update() override
+            {
+                m_bEntered.store(true);
+                // Lets the other thread start its detach first.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                Detach(m_pOther);
+            }
+        } observer;
+        observer.m_pOther = &second;
+        observer.Attach(&first);
+        observer.Attach(&second);
+        ASSERT_TRUE(FinishesInTime(
+            [&]
+            {
+                std::thread notifier([&] { first.Notify(1); });
+                while (!observer.m_bEntered.load())
+                    std::this_thread::yield();
+                observer.Detach(&first);
+                notifier.join();
+            }));
+        EXPECT_FALSE(first.HasObserver(&observer));
+        EXPECT_FALSE(second.HasObserver(&observer));
+    }
 }

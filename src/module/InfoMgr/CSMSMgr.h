@@ -16,7 +16,7 @@ namespace Vexmira
 
 // Owns every stream-media server. The list is changed only on the GUI thread and during module
 // start-up and shut-down, so it has no lock.
-class CSMSMgr : public CBaseErrorCode, private CNoncopyable
+class CSMSMgr : public CThreadErrorCode<CSMSMgr>, private CNoncopyable
 {
     friend class CSingleton<CSMSMgr>;
 

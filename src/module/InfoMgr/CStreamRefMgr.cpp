@@ -107,6 +107,14 @@ void CStreamRefMgr::ForgetGroup(int32_t iGroupLSH)
     }
 }
 
+void CStreamRefMgr::Reset()
+{
+    KOLT_Guard guard(m_mutex);
+    m_mapByGroup.clear();
+    m_mapByDevice.clear();
+    m_lstEntries.clear();
+}
+
 std::string CStreamRefMgr::Dump() const
 {
     KOLT_Guard guard(m_mutex);

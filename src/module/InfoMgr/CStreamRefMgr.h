@@ -40,6 +40,8 @@ public:
     bool IsDeviceReferenced(int32_t iDeviceLSH) const;
     // Forgets every reference taken under the group.
     void ForgetGroup(int32_t iGroupLSH);
+    // Forgets every reference: the module reset of the tests.
+    void Reset();
 
     // One line per entry: "Stream LSH: <lsh>, <module>, reference: <count>\n".
     std::string Dump() const;

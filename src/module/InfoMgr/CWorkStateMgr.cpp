@@ -137,6 +137,14 @@ void CWorkStateMgr::Stop()
     }
 }
 
+void CWorkStateMgr::Reset()
+{
+    KOLT_Guard guard(m_mutex);
+    m_lstWindowStreams.clear();
+    m_lstGroupCycles.clear();
+    m_strLayoutText.clear();
+}
+
 bool CWorkStateMgr::AddWindowStream(const CHandle<CStream>& hStream, int32_t iWindowIndex)
 {
     // The key is read before the reference is taken, so a stream that goes in between leaves no

@@ -42,6 +42,9 @@ public:
     bool IsGroupCycling(int32_t iGroupLSH) const;
     // Forgets the window streams and cycles, in memory and in the database.
     void Clear();
+    // Forgets the whole state in memory without saving it or releasing stream references: the module
+    // reset of the tests.
+    void Reset();
     void SetLayoutText(const std::string& strText);
     // Called before a group is deleted: it stops cycling, and its cameras leave the windows.
     void OnGroupDeleted(int32_t iGroupLSH);

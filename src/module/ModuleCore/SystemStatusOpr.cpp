@@ -57,10 +57,7 @@ int32_t SystemStatusOpr::GetMaxNetworkLoad() const
 
 bool SystemStatusOpr::Notify(int32_t iEvent)
 {
-    m_iEvent.Set(iEvent);
-    const bool bResult = NotifyObservers();
-    m_iEvent.Set(0);
-    return bResult;
+    return NotifyWithEvent(m_iEvent, iEvent);
 }
 
 bool SystemStatusOpr::InitInstance()

@@ -13,7 +13,9 @@ namespace Vexmira
 {
 
 // The one two-way audio talk with a device. Reached through CSingleton<CVoiceIntercom>::GetInstance().
-class CVoiceIntercom : public CObservableVoiceIntercom, public CBaseErrorCode, private CNoncopyable
+class CVoiceIntercom : public CObservableVoiceIntercom,
+                       public CThreadErrorCode<CVoiceIntercom>,
+                       private CNoncopyable
 {
     friend class CSingleton<CVoiceIntercom>;
 

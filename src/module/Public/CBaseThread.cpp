@@ -13,11 +13,12 @@ CBaseThread::~CBaseThread()
 {
     if (!m_hThread)
         return;
-    // A thread that ended on its own is reaped; a running one is the owner's fault and is let go.
-    if (!m_bRunning.load())
-        KOLT_Thread_Wait(m_hThread);
-    else
-        KOLT_Thread_Detach(m_hThread);
+    // A thread still running here is the owner's fault: its derived part is gone already. It is
+    // stopped and waited for all the same, never left running on freed memory.
+    if (m_bRunning.load())
+        KOLT_OutputDebug("[qe][CBaseThread::~CBaseThread]The thread is still running; stopping it.");
+    m_bStop.store(true);
+    KOLT_Thread_Wait(m_hThread);
 }
 
 bool CBaseThread::InitInstance()

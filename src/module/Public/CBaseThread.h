@@ -17,7 +17,8 @@ class CBaseThread
 {
 public:
     CBaseThread() = default;
-    // Does not stop a running thread: the owner calls Stop first.
+    // The owner stops the thread before its own part goes; a thread still running here is stopped
+    // and waited for (a soft assertion reports it), never detached.
     virtual ~CBaseThread();
     CBaseThread(const CBaseThread&) = delete;
     CBaseThread& operator=(const CBaseThread&) = delete;

@@ -54,6 +54,22 @@ private:
     uint32_t m_uiHigh = 0;
 };
 
+// Last error of a process-wide object that several threads call: each thread reads back what its own
+// last call left there, as the device SDK keeps its last error. One object per Owner class, so for
+// singletons only.
+template <typename Owner> class CThreadErrorCode
+{
+public:
+    void SetErrorCode(uint32_t module, int32_t source, uint32_t code)
+    {
+        s_uiCode = MakeErrorCode64(module, source, code);
+    }
+    uint64_t GetErrorCode() const { return s_uiCode; }
+
+private:
+    static inline thread_local uint64_t s_uiCode = 0;
+};
+
 // Source and code of the stream workers' last error.
 class CSimpleErrorCode
 {

@@ -15,15 +15,10 @@ template <typename Domain> class CEventObservable : public CObservable
 public:
     ~CEventObservable() override = default;
 
-    // Sets the event, notifies every observer and clears the event; when an observer failed the
-    // CError propagates and the event keeps its code.
-    virtual bool Notify(int32_t event)
-    {
-        m_iEvent.Set(event);
-        const bool result = NotifyObservers();
-        m_iEvent.Set(0);
-        return result;
-    }
+    // Sets the event, notifies every observer and clears the event, serialised with the other
+    // notifications of this subject so that each observer reads the event of its own call; when an
+    // observer failed the CError propagates and the event keeps its code.
+    virtual bool Notify(int32_t event) { return NotifyWithEvent(m_iEvent, event); }
     int32_t GetEventType() const { return m_iEvent.Get(); }
 
 protected:

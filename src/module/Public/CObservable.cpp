@@ -3,11 +3,7 @@
 #include "CError.h"
 #include "CObserver.h"
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include <algorithm>
-#include <mutex>
-#include <shared_mutex>
 
 namespace Vexmira
 {
@@ -17,9 +13,7 @@ namespace
 const char* const kObserverFailedMessage = "可观察者通知的时候发生的未知错误";
 }
 
-CObservable::CObservable() : m_pLock(std::make_unique<boost::shared_mutex>()) {}
-
-CObservable::CObservable(const CObservable& /*other*/) : m_pLock(std::make_unique<boost::shared_mutex>()) {}
+CObservable::CObservable(const CObservable& /*other*/) {}
 
 CObservable& CObservable::operator=(const CObservable& other)
 {
@@ -30,12 +24,22 @@ CObservable& CObservable::operator=(const CObservable& other)
 
 CObservable::~CObservable()
 {
-    // No other thread can reach a subject that is being destroyed; each Detach of the observer takes
-    // the entry out of both lists.
-    while (!m_lstObservers.empty())
+    // Each Detach of the observer takes the entry out of both lists; an entry its observer does not
+    // know is dropped here.
+    for (;;)
     {
-        const std::size_t before = m_lstObservers.size();
-        m_lstObservers.front()->Detach(this);
+        CObserver* observer = nullptr;
+        std::size_t before = 0;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            m_lstObservers.remove(nullptr);
+            if (m_lstObservers.empty())
+                break;
+            observer = m_lstObservers.front();
+            before = m_lstObservers.size();
+        }
+        observer->Detach(this);
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (m_lstObservers.size() == before)
             m_lstObservers.pop_front();
     }
@@ -43,17 +47,18 @@ CObservable::~CObservable()
 
 void CObservable::Attach(CObserver* observer)
 {
-    if (!observer)
-        return;
-    std::unique_lock<boost::shared_mutex> lock(*m_pLock);
-    m_lstObservers.push_back(observer);
+    if (observer)
+        m_lstObservers.push_back(observer);
 }
 
 void CObservable::Detach(CObserver* observer)
 {
-    std::unique_lock<boost::shared_mutex> lock(*m_pLock);
     auto it = std::find(m_lstObservers.begin(), m_lstObservers.end(), observer);
-    if (it != m_lstObservers.end())
+    if (it == m_lstObservers.end())
+        return;
+    if (m_iNotifyDepth > 0)
+        *it = nullptr;
+    else
         m_lstObservers.erase(it);
 }
 
@@ -61,9 +66,17 @@ bool CObservable::NotifyObservers()
 {
     bool failed = false;
     {
-        std::shared_lock<boost::shared_mutex> lock(*m_pLock);
-        for (CObserver* observer : m_lstObservers)
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        ++m_iNotifyDepth;
+        // Observers attached from inside Update land behind the first count entries and wait for
+        // the next notification.
+        const std::size_t count = m_lstObservers.size();
+        auto it = m_lstObservers.begin();
+        for (std::size_t i = 0; i < count; ++i, ++it)
         {
+            CObserver* observer = *it;
+            if (!observer)
+                continue;
             try
             {
                 observer->Update();
@@ -73,6 +86,8 @@ bool CObservable::NotifyObservers()
                 failed = true;
             }
         }
+        if (--m_iNotifyDepth == 0)
+            m_lstObservers.remove(nullptr);
     }
     if (failed)
         throw CError(CError::ObserverFailed, kObserverFailedMessage, 0);
@@ -81,8 +96,24 @@ bool CObservable::NotifyObservers()
 
 bool CObservable::HasObserver(CObserver* observer) const
 {
-    std::shared_lock<boost::shared_mutex> lock(*m_pLock);
-    return std::find(m_lstObservers.begin(), m_lstObservers.end(), observer) != m_lstObservers.end();
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return observer &&
+           std::find(m_lstObservers.begin(), m_lstObservers.end(), observer) != m_lstObservers.end();
+}
+
+std::unique_lock<std::recursive_mutex> CObservable::LockNotifications() const
+{
+    return std::unique_lock<std::recursive_mutex>(m_mutex);
+}
+
+bool CObservable::NotifyWithEvent(CAtomicValue<int32_t>& event, int32_t code)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const int32_t outer = m_iNotifyDepth > 0 ? event.Get() : 0;
+    event.Set(code);
+    const bool result = NotifyObservers();
+    event.Set(outer);
+    return result;
 }
 
 } // namespace Vexmira

@@ -2,18 +2,12 @@
 
 #include "CObservable.h"
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include <algorithm>
-#include <mutex>
-#include <shared_mutex>
 
 namespace Vexmira
 {
 
-CObserver::CObserver() : m_pLock(std::make_unique<boost::shared_mutex>()) {}
-
-CObserver::CObserver(const CObserver& other) : m_pLock(std::make_unique<boost::shared_mutex>())
+CObserver::CObserver(const CObserver& other)
 {
     for (CObservable* subject : other.SubjectsCopy())
         Attach(subject);
@@ -23,8 +17,7 @@ CObserver& CObserver::operator=(const CObserver& other)
 {
     if (this == &other)
         return *this;
-    while (!m_lstSubjects.empty())
-        Detach(m_lstSubjects.front());
+    DetachAll();
     for (CObservable* subject : other.SubjectsCopy())
         Attach(subject);
     return *this;
@@ -32,25 +25,26 @@ CObserver& CObserver::operator=(const CObserver& other)
 
 CObserver::~CObserver()
 {
-    for (CObservable* subject : m_lstSubjects)
-        subject->Detach(this);
-    m_lstSubjects.clear();
+    DetachAll();
 }
 
 void CObserver::Attach(CObservable* subject)
 {
     if (!subject)
         return;
-    std::unique_lock<boost::shared_mutex> lock(*m_pLock);
+    std::lock_guard<std::recursive_mutex> subjectLock(subject->m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_lstSubjects.push_back(subject);
     subject->Attach(this);
 }
 
 void CObserver::Detach(CObservable* subject)
 {
-    if (!subject)
+    // A subject that has gone is no longer listed, and must not be touched: look first.
+    if (!subject || !Observes(subject))
         return;
-    std::unique_lock<boost::shared_mutex> lock(*m_pLock);
+    std::lock_guard<std::recursive_mutex> subjectLock(subject->m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     auto it = std::find(m_lstSubjects.begin(), m_lstSubjects.end(), subject);
     if (it == m_lstSubjects.end())
         return;
@@ -58,10 +52,31 @@ void CObserver::Detach(CObservable* subject)
     m_lstSubjects.erase(it);
 }
 
+void CObserver::DetachAll()
+{
+    for (;;)
+    {
+        CObservable* subject = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_lstSubjects.empty())
+                return;
+            subject = m_lstSubjects.front();
+        }
+        Detach(subject);
+    }
+}
+
 std::list<CObservable*> CObserver::SubjectsCopy() const
 {
-    std::shared_lock<boost::shared_mutex> lock(*m_pLock);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_lstSubjects;
+}
+
+bool CObserver::Observes(CObservable* subject) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::find(m_lstSubjects.begin(), m_lstSubjects.end(), subject) != m_lstSubjects.end();
 }
 
 } // namespace Vexmira

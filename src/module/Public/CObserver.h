@@ -1,12 +1,7 @@
 #pragma once
 
 #include <list>
-#include <memory>
-
-namespace boost
-{
-class shared_mutex;
-}
+#include <mutex>
 
 namespace Vexmira
 {
@@ -14,28 +9,33 @@ namespace Vexmira
 class CObservable;
 
 // Listener side of the observer pattern; it remembers its subjects so that whichever side goes first
-// undoes the link on both sides. Lock order: observer before subject.
+// undoes the link on both sides. The lock rules are those of CObservable: a subject's lock is taken
+// before the observer's own, and from inside Update the observer may detach from the subject that
+// calls it, or be destroyed, without deadlock.
 class CObserver
 {
 public:
-    CObserver();
+    CObserver() = default;
     // The copy observes the same subjects.
     CObserver(const CObserver& other);
     CObserver& operator=(const CObserver& other);
     virtual ~CObserver();
 
-    // Called by each subject it observes; the subject's read lock is held, so the observer must not
-    // attach to or detach from that subject here.
+    // Called by each subject it observes, on the notifying thread, with that subject's lock held.
     virtual void Update() = 0;
 
     void Attach(CObservable* subject);
     void Detach(CObservable* subject);
+    // Detaches from every subject. An observer that other threads notify calls it first thing in
+    // its own destructor: by the time ~CObserver runs, the derived part Update needs is gone.
+    void DetachAll();
 
 private:
     std::list<CObservable*> SubjectsCopy() const;
+    bool Observes(CObservable* subject) const;
 
     std::list<CObservable*> m_lstSubjects;
-    std::unique_ptr<boost::shared_mutex> m_pLock;
+    mutable std::mutex m_mutex;
 };
 
 } // namespace Vexmira

@@ -12,6 +12,7 @@ namespace
 {
 
 using UpdateGroupFunc = bool (*)(int32_t, int32_t, int32_t);
+using ReleaseWalluxFunc = void (*)();
 
 std::string LibraryBesideExecutable()
 {
@@ -47,4 +48,13 @@ bool CWalluxBridge::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
         return true;
     }
     return pUpdateGroup(iOperation, iKind, iKey);
+}
+
+void CWalluxBridge::Release()
+{
+    const auto pReleaseWallux = reinterpret_cast<ReleaseWalluxFunc>(Resolve("ReleaseWallux"));
+    if (pReleaseWallux != nullptr)
+    {
+        pReleaseWallux();
+    }
 }

@@ -25,6 +25,8 @@ public:
     // Tells the library that a camera group (kind 3) or a camera (kind 4), named by its key, was
     // added (1), modified (2) or removed (3). The library's answer; true when it cannot be reached.
     bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
+    // Lets the library free what it holds, at module shut-down.
+    void Release();
 
 private:
     // The library "Wallux" beside the executable.

@@ -29,7 +29,7 @@ std::string KeptName(const std::string& strName)
     return strName.substr(0, Utf8PrefixLength(strName, NAME_KEPT));
 }
 
-void SetDeviceError(CBaseErrorCode& errorCode, uint32_t uCode)
+void SetDeviceError(CThreadErrorCode<CDeviceMgr>& errorCode, uint32_t uCode)
 {
     errorCode.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, uCode);
 }

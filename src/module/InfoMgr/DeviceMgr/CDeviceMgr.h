@@ -19,7 +19,7 @@ class CDevice;
 
 // Owns every encoding device: loads them at start-up, adds, finds and deletes them, and hands out
 // handles. Reached through CSingleton<CDeviceMgr>::GetInstance().
-class CDeviceMgr : public CSingleton<CDeviceMgr>, private CNoncopyable, public CBaseErrorCode
+class CDeviceMgr : public CSingleton<CDeviceMgr>, private CNoncopyable, public CThreadErrorCode<CDeviceMgr>
 {
     friend class CSingleton<CDeviceMgr>;
 

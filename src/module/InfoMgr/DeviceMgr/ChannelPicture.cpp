@@ -252,4 +252,10 @@ void DeleteChannelPicture(int32_t iNumber)
     DeleteDirRecursive(strPath.c_str());
 }
 
+void ForgetChannelPictureSizes()
+{
+    KOLT_Guard guard(g_pictureSizeMutex);
+    g_mapPictureSize.clear();
+}
+
 } // namespace Vexmira

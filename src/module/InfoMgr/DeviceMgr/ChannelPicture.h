@@ -25,4 +25,8 @@ bool CaptureChannelPicture(int32_t& iError, int32_t iUserID, int32_t iChannelNo,
 // Removes the picture folder (or file) named by the number: a device LSH removes all its pictures.
 void DeleteChannelPicture(int32_t iNumber);
 
+// Forgets the picture size remembered for every channel: the module reset of the tests, whose fresh
+// databases hand out the same channel keys again.
+void ForgetChannelPictureSizes();
+
 } // namespace Vexmira

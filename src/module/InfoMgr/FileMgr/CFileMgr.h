@@ -19,7 +19,7 @@ class CGroup;
 // Records and removes the clips and snapshots the client saves on the local disk. Files are deleted
 // only inside the video and capture folders of the system options, and always before their row, so
 // that a file that could not be deleted keeps its row.
-class CFileMgr : public CSingleton<CFileMgr>, private CNoncopyable, public CBaseErrorCode
+class CFileMgr : public CSingleton<CFileMgr>, private CNoncopyable, public CThreadErrorCode<CFileMgr>
 {
     friend class CSingleton<CFileMgr>;
 
