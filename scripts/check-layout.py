@@ -4,7 +4,9 @@
   check-layout.py includes SOURCE_DIR
       every bare quoted include names a file of the including file's own folder; a Private/ folder is
       included only from the folder that owns it; module code includes nothing of the user interface;
-      no header path exists below both the module and the UI include root; no CMake file globs.
+      no header path exists below both the module and the UI include root; no UI class derives from
+      CObserver (widgets and item models hear module notifications through CObserverBridge, on the GUI
+      thread); no CMake file globs.
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -16,6 +18,7 @@ import sys
 CODE_DIRS = ('src', 'platform', 'tests', 'wallux', 'padrik', 'tools')
 CODE_EXT = ('.h', '.hpp', '.cpp', '.c')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+OBSERVER_BASE = re.compile(r'\b(?:public|protected|private)\s+(?:::)?(?:Vexmira::)?CObserver\b')
 
 
 def walk(root, top):
@@ -71,8 +74,13 @@ def check_includes(root):
                 if not (folder + '/').startswith(owner + '/'):
                     faults.append(f'{where}: a Private/ folder belongs to {owner} alone')
     for path in walk(root, 'src/ui'):
-        if path.endswith(CODE_EXT) and os.path.isfile(os.path.join(root, 'src/module', path[len('src/ui/'):])):
+        if not path.endswith(CODE_EXT):
+            continue
+        if os.path.isfile(os.path.join(root, 'src/module', path[len('src/ui/'):])):
             faults.append(f'{path}: the same path exists below the module include root')
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            if OBSERVER_BASE.search(f.read()):
+                faults.append(f'{path}: a UI class observes module subjects through CObserverBridge only')
     for path in walk(root, '.'):
         if os.path.basename(path) == 'CMakeLists.txt' or path.endswith('.cmake'):
             with open(os.path.join(root, path), encoding='utf-8') as f:
