@@ -46,7 +46,8 @@ public:
         CLink(T* pObject, bool bObserve) { SetObject(pObject, bObserve); }
         CLink(const CLink&) = delete;
         CLink& operator=(const CLink&) = delete;
-        ~CLink() override = default;
+        // The object may be notifying on another thread while the last handle goes.
+        ~CLink() override { DetachAll(); }
 
         void SetObject(T* pObject, bool bObserve)
         {

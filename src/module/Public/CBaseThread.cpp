@@ -4,6 +4,7 @@
 #include "CErrorHandleCenter.h"
 #include "CSingleton.h"
 
+#include <cassert>
 #include <new>
 
 namespace Vexmira
@@ -16,7 +17,10 @@ CBaseThread::~CBaseThread()
     // A thread still running here is the owner's fault: its derived part is gone already. It is
     // stopped and waited for all the same, never left running on freed memory.
     if (m_bRunning.load())
+    {
         KOLT_OutputDebug("[qe][CBaseThread::~CBaseThread]The thread is still running; stopping it.");
+        assert(!"the owner stops its thread before destroying it");
+    }
     m_bStop.store(true);
     KOLT_Thread_Wait(m_hThread);
 }
