@@ -1,6 +1,7 @@
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
 #include "Public/Debug/DebugConfig.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/Utilities/Utilities.h"
 #include <kolt/Kolt.h>
 
@@ -10,6 +11,8 @@
 // debug switches up and down.
 int VexmiraMain(int /*argc*/, char* /*argv*/[])
 {
+    // Before any password or the key is in memory.
+    Vexmira::DisableCoreDumps();
     KOLT_Init();
     InitLogService();
     const std::string& exeDir = Vexmira::GetExeDir();

@@ -1,12 +1,18 @@
+#include "DataProcess/CAlarmLogDataProcess.h"
+#include "DataProcess/CClipFileDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CSnapshotFileDataProcess.h"
 #include "DataProcess/FixedText.h"
 #include "DataProcessTestFixture.h"
+#include "support/FileSafetyTestSupport.h"
 
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
@@ -320,10 +326,77 @@ TEST_F(CDataProcessHelperTest, KeyListsBindOnePlaceholderPerKey)
     std::string sql;
     CSQLiteParams params;
     AppendKeyList(sql, params, "StreamLSH", {4, 9});
-    EXPECT_EQ(sql, " AND (1 = 0 OR StreamLSH = ? OR StreamLSH = ?)");
+    EXPECT_EQ(sql, " AND (StreamLSH IN (?, ?))");
     EXPECT_EQ(params.size(), 2u);
+    sql.clear();
+    AppendKeyList(sql, params, "StreamLSH", {});
+    EXPECT_EQ(sql, " AND (1 = 0)");
     EXPECT_EQ(MakePlaceholders(3), "?, ?, ?");
     EXPECT_EQ(MakePlaceholders(0), "");
+}
+
+TEST_F(CDataProcessHelperTest, LongKeyListsAreBoundInChunks)
+{
+    CPinnedTimeZone zone("UTC0");
+    // A camera, device or channel key each, with one row to find for the first and the last key.
+    for (const size_t count : {size_t(1200), size_t(20000)})
+    {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(ExecuteSQL("DELETE FROM TInfo_SnapshotFile;"));
+        ASSERT_TRUE(ExecuteSQL("DELETE FROM TInfo_ClipFile;"));
+        ASSERT_TRUE(ExecuteSQL("DELETE FROM TLog_Alarm;"));
+        std::vector<int> keys;
+        for (size_t i = 0; i < count; ++i)
+            keys.push_back(static_cast<int>(1000 + i));
+        for (const int key : {keys.front(), keys.back(), -5})
+        {
+            SnapshotFileInfo snapshot;
+            snapshot.StreamLSH = key;
+            snapshot.CreateTime = 100;
+            ASSERT_TRUE(CSnapshotFileDataProcess::Insert(snapshot));
+            CLIPFILE_DATA clip;
+            clip.StreamLSH = key;
+            clip.CreateTime = 100;
+            ASSERT_TRUE(CClipFileDataProcess::Insert(clip));
+            ALARM_LOG_DATA alarm;
+            alarm.DeviceLSH = key;
+            alarm.ChannelLSH = key;
+            alarm.HappenTime = 100;
+            ASSERT_TRUE(CAlarmLogDataProcess::Insert(alarm));
+        }
+        std::vector<SnapshotFileInfo> snapshots;
+        EXPECT_TRUE(CSnapshotFileDataProcess::SelectByStreams(snapshots, 0, 200, keys));
+        EXPECT_EQ(snapshots.size(), 2u);
+        std::vector<CLIPFILE_DATA> clips;
+        EXPECT_TRUE(CClipFileDataProcess::SelectByCreateTime(clips, 0, 200, keys));
+        EXPECT_EQ(clips.size(), 2u);
+        std::vector<ALARM_LOG_DATA> alarms;
+        EXPECT_TRUE(CAlarmLogDataProcess::Select(alarms, -1, -1, keys, keys, 0, 200));
+        EXPECT_EQ(alarms.size(), 2u);
+    }
+}
+
+TEST_F(CDataProcessHelperTest, DatabaseFilesAreNarrowedToTheUserWhenOpened)
+{
+    const VxTest::CUmask noMask(0);
+    ReleaseDatabaseConnections();
+    namespace fs = std::filesystem;
+    fs::permissions(NetSysPath(), fs::perms(0644));
+    ASSERT_TRUE(GetNetSysDB()->IsOpen());
+    EXPECT_EQ(VxTest::Mode(NetSysPath()), 0600);
+
+    // A database made anew is the user's alone too, with its journal.
+    ReleaseDatabaseConnections();
+    fs::remove(NetSysPath());
+    ASSERT_TRUE(ExecuteSQL("CREATE TABLE T (A INTEGER);"));
+    EXPECT_EQ(VxTest::Mode(NetSysPath()), 0600);
+    CNetSysTransaction transaction;
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO T VALUES (1);"));
+    if (fs::exists(NetSysPath() + "-journal"))
+    {
+        EXPECT_EQ(VxTest::Mode(NetSysPath() + "-journal"), 0600);
+    }
+    EXPECT_TRUE(transaction.Commit());
 }
 
 TEST(DataProcessText, ReplaceAllAndToString)

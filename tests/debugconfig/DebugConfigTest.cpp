@@ -2,13 +2,16 @@
 
 #include "Public/Markup/CXmlMarkup.h"
 #include "Public/Utilities/Utilities.h"
+#include "support/FileSafetyTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -88,6 +91,27 @@ TEST_F(DebugConfigFile, MissingOrDamagedFilesLeaveEverySwitchOnAndSaySo)
         strMessage.replace(strMessage.find("%s"), 2, strPath);
         EXPECT_NE(std::string::npos, strDebugOutput.find(strMessage)) << strDebugOutput;
     }
+}
+
+TEST_F(DebugConfigFile, FifoInPlaceOfTheFileIsRefusedWithoutWaiting)
+{
+    const std::string strPath = Dir() + "Module.xml";
+    ASSERT_EQ(0, ::mkfifo(strPath.c_str(), 0600));
+    std::vector<bool> vecSwitches;
+    std::string strDebugOutput;
+    const bool bReturned = VxTest::ReturnsWithin(
+        std::chrono::seconds(5),
+        [&]
+        {
+            ::testing::internal::CaptureStderr();
+            vecSwitches = Switches(DebugConfig(Dir()));
+            strDebugOutput = ::testing::internal::GetCapturedStderr();
+        },
+        strPath);
+    EXPECT_TRUE(bReturned) << "start-up waited on the FIFO";
+    EXPECT_EQ(ALL_ON, vecSwitches);
+    EXPECT_NE(std::string::npos, strDebugOutput.find("[qe]Failed to load [" + strPath + "]"))
+        << strDebugOutput;
 }
 
 TEST_F(DebugConfigFile, SwitchesFollowTheFileInItsOrder)

@@ -2,6 +2,7 @@
 
 #include "InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "DeviceTestFixture.h"
+#include "support/FileSafetyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,24 @@ TEST_F(CDeviceFixture, CapturesAChannelPictureIntoTheDeviceFolder)
 
     DeleteChannelPicture(iDevice);
     EXPECT_FALSE(std::filesystem::exists(strFolder));
+}
+
+TEST_F(CDeviceFixture, ChannelPicturesAreTheUsersAloneWhateverTheUmask)
+{
+    const VxTest::CUmask noMask(0);
+    AddWorld(EncoderSetup("192.0.2.10"));
+    CHandle<CDevice> hDevice = AddByAddress("pictures", "192.0.2.10");
+    ASSERT_TRUE(hDevice->Login());
+    const std::string strFolder = m_strAppDir + "/ChannelPicture";
+    // A folder an earlier version left readable by everyone is narrowed too.
+    std::filesystem::create_directory(strFolder);
+    std::filesystem::permissions(strFolder, std::filesystem::perms(0755));
+
+    const std::string strPicture = GetChannelPicture(hDevice->GetChannelByNo(1), true);
+    ASSERT_FALSE(strPicture.empty());
+    EXPECT_EQ(0700, VxTest::Mode(strFolder));
+    EXPECT_EQ(0700, VxTest::Mode(strFolder + "/" + std::to_string(hDevice->GetInfo()->LSH)));
+    EXPECT_EQ(0600, VxTest::Mode(strPicture));
 }
 
 TEST_F(CDeviceFixture, ChannelsWithoutACaptureGetTheirFixedAnswer)

@@ -1,3 +1,5 @@
+#include "DataProcess/DataProcessHelper.h"
+#include "DataProcess/FixedText.h"
 #include "GroupTestFixture.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
@@ -10,9 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Vexmira;
@@ -173,6 +180,77 @@ TEST_F(CFileMgrTest, RefusesFilesOutsideTheStorageFoldersAndKeepsTheRow)
     EXPECT_TRUE(fs::exists(strSibling));
     EXPECT_TRUE(fs::is_directory(m_strVideo));
     EXPECT_EQ((0x20000ull << 32) | 0x90101u, Files()->GetErrorCode());
+}
+
+TEST_F(CFileMgrTest, FolderSwappedForALinkDuringADeleteNeverLeadsOutside)
+{
+    const std::string strInside = m_strCapture + "/day";
+    const std::string strParked = m_strCapture + "/parked";
+    const std::string strOutside = m_strAppDir + "/Other/clip.jpg";
+    for (int round = 0; round < 100; ++round)
+    {
+        SCOPED_TRACE(round);
+        fs::create_directory(strInside);
+        Touch(strInside + "/clip.jpg");
+        Touch(strOutside);
+        fs::create_directory_symlink(m_strAppDir + "/Other", strParked);
+        std::atomic<bool> bStop{false};
+        // Swaps the folder and the link as fast as it can while the delete runs.
+        std::thread swapper(
+            [&]
+            {
+                while (!bStop.load())
+                    ::renameat2(AT_FDCWD, strInside.c_str(), AT_FDCWD, strParked.c_str(), RENAME_EXCHANGE);
+            });
+        Files()->DelClipFileByPath(strInside + "/clip.jpg", true);
+        bStop = true;
+        swapper.join();
+        ASSERT_TRUE(fs::exists(strOutside)) << "a file outside the capture folder was deleted";
+        if (fs::is_symlink(strInside))
+        {
+            ASSERT_EQ(0,
+                      ::renameat2(AT_FDCWD, strInside.c_str(), AT_FDCWD, strParked.c_str(), RENAME_EXCHANGE));
+        }
+        fs::remove(strParked);
+        fs::remove_all(strInside);
+    }
+}
+
+TEST_F(CFileMgrTest, StorageFoldersMayNotBeTheRootTheHomeOrASystemFolder)
+{
+    const std::string strHome = m_strAppDir + "/Other";
+    const char* pszOldHome = std::getenv("HOME");
+    const std::string strOldHome = pszOldHome ? pszOldHome : "";
+    ::setenv("HOME", strHome.c_str(), 1);
+    CSystemParam* pParam = Params().GetSystemParam();
+    for (const std::string& strFolder : {std::string("/"), std::string("/etc"), std::string("/usr/share/doc"),
+                                         std::string("/tmp"), strHome, strHome + "/", strHome + "/../Other"})
+    {
+        SCOPED_TRACE(strFolder);
+        EXPECT_FALSE(pParam->SetVideoFile(strFolder));
+        EXPECT_FALSE(pParam->SetCaptureFile(strFolder));
+    }
+    EXPECT_TRUE(pParam->SetVideoFile(strHome + "/Videos"));
+    EXPECT_TRUE(pParam->SetVideoFile(m_strVideo));
+
+    // A folder stored by an older version or by hand is not used for deleting either.
+    for (const std::string& strStored : {std::string("/"), strHome})
+    {
+        SCOPED_TRACE(strStored);
+        Params().GetSystemParam()->Save();
+        ASSERT_TRUE(ExecuteSQL("UPDATE TCfg_SystemParam SET VideoFile = ? WHERE (ConfigType = ?);",
+                               {strStored, SYSTEM_PARAM_DATA::User}));
+        Params().Release();
+        Params().Init();
+        ASSERT_EQ(strStored, FixedText(Params().GetSystemParam()->GetData().VideoFile));
+        const std::string strFile = Touch(strHome + "/clip.mp4");
+        EXPECT_FALSE(Files()->DelClipFileByPath(strFile, true));
+        EXPECT_TRUE(fs::exists(strFile));
+    }
+    if (pszOldHome)
+        ::setenv("HOME", strOldHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 TEST_F(CFileMgrTest, FileThatCannotBeDeletedKeepsItsRow)

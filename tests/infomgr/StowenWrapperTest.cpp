@@ -6,6 +6,7 @@
 #include "InfoMgr/FileMgr/CStowenWrapper.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "SignedInTestFixture.h"
+#include "support/FileSafetyTestSupport.h"
 
 #include <stowen/StowenControl.h>
 
@@ -82,6 +83,23 @@ TEST_F(CStowenWrapperTest, StoresUnderTheKeyInTheCaptureFolder)
     std::ifstream file(path, std::ios::binary);
     EXPECT_EQ("picture bytes", std::string(std::istreambuf_iterator<char>(file), {}));
     EXPECT_NE(path, StorePicture("192.0.2.7_8000_3"));
+}
+
+TEST_F(CStowenWrapperTest, AlarmPicturesAreTheUsersAloneWhateverTheUmask)
+{
+    const VxTest::CUmask noMask(0);
+    Wrapper().Init(&CAlarmFactoryV30::StorageCallback);
+    const std::string path = StorePicture("192.0.2.7_8000_3");
+    ASSERT_FALSE(path.empty());
+    const std::filesystem::path root = std::filesystem::path(m_strCapture) / "AlarmPicture";
+    EXPECT_EQ(0700, VxTest::Mode(root.string()));
+    for (std::filesystem::path folder = std::filesystem::path(path).parent_path(); folder != root;
+         folder = folder.parent_path())
+    {
+        ASSERT_NE(std::string::npos, folder.string().find(root.string())) << folder;
+        EXPECT_EQ(0700, VxTest::Mode(folder.string())) << folder;
+    }
+    EXPECT_EQ(0600, VxTest::Mode(path));
 }
 
 TEST_F(CStowenWrapperTest, DeletesWhatIsADayOlderThanTheCutOff)

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -180,6 +182,58 @@ TEST_F(CUserMgrTest, RefusedLoginsChangeNothing)
         EXPECT_STREQ("op", current.Name);
     }
     EXPECT_EQ(before, Snapshot());
+}
+
+TEST_F(CUserMgrTest, EmptyPasswordsAreRefusedAndAnEmptyStoredValueNeverMatches)
+{
+    EXPECT_EQ(nullptr, Mgr().RegisterSuperUser("root", ""));
+    EXPECT_EQ(0, Mgr().GetUserCount());
+    MakeUsers();
+    EXPECT_EQ(nullptr, Mgr().AddUser("nopw", "", USER_LEVEL_OPERATOR));
+    EXPECT_EQ(nullptr, Mgr().GetUserByName("nopw"));
+    EXPECT_FALSE(Mgr().GetUserByName("op")->SetPassword(""));
+
+    struct Case
+    {
+        const char* name;
+        CSQLiteValue stored;
+    };
+    const Case cases[] = {{"empty text", std::string()}, {"NULL", nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ExecuteSQL("UPDATE TInfo_User SET Password = ? WHERE Name = 'op';", {c.stored}));
+        Mgr().Clear();
+        Mgr().Init();
+        for (const char* typed : {"", "oppw", "x"})
+            EXPECT_FALSE(Mgr().Login("op", typed)) << typed;
+        EXPECT_FALSE(Mgr().IsLoggedIn());
+    }
+}
+
+TEST_F(CUserMgrTest, LoginTakesAsLongForANameThatHasNoAccount)
+{
+    // A few milliseconds per check, so that the comparison stands out of the noise.
+    CPasswordHash::SetLimits(3, 8u << 20);
+    MakeUsers();
+    const auto fastest = [](const char* name)
+    {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int i = 0; i < 5; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(Mgr().Login(name, "wrong"));
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    const auto known = fastest("op");
+    const auto unknown = fastest("nobody");
+    EXPECT_GT(unknown * 3, known) << "known "
+                                  << std::chrono::duration_cast<std::chrono::microseconds>(known).count()
+                                  << " us, unknown "
+                                  << std::chrono::duration_cast<std::chrono::microseconds>(unknown).count()
+                                  << " us";
 }
 
 TEST_F(CUserMgrTest, EveryLoginIsCountedAndAnEarlierTimeIsIgnored)

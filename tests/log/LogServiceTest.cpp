@@ -1,8 +1,10 @@
 #include "Log/LogService.h"
 #include "Log/CLogService.h"
+#include "support/FileSafetyTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -292,6 +295,100 @@ TEST_F(LogServiceTest, LinesFromManyThreadsArriveWhole)
         const int t = text[1] - '0';
         EXPECT_EQ(next[t], std::stoi(text.substr(3))) << "lines of one thread stay in order";
         ++next[t];
+    }
+}
+
+TEST_F(LogServiceTest, EntriesPutInPlaceOfTheLogFileAreNeverWrittenThrough)
+{
+    enum class Plant
+    {
+        SymbolicLink,
+        HardLink,
+        Fifo,
+    };
+    struct Case
+    {
+        const char* name;
+        Plant plant;
+    };
+    const Case cases[] = {
+        {"link to another file of the user", Plant::SymbolicLink},
+        {"second name of another file", Plant::HardLink},
+        {"FIFO", Plant::Fifo},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        TempDir elsewhere;
+        const fs::path victim = elsewhere.Path() / "notes.txt";
+        std::ofstream(victim) << "mine";
+        // An earlier run's open file would be continued: that is the name to plant.
+        const fs::path planted = dir.Path() / "ClientLog_1_W.log";
+        if (c.plant == Plant::SymbolicLink)
+            fs::create_symlink(victim, planted);
+        else if (c.plant == Plant::HardLink)
+            fs::create_hard_link(victim, planted);
+        else
+            ASSERT_EQ(0, ::mkfifo(planted.c_str(), 0600));
+
+        const bool bReturned = VxTest::ReturnsWithin(
+            std::chrono::seconds(5),
+            [&dir]
+            {
+                EnableLogTarget(LOG_TARGET_FILE, dir.Dir().c_str(), 0, 0);
+                Log("line of the program");
+                Flush();
+            },
+            planted.string());
+        EXPECT_TRUE(bReturned) << "the writer waited on the planted entry";
+        EXPECT_EQ("mine", ReadFile(victim));
+        InitLogService();
+    }
+}
+
+TEST_F(LogServiceTest, OutsideTextsCannotStartALineOfTheirOwn)
+{
+    EnableLogTarget(LOG_TARGET_FILE, m_dir.Dir().c_str(), 0, 0);
+    // A device name carrying a line of its own making, a terminal escape and a C1 control.
+    const std::string name = "cam\r\n[2026-01-01 00:00:00.000][ERR] forged\x1b[2J\xc2\x9b\x7f\tend";
+    WriteLog(LOG_INF, __FILE__, __LINE__, "Login device failed, device name: '%s'", name.c_str());
+    Log("next");
+    Flush();
+    const std::string content = ReadFile(m_dir.Path() / "ClientLog_1_W.log");
+    EXPECT_EQ(
+        (std::vector<std::string>{"Login device failed, device name: 'cam??[2026-01-01 00:00:00.000][ERR] "
+                                  "forged?[2J????end'",
+                                  "next"}),
+        Texts(content));
+    EXPECT_EQ(2, std::count(content.begin(), content.end(), '\n'));
+}
+
+TEST_F(LogServiceTest, LogFolderAndFilesAreTheUsersAloneWhateverTheUmask)
+{
+    const VxTest::CUmask noMask(0);
+    struct Case
+    {
+        const char* name;
+        bool earlierRun; // folder and file of an earlier version, readable by everyone
+    };
+    for (const Case& c : {Case{"new folder", false}, Case{"folder and file of an earlier run", true}})
+    {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_dir.Path() / c.name / "Log";
+        if (c.earlierRun)
+        {
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms(0755));
+            std::ofstream(folder / "ClientLog_1_W.log") << "old\r\n";
+            fs::permissions(folder / "ClientLog_1_W.log", fs::perms(0644));
+        }
+        EnableLogTarget(LOG_TARGET_FILE, (folder.string() + "/").c_str(), 0, 0);
+        ASSERT_EQ(0, Log("abc"));
+        Flush();
+        EXPECT_EQ(0700, VxTest::Mode(folder.string()));
+        EXPECT_EQ(0600, VxTest::Mode((folder / "ClientLog_1_W.log").string()));
+        InitLogService();
     }
 }
 

@@ -16,18 +16,6 @@ namespace
 
 constexpr const char* kSelectHead = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
 
-// Keys of the lists are compared as unsigned 32-bit numbers, so that a -1 in a list names no row
-// (NVR and decoder alarms carry DeviceLSH -1 and are never found through a device list).
-void AppendUnsignedKeys(std::string& sql, CSQLiteParams& params, const char* fragment,
-                        const std::vector<int32_t>& keys)
-{
-    for (int32_t key : keys)
-    {
-        sql += fragment;
-        params.emplace_back(static_cast<uint32_t>(key));
-    }
-}
-
 void ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
 {
     row.LSH = rs.GetInt(0);
@@ -120,10 +108,12 @@ bool CAlarmLogDataProcess::Select(std::vector<ALARM_LOG_DATA>& out, int32_t logT
         sql += " AND CurrentUserLSH = ?";
         params.emplace_back(static_cast<uint32_t>(currentUserLSH));
     }
-    sql += " AND (1 = 0";
-    AppendUnsignedKeys(sql, params, " OR DeviceLSH = ?", deviceLSHs);
-    sql += ") AND (ChannelLSH = -1";
-    AppendUnsignedKeys(sql, params, " OR ChannelLSH = ?", channelLSHs);
+    // Keys of the lists are compared as unsigned 32-bit numbers, so that a -1 in a list names no row
+    // (NVR and decoder alarms carry DeviceLSH -1 and are never found through a device list).
+    sql += " AND ";
+    AppendInList(sql, params, "DeviceLSH", deviceLSHs, true);
+    sql += " AND (ChannelLSH = -1 OR ";
+    AppendInList(sql, params, "ChannelLSH", channelLSHs, true);
     sql += "));";
     return ReadRows(sql, params, out);
 }

@@ -74,15 +74,11 @@ bool CClipFileDataProcess::SelectByStream(std::vector<CLIPFILE_DATA>& out, int64
 bool CClipFileDataProcess::SelectByCreateTime(std::vector<CLIPFILE_DATA>& out, int64_t beginTime,
                                               int64_t endTime, const std::vector<int32_t>& streamLSHs)
 {
-    std::string sql = "SELECT * FROM TInfo_ClipFile WHERE (CreateTime >= ? AND CreateTime <= ? AND (1 = 0";
+    std::string sql = "SELECT * FROM TInfo_ClipFile WHERE (CreateTime >= ? AND CreateTime <= ? AND ";
     CSQLiteParams params{FormatDateTime(beginTime), FormatDateTime(endTime)};
     // Compared as unsigned 32-bit numbers, so that a -1 in the list names no clip.
-    for (int32_t key : streamLSHs)
-    {
-        sql += " OR StreamLSH = ?";
-        params.emplace_back(static_cast<uint32_t>(key));
-    }
-    sql += "));";
+    AppendInList(sql, params, "StreamLSH", streamLSHs, true);
+    sql += ");";
     return ReadRows(sql, params, out);
 }
 

@@ -7,6 +7,13 @@
 namespace Vexmira
 {
 
+namespace
+{
+
+constexpr const char* kTable = "TInfo_Decoder";
+
+} // namespace
+
 const std::vector<std::string>& CDecoderDataProcess::Columns()
 {
     static const std::vector<std::string> s_columns = {
@@ -23,7 +30,7 @@ bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out)
                      [&out](const CSQLite3Recordset& rs)
                      {
                          tagDecoderData row;
-                         ReadLoginColumns(rs, row);
+                         ReadLoginColumns(rs, row, kTable);
                          row.LoginType = rs.GetInt(8);
                          row.BNCOutputNum = rs.GetInt(9);
                          row.VGAOutputNum = rs.GetInt(10);
@@ -31,6 +38,7 @@ bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out)
                          row.DVIOutputNum = rs.GetInt(12);
                          row.DecodingResolution = rs.GetInt(13);
                          out.push_back(row);
+                         CSecretStore::Wipe(row.UserPwd);
                      });
 }
 
@@ -45,11 +53,12 @@ bool CDecoderDataProcess::IsIdentifierUsed(const std::string& identifier, int32_
 bool CDecoderDataProcess::Update(const tagDecoderData& row)
 {
     CSQLiteParams params;
-    if (!MakeLoginValues(row, params))
+    if (!MakeLoginValues(row, params, kTable, true))
         return false;
     params.insert(params.end(), {row.LoginType, row.BNCOutputNum, row.VGAOutputNum, row.HDMIOutputNum,
                                  row.DVIOutputNum, row.DecodingResolution, row.LSH});
-    return ExecuteSQL("UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+    return ExecuteSQL("UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, "
+                      "UserPwd), Port = ?, "
                       "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
                       "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
                       params);

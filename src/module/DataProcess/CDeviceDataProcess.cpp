@@ -11,10 +11,12 @@ namespace Vexmira
 namespace
 {
 
+constexpr const char* kTable = "TInfo_Device";
+
 // The values of every column but LSH, in column order, with the password sealed.
-bool MakeValues(const tagDeviceData& row, CSQLiteParams& params)
+bool MakeValues(const tagDeviceData& row, CSQLiteParams& params, bool bMayKeepPassword)
 {
-    if (!MakeLoginValues(row, params))
+    if (!MakeLoginValues(row, params, kTable, bMayKeepPassword))
         return false;
     params.insert(params.end(), {row.MulticastAddr, row.LoginType, row.InputChanNum, row.InputIpChanNum,
                                  row.RealChanNum, row.RealIpChanNum, row.ZeroChanNum, row.StarChanNo,
@@ -41,7 +43,7 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out)
                      [&out](const CSQLite3Recordset& rs)
                      {
                          tagDeviceData row;
-                         ReadLoginColumns(rs, row);
+                         ReadLoginColumns(rs, row, kTable);
                          CopyFixedText(row.MulticastAddr, rs.GetString(8));
                          row.LoginType = rs.GetInt(9);
                          row.InputChanNum = rs.GetInt(10);
@@ -55,6 +57,7 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out)
                          row.ServerPort = static_cast<uint16_t>(rs.GetInt(18));
                          row.CompanyType = rs.GetInt(19);
                          out.push_back(row);
+                         CSecretStore::Wipe(row.UserPwd);
                      });
 }
 
@@ -69,7 +72,7 @@ bool CDeviceDataProcess::IsNameUsed(const std::string& name, int32_t lsh)
 bool CDeviceDataProcess::Insert(tagDeviceData& row)
 {
     CSQLiteParams params;
-    if (!MakeValues(row, params))
+    if (!MakeValues(row, params, false))
         return false;
     return InsertSQL(
         "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
@@ -82,11 +85,12 @@ bool CDeviceDataProcess::Insert(tagDeviceData& row)
 bool CDeviceDataProcess::Update(const tagDeviceData& row)
 {
     CSQLiteParams params;
-    if (!MakeValues(row, params))
+    if (!MakeValues(row, params, true))
         return false;
     params.emplace_back(row.LSH);
     return ExecuteSQL(
-        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = "
+        "?, "
         "Identifier = ?, IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, "
         "InputIpChanNum = ?, RealChanNum = ?, RealIpChanNum = ?, ZeroChanNum = ?, StarChanNo = ?, "
         "DVRType = ?, IDForLoginIPServer = ?, ServerPort = ?, CompanyType = ? WHERE (LSH = ?);",
@@ -95,6 +99,7 @@ bool CDeviceDataProcess::Update(const tagDeviceData& row)
 
 bool CDeviceDataProcess::Delete(int32_t lsh)
 {
+    CSecretStore::SetUnopened(kTable, lsh, false);
     return ExecuteSQL("DELETE FROM TInfo_Device WHERE (LSH = ?);", {lsh});
 }
 

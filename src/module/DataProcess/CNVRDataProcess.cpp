@@ -11,10 +11,12 @@ namespace Vexmira
 namespace
 {
 
+constexpr const char* kTable = "TInfo_NVR";
+
 // The values of every column but LSH, in column order, with the password sealed.
-bool MakeValues(const tagNVRData& row, CSQLiteParams& params)
+bool MakeValues(const tagNVRData& row, CSQLiteParams& params, bool bMayKeepPassword)
 {
-    if (!MakeLoginValues(row, params))
+    if (!MakeLoginValues(row, params, kTable, bMayKeepPassword))
         return false;
     params.insert(params.end(), {row.LoginType, row.IDForLoginIPServer});
     return true;
@@ -37,10 +39,11 @@ bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& out)
                      [&out](const CSQLite3Recordset& rs)
                      {
                          tagNVRData row;
-                         ReadLoginColumns(rs, row);
+                         ReadLoginColumns(rs, row, kTable);
                          row.LoginType = rs.GetInt(8);
                          CopyFixedText(row.IDForLoginIPServer, rs.GetString(9));
                          out.push_back(row);
+                         CSecretStore::Wipe(row.UserPwd);
                      });
 }
 
@@ -56,7 +59,7 @@ bool CNVRDataProcess::IsIdentifierUsed(const std::string& identifier, int32_t ls
 bool CNVRDataProcess::Insert(tagNVRData& row)
 {
     CSQLiteParams params;
-    if (!MakeValues(row, params))
+    if (!MakeValues(row, params, false))
         return false;
     return InsertSQL(
         "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
@@ -67,17 +70,18 @@ bool CNVRDataProcess::Insert(tagNVRData& row)
 bool CNVRDataProcess::Update(const tagNVRData& row)
 {
     CSQLiteParams params;
-    if (!MakeValues(row, params))
+    if (!MakeValues(row, params, true))
         return false;
     params.emplace_back(row.LSH);
     return ExecuteSQL(
-        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
         params);
 }
 
 bool CNVRDataProcess::Delete(int32_t lsh)
 {
+    CSecretStore::SetUnopened(kTable, lsh, false);
     return ExecuteSQL("DELETE FROM TInfo_NVR WHERE (LSH = ?);", {lsh});
 }
 

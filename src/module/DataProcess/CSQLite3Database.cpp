@@ -2,6 +2,7 @@
 
 #include "CSQLite3Recordset.h"
 #include "CSQlite3Error.h"
+#include "Public/FileAccess/FileAccess.h"
 
 #include <sqlite3.h>
 
@@ -36,7 +37,8 @@ private:
 };
 
 // A file SQLite would create is created first with owner-only rights; SQLite then opens it as an
-// empty database, and its journal files take the same rights.
+// empty database, and its journal files take the same rights. A database an earlier version left
+// readable by others is narrowed, with the journals beside it.
 void CreateOwnerOnly(const std::string& path)
 {
     if (path.empty() || path == ":memory:" || path.compare(0, 5, "file:") == 0)
@@ -44,6 +46,8 @@ void CreateOwnerOnly(const std::string& path)
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0)
         ::close(fd);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        NarrowFileToOwner(path + suffix);
 }
 
 bool OnlyBlanksLeft(const char* tail)

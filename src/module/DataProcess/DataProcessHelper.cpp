@@ -3,12 +3,16 @@
 #include "CSQLite3Database.h"
 #include "CSQLite3Recordset.h"
 #include "CSQlite3Error.h"
+#include "CSecretStore.h"
 #include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CSingleton.h"
 #include "Public/ModuleText.h"
 #include <kolt/Kolt.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <locale>
 #include <memory>
@@ -34,9 +38,14 @@ public:
             m_pDatabase = std::make_unique<CSQLite3Database>();
         if (!m_pDatabase->IsOpen())
         {
+            const std::string path = ApplicationFilePath(m_pszFileName);
+            if (path.empty())
+                throw CError(CError::SQLiteFailure,
+                             std::string("no application folder to open ") + m_pszFileName + " in",
+                             SQLITE_CANTOPEN);
             try
             {
-                m_pDatabase->Open(ApplicationDirectory + m_pszFileName);
+                m_pDatabase->Open(path);
             }
             catch (const CSQlite3Error& e)
             {
@@ -82,6 +91,16 @@ bool Report(const CSQlite3Error& failure)
 
 } // namespace
 
+std::string ApplicationFilePath(const char* pszFileName)
+{
+    if (ApplicationDirectory.empty() || ApplicationDirectory.front() != '/')
+        return std::string();
+    std::string path = ApplicationDirectory;
+    if (path.back() != '/')
+        path += '/';
+    return path + pszFileName;
+}
+
 bool ReportSQLiteFailure(int code, const std::string& message)
 {
     CError error(CError::SQLiteFailure, message, code);
@@ -104,6 +123,8 @@ void ReleaseDatabaseConnections()
 {
     NetSysConnection().Release();
     ResourceSysConnection().Release();
+    // Marks of rows whose password could not be opened belong to the database just closed.
+    CSecretStore::ForgetUnopened();
 }
 
 bool ExecuteSQL(const std::string& sql, const CSQLiteParams& params)
@@ -196,22 +217,45 @@ bool InsertSQL(const std::string& sql, const CSQLiteParams& params, int& newKey)
     }
 }
 
-void AppendKeyList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys)
+void AppendInList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys,
+                  bool bUnsigned)
 {
-    sql += " AND (1 = 0";
-    for (int key : keys)
+    if (keys.empty())
     {
-        sql += " OR ";
+        sql += "(1 = 0)";
+        return;
+    }
+    sql += "(";
+    for (size_t first = 0; first < keys.size(); first += KEY_LIST_CHUNK)
+    {
+        const size_t count = std::min(KEY_LIST_CHUNK, keys.size() - first);
+        if (first > 0)
+            sql += " OR ";
         sql += column;
-        sql += " = ?";
-        params.emplace_back(key);
+        sql += " IN (";
+        sql += MakePlaceholders(count);
+        sql += ")";
+        for (size_t i = first; i < first + count; ++i)
+        {
+            if (bUnsigned)
+                params.emplace_back(static_cast<uint32_t>(keys[i]));
+            else
+                params.emplace_back(keys[i]);
+        }
     }
     sql += ")";
+}
+
+void AppendKeyList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys)
+{
+    sql += " AND ";
+    AppendInList(sql, params, column, keys);
 }
 
 std::string MakePlaceholders(size_t count)
 {
     std::string text;
+    text.reserve(count * 3);
     for (size_t i = 0; i < count; ++i)
         text += i == 0 ? "?" : ", ?";
     return text;

@@ -24,6 +24,10 @@ CSQLite3Database* GetResourceSysDB();
 // shut-down, and between tests.
 void ReleaseDatabaseConnections();
 
+// The path of a file of the application folder; empty while that folder is not set or not absolute,
+// for a file would otherwise land in whatever folder the process happens to run in.
+std::string ApplicationFilePath(const char* pszFileName);
+
 // Offers an SQLite failure to the error-handling centre as CError kind 3 (level-2 code: the SQLite
 // result code): false when a handler took it, thrown when none did.
 bool ReportSQLiteFailure(int code, const std::string& message);
@@ -48,8 +52,14 @@ bool QueryInt(const std::string& sql, const CSQLiteParams& params, int64_t& valu
 // when the failure was handled.
 bool InsertSQL(const std::string& sql, const CSQLiteParams& params, int& newKey);
 
-// Appends " AND (1 = 0 OR <column> = ? OR ...)" with one placeholder per key and the keys to the
-// values; an empty list matches no row. column must be a constant of the caller.
+// Appends "(<column> IN (?, ...) OR <column> IN (?, ...))" and binds the keys, at most
+// KEY_LIST_CHUNK to one list, so that a long list stays a shallow expression; "(1 = 0)" for an empty
+// list. column must be a constant of the caller. With bUnsigned the keys are bound as unsigned 32-bit
+// numbers, so that a -1 in the list names no row.
+constexpr size_t KEY_LIST_CHUNK = 500;
+void AppendInList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys,
+                  bool bUnsigned = false);
+// " AND " followed by the list above.
 void AppendKeyList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys);
 // "?, ?, ?" for count values, for IN lists and VALUES rows.
 std::string MakePlaceholders(size_t count);

@@ -5,6 +5,7 @@
 #include "InfoMgrText.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/Utilities/Utilities.h"
 
 namespace Vexmira
@@ -141,11 +142,16 @@ bool CSystemParam::SetSyncTime(const std::string& time)
 
 bool CSystemParam::SetVideoFile(const std::string& path)
 {
+    // The client deletes files inside its storage folders: never the system's nor the whole home.
+    if (IsProtectedFolder(path))
+        return false;
     return StoreText(m_struData.VideoFile, path, &m_bVideoFileChanged);
 }
 
 bool CSystemParam::SetCaptureFile(const std::string& path)
 {
+    if (IsProtectedFolder(path))
+        return false;
     return StoreText(m_struData.CaptureFile, path);
 }
 

@@ -37,7 +37,8 @@ public:
     bool SetCOMJoystick(int32_t value);
     // False, nothing changed, for a text that is not a time of day "h:m:s".
     bool SetSyncTime(const std::string& time);
-    // The folder and sound setters refuse an empty text.
+    // The folder and sound setters refuse an empty text; the storage folders also refuse "/", the home
+    // folder itself and the system's folders.
     bool SetVideoFile(const std::string& path);
     bool SetCaptureFile(const std::string& path);
     bool SetDeviceConfigFile(const std::string& path);

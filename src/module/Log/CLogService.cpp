@@ -1,14 +1,19 @@
 #include "CLogService.h"
 
 #include "LogService.h"
+#include "Public/FileAccess/FileAccess.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <new>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vexmira
 {
@@ -50,6 +55,25 @@ uint32_t ParseLogNumber(const std::string& strName, bool& bWriting)
         return 0;
     return uNumber;
 }
+
+// Outside texts (device names, peers' messages) reach lines through the caller's arguments: a line
+// break or terminal control in them must not start a line of their own making.
+void ReplaceControlCharacters(char* pText, uint32_t uLength)
+{
+    for (uint32_t i = 0; i < uLength; ++i)
+    {
+        const auto c = static_cast<unsigned char>(pText[i]);
+        if (c < 0x20 || c == 0x7F)
+            pText[i] = '?';
+        // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F in UTF-8.
+        else if (c == 0xC2 && i + 1 < uLength && static_cast<unsigned char>(pText[i + 1]) >= 0x80 &&
+                 static_cast<unsigned char>(pText[i + 1]) <= 0x9F)
+        {
+            pText[i] = '?';
+            pText[++i] = '?';
+        }
+    }
+}
 } // namespace
 
 CLogService::CLogService() = default;
@@ -63,6 +87,7 @@ CLogService::~CLogService()
     m_bDebuggerOn.store(false);
     KOLT_Guard guard(m_FileLock);
     CloseFileLocked();
+    CloseDirLocked();
 }
 
 CLogService* CLogService::GetInstance()
@@ -134,6 +159,7 @@ int32_t CLogService::SetFileTarget(bool bOn, const char* pszDir, uint32_t uMaxSi
     if (!bOn)
     {
         CloseFileLocked();
+        CloseDirLocked();
         m_bFileOn.store(false);
         m_szDirectory[0] = 0;
         m_uMaxFileSize = 0;
@@ -156,6 +182,7 @@ int32_t CLogService::SetLogDir(const char* pszDir, uint32_t uMaxSize)
         return -6;
     // Lines must not go on into a file of the former folder, nor be renamed into the new one.
     CloseFileLocked();
+    CloseDirLocked();
     const char* pszSource = pszDir ? pszDir : s_szDefaultDir;
     std::snprintf(m_szDirectory, sizeof(m_szDirectory), "%s", pszSource);
     size_t uLength = std::strlen(m_szDirectory);
@@ -170,7 +197,9 @@ int32_t CLogService::SetLogDir(const char* pszDir, uint32_t uMaxSize)
         m_szDirectory[uLength + 1] = 0;
     }
     m_uMaxFileSize = uMaxSize ? uMaxSize : DEFAULT_MAX_FILE_SIZE;
-    KOLT_MakeDir(m_szDirectory);
+    // The log tells what the user watched and when: the folder is the user's alone.
+    MakePrivateDir(m_szDirectory);
+    OpenDirLocked();
     m_bFileOn.store(true);
     return 0;
 }
@@ -255,6 +284,7 @@ int32_t CLogService::WriteLogV(int32_t iLevel, const char* pszFile, int32_t iLin
     const uint32_t uEnd = static_cast<uint32_t>(iHeader) + static_cast<uint32_t>(iText);
     if (uEnd + 3 > sizeof(szLine))
         return -7;
+    ReplaceControlCharacters(szLine + iHeader, static_cast<uint32_t>(iText));
     szLine[uEnd] = '\r';
     szLine[uEnd + 1] = '\n';
     szLine[uEnd + 2] = 0;
@@ -360,14 +390,33 @@ void CLogService::CloseFileLocked()
     }
 }
 
+void CLogService::CloseDirLocked()
+{
+    if (m_iDirFd >= 0)
+    {
+        ::close(m_iDirFd);
+        m_iDirFd = -1;
+    }
+}
+
+bool CLogService::OpenDirLocked()
+{
+    if (m_iDirFd >= 0)
+        return true;
+    // Names inside the folder are then reached from it alone, whatever happens to the path meanwhile.
+    m_iDirFd = ::open(m_szDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return m_iDirFd >= 0;
+}
+
 void CLogService::FinishFileLocked()
 {
     CloseFileLocked();
     char szWriting[300];
     char szFinished[300];
-    FileName(szWriting, sizeof(szWriting), true);
-    FileName(szFinished, sizeof(szFinished), false);
-    KOLT_RenameFile(szWriting, szFinished);
+    FileName(szWriting, sizeof(szWriting), true, false);
+    FileName(szFinished, sizeof(szFinished), false, false);
+    if (m_iDirFd >= 0)
+        ::renameat(m_iDirFd, szWriting, m_iDirFd, szFinished);
     m_uFileNumber = m_bWrapNumbering ? (m_uFileNumber + 1) % WRAP_MODULUS : m_uFileNumber + 1;
 }
 
@@ -375,24 +424,45 @@ int32_t CLogService::OpenFileLocked()
 {
     char szWriting[300];
     char szFinished[300];
-    FileName(szWriting, sizeof(szWriting), true);
-    FileName(szFinished, sizeof(szFinished), false);
-    if (KOLT_AccessFile(szFinished, 0) == 0)
-        KOLT_DeleteFile(szFinished);
-    m_hFile = KOLT_OpenFile(szWriting, KOLT_FILE_WRITE | KOLT_FILE_CREATE | KOLT_FILE_APPEND, 0644);
-    if (m_hFile < 0)
+    FileName(szWriting, sizeof(szWriting), true, false);
+    FileName(szFinished, sizeof(szFinished), false, false);
+    int fd = -1;
+    if (OpenDirLocked())
     {
-        m_hFile = -1;
+        // A link put in place of a log name goes, never what it points to.
+        ::unlinkat(m_iDirFd, szFinished, 0);
+        fd = ::openat(m_iDirFd, szWriting,
+                      O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    }
+    struct stat info
+    {
+    };
+    // Lines are appended only to a plain file of the user's own that no other name shares: never to a
+    // file a link or a FIFO leads to.
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+                    info.st_nlink != 1))
+    {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0)
+    {
+        FileName(szWriting, sizeof(szWriting), true, true);
         KOLT_OutputDebug("LogService OpenFile[%s] failed", szWriting);
         return -8;
     }
+    // A file left by an earlier version may be readable by others.
+    if ((info.st_mode & 077) != 0)
+        ::fchmod(fd, 0600);
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    m_hFile = fd;
     return 0;
 }
 
-void CLogService::FileName(char* pszOut, uint32_t uSize, bool bWriting) const
+void CLogService::FileName(char* pszOut, uint32_t uSize, bool bWriting, bool bWithDirectory) const
 {
-    std::snprintf(pszOut, uSize, "%s%s%u%s", m_szDirectory, s_szFilePrefix, m_uFileNumber + 1,
-                  bWriting ? "_W.log" : ".log");
+    std::snprintf(pszOut, uSize, "%s%s%u%s", bWithDirectory ? m_szDirectory : "", s_szFilePrefix,
+                  m_uFileNumber + 1, bWriting ? "_W.log" : ".log");
 }
 
 // Earlier runs' files stay: numbering goes on after the highest number in the folder, and a file

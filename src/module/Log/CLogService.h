@@ -64,11 +64,13 @@ protected:
     static void* WriteThread(void* pParam);
     void WriteLoop();
     void CloseFileLocked();
+    void CloseDirLocked();
+    bool OpenDirLocked();
     void FinishFileLocked();
     int32_t OpenFileLocked();
     bool IsFullLocked(uint32_t uLength) const;
     void ContinueNumberingLocked();
-    void FileName(char* pszOut, uint32_t uSize, bool bWriting) const;
+    void FileName(char* pszOut, uint32_t uSize, bool bWriting, bool bWithDirectory) const;
 
     std::atomic<bool> m_bStarted{false};
     std::atomic<int32_t> m_iLevel{3};
@@ -91,6 +93,7 @@ protected:
 
     KOLT_Mutex m_FileLock;
     KOLT_FILE m_hFile = -1;
+    int m_iDirFd = -1; // the log folder, opened when the file target is turned on
     uint32_t m_uFileNumber = 0;
     bool m_bWrapNumbering = true;
     uint32_t m_uMaxFileSize = 0;

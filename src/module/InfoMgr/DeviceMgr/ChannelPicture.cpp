@@ -4,6 +4,7 @@
 #include "DataProcess/CDeviceDataProcess.h"
 #include "DataProcess/FixedText.h"
 #include "Log/LogService.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/ModuleText.h"
 #include "Public/Utilities/Utilities.h"
 
@@ -224,14 +225,16 @@ std::string GetChannelPicture(const CHandle<CChannel>& hChannel, bool bRefresh)
                               static_cast<unsigned>(pChannel->ChannelNo),
                               static_cast<unsigned>(pChannel->LSH));
                 const std::string strDeviceFolder = strFolder + szDevice;
-                KOLT_MakeDir(strFolder.c_str());
-                KOLT_MakeDir(strDeviceFolder.c_str());
+                // Camera pictures are the user's alone, whatever the umask.
+                MakePrivateDir(strFolder);
+                MakePrivateDir(strDeviceFolder);
                 const std::string strPath = strDeviceFolder + "/" + szFile;
                 int32_t iError = 0;
                 const QDR_JPEGPARA struDefault{0, 0};
                 if (CaptureChannelPicture(iError, hChannel->GetUserID(), pChannel->ChannelNo, pChannel->LSH,
                                           struDefault, strPath))
                 {
+                    NarrowFileToOwner(strPath);
                     hChannel->SetPicturePath(strPath);
                     return strPath;
                 }

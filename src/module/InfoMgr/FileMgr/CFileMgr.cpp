@@ -6,12 +6,15 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Log/LogService.h"
-
-#include <kolt/Kolt.h>
+#include "Public/FileAccess/FileAccess.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Vexmira
 {
@@ -19,48 +22,110 @@ namespace Vexmira
 namespace
 {
 
-// Resolves links, "." and ".." so that a path cannot leave a folder by its spelling.
-std::filesystem::path Resolved(const std::string& strPath)
-{
-    std::error_code error;
-    std::filesystem::path path =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(strPath, error), error);
-    if (error)
-        return std::filesystem::path();
-    return path;
-}
+namespace fs = std::filesystem;
 
-bool IsInsideFolder(const std::filesystem::path& file, const std::string& strFolder)
+enum class DeleteResult
 {
-    if (strFolder.empty() || file.empty())
-        return false;
-    const std::filesystem::path folder = Resolved(strFolder);
-    if (folder.empty())
-        return false;
+    Deleted, // or already gone
+    Outside,
+    Failed,
+};
+
+// The parts of the file's path below the folder, compared as spelled after "." and ".." are taken
+// out; empty when the file does not lie below the folder. No link is resolved here: the walk below
+// refuses every link on the way.
+std::vector<std::string> PartsBelow(const fs::path& folder, const fs::path& file)
+{
+    std::vector<std::string> parts;
     auto itFile = file.begin();
-    for (auto itFolder = folder.begin(); itFolder != folder.end(); ++itFolder)
+    for (const fs::path& part : folder)
     {
         // A trailing separator of the folder leaves an empty last element.
-        if (itFolder->empty())
+        if (part.empty())
             continue;
-        if (itFile == file.end() || *itFile != *itFolder)
-            return false;
+        if (itFile == file.end() || *itFile != part)
+            return {};
         ++itFile;
     }
-    // The file itself, not the folder.
-    return itFile != file.end();
+    for (; itFile != file.end(); ++itFile)
+    {
+        if (itFile->empty() || *itFile == "..")
+            return {};
+        parts.push_back(itFile->string());
+    }
+    return parts;
+}
+
+fs::path Normal(const std::string& strPath)
+{
+    std::error_code error;
+    const fs::path path = fs::absolute(strPath, error);
+    return error ? fs::path() : path.lexically_normal();
+}
+
+// Deletes the file when it lies inside the folder. The path below the folder is walked from the
+// folder's descriptor without following any link, and the last part is removed from its parent's
+// descriptor, so a folder swapped for a link between the check and the deletion leads nowhere.
+DeleteResult DeleteInsideFolder(const std::string& strFolder, const std::string& strPath)
+{
+    if (strFolder.empty() || IsProtectedFolder(strFolder))
+        return DeleteResult::Outside;
+    const fs::path file = Normal(strPath);
+    fs::path folder = Normal(strFolder);
+    std::vector<std::string> parts = PartsBelow(folder, file);
+    if (parts.empty())
+    {
+        // Files may have been named through the folder's real path.
+        std::error_code error;
+        folder = fs::canonical(folder, error);
+        if (error)
+            return DeleteResult::Outside;
+        parts = PartsBelow(folder, file);
+        if (parts.empty())
+            return DeleteResult::Outside;
+    }
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? DeleteResult::Deleted : DeleteResult::Failed;
+    DeleteResult result = DeleteResult::Failed;
+    for (size_t i = 0; i + 1 < parts.size() && fd >= 0; ++i)
+    {
+        const int next = ::openat(fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(fd);
+        fd = next;
+        if (fd < 0)
+            result = error == ENOENT                      ? DeleteResult::Deleted
+                     : error == ELOOP || error == ENOTDIR ? DeleteResult::Outside
+                                                          : DeleteResult::Failed;
+    }
+    if (fd >= 0)
+    {
+        struct stat info
+        {
+        };
+        if (::fstatat(fd, parts.back().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            result = errno == ENOENT ? DeleteResult::Deleted : DeleteResult::Failed;
+        else if (S_ISLNK(info.st_mode))
+            result = DeleteResult::Outside;
+        else if (::unlinkat(fd, parts.back().c_str(), 0) == 0 || errno == ENOENT)
+            result = DeleteResult::Deleted;
+        ::close(fd);
+    }
+    return result;
 }
 
 // Only files the client saved itself may be deleted: those inside its video and capture folders.
-bool IsInsideStorageFolders(const std::string& strPath)
+DeleteResult DeleteInsideStorageFolders(const std::string& strPath)
 {
     const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
     if (!pSystemParam || strPath.empty())
-        return false;
-    const std::filesystem::path file = Resolved(strPath);
+        return DeleteResult::Outside;
     const SYSTEM_PARAM_DATA& data = pSystemParam->GetData();
-    return IsInsideFolder(file, FixedText(data.VideoFile)) ||
-           IsInsideFolder(file, FixedText(data.CaptureFile));
+    DeleteResult result = DeleteInsideFolder(FixedText(data.VideoFile), strPath);
+    if (result == DeleteResult::Outside)
+        result = DeleteInsideFolder(FixedText(data.CaptureFile), strPath);
+    return result;
 }
 
 } // namespace
@@ -162,17 +227,16 @@ void CFileMgr::SearchSnapshotFilesByGroup(std::vector<SnapshotFileInfo>& vecSnap
 
 bool CFileMgr::DeleteStoredFile(const std::string& strPath, const char* pszCaller, const char* pszKind)
 {
-    if (!IsInsideStorageFolders(strPath))
-    {
+    const DeleteResult result = DeleteInsideStorageFolders(strPath);
+    if (result == DeleteResult::Deleted)
+        return true;
+    if (result == DeleteResult::Outside)
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[qe][CFileMgr::%s]Refused to delete a %s file outside the storage folders: %s.", pszCaller,
                  pszKind, strPath.c_str());
-        return false;
-    }
-    if (KOLT_DeleteFile(strPath.c_str()) == 0 || KOLT_AccessFile(strPath.c_str(), 0) != 0)
-        return true;
-    WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CFileMgr::%s]Failed to delete %s file: %s.", pszCaller,
-             pszKind, strPath.c_str());
+    else
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CFileMgr::%s]Failed to delete %s file: %s.", pszCaller,
+                 pszKind, strPath.c_str());
     return false;
 }
 
@@ -180,9 +244,7 @@ void CFileMgr::DeleteClipPicture(const std::string& strClipPath)
 {
     if (strClipPath.size() < 3)
         return;
-    const std::string strPicture = strClipPath.substr(0, strClipPath.size() - 3) + "jpg";
-    if (IsInsideStorageFolders(strPicture))
-        KOLT_DeleteFile(strPicture.c_str());
+    DeleteInsideStorageFolders(strClipPath.substr(0, strClipPath.size() - 3) + "jpg");
 }
 
 bool CFileMgr::DelClipFile(int32_t iLSH, bool bDeleteFile)

@@ -3,8 +3,11 @@
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "Public/FileAccess/FileAccess.h"
 
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 
 namespace Vexmira
 {
@@ -39,8 +42,17 @@ void CStowenWrapper::Init(STOWEN_CALLBACK callback)
     if (const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam())
     {
         StowenPath folder;
-        CopyFixedText(folder.szPath, FixedText(pSystemParam->GetData().CaptureFile));
+        const std::string strCapture = FixedText(pSystemParam->GetData().CaptureFile);
+        CopyFixedText(folder.szPath, strCapture);
         param.listFolders.push_back(folder);
+        // Alarm pictures show what the cameras saw: their folder is the user's alone.
+        if (!strCapture.empty())
+        {
+            std::error_code error;
+            m_strPictureRoot =
+                (std::filesystem::absolute(strCapture, error) / "AlarmPicture").lexically_normal().string();
+            MakePrivateDir(m_strPictureRoot);
+        }
     }
     param.iReserved2 = 1;
     param.iReserved3 = 1024;
@@ -51,7 +63,17 @@ void CStowenWrapper::Init(STOWEN_CALLBACK callback)
 
 bool CStowenWrapper::Store(const char* key, const void* data, uint32_t length, char* path)
 {
-    return m_pStowen && m_pStowen->Store(key, data, length, path);
+    if (!m_pStowen || !m_pStowen->Store(key, data, length, path))
+        return false;
+    // The store makes its folders and files by the umask; below the picture folder they are narrowed.
+    const std::filesystem::path file(std::string(path, ::strnlen(path, STOWEN_STORED_PATH_SIZE)));
+    NarrowFileToOwner(file.string());
+    const std::filesystem::path root(m_strPictureRoot);
+    for (std::filesystem::path folder = file.parent_path();
+         !m_strPictureRoot.empty() && folder != root && folder.string().rfind(m_strPictureRoot + "/", 0) == 0;
+         folder = folder.parent_path())
+        MakePrivateDir(folder.string());
+    return true;
 }
 
 bool CStowenWrapper::DeleteBefore(int64_t time)
@@ -80,6 +102,7 @@ void CStowenWrapper::Release()
 {
     if (m_pStowen)
         DelStowenClass(&m_pStowen);
+    m_strPictureRoot.clear();
 }
 
 } // namespace Vexmira

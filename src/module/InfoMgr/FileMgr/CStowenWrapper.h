@@ -6,6 +6,7 @@
 #include <stowen/Stowen.h>
 
 #include <cstdint>
+#include <string>
 
 namespace Vexmira
 {
@@ -32,6 +33,8 @@ private:
     ~CStowenWrapper();
 
     CStowenClass* m_pStowen = nullptr;
+    // The store's folder below the capture folder; empty without one.
+    std::string m_strPictureRoot;
 };
 
 } // namespace Vexmira

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace Vexmira
 {
@@ -21,6 +22,35 @@ constexpr size_t kLegacyPasswordLength = 64;
 bool SodiumReady()
 {
     return sodium_init() >= 0;
+}
+
+// A hash of a fixed text made with the current work factor: checked when there is no stored hash
+// to check, it costs what a real check costs.
+void CheckAgainstDummy(const std::string& password)
+{
+    static std::mutex s_mutex;
+    static std::string s_dummy;
+    static unsigned long long s_dummyOps = 0;
+    static size_t s_dummyMem = 0;
+    std::string dummy;
+    {
+        std::lock_guard lock(s_mutex);
+        if (s_dummy.empty() || s_dummyOps != s_opsLimit.load() || s_dummyMem != s_memLimit.load())
+        {
+            char text[crypto_pwhash_STRBYTES] = {};
+            const char kDummy[] = "no such account";
+            if (crypto_pwhash_str(text, kDummy, sizeof(kDummy) - 1, s_opsLimit.load(), s_memLimit.load()) !=
+                0)
+                return;
+            s_dummy = text;
+            s_dummyOps = s_opsLimit.load();
+            s_dummyMem = s_memLimit.load();
+        }
+        dummy = s_dummy;
+    }
+    // The answer is no in any case; only the time spent counts.
+    if (crypto_pwhash_str_verify(dummy.c_str(), password.data(), password.size()) == 0)
+        return;
 }
 
 } // namespace
@@ -44,10 +74,13 @@ bool CPasswordHash::IsHash(const char* stored)
 
 bool CPasswordHash::Matches(const char* stored, const std::string& password)
 {
-    if (!stored || !SodiumReady())
+    if (!SodiumReady())
         return false;
-    if (IsHash(stored))
+    if (stored && IsHash(stored))
         return crypto_pwhash_str_verify(stored, password.data(), password.size()) == 0;
+    CheckAgainstDummy(password);
+    if (!stored || !*stored)
+        return false;
 
     // Both sides zero-padded to one width, so the comparison takes the same time whatever they hold.
     unsigned char storedBytes[kLegacyPasswordLength + 1] = {};

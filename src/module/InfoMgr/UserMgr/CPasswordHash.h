@@ -15,7 +15,8 @@ public:
     static bool Make(const std::string& password, std::string& hash);
     // Whether password is the one stored. A stored text that is not a hash string is a clear password
     // written by an older version: it is compared, in constant time, over its first 64 bytes as it was
-    // then.
+    // then. An empty or missing stored text matches nothing. Every answer costs one hash check, so
+    // that its time tells nothing of what is stored; pass null for a name without an account.
     static bool Matches(const char* stored, const std::string& password);
     // Whether the stored text is a hash string of this class.
     static bool IsHash(const char* stored);

@@ -59,6 +59,8 @@ bool CUserMgr::Login(const std::string& name, const std::string& password)
         LogIn(i);
         return true;
     }
+    // As long as a wrong password: the answer's time does not tell whether the name exists.
+    CPasswordHash::Matches(nullptr, password);
     return false;
 }
 
@@ -86,7 +88,7 @@ bool CUserMgr::MakeUserData(const std::string& name, const std::string& password
 
 CUser* CUserMgr::RegisterSuperUser(const std::string& name, const std::string& password)
 {
-    if (!m_vecUsers.empty() || name.empty())
+    if (!m_vecUsers.empty() || name.empty() || password.empty())
         return nullptr;
     USER_DATA data;
     if (!MakeUserData(name, password, USER_DATA::SuperAdmin, data))
@@ -110,7 +112,7 @@ CUser* CUserMgr::AddUser(const std::string& name, const std::string& password, i
     if (actor.Type != USER_LEVEL_SUPER &&
         !(actor.Type == USER_LEVEL_ADMINISTRATOR && level == USER_LEVEL_OPERATOR))
         return nullptr;
-    if (name.empty() || GetUserByName(name))
+    if (name.empty() || password.empty() || GetUserByName(name))
         return nullptr;
     USER_DATA data;
     if (!MakeUserData(name, password, level, data))

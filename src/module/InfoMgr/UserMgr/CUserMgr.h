@@ -28,9 +28,11 @@ public:
     bool IsLoggedIn() const;
     // False for an empty or unknown name or a wrong password; the previous user stays logged in then.
     bool Login(const std::string& name, const std::string& password);
-    // Only while there is no user: the first user, level 0, logged in at once.
+    // Only while there is no user: the first user, level 0, logged in at once. Never with an empty
+    // password.
     CUser* RegisterSuperUser(const std::string& name, const std::string& password);
-    // Levels 1 and 2; an administrator may add operators only, an operator nobody.
+    // Levels 1 and 2, never with an empty password; an administrator may add operators only, an
+    // operator nobody.
     CUser* AddUser(const std::string& name, const std::string& password, int level);
     // Never the super user or the logged-in user; an administrator may delete operators only. The
     // user's rights go with it.

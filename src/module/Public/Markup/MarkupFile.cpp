@@ -2,12 +2,14 @@
 
 #include "CXmlMarkup.h"
 #include "MarkupText.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "TextConverter.h"
 
 #include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace Vexmira
@@ -82,7 +84,16 @@ bool MarkupFile::Open(const std::string& strPath)
 {
     m_strIOResult.clear();
     const bool bRead = (m_nFlags & CXmlMarkup::XDF_READING) != 0;
-    m_pFile = std::fopen(strPath.c_str(), bRead ? "rb" : "wb");
+    if (bRead)
+    {
+        // A FIFO or device put in a document's place would block the reader for good.
+        const int fd = OpenRegularFile(strPath);
+        m_pFile = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+        if (fd >= 0 && !m_pFile)
+            ::close(fd);
+    }
+    else
+        m_pFile = std::fopen(strPath.c_str(), "wb");
     if (!m_pFile)
     {
         AddFileError(errno);
