@@ -195,13 +195,19 @@ TEST_F(CFileMgrTest, FolderSwappedForALinkDuringADeleteNeverLeadsOutside)
         Touch(strOutside);
         fs::create_directory_symlink(m_strAppDir + "/Other", strParked);
         std::atomic<bool> bStop{false};
+        std::atomic<int> iSwaps{0};
         // Swaps the folder and the link as fast as it can while the delete runs.
         std::thread swapper(
             [&]
             {
                 while (!bStop.load())
+                {
                     ::renameat2(AT_FDCWD, strInside.c_str(), AT_FDCWD, strParked.c_str(), RENAME_EXCHANGE);
+                    ++iSwaps;
+                }
             });
+        while (iSwaps.load() < 10)
+            std::this_thread::yield();
         Files()->DelClipFileByPath(strInside + "/clip.jpg", true);
         bStop = true;
         swapper.join();

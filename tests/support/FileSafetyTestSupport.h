@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <future>
 #include <string>
@@ -42,6 +43,8 @@ inline int Mode(const std::string& strPath)
 inline bool ReturnsWithin(std::chrono::milliseconds limit, const std::function<void()>& call,
                           const std::string& strFifo)
 {
+    // A writer released by the read end closing again must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::packaged_task<void()> task(call);
     std::future<void> done = task.get_future();
     std::thread worker(std::move(task));
