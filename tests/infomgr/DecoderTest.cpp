@@ -306,6 +306,56 @@ TEST_F(DecoderTest, DecodersWithoutTheDecoderAbilityBuildTheirOutputsOtherwise)
     }
 }
 
+TEST_F(DecoderTest, HostileAbilityAnswersMakeNoMoreOutputsThanTheAnswerDescribes)
+{
+    // Six slot entries of BNC outputs, each claiming 255 outputs.
+    std::vector<uint8_t> slotEntries(8 + 6 * 160, 0);
+    slotEntries[4] = 6;
+    for (size_t e = 0; e < 6; ++e)
+    {
+        slotEntries[8 + e * 160] = 0;       // kind: BNC
+        slotEntries[8 + e * 160 + 2] = 255; // outputs
+        slotEntries[8 + e * 160 + 4] = static_cast<uint8_t>(1 + 8 * e);
+    }
+    struct Case
+    {
+        const char* m_pName;
+        int m_iType;
+        std::vector<uint8_t> m_vecBytes;
+        int32_t m_iBNC;
+        int32_t m_iVGA;
+        int32_t m_iHDMI;
+        int32_t m_iDVI;
+    };
+    const Case cases[] = {
+        // VGA, HDMI and DVI at their division arrays, BNC at the numbers between VGA and HDMI.
+        {"decoder ability of all 0xFF", 27, std::vector<uint8_t>(276, 0xFF), 16, 8, 4, 4},
+        {"slot entries of unknown kind", 201, std::vector<uint8_t>(1032, 0xFF), 0, 0, 0, 0},
+        {"slot entries of 255 outputs", 201, slotEntries, 48, 0, 0, 0},
+    };
+    int iAddress = 70;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_pName);
+        const std::string address = "192.0.2." + std::to_string(iAddress++);
+        QuadrelSim::DeviceSetup setup = WorldDecoder(address, c.m_iType, std::string("DEC-") + c.m_pName);
+        setup.abilityBytes = c.m_vecBytes;
+        ASSERT_GT(QuadrelSim::AddDevice(setup), 0);
+        const int32_t lsh = SeedDecoder(c.m_pName, address);
+        CHandle<CDecoder> decoder = Load(lsh);
+        ASSERT_TRUE(decoder->Login());
+        const tagDecoderData stored = StoredDecoder(lsh);
+        EXPECT_EQ(c.m_iBNC, stored.BNCOutputNum);
+        EXPECT_EQ(c.m_iVGA, stored.VGAOutputNum);
+        EXPECT_EQ(c.m_iHDMI, stored.HDMIOutputNum);
+        EXPECT_EQ(c.m_iDVI, stored.DVIOutputNum);
+        const size_t outputs = static_cast<size_t>(c.m_iBNC + c.m_iVGA + c.m_iHDMI + c.m_iDVI);
+        EXPECT_EQ(outputs, MemoryOutputs(decoder).size());
+        EXPECT_EQ(outputs, StoredOutputs(lsh).size());
+        decoder->Logout();
+    }
+}
+
 TEST_F(DecoderTest, DevicesThatAreNoDecoderAreLoggedOutAgain)
 {
     struct Case

@@ -391,3 +391,53 @@ TEST_F(CDeviceFixture, RefreshFollowsChannelsTheDeviceTurnsOff)
     hDevice->Logout();
     EXPECT_FALSE(hDevice->RefreshDevice());
 }
+
+TEST_F(CDeviceFixture, StoredChannelCountsOutsideAByteAreClampedAtLoad)
+{
+    struct Case
+    {
+        const char* name;
+        bool withRows;   // the device logged in once and has its channel rows
+        const char* sql; // what was stored by hand or by another program
+        int32_t input;   // InputChanNum read back
+        int32_t start;   // StarChanNo read back
+        bool login;      // logged in afterwards (255 channels would only make the test slow)
+    };
+    const Case cases[] = {
+        {"negative count, no rows", false, "InputChanNum = -3", 0, 1, true},
+        {"negative count over rows", true, "InputChanNum = -3", 0, 1, true},
+        {"huge count", false, "InputChanNum = 2147483647", 255, 1, false},
+        {"count that wraps to -3 as 32 bits", true, "InputChanNum = 4294967293", 255, 1, false},
+        {"huge start channel", false, "StarChanNo = 2147483647, InputChanNum = 1", 1, 255, true},
+    };
+    int iAddress = 60;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string strAddress = "192.0.2." + std::to_string(iAddress++);
+        const int id = AddWorld(EncoderSetup(strAddress));
+        CHandle<CDevice> hDevice = AddByAddress(c.name, strAddress);
+        ASSERT_FALSE(hDevice.IsEmpty());
+        const int32_t iLSH = hDevice->GetInfo()->LSH;
+        if (c.withRows)
+        {
+            ASSERT_TRUE(hDevice->Login());
+            hDevice->Logout();
+            // The next login reports other counts, so the list is reconciled with the stored ones.
+            ASSERT_TRUE(QuadrelSim::SetChannelCounts(id, 2, 1, 0));
+        }
+        ASSERT_TRUE(ExecuteSQL(std::string("UPDATE TInfo_Device SET ") + c.sql + " WHERE LSH = ?;", {iLSH}));
+        Manager()->Clear();
+        Manager()->Init();
+        hDevice = Manager()->GetDeviceByLSH(iLSH);
+        ASSERT_FALSE(hDevice.IsEmpty());
+        EXPECT_EQ(c.input, hDevice->GetInfo()->InputChanNum);
+        EXPECT_EQ(c.start, hDevice->GetInfo()->StarChanNo);
+        if (c.login)
+        {
+            EXPECT_NO_THROW(EXPECT_TRUE(hDevice->Login()));
+            EXPECT_EQ(Describe(hDevice), Describe(ChannelRows(iLSH)));
+            hDevice->Logout();
+        }
+    }
+}

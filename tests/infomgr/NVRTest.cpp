@@ -5,6 +5,9 @@
 
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CChannelDataProcess.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/DataProcessHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,23 @@ TEST_F(NVRTest, RowsSurviveARestartAndTheIPServerRowKeepsItsFields)
     EXPECT_STREQ("192.0.2.99", remote->IPServerAddr);
     EXPECT_EQ(CNVR::LOGIN_BY_IP_SERVER, remote->LoginType);
     EXPECT_STREQ("SN-REMOTE", remote->IDForLoginIPServer);
+}
+
+TEST_F(NVRTest, StartUpSealsPasswordsAnOlderVersionLeftClear)
+{
+    m_pMgr->Release();
+    int lsh = -1;
+    ASSERT_TRUE(InsertSQL("INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port) VALUES "
+                          "('Old', '192.0.2.40', 'admin', 'left clear', 8000);",
+                          {}, lsh));
+    m_pMgr->Init();
+    std::string stored;
+    ASSERT_TRUE(QueryRows("SELECT UserPwd FROM TInfo_NVR WHERE (LSH = ?);", {lsh},
+                          [&stored](const CSQLite3Recordset& rs) { stored = rs.GetString(0); }));
+    EXPECT_TRUE(CSecretStore::IsCurrentForm(stored)) << stored;
+    const CHandle<CNVR> nvr = m_pMgr->GetNVRByLSH(lsh);
+    ASSERT_FALSE(nvr.IsEmpty());
+    EXPECT_STREQ("left clear", nvr->GetInfo()->UserPwd);
 }
 
 TEST_F(NVRTest, ModifyKeepsNamesAndAddressesUnique)

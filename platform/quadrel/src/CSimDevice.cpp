@@ -232,6 +232,20 @@ std::string CSimDevice::ChannelName(int channel) const
 
 void CSimDevice::FillDeviceInfo(QDR_DEVICEINFO_V30& info) const
 {
+    FillOwnDeviceInfo(info);
+    const std::vector<uint8_t>& bytes = m_struSetup.loginReplyBytes;
+    if (!bytes.empty())
+        std::memcpy(&info, bytes.data(), std::min(sizeof(info), bytes.size()));
+}
+
+void CSimDevice::LayHostileBytes(std::vector<uint8_t>* answer) const
+{
+    const std::vector<uint8_t>& bytes = m_struSetup.abilityBytes;
+    std::copy_n(bytes.begin(), std::min(bytes.size(), answer->size()), answer->begin());
+}
+
+void CSimDevice::FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const
+{
     std::memset(&info, 0, sizeof(info));
     CopyText(reinterpret_cast<char*>(info.serialNumber), sizeof(info.serialNumber), m_struSetup.serial, true);
     info.alarmInCount = static_cast<uint8_t>(m_struSetup.alarmInCount);
@@ -298,6 +312,7 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         for (int i = 0; i < m_struSetup.dviOutputs; ++i)
             PutDivisions(a.dviDivisions[i], sizeof(a.dviDivisions[i]), m_struSetup.dviDivisions);
         AnswerWith(a, answer);
+        LayHostileBytes(answer);
         return QDR_ERR_NONE;
     }
     if (type == QDR_ABILITY_SLOT_DECODER && decoder && t == 201)
@@ -318,6 +333,7 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
                 PutDivisions(entry.divisions[j], sizeof(entry.divisions[j]), slot.divisions);
         }
         AnswerWith(a, answer);
+        LayHostileBytes(answer);
         return QDR_ERR_NONE;
     }
     if (type == QDR_ABILITY_PICTURE_SIZE && HasVideo() && m_struSetup.pictureAbility)

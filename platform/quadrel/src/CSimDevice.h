@@ -53,6 +53,9 @@ public:
     int ChangeClients(int delta);
 
 private:
+    void FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const;
+    void LayHostileBytes(std::vector<uint8_t>* answer) const;
+
     int m_iId;
     DeviceSetup m_struSetup;
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_mapBlocks;

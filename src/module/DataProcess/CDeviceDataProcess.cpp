@@ -3,6 +3,7 @@
 #include "CSQLite3Recordset.h"
 #include "DataProcessHelper.h"
 #include "FixedText.h"
+#include "Log/LogService.h"
 #include "LoginRowFields.h"
 
 namespace Vexmira
@@ -22,6 +23,21 @@ bool MakeValues(const tagDeviceData& row, CSQLiteParams& params, bool bMayKeepPa
                                  row.RealChanNum, row.RealIpChanNum, row.ZeroChanNum, row.StarChanNo,
                                  row.DVRType, row.IDForLoginIPServer, row.ServerPort, row.CompanyType});
     return true;
+}
+
+// Channel counts and the start channel are bytes in every device reply; a stored value outside
+// 0..255 was not written by the program and would index the channel list or size it without bound.
+int32_t StoredByte(const CSQLite3Recordset& rs, int column, const tagDeviceData& row)
+{
+    const int64_t stored = rs.GetInt64(column);
+    if (stored >= 0 && stored <= 255)
+        return static_cast<int32_t>(stored);
+    const int32_t clamped = stored < 0 ? 0 : 255;
+    WriteLog(LOG_ERR, __FILE__, __LINE__,
+             "[qe][CDeviceDataProcess]Device %d '%s': stored %s %lld is outside 0 to 255 and is read as %d.",
+             row.LSH, row.Name, CDeviceDataProcess::Columns()[static_cast<size_t>(column)].c_str(),
+             static_cast<long long>(stored), clamped);
+    return clamped;
 }
 
 } // namespace
@@ -46,12 +62,12 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out)
                          ReadLoginColumns(rs, row, kTable);
                          CopyFixedText(row.MulticastAddr, rs.GetString(8));
                          row.LoginType = rs.GetInt(9);
-                         row.InputChanNum = rs.GetInt(10);
-                         row.InputIpChanNum = rs.GetInt(11);
-                         row.RealChanNum = rs.GetInt(12);
-                         row.RealIpChanNum = rs.GetInt(13);
-                         row.ZeroChanNum = rs.GetInt(14);
-                         row.StarChanNo = rs.GetInt(15);
+                         row.InputChanNum = StoredByte(rs, 10, row);
+                         row.InputIpChanNum = StoredByte(rs, 11, row);
+                         row.RealChanNum = StoredByte(rs, 12, row);
+                         row.RealIpChanNum = StoredByte(rs, 13, row);
+                         row.ZeroChanNum = StoredByte(rs, 14, row);
+                         row.StarChanNo = StoredByte(rs, 15, row);
                          row.DVRType = rs.GetInt(16);
                          CopyFixedText(row.IDForLoginIPServer, rs.GetString(17));
                          row.ServerPort = static_cast<uint16_t>(rs.GetInt(18));

@@ -118,6 +118,10 @@ struct DeviceSetup
     std::vector<int> dviDivisions;
     int slotBase = 0;
     std::vector<DecoderSlotSetup> decoderSlots; // slot decoders (type 201)
+    // A hostile device: bytes laid over the login reply and over the decoder and slot decoder ability
+    // answers once they are made, from their first byte; empty leaves the answer as made.
+    std::vector<uint8_t> loginReplyBytes;
+    std::vector<uint8_t> abilityBytes;
 
     uint16_t privatePort = 11119; // stream-media server: management port
     uint16_t lowerPort = 10000;   // stream-media server: port pool

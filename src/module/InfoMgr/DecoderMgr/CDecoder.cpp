@@ -4,6 +4,7 @@
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
+#include "InfoMgr/DeviceReplies/DeviceReplies.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
@@ -33,16 +34,10 @@ constexpr size_t CHANNEL_COUNT_BYTE = 52;
 constexpr size_t FIRST_CHANNEL_BYTE = 53;
 
 // Decoder ability answer.
-constexpr size_t DEC_CHANNEL_COUNT = 4;
-constexpr size_t DEC_FIRST_CHANNEL = 5;
-constexpr size_t DEC_VGA_COUNT = 6;
-constexpr size_t DEC_BNC_COUNT = 7;
 constexpr size_t DEC_VGA_DIVISIONS = 8;
 constexpr size_t DEC_VGA_DIVISION_WIDTH = 12;
 constexpr size_t DEC_BNC_DIVISIONS = 104;
 constexpr size_t DEC_BNC_DIVISION_WIDTH = 4;
-constexpr size_t DEC_HDMI_COUNT = 109;
-constexpr size_t DEC_DVI_COUNT = 110;
 constexpr size_t DEC_HDMI_DIVISIONS = 188;
 constexpr size_t DEC_DVI_DIVISIONS = 220;
 constexpr size_t DEC_HD_DIVISION_WIDTH = 8;
@@ -53,7 +48,6 @@ constexpr size_t SLOT_OUTPUT_BASE = 5;
 constexpr size_t SLOT_ENTRIES = 8;
 constexpr size_t SLOT_ENTRY_SIZE = 160;
 constexpr size_t SLOT_KIND = 0;
-constexpr size_t SLOT_CHANNELS = 1;
 constexpr size_t SLOT_OUTPUTS = 2;
 constexpr size_t SLOT_FIRST_OUTPUT = 4;
 constexpr size_t SLOT_DIVISIONS = 93;
@@ -64,6 +58,12 @@ size_t SlotEntryCount(const uint8_t* ability)
 {
     const size_t fitting = (CDecoder::SLOT_DECODER_ABILITY_SIZE - SLOT_ENTRIES) / SLOT_ENTRY_SIZE;
     return std::min<size_t>(ability[SLOT_ENTRY_COUNT], fitting);
+}
+
+// An entry has division bytes for so many outputs; more would be outputs without bound.
+int32_t SlotEntryOutputCount(const uint8_t* entry)
+{
+    return std::min<int32_t>(entry[SLOT_OUTPUTS], SLOT_ENTRY_OUTPUTS);
 }
 
 const uint8_t* SlotEntry(const uint8_t* ability, size_t index)
@@ -327,12 +327,16 @@ bool CDecoder::Login()
                 FailAfterLogin(ERR_NOT_DECODER);
                 return false;
             }
-            bnc = ability[DEC_BNC_COUNT];
-            vga = ability[DEC_VGA_COUNT];
-            hdmi = ability[DEC_HDMI_COUNT];
-            dvi = ability[DEC_DVI_COUNT];
-            channels = ability[DEC_CHANNEL_COUNT];
-            firstChannel = ability[DEC_FIRST_CHANNEL];
+            // Counts beyond the answer's arrays would make outputs without bound.
+            QDR_DECODER_ABILITY answer{};
+            std::memcpy(&answer, ability.data(), sizeof(answer));
+            const DecoderOutputCounts counts = ReadDecoderAbility(answer);
+            bnc = counts.bnc;
+            vga = counts.vga;
+            hdmi = counts.hdmi;
+            dvi = counts.dvi;
+            channels = counts.channels;
+            firstChannel = counts.firstChannel;
         }
         else
         {
@@ -341,17 +345,13 @@ bool CDecoder::Login()
             if (QDR_GetDeviceAbility(m_iUserID, QDR_ABILITY_SLOT_DECODER, nullptr, 0, slotAbility.data(),
                                      static_cast<uint32_t>(slotAbility.size())))
             {
-                const size_t entries = SlotEntryCount(slotAbility.data());
-                for (size_t e = 0; e < entries; ++e)
-                {
-                    const uint8_t* entry = SlotEntry(slotAbility.data(), e);
-                    if (entry[SLOT_KIND] == 0 || entry[SLOT_KIND] == 1)
-                        bnc += entry[SLOT_OUTPUTS];
-                    else if (entry[SLOT_KIND] == 2)
-                        vga += entry[SLOT_OUTPUTS];
-                    channels += entry[SLOT_CHANNELS];
-                }
-                firstChannel = slotAbility[SLOT_OUTPUT_BASE];
+                QDR_SLOT_DECODER_ABILITY answer{};
+                std::memcpy(&answer, slotAbility.data(), sizeof(answer));
+                const DecoderOutputCounts counts = ReadSlotDecoderAbility(answer);
+                bnc = counts.bnc;
+                vga = counts.vga;
+                channels = counts.channels;
+                firstChannel = counts.firstChannel;
             }
             else
             {
@@ -477,13 +477,13 @@ void CDecoder::BuildSlotOutputs(const uint8_t* ability)
         const int32_t first = entry[SLOT_FIRST_OUTPUT];
         if (entry[SLOT_KIND] == 0 || entry[SLOT_KIND] == 1)
         {
-            for (int32_t k = 0; k < entry[SLOT_OUTPUTS]; ++k)
+            for (int32_t k = 0; k < SlotEntryOutputCount(entry); ++k)
                 bncIndexes.push_back(first + k);
             std::memcpy(bncDivisions.data(), entry + SLOT_DIVISIONS, bncDivisions.size());
         }
         else if (entry[SLOT_KIND] == 2)
         {
-            for (int32_t j = 0; j < entry[SLOT_OUTPUTS]; ++j)
+            for (int32_t j = 0; j < SlotEntryOutputCount(entry); ++j)
                 hdIndexes.push_back(first + j);
         }
     }
@@ -506,7 +506,7 @@ void CDecoder::BuildSlotOutputs(const uint8_t* ability)
             const uint8_t* entry = SlotEntry(ability, e);
             if (entry[SLOT_KIND] != 2)
                 continue;
-            for (int32_t j = 0; j < entry[SLOT_OUTPUTS]; ++j)
+            for (int32_t j = 0; j < SlotEntryOutputCount(entry); ++j)
             {
                 if (entry[SLOT_FIRST_OUTPUT] + j == hdIndexes[m])
                 {

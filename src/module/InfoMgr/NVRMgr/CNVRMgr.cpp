@@ -2,6 +2,7 @@
 
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CSecretStore.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "InfoMgr/InfoMgrText.h"
 
@@ -17,6 +18,9 @@ CNVRMgr::~CNVRMgr()
 
 void CNVRMgr::Init()
 {
+    // The first manager the module start-up loads: clear and older sealed passwords are sealed in the
+    // current form before any row is read.
+    CSecretStore::ResealStoredValues();
     std::vector<tagNVRData> rows;
     CNVRDataProcess::SelectAll(rows);
     {
