@@ -107,6 +107,8 @@ TEST(DeviceReplies, WorkStateRecordsAreFoundOnlyInsideTheReply)
         {0, 1, false, 0},
         {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), false, 0},
         {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), false, 0},
+        {std::numeric_limits<int64_t>::min(), 1, false, 0},
+        {std::numeric_limits<int64_t>::max(), -1, false, 0},
     };
     for (const Case& c : cases)
     {

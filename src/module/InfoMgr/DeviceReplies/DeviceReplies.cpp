@@ -49,8 +49,9 @@ IPChannelConfig ReadIPChannelConfig(const QDR_IPPARA_CFG& reply)
 
 bool WorkStateIndex(int64_t channelNo, int64_t start, size_t& index)
 {
-    const int64_t offset = channelNo - start;
-    if (offset < 0 || offset >= static_cast<int64_t>(std::size(QDR_WORKSTATE_V30{}.channels)))
+    int64_t offset = 0;
+    if (__builtin_sub_overflow(channelNo, start, &offset) || offset < 0 ||
+        offset >= static_cast<int64_t>(std::size(QDR_WORKSTATE_V30{}.channels)))
         return false;
     index = static_cast<size_t>(offset);
     return true;
