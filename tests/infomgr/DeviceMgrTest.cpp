@@ -2,6 +2,7 @@
 
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CStreamDataProcess.h"
+#include "DataProcess/CUserPermissionDataProcess.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "DeviceTestFixture.h"
 #include "Public/CError.h"
@@ -168,6 +169,14 @@ TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
     ALARM_GUARD_DATA struGuard;
     struGuard.DeviceLSH = iLSH;
     ASSERT_TRUE(CAlarmGuardDataProcess::Insert(struGuard));
+    // Rights of two users on this device, and one on a device that stays.
+    const int32_t iOtherLSH = AddByAddress("staying", "192.0.2.11")->GetInfo()->LSH;
+    for (const int iUser : {2, 3})
+    {
+        ASSERT_TRUE(CUserPermissionDataProcess::InsertDevice(iUser, 100, iLSH));
+        ASSERT_TRUE(CUserPermissionDataProcess::InsertDevice(iUser, 101, iLSH));
+    }
+    ASSERT_TRUE(CUserPermissionDataProcess::InsertDevice(2, 100, iOtherLSH));
     CDeviceEventLog log(hCopy);
 
     Manager()->DeleteDevice(hDevice);
@@ -187,6 +196,8 @@ TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
     EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
     EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TInfo_Preset;"));
     EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_AlarmGuard WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iOtherLSH));
 
     Manager()->DeleteDevice(hCopy);
     EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
@@ -336,5 +347,90 @@ TEST_F(CDeviceFixture, RowThatCannotBeWrittenMakesNoDevice)
     std::vector<CHandle<CDevice>> vecDevices;
     Manager()->GetAllDevices(vecDevices);
     EXPECT_TRUE(vecDevices.empty());
+    CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
+}
+
+TEST_F(CDeviceFixture, NamesAreComparedAsTheRowKeepsThem)
+{
+    // Each taken name has a twin that the row would store as the same text: longer than the field,
+    // cut inside a character, or carrying a zero byte.
+    const std::string strFull(64, 'L');
+    const std::string strShort(63, 'S');
+    struct Case
+    {
+        const char* label;
+        std::string taken;
+        std::string twin;
+    };
+    const std::vector<Case> cases = {
+        {"over the width", strFull, strFull + "tail"},
+        {"cut inside a character", strShort, strShort + "南"},
+        {"zero byte", "hall", std::string("hall\0x", 6)},
+    };
+    int iAddress = 20;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ASSERT_FALSE(AddByAddress(c.taken, "192.0.2." + std::to_string(iAddress++)).IsEmpty());
+        CHandle<CDevice> hOther = AddByAddress(c.label, "192.0.2." + std::to_string(iAddress++));
+        ASSERT_FALSE(hOther.IsEmpty());
+
+        struct Form
+        {
+            const char* label;
+            std::function<bool()> accepted;
+        };
+        CDeviceMgr* pMgr = Manager();
+        const std::vector<Form> forms = {
+            {"add by address", [&]
+             { return !pMgr->AddDeviceByAddress(c.twin, "192.0.2.99", PORT, "admin", "pw", "").IsEmpty(); }},
+            {"add by host name",
+             [&] {
+                 return !pMgr->AddDeviceByHostName(c.twin, "cam.example", PORT, "admin", "pw", "").IsEmpty();
+             }},
+            {"add through a server",
+             [&] {
+                 return !pMgr->AddDeviceByIPServer(c.twin, "admin", "pw", "192.0.2.200", 7071, "id", 2, "")
+                             .IsEmpty();
+             }},
+            {"add made-up", [&]
+             { return !pMgr->AddCompanyDevice(c.twin, "192.0.2.98", PORT, "admin", "pw", 3, 1).IsEmpty(); }},
+            {"rename by address",
+             [&] { return hOther->ModifyByAddress(c.twin, "192.0.2.97", PORT, "admin", "pw", ""); }},
+            {"rename by host name",
+             [&] { return hOther->ModifyByHostName(c.twin, "cam.example", PORT, "admin", "pw", ""); }},
+            {"rename through a server", [&]
+             { return hOther->ModifyByIPServer(c.twin, "admin", "pw", "192.0.2.200", 7071, "id", 2, ""); }},
+            {"rename made-up",
+             [&] { return hOther->Modify(c.twin, "192.0.2.96", PORT, "admin", "pw", 0, 0); }},
+        };
+        for (const Form& form : forms)
+        {
+            SCOPED_TRACE(form.label);
+            EXPECT_FALSE(form.accepted());
+        }
+        EXPECT_STREQ(c.label, DeviceRow(hOther->GetInfo()->LSH).Name);
+    }
+    EXPECT_EQ(6, QueryValue("SELECT COUNT(*) FROM TInfo_Device;"));
+}
+
+TEST_F(CDeviceFixture, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
+{
+    CAcceptingHandler handler;
+    CSingleton<CErrorHandleCenter>::GetInstance()->Register(&handler);
+    CHandle<CDevice> hDevice = Manager()->AddCompanyDevice("kept", "192.0.2.1", PORT, "admin", "pw", 3, 2);
+    ASSERT_FALSE(hDevice.IsEmpty());
+    const int32_t iLSH = hDevice->GetInfo()->LSH;
+    ASSERT_TRUE(CUserPermissionDataProcess::InsertDevice(2, 100, iLSH));
+    ASSERT_TRUE(ExecuteSQL("CREATE TRIGGER refuse_rights BEFORE DELETE ON TInfo_UserPermission "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    Manager()->DeleteDevice(hDevice);
+
+    // The device is gone for this run; its row, channels and rights wait for the next start.
+    EXPECT_TRUE(hDevice.IsEmpty());
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
+    EXPECT_EQ(2, Count("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
     CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }

@@ -1,4 +1,5 @@
 #include "Alarm/Core/CAlarmFactoryV30.h"
+#include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
 #include "DataProcess/FixedText.h"
@@ -257,6 +258,76 @@ TEST_F(CLocalLogMgrTest, PurgeAfterLocalMidnightDeletesExactlyTheRowsBeforeTheCu
     EXPECT_EQ((std::vector<std::string>{"day-9"}), Contents("TLog_Operation"));
     EXPECT_EQ((std::vector<std::string>{"day-9", "late", "after"}), Contents("TLog_System"));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(CLocalLogMgrTest, EveryDayPurgesOnceAlsoWhenDaylightSavingChanges)
+{
+    // Central Europe: the last Sunday of March lasts 23 hours, the last Sunday of October 25.
+    CTimeZonePin zone;
+    zone.Pin("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Day
+    {
+        const char* label;
+        int month;
+        int day;
+        int hours;
+    };
+    const std::vector<Day> days = {
+        {"ordinary", 6, 10, 24}, {"23 hours", 3, 29, 23}, {"25 hours", 10, 25, 25}};
+    Params().GetSystemParam()->SetLogRetentionTime(1);
+    for (const Day& d : days)
+    {
+        SCOPED_TRACE(d.label);
+        const int64_t i64Start = LocalTime(2026, d.month, d.day, 0, 0, 0);
+        const int64_t i64Next = LocalTime(2026, d.month, d.day + 1, 0, 0, 0);
+        ASSERT_EQ(d.hours * 3600, i64Next - i64Start);
+
+        // Rows a second either side of a cut-off; after a batch, whether the purge ran (and cut there).
+        const auto seed = [](int64_t i64Cutoff)
+        {
+            CNetSysTransaction transaction;
+            for (const char* table : {"TLog_Alarm", "TLog_Operation", "TLog_System"})
+                ExecuteSQL(std::string("DELETE FROM ") + table + ";");
+            SeedRows(i64Cutoff - 1, "before");
+            SeedRows(i64Cutoff, "kept");
+            EXPECT_TRUE(transaction.Commit());
+        };
+        const auto purged = []
+        {
+            const std::vector<std::string> left = Contents("TLog_Alarm");
+            EXPECT_TRUE(left == std::vector<std::string>{"kept"} ||
+                        left == (std::vector<std::string>{"before", "kept"}));
+            return left.size() == 1;
+        };
+        const auto batch = [&](int64_t i64Now, int64_t i64Cutoff)
+        {
+            seed(i64Cutoff);
+            g_i64Now.store(i64Now);
+            Mgr().AddSystemLog(i64Now, 0, "tick", 1);
+            Mgr().Release();
+            return purged();
+        };
+
+        // Start-up at half past midnight purges, cutting at yesterday's midnight.
+        const int64_t i64Yesterday = LocalTime(2026, d.month, d.day - 1, 0, 0, 0);
+        seed(i64Yesterday);
+        g_i64Now.store(i64Start + 1800);
+        Mgr().Init();
+        Mgr().Release();
+        EXPECT_TRUE(purged());
+
+        // Batches through the rest of the day, up to its last second, purge nothing.
+        int iPurges = 0;
+        for (int64_t t = i64Start + 3600; t < i64Next; t += 6 * 3600)
+            iPurges += batch(t, i64Yesterday) ? 1 : 0;
+        iPurges += batch(i64Next - 1, i64Yesterday) ? 1 : 0;
+        EXPECT_EQ(0, iPurges);
+
+        // The first batch after the coming midnight purges once, cutting at this day's midnight.
+        EXPECT_TRUE(batch(i64Next + 1, i64Start));
+        EXPECT_FALSE(batch(i64Next + 3600, i64Start));
+    }
+    zone.Restore();
 }
 
 TEST_F(CLocalLogMgrTest, InvalidRetentionSkipsThePurge)

@@ -80,7 +80,10 @@ bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out)
 bool CDeviceDataProcess::IsNameUsed(const std::string& name, int32_t lsh)
 {
     bool used = false;
-    const bool ok = QueryRows("SELECT LSH FROM TInfo_Device WHERE (Name = ? AND LSH != ?);", {name, lsh},
+    // Compared as the row would keep it, so that a longer text or one with a zero byte cannot pass as
+    // another name.
+    const std::string kept = KeptText<sizeof(tagDeviceData::Name)>(name);
+    const bool ok = QueryRows("SELECT LSH FROM TInfo_Device WHERE (Name = ? AND LSH != ?);", {kept, lsh},
                               [&used](const CSQLite3Recordset& rs) { used = used || rs.GetInt(0) != 0; });
     return used || !ok;
 }

@@ -128,4 +128,9 @@ bool CUserPermissionDataProcess::DeleteByUser(int userLsh)
     return ExecuteSQL("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {userLsh});
 }
 
+bool CUserPermissionDataProcess::DeleteByDevice(int deviceLsh)
+{
+    return ExecuteSQL("DELETE FROM TInfo_UserPermission WHERE (DeviceLSH = ?);", {deviceLsh});
+}
+
 } // namespace Vexmira

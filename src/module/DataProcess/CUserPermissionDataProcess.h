@@ -40,6 +40,8 @@ public:
     // Removes every row of the kind for the user.
     static bool Delete(int userLsh, int kind);
     static bool DeleteByUser(int userLsh);
+    // Removes every user's rights on that device.
+    static bool DeleteByDevice(int deviceLsh);
 };
 
 } // namespace Vexmira

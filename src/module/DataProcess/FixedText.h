@@ -38,4 +38,13 @@ template <size_t N> std::string FixedText(const char (&field)[N])
     return std::string(field, ::strnlen(field, N));
 }
 
+// The text a field of N bytes keeps of text: cut on a character boundary at the field width, up to
+// the first zero byte. Names are compared, and tested for emptiness, in this form.
+template <size_t N> std::string KeptText(std::string_view text)
+{
+    static_assert(N > 0, "a fixed text field holds at least its terminator");
+    text = text.substr(0, Utf8PrefixLength(text, N - 1));
+    return std::string(text.substr(0, text.find('\0')));
+}
+
 } // namespace Vexmira

@@ -151,7 +151,7 @@ CHandle<CHotZone> CEmap::GetEventHotZone() const
 
 bool CEmap::SetName(const std::string& strName)
 {
-    if (strName.empty())
+    if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
     }

@@ -505,7 +505,7 @@ void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
 
 bool CGroup::SetName(const std::string& strName)
 {
-    if (strName.empty())
+    if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
     }

@@ -132,7 +132,8 @@ CHandle<CGroup> CGroupMgr::FindByNameLocked(const std::string& strName) const
 
 CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
 {
-    if (!GetGroupByName(strName).IsEmpty())
+    // A group without a name could never be told apart in the tree.
+    if (KeptText<sizeof(tagGroupData::Name)>(strName).empty() || !GetGroupByName(strName).IsEmpty())
     {
         return CHandle<CGroup>();
     }
@@ -144,7 +145,11 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
     }
     tagGroupData struInfo;
     CopyFixedText(struInfo.Name, strName);
-    CGroupDataProcess::Insert(struInfo);
+    // A row that could not be written makes no group: its cameras would be stored under key -1.
+    if (!CGroupDataProcess::Insert(struInfo))
+    {
+        return CHandle<CGroup>();
+    }
     m_vecGroups.emplace_back(new CGroup(struInfo), true);
     return m_vecGroups.back();
 }

@@ -14,7 +14,7 @@ CHotSpot::~CHotSpot() = default;
 
 bool CHotSpot::SetName(const std::string& strName)
 {
-    if (strName.empty())
+    if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
     }

@@ -11,7 +11,7 @@ CHotZone::~CHotZone() = default;
 
 bool CHotZone::SetName(const std::string& strName)
 {
-    if (strName.empty())
+    if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
     }

@@ -27,7 +27,7 @@ CSMS::~CSMS() = default;
 bool CSMS::SetName(const std::string& name)
 {
     KOLT_Guard guard(m_mutex);
-    if (name.empty())
+    if (KeepsNothing(m_struInfo.Name, name))
     {
         SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_INVALID_INPUT);
         return false;

@@ -29,7 +29,7 @@ void CSMSMgr::Release()
 
 CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& address, uint16_t port)
 {
-    if (name.empty() || address.empty())
+    if (KeptText<sizeof(tagSMSData::Name)>(name).empty() || address.empty())
         return CHandle<CSMS>();
     const bool taken = AnyOther(
         [&](const tagSMSData& other) {
@@ -44,7 +44,9 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
     CopyFixedText(row.Name, name);
     CopyFixedText(row.Address, address);
     row.Port = port;
-    CSMSDataProcess::Insert(row);
+    // A row that could not be written makes no server: cameras would be routed through key -1.
+    if (!CSMSDataProcess::Insert(row))
+        return CHandle<CSMS>();
     CHandle<CSMS> server(new CSMS(row), true);
     m_vecSMS.push_back(server);
     return server;

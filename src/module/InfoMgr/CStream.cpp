@@ -103,7 +103,7 @@ void CStream::WriteRow()
 
 bool CStream::SetName(const std::string& strName)
 {
-    if (strName.empty())
+    if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
     }

@@ -17,4 +17,10 @@ template <size_t N> bool SameFixedText(const char (&field)[N], const std::string
     return std::strncmp(field, cut, N) == 0;
 }
 
+// Whether the field would keep nothing of value: a name cut to nothing is refused like an empty one.
+template <size_t N> bool KeepsNothing(const char (&)[N], const std::string& value)
+{
+    return KeptText<N>(value).empty();
+}
+
 } // namespace Vexmira

@@ -7,6 +7,7 @@
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/InfoMgrText.h"
 #include "Log/LogService.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "Public/CSingleton.h"
@@ -460,8 +461,8 @@ bool CDevice::Modify(const std::string& strName, const std::string& strAddress, 
     {
         return false;
     }
-    if (strName.empty() || strAddress.empty() || strUser.empty() || strPassword.empty() ||
-        CDeviceDataProcess::IsNameUsed(strName, m_struData.LSH))
+    if (KeepsNothing(m_struData.Name, strName) || strAddress.empty() || strUser.empty() ||
+        strPassword.empty() || CDeviceDataProcess::IsNameUsed(strName, m_struData.LSH))
     {
         return false;
     }
@@ -487,7 +488,7 @@ bool CDevice::ModifyByAddressOrHost(const std::string& strName, const std::strin
     {
         return false;
     }
-    if (strName.empty() || strAddress.empty() || strUser.empty() ||
+    if (KeepsNothing(m_struData.Name, strName) || strAddress.empty() || strUser.empty() ||
         CDeviceDataProcess::IsNameUsed(strName, m_struData.LSH))
     {
         return false;
@@ -527,8 +528,9 @@ bool CDevice::ModifyByIPServer(const std::string& strName, const std::string& st
 {
     std::unique_lock operationLock(m_operationLock);
     DataLock lock(m_dataLock);
-    if (strName.empty() || strUser.empty() || strPassword.empty() || strServerAddress.empty() ||
-        strServerID.empty() || (iLoginType != LOGIN_BY_IP_SERVER && iLoginType != LOGIN_BY_DDNS) ||
+    if (KeepsNothing(m_struData.Name, strName) || strUser.empty() || strPassword.empty() ||
+        strServerAddress.empty() || strServerID.empty() ||
+        (iLoginType != LOGIN_BY_IP_SERVER && iLoginType != LOGIN_BY_DDNS) ||
         CDeviceDataProcess::IsNameUsed(strName, m_struData.LSH))
     {
         return false;

@@ -5,9 +5,11 @@
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CChannelDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CUserPermissionDataProcess.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/InfoMgrText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,15 +21,8 @@ namespace Vexmira
 namespace
 {
 
-constexpr size_t NAME_KEPT = 64;
 constexpr size_t ADDRESS_KEPT = 64;
 constexpr size_t SERIAL_KEPT = 256;
-
-// The name as a record keeps it: its first 64 characters, never half a character.
-std::string KeptName(const std::string& strName)
-{
-    return strName.substr(0, Utf8PrefixLength(strName, NAME_KEPT));
-}
 
 void SetDeviceError(CThreadErrorCode<CDeviceMgr>& errorCode, uint32_t uCode)
 {
@@ -92,12 +87,11 @@ void CDeviceMgr::Clear()
 
 bool CDeviceMgr::IsNameLoaded(const std::string& strName) const
 {
-    const std::string strKept = KeptName(strName);
     for (const CHandle<CDevice>& hDevice : m_vecDevices)
     {
         try
         {
-            if (FixedText(hDevice->GetInfo()->Name) == strKept)
+            if (SameFixedText(hDevice->GetInfo()->Name, strName))
             {
                 return true;
             }
@@ -128,7 +122,7 @@ CHandle<CDevice> CDeviceMgr::AddDeviceAt(int32_t iLoginType, const std::string& 
                                          const std::string& strMulticast)
 {
     std::unique_lock lock(m_listLock);
-    if (strName.empty() || strAddress.empty() || strUser.empty())
+    if (KeptText<sizeof(tagDeviceData::Name)>(strName).empty() || strAddress.empty() || strUser.empty())
     {
         SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
         return CHandle<CDevice>();
@@ -168,8 +162,8 @@ CHandle<CDevice> CDeviceMgr::AddDeviceByIPServer(const std::string& strName, con
                                                  const std::string& strMulticast)
 {
     std::unique_lock lock(m_listLock);
-    if (strName.empty() || strServerAddress.empty() || strUser.empty() || strPassword.empty() ||
-        strServerID.empty() ||
+    if (KeptText<sizeof(tagDeviceData::Name)>(strName).empty() || strServerAddress.empty() ||
+        strUser.empty() || strPassword.empty() || strServerID.empty() ||
         (iLoginType != CDevice::LOGIN_BY_IP_SERVER && iLoginType != CDevice::LOGIN_BY_DDNS))
     {
         SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
@@ -198,7 +192,8 @@ CHandle<CDevice> CDeviceMgr::AddCompanyDevice(const std::string& strName, const 
                                               int32_t iMadeUpCount)
 {
     std::unique_lock lock(m_listLock);
-    if (strName.empty() || strAddress.empty() || strUser.empty() || strPassword.empty())
+    if (KeptText<sizeof(tagDeviceData::Name)>(strName).empty() || strAddress.empty() || strUser.empty() ||
+        strPassword.empty())
     {
         SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
         return CHandle<CDevice>();
@@ -216,8 +211,8 @@ CHandle<CDevice> CDeviceMgr::AddCompanyDevice(const std::string& strName, const 
 
 void CDeviceMgr::DeleteRows(int32_t iDeviceLSH)
 {
-    // Channel rows, their preset names and the arming row name only this device: a later device must
-    // not inherit them.
+    // Channel rows, their preset names, the arming row and the users' rights on it name only this
+    // device: a later device must not inherit them.
     CNetSysTransaction transaction;
     CDeviceDataProcess::Delete(iDeviceLSH);
     ExecuteSQL(
@@ -227,6 +222,7 @@ void CDeviceMgr::DeleteRows(int32_t iDeviceLSH)
     ALARM_GUARD_DATA struGuard;
     struGuard.DeviceLSH = iDeviceLSH;
     CAlarmGuardDataProcess::Delete(struGuard);
+    CUserPermissionDataProcess::DeleteByDevice(iDeviceLSH);
     if (transaction.IsActive())
     {
         transaction.Commit();

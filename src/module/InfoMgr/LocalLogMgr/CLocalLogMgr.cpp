@@ -96,10 +96,13 @@ int64_t CLocalLogMgr::Now()
 
 int64_t CLocalLogMgr::GetLocalMidnight(int32_t iOffsetDays)
 {
-    const time_t t = static_cast<time_t>(Now() + static_cast<int64_t>(iOffsetDays) * kSecondsPerDay);
+    // Days are counted on the calendar: around a daylight-saving change a day lasts 23 or 25 hours,
+    // and a step of 86,400 s would land on the same day or skip one.
+    const time_t t = static_cast<time_t>(Now());
     struct tm tmLocal = {};
     if (!::localtime_r(&t, &tmLocal))
-        return static_cast<int64_t>(t);
+        return static_cast<int64_t>(t) + static_cast<int64_t>(iOffsetDays) * kSecondsPerDay;
+    tmLocal.tm_mday += iOffsetDays;
     tmLocal.tm_hour = 0;
     tmLocal.tm_min = 0;
     tmLocal.tm_sec = 0;

@@ -188,7 +188,8 @@ bool CNVR::Modify(const std::string& name, const std::string& address, uint16_t 
                   const std::string& userName, const std::string& userPwd, int32_t loginType)
 {
     KOLT_Guard guard(m_mutex);
-    if (IsLogin() || name.empty() || address.empty() || userName.empty() || userPwd.empty())
+    if (IsLogin() || KeepsNothing(m_struInfo.Name, name) || address.empty() || userName.empty() ||
+        userPwd.empty())
         return false;
     const bool taken = CSingleton<CNVRMgr>::GetInstance()->FindOtherNVR(
         [&](const tagNVRData& other) {
@@ -225,7 +226,7 @@ bool CNVR::ModifyByIPServer(const std::string& name, uint16_t port, const std::s
                             const std::string& idForLoginIPServer)
 {
     KOLT_Guard guard(m_mutex);
-    if (name.empty() || userName.empty() || userPwd.empty() || ipServerAddr.empty() ||
+    if (KeepsNothing(m_struInfo.Name, name) || userName.empty() || userPwd.empty() || ipServerAddr.empty() ||
         idForLoginIPServer.empty())
         return false;
     const bool taken = CSingleton<CNVRMgr>::GetInstance()->FindOtherNVR(

@@ -57,7 +57,8 @@ CHandle<CNVR> CNVRMgr::AddNVRByHostName(const std::string& name, const std::stri
 CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& address, uint16_t port,
                               const std::string& userName, const std::string& userPwd, int32_t loginType)
 {
-    if (name.empty() || address.empty() || userName.empty() || userPwd.empty())
+    if (KeptText<sizeof(tagNVRData::Name)>(name).empty() || address.empty() || userName.empty() ||
+        userPwd.empty())
         return CHandle<CNVR>();
     KOLT_Guard change(m_changeMutex);
     const bool taken = FindOtherNVR(
@@ -75,7 +76,9 @@ CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& addres
     CopyFixedText(row.UserPwd, userPwd);
     row.Port = port;
     row.LoginType = loginType;
-    CNVRDataProcess::Insert(row);
+    // A row that could not be written makes no NVR: it would have no key and vanish at the next start.
+    if (!CNVRDataProcess::Insert(row))
+        return CHandle<CNVR>();
     return Append(row);
 }
 
@@ -83,8 +86,8 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, uint16_t port, 
                                         const std::string& userPwd, const std::string& ipServerAddr,
                                         const std::string& idForLoginIPServer)
 {
-    if (name.empty() || ipServerAddr.empty() || userName.empty() || userPwd.empty() ||
-        idForLoginIPServer.empty())
+    if (KeptText<sizeof(tagNVRData::Name)>(name).empty() || ipServerAddr.empty() || userName.empty() ||
+        userPwd.empty() || idForLoginIPServer.empty())
         return CHandle<CNVR>();
     KOLT_Guard change(m_changeMutex);
     if (FindOtherNVR([&name](const tagNVRData& other) { return SameFixedText(other.Name, name); }, -1))
@@ -97,7 +100,9 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, uint16_t port, 
     CopyFixedText(row.IPServerAddr, ipServerAddr);
     row.LoginType = CNVR::LOGIN_BY_IP_SERVER;
     CopyFixedText(row.IDForLoginIPServer, idForLoginIPServer);
-    CNVRDataProcess::Insert(row);
+    // A row that could not be written makes no NVR: it would have no key and vanish at the next start.
+    if (!CNVRDataProcess::Insert(row))
+        return CHandle<CNVR>();
     return Append(row);
 }
 

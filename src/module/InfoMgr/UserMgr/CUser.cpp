@@ -64,7 +64,7 @@ std::mutex& CUser::RecordMutex()
 
 bool CUser::SetName(const std::string& name)
 {
-    if (name.empty() || SameFixedText(m_struData.Name, name))
+    if (KeepsNothing(m_struData.Name, name) || SameFixedText(m_struData.Name, name))
         return false;
     if (CSingleton<CUserMgr>::GetInstance()->GetUserByName(name))
         return false;

@@ -88,12 +88,13 @@ bool CUserMgr::MakeUserData(const std::string& name, const std::string& password
 
 CUser* CUserMgr::RegisterSuperUser(const std::string& name, const std::string& password)
 {
-    if (!m_vecUsers.empty() || name.empty() || password.empty())
+    if (!m_vecUsers.empty() || KeptText<sizeof(USER_DATA::Name)>(name).empty() || password.empty())
         return nullptr;
     USER_DATA data;
     if (!MakeUserData(name, password, USER_DATA::SuperAdmin, data))
         return nullptr;
-    CUserDataProcess::Insert(data);
+    if (!CUserDataProcess::Insert(data))
+        return nullptr;
     {
         std::lock_guard lock(m_mutex);
         m_vecUsers.emplace_back(data);
@@ -112,12 +113,14 @@ CUser* CUserMgr::AddUser(const std::string& name, const std::string& password, i
     if (actor.Type != USER_LEVEL_SUPER &&
         !(actor.Type == USER_LEVEL_ADMINISTRATOR && level == USER_LEVEL_OPERATOR))
         return nullptr;
-    if (name.empty() || password.empty() || GetUserByName(name))
+    if (KeptText<sizeof(USER_DATA::Name)>(name).empty() || password.empty() || GetUserByName(name))
         return nullptr;
     USER_DATA data;
     if (!MakeUserData(name, password, level, data))
         return nullptr;
-    CUserDataProcess::Insert(data);
+    // A row that could not be written makes no user: its rights would be stored under key -1.
+    if (!CUserDataProcess::Insert(data))
+        return nullptr;
     std::lock_guard lock(m_mutex);
     m_vecUsers.emplace_back(data);
     return &m_vecUsers.back();
