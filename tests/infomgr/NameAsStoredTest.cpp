@@ -55,7 +55,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(CGroupFixture::SetUp());
         CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users()->Clear();
         Users()->Init();
         ASSERT_NE(nullptr, Users()->RegisterSuperUser("root", "pw"));
         ASSERT_NE(nullptr, Users()->AddUser("alice", "pw", USER_LEVEL_OPERATOR));
@@ -83,9 +82,6 @@ protected:
     {
         if (m_bHandlerRegistered)
             CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&m_handler);
-        Emaps()->Release();
-        NVRs()->Release();
-        Users()->Clear();
         CPasswordHash::ResetLimits();
         CGroupFixture::TearDown();
     }
