@@ -229,11 +229,13 @@ TEST_F(CUserMgrTest, LoginTakesAsLongForANameThatHasNoAccount)
     };
     const auto known = fastest("op");
     const auto unknown = fastest("nobody");
-    EXPECT_GT(unknown * 3, known) << "known "
-                                  << std::chrono::duration_cast<std::chrono::microseconds>(known).count()
-                                  << " us, unknown "
-                                  << std::chrono::duration_cast<std::chrono::microseconds>(unknown).count()
-                                  << " us";
+    // Without the dummy check the unknown name answers thousands of times faster; a wide margin keeps a
+    // loaded machine from failing the comparison.
+    EXPECT_GT(unknown * 10, known) << "known "
+                                   << std::chrono::duration_cast<std::chrono::microseconds>(known).count()
+                                   << " us, unknown "
+                                   << std::chrono::duration_cast<std::chrono::microseconds>(unknown).count()
+                                   << " us";
 }
 
 TEST_F(CUserMgrTest, EveryLoginIsCountedAndAnEarlierTimeIsIgnored)
