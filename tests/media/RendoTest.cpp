@@ -149,16 +149,10 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
         QTest::qWait(5);
     }
     EXPECT_EQ(1, refused);
-    // On a slow machine the decoder may still be filling its queue when the refusal comes: let it settle.
-    uint64_t decoded = Counters().decoded;
-    for (int i = 0; i < 100; ++i)
-    {
-        QTest::qWait(50);
-        const uint64_t now = Counters().decoded;
-        if (now == decoded)
-            break;
-        decoded = now;
-    }
+    // On a slow machine the decoder may still be filling its display queue (15 frames) when the refusal
+    // comes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, 10000));
+    QTest::qWait(100);
     const uint32_t remain = Vidra_GetSourceBufferRemain(m_port);
     QTest::qWait(200);
     // Once the display queue is full nothing more is taken from the buffer and nothing is dropped.
