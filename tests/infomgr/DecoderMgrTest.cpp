@@ -199,7 +199,7 @@ TEST_F(DecoderMgrTest, DeleteDecoderEmptiesItsHandlesAndDropsTheRowsThatNameOnly
 
     // handles the manager does not hold change nothing
     m_pMgr->DeleteDecoder(CHandle<CDecoder>());
-    CHandle<CDecoder> stranger(a.operator->(), true);
+    CHandle<CDecoder> stranger(a.Pin(), true);
     m_pMgr->DeleteDecoder(stranger);
     EXPECT_EQ(2, m_pMgr->GetDecoderCount());
 

@@ -163,8 +163,8 @@ TEST_F(GroupTest, LoadsGroupsWithTheirCamerasFromTheDatabase)
 
     const CHandle<CDevice> hDevice = Manager()->GetDeviceByLSH(iDevice);
     EXPECT_TRUE(ChannelsOf(hDevice)[2]->HasStreams());
-    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hEntrance.operator->()));
-    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hYard.operator->()));
+    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hEntrance.Pin().get()));
+    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hYard.Pin().get()));
 }
 
 TEST_F(GroupTest, AddStreamPlacesTheCameraAndRefusesAChannelTwice)
@@ -266,7 +266,7 @@ TEST_F(GroupTest, RemoveStreamEmptiesTheHandleAndDeletesTheRowsNamingIt)
     ch[0]->SetOnline();
 
     CLinkEventLog<CStream> linkLog(hFirst);
-    CObjectEventLog objectLog(hFirst.operator->());
+    CObjectEventLog objectLog(hFirst.Pin().get());
     CGroupEventLog groupLog(hGroup);
     hGroup->RemoveStream(hFirst);
 
@@ -289,9 +289,9 @@ TEST_F(GroupTest, RemoveStreamEmptiesTheHandleAndDeletesTheRowsNamingIt)
     EXPECT_EQ(1u, groupLog.m_vecEvents.size());
 
     // The group follows a device only while it shows a camera of it.
-    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hGroup.operator->()));
+    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hGroup.Pin().get()));
     hGroup->RemoveStreamAt(0);
-    EXPECT_FALSE(hDevice.GetLink()->HasObserver(hGroup.operator->()));
+    EXPECT_FALSE(hDevice.GetLink()->HasObserver(hGroup.Pin().get()));
     EXPECT_TRUE(hSecond.IsEmpty());
 }
 
@@ -328,7 +328,7 @@ TEST_F(GroupTest, DeletedChannelsTakeExactlyTheirCamerasFromEveryGroup)
         EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE StreamLSH = ?;", iKey));
         EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_HotSpot WHERE StreamLSH = ?;", iKey));
     }
-    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hFirst.operator->())) << "the device still has a camera here";
+    EXPECT_TRUE(hDevice.GetLink()->HasObserver(hFirst.Pin().get())) << "the device still has a camera here";
 }
 
 TEST_F(GroupTest, AddGroupRefusesNamesThatAreTaken)
@@ -442,7 +442,7 @@ TEST_F(GroupTest, ReleaseFreesTheCamerasAndKeepsTheirRows)
         void Update() override { m_vecEvents.push_back(m_pGroup->GetEventType()); }
         CGroup* m_pGroup;
         std::vector<int> m_vecEvents;
-    } groupLog(hGroup.operator->());
+    } groupLog(hGroup.Pin().get());
 
     Groups()->Release();
 
@@ -525,8 +525,8 @@ TEST_F(GroupTest, ConcurrentCameraChangesAndNotificationsDoNotDeadlock)
     bDone.store(true);
     notifier.join();
     EXPECT_EQ((std::vector<std::string>{"lobby_Camera01"}), Names(hGroup));
-    EXPECT_FALSE(hYard.GetLink()->HasObserver(hGroup.operator->()));
-    EXPECT_TRUE(hLobby.GetLink()->HasObserver(hGroup.operator->()));
+    EXPECT_FALSE(hYard.GetLink()->HasObserver(hGroup.Pin().get()));
+    EXPECT_TRUE(hLobby.GetLink()->HasObserver(hGroup.Pin().get()));
 }
 
 // ---- each removal leaves a database that loads --------------------------------------------------

@@ -60,37 +60,37 @@ TEST(HandleTest, DefaultHandleIsEmptyAndThrows)
 
 TEST(HandleTest, EmptyingOneCopyEmptiesAllAndRetargetingRestoresAll)
 {
-    CThing first;
-    CThing second;
-    HThing owner(&first, true);
+    auto first = std::make_shared<CThing>();
+    auto second = std::make_shared<CThing>();
+    HThing owner(first, true);
     HThing copy(owner);
     HThing assigned;
     assigned = owner;
     copy->m_iValue = 7;
     EXPECT_EQ(7, owner->m_iValue);
     auto* linkAsObserver = dynamic_cast<CObserver*>(owner.GetLink());
-    EXPECT_TRUE(first.HasObserver(linkAsObserver));
+    EXPECT_TRUE(first->HasObserver(linkAsObserver));
 
     copy.SetObject(nullptr, true);
     ExpectEmptyThrows(owner);
     ExpectEmptyThrows(copy);
     ExpectEmptyThrows(assigned);
-    EXPECT_FALSE(first.HasObserver(linkAsObserver));
+    EXPECT_FALSE(first->HasObserver(linkAsObserver));
 
-    assigned.SetObject(&second, true);
+    assigned.SetObject(second, true);
     for (const HThing* h : {&owner, &copy, &assigned})
     {
         ASSERT_FALSE(h->IsEmpty());
-        EXPECT_EQ(&second, h->operator->());
+        EXPECT_EQ(second.get(), h->Pin().get());
     }
-    EXPECT_TRUE(second.HasObserver(linkAsObserver));
+    EXPECT_TRUE(second->HasObserver(linkAsObserver));
 }
 
 TEST(HandleTest, EqualityAndOrderFollowTheSharedLinkOnly)
 {
-    CThing thing;
-    HThing a(&thing, true);
-    HThing b(&thing, true);
+    auto thing = std::make_shared<CThing>();
+    HThing a(thing, true);
+    HThing b(thing, true);
     HThing aCopy(a);
     EXPECT_FALSE(a == b);
     EXPECT_TRUE(a == aCopy);
@@ -116,8 +116,8 @@ TEST(HandleTest, EqualityAndOrderFollowTheSharedLinkOnly)
 
 TEST(HandleTest, ObserversHearEveryObjectNotificationAndTheRemoval)
 {
-    auto thing = std::make_unique<CThing>();
-    HThing owner(thing.get(), true);
+    auto thing = std::make_shared<CThing>();
+    HThing owner(thing, true);
     CCounter counter(owner);
 
     thing->NotifyObservers();
@@ -126,11 +126,11 @@ TEST(HandleTest, ObserversHearEveryObjectNotificationAndTheRemoval)
     EXPECT_FALSE(counter.m_bLastSawEmpty);
 
     // the same object and flag again changes nothing and tells nobody
-    owner.SetObject(thing.get(), true);
+    owner.SetObject(thing, true);
     EXPECT_EQ(2, counter.m_iCalls);
 
     // the removal protocol: empty the link, then delete the object
-    CThing* raw = owner.operator->();
+    CThing* raw = owner.Pin().get();
     owner.SetObject(nullptr, true);
     EXPECT_EQ(3, counter.m_iCalls);
     EXPECT_TRUE(counter.m_bLastSawEmpty);
@@ -142,29 +142,29 @@ TEST(HandleTest, ObserversHearEveryObjectNotificationAndTheRemoval)
 
 TEST(HandleTest, LastCopyGoneDetachesFromALivingObject)
 {
-    CThing thing;
+    auto thing = std::make_shared<CThing>();
     CObservable* link = nullptr;
     {
-        HThing owner(&thing, true);
+        HThing owner(thing, true);
         HThing copy(owner);
         link = owner.GetLink();
-        thing.m_iValue = 3;
+        thing->m_iValue = 3;
     }
     EXPECT_NE(nullptr, link);
-    EXPECT_EQ(3, thing.m_iValue);
+    EXPECT_EQ(3, thing->m_iValue);
     // the object no longer knows the freed link, so notifying it is safe
-    EXPECT_NO_THROW(thing.NotifyObservers());
+    EXPECT_NO_THROW(thing->NotifyObservers());
 }
 
 TEST(HandleTest, UnobservedHandleDoesNotForwardObjectNotifications)
 {
-    CThing thing;
-    HThing plain(&thing, false);
+    auto thing = std::make_shared<CThing>();
+    HThing plain(thing, false);
     CCounter counter(plain);
-    thing.NotifyObservers();
+    thing->NotifyObservers();
     EXPECT_EQ(0, counter.m_iCalls);
-    plain.SetObject(&thing, true);
+    plain.SetObject(thing, true);
     EXPECT_EQ(1, counter.m_iCalls);
-    thing.NotifyObservers();
+    thing->NotifyObservers();
     EXPECT_EQ(2, counter.m_iCalls);
 }

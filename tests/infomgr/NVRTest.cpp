@@ -339,7 +339,7 @@ TEST_F(NVRTest, RemovalEmptiesEveryCopyLogsOutAndDropsTheRowsThatNameIt)
     CAlarmGuardDataProcess::Insert(armedSouth);
 
     // a handle made apart from the manager's is not in the list
-    CHandle<CNVR> stranger(north.operator->(), true);
+    CHandle<CNVR> stranger(north.Pin(), true);
     m_pMgr->RemoveNVR(stranger);
     m_pMgr->RemoveNVR(7u);
     EXPECT_FALSE(north.IsEmpty());

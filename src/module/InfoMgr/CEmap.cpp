@@ -95,7 +95,7 @@ void CEmap::LoadMarks()
         {
             throw CError(CError::InconsistentDatabase, "数据库数据异常，!hStream.Empty()", 0);
         }
-        CHandle<CHotSpot> hHotSpot(new CHotSpot(struRow, hStream), true);
+        CHandle<CHotSpot> hHotSpot = m_hotSpotOwner.Create(struRow, hStream);
         {
             KOLT_Guard guard(m_listMutex);
             m_vecHotSpots.push_back(hHotSpot);
@@ -107,7 +107,7 @@ void CEmap::LoadMarks()
     CHotZoneDataProcess::SelectByEmap(vecZoneRows, m_struInfo.LSH);
     for (const tagHotZoneData& struRow : vecZoneRows)
     {
-        CHandle<CHotZone> hHotZone(new CHotZone(struRow), true);
+        CHandle<CHotZone> hHotZone = m_hotZoneOwner.Create(struRow);
         KOLT_Guard guard(m_listMutex);
         m_vecHotZones.push_back(hHotZone);
     }
@@ -124,17 +124,10 @@ void CEmap::ReleaseMarks()
     }
     for (CHandle<CHotSpot>& hHotSpot : vecHotSpots)
     {
-        CHotSpot* pHotSpot = hHotSpot.operator->();
-        CObserver::Detach(pHotSpot->GetStream().GetLink());
-        hHotSpot.SetObject(nullptr, true);
-        delete pHotSpot;
+        CObserver::Detach(hHotSpot->GetStream().GetLink());
+        m_hotSpotOwner.Destroy(hHotSpot);
     }
-    for (CHandle<CHotZone>& hHotZone : vecHotZones)
-    {
-        CHotZone* pHotZone = hHotZone.operator->();
-        hHotZone.SetObject(nullptr, true);
-        delete pHotZone;
-    }
+    m_hotZoneOwner.DestroyAll(vecHotZones);
 }
 
 CHandle<CHotSpot> CEmap::GetEventHotSpot() const
@@ -241,7 +234,7 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
         return CHandle<CHotSpot>();
     }
 
-    CHandle<CHotSpot> hHotSpot(new CHotSpot(struRow, hStream), true);
+    CHandle<CHotSpot> hHotSpot = m_hotSpotOwner.Create(struRow, hStream);
     {
         KOLT_Guard guard(m_listMutex);
         m_vecHotSpots.push_back(hHotSpot);
@@ -262,19 +255,17 @@ void CEmap::RemoveHotSpot(unsigned uIndex)
     {
         return;
     }
-    CHotSpot* pHotSpot = hHotSpot.operator->();
     try
     {
-        CHotSpotDataProcess::Delete(pHotSpot->GetInfo().LSH);
+        CHotSpotDataProcess::Delete(hHotSpot->GetInfo().LSH);
     }
     catch (...)
     {
         PutBack(m_vecHotSpots, uIndex, hHotSpot);
         throw;
     }
-    CObserver::Detach(pHotSpot->GetStream().GetLink());
-    hHotSpot.SetObject(nullptr, true);
-    delete pHotSpot;
+    CObserver::Detach(hHotSpot->GetStream().GetLink());
+    m_hotSpotOwner.Destroy(hHotSpot);
     Notify(EVENT_HOTSPOT_REMOVED);
 }
 
@@ -328,7 +319,7 @@ CHandle<CHotZone> CEmap::AddHotZone(const std::string& strName, int32_t iX, int3
         return CHandle<CHotZone>();
     }
 
-    CHandle<CHotZone> hHotZone(new CHotZone(struRow), true);
+    CHandle<CHotZone> hHotZone = m_hotZoneOwner.Create(struRow);
     {
         KOLT_Guard guard(m_listMutex);
         m_vecHotZones.push_back(hHotZone);
@@ -345,18 +336,16 @@ void CEmap::RemoveHotZone(unsigned uIndex)
     {
         return;
     }
-    CHotZone* pHotZone = hHotZone.operator->();
     try
     {
-        CHotZoneDataProcess::Delete(pHotZone->GetInfo().LSH);
+        CHotZoneDataProcess::Delete(hHotZone->GetInfo().LSH);
     }
     catch (...)
     {
         PutBack(m_vecHotZones, uIndex, hHotZone);
         throw;
     }
-    hHotZone.SetObject(nullptr, true);
-    delete pHotZone;
+    m_hotZoneOwner.Destroy(hHotZone);
     Notify(EVENT_HOTZONE_REMOVED);
 }
 
@@ -384,7 +373,6 @@ void CEmap::GetHotZones(std::vector<CHandle<CHotZone>>& vecHotZones) const
 void CEmap::Update()
 {
     CHandle<CHotSpot> hHotSpot;
-    CHotSpot* pHotSpot = nullptr;
     {
         KOLT_Guard guard(m_listMutex);
         const auto it = std::find_if(m_vecHotSpots.begin(), m_vecHotSpots.end(),
@@ -394,13 +382,11 @@ void CEmap::Update()
             return;
         }
         hHotSpot = *it;
-        pHotSpot = hHotSpot.operator->();
         m_vecHotSpots.erase(it);
     }
     // The notifying camera link holds its observer list while it calls us, so the map cannot detach
     // from it here; the link drops the map when it goes, or the map drops the link when it goes.
-    hHotSpot.SetObject(nullptr, true);
-    delete pHotSpot;
+    m_hotSpotOwner.Destroy(hHotSpot);
     Notify(EVENT_HOTSPOT_REMOVED);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHandle.h"
+#include "CHandleOwner.h"
 #include "CObservableEmap.h"
 #include "DataProcess/CEmapDataProcess.h"
 #include "Public/CObserver.h"
@@ -87,6 +88,8 @@ private:
 
     tagEmapData m_struInfo;
     CHandle<CGroup> m_hGroup;
+    CHandleOwner<CHotSpot> m_hotSpotOwner;
+    CHandleOwner<CHotZone> m_hotZoneOwner;
     std::vector<CHandle<CHotSpot>> m_vecHotSpots;
     std::vector<CHandle<CHotZone>> m_vecHotZones;
     // Camera notifications reach Update on device threads while the GUI thread edits the map; the

@@ -31,7 +31,7 @@ void CEmapMgr::Init()
         {
             throw CError(CError::InconsistentDatabase, "数据库数据异常，!hGroup.Empty()", 0);
         }
-        CHandle<CEmap> hEmap(new CEmap(struRow, hGroup), true);
+        CHandle<CEmap> hEmap = m_emapOwner.Create(struRow, hGroup);
         {
             KOLT_Guard guard(m_listMutex);
             m_vecEmaps.push_back(hEmap);
@@ -49,10 +49,8 @@ void CEmapMgr::Release()
     }
     for (CHandle<CEmap>& hEmap : vecEmaps)
     {
-        CEmap* pEmap = hEmap.operator->();
-        CObserver::Detach(pEmap->GetGroup().GetLink());
-        hEmap.SetObject(nullptr, true);
-        delete pEmap;
+        CObserver::Detach(hEmap->GetGroup().GetLink());
+        m_emapOwner.Destroy(hEmap);
     }
 }
 
@@ -67,7 +65,8 @@ CHandle<CEmap> CEmapMgr::AddEmap(const CHandle<CGroup>& hGroup, const std::strin
     tagEmapData struRow;
     try
     {
-        const tagGroupData* pGroupData = hGroup->GetInfo();
+        const CHandle<CGroup>::CPin pGroup = hGroup.Pin();
+        const tagGroupData* pGroupData = pGroup->GetInfo();
         CopyFixedText(struRow.Name, FixedText(pGroupData->Name));
         struRow.GroupLSH = pGroupData->LSH;
     }
@@ -81,7 +80,7 @@ CHandle<CEmap> CEmapMgr::AddEmap(const CHandle<CGroup>& hGroup, const std::strin
         return CHandle<CEmap>();
     }
 
-    CHandle<CEmap> hEmap(new CEmap(struRow, hGroup), true);
+    CHandle<CEmap> hEmap = m_emapOwner.Create(struRow, hGroup);
     {
         KOLT_Guard guard(m_listMutex);
         m_vecEmaps.push_back(hEmap);
@@ -146,8 +145,7 @@ void CEmapMgr::RemoveEmap(const CHandle<CEmap>& hEmap)
         m_vecEmaps.erase(it);
         vecOthers = m_vecEmaps;
     }
-    CEmap* pEmap = hRemoved.operator->();
-    const int32_t iEmapLSH = pEmap->GetInfo().LSH;
+    const int32_t iEmapLSH = hRemoved->GetInfo().LSH;
     try
     {
         DropZonesLeadingTo(iEmapLSH, vecOthers);
@@ -160,9 +158,8 @@ void CEmapMgr::RemoveEmap(const CHandle<CEmap>& hEmap)
             m_vecEmaps.begin() + static_cast<std::ptrdiff_t>(std::min(uIndex, m_vecEmaps.size())), hRemoved);
         throw;
     }
-    CObserver::Detach(pEmap->GetGroup().GetLink());
-    hRemoved.SetObject(nullptr, true);
-    delete pEmap;
+    CObserver::Detach(hRemoved->GetGroup().GetLink());
+    m_emapOwner.Destroy(hRemoved);
 }
 
 CHandle<CEmap> CEmapMgr::GetEmapByLSH(int32_t iLSH) const
@@ -194,32 +191,30 @@ CHandle<CEmap> CEmapMgr::GetEmapByGroup(const CHandle<CGroup>& hGroup) const
 void CEmapMgr::Update()
 {
     CHandle<CEmap> hGone;
-    CEmap* pEmap = nullptr;
+    int32_t iEmapLSH = -1;
     std::vector<CHandle<CEmap>> vecOthers;
     {
         KOLT_Guard guard(m_listMutex);
         for (auto it = m_vecEmaps.begin(); it != m_vecEmaps.end(); ++it)
         {
-            CEmap* p = it->operator->();
-            if (p->GetGroup().IsEmpty())
+            const CHandle<CEmap>::CPin pEmap = it->Pin();
+            if (pEmap->GetGroup().IsEmpty())
             {
                 hGone = *it;
-                pEmap = p;
+                iEmapLSH = pEmap->GetInfo().LSH;
                 m_vecEmaps.erase(it);
                 break;
             }
         }
         vecOthers = m_vecEmaps;
     }
-    if (pEmap == nullptr)
+    if (hGone.IsEmpty())
     {
         return;
     }
-    const int32_t iEmapLSH = pEmap->GetInfo().LSH;
     // The notifying group link holds its observer list while it calls us, so the manager stays
     // attached to it; the link drops the manager when it goes.
-    hGone.SetObject(nullptr, true);
-    delete pEmap;
+    m_emapOwner.Destroy(hGone);
 
     // A deleted group took the map's row with it; a group freed at shut-down leaves it. Only a
     // deleted map's zones elsewhere lead nowhere now.

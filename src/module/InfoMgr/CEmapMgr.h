@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHandle.h"
+#include "CHandleOwner.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"
@@ -51,6 +52,7 @@ private:
     static void DeleteRows(int32_t iEmapLSH);
     static void DropZonesLeadingTo(int32_t iEmapLSH, const std::vector<CHandle<CEmap>>& vecOthers);
 
+    CHandleOwner<CEmap> m_emapOwner;
     std::vector<CHandle<CEmap>> m_vecEmaps;
     // Group notifications may come from another thread than the GUI thread's edits.
     mutable KOLT_Mutex m_listMutex;

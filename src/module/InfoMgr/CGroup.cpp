@@ -121,7 +121,7 @@ void CGroup::LoadStreams()
             CGroupRows::DeleteStreams({struRow.LSH});
             continue;
         }
-        CHandle<CStream> hStream(new CStream(struRow, hChannel, this), true);
+        CHandle<CStream> hStream = m_streamOwner.Create(struRow, hChannel, this);
         const bool bNewDevice = m_mapDevices.find(hDevice) == m_mapDevices.end();
         m_mapDevices[hDevice].push_back(hStream);
         m_vecStreams.push_back(hStream);
@@ -282,7 +282,8 @@ bool CGroup::HoldsChannelLocked(const CHandle<CDevice>& hDevice, int32_t iChanne
 CHandle<CStream> CGroup::CreateStream(const CHandle<CDevice>& hDevice, const CHandle<CChannel>& hChannel,
                                       unsigned uPosition)
 {
-    const tagChannelData* pChannel = hChannel->GetInfo();
+    const CHandle<CChannel>::CPin pChannelObject = hChannel.Pin();
+    const tagChannelData* pChannel = pChannelObject->GetInfo();
     {
         std::shared_lock lock(m_lock);
         if (HoldsChannelLocked(hDevice, pChannel->LSH))
@@ -298,7 +299,7 @@ CHandle<CStream> CGroup::CreateStream(const CHandle<CDevice>& hDevice, const CHa
     struInfo.GroupLSH = m_struInfo.LSH;
     struInfo.ChannelLSH = pChannel->LSH;
     CStreamDataProcess::Insert(struInfo);
-    StreamList vecNew{CHandle<CStream>(new CStream(struInfo, hChannel, this), true)};
+    StreamList vecNew{m_streamOwner.Create(struInfo, hChannel, this)};
 
     {
         std::unique_lock lock(m_lock);
@@ -640,26 +641,13 @@ void CGroup::ReleaseStreams()
 
 void CGroup::FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure)
 {
-    for (CHandle<CStream>& hStream : vecStreams)
+    try
     {
-        CStream* pStream = nullptr;
-        try
-        {
-            pStream = hStream.operator->();
-        }
-        catch (const CHandleException&)
-        {
-            continue;
-        }
-        try
-        {
-            hStream.SetObject(nullptr, true);
-        }
-        catch (const CError&)
-        {
-            KeepFirstFailure(pFailure);
-        }
-        delete pStream;
+        m_streamOwner.DestroyAll(vecStreams);
+    }
+    catch (const CError&)
+    {
+        KeepFirstFailure(pFailure);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHandle.h"
+#include "CHandleOwner.h"
 #include "CObserableGroup.h"
 #include "DataProcess/CGroupDataProcess.h"
 #include "Public/CObserver.h"
@@ -92,14 +93,15 @@ private:
     // frees them and notifies the group; detachEmptied detaches devices left without a camera.
     void RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied);
     void ReleaseStreams();
-    // Empties each handle and deletes the camera.
-    static void FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure);
+    // Empties each handle and lets the camera go.
+    void FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure);
     static int32_t StreamKey(const CHandle<CStream>& hStream);
     // An observer failure is kept so that the operation can finish before it is reported.
     static void NotifyStream(const CHandle<CStream>& hStream, int iEvent, std::exception_ptr& pFailure);
     void NotifyGroup(int iEvent, StreamList* pStreams, std::exception_ptr& pFailure);
 
     tagGroupData m_struInfo;
+    CHandleOwner<CStream> m_streamOwner;
     StreamList m_vecStreams;
     std::map<CHandle<CDevice>, StreamList> m_mapDevices;
     // Guards the two containers. Never held while notifying, calling the TV-wall library or

@@ -14,28 +14,6 @@ namespace Vexmira
 namespace
 {
 
-void DestroyGroup(CHandle<CGroup>& hGroup)
-{
-    CGroup* pGroup = nullptr;
-    try
-    {
-        pGroup = hGroup.operator->();
-    }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    try
-    {
-        hGroup.SetObject(nullptr, true);
-    }
-    catch (...)
-    {
-        // An observer that fails cannot keep the group alive.
-    }
-    delete pGroup;
-}
-
 // The first group whose lookup finds a stream, with that stream; both empty when none does. A group
 // whose object is already gone is passed over.
 template <typename Lookup>
@@ -89,7 +67,7 @@ void CGroupMgr::Init()
     m_vecGroups.reserve(m_vecGroups.size() + vecRows.size());
     for (const tagGroupData& struRow : vecRows)
     {
-        m_vecGroups.emplace_back(new CGroup(struRow), true);
+        m_vecGroups.push_back(m_groupOwner.Create(struRow));
     }
 }
 
@@ -105,9 +83,13 @@ void CGroupMgr::FreeAllGroups(WriteLock& lock)
     std::vector<CHandle<CGroup>> vecGroups;
     vecGroups.swap(m_vecGroups);
     lock.unlock();
-    for (CHandle<CGroup>& hGroup : vecGroups)
+    try
     {
-        DestroyGroup(hGroup);
+        m_groupOwner.DestroyAll(vecGroups);
+    }
+    catch (...)
+    {
+        // An observer that fails cannot keep a group alive.
     }
     lock.lock();
 }
@@ -150,7 +132,7 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
     {
         return CHandle<CGroup>();
     }
-    m_vecGroups.emplace_back(new CGroup(struInfo), true);
+    m_vecGroups.push_back(m_groupOwner.Create(struInfo));
     return m_vecGroups.back();
 }
 
@@ -179,7 +161,14 @@ void CGroupMgr::DeleteGroupAt(unsigned uIndex)
         }
         m_vecGroups.erase(it);
     }
-    DestroyGroup(hGroup);
+    try
+    {
+        m_groupOwner.Destroy(hGroup);
+    }
+    catch (...)
+    {
+        // An observer that fails cannot keep the group alive.
+    }
 }
 
 void CGroupMgr::DeleteGroup(const CHandle<CGroup>& hGroup)

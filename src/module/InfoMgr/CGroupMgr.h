@@ -2,6 +2,7 @@
 
 #include "CGroup.h"
 #include "CHandle.h"
+#include "CHandleOwner.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -64,6 +65,7 @@ private:
     // Entered and left holding the write lock, which is released while the groups are deleted.
     void FreeAllGroups(WriteLock& lock);
 
+    CHandleOwner<CGroup> m_groupOwner;
     std::vector<CHandle<CGroup>> m_vecGroups;
     mutable std::shared_mutex m_lock;
 };

@@ -12,6 +12,8 @@
 namespace Vexmira
 {
 
+template <typename T> class CHandleOwner;
+
 // Thrown when an empty handle is dereferenced; callers catch this and treat the object as gone.
 class CHandleException : public std::exception
 {
@@ -31,40 +33,61 @@ public:
     using CHandleException::CHandleException;
 };
 
-// Copyable reference to a model object owned by its manager. All copies share one link; when the
-// manager empties the link, every copy turns empty at once and throws on dereference instead of
-// touching freed memory. The handle never extends the object's lifetime.
+// Copyable reference to a model object owned by its CHandleOwner. All copies share one link, which
+// sees the object weakly: when the owner empties the link, every copy turns empty at once and throws
+// on dereference. A call through the handle pins the object, so an object removed meanwhile is freed
+// only when the last call in flight returns.
 template <typename T> class CHandle
 {
 public:
+    // A strong reference for the length of a call: h->Foo() keeps the object alive to the end of the
+    // statement. Keep a pin (from Pin()) instead of a raw pointer where one statement is not enough.
+    class CPin
+    {
+    public:
+        T* operator->() const noexcept { return m_pObject.get(); }
+        T& operator*() const noexcept { return *m_pObject; }
+        T* get() const noexcept { return m_pObject.get(); }
+
+    private:
+        friend class CHandle;
+        explicit CPin(std::shared_ptr<T> pObject) : m_pObject(std::move(pObject)) {}
+
+        std::shared_ptr<T> m_pObject;
+    };
+
     // Observes the object on behalf of every copy, so observers attached here also learn when the
     // object goes away.
     class CLink : public CObservable, public CObserver
     {
     public:
         CLink() = default;
-        CLink(T* pObject, bool bObserve) { SetObject(pObject, bObserve); }
+        CLink(std::shared_ptr<T> pObject, bool bObserve) { SetObject(std::move(pObject), bObserve); }
         CLink(const CLink&) = delete;
         CLink& operator=(const CLink&) = delete;
         // The object may be notifying on another thread while the last handle goes.
         ~CLink() override { DetachAll(); }
 
-        void SetObject(T* pObject, bool bObserve)
+        void SetObject(std::shared_ptr<T> pObject, bool bObserve)
         {
-            T* pOld = nullptr;
+            // Held to the end, so the old object cannot go while the link detaches from it.
+            std::shared_ptr<T> pOld;
+            bool bSame = false;
             bool bOldObserve = false;
             {
                 KOLT_Guard guard(m_mutex);
-                pOld = m_pObject;
+                pOld = m_pObject.lock();
                 bOldObserve = m_bObserve;
+                // Compared by owner, so an object that has already gone differs from a null one.
+                bSame = !m_pObject.owner_before(pObject) && !pObject.owner_before(m_pObject);
             }
-            if (pObject == pOld && bObserve == bOldObserve)
+            if (bSame && bObserve == bOldObserve)
             {
                 return;
             }
             if (pOld != nullptr && bOldObserve)
             {
-                CObserver::Detach(AsObservable(pOld));
+                CObserver::Detach(AsObservable(pOld.get()));
             }
             {
                 KOLT_Guard guard(m_mutex);
@@ -77,7 +100,7 @@ public:
             }
             if (pObject != nullptr && bObserve)
             {
-                CObserver::Attach(AsObservable(pObject));
+                CObserver::Attach(AsObservable(pObject.get()));
             }
             NotifyObservers();
         }
@@ -91,12 +114,17 @@ public:
 
         bool m_bEmpty = true;
         KOLT_Mutex m_mutex;
-        T* m_pObject = nullptr;
+        std::weak_ptr<T> m_pObject;
         bool m_bObserve = false;
     };
 
     CHandle() : m_pLink(std::make_shared<CLink>()) {}
-    CHandle(T* pObject, bool bObserve) : m_pLink(std::make_shared<CLink>(pObject, bObserve)) {}
+    CHandle(std::shared_ptr<T> pObject, bool bObserve)
+        : m_pLink(std::make_shared<CLink>(std::move(pObject), bObserve))
+    {
+    }
+    // A second link to a pinned object: not equal to the handles it was pinned through.
+    CHandle(const CPin& pinObject, bool bObserve) : CHandle(pinObject.m_pObject, bObserve) {}
     CHandle(const CHandle& other) : m_pLink(other.m_pLink) {}
     CHandle& operator=(const CHandle& other)
     {
@@ -106,22 +134,24 @@ public:
     }
     ~CHandle() = default;
 
-    T* operator->() const
+    CPin operator->() const { return Pin(); }
+
+    // The object pinned for as long as the pin lives; throws when the handle is empty.
+    CPin Pin() const
     {
-        KOLT_Guard guard(m_mutex);
-        KOLT_Guard linkGuard(m_pLink->m_mutex);
-        if (IsEmpty())
+        std::shared_ptr<T> pObject = Lock();
+        if (pObject == nullptr)
         {
             throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
         }
-        return m_pLink->m_pObject;
+        return CPin(std::move(pObject));
     }
 
     bool IsEmpty() const
     {
         KOLT_Guard guard(m_mutex);
         KOLT_Guard linkGuard(m_pLink->m_mutex);
-        return m_pLink->m_bEmpty || m_pLink->m_pObject == nullptr;
+        return m_pLink->m_bEmpty || m_pLink->m_pObject.expired();
     }
 
     CObservable* GetLink() const
@@ -131,7 +161,7 @@ public:
     }
 
     // Retargets or empties every copy, since the link is shared.
-    void SetObject(T* pObject, bool bObserve)
+    void SetObject(std::shared_ptr<T> pObject, bool bObserve)
     {
         KOLT_Guard guard(m_mutex);
         if (pObject == nullptr)
@@ -139,7 +169,7 @@ public:
             KOLT_Guard linkGuard(m_pLink->m_mutex);
             m_pLink->m_bEmpty = true;
         }
-        m_pLink->SetObject(pObject, bObserve);
+        m_pLink->SetObject(std::move(pObject), bObserve);
     }
 
     // Identity of the shared link only: no lock, and the object is not looked at, so an emptied
@@ -154,6 +184,16 @@ public:
     }
 
 private:
+    friend class CHandleOwner<T>;
+
+    // Null when the handle is empty.
+    std::shared_ptr<T> Lock() const
+    {
+        KOLT_Guard guard(m_mutex);
+        KOLT_Guard linkGuard(m_pLink->m_mutex);
+        return m_pLink->m_bEmpty ? nullptr : m_pLink->m_pObject.lock();
+    }
+
     std::shared_ptr<CLink> m_pLink;
     mutable KOLT_Mutex m_mutex;
 };

@@ -19,7 +19,7 @@ void CSMSMgr::Init()
     CSMSDataProcess::SelectAll(rows);
     m_vecSMS.reserve(m_vecSMS.size() + rows.size());
     for (const tagSMSData& row : rows)
-        m_vecSMS.push_back(CHandle<CSMS>(new CSMS(row), true));
+        m_vecSMS.push_back(m_serverOwner.Create(row));
 }
 
 void CSMSMgr::Release()
@@ -47,7 +47,7 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
     // A row that could not be written makes no server: cameras would be routed through key -1.
     if (!CSMSDataProcess::Insert(row))
         return CHandle<CSMS>();
-    CHandle<CSMS> server(new CSMS(row), true);
+    CHandle<CSMS> server = m_serverOwner.Create(row);
     m_vecSMS.push_back(server);
     return server;
 }
@@ -57,12 +57,10 @@ void CSMSMgr::DeleteSMSAt(unsigned index)
     if (index >= m_vecSMS.size())
         return;
     CHandle<CSMS> server = m_vecSMS[index];
-    CSMS* pServer = server.operator->();
-    CSMSDataProcess::Delete(pServer->GetInfo()->LSH);
+    CSMSDataProcess::Delete(server->GetInfo()->LSH);
     m_vecSMS.erase(m_vecSMS.begin() + index);
     // Every copy turns empty, so the cameras routed through it drop it.
-    server.SetObject(nullptr, true);
-    delete pServer;
+    m_serverOwner.Destroy(server);
 }
 
 void CSMSMgr::DeleteSMS(const CHandle<CSMS>& server)
@@ -123,18 +121,7 @@ void CSMSMgr::FreeAll()
 {
     std::vector<CHandle<CSMS>> servers = std::move(m_vecSMS);
     m_vecSMS.clear();
-    for (CHandle<CSMS>& server : servers)
-    {
-        try
-        {
-            CSMS* pServer = server.operator->();
-            server.SetObject(nullptr, true);
-            delete pServer;
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    m_serverOwner.DestroyAll(servers);
 }
 
 CHandle<CSMS> CSMSMgr::Find(const std::function<bool(const tagSMSData&)>& test) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHandle.h"
+#include "CHandleOwner.h"
 #include "CSMS.h"
 #include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
@@ -46,6 +47,7 @@ private:
 
     CHandle<CSMS> Find(const std::function<bool(const tagSMSData&)>& test) const;
 
+    CHandleOwner<CSMS> m_serverOwner;
     std::vector<CHandle<CSMS>> m_vecSMS;
 };
 

@@ -88,24 +88,20 @@ void ReportError(CError& error)
     CSingleton<CErrorHandleCenter>::GetInstance()->HandleError(error);
 }
 
-// Removal protocol: every copy of the handle turns empty before the object goes.
-void RemoveAll(auto& handles)
+// Every copy of each handle turns empty before its part goes.
+template <typename T> void RemoveAll(CHandleOwner<T>& owner, std::vector<CHandle<T>>& handles)
 {
-    for (auto& handle : handles)
+    for (CHandle<T>& handle : handles)
     {
-        if (handle.IsEmpty())
-            continue;
-        auto* pObject = handle.operator->();
         try
         {
-            handle.SetObject(nullptr, true);
+            owner.Destroy(handle);
         }
         catch (CError& error)
         {
-            // An observer of the handle failed on its last notice; the object goes all the same.
+            // An observer of the handle failed on its last notice; the part goes all the same.
             ReportError(error);
         }
-        delete pObject;
     }
     handles.clear();
 }
@@ -120,7 +116,7 @@ CDecoder::CDecoder(const tagDecoderData& info) : m_struInfo(info)
     }
     catch (...)
     {
-        // Handles do not own their objects: the outputs loaded so far go with the failed decoder.
+        // The outputs loaded so far go with the failed decoder.
         RemoveOutputs();
         throw;
     }
@@ -160,7 +156,7 @@ void CDecoder::LoadOutputs()
         {
             std::vector<int32_t> types;
             CDecoderOutputWndDivideDataProcess::SelectByOutputLSH(types, row.LSH);
-            m_vecOutputs.emplace_back(new CDecOutput(row, types, false), true);
+            m_vecOutputs.push_back(m_outputOwner.Create(row, types, false));
         }
         return;
     }
@@ -368,7 +364,7 @@ bool CDecoder::Login()
         }
 
         for (int32_t i = 0; i < channels; ++i)
-            m_vecChannels.emplace_back(new CDecChannel(firstChannel + i, true), true);
+            m_vecChannels.push_back(m_channelOwner.Create(firstChannel + i, true));
 
         const bool serialChanged = FixedText(m_struInfo.Identifier) != serial;
         if (serialChanged || m_struInfo.BNCOutputNum != bnc || m_struInfo.VGAOutputNum != vga ||
@@ -436,7 +432,7 @@ void CDecoder::AddOutput(int32_t outputType, int32_t ordinal, int32_t outputNo,
     // A handled insert failure leaves no key to hang the division rows on.
     if (row.LSH >= 0)
         CDecoderOutputWndDivideDataProcess::Insert(types, row.LSH);
-    m_vecOutputs.emplace_back(new CDecOutput(row, types, true), true);
+    m_vecOutputs.push_back(m_outputOwner.Create(row, types, true));
 }
 
 void CDecoder::BuildOutputs(const uint8_t* ability)
@@ -522,12 +518,12 @@ void CDecoder::BuildSlotOutputs(const uint8_t* ability)
 
 void CDecoder::RemoveChannels()
 {
-    RemoveAll(m_vecChannels);
+    RemoveAll(m_channelOwner, m_vecChannels);
 }
 
 void CDecoder::RemoveOutputs()
 {
-    RemoveAll(m_vecOutputs);
+    RemoveAll(m_outputOwner, m_vecOutputs);
 }
 
 } // namespace Vexmira

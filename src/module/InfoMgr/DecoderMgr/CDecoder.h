@@ -5,6 +5,7 @@
 #include "CObservableDecoder.h"
 #include "DataProcess/CDecoderDataProcess.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CHandleOwner.h"
 #include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
@@ -74,6 +75,8 @@ private:
 
     tagDecoderData m_struInfo;
     int32_t m_iUserID = -1;
+    CHandleOwner<CDecChannel> m_channelOwner;
+    CHandleOwner<CDecOutput> m_outputOwner;
     std::vector<CHandle<CDecChannel>> m_vecChannels;
     std::vector<CHandle<CDecOutput>> m_vecOutputs;
     mutable KOLT_Mutex m_mutex;

@@ -28,7 +28,7 @@ void CDecoderMgr::Init()
     // later row fails to load.
     for (const tagDecoderData& row : rows)
     {
-        CHandle<CDecoder> decoder(new CDecoder(row), true);
+        CHandle<CDecoder> decoder = m_decoderOwner.Create(row);
         std::unique_lock lock(m_lock);
         m_vecDecoders.push_back(decoder);
     }
@@ -88,19 +88,15 @@ void CDecoderMgr::DeleteDecoder(const CHandle<CDecoder>& decoder)
 
 void CDecoderMgr::Destroy(CHandle<CDecoder>& decoder)
 {
-    if (decoder.IsEmpty())
-        return;
-    CDecoder* pDecoder = decoder.operator->();
     try
     {
         // Every copy turns empty before the object goes; its destructor logs it out.
-        decoder.SetObject(nullptr, true);
+        m_decoderOwner.Destroy(decoder);
     }
     catch (CError& error)
     {
         CSingleton<CErrorHandleCenter>::GetInstance()->HandleError(error);
     }
-    delete pDecoder;
 }
 
 void CDecoderMgr::DeleteRows(int32_t lsh)

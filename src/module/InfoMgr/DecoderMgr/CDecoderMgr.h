@@ -2,6 +2,7 @@
 
 #include "CDecoder.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CHandleOwner.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -36,9 +37,10 @@ private:
     CDecoderMgr() = default;
     ~CDecoderMgr();
 
-    static void Destroy(CHandle<CDecoder>& decoder);
+    void Destroy(CHandle<CDecoder>& decoder);
     static void DeleteRows(int32_t lsh);
 
+    CHandleOwner<CDecoder> m_decoderOwner;
     std::vector<CHandle<CDecoder>> m_vecDecoders;
     mutable std::shared_mutex m_lock;
 };

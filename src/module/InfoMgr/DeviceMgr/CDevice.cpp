@@ -74,22 +74,6 @@ int32_t RunOrder(int32_t iType)
                                                                                : CChannel::TYPE_MADE_UP + 1;
 }
 
-// Takes the object out of a handle the caller is about to drop: every copy turns empty first.
-template <typename T> void DestroyThroughHandle(CHandle<T>& hObject)
-{
-    T* pObject = nullptr;
-    try
-    {
-        pObject = hObject.operator->();
-    }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    hObject.SetObject(nullptr, true);
-    delete pObject;
-}
-
 // The first channel whose record passes the test; a channel whose object is already gone is passed
 // over.
 template <typename Matches>
@@ -649,15 +633,12 @@ ChannelHandle CDevice::CreateChannel(int32_t iType, int32_t iNameNumber, int32_t
     struRow.ChannelType = iType;
     struRow.ChannelNo = iChannelNo;
     CChannelDataProcess::Insert(struRow);
-    return ChannelHandle(new CChannel(struRow, this, false), true);
+    return m_channelOwner.Create(struRow, this, false);
 }
 
 void CDevice::ReleaseChannelObjects(std::vector<ChannelHandle>& vecChannels)
 {
-    for (ChannelHandle& hChannel : vecChannels)
-    {
-        DestroyThroughHandle(hChannel);
-    }
+    m_channelOwner.DestroyAll(vecChannels);
 }
 
 void CDevice::LoadChannels()
@@ -698,7 +679,7 @@ void CDevice::LoadChannels()
     int32_t iMadeUp = 0;
     for (const tagChannelData& struRow : vecRows)
     {
-        m_vecChannels.emplace_back(new CChannel(struRow, this, false), true);
+        m_vecChannels.push_back(m_channelOwner.Create(struRow, this, false));
         iAnalog += struRow.ChannelType == CChannel::TYPE_ANALOG ? 1 : 0;
         iIP += struRow.ChannelType == CChannel::TYPE_IP ? 1 : 0;
         iMadeUp += struRow.ChannelType == CChannel::TYPE_MADE_UP ? 1 : 0;
@@ -881,7 +862,7 @@ void CDevice::RemoveChannels(DataLock& lock, const std::vector<ChannelHandle>& v
             {
             }
         }
-        DestroyThroughHandle(hChannel);
+        m_channelOwner.Destroy(hChannel);
     }
     Notify(EVENT_CHANNELS_REMOVED);
     lock.lock();
@@ -945,8 +926,45 @@ AlarmInHandle CDevice::CreateIPAlarmIn(const uint8_t* pAlarmInReply, const void*
                                        uint8_t byIPDevice, uint8_t byInput)
 {
     const std::string strName = AlarmInName(pAlarmInReply, IPAlarmInLabel(pIPParaReply, byIPDevice, byInput));
-    return AlarmInHandle(
-        new CAlarmIn(IP_ALARM_IN_BASE + iEntry, strName, 1, this, LinkedChannels(pAlarmInReply)), true);
+    return m_alarmInOwner.Create(IP_ALARM_IN_BASE + iEntry, strName, 1, this, LinkedChannels(pAlarmInReply));
+}
+
+template <typename OnAlarmIn>
+bool CDevice::ReadIPAlarmIns(DataLock& lock, int32_t iUserID, const char* pszCaller, OnAlarmIn onAlarmIn)
+{
+    auto pIPAlarmIns = std::make_unique<QDR_IPALARMIN_CFG>();
+    lock.unlock();
+    const bool bTable = QDR_GetDVRConfig(iUserID, QDR_GET_IPALARMIN_CFG, 0, pIPAlarmIns.get(),
+                                         sizeof(QDR_IPALARMIN_CFG), nullptr) != 0;
+    lock.lock();
+    if (!bTable)
+    {
+        VX_LOG(LOG_ERR, "[qe][CDevice::%s]设备 %s 获取IP报警输入信息失败，：%s", pszCaller, m_struData.Name,
+               LastErrorText().c_str());
+        return false;
+    }
+    // The inputs in use take the configuration slots after the local ones, in the table's order.
+    int32_t iUsed = 0;
+    for (int32_t iEntry = 0; iEntry < IP_ALARM_IN_ENTRIES; ++iEntry)
+    {
+        const QDR_IPALARMIN_ENTRY& struEntry = pIPAlarmIns->entries[iEntry];
+        if (struEntry.ipDevice == 0)
+        {
+            continue;
+        }
+        QDR_ALARMIN_CFG struAlarmIn{};
+        if (!QDR_GetDVRConfig(iUserID, QDR_GET_ALARMIN_CFG, IP_ALARM_IN_BASE + iUsed, &struAlarmIn,
+                              sizeof(struAlarmIn), nullptr))
+        {
+            VX_LOG(LOG_ERR, "[qe][CDevice::%s]设备 %s 获取IP报警输入信息失败，：%s", pszCaller,
+                   m_struData.Name, LastErrorText().c_str());
+            return false;
+        }
+        ++iUsed;
+        onAlarmIn(iEntry, struEntry.ipDevice, struEntry.input,
+                  reinterpret_cast<const uint8_t*>(&struAlarmIn));
+    }
+    return true;
 }
 
 void CDevice::OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, int32_t iIP,
@@ -979,46 +997,17 @@ void CDevice::OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, i
         char szSuffix[32] = {};
         std::snprintf(szSuffix, sizeof(szSuffix), "A<-%d", i + 1);
         const auto* pReply = reinterpret_cast<const uint8_t*>(&struAlarmIn);
-        m_vecAlarmIns.emplace_back(
-            new CAlarmIn(i, AlarmInName(pReply, szSuffix), 0, this, LinkedChannels(pReply)), true);
+        m_vecAlarmIns.push_back(
+            m_alarmInOwner.Create(i, AlarmInName(pReply, szSuffix), 0, this, LinkedChannels(pReply)));
     }
 
     if (bIPPara)
     {
-        auto pIPAlarmIns = std::make_unique<QDR_IPALARMIN_CFG>();
-        lock.unlock();
-        const bool bRead = QDR_GetDVRConfig(iUserID, QDR_GET_IPALARMIN_CFG, 0, pIPAlarmIns.get(),
-                                            sizeof(QDR_IPALARMIN_CFG), nullptr) != 0;
-        lock.lock();
-        if (!bRead)
-        {
-            VX_LOG(LOG_ERR, "[qe][CDevice::OnlineChannels]设备 %s 获取IP报警输入信息失败，：%s",
-                   m_struData.Name, LastErrorText().c_str());
-        }
-        else
-        {
-            int32_t iUsed = 0;
-            for (int32_t iEntry = 0; iEntry < IP_ALARM_IN_ENTRIES; ++iEntry)
-            {
-                const QDR_IPALARMIN_ENTRY& struEntry = pIPAlarmIns->entries[iEntry];
-                if (struEntry.ipDevice == 0)
-                {
-                    continue;
-                }
-                QDR_ALARMIN_CFG struAlarmIn{};
-                if (!QDR_GetDVRConfig(iUserID, QDR_GET_ALARMIN_CFG, IP_ALARM_IN_BASE + iUsed, &struAlarmIn,
-                                      sizeof(struAlarmIn), nullptr))
-                {
-                    VX_LOG(LOG_ERR, "[qe][CDevice::OnlineChannels]设备 %s 获取IP报警输入信息失败，：%s",
-                           m_struData.Name, LastErrorText().c_str());
-                    break;
-                }
-                ++iUsed;
-                m_vecAlarmIns.push_back(CreateIPAlarmIn(reinterpret_cast<const uint8_t*>(&struAlarmIn),
-                                                        pIPPara.get(), iEntry, struEntry.ipDevice,
-                                                        struEntry.input));
-            }
-        }
+        ReadIPAlarmIns(lock, iUserID, "OnlineChannels",
+                       [&](int32_t iEntry, uint8_t byIPDevice, uint8_t byInput, const uint8_t* pReply) {
+                           m_vecAlarmIns.push_back(
+                               CreateIPAlarmIn(pReply, pIPPara.get(), iEntry, byIPDevice, byInput));
+                       });
     }
 
     lock.unlock();
@@ -1091,10 +1080,7 @@ void CDevice::ReleaseAlarmInsAndChannels(DataLock& lock)
     std::vector<AlarmInHandle> vecAlarmIns;
     vecAlarmIns.swap(m_vecAlarmIns);
     lock.unlock();
-    for (AlarmInHandle& hAlarmIn : vecAlarmIns)
-    {
-        DestroyThroughHandle(hAlarmIn);
-    }
+    m_alarmInOwner.DestroyAll(vecAlarmIns);
     lock.lock();
     const std::vector<ChannelHandle> vecChannels = m_vecChannels;
     lock.unlock();
@@ -1211,71 +1197,39 @@ bool CDevice::RefreshDevice()
                 uPosition = i + 1;
             }
         }
-        auto pIPAlarmIns = std::make_unique<QDR_IPALARMIN_CFG>();
-        lock.unlock();
-        const bool bRead = QDR_GetDVRConfig(iUserID, QDR_GET_IPALARMIN_CFG, 0, pIPAlarmIns.get(),
-                                            sizeof(QDR_IPALARMIN_CFG), nullptr) != 0;
-        lock.lock();
-        if (!bRead)
+        const bool bRead =
+            ReadIPAlarmIns(lock, iUserID, "RefreshDevice",
+                           [&](int32_t iEntry, uint8_t byIPDevice, uint8_t byInput, const uint8_t* pReply)
+                           {
+                               if (uPosition < m_vecAlarmIns.size())
+                               {
+                                   const std::vector<int32_t> vecLinked = LinkedChannels(pReply);
+                                   if (m_vecAlarmIns[uPosition]->GetLinkedChannels() != vecLinked)
+                                   {
+                                       vecRelinks.emplace_back(m_vecAlarmIns[uPosition], vecLinked);
+                                       bChanged = true;
+                                   }
+                               }
+                               else
+                               {
+                                   m_vecAlarmIns.push_back(
+                                       CreateIPAlarmIn(pReply, pIPPara.get(), iEntry, byIPDevice, byInput));
+                                   bChanged = true;
+                               }
+                               ++uPosition;
+                           });
+        if (bRead && uPosition < m_vecAlarmIns.size())
         {
-            VX_LOG(LOG_ERR, "[qe][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s",
-                   m_struData.Name, LastErrorText().c_str());
-        }
-        else
-        {
-            bool bFailed = false;
-            int32_t iUsed = 0;
-            for (int32_t iEntry = 0; iEntry < IP_ALARM_IN_ENTRIES; ++iEntry)
+            std::vector<AlarmInHandle> vecGone(m_vecAlarmIns.begin() + static_cast<std::ptrdiff_t>(uPosition),
+                                               m_vecAlarmIns.end());
+            m_vecAlarmIns.resize(uPosition);
+            bChanged = true;
+            lock.unlock();
             {
-                const QDR_IPALARMIN_ENTRY& struEntry = pIPAlarmIns->entries[iEntry];
-                if (struEntry.ipDevice == 0)
-                {
-                    continue;
-                }
-                QDR_ALARMIN_CFG struAlarmIn{};
-                if (!QDR_GetDVRConfig(iUserID, QDR_GET_ALARMIN_CFG, IP_ALARM_IN_BASE + iUsed, &struAlarmIn,
-                                      sizeof(struAlarmIn), nullptr))
-                {
-                    VX_LOG(LOG_ERR, "[qe][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s",
-                           m_struData.Name, LastErrorText().c_str());
-                    bFailed = true;
-                    break;
-                }
-                ++iUsed;
-                const auto* pReply = reinterpret_cast<const uint8_t*>(&struAlarmIn);
-                if (uPosition < m_vecAlarmIns.size())
-                {
-                    const std::vector<int32_t> vecLinked = LinkedChannels(pReply);
-                    if (m_vecAlarmIns[uPosition]->GetLinkedChannels() != vecLinked)
-                    {
-                        vecRelinks.emplace_back(m_vecAlarmIns[uPosition], vecLinked);
-                        bChanged = true;
-                    }
-                }
-                else
-                {
-                    m_vecAlarmIns.push_back(
-                        CreateIPAlarmIn(pReply, pIPPara.get(), iEntry, struEntry.ipDevice, struEntry.input));
-                    bChanged = true;
-                }
-                ++uPosition;
+                std::shared_lock sharedLock(m_dataLock);
+                m_alarmInOwner.DestroyAll(vecGone);
             }
-            if (!bFailed && uPosition < m_vecAlarmIns.size())
-            {
-                std::vector<AlarmInHandle> vecGone(
-                    m_vecAlarmIns.begin() + static_cast<std::ptrdiff_t>(uPosition), m_vecAlarmIns.end());
-                m_vecAlarmIns.resize(uPosition);
-                bChanged = true;
-                lock.unlock();
-                {
-                    std::shared_lock sharedLock(m_dataLock);
-                    for (AlarmInHandle& hAlarmIn : vecGone)
-                    {
-                        DestroyThroughHandle(hAlarmIn);
-                    }
-                }
-                lock.lock();
-            }
+            lock.lock();
         }
     }
 

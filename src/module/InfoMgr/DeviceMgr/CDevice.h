@@ -4,6 +4,7 @@
 #include "DataProcess/CDeviceDataProcess.h"
 #include "DeviceRecords.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CHandleOwner.h"
 #include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
@@ -129,10 +130,16 @@ private:
     void ReleaseAlarmInsAndChannels(DataLock& lock);
     std::vector<int32_t> LinkedChannels(const uint8_t* pAlarmInReply) const;
     std::string AlarmInName(const uint8_t* pAlarmInReply, const std::string& strFallbackSuffix) const;
+    // Reads the IP alarm inputs the device lists, in its table's order, and passes on each entry's
+    // index, source and configuration reply; false when a read failed (the inputs before it were passed).
+    template <typename OnAlarmIn>
+    bool ReadIPAlarmIns(DataLock& lock, int32_t iUserID, const char* pszCaller, OnAlarmIn onAlarmIn);
     CHandle<CAlarmIn> CreateIPAlarmIn(const uint8_t* pAlarmInReply, const void* pIPParaReply, int32_t iEntry,
                                       uint8_t byIPDevice, uint8_t byInput);
 
     tagDeviceData m_struData;
+    CHandleOwner<CChannel> m_channelOwner;
+    CHandleOwner<CAlarmIn> m_alarmInOwner;
     std::atomic<int32_t> m_iUserID{-1};
     std::atomic<bool> m_bLogin{false};
     std::vector<CHandle<CChannel>> m_vecChannels;

@@ -43,21 +43,6 @@ tagDeviceData AddressData(int32_t iLoginType, const std::string& strName, const 
     return struData;
 }
 
-void Destroy(CHandle<CDevice>& hDevice)
-{
-    CDevice* pDevice = nullptr;
-    try
-    {
-        pDevice = hDevice.operator->();
-    }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    hDevice.SetObject(nullptr, true);
-    delete pDevice;
-}
-
 } // namespace
 
 CDeviceMgr::~CDeviceMgr() = default;
@@ -70,19 +55,19 @@ void CDeviceMgr::Init()
     m_vecDevices.reserve(m_vecDevices.size() + vecRows.size());
     for (const tagDeviceData& struRow : vecRows)
     {
-        m_vecDevices.emplace_back(new CDevice(struRow, 0), true);
+        m_vecDevices.push_back(m_deviceOwner.Create(struRow, 0));
     }
 }
 
 void CDeviceMgr::Clear()
 {
-    std::unique_lock lock(m_listLock);
     std::vector<CHandle<CDevice>> vecDevices;
-    vecDevices.swap(m_vecDevices);
-    for (CHandle<CDevice>& hDevice : vecDevices)
     {
-        Destroy(hDevice);
+        std::unique_lock lock(m_listLock);
+        vecDevices.swap(m_vecDevices);
     }
+    // Outside the list lock: a device's last notices may reach observers that look devices up.
+    m_deviceOwner.DestroyAll(vecDevices);
 }
 
 bool CDeviceMgr::IsNameLoaded(const std::string& strName) const
@@ -111,7 +96,7 @@ CHandle<CDevice> CDeviceMgr::Append(tagDeviceData& struData, int32_t iMadeUpCoun
         SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_DATABASE, 0);
         return CHandle<CDevice>();
     }
-    CHandle<CDevice> hDevice(new CDevice(struData, iMadeUpCount), true);
+    CHandle<CDevice> hDevice = m_deviceOwner.Create(struData, iMadeUpCount);
     m_vecDevices.push_back(hDevice);
     return hDevice;
 }
@@ -231,22 +216,26 @@ void CDeviceMgr::DeleteRows(int32_t iDeviceLSH)
 
 void CDeviceMgr::DeleteDeviceAt(int32_t iIndex)
 {
-    std::unique_lock lock(m_listLock);
-    if (iIndex < 0 || static_cast<size_t>(iIndex) >= m_vecDevices.size())
+    CHandle<CDevice> hDevice;
     {
-        SetDeviceError(*this, CDevice::ERR_INDEX);
-        return;
+        std::unique_lock lock(m_listLock);
+        if (iIndex < 0 || static_cast<size_t>(iIndex) >= m_vecDevices.size())
+        {
+            SetDeviceError(*this, CDevice::ERR_INDEX);
+            return;
+        }
+        hDevice = m_vecDevices[static_cast<size_t>(iIndex)];
+        try
+        {
+            DeleteRows(hDevice->GetInfo()->LSH);
+        }
+        catch (const CHandleException&)
+        {
+        }
+        m_vecDevices.erase(m_vecDevices.begin() + iIndex);
     }
-    CHandle<CDevice> hDevice = m_vecDevices[static_cast<size_t>(iIndex)];
-    try
-    {
-        DeleteRows(hDevice->GetInfo()->LSH);
-    }
-    catch (const CHandleException&)
-    {
-    }
-    m_vecDevices.erase(m_vecDevices.begin() + iIndex);
-    Destroy(hDevice);
+    // A login in flight keeps the object until it returns; every handle is empty from here on.
+    m_deviceOwner.Destroy(hDevice);
 }
 
 void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)
@@ -293,7 +282,7 @@ CHandle<CDevice> FindFirst(const std::vector<CHandle<CDevice>>& vecDevices, cons
     {
         try
         {
-            if (test(*hDevice.operator->()))
+            if (test(*hDevice.Pin()))
             {
                 return hDevice;
             }
@@ -393,12 +382,13 @@ bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& vecSynced, std::vector<
     {
         try
         {
-            const tagDeviceData* pData = hDevice->GetInfo();
+            const CHandle<CDevice>::CPin pDevice = hDevice.Pin();
+            const tagDeviceData* pData = pDevice->GetInfo();
             if (pTypes->IsLimitedCameraType(static_cast<uint16_t>(pData->DVRType)))
             {
                 continue;
             }
-            (hDevice->SyncTime() ? vecSynced : vecFailed).push_back(*pData);
+            (pDevice->SyncTime() ? vecSynced : vecFailed).push_back(*pData);
         }
         catch (const CHandleException&)
         {

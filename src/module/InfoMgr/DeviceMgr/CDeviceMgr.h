@@ -2,6 +2,7 @@
 
 #include "DataProcess/CDeviceDataProcess.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CHandleOwner.h"
 #include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
@@ -75,6 +76,7 @@ private:
     int32_t IndexOfLocked(const CHandle<CDevice>& hDevice) const;
     static void DeleteRows(int32_t iDeviceLSH);
 
+    CHandleOwner<CDevice> m_deviceOwner;
     std::vector<CHandle<CDevice>> m_vecDevices;
     mutable std::shared_mutex m_listLock;
 };

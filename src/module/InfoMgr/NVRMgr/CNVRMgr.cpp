@@ -38,8 +38,7 @@ void CNVRMgr::Release()
         KOLT_Guard guard(m_mutex);
         nvrs.swap(m_vecNVRs);
     }
-    for (CHandle<CNVR>& nvr : nvrs)
-        Destroy(nvr);
+    m_nvrOwner.DestroyAll(nvrs);
 }
 
 CHandle<CNVR> CNVRMgr::AddNVRByAddress(const std::string& name, const std::string& address, uint16_t port,
@@ -108,7 +107,7 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, uint16_t port, 
 
 CHandle<CNVR> CNVRMgr::Append(const tagNVRData& row)
 {
-    CHandle<CNVR> nvr(new CNVR(row), true);
+    CHandle<CNVR> nvr = m_nvrOwner.Create(row);
     KOLT_Guard guard(m_mutex);
     m_vecNVRs.push_back(nvr);
     return nvr;
@@ -130,7 +129,7 @@ void CNVRMgr::RemoveNVR(unsigned index)
         KOLT_Guard guard(m_mutex);
         m_vecNVRs.erase(m_vecNVRs.begin() + index);
     }
-    Destroy(nvr);
+    m_nvrOwner.Destroy(nvr);
 }
 
 void CNVRMgr::RemoveNVR(const CHandle<CNVR>& nvr)
@@ -242,20 +241,6 @@ CHandle<CNVR> CNVRMgr::Find(const std::function<bool(const tagNVRData&)>& test) 
         }
     }
     return CHandle<CNVR>();
-}
-
-void CNVRMgr::Destroy(CHandle<CNVR>& nvr)
-{
-    try
-    {
-        CNVR* pNVR = nvr.operator->();
-        // Every copy turns empty before the object goes; its destructor logs it out.
-        nvr.SetObject(nullptr, true);
-        delete pNVR;
-    }
-    catch (const CHandleException&)
-    {
-    }
 }
 
 void CNVRMgr::DeleteRows(int32_t lsh)

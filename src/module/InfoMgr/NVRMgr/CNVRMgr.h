@@ -2,6 +2,7 @@
 
 #include "CNVR.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CHandleOwner.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -57,10 +58,10 @@ private:
     CHandle<CNVR> Append(const tagNVRData& row);
     std::vector<CHandle<CNVR>> CopyList() const;
     CHandle<CNVR> Find(const std::function<bool(const tagNVRData&)>& test) const;
-    static void Destroy(CHandle<CNVR>& nvr);
     // Rows that name only this NVR would otherwise outlive it.
     static void DeleteRows(int32_t lsh);
 
+    CHandleOwner<CNVR> m_nvrOwner;
     std::vector<CHandle<CNVR>> m_vecNVRs;
     mutable KOLT_Mutex m_mutex;
     // Serialises additions and removals, so that a uniqueness check holds until the append.
