@@ -136,7 +136,7 @@ TEST_F(GroupTest, LoadsGroupsWithTheirCamerasFromTheDatabase)
     const CHandle<CStream> hDoor = hEntrance->GetStreamAt(1);
     EXPECT_EQ(struServer.LSH, Info(hDoor).SMSLSH);
     EXPECT_EQ(ch[0], hDoor->GetChannel()->GetInfo()->LSH);
-    EXPECT_EQ(hEntrance->GetInfo(), hDoor->GetGroupData());
+    EXPECT_EQ(hEntrance->GetInfo(), hDoor->GetGroupData().get());
 
     std::map<int, std::vector<int>> mapChannels;
     hEntrance->GetDeviceChannels(mapChannels);

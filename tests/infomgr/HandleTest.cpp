@@ -1,10 +1,16 @@
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CHandleOwner.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <latch>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace Vexmira;
 
@@ -167,4 +173,159 @@ TEST(HandleTest, UnobservedHandleDoesNotForwardObjectNotifications)
     EXPECT_EQ(1, counter.m_iCalls);
     thing->NotifyObservers();
     EXPECT_EQ(2, counter.m_iCalls);
+}
+
+namespace
+{
+
+// An owned object whose call can be held open, to see what a removal does meanwhile.
+class CHeldThing : public CObservable
+{
+public:
+    explicit CHeldThing(std::atomic<bool>& bFreed, std::thread::id& freedOn)
+        : m_bFreed(bFreed), m_freedOn(freedOn)
+    {
+    }
+    ~CHeldThing() override
+    {
+        m_freedOn = std::this_thread::get_id();
+        m_bFreed = true;
+    }
+
+    // Says it has started, waits at the gate, then reads its own state.
+    int Hold(std::promise<void>& started, const std::shared_future<void>& gate) const
+    {
+        started.set_value();
+        gate.wait();
+        return m_iValue;
+    }
+
+    // Checks it is still whole; counts the calls.
+    void Touch()
+    {
+        EXPECT_EQ(MAGIC, m_iMagic);
+        ++m_iTouches;
+    }
+
+private:
+    static constexpr int MAGIC = 0x600D;
+    int m_iValue = 42;
+    int m_iMagic = MAGIC;
+    std::atomic<int> m_iTouches{0};
+    std::atomic<bool>& m_bFreed;
+    std::thread::id& m_freedOn;
+};
+
+using HHeld = CHandle<CHeldThing>;
+
+} // namespace
+
+TEST(HandleTest, ARemovalDuringACallEmptiesEveryCopyAtOnceAndFreesTheObjectWhenTheCallReturns)
+{
+    std::atomic<bool> bFreed{false};
+    std::thread::id freedOn;
+    CHandleOwner<CHeldThing> owner;
+    HHeld handle = owner.Create(bFreed, freedOn);
+    const HHeld copy = handle;
+    std::vector<int> vecSeenEmpty;
+    class CRemovalLog : public CObserver
+    {
+    public:
+        CRemovalLog(const HHeld& hHeld, std::vector<int>& vecSeen) : m_hHeld(hHeld), m_vecSeen(vecSeen)
+        {
+            Attach(m_hHeld.GetLink());
+        }
+        ~CRemovalLog() override { Detach(m_hHeld.GetLink()); }
+        void Update() override { m_vecSeen.push_back(m_hHeld.IsEmpty() ? 1 : 0); }
+        HHeld m_hHeld;
+        std::vector<int>& m_vecSeen;
+    } removalLog(copy, vecSeenEmpty);
+
+    std::promise<void> started;
+    std::promise<void> gate;
+    const std::shared_future<void> gateOpen = gate.get_future().share();
+    std::thread::id callerId;
+    std::future<int> result = std::async(std::launch::async,
+                                         [hCaller = handle, &started, &gateOpen, &callerId]
+                                         {
+                                             callerId = std::this_thread::get_id();
+                                             return hCaller->Hold(started, gateOpen);
+                                         });
+    started.get_future().wait();
+
+    owner.Destroy(handle);
+    EXPECT_TRUE(handle.IsEmpty());
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_THROW(copy->Touch(), CGeneralHandleException<CHeldThing>);
+    EXPECT_EQ(std::vector<int>{1}, vecSeenEmpty) << "one last notice, with the handle already empty";
+    EXPECT_FALSE(bFreed) << "the call in flight still holds the object";
+
+    gate.set_value();
+    EXPECT_EQ(42, result.get()) << "the call finished on a live object";
+    EXPECT_TRUE(bFreed);
+    EXPECT_EQ(callerId, freedOn) << "freed at the end of the last call";
+    EXPECT_THROW(handle->Touch(), CHandleException);
+    EXPECT_EQ(std::vector<int>{1}, vecSeenEmpty);
+}
+
+TEST(HandleTest, CallsOnSeveralThreadsRaceARemovalAndEachEndsOnTheEmptyHandle)
+{
+    constexpr int THREADS = 4;
+    constexpr int CALLS_BEFORE_REMOVAL = 200;
+    std::atomic<bool> bFreed{false};
+    std::thread::id freedOn;
+    CHandleOwner<CHeldThing> owner;
+    HHeld handle = owner.Create(bFreed, freedOn);
+
+    std::latch warmedUp(THREADS);
+    std::vector<std::future<int>> vecCalls;
+    for (int i = 0; i < THREADS; ++i)
+    {
+        vecCalls.push_back(std::async(std::launch::async,
+                                      [hCaller = handle, &warmedUp]
+                                      {
+                                          int iCalls = 0;
+                                          try
+                                          {
+                                              for (;;)
+                                              {
+                                                  hCaller->Touch();
+                                                  if (++iCalls == CALLS_BEFORE_REMOVAL)
+                                                  {
+                                                      warmedUp.count_down();
+                                                  }
+                                              }
+                                          }
+                                          catch (const CHandleException&)
+                                          {
+                                          }
+                                          return iCalls;
+                                      }));
+    }
+    warmedUp.wait();
+    owner.Destroy(handle);
+    for (std::future<int>& calls : vecCalls)
+    {
+        EXPECT_GE(calls.get(), CALLS_BEFORE_REMOVAL);
+    }
+    EXPECT_TRUE(bFreed);
+    EXPECT_THROW(handle->Touch(), CHandleException);
+}
+
+TEST(HandleTest, ObjectsAnOwnerNeverRemovedGoWithItAndTheirHandlesTurnEmpty)
+{
+    std::atomic<bool> bFreed{false};
+    std::thread::id freedOn;
+    HHeld handle;
+    {
+        CHandleOwner<CHeldThing> owner;
+        handle = owner.Create(bFreed, freedOn);
+        EXPECT_FALSE(handle.IsEmpty());
+    }
+    EXPECT_TRUE(bFreed);
+    EXPECT_TRUE(handle.IsEmpty());
+    EXPECT_THROW(handle->Touch(), CHandleException);
+    // removing through an empty handle changes nothing
+    CHandleOwner<CHeldThing> other;
+    EXPECT_NO_THROW(other.Destroy(handle));
 }

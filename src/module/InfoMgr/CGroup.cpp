@@ -641,6 +641,16 @@ void CGroup::ReleaseStreams()
 
 void CGroup::FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure)
 {
+    for (const CHandle<CStream>& hStream : vecStreams)
+    {
+        try
+        {
+            hStream->LeaveGroup();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
     try
     {
         m_streamOwner.DestroyAll(vecStreams);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <shared_mutex>
@@ -25,7 +26,7 @@ class CStream;
 // A camera group: owns its cameras in the operator's order, keeps them in TInfo_Stream and itself in
 // TInfo_Group, and follows the devices its cameras come from so that cameras of deleted channels go
 // with them. Created and deleted only by the group manager; everyone else holds CHandle<CGroup>.
-class CGroup : public CObserableGroup, public CObserver
+class CGroup : public CObserableGroup, public CObserver, public std::enable_shared_from_this<CGroup>
 {
 public:
     enum
@@ -93,7 +94,7 @@ private:
     // frees them and notifies the group; detachEmptied detaches devices left without a camera.
     void RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied);
     void ReleaseStreams();
-    // Empties each handle and lets the camera go.
+    // Cuts each camera's way back to the group, empties its handle and lets it go.
     void FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure);
     static int32_t StreamKey(const CHandle<CStream>& hStream);
     // An observer failure is kept so that the operation can finish before it is reported.

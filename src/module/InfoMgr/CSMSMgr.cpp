@@ -106,7 +106,8 @@ bool CSMSMgr::AnyOther(const std::function<bool(const tagSMSData&)>& test, int e
     {
         try
         {
-            const tagSMSData* info = server->GetInfo();
+            const CHandle<CSMS>::CPin pServer = server.Pin();
+            const tagSMSData* info = pServer->GetInfo();
             if (info->LSH != excludedKey && test(*info))
                 return true;
         }

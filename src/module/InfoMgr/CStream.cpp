@@ -14,7 +14,7 @@ namespace Vexmira
 {
 
 CStream::CStream(const StreamInfo& struInfo, const CHandle<CChannel>& hChannel, CGroup* pGroup)
-    : m_struInfo(struInfo), m_hChannel(hChannel), m_pGroup(pGroup)
+    : m_struInfo(struInfo), m_hChannel(hChannel), m_group(pGroup)
 {
     CObserver::Attach(m_hChannel.GetLink());
     try
@@ -91,9 +91,10 @@ bool CStream::IsOnline() const
     }
 }
 
-const tagGroupData* CStream::GetGroupData() const
+std::shared_ptr<const tagGroupData> CStream::GetGroupData() const
 {
-    return m_pGroup != nullptr ? m_pGroup->GetInfo() : nullptr;
+    const std::shared_ptr<CGroup> pGroup = m_group.Pin();
+    return pGroup != nullptr ? std::shared_ptr<const tagGroupData>(pGroup, pGroup->GetInfo()) : nullptr;
 }
 
 void CStream::WriteRow()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CHandle.h"
+#include "COwnerRef.h"
 #include "CObservableStream.h"
 #include "DataProcess/CStreamDataProcess.h"
 #include "Public/CObserver.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -49,7 +51,8 @@ public:
     void GetInfo(StreamInfo& struInfo) const { struInfo = m_struInfo; }
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
     bool IsOnline() const;
-    const tagGroupData* GetGroupData() const;
+    // Keeps the group alive while the caller holds it; null once the camera has left its group.
+    std::shared_ptr<const tagGroupData> GetGroupData() const;
 
     // False only for an empty name; 128 characters are kept.
     bool SetName(const std::string& strName);
@@ -62,6 +65,9 @@ public:
     void Update() override;
 
 private:
+    friend class CGroup;
+    // Before the group lets the camera go.
+    void LeaveGroup() { m_group.Cut(); }
     void WriteRow();
     // One int field of the record: written and notified only when it changes.
     void SetField(int32_t StreamInfo::*pField, int iValue, int iEvent);
@@ -73,7 +79,7 @@ private:
     bool m_bSMSObserved = false;
     // Serialises server changes, whose link attach and detach run outside m_lock.
     std::mutex m_smsMutex;
-    CGroup* m_pGroup;
+    COwnerRef<CGroup> m_group;
     // Guards the record and the server handle; observers may read while notified, never write.
     mutable std::shared_mutex m_lock;
 };

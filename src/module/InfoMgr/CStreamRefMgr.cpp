@@ -28,7 +28,7 @@ bool CStreamRefMgr::AddRef(const CHandle<CStream>& hStream, int32_t iModule)
                 return true;
             }
         }
-        const tagDeviceData* pDevice = hStream->GetChannel()->GetDeviceData();
+        const std::shared_ptr<const tagDeviceData> pDevice = hStream->GetChannel()->GetDeviceData();
         const int32_t iDeviceLSH = pDevice != nullptr ? pDevice->LSH : -1;
         m_lstEntries.push_back(CEntry{struStream.LSH, iModule, 1});
         CEntry* pEntry = &m_lstEntries.back();

@@ -7,15 +7,12 @@ namespace Vexmira
 
 CAlarmIn::CAlarmIn(int32_t iNumber, const std::string& strName, int32_t iIP, CDevice* pDevice,
                    const std::vector<int32_t>& vLinkedChannels)
-    : m_iNumber(iNumber), m_strName(strName), m_iIP(iIP), m_pDevice(pDevice),
+    : m_iNumber(iNumber), m_strName(strName), m_iIP(iIP), m_device(pDevice),
       m_vLinkedChannels(vLinkedChannels)
 {
 }
 
-CAlarmIn::~CAlarmIn()
-{
-    m_pDevice = nullptr;
-}
+CAlarmIn::~CAlarmIn() = default;
 
 std::string CAlarmIn::GetName() const
 {
@@ -29,9 +26,10 @@ void CAlarmIn::SetName(const std::string& strName)
     m_strName = strName;
 }
 
-const tagDeviceData* CAlarmIn::GetDeviceData() const
+std::shared_ptr<const tagDeviceData> CAlarmIn::GetDeviceData() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetInfo() : nullptr;
+    const std::shared_ptr<CDevice> pDevice = m_device.Pin();
+    return pDevice != nullptr ? std::shared_ptr<const tagDeviceData>(pDevice, pDevice->GetInfo()) : nullptr;
 }
 
 std::vector<int32_t> CAlarmIn::GetLinkedChannels() const

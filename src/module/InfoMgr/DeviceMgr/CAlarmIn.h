@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CObservableAlarmIn.h"
+#include "InfoMgr/COwnerRef.h"
 
 #include <kolt/Kolt.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ public:
     int32_t GetNumber() const { return m_iNumber; }
     std::string GetName() const;
     bool IsIP() const { return m_iIP != 0; }
-    const tagDeviceData* GetDeviceData() const;
+    // Keeps the device alive while the caller holds it; null once the input has left its device.
+    std::shared_ptr<const tagDeviceData> GetDeviceData() const;
     std::vector<int32_t> GetLinkedChannels() const;
 
     // True when the list differs from the current one; observers hear event 1 then.
@@ -44,11 +47,13 @@ private:
     friend class CDevice;
     // Only the device renames, under its own data lock.
     void SetName(const std::string& strName);
+    // Before the device lets the input go.
+    void LeaveDevice() { m_device.Cut(); }
 
     int32_t m_iNumber;
     std::string m_strName;
     int32_t m_iIP;
-    CDevice* m_pDevice;
+    COwnerRef<CDevice> m_device;
     std::vector<int32_t> m_vLinkedChannels;
     mutable KOLT_Mutex m_mutex;
 };

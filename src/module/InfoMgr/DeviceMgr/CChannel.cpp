@@ -23,7 +23,7 @@ constexpr int32_t PRESET_COUNT = 256;
 } // namespace
 
 CChannel::CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline)
-    : m_struData(struData), m_pDevice(pDevice), m_bOnline(bOnline)
+    : m_struData(struData), m_device(pDevice), m_bOnline(bOnline)
 {
     CPresetDataProcess::SelectByChannel(m_vecPresets, m_struData.LSH);
     if (m_struData.NVRLSH != -1)
@@ -43,7 +43,6 @@ CChannel::CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnlin
 CChannel::~CChannel()
 {
     SetOffline();
-    m_pDevice = nullptr;
 }
 
 void CChannel::SetOnline()
@@ -140,29 +139,34 @@ bool CChannel::RefreshName()
     return true;
 }
 
-const tagDeviceData* CChannel::GetDeviceData() const
+std::shared_ptr<const tagDeviceData> CChannel::GetDeviceData() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetInfo() : nullptr;
+    const std::shared_ptr<CDevice> pDevice = m_device.Pin();
+    return pDevice != nullptr ? std::shared_ptr<const tagDeviceData>(pDevice, pDevice->GetInfo()) : nullptr;
 }
 
 int32_t CChannel::GetUserID() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetUserID() : -1;
+    const std::shared_ptr<CDevice> pDevice = m_device.Pin();
+    return pDevice != nullptr ? pDevice->GetUserID() : -1;
 }
 
 NetDiskTable CChannel::GetNetDisks() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetNetDisks() : NetDiskTable();
+    const std::shared_ptr<CDevice> pDevice = m_device.Pin();
+    return pDevice != nullptr ? pDevice->GetNetDisks() : NetDiskTable();
 }
 
 uint8_t CChannel::GetSupportByte() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetSupportByte() : 0;
+    const std::shared_ptr<CDevice> pDevice = m_device.Pin();
+    return pDevice != nullptr ? pDevice->GetSupportByte() : 0;
 }
 
 std::string CChannel::GetLoginAddress() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetLoginAddress() : std::string();
+    const std::shared_ptr<CDevice> pDevice = m_device.Pin();
+    return pDevice != nullptr ? pDevice->GetLoginAddress() : std::string();
 }
 
 void CChannel::SetNVR(const CHandle<CNVR>& hNVR)

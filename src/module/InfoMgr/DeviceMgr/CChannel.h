@@ -5,6 +5,7 @@
 #include "DataProcess/CPresetDataProcess.h"
 #include "DeviceRecords.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/COwnerRef.h"
 #include "Public/CObserver.h"
 
 #include <kolt/Kolt.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -64,7 +66,8 @@ public:
     // Takes the channel's name from the device; false when offline or the device does not answer.
     bool RefreshName();
 
-    const tagDeviceData* GetDeviceData() const;
+    // Keeps the device alive while the caller holds it; null once the channel has left its device.
+    std::shared_ptr<const tagDeviceData> GetDeviceData() const;
     int32_t GetUserID() const;
     NetDiskTable GetNetDisks() const;
     uint8_t GetSupportByte() const;
@@ -106,10 +109,12 @@ private:
     friend class CDevice;
     // An analog channel the device no longer reports becomes an IP channel.
     void SetChannelType(int32_t iType);
+    // Before the device lets the channel go.
+    void LeaveDevice() { m_device.Cut(); }
     void UpdateRowLocked();
 
     tagChannelData m_struData;
-    CDevice* m_pDevice;
+    COwnerRef<CDevice> m_device;
     std::atomic<bool> m_bOnline;
     CHandle<CNVR> m_hNVR;
     bool m_bNVRObserved = false;

@@ -111,6 +111,26 @@ bool IsLiteralAddress(const std::string& strAddress)
 
 } // namespace
 
+template <typename T> void CDevice::LeaveDevice(const std::vector<CHandle<T>>& vecParts)
+{
+    for (const CHandle<T>& hPart : vecParts)
+    {
+        try
+        {
+            hPart->LeaveDevice();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+}
+
+template <typename T> void CDevice::ReleaseParts(CHandleOwner<T>& owner, std::vector<CHandle<T>>& vecParts)
+{
+    LeaveDevice(vecParts);
+    owner.DestroyAll(vecParts);
+}
+
 CDevice::CDevice(const tagDeviceData& struData, int32_t iMadeUpCount)
     : m_struData(struData), m_pCameraParamAbility(std::make_unique<CCameraParamCapability>(std::string()))
 {
@@ -139,6 +159,10 @@ CDevice::CDevice(const tagDeviceData& struData, int32_t iMadeUpCount)
 
 CDevice::~CDevice()
 {
+    // Parts kept alive by calls in flight must not reach the device once it has gone, whatever
+    // happens below.
+    LeaveDevice(m_vecChannels);
+    LeaveDevice(m_vecAlarmIns);
     try
     {
         Logout();
@@ -564,12 +588,12 @@ bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle
     int32_t iIndex = -1;
     try
     {
-        const tagChannelData* pChannel = hChannel->GetInfo();
-        if (pChannel->ChannelType == CChannel::TYPE_ZERO)
+        const ChannelHandle::CPin pChannel = hChannel.Pin();
+        if (pChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO)
         {
             return false;
         }
-        iIndex = pChannel->ChannelNo - m_iStartChannel;
+        iIndex = pChannel->GetInfo()->ChannelNo - m_iStartChannel;
     }
     catch (const CHandleException&)
     {
@@ -638,7 +662,7 @@ ChannelHandle CDevice::CreateChannel(int32_t iType, int32_t iNameNumber, int32_t
 
 void CDevice::ReleaseChannelObjects(std::vector<ChannelHandle>& vecChannels)
 {
-    m_channelOwner.DestroyAll(vecChannels);
+    ReleaseParts(m_channelOwner, vecChannels);
 }
 
 void CDevice::LoadChannels()
@@ -850,9 +874,9 @@ void CDevice::RemoveChannels(DataLock& lock, const std::vector<ChannelHandle>& v
     m_iIPCount = iIP;
     m_iMadeUpCount = iMadeUp;
     lock.unlock();
-    for (ChannelHandle& hChannel : vecTaken)
+    if (bDeleteRows)
     {
-        if (bDeleteRows)
+        for (const ChannelHandle& hChannel : vecTaken)
         {
             try
             {
@@ -862,8 +886,8 @@ void CDevice::RemoveChannels(DataLock& lock, const std::vector<ChannelHandle>& v
             {
             }
         }
-        m_channelOwner.Destroy(hChannel);
     }
+    ReleaseParts(m_channelOwner, vecTaken);
     Notify(EVENT_CHANNELS_REMOVED);
     lock.lock();
 }
@@ -1080,7 +1104,7 @@ void CDevice::ReleaseAlarmInsAndChannels(DataLock& lock)
     std::vector<AlarmInHandle> vecAlarmIns;
     vecAlarmIns.swap(m_vecAlarmIns);
     lock.unlock();
-    m_alarmInOwner.DestroyAll(vecAlarmIns);
+    ReleaseParts(m_alarmInOwner, vecAlarmIns);
     lock.lock();
     const std::vector<ChannelHandle> vecChannels = m_vecChannels;
     lock.unlock();
@@ -1227,7 +1251,7 @@ bool CDevice::RefreshDevice()
             lock.unlock();
             {
                 std::shared_lock sharedLock(m_dataLock);
-                m_alarmInOwner.DestroyAll(vecGone);
+                ReleaseParts(m_alarmInOwner, vecGone);
             }
             lock.lock();
         }

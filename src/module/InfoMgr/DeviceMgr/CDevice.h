@@ -26,7 +26,7 @@ class CChannel;
 
 // One encoding device (DVR, NVR used as an encoder, IP camera): its stored record, its SDK login and
 // the channels and alarm inputs it exposes. Created and deleted only by the device manager.
-class CDevice : public CObservableDevice, public CBaseErrorCode
+class CDevice : public CObservableDevice, public CBaseErrorCode, public std::enable_shared_from_this<CDevice>
 {
 public:
     enum
@@ -116,6 +116,10 @@ private:
     void NotifyUnlocked(DataLock& lock, int32_t iEvent);
     bool ChooseLoginAddress(std::string& strAddress, uint16_t& wPort);
     void FailLogin();
+
+    // Cuts the parts' way back to the device; ReleaseParts then lets them go.
+    template <typename T> static void LeaveDevice(const std::vector<CHandle<T>>& vecParts);
+    template <typename T> static void ReleaseParts(CHandleOwner<T>& owner, std::vector<CHandle<T>>& vecParts);
 
     // Channel list (all entered holding the data lock exclusive).
     void LoadChannels();

@@ -200,7 +200,8 @@ std::string GetChannelPicture(const CHandle<CChannel>& hChannel, bool bRefresh)
     }
     try
     {
-        const tagChannelData* pChannel = hChannel->GetInfo();
+        const CHandle<CChannel>::CPin pChannelObject = hChannel.Pin();
+        const tagChannelData* pChannel = pChannelObject->GetInfo();
         const std::string strStored = FixedText(pChannel->PicturePath);
         if (!bRefresh && !strStored.empty() && KOLT_AccessFile(strStored.c_str(), 0) == 0)
         {
@@ -215,7 +216,7 @@ std::string GetChannelPicture(const CHandle<CChannel>& hChannel, bool bRefresh)
         }
         if (hChannel->IsOnline())
         {
-            const tagDeviceData* pDevice = hChannel->GetDeviceData();
+            const std::shared_ptr<const tagDeviceData> pDevice = hChannel->GetDeviceData();
             if (pDevice != nullptr)
             {
                 char szDevice[16] = {};

@@ -222,7 +222,7 @@ void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_
                 if (hStream.IsEmpty())
                     return;
                 const CHandle<CChannel> hChannel = hStream->GetChannel();
-                const tagDeviceData* pDevice = hChannel->GetDeviceData();
+                const std::shared_ptr<const tagDeviceData> pDevice = hChannel->GetDeviceData();
                 if (!pDevice)
                     return;
                 vecDevices.push_back(pDevice->LSH);

@@ -210,7 +210,8 @@ bool CNVRMgr::FindOtherNVR(const std::function<bool(const tagNVRData&)>& test, i
     {
         try
         {
-            const tagNVRData* info = nvr->GetInfo();
+            const CHandle<CNVR>::CPin pNVR = nvr.Pin();
+            const tagNVRData* info = pNVR->GetInfo();
             if (info->LSH != lshToSkip && test(*info))
                 return true;
         }
