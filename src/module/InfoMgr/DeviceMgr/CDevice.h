@@ -120,6 +120,7 @@ private:
     // Cuts the parts' way back to the device; ReleaseParts then lets them go.
     template <typename T> static void LeaveDevice(const std::vector<CHandle<T>>& vecParts);
     template <typename T> static void ReleaseParts(CHandleOwner<T>& owner, std::vector<CHandle<T>>& vecParts);
+    void LeaveAllParts();
 
     // Channel list (all entered holding the data lock exclusive).
     void LoadChannels();
@@ -128,6 +129,10 @@ private:
     void ReconcileChannelCounts(DataLock& lock);
     void BuildChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_t iZero);
     void AdjustChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_t iZero);
+    // Channels of one kind numbered iCurrent + 1 to iWanted (name and channel number alike), inserted
+    // at the position; iCount becomes iWanted before the observers hear of them.
+    void InsertNumberedChannels(DataLock& lock, int32_t iType, int32_t iCurrent, int32_t iWanted,
+                                int32_t iPosition, int32_t& iCount);
     void RemoveChannels(DataLock& lock, const std::vector<CHandle<CChannel>>& vecRemove, bool bDeleteRows);
     void SetMadeUpCount(DataLock& lock, int32_t iCount);
     void OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, int32_t iIP, int32_t iStartChannel);
