@@ -135,7 +135,7 @@ TEST(HandleTest, ObserversHearEveryObjectNotificationAndTheRemoval)
     owner.SetObject(thing, true);
     EXPECT_EQ(2, counter.m_iCalls);
 
-    // the removal protocol: empty the link, then delete the object
+    // the removal protocol: empty the link, then let the object go
     CThing* raw = owner.Pin().get();
     owner.SetObject(nullptr, true);
     EXPECT_EQ(3, counter.m_iCalls);
