@@ -1,19 +1,36 @@
 # Helper functions shared by every area of the tree.
 
 # Adds the listed area folders (paths below the source root) in the given order; folders never add
-# each other.
+# each other. The fuzz build builds by default only the fuzz targets and what they link.
 function(vx_add_areas)
   foreach(dir IN LISTS ARGN)
-    add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir})
+    if(VX_FUZZ AND NOT dir STREQUAL "tests/fuzz")
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir} EXCLUDE_FROM_ALL)
+    else()
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir})
+    endif()
   endforeach()
 endfunction()
 
-# One precompiled header shared by every Qt-using library and test.
+# Precompiled headers, each compiled once and reused: vx_pch by every library that uses Qt, vx_pch_std
+# by every other library, vx_pch_test (Qt and GoogleTest) by every test. The fuzz build uses none.
 function(vx_setup_pch)
-  file(WRITE ${CMAKE_BINARY_DIR}/vx_pch.cpp "// precompiled header carrier\n")
-  add_library(vx_pch STATIC ${CMAKE_BINARY_DIR}/vx_pch.cpp)
+  if(VX_FUZZ)
+    return()
+  endif()
+  set(pchs vx_pch vx_pch_std)
+  if(VX_BUILD_TESTS)
+    list(APPEND pchs vx_pch_test)
+  endif()
+  foreach(pch IN LISTS pchs)
+    file(WRITE ${CMAKE_BINARY_DIR}/${pch}.cpp "// precompiled header carrier\n")
+    add_library(${pch} STATIC ${CMAKE_BINARY_DIR}/${pch}.cpp)
+    target_precompile_headers(${pch} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${pch}.h)
+  endforeach()
   target_link_libraries(vx_pch PUBLIC Qt6::Core)
-  target_precompile_headers(vx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/vx_pch.h)
+  if(VX_BUILD_TESTS)
+    target_link_libraries(vx_pch_test PUBLIC Qt6::Core GTest::gtest GTest::gmock)
+  endif()
 endfunction()
 
 # The include root of the layer a folder belongs to: every library of a layer shares one root, and
@@ -33,13 +50,17 @@ function(vx_layer_root dir out_public out_private)
   set(${out_private} ${private} PARENT_SCOPE)
 endfunction()
 
-# vx_add_library(name [QT] [MOC] [UIC] [RCC] [SHARED] SOURCES ... [DEPS ...] [PRIVATE_DEPS ...]
-#                [INCLUDES ...])
-#   QT:  the target uses Qt (reuses the shared precompiled header)
+# vx_add_library(name [QT] [MOC] [UIC] [RCC] [SHARED] [NO_UNITY] SOURCES ... [DEPS ...]
+#                [PRIVATE_DEPS ...] [INCLUDES ...])
+#   QT:  the target uses Qt (reuses the Qt precompiled header; the others reuse the plain one)
 #   MOC: the target has QObjects (AUTOMOC on)
+#   NO_UNITY: compile each source on its own even in a unity build
 # The layer's include root is the public include folder unless INCLUDES says otherwise.
+# Libraries are unity builds (VX_UNITY): their sources are compiled in batches, so the templates they
+# share are instantiated and optimised once a batch. Helpers in anonymous namespaces of one library
+# therefore share a scope: give them names that do not clash (or overload) across its files.
 function(vx_add_library name)
-  cmake_parse_arguments(A "QT;MOC;UIC;RCC;SHARED" "" "SOURCES;DEPS;INCLUDES;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT;MOC;UIC;RCC;SHARED;NO_UNITY" "" "SOURCES;DEPS;INCLUDES;PRIVATE_DEPS" ${ARGN})
   if(A_SHARED)
     add_library(${name} SHARED ${A_SOURCES})
   else()
@@ -58,6 +79,11 @@ function(vx_add_library name)
   if(A_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core)
     vx_reuse_pch(${name})
+  else()
+    vx_reuse_pch(${name} vx_pch_std)
+  endif()
+  if(VX_UNITY AND NOT A_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -70,9 +96,14 @@ function(vx_add_library name)
   endif()
 endfunction()
 
+# vx_reuse_pch(target [pch]): pch is vx_pch unless given.
 function(vx_reuse_pch name)
+  set(pch vx_pch)
+  if(ARGC GREATER 1)
+    set(pch ${ARGV1})
+  endif()
   if(NOT VX_FUZZ)
-    set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM vx_pch)
+    set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${pch})
   endif()
 endfunction()
 
@@ -90,7 +121,7 @@ function(vx_add_test name)
   if(NOT A_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  vx_reuse_pch(${name})
+  vx_reuse_pch(${name} vx_pch_test)
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

@@ -1,22 +1,9 @@
 #pragma once
-// Headers nearly every translation unit pulls in; kept to the standard library and Qt Core.
-#ifdef __cplusplus
-#include <algorithm>
-#include <atomic>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <deque>
-#include <functional>
-#include <list>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <set>
-#include <string>
-#include <thread>
-#include <vector>
+// The precompiled header of every library that uses Qt: the standard headers of the plain one and the
+// Qt Core headers nearly every such translation unit pulls in.
+#include "vx_pch_std.h"
 
+#ifdef __cplusplus
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-20}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-4}
-# The top level adds tests/ (where the fuzz targets live) only with the tests on; only the fuzz
-# targets are built.
+# The top level adds tests/ (where the fuzz targets live) only with the tests on; in this build the
+# default target holds only the fuzz targets and what they link.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DVX_FUZZ=ON -DVX_BUILD_TESTS=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=CI >/dev/null
 mapfile -t TARGETS < <(find tests/fuzz -name '*_fuzz.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
@@ -15,7 +15,9 @@ if [ "${#TARGETS[@]}" -eq 0 ]; then
   echo "no fuzz targets found"
   exit 1
 fi
-cmake --build "$BUILD_DIR" --target "${TARGETS[@]}" -j "$JOBS"
+start=$(date +%s)
+cmake --build "$BUILD_DIR" -j "$JOBS"
+echo "== fuzz build wall time: $(($(date +%s) - start)) s"
 status=0
 for target in "${TARGETS[@]}"; do
   corpus="$BUILD_DIR/fuzz-corpus/$target"

@@ -4,11 +4,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
+start=$(date +%s)
 cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
+build_end=$(date +%s)
+echo "== build wall time: $((build_end - start)) s ($(nproc) cores)"
 jobs=$(nproc)
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$jobs" -LE bench
 # Benchmarks run alone, so their figures are not disturbed by the other tests; they only print.
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -L bench -V | grep -E "^[0-9]+: (ports|cpu|ratio|targets)" || true
+echo "== test wall time: $(($(date +%s) - build_end)) s"
 # Every parser of outside input is fuzzed briefly on each run.
 bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Every C++ file of the tree is formatted as the repository's .clang-format says; lists the ones that
+# are not and fails. Run `clang-format -i FILE` on them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t listed < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h')
+else
+  mapfile -t listed < <(find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+fi
+files=()
+for f in "${listed[@]}"; do
+  [ -f "$f" ] && files+=("$f")
+done
+clang-format --dry-run --Werror "${files[@]}"
+echo "check-format: ${#files[@]} files formatted"
