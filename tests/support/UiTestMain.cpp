@@ -1,7 +1,7 @@
 // The main of every widget test: a real QApplication with the program's resources, look and
 // registered types, on the offscreen platform unless the test's environment names another.
-#include "Public/UiMetaTypes.h"
 #include "Public/InstallVexmiraLook.h"
+#include "Public/UiMetaTypes.h"
 #include "Resources/VxUiResources.h"
 
 #include <QApplication>
