@@ -67,6 +67,12 @@ constexpr bool Is(unsigned char c, uint16_t nClasses)
     return (TABLE[c] & nClasses) != 0;
 }
 
+// ASCII letters to lower case, every other byte as it is.
+constexpr unsigned char FoldAscii(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
 } // namespace MarkupByteClass
 
 } // namespace Vexmira

@@ -1,5 +1,7 @@
 #include "MarkupText.h"
 
+#include "MarkupByteClass.h"
+
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -73,10 +75,7 @@ const NamedReference s_arrNamedReferences[] = {
     {"zeta", 0x03B6},     {"zwj", 0x200D},     {"zwnj", 0x200C},
 };
 
-unsigned char FoldAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
+using MarkupByteClass::FoldAscii;
 
 std::string FoldedName(std::string_view strName)
 {

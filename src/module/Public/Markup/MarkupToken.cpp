@@ -13,17 +13,13 @@ namespace Vexmira
 namespace
 {
 
+using MarkupByteClass::FoldAscii;
 using MarkupByteClass::Is;
 namespace BC = MarkupByteClass;
 
 bool IsWhitespace(unsigned char c)
 {
     return Is(c, BC::WHITESPACE);
-}
-
-unsigned char FoldAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
