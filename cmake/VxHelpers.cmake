@@ -58,7 +58,9 @@ endfunction()
 # The layer's include root is the public include folder unless INCLUDES says otherwise.
 # Libraries are unity builds (VX_UNITY): their sources are compiled in batches, so the templates they
 # share are instantiated and optimised once a batch. Helpers in anonymous namespaces of one library
-# therefore share a scope: give them names that do not clash (or overload) across its files.
+# therefore share a scope: give them names that do not clash (or overload) across its files, or compile
+# the file on its own (source property SKIP_UNITY_BUILD_INCLUSION). Which files share a batch moves as
+# files are added; a build with -DVX_UNITY_BATCH=0 puts each library into one unit and shows every clash.
 function(vx_add_library name)
   cmake_parse_arguments(A "QT;MOC;UIC;RCC;SHARED;NO_UNITY" "" "SOURCES;DEPS;INCLUDES;PRIVATE_DEPS" ${ARGN})
   if(A_SHARED)
@@ -83,7 +85,7 @@ function(vx_add_library name)
     vx_reuse_pch(${name} vx_pch_std)
   endif()
   if(VX_UNITY AND NOT A_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_UNITY_BATCH})
   endif()
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

@@ -12,13 +12,13 @@ PACKAGES=(
   zlib1g-dev libavcodec-dev libavutil-dev libswscale-dev qt6-multimedia-dev
 )
 # Packages dpkg does not know are missing too (dpkg-query names them on stderr only).
-mapfile -t installed < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${PACKAGES[@]}" 2>/dev/null |
-  awk '$2 == "installed" { print $1 }')
+declare -A installed=()
+while read -r package status; do
+  if [ "$status" = installed ]; then installed[$package]=1; fi
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for package in "${PACKAGES[@]}"; do
-  if ! printf '%s\n' "${installed[@]}" | grep -qxF "$package"; then
-    missing+=("$package")
-  fi
+  if [ -z "${installed[$package]:-}" ]; then missing+=("$package"); fi
 done
 if [ "${#missing[@]}" -eq 0 ]; then
   echo "install-deps: all ${#PACKAGES[@]} packages installed"
