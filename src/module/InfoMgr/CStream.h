@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CHandle.h"
-#include "COwnerRef.h"
 #include "CObservableStream.h"
+#include "COwnerRef.h"
 #include "DataProcess/CStreamDataProcess.h"
 #include "Public/CObserver.h"
 
