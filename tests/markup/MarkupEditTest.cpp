@@ -39,6 +39,10 @@ TEST(MarkupEdit, EditsGiveTheExpectedTextAndKeepTheTreeRight)
          [](CXmlMarkup& xml)
          { return xml.FindElement("p") && xml.AddElement("c", "", CXmlMarkup::XNF_CHILD); },
          true, "<p>\r\n<c/>\r\n</p>", "p"},
+        {"splitting an empty element closes it with the name the parser matches", "<p</>",
+         [](CXmlMarkup& xml)
+         { return xml.FindElement("p") && xml.AddElement("c", "", CXmlMarkup::XNF_CHILD); },
+         true, "<p<>\r\n<c/>\r\n</p<>", "p"},
         {"add a child under an element with empty content", "<p></p>",
          [](CXmlMarkup& xml)
          { return xml.FindElement("p") && xml.AddElement("c", "", CXmlMarkup::XNF_CHILD); },

@@ -1,6 +1,7 @@
 #include "CXmlMarkup.h"
 
 #include "ElementPositionTree.h"
+#include "MarkupByteClass.h"
 #include "MarkupFile.h"
 #include "MarkupNode.h"
 #include "MarkupToken.h"
@@ -640,6 +641,23 @@ std::string CXmlMarkup::TagNameAt(int32_t iPos) const
     return token.FindName() ? token.GetText() : std::string();
 }
 
+// The name an end tag must repeat to close the element: the parser reads a start tag's name up to
+// whitespace, '/' or '>', which can be longer than the name readers see (<a<> is "a" to them).
+std::string CXmlMarkup::EndTagNameAt(int32_t iPos) const
+{
+    if (!iPos)
+        return std::string();
+    const ElementPosition& elem = Elem(iPos);
+    const size_t nFirst = static_cast<size_t>(elem.nStart) + 1;
+    const size_t nLimit = static_cast<size_t>(elem.nStart + elem.nStartTagLength);
+    size_t n = nFirst;
+    while (n < nLimit && n < m_strDoc.size() &&
+           !MarkupByteClass::Is(static_cast<unsigned char>(m_strDoc[n]),
+                                MarkupByteClass::NAME_END_IN_TAG | MarkupByteClass::END))
+        ++n;
+    return m_strDoc.substr(nFirst, n - nFirst);
+}
+
 std::string CXmlMarkup::GetTagName() const
 {
     if (m_nNodeLength)
@@ -1143,7 +1161,7 @@ CXmlMarkup::InsertResult CXmlMarkup::InsertText(int32_t iPosParent, int32_t iPos
     if (bParentEmpty)
     {
         ElementPosition& parent = Elem(iPosParent);
-        const std::string strName = TagNameAt(iPosParent);
+        const std::string strName = EndTagNameAt(iPosParent);
         strInsert = ">" + strLineBreak + strText + "</" + strName;
         const int32_t nTagEnd = parent.nStart + parent.nStartTagLength - 1;
         if (!(parent.nFlags & EP_UNENDED) && nTagEnd >= 1 &&

@@ -222,6 +222,7 @@ private:
     void SetPosition(int32_t iPosParent, int32_t iPos, int32_t iPosChild);
     int32_t FindElem(int32_t iPosParent, int32_t iPos, const std::string& strPath) const;
     std::string TagNameAt(int32_t iPos) const;
+    std::string EndTagNameAt(int32_t iPos) const;
     std::string AttributeAt(int32_t nStart, int32_t nLimit, const char* pName, int32_t n,
                             std::string* pstrName) const;
     bool CursorTagBounds(int32_t& nNameStart, int32_t& nLimit) const;
