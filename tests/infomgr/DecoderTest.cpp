@@ -306,7 +306,7 @@ TEST_F(DecoderTest, DecodersWithoutTheDecoderAbilityBuildTheirOutputsOtherwise)
     }
 }
 
-TEST_F(DecoderTest, HostileAbilityAnswersMakeNoMoreOutputsThanTheAnswerDescribes)
+TEST_F(DecoderTest, HostileAnswersMakeNoMoreOutputsThanTheAnswersHaveRoomFor)
 {
     // Six slot entries of BNC outputs, each claiming 255 outputs.
     std::vector<uint8_t> slotEntries(8 + 6 * 160, 0);
@@ -317,11 +317,16 @@ TEST_F(DecoderTest, HostileAbilityAnswersMakeNoMoreOutputsThanTheAnswerDescribes
         slotEntries[8 + e * 160 + 2] = 255; // outputs
         slotEntries[8 + e * 160 + 4] = static_cast<uint8_t>(1 + 8 * e);
     }
+    // An older decoder answers neither ability: its login reply counts 255 channels.
+    std::vector<uint8_t> olderLogin(53, 0);
+    olderLogin[51] = 20;
+    olderLogin[52] = 255;
     struct Case
     {
         const char* m_pName;
         int m_iType;
         std::vector<uint8_t> m_vecBytes;
+        bool m_bLoginReply; // the bytes lie over the login reply, else over the ability answer
         int32_t m_iBNC;
         int32_t m_iVGA;
         int32_t m_iHDMI;
@@ -329,9 +334,10 @@ TEST_F(DecoderTest, HostileAbilityAnswersMakeNoMoreOutputsThanTheAnswerDescribes
     };
     const Case cases[] = {
         // VGA, HDMI and DVI at their division arrays, BNC at the numbers between VGA and HDMI.
-        {"decoder ability of all 0xFF", 27, std::vector<uint8_t>(276, 0xFF), 16, 8, 4, 4},
-        {"slot entries of unknown kind", 201, std::vector<uint8_t>(1032, 0xFF), 0, 0, 0, 0},
-        {"slot entries of 255 outputs", 201, slotEntries, 48, 0, 0, 0},
+        {"decoder ability of all 0xFF", 27, std::vector<uint8_t>(276, 0xFF), false, 16, 8, 4, 4},
+        {"slot entries of unknown kind", 201, std::vector<uint8_t>(1032, 0xFF), false, 0, 0, 0, 0},
+        {"slot entries of 255 outputs", 201, slotEntries, false, 48, 0, 0, 0},
+        {"older decoder of 255 channels", 20, olderLogin, true, 16, 0, 0, 0},
     };
     int iAddress = 70;
     for (const Case& c : cases)
@@ -339,7 +345,7 @@ TEST_F(DecoderTest, HostileAbilityAnswersMakeNoMoreOutputsThanTheAnswerDescribes
         SCOPED_TRACE(c.m_pName);
         const std::string address = "192.0.2." + std::to_string(iAddress++);
         QuadrelSim::DeviceSetup setup = WorldDecoder(address, c.m_iType, std::string("DEC-") + c.m_pName);
-        setup.abilityBytes = c.m_vecBytes;
+        (c.m_bLoginReply ? setup.loginReplyBytes : setup.abilityBytes) = c.m_vecBytes;
         ASSERT_GT(QuadrelSim::AddDevice(setup), 0);
         const int32_t lsh = SeedDecoder(c.m_pName, address);
         CHandle<CDecoder> decoder = Load(lsh);

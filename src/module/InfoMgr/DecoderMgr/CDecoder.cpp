@@ -309,12 +309,8 @@ bool CDecoder::Login()
         const uint8_t deviceType = deviceInfo[DEVICE_TYPE_BYTE];
         std::array<uint8_t, DECODER_ABILITY_SIZE> ability{};
         std::array<uint8_t, SLOT_DECODER_ABILITY_SIZE> slotAbility{};
-        int32_t bnc = 0;
-        int32_t vga = 0;
-        int32_t hdmi = 0;
-        int32_t dvi = 0;
-        int32_t channels = 0;
-        int32_t firstChannel = 0;
+        // Counts beyond the answers' arrays would make outputs without bound.
+        DecoderOutputCounts counts;
         if (QDR_GetDeviceAbility(m_iUserID, QDR_ABILITY_DECODER, nullptr, 0, ability.data(),
                                  static_cast<uint32_t>(ability.size())))
         {
@@ -323,16 +319,9 @@ bool CDecoder::Login()
                 FailAfterLogin(ERR_NOT_DECODER);
                 return false;
             }
-            // Counts beyond the answer's arrays would make outputs without bound.
             QDR_DECODER_ABILITY answer{};
             std::memcpy(&answer, ability.data(), sizeof(answer));
-            const DecoderOutputCounts counts = ReadDecoderAbility(answer);
-            bnc = counts.bnc;
-            vga = counts.vga;
-            hdmi = counts.hdmi;
-            dvi = counts.dvi;
-            channels = counts.channels;
-            firstChannel = counts.firstChannel;
+            counts = ReadDecoderAbility(answer);
         }
         else
         {
@@ -343,11 +332,7 @@ bool CDecoder::Login()
             {
                 QDR_SLOT_DECODER_ABILITY answer{};
                 std::memcpy(&answer, slotAbility.data(), sizeof(answer));
-                const DecoderOutputCounts counts = ReadSlotDecoderAbility(answer);
-                bnc = counts.bnc;
-                vga = counts.vga;
-                channels = counts.channels;
-                firstChannel = counts.firstChannel;
+                counts = ReadSlotDecoderAbility(answer);
             }
             else
             {
@@ -357,27 +342,27 @@ bool CDecoder::Login()
                     FailAfterLogin(ERR_NOT_DECODER);
                     return false;
                 }
-                bnc = deviceInfo[CHANNEL_COUNT_BYTE];
-                channels = deviceInfo[CHANNEL_COUNT_BYTE];
-                firstChannel = deviceInfo[FIRST_CHANNEL_BYTE];
+                counts.bnc = std::min<int32_t>(deviceInfo[CHANNEL_COUNT_BYTE], DECODER_BNC_OUTPUTS);
+                counts.channels = deviceInfo[CHANNEL_COUNT_BYTE];
+                counts.firstChannel = deviceInfo[FIRST_CHANNEL_BYTE];
             }
         }
 
-        for (int32_t i = 0; i < channels; ++i)
-            m_vecChannels.push_back(m_channelOwner.Create(firstChannel + i, true));
+        for (int32_t i = 0; i < counts.channels; ++i)
+            m_vecChannels.push_back(m_channelOwner.Create(counts.firstChannel + i, true));
 
         const bool serialChanged = FixedText(m_struInfo.Identifier) != serial;
-        if (serialChanged || m_struInfo.BNCOutputNum != bnc || m_struInfo.VGAOutputNum != vga ||
-            m_struInfo.HDMIOutputNum != hdmi || m_struInfo.DVIOutputNum != dvi)
+        if (serialChanged || m_struInfo.BNCOutputNum != counts.bnc || m_struInfo.VGAOutputNum != counts.vga ||
+            m_struInfo.HDMIOutputNum != counts.hdmi || m_struInfo.DVIOutputNum != counts.dvi)
         {
             RemoveOutputs();
             DeleteOutputRows(m_struInfo.LSH);
             if (serialChanged)
                 CopyFixedText(m_struInfo.Identifier, serial);
-            m_struInfo.BNCOutputNum = bnc;
-            m_struInfo.VGAOutputNum = vga;
-            m_struInfo.HDMIOutputNum = hdmi;
-            m_struInfo.DVIOutputNum = dvi;
+            m_struInfo.BNCOutputNum = counts.bnc;
+            m_struInfo.VGAOutputNum = counts.vga;
+            m_struInfo.HDMIOutputNum = counts.hdmi;
+            m_struInfo.DVIOutputNum = counts.dvi;
             if (deviceType == 201)
                 BuildSlotOutputs(slotAbility.data());
             else
