@@ -441,3 +441,78 @@ TEST_F(CDeviceFixture, StoredChannelCountsOutsideAByteAreClampedAtLoad)
         }
     }
 }
+
+TEST_F(CDeviceFixture, HostileDeviceRepliesMakeBoundedListsAndOverflowNothing)
+{
+    // A login reply claiming 255 analog, 255 IP and 255 zero channels.
+    QuadrelSim::DeviceSetup hostile = EncoderSetup("192.0.2.90");
+    hostile.loginReplyBytes.assign(57, 0);
+    hostile.loginReplyBytes[51] = 65;  // device type byte
+    hostile.loginReplyBytes[52] = 255; // analog channels
+    hostile.loginReplyBytes[53] = 1;   // start channel
+    hostile.loginReplyBytes[55] = 255; // IP channels
+    hostile.loginReplyBytes[56] = 255; // zero channels
+    AddWorld(hostile);
+    CHandle<CDevice> hMany = AddByAddress("many", "192.0.2.90");
+    ASSERT_TRUE(hMany->Login());
+    const tagDeviceData row = DeviceRow(hMany->GetInfo()->LSH);
+    EXPECT_EQ(64, row.RealChanNum);
+    EXPECT_EQ(64, row.RealIpChanNum);
+    EXPECT_EQ(64, row.ZeroChanNum);
+    std::vector<CHandle<CChannel>> vecChannels;
+    hMany->GetChannels(vecChannels);
+    EXPECT_EQ(3u * 64, vecChannels.size());
+    EXPECT_EQ(Describe(hMany), Describe(ChannelRows(hMany->GetInfo()->LSH)));
+    hMany->Logout();
+
+    // IP configurations laid over a device's own: a first IP channel whose numbers overflow, and
+    // counts that are negative as int32.
+    struct Case
+    {
+        const char* name;
+        uint32_t firstIP;
+        uint32_t counts;
+        std::vector<std::string> expected; // after a new login and a refresh
+    };
+    const Case cases[] = {
+        {"first IP channel 0x7FFFFFFF", 0x7FFFFFFFu, 0, {"IPCamera01:1:33", "IPCamera02:1:34"}},
+        {"first IP channel 0xFFFFFFFF", 0xFFFFFFFFu, 0, {"IPCamera01:1:33", "IPCamera02:1:34"}},
+        {"counts of 0xFFFFFFFF", 0, 0xFFFFFFFFu, {"IPCamera01:1:33", "IPCamera02:1:34"}},
+    };
+    int iAddress = 91;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string strAddress = "192.0.2." + std::to_string(iAddress++);
+        const int id = AddWorld(EncoderSetup(strAddress));
+        CHandle<CDevice> hDevice = AddByAddress(c.name, strAddress);
+        ASSERT_TRUE(hDevice->Login());
+        std::vector<uint8_t> config;
+        ASSERT_TRUE(QuadrelSim::PeekConfig(id, QDR_GET_IPPARA_CFG, 0, &config));
+        ASSERT_EQ(sizeof(QDR_IPPARA_CFG), config.size());
+        auto* pConfig = reinterpret_cast<QDR_IPPARA_CFG*>(config.data());
+        if (c.firstIP != 0)
+            pConfig->firstIpChannel = c.firstIP;
+        if (c.counts != 0)
+        {
+            pConfig->analogChannels = c.counts;
+            pConfig->ipChannels = c.counts;
+            pConfig->analogEnable[0] = 0; // the first analog channel goes off line
+        }
+        ASSERT_TRUE(QDR_SetDVRConfig(hDevice->GetUserID(), QDR_SET_IPPARA_CFG, 0, config.data(),
+                                     static_cast<uint32_t>(config.size())));
+        hDevice->Logout();
+        ASSERT_TRUE(hDevice->Login());
+        EXPECT_TRUE(hDevice->RefreshDevice());
+        std::vector<std::string> vecIP;
+        for (const std::string& strChannel : Describe(hDevice))
+        {
+            if (strChannel.rfind("IPCamera", 0) == 0)
+                vecIP.push_back(strChannel);
+        }
+        EXPECT_EQ(c.expected, vecIP);
+        EXPECT_EQ(Describe(hDevice), Describe(ChannelRows(hDevice->GetInfo()->LSH)));
+        EXPECT_EQ(c.counts == 0, hDevice->GetChannelByNo(1)->IsOnline());
+        hDevice->Logout();
+    }
+}

@@ -5,6 +5,7 @@
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/DeviceReplies/DeviceReplies.h"
 #include "InfoMgr/InfoMgrText.h"
 #include "Log/LogService.h"
 #include "PreviewEx/CVoiceIntercom.h"
@@ -27,7 +28,6 @@ namespace
 {
 
 constexpr int32_t NET_DISK_ENTRIES = 16;
-constexpr int32_t STATE_CHANNELS = 64;
 
 using ChannelHandle = CHandle<CChannel>;
 using AlarmInHandle = CHandle<CAlarmIn>;
@@ -336,12 +336,14 @@ bool CDevice::Login()
         CopyFixedText(m_struData.Identifier, strSerial);
         bChanged = true;
     }
-    if (struInfo.analogChannels != m_struData.RealChanNum ||
-        struInfo.ipChannels != m_struData.RealIpChanNum || struInfo.zeroChannels != m_struData.ZeroChanNum)
+    // Counts beyond what the device's replies can describe would make channel rows without bound.
+    const LoginChannelCounts struCounts = ReadLoginReply(struInfo);
+    if (struCounts.analog != m_struData.RealChanNum || struCounts.ip != m_struData.RealIpChanNum ||
+        struCounts.zero != m_struData.ZeroChanNum)
     {
-        m_struData.RealChanNum = struInfo.analogChannels;
-        m_struData.RealIpChanNum = struInfo.ipChannels;
-        m_struData.ZeroChanNum = struInfo.zeroChannels;
+        m_struData.RealChanNum = struCounts.analog;
+        m_struData.RealIpChanNum = struCounts.ip;
+        m_struData.ZeroChanNum = struCounts.zero;
         bChanged = true;
         ReconcileChannelCounts(lock);
     }
@@ -366,7 +368,7 @@ bool CDevice::Login()
     }
 
     m_iUserID = iUserID;
-    OnlineChannels(lock, iUserID, struInfo.analogChannels, struInfo.ipChannels, struInfo.startChannel);
+    OnlineChannels(lock, iUserID, struCounts.analog, struCounts.ip, struCounts.start);
     m_bLogin = true;
     lock.unlock();
     Notify(EVENT_LOGIN);
@@ -522,21 +524,21 @@ bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle
     {
         return false;
     }
-    int32_t iIndex = -1;
+    size_t uIndex = 0;
     try
     {
         const ChannelHandle::CPin pChannel = hChannel.Pin();
-        if (pChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO)
+        if (pChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO ||
+            !WorkStateIndex(pChannel->GetInfo()->ChannelNo, m_iStartChannel, uIndex))
         {
             return false;
         }
-        iIndex = pChannel->GetInfo()->ChannelNo - m_iStartChannel;
     }
     catch (const CHandleException&)
     {
         return false;
     }
-    if (!m_bLogin || iIndex < 0 || iIndex >= STATE_CHANNELS)
+    if (!m_bLogin)
     {
         return false;
     }
@@ -545,7 +547,7 @@ bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle
     {
         return false;
     }
-    std::memcpy(struState.data(), &pWorkState->channels[iIndex], struState.size());
+    std::memcpy(struState.data(), &pWorkState->channels[uIndex], struState.size());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "DataProcess/CChannelDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/FixedText.h"
+#include "InfoMgr/DeviceReplies/DeviceReplies.h"
 #include "Log/LogService.h"
 #include "Public/ModuleText.h"
 #include "Public/Utilities/Utilities.h"
@@ -513,11 +514,22 @@ void CDevice::OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, i
                 }
             }
             const int32_t iIPRun = std::min(m_iIPCount, iIP);
-            const int32_t iFirstIP = static_cast<int32_t>(pIPPara->firstIpChannel);
             for (int32_t p = 0; p < iIPRun && p < IP_STREAM_SLOTS; ++p)
             {
                 const ChannelHandle& hChannel = m_vecChannels[static_cast<size_t>(m_iAnalogCount + p)];
-                hChannel->SetChannelNo(iFirstIP + p);
+                // A first IP channel the device cannot have leaves the numbers as they are.
+                const int32_t iNumber = RunChannelNo(pIPPara->firstIpChannel, p);
+                if (iNumber >= 0)
+                {
+                    hChannel->SetChannelNo(iNumber);
+                }
+                else if (p == 0)
+                {
+                    VX_LOG(
+                        LOG_ERR,
+                        "[qe][CDevice]Device %s reports first IP channel %u, no channel number it can have.",
+                        m_struData.Name, static_cast<unsigned>(pIPPara->firstIpChannel));
+                }
                 if (pIPPara->streams[p].enable == 1)
                 {
                     hChannel->SetOnline();
@@ -630,18 +642,18 @@ bool CDevice::RefreshDevice()
         std::shared_lock sharedLock(m_dataLock);
         if (bIPPara)
         {
-            const int32_t iAnalogRun =
-                std::min(m_iAnalogCount, static_cast<int32_t>(pIPPara->analogChannels));
-            for (int32_t p = 0; p < iAnalogRun && p < static_cast<int32_t>(sizeof(pIPPara->analogEnable));
-                 ++p)
+            // Counts of 2^31 and more would turn negative as int32 and refresh nothing.
+            const IPChannelConfig config = ReadIPChannelConfig(*pIPPara);
+            const int32_t iAnalogRun = std::min(m_iAnalogCount, config.analog);
+            for (int32_t p = 0; p < iAnalogRun; ++p)
             {
-                applyState(m_vecChannels[static_cast<size_t>(p)], pIPPara->analogEnable[p] == 1);
+                applyState(m_vecChannels[static_cast<size_t>(p)], config.analogOn[static_cast<size_t>(p)]);
             }
-            const int32_t iIPRun = std::min(m_iIPCount, static_cast<int32_t>(pIPPara->ipChannels));
-            for (int32_t p = 0; p < iIPRun && p < IP_STREAM_SLOTS; ++p)
+            const int32_t iIPRun = std::min(m_iIPCount, config.ip);
+            for (int32_t p = 0; p < iIPRun; ++p)
             {
                 if (applyState(m_vecChannels[static_cast<size_t>(m_iAnalogCount + p)],
-                               pIPPara->streams[p].enable == 1))
+                               config.ipOn[static_cast<size_t>(p)]))
                 {
                     bIPChanged = true;
                 }
