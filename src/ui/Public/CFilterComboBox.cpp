@@ -50,10 +50,25 @@ void CFilterComboBox::OnShowFilterCompletion()
 
 void CFilterComboBox::ShowPopup(QAbstractItemView* pList, QWidget* pCombo, int iMaxVisible, const QRect& rect)
 {
+    const QRect geometry = PopupGeometry(pList, pCombo, iMaxVisible, rect);
+    if (geometry.isNull())
+    {
+        return;
+    }
+    pList->setGeometry(geometry);
+    if (pList->isHidden())
+    {
+        pList->show();
+    }
+}
+
+QRect CFilterComboBox::PopupGeometry(QAbstractItemView* pList, QWidget* pCombo, int iMaxVisible,
+                                     const QRect& rect)
+{
     const int iRows = pList->model() != nullptr ? pList->model()->rowCount(pList->rootIndex()) : 0;
     if (iRows == 0)
     {
-        return;
+        return QRect();
     }
     QScreen* pScreen = pCombo->screen();
     const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -97,11 +112,7 @@ void CFilterComboBox::ShowPopup(QAbstractItemView* pList, QWidget* pCombo, int i
             anchor.ry() -= h + rh - 2;
         }
     }
-    pList->setGeometry(anchor.x(), anchor.y(), w, h);
-    if (pList->isHidden())
-    {
-        pList->show();
-    }
+    return QRect(anchor.x(), anchor.y(), w, h);
 }
 
 void CFilterComboBox::OnComplete(const QModelIndex& index)

@@ -19,6 +19,8 @@ public:
     // Places and shows a list for a field rectangle (null: this combo box); the tree-popup combo
     // boxes place theirs the same way.
     static void ShowPopup(QAbstractItemView* pList, QWidget* pCombo, int iMaxVisible, const QRect& rect);
+    // Where ShowPopup puts the list; a null rectangle when the list has no rows.
+    static QRect PopupGeometry(QAbstractItemView* pList, QWidget* pCombo, int iMaxVisible, const QRect& rect);
 
     CListView* CompletionList() const { return m_pPopup; }
     QSortFilterProxyModel* FilterModel() const { return m_pProxyModel; }

@@ -1,0 +1,10 @@
+#include "CComboBoxTreeView.h"
+
+#include <QHeaderView>
+
+CComboBoxTreeView::CComboBoxTreeView() : CTreeView(nullptr)
+{
+    setRootIsDecorated(false);
+    SetDrawRowLine(false);
+    header()->hide();
+}
