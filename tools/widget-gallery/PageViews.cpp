@@ -2,6 +2,8 @@
 #include "Gallery.h"
 
 #include "Public/CUserDataInterface.h"
+#include "Public/Model/CGroupComboBox.h"
+#include "Public/Model/CGroupTreeView.h"
 #include "Public/Table/CSearchLineEdit.h"
 #include "Public/Table/CTableDelegate.h"
 #include "Public/Table/CTableView.h"
@@ -9,6 +11,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace
@@ -109,5 +112,48 @@ QImage ShootTree()
     return GrabWithPopups(&host);
 }
 const GalleryRegistrar s_tree("views", "tree-checks-search", &ShootTree);
+
+} // namespace
+
+namespace
+{
+
+QImage ShootGroupCombo()
+{
+    // A tree shaped like the shared group model.
+    static QStandardItemModel s_model;
+    s_model.clear();
+    const char* groups[] = {"Entrance", "Parking", "Warehouse"};
+    for (const char* pszGroup : groups)
+    {
+        auto* pGroup = new QStandardItem(QIcon(":/images/Import/GroupList/group.png"), pszGroup);
+        pGroup->setData(VxItemKind::Group, VxRole::ItemTypeRole);
+        for (const char* pszCamera : {"Door", "Hall", "Gate"})
+        {
+            auto* pCamera = new QStandardItem(QIcon(":/images/public/TreeView/camera.png"),
+                                              QString("%1 %2").arg(pszGroup, pszCamera));
+            pCamera->setData(VxItemKind::Camera, VxRole::ItemTypeRole);
+            pGroup->appendRow(pCamera);
+        }
+        s_model.appendRow(pGroup);
+    }
+    QWidget host;
+    auto* pLayout = new QVBoxLayout(&host);
+    auto* pCombo = new CGroupComboBox(&host, &s_model);
+    pLayout->addWidget(pCombo);
+    pLayout->addStretch();
+    pCombo->SetPopupSize(-1, 260);
+    host.resize(280, 320);
+    host.show();
+    Settle();
+    pCombo->TreeView()->expandAll();
+    pCombo->SetCurrent(1, 2);
+    pCombo->showPopup();
+    Settle();
+    QImage shot = GrabWithPopups(&host, {pCombo->Container()});
+    pCombo->hidePopup();
+    return shot;
+}
+const GalleryRegistrar s_groupCombo("views", "group-combo-popup", &ShootGroupCombo);
 
 } // namespace

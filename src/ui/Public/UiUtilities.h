@@ -40,3 +40,8 @@ QString LocalToQString(const char* pText, bool bLanguageCodec = false);
 QByteArray QStringToLocal8Bit(const QString& strText, bool bLanguageCodec = false);
 // Up to the first zero byte.
 std::string QStringToStdString(const QString& strText, bool bLanguageCodec = false);
+
+// Four dotted decimal parts 0 to 255, the last not 0.
+bool IsValidIPv4(const QString& strAddress);
+// A valid address with three digits per part, so that addresses sort as text; else empty.
+QString PadIPv4(const QString& strAddress);

@@ -36,4 +36,8 @@ void CAlarmMgr::RemoveAlarmListener(CAlarmListener* pListener)
     CSingleton<CAlarmCenter>::GetInstance()->RemoveListener(pListener);
 }
 
+void CAlarmMgr::RemoveDeviceGuard(const CHandle<CDevice>& /*hDevice*/) {}
+
+void CAlarmMgr::RemoveDecoderGuard(const CHandle<CDecoder>& /*hDecoder*/) {}
+
 } // namespace Vexmira

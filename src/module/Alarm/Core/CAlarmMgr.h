@@ -12,6 +12,9 @@ namespace Vexmira
 
 class CAlarmListener;
 class CAlarmMgrMessageListener;
+class CDecoder;
+class CDevice;
+template <typename T> class CHandle;
 
 // The process-wide entry of the alarm core; here its message-listener part.
 class CAlarmMgr : private CNoncopyable
@@ -29,6 +32,11 @@ public:
     // Registered with the alarm centre; not owned.
     void AddAlarmListener(CAlarmListener* pListener);
     void RemoveAlarmListener(CAlarmListener* pListener);
+
+    // Drop the arming guard of a device or decoder that is being deleted. No guards exist yet, so
+    // there is nothing to drop; deleting the device or decoder removes its arming row.
+    void RemoveDeviceGuard(const CHandle<CDevice>& hDevice);
+    void RemoveDecoderGuard(const CHandle<CDecoder>& hDecoder);
 
 private:
     CAlarmMgr() = default;

@@ -1,0 +1,24 @@
+#include "CGroupItem.h"
+
+#include "InfoMgr/CGroup.h"
+#include "Public/Table/ItemRoles.h"
+#include "Public/UiUtilities.h"
+
+CGroupItem::CGroupItem(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) : m_hGroup(hGroup)
+{
+    setEditable(false);
+    setData(VxItemKind::Group, VxRole::ItemTypeRole);
+    setIcon(QIcon(GetCachedPixmap(QStringLiteral(":/images/Import/GroupList/group.png"))));
+    try
+    {
+        const QString strName = LocalToQString(m_hGroup->GetInfo()->Name);
+        setText(strName);
+        setToolTip(strName);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // A group gone meanwhile keeps an empty text; its deletion removes the row.
+    }
+}
+
+CGroupItem::~CGroupItem() = default;

@@ -1,0 +1,41 @@
+#include "CModelMgr.h"
+
+#include "CGroupModel.h"
+#include "DecodeDevModel.h"
+#include "DeviceModel.h"
+#include "Public/CEventModel.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+CModelMgr::CModelMgr()
+{
+    // Item models belong to the GUI thread.
+    VX_ASSERT(QCoreApplication::instance() != nullptr &&
+                  QThread::currentThread() == QCoreApplication::instance()->thread(),
+              return );
+    m_mapModels[DeviceModelKey] = std::make_unique<DeviceModel>();
+    m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
+    m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
+    auto pEvents = std::make_unique<CEventModel>();
+    SetEventListReceiver(pEvents.get());
+    m_mapModels[EventModelKey] = std::move(pEvents);
+}
+
+CModelMgr::~CModelMgr()
+{
+    Release();
+}
+
+QAbstractItemModel* CModelMgr::GetModel(int iKey) const
+{
+    const auto it = m_mapModels.find(iKey);
+    return it != m_mapModels.end() ? it->second.get() : nullptr;
+}
+
+void CModelMgr::Release()
+{
+    if (m_mapModels.count(EventModelKey) != 0)
+        SetEventListReceiver(nullptr);
+    m_mapModels.clear();
+}

@@ -1,0 +1,48 @@
+#include "CStreamItem.h"
+
+#include "CGroupModel.h"
+#include "InfoMgr/CHotSpot.h"
+#include "InfoMgr/CStream.h"
+#include "ModelSupport.h"
+#include "Public/Table/ItemRoles.h"
+#include "Public/UiUtilities.h"
+
+CStreamItem::CStreamItem(const Vexmira::CHandle<Vexmira::CStream>& hStream) : m_hStream(hStream)
+{
+    setEditable(false);
+    setData(VxItemKind::Camera, VxRole::ItemTypeRole);
+    m_pBridge = std::make_unique<Vexmira::CObserverBridge>(hStream.GetLink(), [hStream]
+                                                           { return CStreamEvent::ReadEvent(hStream); });
+    QObject::connect(m_pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, m_pBridge.get(),
+                     [this](int iEvent)
+                     {
+                         auto* pModel = qobject_cast<CGroupModel*>(model());
+                         if (pModel != nullptr && !m_hStream.IsEmpty())
+                             pModel->EmitStreamEvent(m_hStream, iEvent);
+                     });
+    ShowCameraIcon();
+}
+
+CStreamItem::~CStreamItem()
+{
+    ReleaseBridge(m_pBridge);
+}
+
+void CStreamItem::SetHotSpot(const Vexmira::CHandle<Vexmira::CHotSpot>& hHotSpot)
+{
+    m_hHotSpot = hHotSpot;
+}
+
+void CStreamItem::ShowCameraIcon()
+{
+    bool bOnline = false;
+    try
+    {
+        bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+    }
+    setIcon(QIcon(GetCachedPixmap(bOnline ? QStringLiteral(":/images/public/TreeView/camera.png")
+                                          : QStringLiteral(":/images/public/TreeView/camera_dis.png"))));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CDeviceEvent.h"
+
+#include <QList>
+#include <QStandardItemModel>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Vexmira
+{
+class CChannel;
+class CObserverBridge;
+} // namespace Vexmira
+
+// What the import view takes over of a listed device.
+struct IMPORT_DEVICE_INFO
+{
+    char Name[68] = {};
+    char UserName[36] = {};
+    char UserPwd[20] = {};
+    char Address[16] = {};
+    uint16_t Port = 0;
+    Vexmira::CHandle<Vexmira::CDevice> hDevice;
+};
+
+struct IMPORT_CHANNEL_INFO
+{
+    uint8_t ChannelNo = 255;
+    char PicturePath[256] = {};
+    Vexmira::CHandle<Vexmira::CChannel> hChannel;
+};
+
+// The encoding devices in three columns (name, address, serial). Each listed device is followed
+// through the Qt bridge; a login rewrites its row, a logout or refresh flips role 32 of its first
+// cell. Removing a row removes the device from the whole system.
+class DeviceModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    using DeviceHandle = Vexmira::CHandle<Vexmira::CDevice>;
+
+    explicit DeviceModel(QObject* pParent = nullptr);
+    ~DeviceModel() override;
+
+    // False for an empty handle (nothing is appended).
+    virtual bool AddDevice(const DeviceHandle& hDevice);
+    // False out of range and when the operator may not delete devices; then nothing changes.
+    bool RemoveDevice(int iRow);
+    bool RefreshDevice(const DeviceHandle& hDevice);
+    DeviceHandle GetDevice(int iRow) const;
+    DeviceHandle GetDeviceByIndex(const QModelIndex& index) const;
+    int FindDevice(const DeviceHandle& hDevice) const;
+    // The password is left empty: the clear password never reaches a UI record.
+    bool GetDeviceLoginInfo(int iRow, IMPORT_DEVICE_INFO* pInfo) const;
+    // Appends one new entry per channel; the caller owns them.
+    bool GetDeviceAndChannels(int iRow, IMPORT_DEVICE_INFO* pInfo,
+                              QList<IMPORT_CHANNEL_INFO*>& lstChannels) const;
+
+signals:
+    void DeviceLogin();
+    void SignalDeviceEvent(const CDeviceEvent& event);
+
+public slots:
+    virtual void OnDeviceEvent(const CDeviceEvent& event);
+
+private:
+    void AppendRowFor(const DeviceHandle& hDevice, int iRow);
+    void Observe(const DeviceHandle& hDevice);
+    void Unobserve(const DeviceHandle& hDevice);
+    void FlipState(int iRow);
+
+    std::vector<DeviceHandle> m_vecDevices;
+    std::map<DeviceHandle, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
+};

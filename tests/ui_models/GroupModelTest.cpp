@@ -1,0 +1,230 @@
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CStreamItem.h"
+#include "Public/Model/GroupComboModel.h"
+#include "Public/Table/ItemRoles.h"
+#include "infomgr/GroupTestFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/ModelTester.h"
+#include "support/ThreadTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Vexmira;
+
+namespace
+{
+
+constexpr unsigned APPEND = static_cast<unsigned>(-1);
+
+// Two groups over one hand-made device; the model is built over them with the tester attached.
+class GroupModelTest : public CGroupFixture
+{
+protected:
+    void SetUp() override
+    {
+        CGroupFixture::SetUp();
+        m_hDevice = AddHandDevice("dev", 6);
+        m_vecChannels = ChannelsOf(m_hDevice);
+        m_hLobby = Groups()->AddGroup("Lobby");
+        m_hGate = Groups()->AddGroup("Gate");
+        m_hLobby->AddStream(m_vecChannels[0], APPEND);
+        m_hLobby->AddStream(m_vecChannels[1], APPEND);
+        m_hGate->AddStream(m_vecChannels[2], APPEND);
+    }
+
+    void TearDown() override
+    {
+        m_pModel.reset();
+        CGroupFixture::TearDown();
+    }
+
+    CGroupModel& Model()
+    {
+        if (m_pModel == nullptr)
+        {
+            m_pModel = std::make_unique<CGroupModel>();
+            AttachModelTester(m_pModel.get());
+        }
+        return *m_pModel;
+    }
+
+    QStringList Rows(int iGroupRow)
+    {
+        QStringList lst;
+        const QModelIndex group = Model().index(iGroupRow, 0);
+        for (int i = 0; i < Model().rowCount(group); ++i)
+            lst << Model().index(i, 0, group).data().toString();
+        return lst;
+    }
+
+    // Lets the bridge deliver what the module notified.
+    static bool Settled(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 2000); }
+
+    CHandle<CDevice> m_hDevice;
+    std::vector<CHandle<CChannel>> m_vecChannels;
+    CHandle<CGroup> m_hLobby;
+    CHandle<CGroup> m_hGate;
+    std::unique_ptr<CGroupModel> m_pModel;
+};
+
+TEST_F(GroupModelTest, BuildsGroupsAndCamerasInTheManagersOrder)
+{
+    ASSERT_EQ(Model().rowCount(), 2);
+    EXPECT_EQ(Model().index(0, 0).data().toString(), "Lobby");
+    EXPECT_EQ(Model().index(0, 0).data(VxRole::ItemTypeRole).toInt(), VxItemKind::Group);
+    EXPECT_EQ(Rows(0), QStringList({"Camera01", "Camera02"}));
+    EXPECT_EQ(Model().index(0, 0, Model().index(0, 0)).data(VxRole::ItemTypeRole).toInt(),
+              VxItemKind::Camera);
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal).toString(), "All");
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(Model().GetStreamCount(0), 2);
+    EXPECT_TRUE(Model().GetStream(0, 1) == Model().GetStreams(0)[1]);
+    EXPECT_EQ(Model().IndexOfStream(Model().GetStream(1, 0)), Model().index(0, 0, Model().index(1, 0)));
+    EXPECT_EQ(Model().GetAllStreamIds().size(), 3u);
+    // Out of range: empty answers.
+    EXPECT_TRUE(Model().GetStream(0, 2).IsEmpty());
+    EXPECT_TRUE(Model().GetStream(-1, 0).IsEmpty());
+    EXPECT_TRUE(Model().GetStreams(-1).empty());
+    EXPECT_TRUE(Model().GetGroup(2).IsEmpty());
+    EXPECT_EQ(Model().GetStreamCount(5), 0);
+    EXPECT_FALSE(Model().IndexOfGroup(CHandle<CGroup>()).isValid());
+    int iKind = -1;
+    EXPECT_FALSE(Model().GetItemType(QModelIndex(), iKind));
+}
+
+TEST_F(GroupModelTest, AGroupAddedShowsNoCamerasUntilItsEvents)
+{
+    Model();
+    const CHandle<CGroup> hNew = Groups()->AddGroup("New");
+    EXPECT_TRUE(Model().AddGroup(hNew));
+    EXPECT_FALSE(Model().AddGroup(hNew));
+    EXPECT_FALSE(Model().AddGroup(CHandle<CGroup>()));
+    EXPECT_EQ(Model().rowCount(), 3);
+    hNew->AddStream(m_vecChannels[3], APPEND);
+    EXPECT_TRUE(Settled([&] { return Model().rowCount(Model().index(2, 0)) == 1; }));
+}
+
+TEST_F(GroupModelTest, CamerasAddedAtTheirPositions)
+{
+    Model();
+    m_hLobby->AddStream(m_vecChannels[3], 0);
+    m_hLobby->AddStream(m_vecChannels[4], 2);
+    EXPECT_TRUE(Settled([&] { return Rows(0).size() == 4; }));
+    EXPECT_EQ(Rows(0), QStringList({"Camera04", "Camera01", "Camera05", "Camera02"}));
+}
+
+TEST_F(GroupModelTest, ReorderMovesTheRowsThemselves)
+{
+    Model();
+    QStandardItem* pFirst = Model().itemFromIndex(Model().index(0, 0, Model().index(0, 0)));
+    ASSERT_TRUE(m_hLobby->MoveStream(m_hLobby->GetStreamAt(0), 1));
+    EXPECT_TRUE(Settled([&] { return Rows(0) == QStringList({"Camera02", "Camera01"}); }));
+    EXPECT_EQ(Model().itemFromIndex(Model().index(1, 0, Model().index(0, 0))), pFirst);
+}
+
+TEST_F(GroupModelTest, RenamesAndRemovalsFollow)
+{
+    Model();
+    ASSERT_TRUE(m_hLobby->SetName("Hall"));
+    EXPECT_TRUE(Settled([&] { return Model().index(0, 0).data().toString() == "Hall"; }));
+    EXPECT_EQ(Model().index(0, 0).data(Qt::ToolTipRole).toString(), "Hall");
+    ASSERT_TRUE(m_hLobby->GetStreamAt(1)->SetName("Back door"));
+    EXPECT_TRUE(Settled([&] { return Rows(0).value(1) == "Back door"; }));
+    m_hLobby->RemoveStreamAt(0);
+    EXPECT_TRUE(Settled([&] { return Rows(0) == QStringList({"Back door"}); }));
+    QSignalSpy removed(&Model(), &QAbstractItemModel::rowsRemoved);
+    Groups()->DeleteGroup(m_hLobby);
+    EXPECT_TRUE(Settled([&] { return Model().rowCount() == 1; }));
+    EXPECT_EQ(Model().index(0, 0).data().toString(), "Gate");
+    EXPECT_EQ(Model().GetGroupCount(), 1);
+    // A second notification about the group finds nothing to do.
+    const int iRemovals = static_cast<int>(removed.count());
+    Model().OnGroupEvent(CGroupEvent(m_hLobby, 0));
+    EXPECT_EQ(removed.count(), iRemovals);
+}
+
+TEST_F(GroupModelTest, NotificationsFromManyThreadsWhileTheGuiRuns)
+{
+    Model();
+    std::atomic<bool> bDone{false};
+    std::thread worker(
+        [&]
+        {
+            RunOnThreads(4,
+                         [&](int t)
+                         {
+                             for (int i = 0; i < 10; ++i)
+                             {
+                                 const CHandle<CGroup> hGroup = t % 2 == 0 ? m_hLobby : m_hGate;
+                                 hGroup->SetName("g" + std::to_string(t) + "-" + std::to_string(i));
+                             }
+                         });
+            bDone = true;
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 10000));
+    worker.join();
+    EXPECT_TRUE(Settled(
+        [&]
+        {
+            return Model().index(0, 0).data().toString() ==
+                       QString::fromStdString(m_hLobby->GetInfo()->Name) &&
+                   Model().index(1, 0).data().toString() == QString::fromStdString(m_hGate->GetInfo()->Name);
+        }));
+}
+
+// The combo-box list of the same groups.
+class GroupComboModelTest : public GroupModelTest
+{
+};
+
+TEST_F(GroupComboModelTest, MirrorsGroupsWithAndWithoutTheAllRow)
+{
+    GroupComboModel empty(true);
+    AttachModelTester(&empty);
+    ASSERT_EQ(empty.rowCount(), 1);
+    EXPECT_EQ(empty.index(0, 0).data().toString(), "All Group");
+    EXPECT_EQ(empty.index(0, 0).data(Qt::UserRole).toInt(), -1);
+    EXPECT_FALSE(empty.SetSourceModel(nullptr));
+
+    GroupComboModel combo(true);
+    AttachModelTester(&combo);
+    ASSERT_TRUE(combo.SetSourceModel(&Model()));
+    ASSERT_EQ(combo.rowCount(), 3);
+    EXPECT_EQ(combo.index(1, 0).data().toString(), "Lobby");
+    EXPECT_EQ(combo.index(1, 0).data(Qt::UserRole).toUInt(), static_cast<unsigned>(m_hLobby->GetInfo()->LSH));
+    // Set again: rebuilt, the "All Group" row stays.
+    ASSERT_TRUE(combo.SetSourceModel(&Model()));
+    EXPECT_EQ(combo.rowCount(), 3);
+
+    GroupComboModel plain(false);
+    AttachModelTester(&plain);
+    plain.SetSourceModel(&Model());
+    EXPECT_EQ(plain.index(0, 0).data().toString(), "Lobby");
+
+    m_hGate->AddStream(m_vecChannels[5], APPEND);
+    ASSERT_TRUE(m_hLobby->SetName("Hall"));
+    EXPECT_TRUE(Settled([&] { return combo.index(1, 0).data().toString() == "Hall"; }));
+    EXPECT_EQ(combo.index(1, 0).data(Qt::ToolTipRole).toString(), "Hall");
+    EXPECT_EQ(combo.rowCount(), 3);
+    Groups()->DeleteGroup(m_hLobby);
+    EXPECT_TRUE(Settled([&] { return combo.rowCount() == 2; }));
+    EXPECT_EQ(combo.index(1, 0).data().toString(), "Gate");
+    EXPECT_EQ(plain.index(0, 0).data().toString(), "Gate");
+}
+
+TEST_F(GroupComboModelTest, AnotherSourceStopsTheFirst)
+{
+    GroupComboModel combo(false);
+    ASSERT_TRUE(combo.SetSourceModel(&Model()));
+    CGroupModel other;
+    ASSERT_TRUE(combo.SetSourceModel(&other));
+    ASSERT_TRUE(Model().AddGroup(Groups()->AddGroup("Only in the first")));
+    EXPECT_EQ(combo.rowCount(), 2);
+}
+
+} // namespace
