@@ -2,6 +2,7 @@
 #include "DataProcess/DataProcessHelper.h"
 #include "InfoMgr/DecoderMgr/CDecoder.h"
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Model/DecodeDevModel.h"
 #include "Public/Table/ItemRoles.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+
+#include <sodium.h>
 
 #include <gtest/gtest.h>
 
@@ -52,9 +55,19 @@ TEST(DeviceModelAddress, SortKeysByLoginType)
 class DeviceModelTest : public CGroupFixture
 {
 protected:
+    void SetUp() override
+    {
+        CGroupFixture::SetUp();
+        // Fast password hashes for the users the tests sign in.
+        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        CSingleton<CUserMgr>::GetInstance()->Clear();
+    }
+
     void TearDown() override
     {
         m_pModel.reset();
+        CSingleton<CUserMgr>::GetInstance()->Clear();
+        CPasswordHash::ResetLimits();
         CGroupFixture::TearDown();
     }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -215,9 +216,11 @@ TEST_F(GroupComboBoxTest, ClickingTheBoxWhileOpenClosesIt)
     QWidget* pPopup = m_pCombo->Container();
     ASSERT_TRUE(pPopup->isVisible());
     EXPECT_EQ(pPopup->height(), 500);
-    // The press lands on the pop-up (it grabs the mouse) at the combo box's place.
-    const QPoint inCombo = m_pCombo->rect().center();
-    QTest::mouseClick(pPopup, Qt::LeftButton, {}, pPopup->mapFromGlobal(m_pCombo->mapToGlobal(inCombo)));
+    // A press outside the pop-up reaches the pop-up itself; here at the combo box's place.
+    const QPoint global = m_pCombo->mapToGlobal(m_pCombo->rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, pPopup->mapFromGlobal(global), global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pPopup, &press);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pPopup->isVisible(); }, 1000));
     EXPECT_TRUE(pPopup->testAttribute(Qt::WA_NoMouseReplay));
 }

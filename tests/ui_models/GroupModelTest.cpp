@@ -77,7 +77,7 @@ TEST_F(GroupModelTest, BuildsGroupsAndCamerasInTheManagersOrder)
     ASSERT_EQ(Model().rowCount(), 2);
     EXPECT_EQ(Model().index(0, 0).data().toString(), "Lobby");
     EXPECT_EQ(Model().index(0, 0).data(VxRole::ItemTypeRole).toInt(), VxItemKind::Group);
-    EXPECT_EQ(Rows(0), QStringList({"Camera01", "Camera02"}));
+    EXPECT_EQ(Rows(0), QStringList({"dev_Camera01", "dev_Camera02"}));
     EXPECT_EQ(Model().index(0, 0, Model().index(0, 0)).data(VxRole::ItemTypeRole).toInt(),
               VxItemKind::Camera);
     EXPECT_EQ(Model().headerData(0, Qt::Horizontal).toString(), "All");
@@ -115,7 +115,7 @@ TEST_F(GroupModelTest, CamerasAddedAtTheirPositions)
     m_hLobby->AddStream(m_vecChannels[3], 0);
     m_hLobby->AddStream(m_vecChannels[4], 2);
     EXPECT_TRUE(Settled([&] { return Rows(0).size() == 4; }));
-    EXPECT_EQ(Rows(0), QStringList({"Camera04", "Camera01", "Camera05", "Camera02"}));
+    EXPECT_EQ(Rows(0), QStringList({"dev_Camera04", "dev_Camera01", "dev_Camera05", "dev_Camera02"}));
 }
 
 TEST_F(GroupModelTest, ReorderMovesTheRowsThemselves)
@@ -123,7 +123,7 @@ TEST_F(GroupModelTest, ReorderMovesTheRowsThemselves)
     Model();
     QStandardItem* pFirst = Model().itemFromIndex(Model().index(0, 0, Model().index(0, 0)));
     ASSERT_TRUE(m_hLobby->MoveStream(m_hLobby->GetStreamAt(0), 1));
-    EXPECT_TRUE(Settled([&] { return Rows(0) == QStringList({"Camera02", "Camera01"}); }));
+    EXPECT_TRUE(Settled([&] { return Rows(0) == QStringList({"dev_Camera02", "dev_Camera01"}); }));
     EXPECT_EQ(Model().itemFromIndex(Model().index(1, 0, Model().index(0, 0))), pFirst);
 }
 

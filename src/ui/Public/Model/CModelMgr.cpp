@@ -10,10 +10,13 @@
 
 CModelMgr::CModelMgr()
 {
-    // Item models belong to the GUI thread.
-    VX_ASSERT(QCoreApplication::instance() != nullptr &&
-                  QThread::currentThread() == QCoreApplication::instance()->thread(),
-              return );
+    // Item models belong to the GUI thread: elsewhere the registry stays empty.
+    if (QCoreApplication::instance() == nullptr ||
+        QThread::currentThread() != QCoreApplication::instance()->thread())
+    {
+        qWarning("CModelMgr: created outside the GUI thread; no models");
+        return;
+    }
     m_mapModels[DeviceModelKey] = std::make_unique<DeviceModel>();
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
