@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHeaderView>
 #include <QMenu>
 
 namespace
@@ -21,6 +22,8 @@ CGroupComboBox::CGroupComboBox(QWidget* pParent, QAbstractItemModel* pModel) : C
 {
     setEditable(false);
     m_pTreeView = new CGroupTreeView();
+    // A pop-up list: no header box above it.
+    m_pTreeView->header()->hide();
     SetContainer(new CFilterViewContainer(m_pTreeView, true, this, Qt::Popup));
     SetPopupSize(-1, 500);
     if (pModel == nullptr)
