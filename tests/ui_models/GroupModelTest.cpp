@@ -1,9 +1,16 @@
+#include "Public/CEventModel.h"
+#include "Public/Model/CGroupComboBox.h"
 #include "Public/Model/CGroupModel.h"
+#include "Public/Model/CGroupTreeView.h"
+#include "Public/Model/CModelMgr.h"
 #include "Public/Model/CStreamItem.h"
+#include "Public/Model/DecodeDevModel.h"
+#include "Public/Model/DeviceModel.h"
 #include "Public/Model/GroupComboModel.h"
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
 
+#include <QAbstractItemModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -225,6 +232,36 @@ TEST_F(GroupComboModelTest, AnotherSourceStopsTheFirst)
     ASSERT_TRUE(combo.SetSourceModel(&other));
     ASSERT_TRUE(Model().AddGroup(Groups()->AddGroup("Only in the first")));
     EXPECT_EQ(combo.rowCount(), 2);
+}
+
+using GroupModelRegistryTest = GroupModelTest;
+
+// The registry is built once per process, so one test walks it from creation to release.
+TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
+{
+    CModelMgr* pMgr = CSingleton<CModelMgr>::GetInstance();
+    EXPECT_NE(dynamic_cast<DeviceModel*>(pMgr->GetModel(CModelMgr::DeviceModelKey)), nullptr);
+    EXPECT_NE(dynamic_cast<DecodeDevModel*>(pMgr->GetModel(CModelMgr::DecoderModelKey)), nullptr);
+    auto* pGroups = dynamic_cast<CGroupModel*>(pMgr->GetModel(CModelMgr::GroupModelKey));
+    ASSERT_NE(pGroups, nullptr);
+    EXPECT_EQ(pGroups->rowCount(), 2);
+    ASSERT_NE(pMgr->GetModel(CModelMgr::EventModelKey), nullptr);
+    EXPECT_EQ(EventListReceiver(), pMgr->GetModel(CModelMgr::EventModelKey));
+    for (const int iKey : {-1, 2, int(CModelMgr::EmapModelKey), 11})
+        EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
+
+    // A chooser given no model shares the registry's group tree.
+    {
+        CGroupComboBox combo(nullptr);
+        EXPECT_EQ(combo.TreeView()->model(), pGroups);
+        EXPECT_EQ(combo.CurrentIndex().data().toString(), "dev_Camera01");
+    }
+
+    pMgr->Release();
+    for (const int iKey : {0, 1, 7, 10})
+        EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
+    EXPECT_EQ(EventListReceiver(), nullptr);
+    pMgr->Release();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DecodeDevModel.h"
 #include "DeviceModel.h"
 #include "Public/CEventModel.h"
+#include "Public/VxAssert.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -11,12 +12,8 @@
 CModelMgr::CModelMgr()
 {
     // Item models belong to the GUI thread: elsewhere the registry stays empty.
-    if (QCoreApplication::instance() == nullptr ||
-        QThread::currentThread() != QCoreApplication::instance()->thread())
-    {
-        qWarning("CModelMgr: created outside the GUI thread; no models");
-        return;
-    }
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return );
     m_mapModels[DeviceModelKey] = std::make_unique<DeviceModel>();
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
