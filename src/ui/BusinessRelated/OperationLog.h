@@ -1,0 +1,28 @@
+#pragma once
+
+#include "InfoMgr/CHandle.h"
+
+#include <QString>
+
+namespace Vexmira
+{
+class CGroup;
+class CStream;
+} // namespace Vexmira
+
+// Writers of the local operation log: each builds one row for an operator's action and queues it
+// for the local log manager, which writes it on its own thread. Callable from any thread; false
+// for an empty handle (nothing queued).
+
+// The translated text of an operation code; empty for a code without one.
+QString g_GetOperationLogText(int iCode);
+
+bool g_AddStreamOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// Command 29 (auto pan) writes "Start auto turn" or "Stop auto turn"; another command writes
+// "PTZ Control" when started and nothing (false) when stopped.
+bool g_AddPTZOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iCommand, bool bStart);
+bool g_AddPresetOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iUnused = 0);
+bool g_AddTrackOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iUnused = 0);
+bool g_AddCruiseOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iUnused = 0);
+bool g_AddHotspotOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CStream>& hStream);
+bool g_AddEmapOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CGroup>& hGroup);

@@ -1,0 +1,210 @@
+#include "BusinessRelated/OperationLog.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "infomgr/GroupTestFixture.h"
+
+#include <sodium.h>
+
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+using namespace Vexmira;
+
+namespace
+{
+
+struct Row
+{
+    int iDevice = 0;
+    int iGroup = 0;
+    int iStream = 0;
+    int iType = 0;
+    std::string strContent;
+    int iUser = 0;
+    int iSnapshot = 0;
+    int iSnapshotFile = 0;
+    int iClip = 0;
+    int iClipFile = 0;
+};
+
+// A group with two cameras on a hand-added device; the super user "root" signed in.
+class OperationLog : public CGroupFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(CGroupFixture::SetUp());
+        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        Users().Clear();
+        Users().Init();
+        const auto hDevice = AddHandDevice("dev", 2);
+        m_hGroup = Groups()->AddGroup("Parking");
+        m_hStream = m_hGroup->AddStream(ChannelsOf(hDevice)[1], -1);
+        ASSERT_FALSE(m_hStream.IsEmpty());
+    }
+
+    void TearDown() override
+    {
+        LogMgr().Release();
+        Users().Clear();
+        CPasswordHash::ResetLimits();
+        CGroupFixture::TearDown();
+    }
+
+    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
+    static CLocalLogMgr& LogMgr() { return *CSingleton<CLocalLogMgr>::GetInstance(); }
+
+    void SignIn() { ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw")); }
+
+    // Writes what is queued and reads every operation row back.
+    std::vector<Row> Rows()
+    {
+        LogMgr().Release();
+        std::vector<Row> rows;
+        QueryRows("SELECT DeviceLSH, GroupLSH, StreamLSH, LogType, Content, CurrentUserLSH, IsSnapshot, "
+                  "SnapShotFileLSH, IsClip, ClipFileLSH FROM TLog_Operation ORDER BY LSH;",
+                  {},
+                  [&rows](const CSQLite3Recordset& r)
+                  {
+                      rows.push_back({r.GetInt(0), r.GetInt(1), r.GetInt(2), r.GetInt(3), r.GetString(4),
+                                      r.GetInt(5), r.GetInt(6), r.GetInt(7), r.GetInt(8), r.GetInt(9)});
+                  });
+        return rows;
+    }
+
+    StreamInfo Camera() const { return Info(m_hStream); }
+
+    CHandle<CGroup> m_hGroup;
+    CHandle<CStream> m_hStream;
+};
+
+TEST_F(OperationLog, StreamRowsCarryTheCameraAndTheCodesText)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    USER_DATA user;
+    ASSERT_TRUE(Users().GetCurrentUser(user));
+    struct Case
+    {
+        int iCode;
+        const char* pszText;
+    } cases[] = {{200, "Start Preview"},
+                 {201, "Stop Preview"},
+                 {204, "Preview Snapshot"},
+                 {205, "Start Preview Record"},
+                 {206, "Stop Preview Record"},
+                 {400, "Start Voice Talk"},
+                 {500, "Synchronize Time"},
+                 {806, "Playback Snapshot"},
+                 {202, ""},
+                 {207, ""},
+                 {1500, ""}};
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(g_AddStreamOperationLog(c.iCode, m_hStream)) << c.iCode;
+    }
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].iCode);
+        EXPECT_EQ(rows[i].iType, cases[i].iCode);
+        EXPECT_EQ(rows[i].strContent, cases[i].pszText);
+        EXPECT_EQ(rows[i].iDevice, -1);
+        EXPECT_EQ(rows[i].iGroup, Camera().GroupLSH);
+        EXPECT_EQ(rows[i].iStream, Camera().LSH);
+        EXPECT_EQ(rows[i].iUser, user.LSH);
+        EXPECT_EQ(rows[i].iSnapshot, 0);
+        EXPECT_EQ(rows[i].iSnapshotFile, -1);
+        EXPECT_EQ(rows[i].iClip, 0);
+        EXPECT_EQ(rows[i].iClipFile, -1);
+    }
+}
+
+TEST_F(OperationLog, PtzRows)
+{
+    struct Case
+    {
+        int iCommand;
+        bool bStart;
+        bool bResult;
+        const char* pszText;
+    } cases[] = {{29, true, true, "Start auto turn"},
+                 {29, false, true, "Stop auto turn"},
+                 {21, true, true, "PTZ Control"},
+                 {21, false, false, nullptr}};
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(g_AddPTZOperationLog(m_hStream, c.iCommand, c.bStart), c.bResult) << c.iCommand;
+        if (c.pszText != nullptr)
+            expected.push_back(c.pszText);
+    }
+    EXPECT_TRUE(g_AddPresetOperationLog(m_hStream, 5));
+    EXPECT_TRUE(g_AddTrackOperationLog(m_hStream));
+    EXPECT_TRUE(g_AddCruiseOperationLog(m_hStream));
+    expected.insert(expected.end(), {"PTZ Preset Operation", "PTZ Track Operation", "PTZ Cruise Operation"});
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(rows[i].iType, 300);
+        EXPECT_EQ(rows[i].strContent, expected[i]);
+    }
+}
+
+TEST_F(OperationLog, NobodySignedInWritesUserMinusOne)
+{
+    EXPECT_TRUE(g_AddStreamOperationLog(200, m_hStream));
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].iUser, -1);
+}
+
+TEST_F(OperationLog, EmptyHandlesWriteNothing)
+{
+    EXPECT_FALSE(g_AddStreamOperationLog(200, CHandle<CStream>()));
+    EXPECT_FALSE(g_AddPTZOperationLog(CHandle<CStream>(), 29, true));
+    EXPECT_FALSE(g_AddPresetOperationLog(CHandle<CStream>()));
+    EXPECT_FALSE(g_AddHotspotOperationLog(1503, CHandle<CStream>()));
+    EXPECT_FALSE(g_AddEmapOperationLog(1500, CHandle<CGroup>()));
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(OperationLog, MapAndHotspotRows)
+{
+    EXPECT_TRUE(g_AddEmapOperationLog(1500, m_hGroup));
+    EXPECT_TRUE(g_AddEmapOperationLog(1507, m_hGroup));
+    EXPECT_TRUE(g_AddEmapOperationLog(1503, m_hGroup));
+    EXPECT_TRUE(g_AddHotspotOperationLog(1504, m_hStream));
+    EXPECT_TRUE(g_AddHotspotOperationLog(1500, m_hStream));
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    const int iGroup = m_hGroup->GetInfo()->LSH;
+    EXPECT_EQ(rows[0].strContent, "Add Map");
+    EXPECT_EQ(rows[1].strContent, "Modify HotZone");
+    EXPECT_EQ(rows[2].strContent, "");
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(rows[i].iGroup, iGroup);
+        EXPECT_EQ(rows[i].iStream, -1);
+    }
+    EXPECT_EQ(rows[3].strContent, "Modify hotspot");
+    EXPECT_EQ(rows[3].iStream, Camera().LSH);
+    EXPECT_EQ(rows[4].strContent, "");
+}
+
+TEST_F(OperationLog, TimeIsNow)
+{
+    const int64_t before = std::time(nullptr);
+    EXPECT_TRUE(g_AddStreamOperationLog(201, m_hStream));
+    LogMgr().Release();
+    std::vector<tagOperationLogData> found;
+    LogMgr().SearchOperationLog(found, -1, -1, -1, -1, before - 1, std::time(nullptr) + 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_GE(found[0].HappenTime, before);
+    EXPECT_LE(found[0].HappenTime, static_cast<int64_t>(std::time(nullptr)));
+}
+
+} // namespace
