@@ -1,6 +1,10 @@
 #include "SnapShotDialog.h"
 
 #include "CPathComboBox.h"
+#include "UiUtilities.h"
+
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,6 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+
+#include <ctime>
 
 namespace
 {
@@ -75,6 +81,12 @@ void SnapShotDialog::OnComboBoxChanged(const QString& strPath)
                      std::min(m_pImageLabel->height(), image.height()));
     m_pImageLabel->setPixmap(
         QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    Vexmira::USER_DATA user;
+    const int32_t iUser =
+        Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
+    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        -1, -1, -1, static_cast<int64_t>(std::time(nullptr)), PreviewSnapshotFileCode,
+        QStringToStdString(tr("Preview Snapshot File")), iUser, false, -1, false, -1);
 }
 
 bool SnapShotDialog::event(QEvent* pEvent)

@@ -12,6 +12,9 @@ class SnapShotDialog : public CBaseDialog
     Q_OBJECT
 
 public:
+    // Operation code of a picture shown here.
+    static constexpr int PreviewSnapshotFileCode = 900;
+
     explicit SnapShotDialog(QWidget* pParent = nullptr);
 
     void SetFilePath(const QString& strPath);
