@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -513,6 +515,71 @@ TEST_F(CDeviceFixture, HostileDeviceRepliesMakeBoundedListsAndOverflowNothing)
         EXPECT_EQ(c.expected, vecIP);
         EXPECT_EQ(Describe(hDevice), Describe(ChannelRows(hDevice->GetInfo()->LSH)));
         EXPECT_EQ(c.counts == 0, hDevice->GetChannelByNo(1)->IsOnline());
+        hDevice->Logout();
+    }
+}
+
+TEST_F(CDeviceFixture, LoginFillsAGapInTheStoredChannelNumbers)
+{
+    // The channel row of one input is lost between two runs; the next login gives that input its
+    // channel again, in its place, and every other input keeps its row (and so its cameras).
+    const std::vector<std::string> vecFull = {"Camera01:0:1",    "Camera02:0:2",    "Camera03:0:3",
+                                              "Camera04:0:4",    "IPCamera01:1:33", "IPCamera02:1:34",
+                                              "ZeroCamera01:2:1"};
+    struct Case
+    {
+        const char* label;
+        int32_t type;
+        int32_t number;
+    };
+    const std::vector<Case> cases = {
+        {"analog gap at 1", CChannel::TYPE_ANALOG, 1},    {"analog gap at 2", CChannel::TYPE_ANALOG, 2},
+        {"analog gap at last", CChannel::TYPE_ANALOG, 4}, {"IP gap at first", CChannel::TYPE_IP, 33},
+        {"IP gap at last", CChannel::TYPE_IP, 34},        {"zero gap", CChannel::TYPE_ZERO, 1},
+    };
+    int iAddress = 60;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string strAddress = "192.0.2." + std::to_string(iAddress++);
+        AddWorld(EncoderSetup(strAddress));
+        CHandle<CDevice> hDevice = AddByAddress(c.label, strAddress);
+        ASSERT_TRUE(hDevice->Login());
+        ASSERT_EQ(vecFull, Describe(hDevice));
+        const int32_t iLSH = hDevice->GetInfo()->LSH;
+        std::map<std::string, int32_t> mapKept;
+        for (const tagChannelData& row : ChannelRows(iLSH))
+        {
+            if (row.ChannelType != c.type || row.ChannelNo != c.number)
+                mapKept[std::string(row.Name)] = row.LSH;
+        }
+        ASSERT_EQ(6u, mapKept.size());
+        hDevice->Logout();
+        ASSERT_TRUE(
+            ExecuteSQL("DELETE FROM TInfo_Channel WHERE DeviceLSH = ? AND ChannelType = ? AND ChannelNo = ?;",
+                       {iLSH, c.type, c.number}));
+
+        Manager()->Clear();
+        Manager()->Init();
+        hDevice = Manager()->GetDeviceByLSH(iLSH);
+        ASSERT_FALSE(hDevice.IsEmpty());
+        ASSERT_TRUE(hDevice->Login());
+
+        EXPECT_EQ(vecFull, Describe(hDevice));
+        // The rows hold the same channels (listed by key, so the new one comes last).
+        std::vector<std::string> vecRows = Describe(ChannelRows(iLSH));
+        std::vector<std::string> vecSorted = vecFull;
+        std::sort(vecRows.begin(), vecRows.end());
+        std::sort(vecSorted.begin(), vecSorted.end());
+        EXPECT_EQ(vecSorted, vecRows);
+        for (const tagChannelData& row : ChannelRows(iLSH))
+        {
+            const auto it = mapKept.find(std::string(row.Name));
+            if (it != mapKept.end())
+            {
+                EXPECT_EQ(it->second, row.LSH) << row.Name;
+            }
+        }
         hDevice->Logout();
     }
 }

@@ -129,10 +129,12 @@ private:
     void ReconcileChannelCounts(DataLock& lock);
     void BuildChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_t iZero);
     void AdjustChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_t iZero);
-    // Channels of one kind numbered iCurrent + 1 to iWanted (name and channel number alike), inserted
-    // at the position; iCount becomes iWanted before the observers hear of them.
-    void InsertNumberedChannels(DataLock& lock, int32_t iType, int32_t iCurrent, int32_t iWanted,
-                                int32_t iPosition, int32_t& iCount);
+    // Grows the run of one kind that starts at iRunBegin from iCurrent to iWanted channels. The run's
+    // numbers are iFirstNo, iFirstNo + 1, ...: each new channel takes the lowest one no channel of the
+    // run holds (named with its place in the run) and goes to its place in number order. iCount becomes
+    // iWanted before the observers hear of them.
+    void InsertNumberedChannels(DataLock& lock, int32_t iType, int32_t iRunBegin, int32_t iCurrent,
+                                int32_t iWanted, int32_t iFirstNo, int32_t& iCount);
     void RemoveChannels(DataLock& lock, const std::vector<CHandle<CChannel>>& vecRemove, bool bDeleteRows);
     void SetMadeUpCount(DataLock& lock, int32_t iCount);
     void OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, int32_t iIP, int32_t iStartChannel);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 // The device's channel list and alarm inputs: loading, reconciling with what a login reports, the
 // online state, refreshing and the removal of parts.
@@ -219,15 +220,33 @@ void CDevice::BuildChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32_
     NotifyUnlocked(lock, EVENT_CHANNELS_ADDED);
 }
 
-void CDevice::InsertNumberedChannels(DataLock& lock, int32_t iType, int32_t iCurrent, int32_t iWanted,
-                                     int32_t iPosition, int32_t& iCount)
+void CDevice::InsertNumberedChannels(DataLock& lock, int32_t iType, int32_t iRunBegin, int32_t iCurrent,
+                                     int32_t iWanted, int32_t iFirstNo, int32_t& iCount)
 {
-    std::vector<ChannelHandle> vecNew;
-    for (int32_t n = iCurrent + 1; n <= iWanted; ++n)
+    // A row lost between two runs leaves a gap: the new channel fills it, so no number is held twice
+    // and the channels that are left keep their rows and cameras.
+    std::set<int32_t> setHeld;
+    for (int32_t p = iRunBegin; p < iRunBegin + iCurrent; ++p)
     {
-        vecNew.push_back(CreateChannel(iType, n, n));
+        setHeld.insert(m_vecChannels[static_cast<size_t>(p)]->GetInfo()->ChannelNo);
     }
-    m_vecChannels.insert(m_vecChannels.begin() + iPosition, vecNew.begin(), vecNew.end());
+    int32_t iRunEnd = iRunBegin + iCurrent;
+    for (int32_t iNo = iFirstNo; iRunEnd - iRunBegin < iWanted; ++iNo)
+    {
+        if (setHeld.count(iNo) != 0)
+        {
+            continue;
+        }
+        int32_t iPosition = iRunBegin;
+        while (iPosition < iRunEnd &&
+               m_vecChannels[static_cast<size_t>(iPosition)]->GetInfo()->ChannelNo < iNo)
+        {
+            ++iPosition;
+        }
+        m_vecChannels.insert(m_vecChannels.begin() + iPosition,
+                             CreateChannel(iType, iNo - iFirstNo + 1, iNo));
+        ++iRunEnd;
+    }
     iCount = iWanted;
     NotifyUnlocked(lock, EVENT_CHANNELS_ADDED);
 }
@@ -238,7 +257,7 @@ void CDevice::AdjustChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32
     const int32_t iCurrentAnalog = m_iAnalogCount;
     if (iAnalog > iCurrentAnalog)
     {
-        InsertNumberedChannels(lock, CChannel::TYPE_ANALOG, iCurrentAnalog, iAnalog, iCurrentAnalog,
+        InsertNumberedChannels(lock, CChannel::TYPE_ANALOG, 0, iCurrentAnalog, iAnalog, m_struData.StarChanNo,
                                m_iAnalogCount);
     }
     else if (iAnalog < iCurrentAnalog)
@@ -255,15 +274,8 @@ void CDevice::AdjustChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32
     const int32_t iCurrentIP = m_iIPCount;
     if (iIP > iCurrentIP)
     {
-        std::vector<ChannelHandle> vecNew;
-        for (int32_t j = 0; j < iIP - iCurrentIP; ++j)
-        {
-            vecNew.push_back(CreateChannel(CChannel::TYPE_IP, iCurrentIP + 1 + j, iCurrentIP + 33 + j));
-        }
-        m_vecChannels.insert(m_vecChannels.begin() + m_iAnalogCount + iCurrentIP, vecNew.begin(),
-                             vecNew.end());
-        m_iIPCount = iIP;
-        NotifyUnlocked(lock, EVENT_CHANNELS_ADDED);
+        InsertNumberedChannels(lock, CChannel::TYPE_IP, m_iAnalogCount, iCurrentIP, iIP,
+                               m_struData.StarChanNo + IP_CHANNEL_OFFSET, m_iIPCount);
     }
     else if (iIP < iCurrentIP)
     {
@@ -276,11 +288,9 @@ void CDevice::AdjustChannels(DataLock& lock, int32_t iAnalog, int32_t iIP, int32
     const int32_t iCurrentZero = static_cast<int32_t>(m_vecChannels.size()) - m_iAnalogCount - m_iIPCount;
     if (iCurrentZero < iZero)
     {
-        for (int32_t k = iCurrentZero; k < iZero; ++k)
-        {
-            m_vecChannels.push_back(CreateChannel(CChannel::TYPE_ZERO, k + 1, k + 1));
-        }
-        NotifyUnlocked(lock, EVENT_CHANNELS_ADDED);
+        int32_t iZeroCount = iCurrentZero;
+        InsertNumberedChannels(lock, CChannel::TYPE_ZERO, m_iAnalogCount + m_iIPCount, iCurrentZero, iZero, 1,
+                               iZeroCount);
     }
     else if (iCurrentZero > iZero)
     {
@@ -367,7 +377,7 @@ void CDevice::SetMadeUpCount(DataLock& lock, int32_t iCount)
     const int32_t iPosition = std::min(iCurrent, static_cast<int32_t>(m_vecChannels.size()));
     if (iCount > iCurrent)
     {
-        InsertNumberedChannels(lock, CChannel::TYPE_MADE_UP, iCurrent, iCount, iPosition, m_iMadeUpCount);
+        InsertNumberedChannels(lock, CChannel::TYPE_MADE_UP, 0, iPosition, iCount, 1, m_iMadeUpCount);
     }
     else
     {
