@@ -94,6 +94,38 @@ TEST(ErrorCodeTranslatorTest, DeviceSdkAndStreamServerCodesWhateverTheModule)
         EXPECT_EQ(c.m_pExpected, Text(Code1(c.m_uiModule, c.m_iSource), c.m_iCode)) << c.m_iCode;
 }
 
+// The media tables: player and file SDK (source 2), storage index (source 8) whatever the module,
+// playback (module 3) and preview (module 4) of the objects themselves.
+TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
+{
+    const Case cases[] = {
+        {3, 2, 1, "Error code is 1.Input parameter is invalid."},
+        {3, 2, 7,
+         "Error code is 7.The number of registration connections or the number of  preview connections "
+         "exceeds "
+         "the maximum number of SDK supports."},
+        {4, 2, 15, "Error code is 15.No support version."},
+        {3, 2, 2, "Error code is 2."}, // the player's "wrong order" has no text
+        {9, 8, -10, "Error code is 4294967286.The disk is full."},
+        {4, 8, -13, "Error code is 4294967283.Video channel in the video."},
+        {4, 8, -20, "Error code is 4294967276.Parameters are incorrect."},
+        {4, 8, -5, "Error code is 4294967291."},
+        {3, 0, 12, "Error code is 12.Snapshot failure."},
+        {3, 0, 25, "Error code is 25.Get play ctrl resource failed."},
+        {3, 0, 49, "Error code is 49.NVR device is offline."},
+        {3, 0, 9, "Error code is 9."},
+        {4, 0, 10, "Error code is 10.Finding the parameterof stream media is failed."},
+        {4, 0, 33, "Error code is 33.Device does not have picture capability set."},
+        {4, 0, 15, "Error code is 15."},
+        // sources 5 (player library) and 10 (voice talk's module) have no tables of their own
+        {10, 0, 1, "Error code is 1."},
+        {4, 5, 12, "Error code is 12."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.m_pExpected, Text(Code1(c.m_uiModule, c.m_iSource), c.m_iCode))
+            << c.m_uiModule << "/" << c.m_iSource << "/" << c.m_iCode;
+}
+
 TEST(ErrorCodeTranslatorTest, BothSentencesGoThroughTranslation)
 {
     int argc = 1;

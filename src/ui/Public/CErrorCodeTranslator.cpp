@@ -178,6 +178,98 @@ constexpr ErrorText s_StreamServerErrors[] = {
     {210, QT_TRANSLATE_NOOP("QObject", "Network error.")},
 };
 
+// Player and file SDK (source 2).
+constexpr ErrorText s_PlayerErrors[] = {
+    {1, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "Allocate memory failed.")},
+    {4, QT_TRANSLATE_NOOP("QObject", "Open the file failed.")},
+    {5, QT_TRANSLATE_NOOP("QObject", "Create thread or event failed.")},
+    {6, QT_TRANSLATE_NOOP("QObject", "The file data is unknown.")},
+    {7, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of  preview "
+                                     "connections exceeds the maximum number of SDK supports.")},
+    {8, QT_TRANSLATE_NOOP("QObject", "Read file failed.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "Get file information failed.")},
+    {10, QT_TRANSLATE_NOOP("QObject", "No matching file found.")},
+    {11, QT_TRANSLATE_NOOP("QObject", "Can't move to the specified position.")},
+    {12, QT_TRANSLATE_NOOP("QObject", "Get stream size failed.")},
+    {13, QT_TRANSLATE_NOOP("QObject", "Get stream header failed.")},
+    {14, QT_TRANSLATE_NOOP("QObject", "File dir error.")},
+    {15, QT_TRANSLATE_NOOP("QObject", "No support version.")},
+};
+
+// Storage index manager (source 8); its numbers are negative.
+constexpr ErrorText s_IndexErrors[] = {
+    {-20, QT_TRANSLATE_NOOP("QObject", "Parameters are incorrect.")},
+    {-14, QT_TRANSLATE_NOOP("QObject", "Video file operation error.")},
+    {-13, QT_TRANSLATE_NOOP("QObject", "Video channel in the video.")},
+    {-12, QT_TRANSLATE_NOOP("QObject", "Frame analysis library error.")},
+    {-11, QT_TRANSLATE_NOOP("QObject", "Not initialized.")},
+    {-10, QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
+    {-4, QT_TRANSLATE_NOOP("QObject", "Disk detection of thread creation error.")},
+    {-3, QT_TRANSLATE_NOOP("QObject", "Need to repair the index.")},
+    {-2, QT_TRANSLATE_NOOP("QObject", "The index management object initialization error.")},
+    {-1, QT_TRANSLATE_NOOP("QObject", "Create an index management object error.")},
+};
+
+// Playback (module 3, source 0).
+constexpr ErrorText s_PlaybackErrors[] = {
+    {1, QT_TRANSLATE_NOOP("QObject", "Need to stop playing.")},
+    {2, QT_TRANSLATE_NOOP("QObject", "Camera not available.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "DVR files lookup failure.")},
+    {4, QT_TRANSLATE_NOOP("QObject", "NVR files lookup failure.")},
+    {5, QT_TRANSLATE_NOOP("QObject", "NAS files lookup failure.")},
+    {6, QT_TRANSLATE_NOOP("QObject", "No play files.")},
+    {7, QT_TRANSLATE_NOOP("QObject", "The player is not initialized.")},
+    {8, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of play.")},
+    {11, QT_TRANSLATE_NOOP("QObject", "Did not start playing.")},
+    {12, QT_TRANSLATE_NOOP("QObject", "Snapshot failure.")},
+    {13, QT_TRANSLATE_NOOP("QObject", "Clip failure.")},
+    {14, QT_TRANSLATE_NOOP("QObject", "Get stream failure.")},
+    {15, QT_TRANSLATE_NOOP("QObject", "Download failure.")},
+    {16, QT_TRANSLATE_NOOP("QObject", "Cannot find the file at this time.")},
+    {17, QT_TRANSLATE_NOOP("QObject", "Open file failed.")},
+    {18, QT_TRANSLATE_NOOP("QObject", "Init player failure.")},
+    {19, QT_TRANSLATE_NOOP("QObject", "Camera disable or not exists.")},
+    {20, QT_TRANSLATE_NOOP("QObject", "Analyze data no resource.")},
+    {21, QT_TRANSLATE_NOOP("QObject", "Alarm Input dose not existed.")},
+    {22, QT_TRANSLATE_NOOP("QObject", "The user to cancel the operation.")},
+    {23, QT_TRANSLATE_NOOP("QObject", "Do not find the record label.")},
+    {24, QT_TRANSLATE_NOOP("QObject", "Insert the record label failed.")},
+    {25, QT_TRANSLATE_NOOP("QObject", "Get play ctrl resource failed.")},
+    {26, QT_TRANSLATE_NOOP("QObject", "Smart files lookup failed.")},
+    {48, QT_TRANSLATE_NOOP("QObject", "DVR device is offline.")},
+    {49, QT_TRANSLATE_NOOP("QObject", "NVR device is offline.")},
+};
+
+// Preview (module 4, source 0).
+constexpr ErrorText s_PreviewErrors[] = {
+    {1, QT_TRANSLATE_NOOP("QObject", "Unknown error.")},
+    {2, QT_TRANSLATE_NOOP("QObject", "Preview module is not inited.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "Stream has not been setted to preview module.")},
+    {4, QT_TRANSLATE_NOOP("QObject", "The handle of the window is null.")},
+    {5, QT_TRANSLATE_NOOP("QObject", "This window has been previewing.")},
+    {6, QT_TRANSLATE_NOOP("QObject", "Channel or device is not exist.")},
+    {7, QT_TRANSLATE_NOOP("QObject", "Device is not login or the logining operation is failed.")},
+    {8, QT_TRANSLATE_NOOP("QObject", "The address of device is error.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "The head of stream data is error.")},
+    {10, QT_TRANSLATE_NOOP("QObject", "Finding the parameterof stream media is failed.")},
+    {11, QT_TRANSLATE_NOOP("QObject", "Preview is started by channel mode.")},
+    {12, QT_TRANSLATE_NOOP("QObject", "Preview is started by stream mode.")},
+    {13, QT_TRANSLATE_NOOP("QObject", "Getting data from media device is failed.")},
+    {14, QT_TRANSLATE_NOOP("QObject", "The preview has not been started.")},
+    {16, QT_TRANSLATE_NOOP("QObject", "The handle is error.")},
+    {17, QT_TRANSLATE_NOOP("QObject", "The sound is playing.")},
+    {18, QT_TRANSLATE_NOOP("QObject", "Starting play sound is failed.")},
+    {19, QT_TRANSLATE_NOOP("QObject", "This stream has not been playing sound.")},
+    {20, QT_TRANSLATE_NOOP("QObject", "Stopping playing sound failed.")},
+    {21, QT_TRANSLATE_NOOP("QObject", "Record has been started.")},
+    {22, QT_TRANSLATE_NOOP("QObject", "Record has not been started.")},
+    {23, QT_TRANSLATE_NOOP("QObject", "This operation is not supported by stream media.")},
+    {24, QT_TRANSLATE_NOOP("QObject", "The channel is unavailable.")},
+    {25, QT_TRANSLATE_NOOP("QObject", "Do not get to the stream.")},
+    {33, QT_TRANSLATE_NOOP("QObject", "Device does not have picture capability set.")},
+};
+
 // Resource model (module 2, source 0): object * 0x10000 + group * 0x100 + running number; objects
 // 1 device, 2 group, 3 decoder, 4 e-map, 5 NVR, 6 stream-media server, 7 system parameters, 8 user,
 // 9 files.
@@ -272,7 +364,9 @@ template <size_t N> constexpr bool IsSorted(const ErrorText (&table)[N])
     }
     return true;
 }
-static_assert(IsSorted(s_SDKErrors) && IsSorted(s_StreamServerErrors) && IsSorted(s_InfoMgrErrors),
+static_assert(IsSorted(s_SDKErrors) && IsSorted(s_StreamServerErrors) && IsSorted(s_InfoMgrErrors) &&
+                  IsSorted(s_PlayerErrors) && IsSorted(s_IndexErrors) && IsSorted(s_PlaybackErrors) &&
+                  IsSorted(s_PreviewErrors),
               "the lookups search the tables by halves");
 
 template <size_t N> QString Lookup(const ErrorText (&table)[N], int32_t code)
@@ -294,10 +388,18 @@ QString CErrorCodeTranslator::GetErrorText(uint32_t code1, int32_t code2) const
     QString text;
     if (source == Vexmira::ERR_SOURCE_SDK)
         text = GetSDKErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_PLAYER)
+        text = GetPlayerErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SMS)
         text = GetStreamServerErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_INDEX)
+        text = GetIndexErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_RESOURCE)
         text = GetInfoMgrErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_PLAYBACK)
+        text = GetPlaybackErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_PREVIEW)
+        text = GetPreviewErrorText(code2);
     return QCoreApplication::translate("QObject", "Error code is %1.").arg(static_cast<uint32_t>(code2)) +
            text;
 }
@@ -315,4 +417,24 @@ QString CErrorCodeTranslator::GetStreamServerErrorText(int32_t code2)
 QString CErrorCodeTranslator::GetInfoMgrErrorText(int32_t code2)
 {
     return Lookup(s_InfoMgrErrors, code2);
+}
+
+QString CErrorCodeTranslator::GetPlayerErrorText(int32_t code2)
+{
+    return Lookup(s_PlayerErrors, code2);
+}
+
+QString CErrorCodeTranslator::GetIndexErrorText(int32_t code2)
+{
+    return Lookup(s_IndexErrors, code2);
+}
+
+QString CErrorCodeTranslator::GetPlaybackErrorText(int32_t code2)
+{
+    return Lookup(s_PlaybackErrors, code2);
+}
+
+QString CErrorCodeTranslator::GetPreviewErrorText(int32_t code2)
+{
+    return Lookup(s_PreviewErrors, code2);
 }

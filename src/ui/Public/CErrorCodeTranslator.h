@@ -24,4 +24,8 @@ private:
     static QString GetSDKErrorText(int32_t code2);
     static QString GetStreamServerErrorText(int32_t code2);
     static QString GetInfoMgrErrorText(int32_t code2);
+    static QString GetPlayerErrorText(int32_t code2);
+    static QString GetIndexErrorText(int32_t code2);
+    static QString GetPlaybackErrorText(int32_t code2);
+    static QString GetPreviewErrorText(int32_t code2);
 };
