@@ -1,7 +1,15 @@
 #pragma once
+// The one sound output of the player library, shared by every play stream and local player of the
+// process; the play windows' volume pop-up shows its volume. Observers learn what happened from the
+// event: 1 volume changed, 2 sound given to an owner, 3 sound stopped. Notifications run on the
+// caller's thread.
 
+#include "Public/CErrorCode.h"
+#include "Public/CEventObservable.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
+
+#include <kolt/Kolt.h>
 
 #include <atomic>
 #include <cstdint>
@@ -9,22 +17,43 @@
 namespace Vexmira
 {
 
-// The alarm sound's controller; here its volume, which the play windows' volume pop-up shows.
-class CSoundControler : public CSingleton<CSoundControler>, private CNoncopyable
+class CObserver;
+
+class CSoundControler : public CSingleton<CSoundControler>,
+                        public CEventObservable<CSoundControler>,
+                        public CSimpleErrorCode,
+                        private CNoncopyable
 {
     friend class CSingleton<CSoundControler>;
 
 public:
-    // 0 to 65535; half way until someone sets it.
+    enum Event : int32_t
+    {
+        EVENT_VOLUME = 1,
+        EVENT_PLAY = 2,
+        EVENT_STOP = 3,
+    };
+
+    // Stops the current owner's sound first, then gives the sound of the port to the owner.
+    bool PlaySound(int32_t iPort, CObserver* pOwner);
+    // True and nothing else unless the observer owns the sound that plays.
+    bool StopSound(CObserver* pOwner);
+    // Every observer but the caller hears of a changed volume; 0 to 65535.
+    void SetVolume(uint16_t usVolume, CObserver* pCaller = nullptr);
+    // Half way until someone sets it; read from any thread without a lock.
     uint16_t GetVolume() const { return m_usVolume.load(std::memory_order_relaxed); }
-    void SetVolume(uint16_t usVolume);
+    int32_t GetPort() const;
+    bool IsPlaying() const;
+    CObserver* GetOwner() const;
 
 private:
     CSoundControler() = default;
-    ~CSoundControler() = default;
 
-    // Read from any thread without a lock.
-    std::atomic<uint16_t> m_usVolume{32767};
+    mutable KOLT_Mutex m_mutex;
+    CObserver* m_pOwner = nullptr;
+    int32_t m_iPort = -1;
+    bool m_bPlaying = false;
+    std::atomic<uint16_t> m_usVolume{0x7FFF};
 };
 
 } // namespace Vexmira
