@@ -598,6 +598,9 @@ RendoPortCounters CVidraPort::Counters()
     c.beeps = m_counters.beeps;
     c.lastBarcode = m_counters.lastBarcode;
     c.keyOnlySkips = m_counters.keyOnlySkips;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    c.throwBFrames = m_bFrames;
+    c.speedLevel = m_level;
     return c;
 }
 

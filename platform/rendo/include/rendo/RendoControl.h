@@ -12,6 +12,8 @@ struct RendoPortCounters
     uint64_t beeps = 0;        // beeps heard in the decoded audio
     int32_t lastBarcode = -1;  // frame index read from the last shown frame
     uint64_t keyOnlySkips = 0; // delta frames passed over at high speed
+    uint32_t throwBFrames = 0; // the last count given to Vidra_ThrowBFrameNum
+    int32_t speedLevel = 0;
 };
 
 enum class RendoSoundSink

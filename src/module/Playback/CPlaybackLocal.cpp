@@ -1,0 +1,407 @@
+#include "CPlaybackLocal.h"
+#include "StreamFileNames.h"
+
+#include "Alarm/Core/CSoundControler.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
+#include "Public/Utilities/Utilities.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+constexpr uint32_t CODE_NONE = 0;
+constexpr uint32_t CODE_SNAPSHOT = 12;
+constexpr int32_t SOURCE_PLAYER_LIBRARY = 5;
+constexpr uint32_t SNAPSHOT_WAIT_MS = 1000;
+
+struct PortMap
+{
+    KOLT_Mutex mutex;
+    std::map<int32_t, CPlaybackLocal*> ports;
+};
+
+// Built before main and destroyed at exit, as the player's callbacks need it while any object lives.
+PortMap g_portMap;
+
+CSoundControler& Sound()
+{
+    return *CSingleton<CSoundControler>::GetInstance();
+}
+
+} // namespace
+
+void CPlaybackLocalPortMap::Register(int32_t iPort, CPlaybackLocal* pPlayer)
+{
+    KOLT_Guard guard(g_portMap.mutex);
+    g_portMap.ports.emplace(iPort, pPlayer);
+}
+
+void CPlaybackLocalPortMap::Unregister(int32_t iPort)
+{
+    KOLT_Guard guard(g_portMap.mutex);
+    g_portMap.ports.erase(iPort);
+}
+
+CPlaybackLocal* CPlaybackLocalPortMap::Find(int32_t iPort)
+{
+    KOLT_Guard guard(g_portMap.mutex);
+    const auto it = g_portMap.ports.find(iPort);
+    return it == g_portMap.ports.end() ? nullptr : it->second;
+}
+
+int64_t CPlaybackLocal::UnpackTime(uint32_t uiPacked)
+{
+    if (uiPacked == 0xFFFFFFFFu)
+        return -1;
+    std::tm tm = {};
+    tm.tm_year = static_cast<int>(uiPacked >> 26) + 100;
+    tm.tm_mon = static_cast<int>((uiPacked >> 22) & 0xF) - 1;
+    tm.tm_mday = static_cast<int>((uiPacked >> 17) & 0x1F);
+    tm.tm_hour = static_cast<int>((uiPacked >> 12) & 0x1F);
+    tm.tm_min = static_cast<int>((uiPacked >> 6) & 0x3F);
+    tm.tm_sec = static_cast<int>(uiPacked & 0x3F);
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&tm));
+}
+
+CPlaybackLocal::CPlaybackLocal()
+{
+    int32_t iPort = -1;
+    if (Vidra_GetPort(&iPort))
+    {
+        m_iPort = iPort;
+        CPlaybackLocalPortMap::Register(m_iPort, this);
+    }
+}
+
+CPlaybackLocal::~CPlaybackLocal()
+{
+    Stop();
+    if (m_iPort >= 0)
+    {
+        CPlaybackLocalPortMap::Unregister(m_iPort);
+        Vidra_FreePort(m_iPort);
+        m_iPort = -1;
+    }
+}
+
+bool CPlaybackLocal::Refuse(uint32_t uiCode)
+{
+    SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, uiCode);
+    return false;
+}
+
+bool CPlaybackLocal::PlayerFailed()
+{
+    SetErrorCode(ERR_MODULE_PLAYBACK, SOURCE_PLAYER_LIBRARY,
+                 static_cast<uint32_t>(Vidra_GetLastError(m_iPort)));
+    return false;
+}
+
+bool CPlaybackLocal::PlayFile(const std::string& strPath, void* pWindow)
+{
+    if (m_iPort < 0)
+        return Refuse();
+    Stop();
+    if (strPath.empty())
+        return Refuse();
+    if (!Vidra_OpenFile(m_iPort, strPath.c_str()) || !Vidra_SetFileEndCallback(m_iPort, &OnFileEnd, this))
+        return PlayerFailed();
+    uint32_t uiStart = 0, uiEnd = 0, uiThird = 0;
+    if (!Vidra_GetFileTimeEx(m_iPort, &uiStart, &uiEnd, &uiThird))
+    {
+        Vidra_CloseFile(m_iPort);
+        return PlayerFailed();
+    }
+    m_i64FileStart = UnpackTime(uiStart);
+    m_i64FileEnd = UnpackTime(uiEnd);
+    m_iFileDuration = static_cast<int32_t>(Vidra_GetFileTime(m_iPort));
+    if (!Vidra_Play(m_iPort, pWindow) || !Vidra_SetDisplayCallBack(m_iPort, &OnDisplay))
+    {
+        Vidra_CloseFile(m_iPort);
+        return PlayerFailed();
+    }
+    m_pWindow = pWindow;
+    m_bOpen = true;
+    m_strFilePath = strPath;
+    Notify(EVENT_PLAY);
+    return true;
+}
+
+void CPlaybackLocal::Stop()
+{
+    KOLT_Guard guard(m_mutex);
+    if (!m_bOpen)
+        return;
+    CloseSound();
+    Vidra_SetDisplayCallBack(m_iPort, nullptr);
+    Vidra_Stop(m_iPort);
+    Vidra_CloseFile(m_iPort);
+    m_pWindow = nullptr;
+    m_bOpen = m_bPaused = m_bSingleFrame = false;
+    m_iSpeedLevel = 0;
+    m_uiBFrames = 0;
+    Notify(EVENT_STOP);
+}
+
+int32_t CPlaybackLocal::GetPlayedTime()
+{
+    return m_bOpen ? static_cast<int32_t>(Vidra_GetPlayedTime(m_iPort)) : 0;
+}
+
+int32_t CPlaybackLocal::GetPlayPos()
+{
+    return m_bOpen ? static_cast<int32_t>(Vidra_GetPlayPos(m_iPort) * 100.0f) : 0;
+}
+
+bool CPlaybackLocal::SetPlayPos(int32_t iPercent)
+{
+    if (!m_bOpen || !Vidra_SetPlayPos(m_iPort, static_cast<float>(iPercent) / 100.0f))
+        return false;
+    if (m_bPaused || m_bSingleFrame)
+        Vidra_OneByOne(m_iPort); // so the new picture shows
+    return true;
+}
+
+int64_t CPlaybackLocal::GetCurrentTime()
+{
+    return m_bOpen ? UnpackTime(Vidra_GetSpecialData(m_iPort)) : -1;
+}
+
+bool CPlaybackLocal::RefreshPlay()
+{
+    return m_bOpen && Vidra_RefreshPlay(m_iPort);
+}
+
+bool CPlaybackLocal::Pause(bool bPause)
+{
+    if (!m_bOpen)
+        return Refuse();
+    if (m_bPaused == bPause)
+        return true;
+    const bool bDone = Vidra_Pause(m_iPort, bPause ? 1 : 0) != 0;
+    m_bPaused = bPause;
+    if (!bDone)
+        return PlayerFailed();
+    Notify(bPause ? EVENT_PAUSE : EVENT_RESUME);
+    return true;
+}
+
+bool CPlaybackLocal::OneByOne()
+{
+    if (!m_bOpen)
+        return Refuse();
+    if (!Vidra_OneByOne(m_iPort))
+        return PlayerFailed();
+    m_bPaused = false;
+    m_bSingleFrame = true;
+    Notify(EVENT_STEP);
+    return true;
+}
+
+bool CPlaybackLocal::Fast()
+{
+    if (!m_bOpen || m_iSpeedLevel >= 3)
+        return Refuse();
+    if (!Vidra_Fast(m_iPort))
+        return PlayerFailed();
+    const int32_t iOld = m_iSpeedLevel++;
+    if (m_iSpeedLevel == 3 && m_uiBFrames < 2)
+        Vidra_ThrowBFrameNum(m_iPort, 2);
+    else if (iOld == 0 && m_uiBFrames == 0)
+        Vidra_ThrowBFrameNum(m_iPort, 1);
+    Notify(EVENT_FAST);
+    return true;
+}
+
+bool CPlaybackLocal::Slow()
+{
+    if (!m_bOpen || m_iSpeedLevel <= -3)
+        return Refuse();
+    if (!Vidra_Slow(m_iPort))
+        return PlayerFailed();
+    --m_iSpeedLevel;
+    if (m_iSpeedLevel == 2 && m_uiBFrames < 2)
+        Vidra_ThrowBFrameNum(m_iPort, 1);
+    else if (m_iSpeedLevel == 0 && m_uiBFrames == 0)
+        Vidra_ThrowBFrameNum(m_iPort, 0);
+    Notify(EVENT_SLOW);
+    return true;
+}
+
+bool CPlaybackLocal::NormalSpeed()
+{
+    Pause(false);
+    while (m_iSpeedLevel > 0 && Slow())
+    {
+    }
+    while (m_iSpeedLevel < 0 && Fast())
+    {
+    }
+    m_bSingleFrame = false;
+    const bool bDone = m_bOpen && Vidra_Play(m_iPort, m_pWindow);
+    Notify(EVENT_NORMAL);
+    return bDone || PlayerFailed();
+}
+
+bool CPlaybackLocal::SetThrowBFrame(uint32_t uiCount)
+{
+    if (!Vidra_ThrowBFrameNum(m_iPort, uiCount))
+        return PlayerFailed();
+    m_uiBFrames = uiCount;
+    return true;
+}
+
+bool CPlaybackLocal::RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser)
+{
+    return Vidra_RegisterDrawFun(m_iPort, pCallback, pUser) || PlayerFailed();
+}
+
+bool CPlaybackLocal::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
+{
+    if (fLeft >= fRight || fTop >= fBottom)
+        return Vidra_SetDisplayRegion(m_iPort, 0, nullptr, nullptr, 1) || PlayerFailed();
+    int32_t iWidth = 0, iHeight = 0;
+    if (!Vidra_GetPictureSize(m_iPort, &iWidth, &iHeight))
+        return PlayerFailed();
+    const VIDRA_RECT rect{
+        static_cast<int32_t>(fLeft * iWidth + 0.5f), static_cast<int32_t>(fTop * iHeight + 0.5f),
+        static_cast<int32_t>(fRight * iWidth + 0.5f), static_cast<int32_t>(fBottom * iHeight + 0.5f)};
+    return Vidra_SetDisplayRegion(m_iPort, 0, &rect, nullptr, 1) || PlayerFailed();
+}
+
+bool CPlaybackLocal::OpenSound()
+{
+    if (m_bHasSound)
+        return true;
+    if (!Sound().PlaySound(m_iPort, this))
+    {
+        SetErrorCode(ERR_MODULE_PLAYBACK, Sound().GetErrorSource(),
+                     static_cast<uint32_t>(Sound().GetErrorCode()));
+        return false;
+    }
+    m_bHasSound = true;
+    Notify(EVENT_SOUND_ON);
+    return true;
+}
+
+bool CPlaybackLocal::CloseSound()
+{
+    if (!m_bOpen || !m_bHasSound)
+        return false;
+    return Sound().StopSound(this);
+}
+
+bool CPlaybackLocal::SetVolume(uint16_t usVolume)
+{
+    if (!m_bOpen || !m_bHasSound)
+        return Refuse();
+    Sound().SetVolume(usVolume, this);
+    Notify(EVENT_VOLUME);
+    return true;
+}
+
+uint16_t CPlaybackLocal::GetVolume() const
+{
+    return Sound().GetVolume();
+}
+
+void CPlaybackLocal::Update()
+{
+    if (Sound().GetEventType() == CSoundControler::EVENT_STOP && m_bHasSound)
+    {
+        m_bHasSound = false;
+        Notify(EVENT_SOUND_OFF);
+    }
+}
+
+bool CPlaybackLocal::Capture(const std::string& strPath)
+{
+    if (!m_bOpen || m_bPaused || m_bSingleFrame)
+        return Refuse(CODE_SNAPSHOT);
+    std::string strSnapPath = strPath;
+    if (strSnapPath.empty())
+    {
+        const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+        if (!pParam)
+            return Refuse(CODE_SNAPSHOT);
+        // The file's own name, made safe, inside the capture folder.
+        std::string strName = m_strFilePath.substr(m_strFilePath.find_last_of("/\\") + 1);
+        strName = SanitizeFileName(strName.substr(0, strName.rfind('.')));
+        const std::string strFolder = std::string(pParam->GetData().CaptureFile) +
+                                      FormatLocalTime(static_cast<int64_t>(std::time(nullptr)), "%Y%m%d") +
+                                      "/";
+        strSnapPath = strFolder + strName + "_" + FormatLocalTime(GetCurrentTime(), "%Y%m%d%H%M%S") + "_" +
+                      std::to_string(GetProcessClockMs()) + ".jpg";
+        if (!IsInsideFolder(strSnapPath, pParam->GetData().CaptureFile))
+            return Refuse(CODE_SNAPSHOT);
+        MakeDirRecursive(strFolder.c_str());
+    }
+    uint32_t uiGeneration = 0;
+    {
+        KOLT_Guard guard(m_snapMutex);
+        uiGeneration = ++m_uiSnapGeneration;
+        m_strSnapPath = strSnapPath;
+        m_bSnapDone = false;
+        m_bSnapRequested = true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(SNAPSHOT_WAIT_MS);
+    bool bAnswered = false;
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const bool bPosted =
+            left.count() > 0 && m_snapSema.TimedWait(static_cast<unsigned int>(left.count())) == 0;
+        KOLT_Guard guard(m_snapMutex);
+        if (m_uiSnapDoneGeneration == uiGeneration)
+        {
+            bAnswered = true;
+            break;
+        }
+        if (!bPosted)
+        {
+            m_bSnapRequested = false; // a late frame finds no request
+            break;
+        }
+    }
+    KOLT_Guard guard(m_snapMutex);
+    if (!bAnswered || !m_bSnapDone)
+        return PlayerFailed();
+    return true;
+}
+
+void CPlaybackLocal::TakeSnapshot(char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight,
+                                  int32_t iType)
+{
+    KOLT_Guard guard(m_snapMutex);
+    if (!m_bSnapRequested)
+        return;
+    m_bSnapDone = Vidra_ConvertToJpegFile(pBuffer, iSize, iWidth, iHeight, iType, m_strSnapPath.c_str()) != 0;
+    m_bSnapRequested = false;
+    m_uiSnapDoneGeneration = m_uiSnapGeneration;
+    m_snapSema.Post();
+}
+
+void CPlaybackLocal::OnFileEnd(int32_t iPort, void*)
+{
+    if (CPlaybackLocal* pPlayer = CPlaybackLocalPortMap::Find(iPort))
+        pPlayer->Notify(EVENT_END);
+}
+
+void CPlaybackLocal::OnDisplay(int32_t iPort, char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight,
+                               int32_t, int32_t iType, int32_t)
+{
+    if (CPlaybackLocal* pPlayer = CPlaybackLocalPortMap::Find(iPort))
+        pPlayer->TakeSnapshot(pBuffer, iSize, iWidth, iHeight, iType);
+}
+
+} // namespace Vexmira
