@@ -1,4 +1,5 @@
 #include "Playback/CPlaybackLocal.h"
+#include "PlaybackTestSupport.h"
 #include "support/LocalTimeTestSupport.h"
 
 #include <rendo/RendoControl.h>
@@ -26,26 +27,7 @@ std::string Clip(const char* name)
     return QString::fromUtf8(VX_BINARY_DIR "/bin/media/").toStdString() + name;
 }
 
-bool WaitFor(const std::function<bool()>& condition, int ms = 3000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-class CEvents : public CObserver
-{
-public:
-    explicit CEvents(CPlaybackLocal& player) : m_player(player) { Attach(&player); }
-    void Update() override { m_events.push_back(m_player.GetEventType()); }
-    CPlaybackLocal& m_player;
-    std::vector<int32_t> m_events;
-};
+using CEvents = CEventLog<CPlaybackLocal>;
 
 class PlaybackLocalTest : public ::testing::Test
 {

@@ -1,14 +1,13 @@
 #include "CPlaybackLocal.h"
+#include "PlayerSteps.h"
 #include "StreamFileNames.h"
 
-#include "Alarm/Core/CSoundControler.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
 #include "Public/Utilities/Utilities.h"
 
-#include <chrono>
 #include <ctime>
 
 namespace Vexmira
@@ -22,40 +21,7 @@ constexpr uint32_t CODE_SNAPSHOT = 12;
 constexpr int32_t SOURCE_PLAYER_LIBRARY = 5;
 constexpr uint32_t SNAPSHOT_WAIT_MS = 1000;
 
-struct PortMap
-{
-    KOLT_Mutex mutex;
-    std::map<int32_t, CPlaybackLocal*> ports;
-};
-
-// Built before main and destroyed at exit, as the player's callbacks need it while any object lives.
-PortMap g_portMap;
-
-CSoundControler& Sound()
-{
-    return *CSingleton<CSoundControler>::GetInstance();
-}
-
 } // namespace
-
-void CPlaybackLocalPortMap::Register(int32_t iPort, CPlaybackLocal* pPlayer)
-{
-    KOLT_Guard guard(g_portMap.mutex);
-    g_portMap.ports.emplace(iPort, pPlayer);
-}
-
-void CPlaybackLocalPortMap::Unregister(int32_t iPort)
-{
-    KOLT_Guard guard(g_portMap.mutex);
-    g_portMap.ports.erase(iPort);
-}
-
-CPlaybackLocal* CPlaybackLocalPortMap::Find(int32_t iPort)
-{
-    KOLT_Guard guard(g_portMap.mutex);
-    const auto it = g_portMap.ports.find(iPort);
-    return it == g_portMap.ports.end() ? nullptr : it->second;
-}
 
 int64_t CPlaybackLocal::UnpackTime(uint32_t uiPacked)
 {
@@ -207,34 +173,28 @@ bool CPlaybackLocal::OneByOne()
     return true;
 }
 
+bool CPlaybackLocal::Step(bool bFaster)
+{
+    if (!m_bOpen)
+        return Refuse();
+    const PlayerStep step = bFaster ? StepFaster(m_iPort, m_iSpeedLevel, m_uiBFrames)
+                                    : StepSlower(m_iPort, m_iSpeedLevel, m_uiBFrames);
+    if (step == PlayerStep::Refused)
+        return Refuse();
+    if (step == PlayerStep::PlayerFailed)
+        return PlayerFailed();
+    Notify(bFaster ? EVENT_FAST : EVENT_SLOW);
+    return true;
+}
+
 bool CPlaybackLocal::Fast()
 {
-    if (!m_bOpen || m_iSpeedLevel >= 3)
-        return Refuse();
-    if (!Vidra_Fast(m_iPort))
-        return PlayerFailed();
-    const int32_t iOld = m_iSpeedLevel++;
-    if (m_iSpeedLevel == 3 && m_uiBFrames < 2)
-        Vidra_ThrowBFrameNum(m_iPort, 2);
-    else if (iOld == 0 && m_uiBFrames == 0)
-        Vidra_ThrowBFrameNum(m_iPort, 1);
-    Notify(EVENT_FAST);
-    return true;
+    return Step(true);
 }
 
 bool CPlaybackLocal::Slow()
 {
-    if (!m_bOpen || m_iSpeedLevel <= -3)
-        return Refuse();
-    if (!Vidra_Slow(m_iPort))
-        return PlayerFailed();
-    --m_iSpeedLevel;
-    if (m_iSpeedLevel == 2 && m_uiBFrames < 2)
-        Vidra_ThrowBFrameNum(m_iPort, 1);
-    else if (m_iSpeedLevel == 0 && m_uiBFrames == 0)
-        Vidra_ThrowBFrameNum(m_iPort, 0);
-    Notify(EVENT_SLOW);
-    return true;
+    return Step(false);
 }
 
 bool CPlaybackLocal::NormalSpeed()
@@ -267,60 +227,47 @@ bool CPlaybackLocal::RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser)
 
 bool CPlaybackLocal::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
 {
-    if (fLeft >= fRight || fTop >= fBottom)
-        return Vidra_SetDisplayRegion(m_iPort, 0, nullptr, nullptr, 1) || PlayerFailed();
-    int32_t iWidth = 0, iHeight = 0;
-    if (!Vidra_GetPictureSize(m_iPort, &iWidth, &iHeight))
-        return PlayerFailed();
-    const VIDRA_RECT rect{
-        static_cast<int32_t>(fLeft * iWidth + 0.5f), static_cast<int32_t>(fTop * iHeight + 0.5f),
-        static_cast<int32_t>(fRight * iWidth + 0.5f), static_cast<int32_t>(fBottom * iHeight + 0.5f)};
-    return Vidra_SetDisplayRegion(m_iPort, 0, &rect, nullptr, 1) || PlayerFailed();
+    return SetPlayerZoom(m_iPort, fLeft, fTop, fRight, fBottom) || PlayerFailed();
 }
 
 bool CPlaybackLocal::OpenSound()
 {
-    if (m_bHasSound)
+    if (m_sound.Owns())
         return true;
-    if (!Sound().PlaySound(m_iPort, this))
+    int32_t iSource = 0;
+    uint32_t uiCode = 0;
+    if (!m_sound.Open(m_iPort, this, iSource, uiCode))
     {
-        SetErrorCode(ERR_MODULE_PLAYBACK, Sound().GetErrorSource(),
-                     static_cast<uint32_t>(Sound().GetErrorCode()));
+        SetErrorCode(ERR_MODULE_PLAYBACK, iSource, uiCode);
         return false;
     }
-    m_bHasSound = true;
     Notify(EVENT_SOUND_ON);
     return true;
 }
 
 bool CPlaybackLocal::CloseSound()
 {
-    if (!m_bOpen || !m_bHasSound)
-        return false;
-    return Sound().StopSound(this);
+    return m_bOpen && m_sound.Close(this);
 }
 
 bool CPlaybackLocal::SetVolume(uint16_t usVolume)
 {
-    if (!m_bOpen || !m_bHasSound)
+    if (!m_bOpen || !m_sound.Owns())
         return Refuse();
-    Sound().SetVolume(usVolume, this);
+    m_sound.SetVolume(usVolume, this);
     Notify(EVENT_VOLUME);
     return true;
 }
 
 uint16_t CPlaybackLocal::GetVolume() const
 {
-    return Sound().GetVolume();
+    return m_sound.GetVolume();
 }
 
 void CPlaybackLocal::Update()
 {
-    if (Sound().GetEventType() == CSoundControler::EVENT_STOP && m_bHasSound)
-    {
-        m_bHasSound = false;
+    if (m_sound.Lost())
         Notify(EVENT_SOUND_OFF);
-    }
 }
 
 bool CPlaybackLocal::Capture(const std::string& strPath)
@@ -345,50 +292,9 @@ bool CPlaybackLocal::Capture(const std::string& strPath)
             return Refuse(CODE_SNAPSHOT);
         MakeDirRecursive(strFolder.c_str());
     }
-    uint32_t uiGeneration = 0;
-    {
-        KOLT_Guard guard(m_snapMutex);
-        uiGeneration = ++m_uiSnapGeneration;
-        m_strSnapPath = strSnapPath;
-        m_bSnapDone = false;
-        m_bSnapRequested = true;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(SNAPSHOT_WAIT_MS);
-    bool bAnswered = false;
-    for (;;)
-    {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        const bool bPosted =
-            left.count() > 0 && m_snapSema.TimedWait(static_cast<unsigned int>(left.count())) == 0;
-        KOLT_Guard guard(m_snapMutex);
-        if (m_uiSnapDoneGeneration == uiGeneration)
-        {
-            bAnswered = true;
-            break;
-        }
-        if (!bPosted)
-        {
-            m_bSnapRequested = false; // a late frame finds no request
-            break;
-        }
-    }
-    KOLT_Guard guard(m_snapMutex);
-    if (!bAnswered || !m_bSnapDone)
+    if (m_snapshot.Request(strSnapPath, SNAPSHOT_WAIT_MS) != CSnapshotHandshake::Result::Written)
         return PlayerFailed();
     return true;
-}
-
-void CPlaybackLocal::TakeSnapshot(char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight,
-                                  int32_t iType)
-{
-    KOLT_Guard guard(m_snapMutex);
-    if (!m_bSnapRequested)
-        return;
-    m_bSnapDone = Vidra_ConvertToJpegFile(pBuffer, iSize, iWidth, iHeight, iType, m_strSnapPath.c_str()) != 0;
-    m_bSnapRequested = false;
-    m_uiSnapDoneGeneration = m_uiSnapGeneration;
-    m_snapSema.Post();
 }
 
 void CPlaybackLocal::OnFileEnd(int32_t iPort, void*)
@@ -401,7 +307,7 @@ void CPlaybackLocal::OnDisplay(int32_t iPort, char* pBuffer, int32_t iSize, int3
                                int32_t, int32_t iType, int32_t)
 {
     if (CPlaybackLocal* pPlayer = CPlaybackLocalPortMap::Find(iPort))
-        pPlayer->TakeSnapshot(pBuffer, iSize, iWidth, iHeight, iType);
+        pPlayer->m_snapshot.OnFrame(pBuffer, iSize, iWidth, iHeight, iType);
 }
 
 } // namespace Vexmira

@@ -7,11 +7,14 @@
 #include "Public/CEventObservable.h"
 #include "Public/CObserver.h"
 
+#include "PlayerPortMap.h"
+#include "PlayerSteps.h"
+#include "SnapshotHandshake.h"
+
 #include <kolt/Kolt.h>
 #include <rendo/Rendo.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 namespace Vexmira
@@ -72,7 +75,7 @@ public:
     bool IsOpen() const { return m_bOpen; }
     bool IsPaused() const { return m_bPaused; }
     bool IsSingleFrame() const { return m_bSingleFrame; }
-    bool HasSound() const { return m_bHasSound; }
+    bool HasSound() const { return m_sound.Owns(); }
     int32_t GetSpeedLevel() const { return m_iSpeedLevel; }
     uint32_t GetThrowBFrame() const { return m_uiBFrames; }
 
@@ -85,7 +88,7 @@ private:
     static void OnFileEnd(int32_t iPort, void* pUser);
     static void OnDisplay(int32_t iPort, char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight,
                           int32_t iStamp, int32_t iType, int32_t iReserved);
-    void TakeSnapshot(char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight, int32_t iType);
+    bool Step(bool bFaster);
     bool PlayerFailed();
     bool Refuse(uint32_t uiCode = 0);
 
@@ -96,31 +99,16 @@ private:
     bool m_bPaused = false;
     bool m_bSingleFrame = false;
     int32_t m_iSpeedLevel = 0;
-    bool m_bHasSound = false;
+    CSoundShare m_sound;
     int64_t m_i64FileStart = -1;
     int64_t m_i64FileEnd = -1;
     int32_t m_iFileDuration = 0;
     uint32_t m_uiBFrames = 0;
     KOLT_Mutex m_mutex;
 
-    // Snapshot handshake with the display callback. The semaphore lives as long as the object, and a
-    // request carries a generation, so a callback that comes after a timed-out request changes nothing.
-    KOLT_Sema m_snapSema;
-    KOLT_Mutex m_snapMutex;
-    uint32_t m_uiSnapGeneration = 0;
-    uint32_t m_uiSnapDoneGeneration = 0;
-    bool m_bSnapRequested = false;
-    bool m_bSnapDone = false;
-    std::string m_strSnapPath;
+    CSnapshotHandshake m_snapshot;
 };
 
-// Finds the object of a player port for the player's callbacks.
-class CPlaybackLocalPortMap
-{
-public:
-    static void Register(int32_t iPort, CPlaybackLocal* pPlayer);
-    static void Unregister(int32_t iPort);
-    static CPlaybackLocal* Find(int32_t iPort);
-};
+using CPlaybackLocalPortMap = CPlayerPortMap<CPlaybackLocal>;
 
 } // namespace Vexmira

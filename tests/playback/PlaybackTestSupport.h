@@ -1,0 +1,32 @@
+#pragma once
+// What the playback tests share: waiting for a condition, and an observer that records a player's
+// events.
+
+#include "Public/CObserver.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+template <typename TPlayer> class CEventLog : public Vexmira::CObserver
+{
+public:
+    explicit CEventLog(TPlayer& player) : m_player(player) { Attach(&player); }
+    void Update() override { m_events.push_back(m_player.GetEventType()); }
+    TPlayer& m_player;
+    std::vector<int32_t> m_events;
+};
