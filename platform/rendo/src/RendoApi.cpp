@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 
 #include <array>
 #include <atomic>
@@ -69,6 +70,11 @@ int Vidra_GetPort(int32_t* port)
 {
     if (!port)
         return 0;
+    // Qt's image plugins belong to the thread that loads them first. A port's thread writes the
+    // snapshots but ends long before the process does, which left them pointing at its freed data at
+    // exit: load them here, on the thread that takes the ports.
+    static std::once_flag s_imagePlugins;
+    std::call_once(s_imagePlugins, [] { QImageWriter::supportedImageFormats(); });
     rendo::PortTable& table = rendo::Table();
     std::lock_guard<std::mutex> lock(table.mutex);
     if (table.failGetPort > 0)
