@@ -114,12 +114,15 @@ uint32_t FeedToKeyFrame(int32_t iHandle, const uint8_t* pData, uint32_t uiSize, 
 
 bool CObservablePlayStream::Notify(int32_t iEvent)
 {
-    KOLT_Guard guard(m_notifyMutex);
-    struct CReset
+    // The thread id belongs to the notification as the event does: set and cleared under the
+    // notification lock, and a notification from inside another one puts the outer id back.
+    const auto lock = LockNotifications();
+    struct CRestore
     {
         std::atomic<int32_t>& id;
-        ~CReset() { id.store(0); }
-    } reset{m_iThreadId};
+        int32_t outer;
+        ~CRestore() { id.store(outer); }
+    } restore{m_iThreadId, m_iThreadId.load()};
     m_iThreadId.store(KOLT_Thread_GetSelfId());
     return CEventObservable<CPlayStream>::Notify(iEvent);
 }
@@ -136,6 +139,8 @@ CPlayStream::CPlayStream(uint32_t uiClipSplitBytes) : m_uiClipSplitBytes(uiClipS
 
 CPlayStream::~CPlayStream()
 {
+    // The sound controller notifies from its callers' threads.
+    DetachAll();
     Stop();
     m_pHistory.reset();
     if (m_iPort >= 0)

@@ -46,7 +46,6 @@ public:
     int32_t GetNotifyThreadId() const { return m_iThreadId.load(); }
 
 private:
-    KOLT_Mutex m_notifyMutex;
     std::atomic<int32_t> m_iThreadId{0};
 };
 

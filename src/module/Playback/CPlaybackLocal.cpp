@@ -50,6 +50,8 @@ CPlaybackLocal::CPlaybackLocal()
 
 CPlaybackLocal::~CPlaybackLocal()
 {
+    // The sound controller notifies from its callers' threads.
+    DetachAll();
     Stop();
     if (m_iPort >= 0)
     {
