@@ -1,6 +1,7 @@
 #include "CPlayStream.h"
 #include "CPlaybackLocal.h"
 #include "CStorageException.h"
+#include "PlaybackCodes.h"
 #include "PlayerSteps.h"
 #include "StreamFileNames.h"
 
@@ -24,18 +25,16 @@ namespace Vexmira
 namespace
 {
 
-constexpr uint32_t CODE_NONE = 0;
-constexpr uint32_t CODE_SNAPSHOT = 12;
+using namespace PlaybackCodes;
+
 constexpr uint32_t CODE_CLIP_FILE = 17;
 constexpr uint32_t CODE_NO_ANALYSER = 20;
 constexpr uint32_t CODE_NO_PORT = 25;
-constexpr int32_t SOURCE_PLAYER_LIBRARY = 5;
 constexpr uint32_t HEADER_BYTES = 40;
 constexpr uint32_t PLAYER_BUFFER_BYTES = 2 * 1024 * 1024;
 // Input goes to the player and the analyser in pieces no longer than this, so a long block never
 // waits for more room than either has.
 constexpr uint32_t PIECE_BYTES = 1024 * 1024;
-constexpr uint32_t SNAPSHOT_WAIT_MS = 1000;
 constexpr uint32_t INPUT_RETRY_MS = 15;
 constexpr uint32_t PACKET_KEY_FRAME = 1;
 

@@ -1,4 +1,5 @@
 #include "CPlaybackLocal.h"
+#include "PlaybackCodes.h"
 #include "PlayerSteps.h"
 #include "StreamFileNames.h"
 
@@ -13,15 +14,7 @@
 namespace Vexmira
 {
 
-namespace
-{
-
-constexpr uint32_t CODE_NONE = 0;
-constexpr uint32_t CODE_SNAPSHOT = 12;
-constexpr int32_t SOURCE_PLAYER_LIBRARY = 5;
-constexpr uint32_t SNAPSHOT_WAIT_MS = 1000;
-
-} // namespace
+using namespace PlaybackCodes;
 
 int64_t CPlaybackLocal::UnpackTime(uint32_t uiPacked)
 {
