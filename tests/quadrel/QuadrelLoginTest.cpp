@@ -2,6 +2,7 @@
 
 #include <kolt/Kolt.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -316,10 +317,17 @@ TEST_F(QuadrelLogin, HungCallWaitsUntilReleased)
     hang.function = "QDR_Login_V30";
     hang.delayMs = -1;
     InjectFault(hang);
+    EXPECT_EQ(0, HangingCalls());
     int32_t user = -2;
     std::thread caller([&] { user = Login("192.0.2.10"); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (HangingCalls() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(1, HangingCalls());
     AdvanceClock(3600 * 1000); // time alone does not end a hang
+    EXPECT_EQ(1, HangingCalls());
     ReleaseHangs();
     caller.join();
     EXPECT_GE(user, 0);
+    EXPECT_EQ(0, HangingCalls());
 }

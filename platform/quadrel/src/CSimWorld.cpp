@@ -94,6 +94,12 @@ void CSimWorld::ClearFaults()
 void CSimWorld::Hang(uint64_t releaseGeneration)
 {
     const uint64_t epoch = m_iEpoch;
+    ++m_iHanging;
+    struct Done
+    {
+        std::atomic<int>& hanging;
+        ~Done() { --hanging; }
+    } done{m_iHanging};
     m_clock.WaitUntil(std::numeric_limits<int64_t>::max(),
                       [&] { return m_iEpoch != epoch || m_faults.ReleaseGeneration() != releaseGeneration; });
 }

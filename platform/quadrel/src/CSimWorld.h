@@ -36,6 +36,7 @@ public:
     void Sleep(int64_t ms);
     // Waits until ReleaseHangs moves the release generation past the given one (or a reset).
     void Hang(uint64_t releaseGeneration);
+    int HangingCalls() const { return m_iHanging.load(); }
 
     // ---- life time (QDR_ERR_...) ----
     uint32_t Init();
@@ -133,6 +134,7 @@ private:
     QDR_EXCEPTION_CALLBACK m_pfnCallback = nullptr;
     void* m_pCallbackUser = nullptr;
     std::atomic<uint64_t> m_iEpoch{0}; // changes at every reset; stale scheduled work does nothing
+    std::atomic<int> m_iHanging{0};
 };
 
 } // namespace QuadrelSim

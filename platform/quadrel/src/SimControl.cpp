@@ -123,6 +123,11 @@ void ReleaseHangs()
     World().ReleaseHangs();
 }
 
+int HangingCalls()
+{
+    return World().HangingCalls();
+}
+
 void ClearFaults()
 {
     World().ClearFaults();

@@ -162,6 +162,8 @@ struct Fault
 void InjectFault(const Fault& fault);
 void FailNext(const std::string& function, uint32_t error, int count = 1);
 void ReleaseHangs();
+// Calls now waiting in a hang, so a test can act while one is held.
+int HangingCalls();
 void ClearFaults();
 
 bool SetReachable(int id, bool reachable); // unreachable: logins break; reachable again: they resume
