@@ -2,6 +2,7 @@
 
 #include "CAlarmIn.h"
 #include "CChannel.h"
+#include "CDeviceMgr.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
@@ -119,6 +120,13 @@ CDevice::~CDevice()
         RemoveChannels(lock, vecAll, false);
         m_iAnalogCount = 0;
         m_iIPCount = 0;
+        lock.unlock();
+        if (m_bRemoved)
+        {
+            // The manager deleted the rows when it removed the device; a call that was still running
+            // then may have written channel rows after that.
+            CDeviceMgr::DeleteRows(m_struData.LSH);
+        }
     }
     catch (...)
     {
@@ -276,6 +284,18 @@ bool CDevice::ChooseLoginAddress(std::string& strAddress, uint16_t& wPort)
     }
 }
 
+bool CDevice::AbandonLogin(DataLock& lock, int32_t iUserID)
+{
+    ReleaseAlarmInsAndChannels(lock);
+    m_mapNetDisks.clear();
+    if (iUserID != -1)
+    {
+        QDR_Logout_V30(iUserID);
+    }
+    m_iUserID = -1;
+    return false;
+}
+
 bool CDevice::Login()
 {
     std::unique_lock operationLock(m_operationLock);
@@ -284,7 +304,7 @@ bool CDevice::Login()
     {
         return true;
     }
-    if (m_struData.CompanyType != 0)
+    if (m_struData.CompanyType != 0 || m_bRemoved)
     {
         return false;
     }
@@ -301,6 +321,11 @@ bool CDevice::Login()
     const int32_t iUserID =
         QDR_Login_V30(strAddress.c_str(), wPort, strUser.c_str(), strPassword.c_str(), &struInfo);
     lock.lock();
+    // Removed while the device answered: its rows are gone, so nothing of this login may be written.
+    if (m_bRemoved)
+    {
+        return AbandonLogin(lock, iUserID);
+    }
     m_strLoginAddress = strAddress;
     if (iUserID == -1)
     {
@@ -347,7 +372,7 @@ bool CDevice::Login()
         bChanged = true;
         ReconcileChannelCounts(lock);
     }
-    if (bChanged)
+    if (bChanged && !m_bRemoved)
     {
         CDeviceDataProcess::Update(m_struData);
     }
@@ -369,8 +394,19 @@ bool CDevice::Login()
 
     m_iUserID = iUserID;
     OnlineChannels(lock, iUserID, struCounts.analog, struCounts.ip, struCounts.start);
+    if (m_bRemoved)
+    {
+        return AbandonLogin(lock, iUserID);
+    }
     m_bLogin = true;
     lock.unlock();
+    // A removal that came meanwhile is seen here; one that comes later waits to empty the link until
+    // this notice is out. The device then goes, logging out, once this call returns.
+    const auto notifying = LockNotifications();
+    if (m_bRemoved)
+    {
+        return false;
+    }
     Notify(EVENT_LOGIN);
     VX_LOG(LOG_INF, "[qe][CDevice]Login Device successful, device name: '%s'", m_struData.Name);
     return true;

@@ -87,6 +87,10 @@ public:
     void Logout();
     // Re-reads which channels are online and the IP alarm inputs of a logged-in device.
     bool RefreshDevice();
+    // Called by the manager before it deletes the device's rows: from then on the device writes no
+    // row, a login still in flight ends logged out without a notice, and whatever rows a call in
+    // flight wrote meanwhile go with the object.
+    void MarkRemoved() { m_bRemoved = true; }
 
     bool Modify(const std::string& strName, const std::string& strAddress, uint16_t wPort,
                 const std::string& strUser, const std::string& strPassword, int32_t iCompanyType,
@@ -116,6 +120,8 @@ private:
     void NotifyUnlocked(DataLock& lock, int32_t iEvent);
     bool ChooseLoginAddress(std::string& strAddress, uint16_t& wPort);
     void FailLogin();
+    // Ends a login that found the device removed: the session it opened is closed, nothing is told.
+    bool AbandonLogin(DataLock& lock, int32_t iUserID);
 
     // Cuts the parts' way back to the device; ReleaseParts then lets them go.
     template <typename T> static void LeaveDevice(const std::vector<CHandle<T>>& vecParts);
@@ -165,6 +171,7 @@ private:
     int32_t m_iMadeUpCount = 0;
     std::unique_ptr<CCameraParamCapability> m_pCameraParamAbility;
     uint8_t m_bySupport = 0;
+    std::atomic<bool> m_bRemoved{false};
     // Serialises login, logout and modification; taken before the data lock.
     std::shared_mutex m_operationLock;
     // Guards the record, the login fields and both lists. Never held while notifying.

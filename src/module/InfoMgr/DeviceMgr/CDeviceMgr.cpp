@@ -227,7 +227,10 @@ void CDeviceMgr::DeleteDeviceAt(int32_t iIndex)
         hDevice = m_vecDevices[static_cast<size_t>(iIndex)];
         try
         {
-            DeleteRows(hDevice->GetInfo()->LSH);
+            const CHandle<CDevice>::CPin pDevice = hDevice.Pin();
+            // Marked first, so that a login in flight writes no row once they are gone.
+            pDevice->MarkRemoved();
+            DeleteRows(pDevice->GetInfo()->LSH);
         }
         catch (const CHandleException&)
         {

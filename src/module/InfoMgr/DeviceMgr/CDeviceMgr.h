@@ -63,6 +63,10 @@ public:
     // Sets the clock of every device whose type allows it; true when none failed.
     bool SyncTimeAll(std::vector<tagDeviceData>& vecSynced, std::vector<tagDeviceData>& vecFailed);
 
+    // Deletes a device's row and every row that names it or its channels; takes no lock of the
+    // manager. A removed device runs it again when it goes, for rows a call in flight wrote meanwhile.
+    static void DeleteRows(int32_t iDeviceLSH);
+
 private:
     CDeviceMgr() = default;
     ~CDeviceMgr();
@@ -74,7 +78,6 @@ private:
                                  const std::string& strAddress, uint16_t wPort, const std::string& strUser,
                                  const std::string& strPassword, const std::string& strMulticast);
     int32_t IndexOfLocked(const CHandle<CDevice>& hDevice) const;
-    static void DeleteRows(int32_t iDeviceLSH);
 
     CHandleOwner<CDevice> m_deviceOwner;
     std::vector<CHandle<CDevice>> m_vecDevices;

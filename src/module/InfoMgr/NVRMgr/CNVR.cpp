@@ -106,6 +106,8 @@ bool CNVR::Login()
     KOLT_Guard guard(m_mutex);
     if (m_iUserID >= 0)
         return true;
+    if (m_bRemoved)
+        return false;
 
     const std::string address = GetLoginAddress();
     if (address.empty() && m_struInfo.LoginType == LOGIN_BY_HOST_NAME)
@@ -119,7 +121,8 @@ bool CNVR::Login()
     {
         m_iUserID = -1;
         const uint32_t errorNo = QDR_GetLastError();
-        LogLoginFailure(errorNo, QDR_GetErrorMsg(nullptr));
+        if (!m_bRemoved)
+            LogLoginFailure(errorNo, QDR_GetErrorMsg(nullptr));
         SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, errorNo);
         return false;
     }
@@ -157,6 +160,14 @@ bool CNVR::Login()
         return false;
     }
 
+    // Removed while the login ran: its row is gone and nobody may hear of it any more.
+    if (m_bRemoved)
+    {
+        QDR_Logout_V30(m_iUserID);
+        m_iUserID = -1;
+        return false;
+    }
+
     if (m_struInfo.LoginType == LOGIN_BY_IP_SERVER)
         CopyFixedText(m_struInfo.Address, address);
 
@@ -167,6 +178,11 @@ bool CNVR::Login()
     }
 
     guard.Release();
+    // A removal that came meanwhile is seen here; one that comes later waits to empty the link until
+    // this notice is out. The NVR then goes, logging out, once this call returns.
+    const auto notifying = LockNotifications();
+    if (m_bRemoved)
+        return false;
     Notify(EVENT_LOGIN);
     WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CNVR]Login NVR successful, NVR name: '%s'", m_struInfo.Name);
     return true;

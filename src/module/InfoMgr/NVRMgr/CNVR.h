@@ -6,6 +6,7 @@
 
 #include <kolt/Kolt.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,9 @@ public:
 
     bool Login();
     void Logout();
+    // Called by the manager before it lets the NVR go: a login still in flight then ends logged out,
+    // notifying and logging nothing.
+    void MarkRemoved() { m_bRemoved = true; }
 
     bool ModifyByAddress(const std::string& name, const std::string& address, uint16_t port,
                          const std::string& userName, const std::string& userPwd);
@@ -63,6 +67,7 @@ private:
     int32_t m_iUserID = -1;
     bool m_bMinorVersion = false;
     mutable KOLT_Mutex m_mutex;
+    std::atomic<bool> m_bRemoved{false};
 };
 
 } // namespace Vexmira

@@ -123,7 +123,12 @@ void CNVRMgr::RemoveNVR(unsigned index)
             return;
         nvr = m_vecNVRs[index];
     }
-    DeleteRows(nvr->GetInfo()->LSH);
+    {
+        // A login still in flight must not announce an NVR whose row is gone.
+        const CHandle<CNVR>::CPin pNVR = nvr.Pin();
+        pNVR->MarkRemoved();
+        DeleteRows(pNVR->GetInfo()->LSH);
+    }
     {
         // Changes are serialised, so the NVR is still at that index.
         KOLT_Guard guard(m_mutex);
