@@ -29,6 +29,7 @@ namespace
 {
 
 constexpr int32_t NET_DISK_ENTRIES = 16;
+constexpr size_t SERIAL_KEPT = 256;
 
 using ChannelHandle = CHandle<CChannel>;
 using AlarmInHandle = CHandle<CAlarmIn>;
@@ -200,6 +201,12 @@ std::string CDevice::GetLoginAddress() const
     return m_strLoginAddress;
 }
 
+bool CDevice::HasIdentifier(const std::string& strSerial) const
+{
+    std::lock_guard lock(m_identifierMutex);
+    return std::strncmp(m_struData.Identifier, strSerial.c_str(), SERIAL_KEPT) == 0;
+}
+
 uint8_t CDevice::GetSupportByte() const
 {
     std::shared_lock lock(m_dataLock);
@@ -357,6 +364,7 @@ bool CDevice::Login()
     const std::string strSerial(pszSerial, ::strnlen(pszSerial, sizeof(struInfo.serialNumber)));
     if (strSerial != FixedText(m_struData.Identifier))
     {
+        std::lock_guard identifierLock(m_identifierMutex);
         std::memset(m_struData.Identifier, 0, sizeof(m_struData.Identifier));
         CopyFixedText(m_struData.Identifier, strSerial);
         bChanged = true;
@@ -422,12 +430,14 @@ void CDevice::Logout()
         return;
     }
     const int32_t iUserID = m_iUserID;
+    // Over from here: the lock is let go below while parts are released and channels go offline, and
+    // a refresh that takes it meanwhile must find the session ended, not set channels online again.
+    m_bLogin = false;
     CSingleton<CVoiceIntercom>::GetInstance()->StopVoiceTalk(iUserID, false);
     ReleaseAlarmInsAndChannels(lock);
     m_mapNetDisks.clear();
     QDR_Logout_V30(iUserID);
     m_iUserID = -1;
-    m_bLogin = false;
     *m_pCameraParamAbility = CCameraParamCapability(std::string());
     NotifyUnlocked(lock, EVENT_LOGOUT);
 }

@@ -71,6 +71,9 @@ public:
     int32_t GetUserID() const { return m_iUserID.load(); }
     bool IsLogin() const { return m_bLogin.load(); }
     int32_t GetStartChannel() const { return m_iStartChannel.load(); }
+    // Whether the stored serial number starts with the first 256 characters of this one; safe while a
+    // login writes it on another thread.
+    bool HasIdentifier(const std::string& strSerial) const;
 
     void GetChannels(std::vector<CHandle<CChannel>>& vecChannels) const;
     void GetOnlineChannels(std::vector<CHandle<CChannel>>& vecChannels) const;
@@ -122,6 +125,8 @@ private:
     void FailLogin();
     // Ends a login that found the device removed: the session it opened is closed, nothing is told.
     bool AbandonLogin(DataLock& lock, int32_t iUserID);
+    // Whether a refresh that read the device as session iUserID may still write what it read.
+    bool IsSession(int32_t iUserID) const { return m_bLogin && m_iUserID == iUserID; }
 
     // Cuts the parts' way back to the device; ReleaseParts then lets them go.
     template <typename T> static void LeaveDevice(const std::vector<CHandle<T>>& vecParts);
@@ -172,6 +177,8 @@ private:
     std::unique_ptr<CCameraParamCapability> m_pCameraParamAbility;
     uint8_t m_bySupport = 0;
     std::atomic<bool> m_bRemoved{false};
+    // Guards the identifier alone: look-ups by serial number must not wait for a login.
+    mutable std::mutex m_identifierMutex;
     // Serialises login, logout and modification; taken before the data lock.
     std::shared_mutex m_operationLock;
     // Guards the record, the login fields and both lists. Never held while notifying.

@@ -629,10 +629,12 @@ bool CDevice::RefreshDevice()
     lock.unlock();
     const bool bIPPara =
         QDR_GetDVRConfig(iUserID, QDR_GET_IPPARA_CFG, 0, pIPPara.get(), sizeof(QDR_IPPARA_CFG), nullptr) != 0;
+    // Each time the lock is taken again a logout (and maybe a new login) may have slipped in: what
+    // was read then belongs to a session that is over, and writing it would set channels of a
+    // logged-out device online.
     lock.lock();
-    if (!m_bLogin)
+    if (!IsSession(iUserID))
     {
-        lock.unlock();
         return false;
     }
 
@@ -650,6 +652,10 @@ bool CDevice::RefreshDevice()
     lock.unlock();
     {
         std::shared_lock sharedLock(m_dataLock);
+        if (!IsSession(iUserID))
+        {
+            return false;
+        }
         if (bIPPara)
         {
             // Counts of 2^31 and more would turn negative as int32 and refresh nothing.
@@ -686,6 +692,10 @@ bool CDevice::RefreshDevice()
         }
     }
     lock.lock();
+    if (!IsSession(iUserID))
+    {
+        return false;
+    }
 
     // Linked-channel changes are applied once the data lock is released: their observers may read the device.
     std::vector<std::pair<AlarmInHandle, std::vector<int32_t>>> vecRelinks;
@@ -703,6 +713,10 @@ bool CDevice::RefreshDevice()
             ReadIPAlarmIns(lock, iUserID, "RefreshDevice",
                            [&](int32_t iEntry, uint8_t byIPDevice, uint8_t byInput, const uint8_t* pReply)
                            {
+                               if (!IsSession(iUserID))
+                               {
+                                   return;
+                               }
                                if (uPosition < m_vecAlarmIns.size())
                                {
                                    const std::vector<int32_t> vecLinked = LinkedChannels(pReply);
@@ -720,6 +734,10 @@ bool CDevice::RefreshDevice()
                                }
                                ++uPosition;
                            });
+        if (!IsSession(iUserID))
+        {
+            return false;
+        }
         if (bRead && uPosition < m_vecAlarmIns.size())
         {
             std::vector<AlarmInHandle> vecGone(m_vecAlarmIns.begin() + static_cast<std::ptrdiff_t>(uPosition),

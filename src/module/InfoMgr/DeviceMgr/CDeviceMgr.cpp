@@ -22,7 +22,6 @@ namespace
 {
 
 constexpr size_t ADDRESS_KEPT = 64;
-constexpr size_t SERIAL_KEPT = 256;
 
 void SetDeviceError(CThreadErrorCode<CDeviceMgr>& errorCode, uint32_t uCode)
 {
@@ -315,9 +314,9 @@ CHandle<CDevice> CDeviceMgr::GetDeviceByName(const std::string& strName) const
 CHandle<CDevice> CDeviceMgr::GetDeviceBySerial(const std::string& strSerial) const
 {
     std::shared_lock lock(m_listLock);
-    return FindFirst(
-        m_vecDevices, [&strSerial](const CDevice& device)
-        { return std::strncmp(device.GetInfo()->Identifier, strSerial.c_str(), SERIAL_KEPT) == 0; });
+    // A login may be writing the serial number: read it through the device.
+    return FindFirst(m_vecDevices,
+                     [&strSerial](const CDevice& device) { return device.HasIdentifier(strSerial); });
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByUserID(int32_t iUserID) const

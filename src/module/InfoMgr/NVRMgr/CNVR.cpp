@@ -45,6 +45,18 @@ int32_t CNVR::GetUserID() const
     return m_iUserID;
 }
 
+bool CNVR::HasIdentifier(const std::string& identifier) const
+{
+    std::lock_guard lock(m_identifierMutex);
+    return SameFixedText(m_struInfo.Identifier, identifier);
+}
+
+void CNVR::SetIdentifier(const std::string& serial)
+{
+    std::lock_guard lock(m_identifierMutex);
+    CopyFixedText(m_struInfo.Identifier, serial);
+}
+
 bool CNVR::HasMinorVersion() const
 {
     KOLT_Guard guard(m_mutex);
@@ -173,7 +185,7 @@ bool CNVR::Login()
 
     if (FixedText(m_struInfo.Identifier) != serial)
     {
-        CopyFixedText(m_struInfo.Identifier, serial);
+        SetIdentifier(serial);
         CNVRDataProcess::Update(m_struInfo);
     }
 

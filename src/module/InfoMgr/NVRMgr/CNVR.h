@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace Vexmira
@@ -37,6 +38,9 @@ public:
     CNVR& operator=(const CNVR&) = delete;
 
     const tagNVRData* GetInfo() const { return &m_struInfo; }
+    // Whether the stored serial number is this one (compared as the field keeps it); safe while a login
+    // writes it on another thread.
+    bool HasIdentifier(const std::string& identifier) const;
     bool IsLogin() const;
     int32_t GetUserID() const;
     bool HasMinorVersion() const;
@@ -62,12 +66,15 @@ private:
     std::string GetLoginAddress();
     void LogLoginFailure(uint32_t errorNo, const char* errorMessage) const;
     void FailAfterLogin(uint32_t source, uint32_t code);
+    void SetIdentifier(const std::string& serial);
 
     tagNVRData m_struInfo;
     int32_t m_iUserID = -1;
     bool m_bMinorVersion = false;
     mutable KOLT_Mutex m_mutex;
     std::atomic<bool> m_bRemoved{false};
+    // Guards the identifier alone: look-ups by serial number must not wait for a login.
+    mutable std::mutex m_identifierMutex;
 };
 
 } // namespace Vexmira

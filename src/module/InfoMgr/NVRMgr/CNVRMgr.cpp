@@ -181,7 +181,8 @@ CHandle<CNVR> CNVRMgr::GetNVRByName(const std::string& name) const
 
 CHandle<CNVR> CNVRMgr::GetNVRByIdentifier(const std::string& identifier) const
 {
-    return Find([&identifier](const tagNVRData& info) { return SameFixedText(info.Identifier, identifier); });
+    // A login may be writing the serial number: read it through the NVR.
+    return FindNVR([&identifier](const CNVR& nvr) { return nvr.HasIdentifier(identifier); });
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRByAddress(const std::string& address, uint16_t port) const
@@ -195,18 +196,7 @@ CHandle<CNVR> CNVRMgr::GetNVRByAddress(const std::string& address, uint16_t port
 CHandle<CNVR> CNVRMgr::GetNVRByUserID(int32_t userID) const
 {
     // Each NVR's lock is taken with the list lock released.
-    for (const CHandle<CNVR>& nvr : CopyList())
-    {
-        try
-        {
-            if (nvr->GetUserID() == userID)
-                return nvr;
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    return CHandle<CNVR>();
+    return FindNVR([userID](const CNVR& nvr) { return nvr.GetUserID() == userID; });
 }
 
 bool CNVRMgr::FindOtherNVR(const std::function<bool(const tagNVRData&)>& test, int32_t lshToSkip) const
@@ -235,11 +225,16 @@ std::vector<CHandle<CNVR>> CNVRMgr::CopyList() const
 
 CHandle<CNVR> CNVRMgr::Find(const std::function<bool(const tagNVRData&)>& test) const
 {
+    return FindNVR([&test](const CNVR& nvr) { return test(*nvr.GetInfo()); });
+}
+
+CHandle<CNVR> CNVRMgr::FindNVR(const std::function<bool(const CNVR&)>& test) const
+{
     for (const CHandle<CNVR>& nvr : CopyList())
     {
         try
         {
-            if (test(*nvr->GetInfo()))
+            if (test(*nvr.Pin()))
                 return nvr;
         }
         catch (const CHandleException&)

@@ -58,6 +58,7 @@ private:
     CHandle<CNVR> Append(const tagNVRData& row);
     std::vector<CHandle<CNVR>> CopyList() const;
     CHandle<CNVR> Find(const std::function<bool(const tagNVRData&)>& test) const;
+    CHandle<CNVR> FindNVR(const std::function<bool(const CNVR&)>& test) const;
     // Rows that name only this NVR would otherwise outlive it.
     static void DeleteRows(int32_t lsh);
 
