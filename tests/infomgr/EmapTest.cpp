@@ -11,6 +11,7 @@
 #include "InfoMgr/CHotZone.h"
 #include "InfoMgr/CStream.h"
 #include "Public/CError.h"
+#include "RootSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ protected:
     void SetUp() override
     {
         CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         CHandle<CDevice> hDevice =
             Manager()->AddCompanyDevice("map device", "192.0.2.40", PORT, "admin", "12345", 3, 4);
         ASSERT_FALSE(hDevice.IsEmpty());
@@ -120,6 +122,7 @@ protected:
         m_hGroup->GetStreams(m_vecStreams);
     }
 
+    CRootSignIn m_root;
     std::vector<CHandle<CChannel>> m_vecChannels;
     CHandle<CGroup> m_hGroup;
     CHandle<CGroup> m_hOtherGroup;
@@ -615,4 +618,97 @@ TEST_F(EmapTest, GroupsFreedAtShutDownLeaveTheMapRowsAlone)
     EXPECT_EQ(2, Count("SELECT COUNT(*) FROM TInfo_Emap;", {}));
     EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_HotSpot;", {}));
     EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_HotZone;", {}));
+}
+
+// Without the e-map right (an operator, who cannot hold it, or nobody signed in) every change of a
+// map and its marks is refused before anything is written: the rows, the marks and the map's events
+// stay as they were, and the refusal is the last error. Viewing still moves, scales and locks.
+TEST_F(EmapTest, WithoutTheEmapRightNothingChanges)
+{
+    CHandle<CEmap> hMap = Emaps()->AddEmap(m_hGroup, "/maps/lobby.png");
+    CHandle<CEmap> hYard = Emaps()->AddEmap(m_hOtherGroup, "/maps/yard.png");
+    CHandle<CHotSpot> hSpot = hMap->AddHotSpot(m_vecStreams[0]);
+    CHandle<CHotZone> hZone = hMap->AddHotZone("to yard", 5, 6, 7, 8, hYard->GetInfo().LSH);
+    ASSERT_FALSE(hSpot.IsEmpty());
+    ASSERT_FALSE(hZone.IsEmpty());
+    ASSERT_NE(nullptr, CSingleton<CUserMgr>::GetInstance()->AddUser("oper", "pw", 2));
+    const auto rows = []
+    {
+        return QueryText(
+                   "SELECT group_concat(LSH || ',' || Name || ',' || MapFilePath, ';') FROM TInfo_Emap;",
+                   {}) +
+               " / " +
+               QueryText(
+                   "SELECT group_concat(Name || ',' || StreamLSH || ',' || XPos || ',' || YPos || ',' || "
+                   "Color || ',' || PicIndex, ';') FROM TInfo_HotSpot;",
+                   {}) +
+               " / " +
+               QueryText("SELECT group_concat(Name || ',' || XPos || ',' || YPos || ',' || "
+                         "AssociatedEMapLSH, ';') FROM TInfo_HotZone;",
+                         {});
+    };
+    const uint64_t uRefused = MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, 0x80105);
+
+    struct Signer
+    {
+        const char* pszWho;
+        std::function<void()> signIn;
+    };
+    const Signer signers[] = {
+        {"operator", [] { ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->Login("oper", "pw")); }},
+        {"nobody", [] { CSingleton<CUserMgr>::GetInstance()->Clear(); }},
+    };
+    for (const Signer& who : signers)
+    {
+        SCOPED_TRACE(who.pszWho);
+        ASSERT_NO_FATAL_FAILURE(who.signIn());
+        const std::string strBefore = rows();
+        CEmapEvents events(hMap);
+
+        Emaps()->SetErrorCode(0, 0, 0);
+        EXPECT_TRUE(Emaps()->AddEmap(Groups()->AddGroup("Hall"), "/maps/hall.png").IsEmpty());
+        EXPECT_EQ(uRefused, Emaps()->GetErrorCode());
+        Emaps()->SetErrorCode(0, 0, 0);
+        Emaps()->RemoveEmap(hMap);
+        EXPECT_EQ(uRefused, Emaps()->GetErrorCode());
+        EXPECT_FALSE(hMap.IsEmpty());
+        EXPECT_TRUE(Emaps()->GetEmapByGroup(m_hGroup) == hMap);
+
+        hMap->SetErrorCode(0, 0, 0);
+        EXPECT_FALSE(hMap->SetName("renamed"));
+        EXPECT_EQ(uRefused, hMap->GetErrorCode());
+        EXPECT_FALSE(hMap->SetMapFilePath("/maps/other.png"));
+        EXPECT_TRUE(hMap->AddHotSpot(m_vecStreams[1]).IsEmpty());
+        EXPECT_TRUE(hMap->AddHotSpot(m_vecStreams[0]).IsEmpty()) << "not even the existing one";
+        hMap->RemoveHotSpot(hSpot);
+        hMap->RemoveHotSpot(0u);
+        EXPECT_TRUE(hMap->AddHotZone("new", 1, 1, 1, 1, -1).IsEmpty());
+        hMap->RemoveHotZone(hZone);
+        hMap->RemoveHotZone(0u);
+        EXPECT_FALSE(hSpot->SetName("renamed"));
+        hSpot->SetPos(90, 91);
+        EXPECT_FALSE(hSpot->SetColor(92));
+        EXPECT_FALSE(hSpot->SetPicIndex(93));
+        hZone->SetPos(94, 95);
+
+        EXPECT_FALSE(hSpot.IsEmpty());
+        EXPECT_FALSE(hZone.IsEmpty());
+        EXPECT_TRUE(events.m_vecEvents.empty());
+        EXPECT_EQ(strBefore, rows());
+
+        const tagEmapData struBefore = hMap->GetInfo();
+        hMap->SetViewPos(struBefore.ViewXPos + 1, 3);
+        hMap->SetScale(struBefore.Scale * 2);
+        hMap->SetLockScale(!struBefore.IsLockScale);
+        EXPECT_EQ(struBefore.ViewXPos + 1, hMap->GetInfo().ViewXPos);
+        EXPECT_EQ(struBefore.Scale * 2, hMap->GetInfo().Scale);
+        EXPECT_NE(struBefore.IsLockScale, hMap->GetInfo().IsLockScale);
+    }
+
+    // What follows from another change still happens: a deleted group takes its map, and the zone
+    // leading to that map goes with it.
+    Groups()->DeleteGroup(m_hOtherGroup);
+    EXPECT_TRUE(hYard.IsEmpty());
+    EXPECT_TRUE(hZone.IsEmpty());
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_HotZone;", {}));
 }

@@ -57,6 +57,8 @@ protected:
     // One object of every kind, all stored.
     void Populate()
     {
+        // Signed in as the super user, who may change everything.
+        ASSERT_NE(nullptr, Mgr<CUserMgr>()->RegisterSuperUser("root", "first password"));
         AddWorldDevice(QuadrelSim::DeviceKind::NVR, "192.0.2.30", 8000, 202, "NVR-SERIAL");
         ASSERT_FALSE(Mgr<CNVRMgr>()->AddNVRByAddress("nvr", "192.0.2.30", 8000, "admin", "12345").IsEmpty());
         CHandle<CDevice> hDevice = AddHandDevice("dvr", 2);
@@ -83,7 +85,6 @@ protected:
         Mgr<CDecoderMgr>()->Clear();
         Mgr<CDecoderMgr>()->Init();
         ASSERT_EQ(1u, DecoderCount());
-        ASSERT_NE(nullptr, Mgr<CUserMgr>()->RegisterSuperUser("root", "first password"));
         ASSERT_NE(nullptr, Mgr<CUserMgr>()->AddUser("guard", "second password", 2));
         Mgr<CSystemParamMgr>()->GetSystemParam()->SetLogRetentionTime(7);
     }

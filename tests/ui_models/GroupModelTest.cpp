@@ -6,6 +6,7 @@
 #include "Public/Model/CStreamItem.h"
 #include "Public/Model/DecodeDevModel.h"
 #include "Public/Model/DeviceModel.h"
+#include "Public/Model/EmapModel.h"
 #include "Public/Model/GroupComboModel.h"
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
@@ -245,9 +246,10 @@ TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
     auto* pGroups = dynamic_cast<CGroupModel*>(pMgr->GetModel(CModelMgr::GroupModelKey));
     ASSERT_NE(pGroups, nullptr);
     EXPECT_EQ(pGroups->rowCount(), 2);
+    EXPECT_NE(dynamic_cast<EmapModel*>(pMgr->GetModel(CModelMgr::EmapModelKey)), nullptr);
     ASSERT_NE(pMgr->GetModel(CModelMgr::EventModelKey), nullptr);
     EXPECT_EQ(EventListReceiver(), pMgr->GetModel(CModelMgr::EventModelKey));
-    for (const int iKey : {-1, 2, int(CModelMgr::EmapModelKey), 11})
+    for (const int iKey : {-1, 2, 11})
         EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
 
     // A chooser given no model shares the registry's group tree.
@@ -258,7 +260,7 @@ TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
     }
 
     pMgr->Release();
-    for (const int iKey : {0, 1, 7, 10})
+    for (const int iKey : {0, 1, 3, 7, 10})
         EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
     EXPECT_EQ(EventListReceiver(), nullptr);
     pMgr->Release();

@@ -4,6 +4,7 @@
 #include "CHotSpot.h"
 #include "CHotZone.h"
 #include "CStream.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 #include "Public/CError.h"
 
@@ -144,6 +145,10 @@ CHandle<CHotZone> CEmap::GetEventHotZone() const
 
 bool CEmap::SetName(const std::string& strName)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::SetName", *this))
+    {
+        return false;
+    }
     if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
@@ -160,6 +165,10 @@ bool CEmap::SetName(const std::string& strName)
 
 bool CEmap::SetMapFilePath(const std::string& strPath)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::SetMapFilePath", *this))
+    {
+        return false;
+    }
     if (strPath.empty())
     {
         return false;
@@ -205,6 +214,10 @@ void CEmap::SetScale(double dScale)
 
 CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::AddHotSpot", *this))
+    {
+        return CHandle<CHotSpot>();
+    }
     CHandle<CHotSpot> hExisting = GetHotSpotByStream(hStream);
     if (!hExisting.IsEmpty())
     {
@@ -248,6 +261,14 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
 
 void CEmap::RemoveHotSpot(unsigned uIndex)
 {
+    if (MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::RemoveHotSpot", *this))
+    {
+        RemoveHotSpotAt(uIndex);
+    }
+}
+
+void CEmap::RemoveHotSpotAt(unsigned uIndex)
+{
     // Taken out of the list first, so that Update, which may run on another thread, cannot take
     // the same hot spot.
     CHandle<CHotSpot> hHotSpot = TakeAt(m_vecHotSpots, uIndex);
@@ -271,10 +292,14 @@ void CEmap::RemoveHotSpot(unsigned uIndex)
 
 void CEmap::RemoveHotSpot(const CHandle<CHotSpot>& hHotSpot)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::RemoveHotSpot", *this))
+    {
+        return;
+    }
     const int32_t iIndex = IndexOfHotSpot(hHotSpot);
     if (iIndex >= 0)
     {
-        RemoveHotSpot(static_cast<unsigned>(iIndex));
+        RemoveHotSpotAt(static_cast<unsigned>(iIndex));
     }
 }
 
@@ -306,6 +331,10 @@ CHandle<CHotSpot> CEmap::GetHotSpotByStream(const CHandle<CStream>& hStream) con
 CHandle<CHotZone> CEmap::AddHotZone(const std::string& strName, int32_t iX, int32_t iY, int32_t iColor,
                                     int32_t iPicIndex, int32_t iAssociatedEmapLSH)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::AddHotZone", *this))
+    {
+        return CHandle<CHotZone>();
+    }
     tagHotZoneData struRow;
     CopyFixedText(struRow.Name, strName);
     struRow.XPos = iX;
@@ -331,6 +360,14 @@ CHandle<CHotZone> CEmap::AddHotZone(const std::string& strName, int32_t iX, int3
 
 void CEmap::RemoveHotZone(unsigned uIndex)
 {
+    if (MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::RemoveHotZone", *this))
+    {
+        RemoveHotZoneAt(uIndex);
+    }
+}
+
+void CEmap::RemoveHotZoneAt(unsigned uIndex)
+{
     CHandle<CHotZone> hHotZone = TakeAt(m_vecHotZones, uIndex);
     if (hHotZone.IsEmpty())
     {
@@ -351,10 +388,18 @@ void CEmap::RemoveHotZone(unsigned uIndex)
 
 void CEmap::RemoveHotZone(const CHandle<CHotZone>& hHotZone)
 {
+    if (MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::RemoveHotZone", *this))
+    {
+        DropHotZone(hHotZone);
+    }
+}
+
+void CEmap::DropHotZone(const CHandle<CHotZone>& hHotZone)
+{
     const int32_t iIndex = IndexOfHotZone(hHotZone);
     if (iIndex >= 0)
     {
-        RemoveHotZone(static_cast<unsigned>(iIndex));
+        RemoveHotZoneAt(static_cast<unsigned>(iIndex));
     }
 }
 

@@ -50,6 +50,10 @@ public:
     CHandle<CHotSpot> GetEventHotSpot() const;
     CHandle<CHotZone> GetEventHotZone() const;
 
+    // Changing the map, its hot spots and hot zones needs the signed-in user's e-map right: without
+    // it nothing changes, the answer is false, an empty handle or nothing, and the last error says
+    // why. Viewing (position, scale, lock) needs no right.
+
     // False for an empty text.
     bool SetName(const std::string& strName);
     bool SetMapFilePath(const std::string& strPath);
@@ -78,8 +82,15 @@ public:
     void Update() override;
 
 private:
+    // The manager drops zones leading to a map it removes, also where the user's right does not reach.
+    friend class CEmapMgr;
+
     void LoadMarks();
     void ReleaseMarks();
+    // The unchecked paths of the removals.
+    void RemoveHotSpotAt(unsigned uIndex);
+    void RemoveHotZoneAt(unsigned uIndex);
+    void DropHotZone(const CHandle<CHotZone>& hHotZone);
     // Removes the handle at the index from the list under the lock; empty when out of range.
     template <typename T> CHandle<T> TakeAt(std::vector<CHandle<T>>& vecHandles, unsigned uIndex);
     // Undoes TakeAt when the row could not be deleted.

@@ -7,6 +7,7 @@
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Public/CError.h"
 
 #include <algorithm>
@@ -56,6 +57,10 @@ void CEmapMgr::Release()
 
 CHandle<CEmap> CEmapMgr::AddEmap(const CHandle<CGroup>& hGroup, const std::string& strMapFilePath)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmapMgr::AddEmap", *this))
+    {
+        return CHandle<CEmap>();
+    }
     CHandle<CEmap> hExisting = GetEmapByGroup(hGroup);
     if (!hExisting.IsEmpty())
     {
@@ -117,7 +122,7 @@ void CEmapMgr::DropZonesLeadingTo(int32_t iEmapLSH, const std::vector<CHandle<CE
             {
                 if (hZone->GetInfo().AssociatedEMapLSH == iEmapLSH)
                 {
-                    hOther->RemoveHotZone(hZone);
+                    hOther->DropHotZone(hZone);
                 }
             }
         }
@@ -129,6 +134,10 @@ void CEmapMgr::DropZonesLeadingTo(int32_t iEmapLSH, const std::vector<CHandle<CE
 
 void CEmapMgr::RemoveEmap(const CHandle<CEmap>& hEmap)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmapMgr::RemoveEmap", *this))
+    {
+        return;
+    }
     // Taken out of the list first, so that Update cannot take the same map meanwhile.
     CHandle<CEmap> hRemoved;
     size_t uIndex = 0;

@@ -2,6 +2,7 @@
 
 #include "CHandle.h"
 #include "CHandleOwner.h"
+#include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"
@@ -21,7 +22,10 @@ class CGroup;
 // Owns every e-map: loads them at start-up, creates the map of a camera group, removes maps, and
 // drops the map of a group that goes. Each group has at most one map. Reached through
 // CSingleton<CEmapMgr>::GetInstance().
-class CEmapMgr : public CSingleton<CEmapMgr>, private CNoncopyable, public CObserver
+class CEmapMgr : public CSingleton<CEmapMgr>,
+                 private CNoncopyable,
+                 public CObserver,
+                 public CThreadErrorCode<CEmapMgr>
 {
     friend class CSingleton<CEmapMgr>;
 
@@ -32,6 +36,8 @@ public:
     // Frees every map without touching the database.
     void Release();
 
+    // Adding and removing maps needs the signed-in user's e-map right: without it nothing changes,
+    // the answer is empty or nothing, and this thread's last error says why.
     // The group's map, created when it has none (the path is then not used). Empty when the group
     // is gone or the row could not be written.
     CHandle<CEmap> AddEmap(const CHandle<CGroup>& hGroup, const std::string& strMapFilePath);

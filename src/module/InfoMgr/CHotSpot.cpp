@@ -1,5 +1,6 @@
 #include "CHotSpot.h"
 
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 
 namespace Vexmira
@@ -14,6 +15,10 @@ CHotSpot::~CHotSpot() = default;
 
 bool CHotSpot::SetName(const std::string& strName)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CHotSpot::SetName"))
+    {
+        return false;
+    }
     if (KeepsNothing(m_struInfo.Name, strName))
     {
         return false;
@@ -28,6 +33,10 @@ bool CHotSpot::SetName(const std::string& strName)
 
 void CHotSpot::SetPos(int32_t iX, int32_t iY)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CHotSpot::SetPos"))
+    {
+        return;
+    }
     if (iX == m_struInfo.XPos && iY == m_struInfo.YPos)
     {
         return;
@@ -39,6 +48,10 @@ void CHotSpot::SetPos(int32_t iX, int32_t iY)
 
 bool CHotSpot::SetColor(int32_t iColor)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CHotSpot::SetColor"))
+    {
+        return false;
+    }
     if (iColor != m_struInfo.Color)
     {
         m_struInfo.Color = iColor;
@@ -49,6 +62,10 @@ bool CHotSpot::SetColor(int32_t iColor)
 
 bool CHotSpot::SetPicIndex(int32_t iPicIndex)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CHotSpot::SetPicIndex"))
+    {
+        return false;
+    }
     if (iPicIndex != m_struInfo.PicIndex)
     {
         m_struInfo.PicIndex = iPicIndex;

@@ -25,6 +25,7 @@ public:
     tagHotSpotData GetInfo() const { return m_struInfo; }
     CHandle<CStream> GetStream() const { return m_hStream; }
 
+    // Each setter needs the signed-in user's e-map right; without it nothing changes (false).
     // False for an empty name.
     bool SetName(const std::string& strName);
     void SetPos(int32_t iX, int32_t iY);

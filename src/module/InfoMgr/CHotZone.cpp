@@ -1,5 +1,6 @@
 #include "CHotZone.h"
 
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 
 namespace Vexmira
@@ -25,6 +26,10 @@ bool CHotZone::SetName(const std::string& strName)
 
 void CHotZone::SetPos(int32_t iX, int32_t iY)
 {
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CHotZone::SetPos"))
+    {
+        return;
+    }
     if (iX == m_struInfo.XPos && iY == m_struInfo.YPos)
     {
         return;

@@ -23,6 +23,7 @@ public:
 
     // False for an empty name.
     bool SetName(const std::string& strName);
+    // Moving needs the signed-in user's e-map right; without it the zone stays.
     void SetPos(int32_t iX, int32_t iY);
     bool SetColor(int32_t iColor);
     bool SetPicIndex(int32_t iPicIndex);

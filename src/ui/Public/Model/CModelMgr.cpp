@@ -3,6 +3,7 @@
 #include "CGroupModel.h"
 #include "DecodeDevModel.h"
 #include "DeviceModel.h"
+#include "EmapModel.h"
 #include "Public/CEventModel.h"
 #include "Public/VxAssert.h"
 
@@ -16,6 +17,7 @@ CModelMgr::CModelMgr()
     VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return );
     m_mapModels[DeviceModelKey] = std::make_unique<DeviceModel>();
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
+    m_mapModels[EmapModelKey] = std::make_unique<EmapModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
     auto pEvents = std::make_unique<CEventModel>();
     SetEventListReceiver(pEvents.get());

@@ -24,13 +24,6 @@ namespace
 constexpr int kDeviceDeleteRight = 300;
 // Devices are reached by address (0), host name (1) or an address server (2, 3).
 constexpr int kMaxNamedLoginType = 3;
-
-// Cut at the field's end; the field always ends with a zero.
-template <size_t N> void CopyField(char (&field)[N], const char* pszText)
-{
-    std::memset(field, 0, N);
-    std::strncpy(field, pszText, N - 1);
-}
 } // namespace
 
 DeviceModel::DeviceModel(QObject* pParent) : QStandardItemModel(pParent)

@@ -2,6 +2,9 @@
 
 #include "Public/CObserverBridge.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 // Ends a bridge without waiting for the event loop: no more notifications reach it, and it is freed
@@ -13,4 +16,11 @@ inline void ReleaseBridge(std::unique_ptr<Vexmira::CObserverBridge>& pBridge)
     pBridge->disconnect();
     pBridge->DetachAll();
     pBridge.release()->deleteLater();
+}
+
+// Copies at most uMax bytes, cut at the field's end; the field always ends with a zero.
+template <std::size_t N> void CopyField(char (&field)[N], const char* pszText, std::size_t uMax = N - 1)
+{
+    std::memset(field, 0, N);
+    std::strncpy(field, pszText, std::min(uMax, N - 1));
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Public/CErrorCode.h"
+
+#include <cstdint>
+
+namespace Vexmira
+{
+
+// Client rights the resource model asks for itself before it changes what they guard.
+enum ManagedRight : int
+{
+    RIGHT_DEVICE_MANAGEMENT = 300,
+    RIGHT_DECODER_MANAGEMENT = 304,
+    RIGHT_EMAP_CONFIGURATION = 402,
+};
+
+// Last error of a change the signed-in user has no right to (with ERR_MODULE_RESOURCE, ERR_SOURCE_SELF).
+constexpr uint32_t ERR_NO_USER_RIGHT = 0x80105;
+
+// True when the signed-in user holds the client right. Otherwise (also with nobody signed in) a
+// debug line naming the caller, and false.
+bool MayManage(int iRight, const char* pszCaller);
+
+// The same, leaving the refusal as the holder's last error.
+template <typename ErrorHolder> bool MayManage(int iRight, const char* pszCaller, ErrorHolder& holder)
+{
+    if (MayManage(iRight, pszCaller))
+        return true;
+    holder.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_NO_USER_RIGHT);
+    return false;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,31 @@
+#pragma once
+// The super user "root" (password "pw") registered and so signed in, for tests that change what
+// only a holder of a right may change. Password hashing stays cheap while the object lives; the
+// fixture's module reset signs out.
+
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CSingleton.h"
+
+#include <sodium.h>
+
+#include <gtest/gtest.h>
+
+class CRootSignIn
+{
+public:
+    CRootSignIn() = default;
+    CRootSignIn(const CRootSignIn&) = delete;
+    CRootSignIn& operator=(const CRootSignIn&) = delete;
+    ~CRootSignIn() { Vexmira::CPasswordHash::ResetLimits(); }
+
+    // Call with ASSERT_NO_FATAL_FAILURE from SetUp.
+    static void SignIn()
+    {
+        Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+        users.Init();
+        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
+        ASSERT_TRUE(users.IsLoggedIn());
+    }
+};
