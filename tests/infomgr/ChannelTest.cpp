@@ -3,6 +3,7 @@
 #include "DeviceTestFixture.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CError.h"
+#include "RootSignIn.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
         setup.channels.push_back({1, "Lobby", true});
         AddWorld(setup);
@@ -25,6 +27,7 @@ protected:
         ASSERT_EQ(7u, m_vecChannels.size());
     }
 
+    CRootSignIn m_root;
     CHandle<CDevice> m_hDevice;
     std::vector<CHandle<CChannel>> m_vecChannels;
 };

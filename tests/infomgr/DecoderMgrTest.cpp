@@ -5,6 +5,7 @@
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
 #include "InfoMgrTestFixture.h"
 #include "LinkEventLog.h"
+#include "RootSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,11 @@ protected:
     void SetUp() override
     {
         CInfoMgrFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         m_pMgr = CSingleton<CDecoderMgr>::GetInstance();
     }
+
+    CRootSignIn m_root;
     static void AddWorldDecoder(const std::string& address, const std::string& serial)
     {
         ASSERT_GT(CInfoMgrFixture::AddWorldDevice(DeviceKind::Decoder, address, 8000, 27, serial), 0);
@@ -278,4 +282,38 @@ TEST_F(DecoderMgrTest, ListIsReadWhileAnotherThreadDeletes)
     stop = true;
     reader.join();
     EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TInfo_Decoder;"));
+}
+
+// Only a holder of the decoder-management right deletes a decoder: an administrator (whose level
+// cannot hold it), an operator and nobody signed in are refused, and the decoder and its row stay.
+TEST_F(DecoderMgrTest, DeleteDecoderNeedsTheDecoderRight)
+{
+    const int32_t lsh = SeedDecoder("A", "192.0.2.40");
+    m_pMgr->Init();
+    const CHandle<CDecoder> decoder = m_pMgr->GetDecoderAt(0);
+    CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+    ASSERT_NE(nullptr, users.AddUser("admin", "pw", 1));
+    ASSERT_NE(nullptr, users.AddUser("oper", "pw", 2));
+    const struct
+    {
+        const char* who;
+        std::function<void()> signIn;
+    } signers[] = {
+        {"administrator", [&] { ASSERT_TRUE(users.Login("admin", "pw")); }},
+        {"operator", [&] { ASSERT_TRUE(users.Login("oper", "pw")); }},
+        {"nobody", [&] { users.Clear(); }},
+    };
+    for (const auto& signer : signers)
+    {
+        SCOPED_TRACE(signer.who);
+        ASSERT_NO_FATAL_FAILURE(signer.signIn());
+        m_pMgr->SetErrorCode(0, 0, 0);
+        m_pMgr->DeleteDecoder(decoder);
+        EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, 0x80105), m_pMgr->GetErrorCode());
+        EXPECT_FALSE(decoder.IsEmpty());
+        EXPECT_EQ(1, m_pMgr->GetDecoderCount());
+        int64_t rows = -1;
+        ASSERT_TRUE(QueryInt("SELECT COUNT(*) FROM TInfo_Decoder WHERE LSH = ?;", {lsh}, rows));
+        EXPECT_EQ(1, rows);
+    }
 }

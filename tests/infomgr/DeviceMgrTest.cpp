@@ -9,6 +9,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CErrorImpl.h"
 #include "Public/CSingleton.h"
+#include "RootSignIn.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -156,6 +157,8 @@ TEST_F(CDeviceFixture, FindsDevicesByTheirKeys)
 
 TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
 {
+    CRootSignIn root;
+    ASSERT_NO_FATAL_FAILURE(root.SignIn());
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hDevice = AddByAddress("going", "192.0.2.10");
     ASSERT_TRUE(hDevice->Login());
@@ -416,6 +419,8 @@ TEST_F(CDeviceFixture, NamesAreComparedAsTheRowKeepsThem)
 
 TEST_F(CDeviceFixture, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
 {
+    CRootSignIn root;
+    ASSERT_NO_FATAL_FAILURE(root.SignIn());
     CAcceptingHandler handler;
     CSingleton<CErrorHandleCenter>::GetInstance()->Register(&handler);
     CHandle<CDevice> hDevice = Manager()->AddCompanyDevice("kept", "192.0.2.1", PORT, "admin", "pw", 3, 2);

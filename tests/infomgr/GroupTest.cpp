@@ -7,6 +7,7 @@
 #include "DataProcess/FixedText.h"
 #include "GroupTestFixture.h"
 #include "Public/CError.h"
+#include "RootSignIn.h"
 #include "WalluxBridge/CWalluxBridge.h"
 
 #include <QtCore/QtGlobal>
@@ -561,6 +562,14 @@ void PrintTo(const RemovalCase& removal, std::ostream* pStream)
 
 class GroupRemovalTest : public CGroupFixture, public ::testing::WithParamInterface<RemovalCase>
 {
+protected:
+    void SetUp() override
+    {
+        CGroupFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
+    }
+
+    CRootSignIn m_root;
 };
 
 TEST_P(GroupRemovalTest, LeavesADatabaseThatLoadsAgain)
@@ -654,4 +663,42 @@ TEST(WalluxBridgeTest, AnswersTrueWhenTheLibraryOrItsExportIsMissing)
     }
     std::error_code ignored;
     std::filesystem::remove_all(strDir, ignored);
+}
+
+// Removing a device's cameras and the device itself needs the device-management right: an operator
+// and nobody signed in are refused by both managers, and the cameras, the device and its row stay.
+TEST_F(GroupTest, RemovingADeviceNeedsTheDeviceRight)
+{
+    CRootSignIn root;
+    ASSERT_NO_FATAL_FAILURE(root.SignIn());
+    const CHandle<CDevice> hDevice = AddHandDevice("kept", 2);
+    const CHandle<CGroup> hGroup = Groups()->AddGroup("hall");
+    ASSERT_FALSE(hGroup->AddStream(ChannelsOf(hDevice)[0], APPEND).IsEmpty());
+    const int32_t iLSH = hDevice->GetInfo()->LSH;
+    CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+    ASSERT_NE(nullptr, users.AddUser("oper", "pw", 2));
+    const uint64_t uRefused = MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, 0x80105);
+    const struct
+    {
+        const char* pszWho;
+        std::function<void()> signIn;
+    } signers[] = {
+        {"operator", [&] { ASSERT_TRUE(users.Login("oper", "pw")); }},
+        {"nobody", [&] { users.Clear(); }},
+    };
+    for (const auto& signer : signers)
+    {
+        SCOPED_TRACE(signer.pszWho);
+        ASSERT_NO_FATAL_FAILURE(signer.signIn());
+        Groups()->SetErrorCode(0, 0, 0);
+        Groups()->RemoveDeviceStreams(hDevice);
+        EXPECT_EQ(uRefused, Groups()->GetErrorCode());
+        Manager()->SetErrorCode(0, 0, 0);
+        Manager()->DeleteDevice(hDevice);
+        EXPECT_EQ(uRefused, Manager()->GetErrorCode());
+        Manager()->DeleteDeviceAt(0);
+        EXPECT_EQ(1u, Names(hGroup).size());
+        EXPECT_FALSE(hDevice.IsEmpty());
+        EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
+    }
 }

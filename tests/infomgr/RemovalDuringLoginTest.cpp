@@ -7,6 +7,7 @@
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Log/LogService.h"
+#include "RootSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,7 @@ protected:
     void SetUp() override
     {
         CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         CSingleton<CNVRMgr>::GetInstance()->Init();
     }
 
@@ -178,6 +180,8 @@ protected:
         CSingleton<CNVRMgr>::GetInstance()->Release();
         CDeviceFixture::TearDown();
     }
+
+    CRootSignIn m_root;
 
     static void MakeSlow(int iWorldId) { ASSERT_TRUE(QuadrelSim::SetLatency(iWorldId, LATENCY_MS)); }
 

@@ -4,6 +4,7 @@
 #include "CSMSMgr.h"
 #include "CStream.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 
 #include <algorithm>
@@ -275,6 +276,10 @@ std::vector<int> CGroupMgr::GetGroupsOfDevice(int iDeviceLSH) const
 
 void CGroupMgr::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
 {
+    if (!MayManage(RIGHT_DEVICE_MANAGEMENT, "CGroupMgr::RemoveDeviceStreams", *this))
+    {
+        return;
+    }
     // Worked on a copy: the TV-wall library looks cameras up through this manager while each group
     // tells it of the removal.
     for (const CHandle<CGroup>& hGroup : CopyList())

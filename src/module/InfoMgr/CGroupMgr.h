@@ -3,6 +3,7 @@
 #include "CGroup.h"
 #include "CHandle.h"
 #include "CHandleOwner.h"
+#include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -20,7 +21,7 @@ class CStream;
 // Owns every camera group: loads them at start-up (after devices and stream-media servers), adds
 // and deletes groups, finds groups and cameras, and at shut-down stores each group's camera order
 // before freeing the groups. Reached through CSingleton<CGroupMgr>::GetInstance().
-class CGroupMgr : private CNoncopyable
+class CGroupMgr : private CNoncopyable, public CThreadErrorCode<CGroupMgr>
 {
     friend class CSingleton<CGroupMgr>;
 
@@ -48,7 +49,9 @@ public:
     CHandle<CGroup> GetGroupOfStream(const CHandle<CStream>& hStream) const;
     std::vector<int> GetGroupsOfDevice(int iDeviceLSH) const;
 
-    // Removes the device's cameras from every group; called before the device is deleted.
+    // Removes the device's cameras from every group; called before the device is deleted. Needs the
+    // signed-in user's device-management right: without it nothing changes and this thread's last
+    // error says why.
     void RemoveDeviceStreams(const CHandle<CDevice>& hDevice);
     void SaveAllSequences();
 

@@ -3,6 +3,7 @@
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
 
@@ -71,6 +72,8 @@ int32_t CDecoderMgr::GetDecoderCount() const
 
 void CDecoderMgr::DeleteDecoder(const CHandle<CDecoder>& decoder)
 {
+    if (!MayManage(RIGHT_DECODER_MANAGEMENT, "CDecoderMgr::DeleteDecoder", *this))
+        return;
     CHandle<CDecoder> victim;
     {
         std::unique_lock lock(m_lock);

@@ -3,6 +3,7 @@
 #include "CDecoder.h"
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/CHandleOwner.h"
+#include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -16,7 +17,7 @@ namespace Vexmira
 // Owns every decoder of the program's own model. The login workers walk the list by index and the
 // GUI and alarm threads copy it: readers hold the lock shared only while copying handles, and no
 // decoder's own mutex is taken while the lock is held.
-class CDecoderMgr : public CSingleton<CDecoderMgr>, private CNoncopyable
+class CDecoderMgr : public CSingleton<CDecoderMgr>, private CNoncopyable, public CThreadErrorCode<CDecoderMgr>
 {
     friend class CSingleton<CDecoderMgr>;
 
@@ -30,7 +31,8 @@ public:
     void GetAllDecoders(std::vector<CHandle<CDecoder>>& out) const;
     int32_t GetDecoderCount() const;
     // Removes a decoder of this manager with its row and the rows that name only it; a handle the
-    // manager does not hold changes nothing.
+    // manager does not hold changes nothing. Needs the signed-in user's decoder-management right:
+    // without it nothing changes and this thread's last error says why.
     void DeleteDecoder(const CHandle<CDecoder>& decoder);
 
 private:

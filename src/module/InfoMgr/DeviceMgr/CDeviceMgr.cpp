@@ -10,6 +10,7 @@
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/InfoMgrText.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -215,6 +216,10 @@ void CDeviceMgr::DeleteRows(int32_t iDeviceLSH)
 
 void CDeviceMgr::DeleteDeviceAt(int32_t iIndex)
 {
+    if (!MayManage(RIGHT_DEVICE_MANAGEMENT, "CDeviceMgr::DeleteDeviceAt", *this))
+    {
+        return;
+    }
     CHandle<CDevice> hDevice;
     {
         std::unique_lock lock(m_listLock);

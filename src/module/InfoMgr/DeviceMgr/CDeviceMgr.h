@@ -44,7 +44,8 @@ public:
                                       const std::string& strPassword, int32_t iCompanyType,
                                       int32_t iMadeUpCount);
 
-    // Removes the device with its row and the rows that belong to it alone.
+    // Removes the device with its row and the rows that belong to it alone. Needs the signed-in
+    // user's device-management right: without it nothing changes and this thread's last error says why.
     void DeleteDeviceAt(int32_t iIndex);
     void DeleteDevice(const CHandle<CDevice>& hDevice);
 
