@@ -6,8 +6,9 @@
 -- * TCfg_SystemParam: the column at position 15 is DatabaseVersion (the one integer the settings
 --   record reads by position and never writes); position 16 is Reserved, which nothing reads.
 -- * DatabaseVersion is an INTEGER: first * 10^8 + second * 10^6 + third * 10^4 + fourth while the
---   second part is 0 (else third * 10^3 + fourth). This schema is 1.0.0.0, 100000000, kept in the
---   defaults row of TCfg_SystemParam and in TInfo_Version.
+--   second part is 0 (else third * 10^3 + fourth). This schema is 1.0.1.0, 100010000, kept in the
+--   defaults row of TCfg_SystemParam and in TInfo_Version. 1.0.1.0 adds the indexes below and nothing
+--   else; an older file gains them through the upgrade, which copies its rows into a copy of this one.
 -- * The defaults row (ConfigType 0) of TCfg_SystemParam: TV-wall dwell time 5 s, logs kept 30 days,
 --   play-window tool bar on, no automatic start or login, high network and play performance, full
 --   display scale, no time synchronisation (at 00:00:00), no resumed preview, instant playback 3 min,
@@ -369,16 +370,47 @@ CREATE TABLE TState_Group (
   ModuleNo INTEGER
 );
 
+-- Indexes ----------------------------------------------------------------------------------------
+-- One on every column that start-up or a per-parent query (rows of one device, camera, group, map,
+-- user, decoder output, template, ...) filters by, so that neither grows with the size of the table.
+
+CREATE INDEX IX_Channel_Device ON TInfo_Channel (DeviceLSH, ChannelType);
+CREATE INDEX IX_Channel_NVR ON TInfo_Channel (NVRLSH);
+CREATE INDEX IX_Preset_Channel ON TInfo_Preset (ChannelLSH, PresetNo);
+CREATE INDEX IX_Stream_Group ON TInfo_Stream (GroupLSH, Sequence);
+CREATE INDEX IX_Emap_Group ON TInfo_Emap (GroupLSH);
+CREATE INDEX IX_HotSpot_Emap ON TInfo_HotSpot (EmapLSH);
+CREATE INDEX IX_HotSpot_Stream ON TInfo_HotSpot (StreamLSH);
+CREATE INDEX IX_HotZone_Location ON TInfo_HotZone (LocationEMapLSH);
+CREATE INDEX IX_HotZone_Associated ON TInfo_HotZone (AssociatedEMapLSH);
+CREATE INDEX IX_UserPermission_User ON TInfo_UserPermission (UserLSH, PermissionType, DeviceLSH, StreamLSH);
+CREATE INDEX IX_UserPermission_Stream ON TInfo_UserPermission (StreamLSH);
+CREATE INDEX IX_AlarmGuard_Owner ON TInfo_AlarmGuard (DeviceLSH, NVRLSH, DecoderLSH);
+CREATE INDEX IX_DecoderOutput_Decoder ON TInfo_DecoderOutput (DecoderLSH, OutputNo);
+CREATE INDEX IX_DecoderOutputRegion_Output ON TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo);
+CREATE INDEX IX_DecoderOutputWndDivide_Output ON TInfo_DecoderOutputWndDivide (DecoderOutputLSH);
+CREATE INDEX IX_StreamOnWall_Output ON TInfo_StreamOnWall (DecoderOutputLSH, RegionNo);
+CREATE INDEX IX_ClipFile_Stream ON TInfo_ClipFile (StreamLSH, CreateTime);
+CREATE INDEX IX_ClipFile_Path ON TInfo_ClipFile (FilePath);
+CREATE INDEX IX_SnapshotFile_Stream ON TInfo_SnapshotFile (StreamLSH, CreateTime);
+CREATE INDEX IX_RecordSchedule_Template ON TCfg_RecordSchedule (TemplateNo, DayOfWeek);
+CREATE INDEX IX_RecordingTime_Schedule ON TCfg_RecordingTime (RecordScheduleLSH, BeginTime);
+CREATE INDEX IX_Alarm_Time ON TLog_Alarm (HappenTime);
+CREATE INDEX IX_Operation_Time ON TLog_Operation (HappenTime);
+CREATE INDEX IX_System_Time ON TLog_System (HappenTime);
+CREATE INDEX IX_StateStream_Module ON TState_Stream (ModuleNo);
+CREATE INDEX IX_StateGroup_Module ON TState_Group (ModuleNo);
+
 -- Seed rows ---------------------------------------------------------------------------------------
 
-INSERT INTO TInfo_Version (DatabaseVersion) VALUES (100000000);
+INSERT INTO TInfo_Version (DatabaseVersion) VALUES (100010000);
 
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority,
   IsEnableToolBar, IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile,
   VideoAbnormalSoundFile, AlarmInputSoundFile, DeviceAbnormalSoundFile, ConfigType, DatabaseVersion,
   Reserved, NetworkPerformance, PlayPerformance, DisplayScale, IsAutoSyncTime, SyncTime, IsResumePreview,
   InstantPlaybackTime, COMJoystick)
-VALUES (5, 30, 0, 0, 1, 0, 0, '', '', '', '', '', '', '', 0, 100000000, NULL, 0, 0, 0, 0, '00:00:00', 0,
+VALUES (5, 30, 0, 0, 1, 0, 0, '', '', '', '', '', '', '', 0, 100010000, NULL, 0, 0, 0, 0, '00:00:00', 0,
   180, 0);
 
 -- Templates 1 to 66, names empty.

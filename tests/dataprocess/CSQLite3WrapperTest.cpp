@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 using namespace Vexmira;
@@ -246,6 +247,101 @@ TEST_F(CSQLite3WrapperTest, NestedLevelsCommitOnceAndAnInnerRollbackDoomsTheBatc
     }
     EXPECT_EQ(Count(), 1);
     EXPECT_FALSE(m_db.IsInTransaction());
+}
+
+// Statements are kept prepared by their text. What a kept statement must never do: carry values or
+// a cursor from one use into the next, hold the file after its use, or follow a changed table badly.
+TEST_F(CSQLite3WrapperTest, KeptStatementsStartEveryUseAfresh)
+{
+    const char* insert = "INSERT INTO T (Name, Value) VALUES (?, ?);";
+    const char* select = "SELECT Name FROM T WHERE Value >= ? ORDER BY LSH;";
+    ASSERT_TRUE(m_db.Exec(insert, {"a", 1}));
+    ASSERT_TRUE(m_db.Exec(insert, {nullptr, 2}));
+    ASSERT_TRUE(m_db.Exec(insert, {"c", 3}));
+
+    // The same text nested inside a use of itself runs on its own cursor.
+    std::vector<std::string> pairs;
+    {
+        CSQLite3Recordset outer;
+        ASSERT_TRUE(m_db.Query(select, {2}, outer));
+        for (; !outer.IsEOF(); outer.MoveNext())
+        {
+            CSQLite3Recordset inner;
+            ASSERT_TRUE(m_db.Query(select, {3}, inner));
+            pairs.push_back(outer.GetString(0) + "/" + inner.GetString(0));
+        }
+    }
+    EXPECT_EQ(pairs, (std::vector<std::string>{"/c", "c/c"}));
+
+    // A recordset dropped on its first row starts from the first row the next time.
+    for (int round = 0; round < 2; ++round)
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_db.Query(select, {1}, rs));
+        EXPECT_EQ(rs.GetString(0), "a") << round;
+    }
+
+    // ... and leaves no read on the file: another connection can write at once.
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_db.Query(select, {1}, rs));
+    }
+    {
+        CSQLite3Database other;
+        other.Open(m_strPath);
+        EXPECT_TRUE(other.Exec("INSERT INTO T (Name, Value) VALUES (?, ?);", {"other", 4}));
+        EXPECT_TRUE(other.Close());
+    }
+
+    // A failed use (a refused value count, a failing step) leaves the text usable.
+    EXPECT_THROW(m_db.Exec(insert, {"x"}), CSQlite3Error);
+    ASSERT_TRUE(m_db.Exec("CREATE UNIQUE INDEX T_Name ON T (Name);"));
+    EXPECT_THROW(m_db.Exec(insert, {"a", 5}), CSQlite3Error);
+    EXPECT_TRUE(m_db.Exec(insert, {"e", 5}));
+    EXPECT_EQ(Count(), 5);
+
+    // A table changed under a kept statement: the statement follows the new table.
+    ASSERT_TRUE(m_db.Exec("DROP TABLE T; CREATE TABLE T (Value INTEGER, Name TEXT, LSH INTEGER);"));
+    ASSERT_TRUE(m_db.Exec(insert, {"f", 6}));
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_db.Query(select, {0}, rs));
+    EXPECT_EQ(rs.GetString(0), "f");
+    rs.Finalize();
+
+    // Kept statements do not keep the connection from closing, and a reopened file prepares anew.
+    ASSERT_TRUE(m_db.Close());
+    m_db.Open(m_strDir + "/other.db");
+    EXPECT_THROW(m_db.Exec(insert, {"g", 7}), CSQlite3Error);
+}
+
+TEST_F(CSQLite3WrapperTest, BorrowedTextsAndManyDistinctTexts)
+{
+    // A borrowed field is bound up to its zero byte and never past its end.
+    char name[8] = "abc";
+    char full[4] = {'w', 'x', 'y', 'z'};
+    ASSERT_TRUE(m_db.Exec("INSERT INTO T (Name, Stamp) VALUES (?, ?);",
+                          {CSQLiteValue::Borrow(name), CSQLiteValue::Borrow(full)}));
+    // Borrowed values given to a query are copied: the cursor outlives the call.
+    CSQLite3Recordset rs;
+    {
+        char key[8] = "abc";
+        ASSERT_TRUE(m_db.Query("SELECT Stamp FROM T WHERE Name = ?;", {CSQLiteValue::Borrow(key)}, rs));
+        std::memset(key, 'q', sizeof(key) - 1);
+    }
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetString(0), "wxyz");
+    rs.Finalize();
+
+    // More distinct texts than the connection keeps: every one still answers, the first again too.
+    for (int i = 0; i < 600; ++i)
+    {
+        CSQLite3Recordset one;
+        ASSERT_TRUE(m_db.Query("SELECT ? + " + std::to_string(i) + ";", {1}, one));
+        ASSERT_EQ(one.GetInt(0), i + 1);
+    }
+    CSQLite3Recordset again;
+    ASSERT_TRUE(m_db.Query("SELECT ? + 0;", {5}, again));
+    EXPECT_EQ(again.GetInt(0), 5);
 }
 
 } // namespace

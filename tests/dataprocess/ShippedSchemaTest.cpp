@@ -32,6 +32,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -176,8 +177,8 @@ TEST_F(CShippedSchemaTest, SeedRows)
     EXPECT_EQ(
         Scalar("SELECT ConfigType || ',' || DatabaseVersion || ',' || LogRetentionTime || ',' || SyncTime "
                "FROM TCfg_SystemParam;"),
-        "0,100000000,30,00:00:00");
-    EXPECT_EQ(Scalar("SELECT group_concat(DatabaseVersion) FROM TInfo_Version;"), "100000000");
+        "0,100010000,30,00:00:00");
+    EXPECT_EQ(Scalar("SELECT group_concat(DatabaseVersion) FROM TInfo_Version;"), "100010000");
     for (const char* table : {"TInfo_User", "TInfo_Device", "TCfg_Email", "TLog_Alarm", "TState_Module"})
         EXPECT_EQ(Scalar(std::string("SELECT COUNT(*) FROM ") + table + ";"), "0") << table;
 
@@ -209,6 +210,65 @@ TEST_F(CShippedSchemaTest, SeedRows)
             "WHERE RecordScheduleLSH = (SELECT LSH FROM TCfg_RecordSchedule WHERE TemplateNo = " +
             std::to_string(templateNo) + " AND DayOfWeek = " + std::to_string(day) + ");";
         EXPECT_EQ(Scalar(sql), expected) << templateNo << "/" << day;
+    }
+}
+
+// The per-parent and start-up queries reach their rows through an index: a full scan of a table
+// here would make start-up grow with the square of the site.
+TEST_F(CShippedSchemaTest, PerParentQueriesUseAnIndex)
+{
+    const char* const queries[] = {
+        "SELECT * FROM TInfo_Channel WHERE (DeviceLSH = ? AND ChannelType = ?);",
+        "SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;",
+        "UPDATE TInfo_Channel SET NVRLSH = -1 WHERE NVRLSH = ?;",
+        "SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;",
+        "SELECT * FROM TInfo_Stream WHERE GroupLSH = ? ORDER BY Sequence, LSH;",
+        "SELECT * FROM TInfo_Emap WHERE GroupLSH = ?;",
+        "SELECT * FROM TInfo_HotSpot WHERE EmapLSH = ?;",
+        "DELETE FROM TInfo_HotSpot WHERE StreamLSH = ?;",
+        "SELECT * FROM TInfo_HotZone WHERE LocationEMapLSH = ?;",
+        "DELETE FROM TInfo_HotZone WHERE AssociatedEMapLSH = ?;",
+        "SELECT * FROM TInfo_UserPermission WHERE (UserLSH = ?) ORDER BY PermissionType, DeviceLSH, "
+        "StreamLSH;",
+        "SELECT * FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND StreamLSH = ?);",
+        "DELETE FROM TInfo_UserPermission WHERE StreamLSH = ?;",
+        "DELETE FROM TInfo_AlarmGuard WHERE (DeviceLSH = ? AND NVRLSH = ? AND DecoderLSH = ?);",
+        "SELECT * FROM TInfo_DecoderOutput WHERE DecoderLSH = ? ORDER BY OutputNo;",
+        "SELECT * FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;",
+        "SELECT * FROM TInfo_DecoderOutputWndDivide WHERE DecoderOutputLSH = ?;",
+        "SELECT * FROM TInfo_StreamOnWall WHERE (DecoderOutputLSH = ? AND RegionNo = ?);",
+        "SELECT * FROM TInfo_ClipFile WHERE (FileStopTime >= ? AND FileStartTime <= ? AND StreamLSH = ?);",
+        "DELETE FROM TInfo_ClipFile WHERE (FilePath = ?);",
+        "SELECT * FROM TInfo_SnapshotFile WHERE (CreateTime >= ? AND CreateTime <= ? AND StreamLSH = ?);",
+        "SELECT * FROM TCfg_RecordSchedule WHERE TemplateNo = ? ORDER BY DayOfWeek;",
+        "SELECT * FROM TCfg_RecordingTime WHERE RecordScheduleLSH = ? ORDER BY BeginTime;",
+        "DELETE FROM TLog_Alarm WHERE (HappenTime < ?);",
+        "DELETE FROM TLog_Operation WHERE (HappenTime < ?);",
+        "DELETE FROM TLog_System WHERE (HappenTime < ?);",
+        "SELECT * FROM TState_Stream WHERE ModuleNo = ?;",
+        "SELECT * FROM TState_Group WHERE ModuleNo = ?;",
+    };
+    CSQLite3Database db;
+    db.OpenReadOnly(VX_NETSYS_BENCHMARK);
+    for (const char* query : queries)
+    {
+        std::string plan;
+        bool scans = false;
+        {
+            CSQLite3Recordset rs;
+            // The plan does not depend on the values: every placeholder is bound to NULL.
+            const std::string text = query;
+            const CSQLiteParams nulls(static_cast<size_t>(std::count(text.begin(), text.end(), '?')));
+            db.Query("EXPLAIN QUERY PLAN " + text, nulls, rs);
+            for (; !rs.IsEOF(); rs.MoveNext())
+            {
+                const std::string step = rs.GetString(3);
+                scans = scans || step.rfind("SCAN", 0) == 0 || step.find("TEMP B-TREE") != std::string::npos;
+                plan += step + "; ";
+            }
+        }
+        EXPECT_FALSE(plan.empty()) << query;
+        EXPECT_FALSE(scans) << query << " -> " << plan;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CSQlite3Error.h"
 #include "DataProcess/FixedText.h"
 #include "GroupTestFixture.h"
 #include "InfoMgr/CSystemParam.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -372,6 +374,100 @@ TEST_F(CLocalLogMgrTest, FailedRowCostsOnlyItselfAndLeavesNoTransactionOpen)
         Mgr().Release();
     }
     EXPECT_GT(m_pHandler->m_iCount.load(), 0);
+}
+
+// A writer killed outright loses at most the rows not yet committed: every row committed before the
+// kill is in the file, in order, and the file is sound. The child process appends rows, waits until
+// they are committed, then keeps appending while batches are written and dies by SIGKILL.
+constexpr const char* kKillFolderVariable = "VX_LOGWRITER_KILL_FOLDER";
+constexpr int kSettledRows = 300;
+
+// -1 while the writer holds the file.
+int64_t CountSystemRows(CSQLite3Database& db)
+{
+    try
+    {
+        CSQLite3Recordset rs;
+        db.Query("SELECT COUNT(*) FROM TLog_System;", rs);
+        return rs.IsEOF() ? -1 : rs.GetInt64(0);
+    }
+    catch (const CSQlite3Error&)
+    {
+        return -1;
+    }
+}
+
+[[noreturn]] void AppendThenDie(const std::string& strFolder)
+{
+    ReleaseDatabaseConnections();
+    ApplicationDirectory = strFolder + "/";
+    CLocalLogMgr& writer = *CSingleton<CLocalLogMgr>::GetInstance();
+    writer.Init();
+    const int64_t i64Now = static_cast<int64_t>(std::time(nullptr));
+    int iNext = 0;
+    for (; iNext < kSettledRows; ++iNext)
+        writer.AddSystemLog(i64Now, 0, std::to_string(iNext), 1);
+    CSQLite3Database reader;
+    reader.OpenReadOnly(strFolder + "/NetSys.db");
+    const auto settledBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CountSystemRows(reader) < kSettledRows)
+    {
+        if (std::chrono::steady_clock::now() > settledBy)
+            std::_Exit(3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    reader.Close();
+    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(350);
+    while (std::chrono::steady_clock::now() < killAt)
+        writer.AddSystemLog(i64Now, 0, std::to_string(iNext++), 1);
+    std::raise(SIGKILL);
+    std::_Exit(4);
+}
+
+TEST(CLocalLogWriterKillTest, RowsCommittedBeforeAKillStayInOrder)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process runs this test again from the start and finds the folder in its environment.
+    std::string strFolder;
+    if (const char* pszFolder = std::getenv(kKillFolderVariable))
+    {
+        strFolder = pszFolder;
+    }
+    else
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vx-logkill-XXXXXX").string();
+        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+        strFolder = pattern;
+        std::filesystem::copy_file(std::filesystem::path(VX_BINARY_DIR) / "bin" / "NetSys.db",
+                                   std::filesystem::path(strFolder) / "NetSys.db");
+        ::setenv(kKillFolderVariable, strFolder.c_str(), 1);
+    }
+    EXPECT_EXIT(AppendThenDie(strFolder), ::testing::KilledBySignal(SIGKILL), "");
+    ::unsetenv(kKillFolderVariable);
+
+    std::vector<std::string> vecContents;
+    std::string strIntegrity;
+    {
+        CSQLite3Database db;
+        db.OpenReadOnly(strFolder + "/NetSys.db");
+        {
+            CSQLite3Recordset rs;
+            db.Query("PRAGMA integrity_check;", rs);
+            strIntegrity = rs.IsEOF() ? std::string() : rs.GetString(0);
+        }
+        CSQLite3Recordset rs;
+        db.Query("SELECT Content FROM TLog_System ORDER BY LSH;", rs);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            vecContents.push_back(rs.GetString(0));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(strFolder, ignored);
+
+    EXPECT_EQ("ok", strIntegrity);
+    ASSERT_GE(vecContents.size(), static_cast<size_t>(kSettledRows));
+    // No gap: what reached the file is the rows in the order they were queued, up to some row.
+    for (size_t i = 0; i < vecContents.size(); ++i)
+        ASSERT_EQ(std::to_string(i), vecContents[i]) << "row " << i << " of " << vecContents.size();
 }
 
 // Groups of cameras over devices added by hand, and alarm rows of their channels written directly.

@@ -68,13 +68,16 @@ const std::vector<std::string>& CAlarmLogDataProcess::Columns()
 
 bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
 {
+    // The writer inserts many rows a pass: the texts are bound from the record, not copied.
+    char happenTime[20];
+    FormatDateTime(row.HappenTime, happenTime);
     return InsertSQL(
         "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, "
         "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH, FormatDateTime(row.HappenTime),
-         row.LogType, row.Content, row.Details, row.CurrentUserLSH, row.Comment, row.IsSnapshot ? 1 : 0,
-         row.SnapShotFileLSH},
+        {row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH, CSQLiteValue::Borrow(happenTime),
+         row.LogType, CSQLiteValue::Borrow(row.Content), CSQLiteValue::Borrow(row.Details),
+         row.CurrentUserLSH, CSQLiteValue::Borrow(row.Comment), row.IsSnapshot ? 1 : 0, row.SnapShotFileLSH},
         row.LSH);
 }
 

@@ -112,13 +112,15 @@ const std::vector<std::string>& COperationLogDataProcess::Columns()
 
 bool COperationLogDataProcess::Insert(const tagOperationLogData& entry)
 {
+    char happenTime[20];
+    FormatDateTime(entry.HappenTime, happenTime);
     return ExecuteSQL(
         "INSERT INTO TLog_Operation (DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, "
         "CurrentUserLSH, IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {entry.DeviceLSH, entry.GroupLSH, entry.StreamLSH, FormatDateTime(entry.HappenTime), entry.LogType,
-         entry.Content, entry.CurrentUserLSH, entry.IsSnapshot, entry.SnapShotFileLSH, entry.IsClip,
-         entry.ClipFileLSH});
+        {entry.DeviceLSH, entry.GroupLSH, entry.StreamLSH, CSQLiteValue::Borrow(happenTime), entry.LogType,
+         CSQLiteValue::Borrow(entry.Content), entry.CurrentUserLSH, entry.IsSnapshot, entry.SnapShotFileLSH,
+         entry.IsClip, entry.ClipFileLSH});
 }
 
 bool COperationLogDataProcess::Select(std::vector<tagOperationLogData>& out, int category, int userLsh,

@@ -50,6 +50,10 @@ void CreateOwnerOnly(const std::string& path)
         NarrowFileToOwner(path + suffix);
 }
 
+// Kept statements per connection, and the longest text kept.
+constexpr size_t kMaxKeptStatements = 256;
+constexpr size_t kMaxKeptText = 2048;
+
 bool OnlyBlanksLeft(const char* tail)
 {
     if (!tail)
@@ -131,6 +135,7 @@ bool CSQLite3Database::Close()
         Unlock();
     }
     m_bTransactionFailed = false;
+    FinalizeIdleStatements();
     if (sqlite3_close(m_pDb) != SQLITE_OK)
         return false;
     m_pDb = nullptr;
@@ -149,25 +154,25 @@ void CSQLite3Database::MarkFailed()
         m_bTransactionFailed = true;
 }
 
-void CSQLite3Database::FailStatement(sqlite3_stmt* stmt, int code, const std::string& message)
+void CSQLite3Database::FailStatement(const StatementUse& use, int code, const std::string& message)
 {
-    sqlite3_finalize(stmt);
+    ReleaseStatement(use);
     MarkFailed();
     throw CSQlite3Error(code, message);
 }
 
-void CSQLite3Database::StepToEnd(sqlite3_stmt* stmt)
+void CSQLite3Database::StepToEnd(const StatementUse& use)
 {
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    while ((rc = sqlite3_step(use.pStatement)) == SQLITE_ROW)
     {
     }
     if (rc != SQLITE_DONE)
     {
-        // Both are read before the statement is finalized, which may reset them.
+        // Both are read before the statement is reset, which may change them.
         const int code = sqlite3_extended_errcode(m_pDb);
         const std::string message = sqlite3_errmsg(m_pDb);
-        FailStatement(stmt, code, message);
+        FailStatement(use, code, message);
     }
 }
 
@@ -191,30 +196,56 @@ bool CSQLite3Database::Exec(const std::string& sql)
     throw CSQlite3Error(rc, message);
 }
 
-sqlite3_stmt* CSQLite3Database::Prepare(const std::string& sql, const CSQLiteParams& params)
+CSQLite3Database::StatementUse CSQLite3Database::Prepare(const std::string& sql, const CSQLiteParams& params,
+                                                         bool copyValues)
 {
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_pDb, sql.c_str(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK)
-        ThrowLastError();
-    if (!stmt)
+    StatementUse use;
+    auto found = m_mapStatements.find(sql);
+    if (found != m_mapStatements.end() && !found->second.bInUse)
     {
-        if (!params.empty())
-        {
-            MarkFailed();
-            throw CSQlite3Error(SQLITE_RANGE, "values given for a text without a statement");
-        }
-        return nullptr;
+        use.pStatement = found->second.pStatement;
+        use.pEntry = &found->second;
     }
-    if (!OnlyBlanksLeft(tail))
-        FailStatement(stmt, SQLITE_MISUSE, "only one statement may run at a time");
+    else
+    {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_pDb, sql.c_str(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK)
+            ThrowLastError();
+        if (!stmt)
+        {
+            if (!params.empty())
+            {
+                MarkFailed();
+                throw CSQlite3Error(SQLITE_RANGE, "values given for a text without a statement");
+            }
+            return use;
+        }
+        use.pStatement = stmt;
+        if (!OnlyBlanksLeft(tail))
+            FailStatement(use, SQLITE_MISUSE, "only one statement may run at a time");
+        // Texts built with a key list vary with its length; they are used once and not kept.
+        if (found == m_mapStatements.end() && sql.size() <= kMaxKeptText)
+        {
+            if (m_mapStatements.size() >= kMaxKeptStatements)
+                DropLeastRecentStatement();
+            use.pEntry = &m_mapStatements.emplace(sql, CSQLiteKeptStatement{stmt, false, 0}).first->second;
+        }
+    }
+    if (use.pEntry)
+    {
+        use.pEntry->bInUse = true;
+        use.pEntry->u64LastUse = ++m_u64StatementUses;
+    }
+    sqlite3_stmt* stmt = use.pStatement;
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != static_cast<int>(params.size()))
     {
-        FailStatement(stmt, SQLITE_RANGE,
+        FailStatement(use, SQLITE_RANGE,
                       "statement takes " + std::to_string(expected) + " values, " +
                           std::to_string(params.size()) + " given");
     }
+    const sqlite3_destructor_type keep = copyValues ? SQLITE_TRANSIENT : SQLITE_STATIC;
     for (int i = 0; i < expected; ++i)
     {
         const CSQLiteValue::Storage& value = params[static_cast<size_t>(i)].Get();
@@ -224,13 +255,59 @@ sqlite3_stmt* CSQLite3Database::Prepare(const std::string& sql, const CSQLitePar
         else if (const double* real = std::get_if<double>(&value))
             rc = sqlite3_bind_double(stmt, i + 1, *real);
         else if (const std::string* text = std::get_if<std::string>(&value))
-            rc = sqlite3_bind_text64(stmt, i + 1, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt, i + 1, text->data(), text->size(), keep, SQLITE_UTF8);
+        else if (const std::string_view* view = std::get_if<std::string_view>(&value))
+            rc = sqlite3_bind_text64(stmt, i + 1, view->data(), view->size(), keep, SQLITE_UTF8);
         else
             rc = sqlite3_bind_null(stmt, i + 1);
         if (rc != SQLITE_OK)
-            FailStatement(stmt, rc, sqlite3_errstr(rc));
+            FailStatement(use, rc, sqlite3_errstr(rc));
     }
-    return stmt;
+    return use;
+}
+
+void CSQLite3Database::ReleaseStatement(const StatementUse& use)
+{
+    if (!use.pStatement)
+        return;
+    if (!use.pEntry)
+    {
+        sqlite3_finalize(use.pStatement);
+        return;
+    }
+    // Reset also ends the read a statement left unfinished, so no lock on the file outlives the use.
+    sqlite3_reset(use.pStatement);
+    sqlite3_clear_bindings(use.pStatement);
+    use.pEntry->bInUse = false;
+}
+
+void CSQLite3Database::DropLeastRecentStatement()
+{
+    auto oldest = m_mapStatements.end();
+    for (auto it = m_mapStatements.begin(); it != m_mapStatements.end(); ++it)
+    {
+        if (!it->second.bInUse &&
+            (oldest == m_mapStatements.end() || it->second.u64LastUse < oldest->second.u64LastUse))
+            oldest = it;
+    }
+    if (oldest == m_mapStatements.end())
+        return;
+    sqlite3_finalize(oldest->second.pStatement);
+    m_mapStatements.erase(oldest);
+}
+
+void CSQLite3Database::FinalizeIdleStatements()
+{
+    for (auto it = m_mapStatements.begin(); it != m_mapStatements.end();)
+    {
+        if (it->second.bInUse)
+        {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->second.pStatement);
+        it = m_mapStatements.erase(it);
+    }
 }
 
 bool CSQLite3Database::Exec(const std::string& sql, const CSQLiteParams& params)
@@ -238,11 +315,11 @@ bool CSQLite3Database::Exec(const std::string& sql, const CSQLiteParams& params)
     CConnectionLock lock(m_mtxConnection);
     if (!m_pDb)
         return false;
-    sqlite3_stmt* stmt = Prepare(sql, params);
-    if (!stmt)
+    const StatementUse use = Prepare(sql, params, false);
+    if (!use.pStatement)
         return true;
-    StepToEnd(stmt);
-    sqlite3_finalize(stmt);
+    StepToEnd(use);
+    ReleaseStatement(use);
     return true;
 }
 
@@ -257,11 +334,11 @@ bool CSQLite3Database::Query(const std::string& sql, const CSQLiteParams& params
     CConnectionLock lock(m_mtxConnection);
     if (!m_pDb)
         return false;
-    sqlite3_stmt* stmt = Prepare(sql, params);
-    if (!stmt)
+    const StatementUse use = Prepare(sql, params, true);
+    if (!use.pStatement)
         return true;
     lock.Hand();
-    recordset.AttachLocked(this, stmt);
+    recordset.AttachLocked(this, use.pStatement, use.pEntry);
     return true;
 }
 
@@ -270,12 +347,12 @@ bool CSQLite3Database::Insert(const std::string& sql, const CSQLiteParams& param
     CConnectionLock lock(m_mtxConnection);
     if (!m_pDb)
         return false;
-    sqlite3_stmt* stmt = Prepare(sql, params);
-    if (!stmt)
+    const StatementUse use = Prepare(sql, params, false);
+    if (!use.pStatement)
         return true;
-    StepToEnd(stmt);
+    StepToEnd(use);
     newKey = sqlite3_changes(m_pDb) > 0 ? sqlite3_last_insert_rowid(m_pDb) : -1;
-    sqlite3_finalize(stmt);
+    ReleaseStatement(use);
     return true;
 }
 

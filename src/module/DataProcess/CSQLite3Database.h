@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,12 +15,25 @@ namespace Vexmira
 
 class CSQLite3Recordset;
 
+// A statement a connection keeps prepared for the next use of its text; its entry lives as long as
+// the statement is kept.
+struct CSQLiteKeptStatement
+{
+    sqlite3_stmt* pStatement = nullptr;
+    bool bInUse = false;
+    uint64_t u64LastUse = 0;
+};
+
 // One SQLite connection in serialized mode, shared by many threads.
 //
 // Every statement runs under the connection's own re-entrant lock, and a transaction keeps that lock
 // from BeginTransaction to Commit or Rollback: the batch of one thread never takes in, nor loses,
 // the statements of another thread. A statement that fails inside a transaction marks the batch,
 // and its Commit then rolls the whole batch back.
+//
+// Statements stay prepared between calls, kept by their text: a text seen before is reset and bound
+// again instead of being compiled again. A text still in use by a recordset of the same thread is
+// prepared once more for the nested use.
 class CSQLite3Database
 {
 public:
@@ -68,16 +82,32 @@ public:
 private:
     friend class CSQLite3Recordset;
 
+    // A statement handed out for one use: given back through ReleaseStatement.
+    struct StatementUse
+    {
+        sqlite3_stmt* pStatement = nullptr;
+        CSQLiteKeptStatement* pEntry = nullptr;
+    };
+
     void OpenWithFlags(const std::string& path, int flags);
     void Lock() const { m_mtxConnection.Lock(); }
     void Unlock() const { m_mtxConnection.Unlock(); }
     // Called with the lock held: a statement failed; a running batch must not be committed.
     void MarkFailed();
-    sqlite3_stmt* Prepare(const std::string& sql, const CSQLiteParams& params);
-    // Called with the lock held: finalizes the statement, marks the failure and throws it.
-    [[noreturn]] void FailStatement(sqlite3_stmt* stmt, int code, const std::string& message);
-    // Steps the statement through all its rows; a failure finalizes it and is thrown.
-    void StepToEnd(sqlite3_stmt* stmt);
+    // Called with the lock held: a kept (or newly prepared) statement with the values bound. Values
+    // bound by reference must outlive the use, which Exec and Insert finish before they return; a
+    // recordset steps later and has its values copied.
+    StatementUse Prepare(const std::string& sql, const CSQLiteParams& params, bool copyValues);
+    // Called with the lock held: resets the statement and clears its values, and keeps it for the
+    // next use of its text (or finalizes it when it is not kept).
+    void ReleaseStatement(const StatementUse& use);
+    // Called with the lock held: gives the statement back, marks the failure and throws it.
+    [[noreturn]] void FailStatement(const StatementUse& use, int code, const std::string& message);
+    // Steps the statement through all its rows; a failure gives it back and is thrown.
+    void StepToEnd(const StatementUse& use);
+    // Called with the lock held: finalizes every kept statement no recordset holds.
+    void FinalizeIdleStatements();
+    void DropLeastRecentStatement();
     [[noreturn]] void ThrowLastError();
     void EndTransaction();
     // Takes one level of the lock; false, with nothing held, when the calling thread has no open
@@ -91,6 +121,8 @@ private:
     std::string m_strPath;
     int m_iTransactionDepth;
     bool m_bTransactionFailed;
+    std::unordered_map<std::string, CSQLiteKeptStatement> m_mapStatements;
+    uint64_t m_u64StatementUses = 0;
 };
 
 } // namespace Vexmira

@@ -30,7 +30,8 @@ int64_t ToLocalTime(std::tm& broken)
 } // namespace
 
 CSQLite3Recordset::CSQLite3Recordset()
-    : m_pConnection(nullptr), m_pStatement(nullptr), m_iColumnCount(0), m_bEOF(true), m_pOwner(nullptr)
+    : m_pConnection(nullptr), m_pStatement(nullptr), m_iColumnCount(0), m_bEOF(true), m_pOwner(nullptr),
+      m_pKeptEntry(nullptr)
 {
 }
 
@@ -51,10 +52,12 @@ bool CSQLite3Recordset::Attach(sqlite3* connection, sqlite3_stmt* statement)
     return true;
 }
 
-bool CSQLite3Recordset::AttachLocked(CSQLite3Database* owner, sqlite3_stmt* statement)
+bool CSQLite3Recordset::AttachLocked(CSQLite3Database* owner, sqlite3_stmt* statement,
+                                     CSQLiteKeptStatement* keptEntry)
 {
     Finalize();
     m_pOwner = owner;
+    m_pKeptEntry = keptEntry;
     m_pConnection = owner->GetHandle();
     m_pStatement = statement;
     m_iColumnCount = sqlite3_column_count(statement);
@@ -73,7 +76,13 @@ bool CSQLite3Recordset::AttachLocked(CSQLite3Database* owner, sqlite3_stmt* stat
 void CSQLite3Recordset::Finalize()
 {
     if (m_pStatement)
-        sqlite3_finalize(m_pStatement);
+    {
+        if (m_pOwner)
+            m_pOwner->ReleaseStatement({m_pStatement, m_pKeptEntry});
+        else
+            sqlite3_finalize(m_pStatement);
+    }
+    m_pKeptEntry = nullptr;
     m_pConnection = nullptr;
     m_pStatement = nullptr;
     m_iColumnCount = 0;

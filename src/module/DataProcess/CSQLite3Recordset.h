@@ -11,6 +11,7 @@ namespace Vexmira
 {
 
 class CSQLite3Database;
+struct CSQLiteKeptStatement;
 
 // Walks the rows of one prepared statement. The cursor is on the first row as soon as a statement
 // is attached, so readers test IsEOF before the first read. A step that fails throws CSQlite3Error:
@@ -62,8 +63,9 @@ private:
     friend class CSQLite3Database;
 
     // Attach a statement of a connection whose lock this thread already holds; the recordset takes
-    // over one level of that lock and releases it when finalized.
-    bool AttachLocked(CSQLite3Database* owner, sqlite3_stmt* statement);
+    // over one level of that lock and releases it when finalized. A kept statement (entry set) goes
+    // back to the connection then instead of being finalized.
+    bool AttachLocked(CSQLite3Database* owner, sqlite3_stmt* statement, CSQLiteKeptStatement* keptEntry);
     bool Step();
     void CheckIndex(int index) const;
     int IndexOf(const std::string& name) const;
@@ -74,6 +76,7 @@ private:
     int m_iColumnCount;
     bool m_bEOF;
     CSQLite3Database* m_pOwner;
+    CSQLiteKeptStatement* m_pKeptEntry;
 };
 
 } // namespace Vexmira

@@ -16,7 +16,8 @@ namespace Vexmira
 class CSQLiteValue
 {
 public:
-    using Storage = std::variant<std::monostate, int64_t, double, std::string>;
+    // A borrowed text (Borrow) is not copied: it must outlive the statement call it is given to.
+    using Storage = std::variant<std::monostate, int64_t, double, std::string, std::string_view>;
 
     CSQLiteValue() = default;
     CSQLiteValue(std::nullptr_t) {}
@@ -34,6 +35,15 @@ public:
     template <std::size_t N>
     CSQLiteValue(const char (&text)[N]) : m_value(std::string(text, text + FieldLength(text, N)))
     {
+    }
+
+    // A fixed character field bound in place, up to its first zero byte: for writes of many rows
+    // whose records outlive each call.
+    template <std::size_t N> static CSQLiteValue Borrow(const char (&text)[N])
+    {
+        CSQLiteValue value;
+        value.m_value = std::string_view(text, FieldLength(text, N));
+        return value;
     }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_value); }

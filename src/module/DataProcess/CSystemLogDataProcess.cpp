@@ -20,9 +20,12 @@ const std::vector<std::string>& CSystemLogDataProcess::Columns()
 
 bool CSystemLogDataProcess::Insert(const tagSystemLogData& entry)
 {
+    char happenTime[20];
+    FormatDateTime(entry.HappenTime, happenTime);
     return ExecuteSQL(
         "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
-        {FormatDateTime(entry.HappenTime), entry.LogType, entry.Content, entry.CurrentUserLSH});
+        {CSQLiteValue::Borrow(happenTime), entry.LogType, CSQLiteValue::Borrow(entry.Content),
+         entry.CurrentUserLSH});
 }
 
 bool CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& out, int logType, int userLsh,

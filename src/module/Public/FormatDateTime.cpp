@@ -1,22 +1,29 @@
 #include "FormatDateTime.h"
 
+#include <cstring>
 #include <ctime>
 
 namespace Vexmira
 {
 
-std::string FormatDateTime(int64_t time)
+void FormatDateTime(int64_t time, char (&buffer)[20])
 {
-    static const char* const kNoTime = "0000-00-00 00:00:00";
+    static const char kNoTime[20] = "0000-00-00 00:00:00";
+    std::memcpy(buffer, kNoTime, sizeof(buffer));
     if (time < 0)
-        return kNoTime;
+        return;
     const std::time_t t = static_cast<std::time_t>(time);
     std::tm local{};
     if (!localtime_r(&t, &local))
-        return kNoTime;
-    char buffer[20] = {};
+        return;
     if (std::strftime(buffer, sizeof(buffer), "%Y-%m-%d %H:%M:%S", &local) == 0)
-        return kNoTime;
+        std::memcpy(buffer, kNoTime, sizeof(buffer));
+}
+
+std::string FormatDateTime(int64_t time)
+{
+    char buffer[20];
+    FormatDateTime(time, buffer);
     return buffer;
 }
 

@@ -19,7 +19,9 @@
 #include "Public/CError.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <iterator>
 #include <map>
 
 namespace Vexmira
@@ -76,11 +78,12 @@ std::atomic<CLocalLogMgr::TimeSource> CLocalLogMgr::s_pfnTime{nullptr};
 
 CLocalLogMgr::~CLocalLogMgr()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        m_bStopping = true;
+    }
+    m_cvWake.notify_all();
     Stop();
-    KOLT_Guard guard(m_mtxCmds);
-    for (CLocalLogCmd* pCmd : m_lstCmds)
-        delete pCmd;
-    m_lstCmds.clear();
 }
 
 void CLocalLogMgr::SetTimeSource(TimeSource pfnTime)
@@ -113,15 +116,25 @@ int64_t CLocalLogMgr::GetLocalMidnight(int32_t iOffsetDays)
 void CLocalLogMgr::Init()
 {
     DeleteExpiredLogs();
+    {
+        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        m_bStopping = false;
+    }
     Start();
 }
 
 void CLocalLogMgr::Release()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        m_bStopping = true;
+    }
+    m_cvWake.notify_all();
     Stop();
-    KOLT_Guard guard(m_mtxCmds);
-    if (!m_lstCmds.empty())
-        ExecuteCmds();
+    CmdQueue batch;
+    TakeQueue(batch);
+    if (!batch.empty())
+        ExecuteCmds(batch);
 }
 
 void CLocalLogMgr::AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,
@@ -184,8 +197,15 @@ void CLocalLogMgr::AddLocalLogCmd(CLocalLogCmd* pCmd)
 {
     if (!pCmd)
         return;
-    KOLT_Guard guard(m_mtxCmds);
-    m_lstCmds.push_back(pCmd);
+    std::unique_ptr<CLocalLogCmd> cmd(pCmd);
+    std::lock_guard<std::mutex> lock(m_mtxCmds);
+    m_vecCmds.push_back(std::move(cmd));
+}
+
+void CLocalLogMgr::TakeQueue(CmdQueue& batch)
+{
+    std::lock_guard<std::mutex> lock(m_mtxCmds);
+    batch.swap(m_vecCmds);
 }
 
 void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
@@ -285,16 +305,15 @@ void CLocalLogMgr::ExitInstance()
 
 bool CLocalLogMgr::Run()
 {
-    {
-        KOLT_Guard guard(m_mtxCmds);
-        if (!m_lstCmds.empty())
-            ExecuteCmds();
-    }
-    KOLT_Sleep(kPassIntervalMs);
-    return true;
+    TakeQueue(m_vecBatch);
+    if (!m_vecBatch.empty())
+        ExecuteCmds(m_vecBatch);
+    std::unique_lock<std::mutex> lock(m_mtxCmds);
+    m_cvWake.wait_for(lock, std::chrono::milliseconds(kPassIntervalMs), [this] { return m_bStopping; });
+    return !m_bStopping;
 }
 
-void CLocalLogMgr::ExecuteCmds()
+void CLocalLogMgr::ExecuteCmds(CmdQueue& batch)
 {
     const bool bPurge = s_i64NextPurgeTime.load() < Now();
     bool bCommitted = false;
@@ -306,7 +325,7 @@ void CLocalLogMgr::ExecuteCmds()
         bBegun = transaction.IsActive();
         if (bBegun)
         {
-            for (CLocalLogCmd* pCmd : m_lstCmds)
+            for (const std::unique_ptr<CLocalLogCmd>& pCmd : batch)
                 pCmd->Execute();
             if (bPurge)
                 DeleteExpiredLogs();
@@ -321,14 +340,19 @@ void CLocalLogMgr::ExecuteCmds()
     }
     if (!bBegun)
     {
-        // Nothing was written: the rows wait for the next pass.
+        // Nothing was written: the rows wait for the next pass, before those queued since.
+        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        batch.insert(batch.end(), std::make_move_iterator(m_vecCmds.begin()),
+                     std::make_move_iterator(m_vecCmds.end()));
+        m_vecCmds.clear();
+        batch.swap(m_vecCmds);
         return;
     }
     if (!bCommitted)
     {
         // A failed row dooms the whole batch; write each row on its own so that it costs only itself.
-        for (CLocalLogCmd* pCmd : m_lstCmds)
-            ExecuteAlone(pCmd);
+        for (const std::unique_ptr<CLocalLogCmd>& pCmd : batch)
+            ExecuteAlone(pCmd.get());
         if (bPurge)
         {
             try
@@ -340,9 +364,7 @@ void CLocalLogMgr::ExecuteCmds()
             }
         }
     }
-    for (CLocalLogCmd* pCmd : m_lstCmds)
-        delete pCmd;
-    m_lstCmds.clear();
+    batch.clear();
 }
 
 void CLocalLogMgr::DeleteExpiredLogs()

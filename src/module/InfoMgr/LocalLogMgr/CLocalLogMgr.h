@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CLocalLogCmd.h"
 #include "DataProcess/CAlarmLogDataProcess.h"
 #include "DataProcess/COperationLogDataProcess.h"
 #include "DataProcess/CSystemLogDataProcess.h"
@@ -10,19 +11,20 @@
 #include <kolt/Kolt.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
-#include <list>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Vexmira
 {
 
-class CLocalLogCmd;
-
 // The one writer of the local alarm, operation and system logs. Any thread queues rows; the worker
 // writes the whole queue in one transaction every 100 ms, in the order the rows were queued, and
-// after each local midnight deletes the rows older than the retention period.
+// after each local midnight deletes the rows older than the retention period. Callers hold the queue
+// lock only to append: the worker takes the whole queue out and writes it without the lock.
 class CLocalLogMgr : public CSingleton<CLocalLogMgr>, private CNoncopyable, public CBaseThread
 {
     friend class CSingleton<CLocalLogMgr>;
@@ -76,15 +78,25 @@ private:
     // Frees what was queued after Release; nothing is written any more.
     ~CLocalLogMgr() override;
 
-    // With the queue lock held.
-    void ExecuteCmds();
+    using CmdQueue = std::vector<std::unique_ptr<CLocalLogCmd>>;
+
+    // Writes the batch taken out of the queue and empties it; a batch that could not begin goes back
+    // to the front of the queue.
+    void ExecuteCmds(CmdQueue& batch);
+    // Takes the queue out (the batch must be empty), keeping the batch's room for the next rows.
+    void TakeQueue(CmdQueue& batch);
     void DeleteExpiredLogs();
     static int64_t Now();
     // Local midnight of the day that lies iOffsetDays from now.
     static int64_t GetLocalMidnight(int32_t iOffsetDays);
 
-    std::list<CLocalLogCmd*> m_lstCmds;
-    KOLT_Mutex m_mtxCmds;
+    CmdQueue m_vecCmds;
+    std::mutex m_mtxCmds;
+    // Wakes the worker early when it is to stop.
+    std::condition_variable m_cvWake;
+    bool m_bStopping = false;
+    // The worker's batch, kept between passes for its room.
+    CmdQueue m_vecBatch;
 
     // The local midnight after which the next purge runs; 0 until the first purge.
     static std::atomic<int64_t> s_i64NextPurgeTime;
