@@ -24,6 +24,7 @@
 #include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CEmapMgr.h"
+#include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CSMSMgr.h"
 #include "InfoMgr/CSystemParamMgr.h"
@@ -38,6 +39,7 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace VxBench;
@@ -281,15 +283,51 @@ double TimedBareRead(const std::string& path, int64_t& i64Rows)
     return dMs;
 }
 
-// What the load built, as a check that the whole site came up.
-std::string Census()
+// What the load built: devices, groups, cameras and users.
+struct Census
 {
+    size_t uDevices = 0;
+    size_t uGroups = 0;
+    size_t uCameras = 0;
+    int iUsers = 0;
+
+    bool operator==(const Census&) const = default;
+    std::string Text() const
+    {
+        return std::to_string(uDevices) + " devices, " + std::to_string(uGroups) + " groups, " +
+               std::to_string(uCameras) + " cameras, " + std::to_string(iUsers) + " users";
+    }
+};
+
+Census LoadedSite()
+{
+    Census census;
     std::vector<CHandle<CDevice>> vecDevices;
     Mgr<CDeviceMgr>()->GetAllDevices(vecDevices);
+    census.uDevices = vecDevices.size();
     std::vector<CHandle<CGroup>> vecGroups;
     Mgr<CGroupMgr>()->GetAllGroups(vecGroups);
-    return std::to_string(vecDevices.size()) + " devices, " + std::to_string(vecGroups.size()) + " groups, " +
-           std::to_string(Mgr<CUserMgr>()->GetUserCount()) + " users";
+    census.uGroups = vecGroups.size();
+    for (const CHandle<CGroup>& hGroup : vecGroups)
+    {
+        std::vector<CHandle<CStream>> vecStreams;
+        hGroup->GetStreams(vecStreams);
+        census.uCameras += vecStreams.size();
+    }
+    census.iUsers = Mgr<CUserMgr>()->GetUserCount();
+    return census;
+}
+
+// The site BuildSite writes for the given number of cameras.
+Census BuiltSite(int iCameras)
+{
+    Census census;
+    census.uDevices = static_cast<size_t>(std::max(1, iCameras / kChannelsPerDevice));
+    census.uGroups = static_cast<size_t>(std::max(1, iCameras / kCamerasPerGroup));
+    census.uCameras =
+        static_cast<size_t>(std::min(iCameras, static_cast<int>(census.uGroups) * kCamerasPerGroup));
+    census.iUsers = kUsers;
+    return census;
 }
 
 } // namespace
@@ -331,8 +369,8 @@ int main(int argc, char** argv)
     if (!strLoad.empty())
     {
         const double dMs = TimedLoad(strLoad);
-        std::printf("module load of %s: %.1f ms, %s (load %s)\n", strLoad.c_str(), dMs, Census().c_str(),
-                    LoadAverage().c_str());
+        std::printf("module load of %s: %.1f ms, %s (load %s)\n", strLoad.c_str(), dMs,
+                    LoadedSite().Text().c_str(), LoadAverage().c_str());
         return 0;
     }
 
@@ -353,15 +391,17 @@ int main(int argc, char** argv)
     std::vector<double> vecLoad;
     std::vector<double> vecBare;
     int64_t i64Rows = 0;
-    std::string strCensus;
+    const Census expected = BuiltSite(iCameras);
+    bool bWholeSite = true;
     for (int round = 0; round < iRounds; ++round)
     {
         const double dLoad = TimedLoad(folder);
-        strCensus = Census();
+        const Census loaded = LoadedSite();
+        bWholeSite = bWholeSite && loaded == expected;
         UnloadModule();
         const double dBare = TimedBareRead(path, i64Rows);
         std::printf("  round %d: module load %.1f ms (%s); bare read %.1f ms (%lld rows)\n", round + 1, dLoad,
-                    strCensus.c_str(), dBare, static_cast<long long>(i64Rows));
+                    loaded.Text().c_str(), dBare, static_cast<long long>(i64Rows));
         vecLoad.push_back(dLoad);
         vecBare.push_back(dBare);
     }
@@ -372,5 +412,12 @@ int main(int argc, char** argv)
                 "4,000 cameras) (load %s)\n",
                 dLoad, dBare, dLoad / dBare, LoadAverage().c_str());
     QDR_Cleanup();
+    // Only a wrong result fails the run; the times are printed, never judged.
+    if (!bWholeSite)
+    {
+        std::printf("FAILED: the load did not bring up the site that was built (%s)\n",
+                    expected.Text().c_str());
+        return 1;
+    }
     return 0;
 }
