@@ -155,6 +155,67 @@ TEST_F(CDeviceFixture, FindsDevicesByTheirKeys)
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
 }
 
+// Cameras find their channel by its key at every start: after the login that made the channels,
+// asked again, after a restart, and after one of the devices is deleted.
+TEST_F(CDeviceFixture, ChannelKeysFindTheirDeviceAcrossLoginRestartAndDelete)
+{
+    CRootSignIn root;
+    ASSERT_NO_FATAL_FAILURE(root.SignIn());
+    std::vector<int32_t> vecDeviceKeys;
+    std::vector<std::vector<int32_t>> vecChannelKeys;
+    for (const char* pszAddress : {"192.0.2.10", "192.0.2.11"})
+    {
+        QuadrelSim::DeviceSetup setup = EncoderSetup(pszAddress);
+        setup.serial = std::string("ENC-") + pszAddress;
+        AddWorld(setup);
+        CHandle<CDevice> hDevice = AddByAddress(pszAddress, pszAddress);
+        ASSERT_TRUE(hDevice->Login());
+        std::vector<CHandle<CChannel>> vecChannels;
+        hDevice->GetChannels(vecChannels);
+        ASSERT_FALSE(vecChannels.empty());
+        vecDeviceKeys.push_back(hDevice->GetInfo()->LSH);
+        vecChannelKeys.emplace_back();
+        for (const CHandle<CChannel>& hChannel : vecChannels)
+            vecChannelKeys.back().push_back(hChannel->GetInfo()->LSH);
+    }
+    // Device i is expected for its channels, or none where it is -1.
+    const auto expectOwners = [&](const std::vector<int32_t>& vecExpected)
+    {
+        for (size_t i = 0; i < vecChannelKeys.size(); ++i)
+        {
+            for (const int32_t iChannel : vecChannelKeys[i])
+            {
+                SCOPED_TRACE("channel " + std::to_string(iChannel));
+                CHandle<CDevice> hDevice;
+                CHandle<CChannel> hChannel;
+                const bool bFound = Manager()->FindDeviceAndChannel(hDevice, hChannel, iChannel);
+                ASSERT_EQ(vecExpected[i] >= 0, bFound);
+                if (!bFound)
+                {
+                    EXPECT_TRUE(hDevice.IsEmpty());
+                    EXPECT_TRUE(hChannel.IsEmpty());
+                    continue;
+                }
+                EXPECT_EQ(vecExpected[i], hDevice->GetInfo()->LSH);
+                EXPECT_EQ(iChannel, hChannel->GetInfo()->LSH);
+                EXPECT_GE(hDevice->IndexOfChannel(hChannel), 0);
+            }
+        }
+    };
+    expectOwners(vecDeviceKeys);
+    expectOwners(vecDeviceKeys);
+
+    Manager()->Clear();
+    Manager()->Init();
+    expectOwners(vecDeviceKeys);
+
+    Manager()->DeleteDevice(Manager()->GetDeviceByLSH(vecDeviceKeys[0]));
+    expectOwners({-1, vecDeviceKeys[1]});
+    Manager()->Clear();
+    Manager()->Init();
+    expectOwners({-1, vecDeviceKeys[1]});
+}
+
 TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
 {
     CRootSignIn root;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace Vexmira
 {
@@ -56,6 +57,24 @@ void CDeviceMgr::Init()
     for (const tagDeviceData& struRow : vecRows)
     {
         m_vecDevices.push_back(m_deviceOwner.Create(struRow, 0));
+        IndexChannels(m_vecDevices.back());
+    }
+}
+
+void CDeviceMgr::IndexChannels(const CHandle<CDevice>& hDevice)
+{
+    std::vector<CHandle<CChannel>> vecChannels;
+    try
+    {
+        hDevice->GetChannels(vecChannels);
+        std::lock_guard indexLock(m_mtxChannelIndex);
+        for (const CHandle<CChannel>& hChannel : vecChannels)
+        {
+            m_mapChannelDevice.insert_or_assign(hChannel->GetInfo()->LSH, hDevice);
+        }
+    }
+    catch (const CHandleException&)
+    {
     }
 }
 
@@ -65,6 +84,8 @@ void CDeviceMgr::Clear()
     {
         std::unique_lock lock(m_listLock);
         vecDevices.swap(m_vecDevices);
+        std::lock_guard indexLock(m_mtxChannelIndex);
+        m_mapChannelDevice.clear();
     }
     // Outside the list lock: a device's last notices may reach observers that look devices up.
     m_deviceOwner.DestroyAll(vecDevices);
@@ -98,6 +119,7 @@ CHandle<CDevice> CDeviceMgr::Append(tagDeviceData& struData, int32_t iMadeUpCoun
     }
     CHandle<CDevice> hDevice = m_deviceOwner.Create(struData, iMadeUpCount);
     m_vecDevices.push_back(hDevice);
+    IndexChannels(hDevice);
     return hDevice;
 }
 
@@ -240,6 +262,8 @@ void CDeviceMgr::DeleteDeviceAt(int32_t iIndex)
         {
         }
         m_vecDevices.erase(m_vecDevices.begin() + iIndex);
+        std::lock_guard indexLock(m_mtxChannelIndex);
+        std::erase_if(m_mapChannelDevice, [&hDevice](const auto& entry) { return entry.second == hDevice; });
     }
     // A login in flight keeps the object until it returns; every handle is empty from here on.
     m_deviceOwner.Destroy(hDevice);
@@ -358,6 +382,33 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChanne
                                       int32_t iChannelLSH) const
 {
     std::shared_lock lock(m_listLock);
+    // No handle is made unless the key is known.
+    std::optional<CHandle<CDevice>> hHint;
+    {
+        std::lock_guard indexLock(m_mtxChannelIndex);
+        const auto found = m_mapChannelDevice.find(iChannelLSH);
+        if (found != m_mapChannelDevice.end())
+        {
+            hHint.emplace(found->second);
+        }
+    }
+    if (hHint)
+    {
+        try
+        {
+            CHandle<CChannel> hFound = (*hHint)->GetChannelByLSH(iChannelLSH);
+            if (!hFound.IsEmpty())
+            {
+                hDevice = *hHint;
+                hChannel = std::move(hFound);
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    // A channel added since (by a login) or never loaded: every device is asked.
     for (const CHandle<CDevice>& hCandidate : m_vecDevices)
     {
         try
@@ -365,6 +416,10 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChanne
             const CHandle<CChannel> hFound = hCandidate->GetChannelByLSH(iChannelLSH);
             if (!hFound.IsEmpty())
             {
+                {
+                    std::lock_guard indexLock(m_mtxChannelIndex);
+                    m_mapChannelDevice.insert_or_assign(iChannelLSH, hCandidate);
+                }
                 hDevice = hCandidate;
                 hChannel = hFound;
                 return true;

@@ -8,8 +8,10 @@
 #include "Public/CSingleton.h"
 
 #include <cstdint>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Vexmira
@@ -79,10 +81,17 @@ private:
                                  const std::string& strAddress, uint16_t wPort, const std::string& strUser,
                                  const std::string& strPassword, const std::string& strMulticast);
     int32_t IndexOfLocked(const CHandle<CDevice>& hDevice) const;
+    // With the list lock held exclusively: remembers the device of each of its channels.
+    void IndexChannels(const CHandle<CDevice>& hDevice);
 
     CHandleOwner<CDevice> m_deviceOwner;
     std::vector<CHandle<CDevice>> m_vecDevices;
     mutable std::shared_mutex m_listLock;
+    // Channel key -> the listed device that held the channel when it was last seen: a hint only, each
+    // answer is checked against that device's own list and a miss walks every device. Entries of a
+    // device go with it under the exclusive list lock.
+    mutable std::mutex m_mtxChannelIndex;
+    mutable std::unordered_map<int32_t, CHandle<CDevice>> m_mapChannelDevice;
 };
 
 } // namespace Vexmira
