@@ -43,6 +43,24 @@
     </message>
 </context>
 <context>
+    <name>CGroupComboBox</name>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGroupModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CInputInfoClass</name>
     <message>
         <source>Form</source>
@@ -57,6 +75,13 @@
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -120,6 +145,20 @@
     </message>
 </context>
 <context>
+    <name>CSearchLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSearchLineEditUi</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
@@ -159,6 +198,50 @@
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DecodeDevModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupComboModel</name>
+    <message>
+        <source>All Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressUi</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -960,11 +1043,420 @@
         <source>Error code is %1.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ProgressUi</name>
     <message>
-        <source>Form</source>
+        <source>Allocate memory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create thread or event failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file data is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get file information failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching file found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t move to the specified position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream size failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream header failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File dir error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No support version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters are incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video file operation error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video channel in the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame analysis library error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk detection of thread creation error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to repair the index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index management object initialization error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an index management object error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to stop playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR files lookup failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR files lookup failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS files lookup failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No play files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player is not initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not start playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clip failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the file at this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init player failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera disable or not exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze data no resource.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input dose not existed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user to cancel the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not find the record label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the record label failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get play ctrl resource failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart files lookup failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR device is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR device is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview module is not inited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream has not been setted to preview module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The handle of the window is null.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window has been previewing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel or device is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not login or the logining operation is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of device is error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The head of stream data is error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the parameterof stream media is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview is started by channel mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview is started by stream mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting data from media device is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview has not been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The handle is error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound is playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting play sound is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stream has not been playing sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping playing sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record has been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record has not been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation is not supported by stream media.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not get to the stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device does not have picture capability set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Preview Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Preview Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voice Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Voice Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Playback Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Playback Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add HotZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify HotZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove HotZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start auto turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop auto turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Preset Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Track Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Cruise Operation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -980,6 +1472,10 @@
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Snapshot File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
