@@ -162,6 +162,66 @@ TEST(HandleTest, LastCopyGoneDetachesFromALivingObject)
     EXPECT_NO_THROW(thing->NotifyObservers());
 }
 
+// Assigning a handle to itself keeps its link: it still holds the object, equals its copies and
+// passes notifications on; an emptied handle stays empty and equal to its copies.
+TEST(HandleTest, SelfAssignmentKeepsTheLink)
+{
+    auto thing = std::make_shared<CThing>();
+    HThing owner(thing, true);
+    const HThing copy(owner);
+    CCounter counter(owner);
+    HThing& same = owner;
+    owner = same;
+    ASSERT_FALSE(owner.IsEmpty());
+    EXPECT_EQ(thing.get(), owner.Pin().get());
+    EXPECT_TRUE(owner == copy);
+    thing->NotifyObservers();
+    EXPECT_EQ(1, counter.m_iCalls);
+
+    owner.SetObject(nullptr, true);
+    owner = same;
+    ExpectEmptyThrows(owner);
+    EXPECT_TRUE(owner == copy);
+    EXPECT_TRUE(copy.IsEmpty());
+}
+
+// A notification made on another thread reaches the handle's observers on that thread, before the
+// notifying call returns.
+TEST(HandleTest, ObserversHearANotificationOnTheNotifyingThreadBeforeItReturns)
+{
+    class CThreadRecorder : public CObserver
+    {
+    public:
+        explicit CThreadRecorder(const HThing& handle) : m_handle(handle) { Attach(m_handle.GetLink()); }
+        ~CThreadRecorder() override { Detach(m_handle.GetLink()); }
+        void Update() override
+        {
+            ++m_iCalls;
+            m_heardOn = std::this_thread::get_id();
+        }
+        HThing m_handle;
+        std::atomic<int> m_iCalls{0};
+        std::thread::id m_heardOn;
+    };
+
+    auto thing = std::make_shared<CThing>();
+    HThing owner(thing, true);
+    CThreadRecorder recorder(owner);
+    std::thread::id notifier;
+    int iHeardBeforeReturn = -1;
+    std::thread worker(
+        [&]
+        {
+            notifier = std::this_thread::get_id();
+            thing->NotifyObservers();
+            iHeardBeforeReturn = recorder.m_iCalls.load();
+        });
+    worker.join();
+    EXPECT_EQ(1, iHeardBeforeReturn);
+    EXPECT_EQ(notifier, recorder.m_heardOn);
+    EXPECT_NE(std::this_thread::get_id(), recorder.m_heardOn);
+}
+
 TEST(HandleTest, UnobservedHandleDoesNotForwardObjectNotifications)
 {
     auto thing = std::make_shared<CThing>();
