@@ -3,8 +3,8 @@
 #include "CError.h"
 #include "CErrorHandleCenter.h"
 #include "CSingleton.h"
+#include "VxAssert.h"
 
-#include <cassert>
 #include <new>
 
 namespace Vexmira
@@ -16,11 +16,8 @@ CBaseThread::~CBaseThread()
         return;
     // A thread still running here is the owner's fault: its derived part is gone already. It is
     // stopped and waited for all the same, never left running on freed memory.
-    if (m_bRunning.load())
-    {
-        KOLT_OutputDebug("[qe][CBaseThread::~CBaseThread]The thread is still running; stopping it.");
-        assert(!"the owner stops its thread before destroying it");
-    }
+    VX_ASSERT(!m_bRunning.load(),
+              KOLT_OutputDebug("[qe][CBaseThread::~CBaseThread]The thread is still running; stopping it."));
     m_bStop.store(true);
     KOLT_Thread_Wait(m_hThread);
 }

@@ -18,7 +18,8 @@ class CBaseThread
 public:
     CBaseThread() = default;
     // The owner stops the thread before its own part goes; a thread still running here is stopped
-    // and waited for, never detached, and an asserting build stops at it.
+    // and waited for, never detached, and the failed invariant is logged (a VX_ASSERT_ABORT build
+    // stops at it).
     virtual ~CBaseThread();
     CBaseThread(const CBaseThread&) = delete;
     CBaseThread& operator=(const CBaseThread&) = delete;
