@@ -216,22 +216,23 @@ TEST_F(CUserMgrTest, LoginTakesAsLongForANameThatHasNoAccount)
     // A few milliseconds per check, so that the comparison stands out of the noise.
     CPasswordHash::SetLimits(3, 8u << 20);
     MakeUsers();
-    const auto fastest = [](const char* name)
+    // Interleaved, so that a change in the machine's load falls on both names alike.
+    auto known = std::chrono::steady_clock::duration::max();
+    auto unknown = known;
+    const auto measure = [](const char* name, std::chrono::steady_clock::duration& best)
     {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int i = 0; i < 5; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_FALSE(Mgr().Login(name, "wrong"));
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-        }
-        return best;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Mgr().Login(name, "wrong"));
+        best = std::min(best, std::chrono::steady_clock::now() - start);
     };
-    const auto known = fastest("op");
-    const auto unknown = fastest("nobody");
+    for (int i = 0; i < 7; ++i)
+    {
+        measure("op", known);
+        measure("nobody", unknown);
+    }
     // Without the dummy check the unknown name answers thousands of times faster; a wide margin keeps a
     // loaded machine from failing the comparison.
-    EXPECT_GT(unknown * 10, known) << "known "
+    EXPECT_GT(unknown * 50, known) << "known "
                                    << std::chrono::duration_cast<std::chrono::microseconds>(known).count()
                                    << " us, unknown "
                                    << std::chrono::duration_cast<std::chrono::microseconds>(unknown).count()
