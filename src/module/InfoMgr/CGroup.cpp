@@ -506,18 +506,30 @@ void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
 
 bool CGroup::SetName(const std::string& strName)
 {
-    if (KeepsNothing(m_struInfo.Name, strName))
+    tagGroupData struRecord;
     {
-        return false;
+        // Renames may come from several threads while readers take the name with GetName.
+        std::unique_lock lock(m_lock);
+        if (KeepsNothing(m_struInfo.Name, strName))
+        {
+            return false;
+        }
+        if (SameFixedText(m_struInfo.Name, strName))
+        {
+            return true;
+        }
+        CopyFixedText(m_struInfo.Name, strName);
+        struRecord = m_struInfo;
     }
-    if (SameFixedText(m_struInfo.Name, strName))
-    {
-        return true;
-    }
-    CopyFixedText(m_struInfo.Name, strName);
-    CGroupDataProcess::Update(m_struInfo);
+    CGroupDataProcess::Update(struRecord);
     Notify(EVENT_NAME_CHANGED);
     return true;
+}
+
+std::string CGroup::GetName() const
+{
+    std::shared_lock lock(m_lock);
+    return FixedText(m_struInfo.Name);
 }
 
 void CGroup::SaveSequence()

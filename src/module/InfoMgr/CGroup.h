@@ -48,6 +48,8 @@ public:
 
     // Read without the lock.
     const tagGroupData* GetInfo() const { return &m_struInfo; }
+    // The name under the lock: a rename may run on another thread.
+    std::string GetName() const;
 
     CHandle<CStream> GetStreamAt(unsigned uIndex) const;
     void GetStreams(std::vector<CHandle<CStream>>& vecStreams) const;

@@ -11,7 +11,7 @@ CGroupItem::CGroupItem(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) : m_hGro
     setIcon(QIcon(GetCachedPixmap(QStringLiteral(":/images/Import/GroupList/group.png"))));
     try
     {
-        const QString strName = LocalToQString(m_hGroup->GetInfo()->Name);
+        const QString strName = LocalToQString(m_hGroup->GetName().c_str());
         setText(strName);
         setToolTip(strName);
     }

@@ -343,7 +343,7 @@ void CGroupModel::OnGroupEvent(const CGroupEvent& event)
             break;
         case Vexmira::CGroup::EVENT_NAME_CHANGED:
         {
-            const QString strName = LocalToQString(hGroup->GetInfo()->Name);
+            const QString strName = LocalToQString(hGroup->GetName().c_str());
             setData(idx, strName, Qt::DisplayRole);
             setData(idx, strName, Qt::ToolTipRole);
             break;
