@@ -13,12 +13,17 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/ThreadTestSupport.h"
 
 #include <sodium.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace Vexmira;
 
@@ -113,6 +118,44 @@ TEST_F(DeviceModelTest, AddingTwiceGivesTwoRowsAndEmptyHandlesAreRefused)
     EXPECT_EQ(Model().FindDevice(hDevice), 0);
     EXPECT_FALSE(Model().RemoveDevice(Model().rowCount()));
     EXPECT_EQ(Model().rowCount(), 2);
+}
+
+// Logins and logouts of four devices on four threads while the GUI thread processes events: every
+// login reaches the model once, on the GUI thread.
+TEST_F(DeviceModelTest, LoginsAndLogoutsFromManyThreadsWhileTheGuiRuns)
+{
+    std::vector<CHandle<CDevice>> vecDevices;
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string strAddress = "192.0.2." + std::to_string(20 + i);
+        QuadrelSim::DeviceSetup setup = EncoderSetup(strAddress);
+        setup.serial = "ENC-" + std::to_string(i);
+        AddWorld(setup);
+        vecDevices.push_back(AddByAddress("encoder " + std::to_string(i), strAddress));
+        ASSERT_FALSE(vecDevices.back().IsEmpty());
+    }
+    Model();
+    QSignalSpy logins(&Model(), &DeviceModel::DeviceLogin);
+    std::atomic<bool> bDone{false};
+    std::thread worker(
+        [&]
+        {
+            RunOnThreads(4,
+                         [&](int t)
+                         {
+                             for (int i = 0; i < 3; ++i)
+                             {
+                                 vecDevices[t]->Login();
+                                 vecDevices[t]->Logout();
+                             }
+                             vecDevices[t]->Login();
+                         });
+            bDone = true;
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 30000));
+    worker.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logins.count() == 16; }, 5000)) << logins.count();
+    EXPECT_EQ(Model().rowCount(), 4);
 }
 
 TEST_F(DeviceModelTest, LoginRewritesTheRowOnceAndLogoutFlipsTheState)
