@@ -211,14 +211,21 @@ protected:
             EXPECT_TRUE(hCopy.IsEmpty());
             EXPECT_THROW(hCopy->Login(), CGeneralHandleException<T>);
             EXPECT_TRUE(linkLog.LastSawEmpty()) << "the link's last notice";
-            EXPECT_NE(std::future_status::ready, login.wait_for(std::chrono::seconds(0)))
-                << "the login is still in flight";
+            // With the clock stopped the login is still waiting for the world, unless the removal
+            // came before it looked at the answer: then it has ended at once, as a failure.
+            if (login.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            {
+                EXPECT_FALSE(login.get()) << "a login that ended at once saw the removal";
+            }
         }
 
         // Two seconds of world time pass in two milliseconds.
         QuadrelSim::SetClockScale(1000.0);
         QuadrelSim::ResumeClock();
-        login.get();
+        if (login.valid())
+        {
+            login.get();
+        }
         if (removal.valid())
         {
             removal.get();
