@@ -409,12 +409,13 @@ int64_t CountSystemRows(CSQLite3Database& db)
         writer.AddSystemLog(i64Now, 0, std::to_string(iNext), 1);
     CSQLite3Database reader;
     reader.OpenReadOnly(strFolder + "/NetSys.db");
-    const auto settledBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Polled slowly: each look takes a read lock, and a busy machine must not starve the writer's commits.
+    const auto settledBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (CountSystemRows(reader) < kSettledRows)
     {
         if (std::chrono::steady_clock::now() > settledBy)
             std::_Exit(3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     reader.Close();
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(350);
