@@ -1,14 +1,12 @@
 #include "CClipFeeder.h"
 
 #include <rendo/Rendo.h>
-#include <vxstream/CStreamReader.h>
+#include <vxstream/ClipBlocks.h>
 #include <vxstream/VxStream.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
 CClipFeeder::~CClipFeeder()
 {
@@ -20,34 +18,9 @@ bool CClipFeeder::Load(const std::vector<std::string>& paths, std::string* error
     m_clips.clear();
     for (const std::string& path : paths)
     {
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        vxs::CStreamReader reader(bytes.size() + 1024);
-        reader.Feed(bytes.data(), bytes.size());
-        Clip clip;
-        vxs::StreamItem item;
-        while (reader.Next(&item))
-        {
-            if (item.kind == vxs::StreamItem::Head)
-            {
-                clip.head.assign(item.bytes, item.bytes + item.size);
-                continue;
-            }
-            const bool frame = item.packet.type == vxs::PACKET_KEY || item.packet.type == vxs::PACKET_DELTA;
-            if (frame || clip.blocks.empty())
-                clip.blocks.push_back({item.packet.stamp, {}, {}});
-            Block& block = clip.blocks.back();
-            block.packets.push_back(block.bytes.size());
-            block.bytes.insert(block.bytes.end(), item.bytes, item.bytes + item.size);
-        }
-        if (clip.head.empty() || clip.blocks.size() < 2)
-        {
-            if (error)
-                *error = "not a clip: " + path;
+        vxs::ClipBlocks clip;
+        if (!vxs::LoadClipBlocks(path, &clip, error))
             return false;
-        }
-        clip.loopMs = clip.blocks.back().stamp + (clip.blocks[1].stamp - clip.blocks[0].stamp);
         m_clips.push_back(std::move(clip));
     }
     return !m_clips.empty();
@@ -78,8 +51,8 @@ void CClipFeeder::Run(std::vector<int32_t> ports)
         // This tick's block of every clip, stamped as if the clip ran on for ever.
         for (size_t c = 0; c < m_clips.size(); ++c)
         {
-            const Clip& clip = m_clips[c];
-            const Block& block = clip.blocks[tick % clip.blocks.size()];
+            const vxs::ClipBlocks& clip = m_clips[c];
+            const vxs::ClipBlock& block = clip.blocks[tick % clip.blocks.size()];
             const uint32_t stamp =
                 static_cast<uint32_t>((tick / clip.blocks.size()) * clip.loopMs) + block.stamp;
             const uint32_t packed = vxs::PackLocalTime(startSeconds + stamp / 1000);

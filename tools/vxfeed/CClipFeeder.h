@@ -2,6 +2,8 @@
 // Plays the part of live devices: each port gets one clip's blocks (a frame with its audio) every
 // 40 ms, looped with stamps and times running on, ports spread evenly over the frame interval.
 
+#include <vxstream/ClipBlocks.h>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -24,21 +26,9 @@ public:
     uint64_t Refused() const { return m_refused.load(); }
 
 private:
-    struct Block
-    {
-        uint32_t stamp = 0;
-        std::vector<uint8_t> bytes;
-        std::vector<size_t> packets; // offsets of the packets in bytes
-    };
-    struct Clip
-    {
-        std::vector<uint8_t> head;
-        std::vector<Block> blocks;
-        uint32_t loopMs = 0;
-    };
     void Run(std::vector<int32_t> ports);
 
-    std::vector<Clip> m_clips;
+    std::vector<vxs::ClipBlocks> m_clips;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<uint64_t> m_refused{0};

@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -375,6 +376,22 @@ uint64_t KOLT_GetTimeTick64()
 uint32_t KOLT_GetTimeTick()
 {
     return static_cast<uint32_t>(KOLT_GetTimeTick64());
+}
+
+namespace
+{
+std::atomic<KOLT_TIME_SOURCE> g_timeSource{nullptr};
+}
+
+int64_t KOLT_GetCalendarTime()
+{
+    const KOLT_TIME_SOURCE source = g_timeSource.load();
+    return source ? source() : static_cast<int64_t>(std::time(nullptr));
+}
+
+void KOLT_SetTimeSource(KOLT_TIME_SOURCE source)
+{
+    g_timeSource.store(source);
 }
 
 // ---- debugger output -----------------------------------------------------------------------

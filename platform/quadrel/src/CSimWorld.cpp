@@ -2,6 +2,7 @@
 
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
+#include "CLiveHub.h"
 #include "CSimDevice.h"
 #include "CTestPicture.h"
 #include "CWorldFile.h"
@@ -46,15 +47,23 @@ int ResolveWorldHost(const char* host, KOLT_ADDRINFO** result)
         *result = KOLT_NewAddrInfo(KOLT_AF_INET6, bytes);
     return *result ? 0 : -1;
 }
+
+// Calendar time of the process is the world's, so time-outs counted in calendar seconds follow it.
+int64_t WorldCalendarTime()
+{
+    return CSimWorld::Instance().Clock().Now() / 1000;
+}
 } // namespace
 
 CSimWorld::CSimWorld()
 {
     KOLT_SetHostResolver(&ResolveWorldHost);
+    KOLT_SetTimeSource(&WorldCalendarTime);
 }
 
 CSimWorld::~CSimWorld()
 {
+    KOLT_SetTimeSource(nullptr);
     KOLT_SetHostResolver(nullptr);
     m_events.Stop();
 }
@@ -184,6 +193,7 @@ void CSimWorld::WaitForDelivery()
 
 void CSimWorld::Reset(bool readFileAtInit)
 {
+    CLiveHub::Instance().Reset();
     {
         Lock lock(m_mtxWorld);
         ++m_iEpoch;
@@ -573,10 +583,84 @@ uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA&
                : QDR_ERR_CREATE_FILE;
 }
 
-uint32_t CSimWorld::StopVoice(int32_t)
+// ---- live sources ---------------------------------------------------------------------------
+
+namespace
 {
-    // No voice talk can be started yet, so every handle is unknown.
-    return QDR_ERR_PARAMETER;
+uint32_t ChannelError(CSimDevice* device, int channel, bool zeroChannel)
+{
+    if (zeroChannel)
+        return channel >= 1 && channel <= device->Setup().zeroCount ? QDR_ERR_NONE : QDR_ERR_CHANNEL;
+    bool isIp = false;
+    int index = 0;
+    if (!device->VideoChannel(channel, &isIp, &index))
+        return device->HasVideo() ? QDR_ERR_CHANNEL : QDR_ERR_NOT_SUPPORTED;
+    return device->IsVideoChannelOnline(channel) ? QDR_ERR_NONE : QDR_ERR_CHANNEL_STATE;
+}
+} // namespace
+
+uint32_t CSimWorld::LiveSource(int32_t userId, int channel, bool zeroChannel, bool roundTrip, int* deviceId)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    if (roundTrip)
+        if (const uint32_t error = RoundTrip(id))
+            return error;
+    Lock lock(m_mtxWorld);
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    *deviceId = id;
+    return ChannelError(Device(id), channel, zeroChannel);
+}
+
+uint32_t CSimWorld::LiveSourceOf(int deviceId, int channel, bool zeroChannel)
+{
+    if (const uint32_t error = RoundTrip(deviceId))
+        return error;
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(deviceId);
+    return device ? ChannelError(device, channel, zeroChannel) : static_cast<uint32_t>(QDR_ERR_CONNECT);
+}
+
+bool CSimWorld::IsLiveSourceUp(int deviceId, int channel, bool zeroChannel)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(deviceId);
+    return device && device->Setup().reachable && ChannelError(device, channel, zeroChannel) == QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::TalkSource(int32_t userId, int* deviceId)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    if (const uint32_t error = RoundTrip(id))
+        return error;
+    Lock lock(m_mtxWorld);
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    *deviceId = id;
+    return Device(id)->Setup().analogCount > 0 ? QDR_ERR_NONE : QDR_ERR_NOT_SUPPORTED;
+}
+
+uint32_t CSimWorld::DeviceAccount(const std::string& address, uint16_t port, const std::string& user,
+                                  const std::string& password, int* deviceId)
+{
+    int id = -1;
+    {
+        Lock lock(m_mtxWorld);
+        for (const auto& entry : m_mapDevices)
+            if (entry.second->IsSdkDevice() && entry.second->MatchesHost(address) &&
+                entry.second->Setup().port == port)
+                id = entry.first;
+        if (id < 0)
+            return QDR_ERR_CONNECT;
+        if (!Device(id)->CheckUser(user, password))
+            return QDR_ERR_PASSWORD;
+    }
+    *deviceId = id;
+    return QDR_ERR_NONE;
 }
 
 // ---- exceptions -------------------------------------------------------------------------------

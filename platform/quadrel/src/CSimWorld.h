@@ -72,7 +72,17 @@ public:
     uint32_t Ability(int32_t userId, uint32_t type, const void* input, uint32_t inputLength, void* output,
                      uint32_t outputLength);
     uint32_t Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param, const std::string& path);
-    uint32_t StopVoice(int32_t handle);
+    // A live source on a login: session, round trip (when asked) and channel checks; QDR_ERR_...
+    uint32_t LiveSource(int32_t userId, int channel, bool zeroChannel, bool roundTrip, int* deviceId);
+    // The same by device id, for the stream-media client.
+    uint32_t LiveSourceOf(int deviceId, int channel, bool zeroChannel);
+    // Whether the device answers and the channel is on line now.
+    bool IsLiveSourceUp(int deviceId, int channel, bool zeroChannel);
+    // A voice talk on a login: QDR_ERR_NOT_SUPPORTED for a device without audio.
+    uint32_t TalkSource(int32_t userId, int* deviceId);
+    // The SDK device at that address and port whose account matches; QDR_ERR_...
+    uint32_t DeviceAccount(const std::string& address, uint16_t port, const std::string& user,
+                           const std::string& password, int* deviceId);
 
     // ---- faults and state ----
     bool SetReachable(int id, bool reachable);

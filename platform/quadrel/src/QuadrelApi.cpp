@@ -1,5 +1,6 @@
 // The SDK's C entry points: argument checks, journal and faults, then the world does the work.
 
+#include "CLiveHub.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
 
@@ -288,7 +289,7 @@ extern "C"
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
-        return Finish(call, World().StopVoice(voiceHandle));
+        return Finish(call, QuadrelSim::CLiveHub::Instance().StopVoice(voiceHandle));
     }
 
 } // extern "C"

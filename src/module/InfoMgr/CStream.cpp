@@ -251,4 +251,10 @@ void CStream::Update()
     Notify(EVENT_SMS_REMOVED);
 }
 
+CHandle<CSMS> CStream::GetSMS()
+{
+    std::lock_guard<std::mutex> lock(m_smsMutex);
+    return m_hSMS;
+}
+
 } // namespace Vexmira

@@ -60,6 +60,8 @@ public:
     void SetProtocol(int iProtocol);
     // An empty handle takes the camera off its server.
     void SetSMS(const CHandle<CSMS>& hSMS);
+    // The camera's stream-media server; empty when it takes its video from the device.
+    CHandle<CSMS> GetSMS();
 
     // The channel or the server notified.
     void Update() override;

@@ -58,4 +58,11 @@ bool CRealStreamMgr::IsSMSInUse(int smsLSH)
                        [smsLSH](const tagRealStreamParam& key) { return key.struSMS.LSH == smsLSH; });
 }
 
+int CRealStreamMgr::GetUseCount(const tagRealStreamParam& param)
+{
+    KOLT_Guard guard(m_mutex);
+    const auto it = std::find(m_vecKeys.begin(), m_vecKeys.end(), param);
+    return it == m_vecKeys.end() ? 0 : m_vecCounts[static_cast<size_t>(it - m_vecKeys.begin())];
+}
+
 } // namespace Vexmira

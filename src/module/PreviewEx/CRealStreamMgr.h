@@ -24,6 +24,8 @@ public:
     bool ReleaseRealStream(CRealStream** stream);
     // Whether an open source goes through the stream-media server with that LSH.
     bool IsSMSInUse(int smsLSH);
+    // How many users hold the source of the record; 0 when none is open.
+    int GetUseCount(const tagRealStreamParam& param);
 
 private:
     CRealStreamMgr() = default;

@@ -115,6 +115,11 @@ int KOLT_ThreadPool_Destroy(KOLT_HANDLE pool); // waits for queued and running j
 void KOLT_Sleep(unsigned int ms);
 uint32_t KOLT_GetTimeTick();   // milliseconds of a steady clock, wraps
 uint64_t KOLT_GetTimeTick64(); // milliseconds of a steady clock
+// Calendar time in seconds since 1970: the system clock, or the source a simulated world installs
+// (null puts the system clock back).
+using KOLT_TIME_SOURCE = int64_t (*)();
+int64_t KOLT_GetCalendarTime();
+void KOLT_SetTimeSource(KOLT_TIME_SOURCE source);
 
 // ---- debugger output -----------------------------------------------------------------------
 // Goes to standard error, never to the log files.

@@ -425,6 +425,101 @@ extern "C"
                                     const char* fileName);
     QDR_BOOL QDR_StopVoiceCom(int32_t voiceHandle);
 
+    // ---- live streams, PTZ and voice talk ---------------------------------------------------------
+    // Data types of a live stream's blocks.
+    enum
+    {
+        QDR_SYSHEAD = 1,    // the 40-byte stream head; sent first to every new viewer and after a change
+        QDR_STREAMDATA = 2, // packets of the stream format
+    };
+
+#pragma pack(push, 1)
+    // Client record of a real play. The window and the multicast text are 32-bit tokens of the
+    // original layout: 0 (no window, no multicast address).
+    typedef struct
+    {
+        int32_t channel;
+        uint32_t linkMode; // transport in the low bits; bit 31 set asks for the sub stream
+        uint32_t window;
+        uint32_t multicast;
+    } QDR_CLIENTINFO;
+
+    typedef struct
+    {
+        uint8_t preset; // 0: the point is unused
+        uint8_t dwell;  // seconds
+        uint8_t speed;
+        uint8_t reserved;
+    } QDR_CRUISE_POINT;
+
+    typedef struct
+    {
+        QDR_CRUISE_POINT points[32];
+    } QDR_CRUISE_RET;
+
+    typedef struct
+    {
+        int32_t xTop;
+        int32_t yTop;
+        int32_t xBottom;
+        int32_t yBottom;
+        int32_t counter;
+    } QDR_POINT_FRAME;
+#pragma pack(pop)
+
+    // PTZ commands (QDR_PTZControlWithSpeed_Other and friends); others pass through to the journal.
+    enum
+    {
+        QDR_PTZ_TILT_UP = 21,
+        QDR_PTZ_TILT_DOWN = 22,
+        QDR_PTZ_PAN_LEFT = 23,
+        QDR_PTZ_PAN_RIGHT = 24,
+        QDR_PTZ_SET_PRESET = 8,
+        QDR_PTZ_CLE_PRESET = 9,
+        QDR_PTZ_GOTO_PRESET = 39,
+        QDR_PTZ_FILL_PRE_SEQ = 30, // cruise: point gets a preset
+        QDR_PTZ_SET_SEQ_DWELL = 31,
+        QDR_PTZ_SET_SEQ_SPEED = 32,
+        QDR_PTZ_CLE_PRE_SEQ = 33,
+        QDR_PTZ_RUN_SEQ = 37,
+        QDR_PTZ_STOP_SEQ = 38,
+    };
+
+    // Runs on the world's producer thread; the buffer is valid during the call only. After the stop
+    // call of the handle returns, no call for it runs any more.
+    typedef void (*QDR_REALDATA_CALLBACK)(int32_t realHandle, uint32_t dataType, uint8_t* buffer,
+                                          uint32_t size, void* user);
+    // Handle >= 0 or -1 (QDR_ERR_CHANNEL, QDR_ERR_CHANNEL_STATE, QDR_ERR_USER_NOT_EXIST, QDR_ERR_CONNECT,
+    // QDR_ERR_TIMEOUT). Viewers of one channel and stream share the device's one stream.
+    int32_t QDR_RealPlay_V30(int32_t userId, const QDR_CLIENTINFO* client, QDR_REALDATA_CALLBACK callback,
+                             void* user, QDR_BOOL blocked);
+    QDR_BOOL QDR_StopRealPlay(int32_t realHandle);
+    int32_t QDR_ZeroStartPlay(int32_t userId, const QDR_CLIENTINFO* client, QDR_REALDATA_CALLBACK callback,
+                              void* user, QDR_BOOL blocked);
+    QDR_BOOL QDR_ZeroStopPlay(int32_t realHandle);
+    // The stream of the channel jumps to its next key frame.
+    QDR_BOOL QDR_MakeKeyFrame(int32_t userId, int32_t channel);
+    QDR_BOOL QDR_MakeKeyFrameSub(int32_t userId, int32_t channel);
+    QDR_BOOL QDR_ZeroMakeKeyFrame(int32_t userId, int32_t channel);
+
+    // Presets 1-256, cruise routes 1-16 with points 1-32; QDR_ERR_NOT_SUPPORTED without PTZ.
+    QDR_BOOL QDR_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop,
+                                           uint32_t speed);
+    QDR_BOOL QDR_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route,
+                                 uint8_t point, uint16_t value);
+    QDR_BOOL QDR_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command);
+    QDR_BOOL QDR_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t preset);
+    QDR_BOOL QDR_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, QDR_CRUISE_RET* cruise);
+    QDR_BOOL QDR_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const QDR_POINT_FRAME* frame);
+
+    // Device audio of a talk: 40-ms G.711 frames on the world's thread.
+    typedef void (*QDR_VOICEDATA_CALLBACK)(int32_t voiceHandle, char* buffer, uint32_t size, uint8_t flag,
+                                           void* user);
+    // Handle >= 0 or -1 (QDR_ERR_NOT_SUPPORTED for a device without audio). QDR_StopVoiceCom returns
+    // after a callback in flight returned.
+    int32_t QDR_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, QDR_BOOL needClientData,
+                                  QDR_VOICEDATA_CALLBACK callback, void* user);
+
 #ifdef __cplusplus
 } // extern "C"
 
@@ -514,4 +609,7 @@ static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizes) == 40);
 static_assert(sizeof(QDR_PICTURE_ABILITY) == 160232);
 static_assert(offsetof(QDR_PICTURE_ABILITY, entryCount) == 4);
 static_assert(offsetof(QDR_PICTURE_ABILITY, entries) == 8);
+static_assert(sizeof(QDR_CLIENTINFO) == 16);
+static_assert(sizeof(QDR_CRUISE_RET) == 128);
+static_assert(sizeof(QDR_POINT_FRAME) == 20);
 #endif

@@ -218,4 +218,16 @@ void SetMediaFolder(const std::string& folder); // empty: "media" beside the exe
 std::string MediaFolder();
 std::string MediaClipPath(int channel, bool subStream);
 
+// ---- live streams, PTZ and voice talk -----------------------------------------------------------
+// A producer per device, channel, stream and zero channel loops the clip of its variant and profile
+// (MediaClipPath), stamped from the world clock, and serves every viewer of that key.
+void SilenceLive(int64_t ms);      // producers send nothing for that much world time
+bool ChangeLiveHead(int deviceId); // the device's producers send a new head; false when none runs
+void SetLiveSplit(int pieces);     // every block goes out in that many pieces (1: whole)
+void StallLive(bool stalled);      // producers send nothing until released
+int LiveProducerCount();
+int LiveViewerCount();
+bool SetPtzSupported(int deviceId, bool supported); // default: every device has PTZ
+int VoiceTalkCount();
+
 } // namespace QuadrelSim

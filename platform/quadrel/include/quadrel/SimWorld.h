@@ -55,4 +55,16 @@ bool GetStreamServerState(int id, StreamServerState* state);
 bool SetStreamServerState(int id, const StreamServerState& state);
 int StreamServerClientDelta(int id, int delta); // counts open clients; returns the new count
 
+// A live producer's viewer outside the SDK (the stream-media client). Types as the SDK's data
+// callback: 1 the head, 2 stream data.
+using LiveSink = void (*)(int32_t token, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
+// The SDK device at that address and port whose account matches: its ID, or -1 with the SDK's error.
+int FindDeviceAccount(const std::string& address, uint16_t port, const std::string& user,
+                      const std::string& password, uint32_t* error);
+// Joins the producer of that key: a token, or -1 with the SDK's error. After DetachLive returns, no
+// call of the sink for the token runs any more.
+int32_t AttachLive(int deviceId, int channel, bool subStream, bool zeroChannel, LiveSink sink, void* user,
+                   uint32_t* error);
+void DetachLive(int32_t token);
+
 } // namespace QuadrelSim

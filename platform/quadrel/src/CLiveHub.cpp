@@ -1,0 +1,534 @@
+#include "CLiveHub.h"
+
+#include "CSimWorld.h"
+#include <quadrel/SimControl.h>
+#include <vxstream/ClipBlocks.h>
+#include <vxstream/VxStream.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+constexpr int64_t FRAME_MS = 40;
+constexpr int64_t MAX_LAG_MS = 1000;       // a producer further behind skips ahead instead of bursting
+constexpr uint32_t TALK_FRAME_BYTES = 320; // 40 ms of 8-kHz G.711
+constexpr int PTZ_PRESETS = 256;
+constexpr int PTZ_ROUTES = 16;
+constexpr int PTZ_POINTS = 32;
+
+CSimWorld& World()
+{
+    return CSimWorld::Instance();
+}
+} // namespace
+
+// One looping source shared by its viewers. Delivery holds m_mtxDeliver, so removing a viewer waits
+// for a callback in flight (the lock is re-entrant: a viewer may stop itself from its callback).
+class CLiveProducer
+{
+public:
+    CLiveProducer(int deviceId, int channel, bool zeroChannel, vxs::ClipBlocks clip)
+        : m_iDevice(deviceId), m_iChannel(channel), m_bZero(zeroChannel), m_clip(std::move(clip))
+    {
+    }
+    ~CLiveProducer() { Stop(); }
+
+    void Start()
+    {
+        m_thread = std::thread([this] { Run(); });
+    }
+    void Stop()
+    {
+        m_bStop = true;
+        World().Clock().Kick();
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+            m_thread.join();
+        else if (m_thread.joinable())
+            m_thread.detach();
+    }
+    void Add(int32_t handle, LiveSink sink, void* user)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mtxDeliver);
+        m_viewers.push_back({handle, sink, user, false});
+    }
+    // True when no viewer is left.
+    bool Remove(int32_t handle)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mtxDeliver);
+        m_viewers.erase(std::remove_if(m_viewers.begin(), m_viewers.end(),
+                                       [handle](const Viewer& v) { return v.handle == handle; }),
+                        m_viewers.end());
+        return m_viewers.empty();
+    }
+    void JumpToKeyFrame() { m_bJump = true; }
+    void NewHead()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mtxDeliver);
+        vxs::StreamHead head;
+        if (vxs::ReadHead(m_clip.head.data(), m_clip.head.size(), &head))
+        {
+            ++head.profileSerial;
+            m_clip.head = vxs::HeadBytes(head);
+        }
+        for (Viewer& viewer : m_viewers)
+            viewer.headSent = false;
+    }
+    int DeviceId() const { return m_iDevice; }
+
+private:
+    struct Viewer
+    {
+        int32_t handle;
+        LiveSink sink;
+        void* user;
+        bool headSent;
+    };
+
+    void Run()
+    {
+        CWorldClock& clock = World().Clock();
+        int64_t next = clock.Now();
+        size_t pos = 0;
+        uint32_t stamp = 0;
+        std::vector<uint8_t> bytes;
+        while (!m_bStop)
+        {
+            if (!clock.WaitUntil(next, [this] { return m_bStop.load(); }))
+                break;
+            const int64_t now = clock.Now();
+            if (now - next > MAX_LAG_MS)
+                next = now;
+            const size_t count = m_clip.blocks.size();
+            if (m_bJump.exchange(false))
+            {
+                for (size_t step = 1; step <= count; ++step)
+                    if (m_clip.blocks[(pos + step) % count].key)
+                    {
+                        pos = (pos + step) % count;
+                        break;
+                    }
+            }
+            const vxs::ClipBlock& block = m_clip.blocks[pos];
+            const size_t following = (pos + 1) % count;
+            const int64_t interval = following == 0
+                                         ? static_cast<int64_t>(m_clip.loopMs) - block.stamp
+                                         : static_cast<int64_t>(m_clip.blocks[following].stamp) - block.stamp;
+            next += interval > 0 ? interval : FRAME_MS;
+            if (CLiveHub::Instance().IsSilent() || !World().IsLiveSourceUp(m_iDevice, m_iChannel, m_bZero))
+                continue; // nothing goes out; the clip stands still, as a stalled device's would
+            bytes = block.bytes;
+            const uint32_t packed = vxs::PackLocalTime(now / 1000);
+            for (size_t at : block.packets)
+                vxs::RestampPacket(bytes.data() + at, stamp, packed);
+            Deliver(bytes);
+            stamp += static_cast<uint32_t>(interval > 0 ? interval : FRAME_MS);
+            pos = following;
+        }
+    }
+
+    void Deliver(std::vector<uint8_t>& bytes)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mtxDeliver);
+        std::vector<int32_t> handles;
+        for (const Viewer& viewer : m_viewers)
+            handles.push_back(viewer.handle);
+        const size_t pieces = static_cast<size_t>(std::max(1, CLiveHub::Instance().SplitPieces()));
+        for (int32_t handle : handles)
+        {
+            // A callback may have removed viewers (itself included): look each one up afresh.
+            auto it = std::find_if(m_viewers.begin(), m_viewers.end(),
+                                   [handle](const Viewer& v) { return v.handle == handle; });
+            if (it == m_viewers.end())
+                continue;
+            const Viewer viewer = *it;
+            if (!viewer.headSent)
+            {
+                it->headSent = true;
+                std::vector<uint8_t> head = m_clip.head;
+                viewer.sink(handle, QDR_SYSHEAD, head.data(), static_cast<uint32_t>(head.size()),
+                            viewer.user);
+            }
+            const size_t piece = (bytes.size() + pieces - 1) / pieces;
+            for (size_t at = 0; at < bytes.size(); at += piece)
+            {
+                if (std::none_of(m_viewers.begin(), m_viewers.end(),
+                                 [handle](const Viewer& v) { return v.handle == handle; }))
+                    break;
+                viewer.sink(handle, QDR_STREAMDATA, bytes.data() + at,
+                            static_cast<uint32_t>(std::min(piece, bytes.size() - at)), viewer.user);
+            }
+        }
+    }
+
+    const int m_iDevice;
+    const int m_iChannel;
+    const bool m_bZero;
+    vxs::ClipBlocks m_clip;
+    std::recursive_mutex m_mtxDeliver;
+    std::vector<Viewer> m_viewers;
+    std::thread m_thread;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bJump{false};
+};
+
+CLiveHub& CLiveHub::Instance()
+{
+    // The world is made first, so it outlives the hub and its producer threads.
+    CSimWorld::Instance();
+    static CLiveHub hub;
+    return hub;
+}
+
+// ---- real play --------------------------------------------------------------------------------
+
+int32_t CLiveHub::StartPlay(int32_t userId, int channel, bool subStream, bool zeroChannel,
+                            QDR_REALDATA_CALLBACK callback, void* user, uint32_t* error)
+{
+    int deviceId = -1;
+    if ((*error = World().LiveSource(userId, channel, zeroChannel, true, &deviceId)) != QDR_ERR_NONE)
+        return -1;
+    if (IsSilent())
+    {
+        // A silent world answers no stream request: the caller waits out its connect time-out.
+        World().Sleep(World().ConnectTimeout());
+        *error = QDR_ERR_TIMEOUT;
+        return -1;
+    }
+    int32_t handle = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        handle = m_iNextHandle++;
+    }
+    return Subscribe(Key{deviceId, channel, subStream || zeroChannel, zeroChannel}, handle, callback, user,
+                     error);
+}
+
+int32_t CLiveHub::Attach(int deviceId, int channel, bool subStream, bool zeroChannel, LiveSink sink,
+                         void* user, uint32_t* error)
+{
+    if ((*error = World().LiveSourceOf(deviceId, channel, zeroChannel)) != QDR_ERR_NONE)
+        return -1;
+    if (IsSilent())
+    {
+        World().Sleep(World().ConnectTimeout());
+        *error = QDR_ERR_TIMEOUT;
+        return -1;
+    }
+    int32_t token = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        token = m_iNextHandle++;
+    }
+    return Subscribe(Key{deviceId, channel, subStream || zeroChannel, zeroChannel}, token, sink, user, error);
+}
+
+int32_t CLiveHub::Subscribe(const Key& key, int32_t handle, LiveSink sink, void* user, uint32_t* error)
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    auto it = m_mapProducers.find(key);
+    if (it == m_mapProducers.end())
+    {
+        vxs::ClipBlocks clip;
+        std::string problem;
+        if (!vxs::LoadClipBlocks(MediaClipPath(std::get<1>(key), std::get<2>(key)), &clip, &problem))
+        {
+            *error = QDR_ERR_OPERATION;
+            return -1;
+        }
+        auto producer = std::make_shared<CLiveProducer>(std::get<0>(key), std::get<1>(key), std::get<3>(key),
+                                                        std::move(clip));
+        producer->Start();
+        it = m_mapProducers.emplace(key, producer).first;
+    }
+    it->second->Add(handle, sink, user);
+    m_mapViewers[handle] = key;
+    return handle;
+}
+
+uint32_t CLiveHub::StopPlay(int32_t handle, bool zeroChannel)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        auto it = m_mapViewers.find(handle);
+        if (it == m_mapViewers.end() || std::get<3>(it->second) != zeroChannel)
+            return QDR_ERR_PARAMETER;
+    }
+    Unsubscribe(handle);
+    return QDR_ERR_NONE;
+}
+
+void CLiveHub::Detach(int32_t token)
+{
+    Unsubscribe(token);
+}
+
+void CLiveHub::Unsubscribe(int32_t handle)
+{
+    std::shared_ptr<CLiveProducer> producer;
+    Key key;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        auto it = m_mapViewers.find(handle);
+        if (it == m_mapViewers.end())
+            return;
+        key = it->second;
+        m_mapViewers.erase(it);
+        auto found = m_mapProducers.find(key);
+        if (found == m_mapProducers.end())
+            return;
+        producer = found->second;
+    }
+    // Outside the hub's lock: this waits for a delivery in flight, whose callback may call the hub.
+    const bool empty = producer->Remove(handle);
+    if (!empty)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        auto found = m_mapProducers.find(key);
+        if (found == m_mapProducers.end() || found->second != producer)
+            return;
+        const bool viewed = std::any_of(m_mapViewers.begin(), m_mapViewers.end(),
+                                        [&key](const auto& entry) { return entry.second == key; });
+        if (viewed)
+            return;
+        m_mapProducers.erase(found);
+    }
+    producer->Stop();
+}
+
+uint32_t CLiveHub::MakeKeyFrame(int32_t userId, int channel, bool subStream, bool zeroChannel)
+{
+    int deviceId = -1;
+    if (const uint32_t error = World().LiveSource(userId, channel, zeroChannel, false, &deviceId))
+        return error;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    auto it = m_mapProducers.find(Key{deviceId, channel, subStream || zeroChannel, zeroChannel});
+    if (it != m_mapProducers.end())
+        it->second->JumpToKeyFrame();
+    return QDR_ERR_NONE;
+}
+
+// ---- PTZ --------------------------------------------------------------------------------------
+
+uint32_t CLiveHub::Ptz(int32_t userId, int channel)
+{
+    int deviceId = -1;
+    if (const uint32_t error = World().LiveSource(userId, channel, false, true, &deviceId))
+        return error;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    return m_setNoPtz.count(deviceId) ? QDR_ERR_NOT_SUPPORTED : QDR_ERR_NONE;
+}
+
+uint32_t CLiveHub::Cruise(int32_t userId, int channel, uint32_t command, int route, int point, uint16_t value)
+{
+    if (const uint32_t error = Ptz(userId, channel))
+        return error;
+    if (route < 1 || route > PTZ_ROUTES || point < 1 || point > PTZ_POINTS)
+        return QDR_ERR_PARAMETER;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    QDR_CRUISE_POINT& entry =
+        m_mapPtz[{World().DeviceOfSession(userId), channel}].routes[route].points[point - 1];
+    switch (command)
+    {
+    case QDR_PTZ_FILL_PRE_SEQ:
+        if (value < 1 || value > PTZ_PRESETS)
+            return QDR_ERR_PARAMETER;
+        entry.preset = static_cast<uint8_t>(value);
+        break;
+    case QDR_PTZ_SET_SEQ_DWELL:
+        entry.dwell = static_cast<uint8_t>(value);
+        break;
+    case QDR_PTZ_SET_SEQ_SPEED:
+        entry.speed = static_cast<uint8_t>(value);
+        break;
+    case QDR_PTZ_CLE_PRE_SEQ:
+        entry = QDR_CRUISE_POINT{};
+        break;
+    default:
+        break; // run, stop and the rest only move the camera
+    }
+    return QDR_ERR_NONE;
+}
+
+uint32_t CLiveHub::Preset(int32_t userId, int channel, uint32_t command, uint32_t preset)
+{
+    if (const uint32_t error = Ptz(userId, channel))
+        return error;
+    if (preset < 1 || preset > PTZ_PRESETS)
+        return QDR_ERR_PARAMETER;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    auto& presets = m_mapPtz[{World().DeviceOfSession(userId), channel}].presets;
+    if (command == QDR_PTZ_SET_PRESET)
+        presets[preset] = true;
+    else if (command == QDR_PTZ_CLE_PRESET)
+        presets[preset] = false;
+    else if (command == QDR_PTZ_GOTO_PRESET && !presets[preset])
+        return QDR_ERR_OPERATION;
+    return QDR_ERR_NONE;
+}
+
+uint32_t CLiveHub::GetCruise(int32_t userId, int channel, int route, QDR_CRUISE_RET* cruise)
+{
+    if (const uint32_t error = Ptz(userId, channel))
+        return error;
+    if (route < 1 || route > PTZ_ROUTES)
+        return QDR_ERR_PARAMETER;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    *cruise = m_mapPtz[{World().DeviceOfSession(userId), channel}].routes[route];
+    return QDR_ERR_NONE;
+}
+
+bool CLiveHub::SetPtzSupported(int deviceId, bool supported)
+{
+    DeviceSetup setup;
+    if (!World().GetDevice(deviceId, &setup))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    if (supported)
+        m_setNoPtz.erase(deviceId);
+    else
+        m_setNoPtz.insert(deviceId);
+    return true;
+}
+
+// ---- voice talk -------------------------------------------------------------------------------
+
+int32_t CLiveHub::StartVoice(int32_t userId, QDR_VOICEDATA_CALLBACK callback, void* user, uint32_t* error)
+{
+    int deviceId = -1;
+    if ((*error = World().TalkSource(userId, &deviceId)) != QDR_ERR_NONE)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    auto talk = std::make_unique<Talk>();
+    talk->handle = m_iNextTalk++;
+    talk->callback = callback;
+    talk->user = user;
+    Talk* raw = talk.get();
+    talk->thread = std::thread([this, raw] { RunTalk(raw); });
+    m_mapTalks.emplace(raw->handle, std::move(talk));
+    return raw->handle;
+}
+
+void CLiveHub::RunTalk(Talk* talk)
+{
+    CWorldClock& clock = World().Clock();
+    int64_t next = clock.Now();
+    std::vector<char> frame(TALK_FRAME_BYTES, static_cast<char>(0xFF)); // µ-law silence
+    while (!talk->stop)
+    {
+        next += FRAME_MS;
+        if (!clock.WaitUntil(next, [talk] { return talk->stop.load(); }))
+            break;
+        if (talk->callback)
+            talk->callback(talk->handle, frame.data(), TALK_FRAME_BYTES, 1, talk->user);
+    }
+}
+
+uint32_t CLiveHub::StopVoice(int32_t handle)
+{
+    std::unique_ptr<Talk> talk;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        auto it = m_mapTalks.find(handle);
+        if (it == m_mapTalks.end())
+            return QDR_ERR_PARAMETER;
+        talk = std::move(it->second);
+        m_mapTalks.erase(it);
+    }
+    talk->stop = true;
+    World().Clock().Kick();
+    if (talk->thread.get_id() == std::this_thread::get_id())
+        talk->thread.detach(); // stopped from its own callback: it ends when the callback returns
+    else
+        talk->thread.join();
+    return QDR_ERR_NONE;
+}
+
+int CLiveHub::VoiceTalks()
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    return static_cast<int>(m_mapTalks.size());
+}
+
+// ---- control ----------------------------------------------------------------------------------
+
+void CLiveHub::Silence(int64_t ms)
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    m_iSilentUntil = World().Clock().Now() + ms;
+}
+
+bool CLiveHub::IsSilent()
+{
+    if (m_bStalled)
+        return true;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    return World().Clock().Now() < m_iSilentUntil;
+}
+
+bool CLiveHub::ChangeHead(int deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    bool any = false;
+    for (auto& entry : m_mapProducers)
+        if (entry.second->DeviceId() == deviceId)
+        {
+            entry.second->NewHead();
+            any = true;
+        }
+    return any;
+}
+
+void CLiveHub::SetSplit(int pieces)
+{
+    m_iSplit = std::max(1, pieces);
+}
+
+void CLiveHub::Stall(bool stalled)
+{
+    m_bStalled = stalled;
+}
+
+int CLiveHub::Producers()
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    return static_cast<int>(m_mapProducers.size());
+}
+
+int CLiveHub::Viewers()
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    return static_cast<int>(m_mapViewers.size());
+}
+
+void CLiveHub::Reset()
+{
+    std::map<Key, std::shared_ptr<CLiveProducer>> producers;
+    std::map<int32_t, std::unique_ptr<Talk>> talks;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        producers.swap(m_mapProducers);
+        talks.swap(m_mapTalks);
+        m_mapViewers.clear();
+        m_iSilentUntil = 0;
+        m_setNoPtz.clear();
+        m_mapPtz.clear();
+    }
+    m_iSplit = 1;
+    m_bStalled = false;
+    for (auto& entry : producers)
+        entry.second->Stop();
+    for (auto& entry : talks)
+    {
+        entry.second->stop = true;
+        World().Clock().Kick();
+        if (entry.second->thread.joinable())
+            entry.second->thread.join();
+    }
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,99 @@
+#pragma once
+// Live streams, PTZ state and voice talks of the world. A producer per (device, channel, stream,
+// zero channel) loops its clip on a world thread, stamped from the world clock, and serves every
+// viewer of that key: real plays of the SDK and the stream-media client's players alike.
+
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimWorld.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace QuadrelSim
+{
+
+class CLiveProducer;
+
+class CLiveHub
+{
+public:
+    static CLiveHub& Instance();
+
+    // ---- real play ----
+    int32_t StartPlay(int32_t userId, int channel, bool subStream, bool zeroChannel,
+                      QDR_REALDATA_CALLBACK callback, void* user, uint32_t* error);
+    uint32_t StopPlay(int32_t handle, bool zeroChannel);
+    uint32_t MakeKeyFrame(int32_t userId, int channel, bool subStream, bool zeroChannel);
+    // The stream-media client's viewers: checked by device id, no login.
+    int32_t Attach(int deviceId, int channel, bool subStream, bool zeroChannel, LiveSink sink, void* user,
+                   uint32_t* error);
+    void Detach(int32_t token);
+
+    // ---- PTZ ----
+    uint32_t Ptz(int32_t userId, int channel); // whether a PTZ call may run
+    uint32_t Cruise(int32_t userId, int channel, uint32_t command, int route, int point, uint16_t value);
+    uint32_t Preset(int32_t userId, int channel, uint32_t command, uint32_t preset);
+    uint32_t GetCruise(int32_t userId, int channel, int route, QDR_CRUISE_RET* cruise);
+    bool SetPtzSupported(int deviceId, bool supported);
+
+    // ---- voice talk ----
+    int32_t StartVoice(int32_t userId, QDR_VOICEDATA_CALLBACK callback, void* user, uint32_t* error);
+    uint32_t StopVoice(int32_t handle);
+    int VoiceTalks();
+
+    // ---- control ----
+    void Silence(int64_t ms);
+    bool ChangeHead(int deviceId);
+    void SetSplit(int pieces);
+    void Stall(bool stalled);
+    int Producers();
+    int Viewers();
+    // Ends every producer and talk (a world reset).
+    void Reset();
+
+    // For the producers.
+    bool IsSilent();
+    int SplitPieces() const { return m_iSplit; }
+
+private:
+    using Key = std::tuple<int, int, bool, bool>;
+    struct Talk
+    {
+        int32_t handle = -1;
+        QDR_VOICEDATA_CALLBACK callback = nullptr;
+        void* user = nullptr;
+        std::thread thread;
+        std::atomic<bool> stop{false};
+    };
+    struct PtzChannel
+    {
+        std::array<bool, 257> presets{};
+        std::array<QDR_CRUISE_RET, 17> routes{};
+    };
+
+    int32_t Subscribe(const Key& key, int32_t handle, LiveSink sink, void* user, uint32_t* error);
+    void Unsubscribe(int32_t handle);
+    void RunTalk(Talk* talk);
+
+    std::mutex m_mtx;
+    std::map<Key, std::shared_ptr<CLiveProducer>> m_mapProducers;
+    std::map<int32_t, Key> m_mapViewers; // handle or token -> producer
+    int32_t m_iNextHandle = 0;
+    int64_t m_iSilentUntil = 0;
+    std::atomic<int> m_iSplit{1};
+    std::atomic<bool> m_bStalled{false};
+    std::set<int> m_setNoPtz;
+    std::map<std::pair<int, int>, PtzChannel> m_mapPtz; // (device, channel)
+    std::map<int32_t, std::unique_ptr<Talk>> m_mapTalks;
+    int32_t m_iNextTalk = 0;
+};
+
+} // namespace QuadrelSim

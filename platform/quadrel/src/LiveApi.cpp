@@ -1,0 +1,185 @@
+// The SDK's live-stream, PTZ and voice-talk entry points: argument checks and journal, then the hub.
+
+#include "CLiveHub.h"
+#include "CSimWorld.h"
+#include <quadrel/Quadrel.h>
+
+using QuadrelSim::CLiveHub;
+using QuadrelSim::CSimCall;
+using QuadrelSim::CSimWorld;
+
+namespace
+{
+
+CLiveHub& Hub()
+{
+    return CLiveHub::Instance();
+}
+
+QDR_BOOL FinishLive(CSimCall& call, uint32_t error)
+{
+    return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
+}
+
+constexpr uint32_t SUB_STREAM_BIT = 0x80000000u;
+
+int32_t StartPlay(const char* function, int32_t userId, const QDR_CLIENTINFO* client,
+                  QDR_REALDATA_CALLBACK callback, void* user, QDR_BOOL blocked, bool zeroChannel)
+{
+    CSimCall call(function, -1, true);
+    call.Args("userId=%d, channel=%d, linkMode=0x%x, callback=%s, user=%p, blocked=%d", userId,
+              client ? client->channel : -1, client ? client->linkMode : 0u, callback ? "set" : "null", user,
+              blocked);
+    if (!call.Begin(userId))
+        return -1;
+    if (!CSimWorld::Instance().IsInitialised())
+        return static_cast<int32_t>(call.Fail(QDR_ERR_NOT_INIT));
+    if (!client || !callback)
+        return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
+    uint32_t error = QDR_ERR_NONE;
+    const int32_t handle = Hub().StartPlay(userId, client->channel, (client->linkMode & SUB_STREAM_BIT) != 0,
+                                           zeroChannel, callback, user, &error);
+    return handle < 0 ? static_cast<int32_t>(call.Fail(error)) : static_cast<int32_t>(call.Done(handle));
+}
+
+QDR_BOOL StopPlay(const char* function, int32_t handle, bool zeroChannel)
+{
+    CSimCall call(function, QDR_FALSE, true);
+    call.Args("realHandle=%d", handle);
+    if (!call.Begin())
+        return QDR_FALSE;
+    return FinishLive(call, Hub().StopPlay(handle, zeroChannel));
+}
+
+QDR_BOOL KeyFrame(const char* function, int32_t userId, int32_t channel, bool subStream, bool zeroChannel)
+{
+    CSimCall call(function, QDR_FALSE, true);
+    call.Args("userId=%d, channel=%d", userId, channel);
+    if (!call.Begin(userId))
+        return QDR_FALSE;
+    return FinishLive(call, Hub().MakeKeyFrame(userId, channel, subStream, zeroChannel));
+}
+
+} // namespace
+
+extern "C"
+{
+
+    int32_t QDR_RealPlay_V30(int32_t userId, const QDR_CLIENTINFO* client, QDR_REALDATA_CALLBACK callback,
+                             void* user, QDR_BOOL blocked)
+    {
+        return StartPlay("QDR_RealPlay_V30", userId, client, callback, user, blocked, false);
+    }
+
+    QDR_BOOL QDR_StopRealPlay(int32_t realHandle)
+    {
+        return StopPlay("QDR_StopRealPlay", realHandle, false);
+    }
+
+    int32_t QDR_ZeroStartPlay(int32_t userId, const QDR_CLIENTINFO* client, QDR_REALDATA_CALLBACK callback,
+                              void* user, QDR_BOOL blocked)
+    {
+        return StartPlay("QDR_ZeroStartPlay", userId, client, callback, user, blocked, true);
+    }
+
+    QDR_BOOL QDR_ZeroStopPlay(int32_t realHandle)
+    {
+        return StopPlay("QDR_ZeroStopPlay", realHandle, true);
+    }
+
+    QDR_BOOL QDR_MakeKeyFrame(int32_t userId, int32_t channel)
+    {
+        return KeyFrame("QDR_MakeKeyFrame", userId, channel, false, false);
+    }
+
+    QDR_BOOL QDR_MakeKeyFrameSub(int32_t userId, int32_t channel)
+    {
+        return KeyFrame("QDR_MakeKeyFrameSub", userId, channel, true, false);
+    }
+
+    QDR_BOOL QDR_ZeroMakeKeyFrame(int32_t userId, int32_t channel)
+    {
+        return KeyFrame("QDR_ZeroMakeKeyFrame", userId, channel, true, true);
+    }
+
+    QDR_BOOL QDR_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop,
+                                           uint32_t speed)
+    {
+        CSimCall call("QDR_PTZControlWithSpeed_Other", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, command=%u, stop=%u, speed=%u", userId, channel, command, stop,
+                  speed);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (speed < 1 || speed > 7)
+            return FinishLive(call, QDR_ERR_PARAMETER);
+        return FinishLive(call, Hub().Ptz(userId, channel));
+    }
+
+    QDR_BOOL QDR_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route,
+                                 uint8_t point, uint16_t value)
+    {
+        CSimCall call("QDR_PTZCruise_Other", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, command=%u, route=%u, point=%u, value=%u", userId, channel, command,
+                  route, point, value);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        return FinishLive(call, Hub().Cruise(userId, channel, command, route, point, value));
+    }
+
+    QDR_BOOL QDR_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command)
+    {
+        CSimCall call("QDR_PTZTrack_Other", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, command=%u", userId, channel, command);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        return FinishLive(call, Hub().Ptz(userId, channel));
+    }
+
+    QDR_BOOL QDR_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t preset)
+    {
+        CSimCall call("QDR_PTZPreset_Other", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, command=%u, preset=%u", userId, channel, command, preset);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        return FinishLive(call, Hub().Preset(userId, channel, command, preset));
+    }
+
+    QDR_BOOL QDR_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, QDR_CRUISE_RET* cruise)
+    {
+        CSimCall call("QDR_GetPTZCruise", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, route=%d", userId, channel, route);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!cruise)
+            return FinishLive(call, QDR_ERR_PARAMETER);
+        return FinishLive(call, Hub().GetCruise(userId, channel, route, cruise));
+    }
+
+    QDR_BOOL QDR_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const QDR_POINT_FRAME* frame)
+    {
+        CSimCall call("QDR_PTZSelZoomIn_EX", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, frame=%d,%d,%d,%d", userId, channel, frame ? frame->xTop : -1,
+                  frame ? frame->yTop : -1, frame ? frame->xBottom : -1, frame ? frame->yBottom : -1);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!frame)
+            return FinishLive(call, QDR_ERR_PARAMETER);
+        return FinishLive(call, Hub().Ptz(userId, channel));
+    }
+
+    int32_t QDR_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, QDR_BOOL needClientData,
+                                  QDR_VOICEDATA_CALLBACK callback, void* user)
+    {
+        CSimCall call("QDR_StartVoiceCom_V30", -1, true);
+        call.Args("userId=%d, voiceChannel=%u, needClientData=%d, callback=%s, user=%p", userId, voiceChannel,
+                  needClientData, callback ? "set" : "null", user);
+        if (!call.Begin(userId))
+            return -1;
+        if (!CSimWorld::Instance().IsInitialised())
+            return static_cast<int32_t>(call.Fail(QDR_ERR_NOT_INIT));
+        uint32_t error = QDR_ERR_NONE;
+        const int32_t handle = Hub().StartVoice(userId, callback, user, &error);
+        return handle < 0 ? static_cast<int32_t>(call.Fail(error)) : static_cast<int32_t>(call.Done(handle));
+    }
+
+} // extern "C"

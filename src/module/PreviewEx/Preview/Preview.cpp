@@ -1,0 +1,564 @@
+#include "Preview.h"
+
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CSMS.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Log/LogService.h"
+#include "Playback/StreamFileNames.h"
+#include "Public/CSingleton.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace Vexmira
+{
+
+namespace
+{
+
+constexpr int32_t SOURCE_SELF = 0;
+constexpr int32_t SOURCE_DEVICE_SDK = 1;
+constexpr uint32_t CODE_UNKNOWN = 1;
+constexpr uint32_t CODE_CHANNEL_UNAVAILABLE = 24;
+constexpr uint32_t CODE_NO_STREAM = 25;
+constexpr uint64_t DROP_LOG_MS = 10000;
+constexpr uint16_t DEVICE_PICTURE_SIZE = 2;
+
+const CSystemParam* SystemParam()
+{
+    return CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+}
+
+int32_t FileSize(const std::string& strPath)
+{
+    struct stat st = {};
+    return ::stat(strPath.c_str(), &st) == 0 ? static_cast<int32_t>(st.st_size) : 0;
+}
+
+} // namespace
+
+// ---- CBasePreview ---------------------------------------------------------------------------------
+
+CBasePreview::CBasePreview()
+{
+    CObserver::Attach(&m_wrapper);
+    CObserver::Attach(&m_playStream);
+}
+
+CBasePreview::~CBasePreview()
+{
+    DetachAll();
+    CBasePreview::Reset();
+}
+
+void CBasePreview::SetState(int32_t iEvent, int32_t iThreadId)
+{
+    const auto lock = LockNotifications();
+    m_iThreadId.store(iThreadId);
+    Notify(iEvent);
+    m_iThreadId.store(0);
+}
+
+void CBasePreview::Reset()
+{
+    StopPreview();
+    m_bSourceSet = false;
+}
+
+void CBasePreview::SetLastError(int32_t iSource, uint32_t uiCode)
+{
+    std::lock_guard<std::mutex> lock(m_mtxError);
+    SetErrorCode(MODULE_PREVIEW, iSource, uiCode);
+}
+
+uint64_t CBasePreview::GetLastError() const
+{
+    std::lock_guard<std::mutex> lock(m_mtxError);
+    return GetErrorCode();
+}
+
+bool CBasePreview::StartPreview(void* pWindow)
+{
+    KOLT_Guard guard(m_mutex);
+    if (!m_bSourceSet)
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    StopPreview();
+    if (!CheckSource())
+        return false;
+    if (const CSystemParam* pParam = SystemParam())
+    {
+        const int iPlay = pParam->GetData().PlayPerformance;
+        if (iPlay >= 0 && iPlay <= 2)
+            m_iBFrameThrow = iPlay;
+        static const int s_aiBuffers[] = {3, 7, 15};
+        const int iNetwork = pParam->GetData().NetworkPerformance;
+        if (iNetwork >= 0 && iNetwork <= 2)
+            m_iDisplayBuffers = s_aiBuffers[iNetwork];
+    }
+    m_pWindow = pWindow;
+    m_pDrawCallback = nullptr;
+    m_pDrawUser = nullptr;
+    tagRealStreamParam param;
+    guard.Release();
+    const bool bParam = GetRealStreamParam(param);
+    KOLT_Guard again(m_mutex);
+    if (!bParam)
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    m_strDeviceName = param.strAddress;
+    m_iLogChannel = param.iChannel;
+    bool bAttached = false;
+    m_wrapper.Attach(&bAttached, this, param);
+    m_bAttached = bAttached;
+    if (!bAttached)
+    {
+        SetLastError(m_wrapper.GetErrorSource(), static_cast<uint32_t>(m_wrapper.GetErrorCode()));
+        return false;
+    }
+    again.Release();
+    SetState(STATE_STARTED, KOLT_Thread_GetSelfId());
+    return true;
+}
+
+void CBasePreview::StopPreview()
+{
+    KOLT_Guard guard(m_mutex);
+    if (!m_bAttached)
+        return;
+    m_playStream.CloseSound();
+    m_bAttached = false;
+    m_playStream.SetNonBlocking();
+    m_wrapper.Detach(this);
+    m_playStream.Stop();
+    guard.Release();
+    OnStop();
+    SetState(STATE_STOPPED, KOLT_Thread_GetSelfId());
+}
+
+void CBasePreview::OpenPlayer(const uint8_t* pHead)
+{
+    if (!m_bAttached)
+        return;
+    const bool bHadSound = m_playStream.IsSoundOpened();
+    if (!m_playStream.Play(pHead, CRealStream::HEAD_BYTES, m_pWindow, true, true))
+        return;
+    if (bHadSound)
+        m_playStream.OpenSound();
+    m_playStream.ThrowBFrameNum(static_cast<uint32_t>(m_iBFrameThrow));
+    m_playStream.SetDisplayBuf(static_cast<uint32_t>(m_iDisplayBuffers));
+    if (m_pDrawCallback)
+        m_playStream.RegisterDrawFun(m_pDrawCallback, m_pDrawUser);
+}
+
+void CBasePreview::InputData(const uint8_t* pData, uint32_t uiSize, int iType)
+{
+    if (iType == 1)
+    {
+        if (m_playStream.IsSameHeader(pData))
+            KOLT_OutputDebug("[qe][CBasePreview::InputData]same stream head");
+        else
+            OpenPlayer(pData);
+        return;
+    }
+    if (m_playStream.IsPaused() || !m_playStream.IsOpened())
+        return;
+    if (m_playStream.InputData(pData, uiSize) != CPlayStream::INPUT_FULL)
+        return;
+    // One line per 10 s with the count of the drops held back, not one per block.
+    const uint64_t u64Now = KOLT_GetTimeTick64();
+    if (m_u64LastDropLog != 0 && u64Now - m_u64LastDropLog < DROP_LOG_MS)
+    {
+        ++m_iDropsHeld;
+        return;
+    }
+    VX_LOG(LOG_ERR,
+           "[qe][CBasePreview::InputData]Skip input stream into rendo, due to the rendo buffer is full. "
+           "Device name "
+           "= [%s], channel no = [%d] (%d more since the last line)",
+           m_strDeviceName.c_str(), m_iLogChannel, m_iDropsHeld);
+    m_u64LastDropLog = u64Now;
+    m_iDropsHeld = 0;
+}
+
+bool CBasePreview::HandleOwnEvents()
+{
+    const int32_t iSelf = KOLT_Thread_GetSelfId();
+    const int32_t iWrapperEvent = m_wrapper.GetEventType();
+    if (iWrapperEvent != 0 && m_wrapper.GetNotifyThreadId() == iSelf)
+    {
+        // On the connect thread: no preview lock here (StopPreview may hold it while it waits for
+        // this thread).
+        if (iWrapperEvent == CRealStreamWrapper::EVENT_CONNECTED)
+            SetState(STATE_CONNECTED, iSelf);
+        else if (iWrapperEvent == CRealStreamWrapper::EVENT_CONNECT_FAILED)
+        {
+            SetLastError(m_wrapper.GetNotifySource(), static_cast<uint32_t>(m_wrapper.GetNotifyCode()));
+            SetState(STATE_CONNECT_FAILED, iSelf);
+        }
+        return true;
+    }
+    const int32_t iPlayEvent = m_playStream.GetEventType();
+    if (iPlayEvent != 0 && m_playStream.GetNotifyThreadId() == iSelf)
+    {
+        if (iPlayEvent == CPlayStream::EVENT_SOUND_ON)
+            SetState(STATE_SOUND_OPENED, iSelf);
+        else if (iPlayEvent == CPlayStream::EVENT_SOUND_OFF)
+            SetState(STATE_SOUND_CLOSED, iSelf);
+        else if (iPlayEvent == CPlayStream::EVENT_VOLUME)
+            SetState(STATE_VOLUME, iSelf);
+        return true;
+    }
+    return false;
+}
+
+void CBasePreview::Update()
+{
+    HandleOwnEvents();
+}
+
+bool CBasePreview::Play(bool bRun)
+{
+    KOLT_Guard guard(m_mutex);
+    if (!m_bAttached)
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    const bool bPaused = m_playStream.IsPaused();
+    if (bRun != bPaused)
+        return true;
+    m_playStream.ResetSourceBuffer();
+    if (!m_playStream.Pause(!bRun))
+    {
+        SetLastError(SOURCE_SELF, static_cast<uint32_t>(m_playStream.GetErrorCode()));
+        return false;
+    }
+    return true;
+}
+
+bool CBasePreview::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
+{
+    if (m_playStream.SetDisplayRegion(fLeft, fTop, fRight, fBottom))
+        return true;
+    SetLastError(SOURCE_SELF, static_cast<uint32_t>(m_playStream.GetErrorCode()));
+    return false;
+}
+
+bool CBasePreview::RefreshPlay()
+{
+    if (m_playStream.RefreshPlay())
+        return true;
+    SetLastError(SOURCE_SELF, static_cast<uint32_t>(m_playStream.GetErrorCode()));
+    return false;
+}
+
+bool CBasePreview::RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser)
+{
+    m_pDrawCallback = pCallback;
+    m_pDrawUser = pUser;
+    if (m_playStream.RegisterDrawFun(pCallback, pUser))
+        return true;
+    const uint32_t uiCode = static_cast<uint32_t>(m_playStream.GetErrorCode());
+    SetLastError(SOURCE_SELF, uiCode != 0 ? uiCode : CODE_NO_STREAM);
+    return false;
+}
+
+bool CBasePreview::OpenSound()
+{
+    return m_playStream.OpenSound();
+}
+
+bool CBasePreview::CloseSound()
+{
+    return m_playStream.CloseSound();
+}
+
+bool CBasePreview::SetVolume(uint16_t usVolume)
+{
+    return m_playStream.SetVolume(usVolume);
+}
+
+SnapshotFileInfo CBasePreview::GetLastSnapshot()
+{
+    KOLT_Guard guard(m_mutex);
+    return m_struLastSnapshot;
+}
+
+bool CBasePreview::Capture()
+{
+    if (!m_bAttached)
+        return false;
+    tagCaptureParam param;
+    if (!GetCaptureParam(param))
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    const CSystemParam* pParam = SystemParam();
+    std::string strRoot = pParam ? pParam->GetData().CaptureFile : "";
+    if (!strRoot.empty() && strRoot.back() != '/')
+        strRoot += '/';
+    const int64_t i64Now = static_cast<int64_t>(std::time(nullptr));
+    const std::string strDate = i64Now < 0 ? std::string(8, '0') : FormatLocalTime(i64Now, "%Y%m%d");
+    const std::string strFolder = strRoot + strDate + "/";
+    const std::string strName =
+        SanitizeFileName(param.strGroupName) + "_" + SanitizeFileName(param.strCameraName) + "_" +
+        FormatLocalTime(i64Now, "%Y%m%d%H%M%S") + "_" + std::to_string(GetProcessClockMs()) + ".jpg";
+    const std::string strPath = strFolder + strName;
+    std::error_code error;
+    if (strRoot.empty() || !IsInsideFolder(strPath, strRoot) ||
+        (std::filesystem::create_directories(strFolder, error), error))
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    // The device's picture first, the player's when the device cannot give one.
+    QDR_JPEGPARA jpeg{DEVICE_PICTURE_SIZE, 0};
+    bool bDone = QDR_CaptureJPEGPicture(param.iUserID, param.iChannelNo, &jpeg, strPath.c_str()) != QDR_FALSE;
+    const uint32_t uiDeviceError = bDone ? 0 : QDR_GetLastError();
+    if (!bDone)
+    {
+        STREAM_FILE_INFO owner;
+        owner.ChannelLSH = param.iChannelLSH;
+        owner.StreamLSH = param.iStreamLSH;
+        owner.FirstName = param.strGroupName;
+        owner.SecondName = param.strCameraName;
+        bDone = m_playStream.Snapshot(owner, strPath);
+    }
+    if (!bDone)
+    {
+        SetLastError(SOURCE_DEVICE_SDK, uiDeviceError);
+        return false;
+    }
+    const SnapshotFileInfo row = CFileMgr::GetInstance()->AddSnapshotFile(
+        param.iChannelLSH, param.iStreamLSH, i64Now, strName, strPath, FileSize(strPath));
+    KOLT_Guard guard(m_mutex);
+    m_struLastSnapshot = row;
+    return true;
+}
+
+// ---- CPreviewStream -------------------------------------------------------------------------------
+
+CPreviewStream::~CPreviewStream()
+{
+    DetachAll();
+    CBasePreview::Reset();
+}
+
+void CPreviewStream::SetStream(const CHandle<CStream>& hStream)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtxStream);
+        if (hStream == m_hStream)
+            return;
+    }
+    Reset();
+    std::lock_guard<std::mutex> lock(m_mtxStream);
+    if (m_bObserving)
+        CObserver::Detach(m_hStream.GetLink());
+    m_hStream = hStream;
+    m_bObserving = !m_hStream.IsEmpty();
+    if (m_bObserving)
+        CObserver::Attach(m_hStream.GetLink());
+    m_bSourceSet = true;
+}
+
+CHandle<CStream> CPreviewStream::GetStream()
+{
+    std::lock_guard<std::mutex> lock(m_mtxStream);
+    return m_hStream;
+}
+
+bool CPreviewStream::CheckSource()
+{
+    try
+    {
+        const CHandle<CStream> hStream = GetStream();
+        if (!hStream.IsEmpty() && hStream->IsOnline())
+            return true;
+    }
+    catch (const CHandleException&)
+    {
+    }
+    SetLastError(SOURCE_SELF, CODE_CHANNEL_UNAVAILABLE);
+    return false;
+}
+
+bool CPreviewStream::GetRealStreamParam(tagRealStreamParam& param)
+{
+    try
+    {
+        const CHandle<CStream> hStream = GetStream();
+        StreamInfo info;
+        hStream->GetInfo(info);
+        const CHandle<CChannel> hChannel = hStream->GetChannel();
+        const auto pChannel = hChannel.Pin();
+        param.iUserID = pChannel->GetUserID();
+        param.iChannel = pChannel->GetInfo()->ChannelNo;
+        param.strAddress = pChannel->GetLoginAddress();
+        const auto pDevice = pChannel->GetDeviceData();
+        param.uPort = pDevice ? pDevice->Port : 0;
+        param.bZeroChannel = pChannel->GetInfo()->ChannelType == 2;
+        const CHandle<CSMS> hSMS = hStream->GetSMS();
+        if (hSMS.IsEmpty())
+        {
+            param.iMode = 0;
+            param.iStreamType = info.StreamType;
+            param.iLinkMode = info.Protocol;
+            param.struSMS = tagSMSData();
+        }
+        else
+        {
+            param.iMode = 1;
+            param.iStreamType = info.StreamType;
+            param.iLinkMode = 0;
+            param.struSMS = *hSMS->GetInfo();
+            if (pDevice)
+            {
+                param.strUserName = pDevice->UserName;
+                param.strPassword = pDevice->UserPwd;
+            }
+        }
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+int CPreviewStream::GetUserID()
+{
+    try
+    {
+        return GetStream()->GetChannel()->GetUserID();
+    }
+    catch (const CHandleException&)
+    {
+        return -1;
+    }
+}
+
+int CPreviewStream::GetChannelNo()
+{
+    try
+    {
+        return GetStream()->GetChannel()->GetInfo()->ChannelNo;
+    }
+    catch (const CHandleException&)
+    {
+        return -1;
+    }
+}
+
+bool CPreviewStream::GetCaptureParam(tagCaptureParam& param)
+{
+    try
+    {
+        const CHandle<CStream> hStream = GetStream();
+        StreamInfo info;
+        hStream->GetInfo(info);
+        const auto pChannel = hStream->GetChannel().Pin();
+        param.iUserID = pChannel->GetUserID();
+        param.iChannelNo = pChannel->GetInfo()->ChannelNo;
+        param.iChannelLSH = pChannel->GetInfo()->LSH;
+        param.iStreamLSH = info.LSH;
+        param.strCameraName = info.Name;
+        const auto pGroup = hStream->GetGroupData();
+        param.strGroupName = pGroup ? pGroup->Name : "";
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+void CPreviewStream::Update()
+{
+    if (HandleOwnEvents())
+        return;
+    CHandle<CStream> hStream = GetStream();
+    int32_t iEvent = 0;
+    try
+    {
+        if (hStream.IsEmpty())
+            return;
+        iEvent = hStream->GetEventType();
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    if (iEvent == CStream::EVENT_ONLINE)
+    {
+        KOLT_Guard guard(m_mutex);
+        if (!m_bAttached)
+            return;
+        m_wrapper.Detach(this);
+        tagRealStreamParam param;
+        if (!GetRealStreamParam(param))
+        {
+            guard.Release();
+            Reset();
+            return;
+        }
+        bool bAttached = false;
+        m_wrapper.Attach(&bAttached, this, param);
+    }
+    else if (iEvent == CStream::EVENT_OFFLINE)
+    {
+        // The attached flag and the open player stay, so the picture comes back with the channel.
+        KOLT_Guard guard(m_mutex);
+        if (m_bAttached)
+            m_wrapper.Detach(this);
+    }
+    else if (iEvent == CStream::EVENT_REMOVING)
+        Reset();
+}
+
+// ---- CPreviewChannel ------------------------------------------------------------------------------
+
+CPreviewChannel::~CPreviewChannel()
+{
+    DetachAll();
+    CBasePreview::Reset();
+}
+
+bool CPreviewChannel::SetChannel(int iUserID, int iChannelNo, bool bZeroChannel)
+{
+    KOLT_Guard guard(m_mutex);
+    if (m_bAttached || iUserID < 0)
+        return false;
+    m_iUserID = iUserID;
+    m_iChannelNo = iChannelNo;
+    m_bZeroChannel = bZeroChannel;
+    m_bSourceSet = true;
+    return true;
+}
+
+bool CPreviewChannel::GetRealStreamParam(tagRealStreamParam& param)
+{
+    param.iMode = 0;
+    param.iUserID = m_iUserID;
+    param.iChannel = m_iChannelNo;
+    param.bZeroChannel = m_bZeroChannel;
+    param.iStreamType = 0;
+    param.iLinkMode = 0;
+    param.struSMS = tagSMSData();
+    return true;
+}
+
+} // namespace Vexmira

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "InfoMgr/CHandle.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "Playback/CPlayStream.h"
+#include "PreviewEx/CRealStreamWrapper.h"
+#include "Public/CErrorCode.h"
+#include "Public/CEventObservable.h"
+#include "Public/CObserver.h"
+
+#include <kolt/Kolt.h>
+#include <rendo/Rendo.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace Vexmira
+{
+
+class CStream;
+
+// What a snapshot of a preview needs to know about its camera.
+struct tagCaptureParam
+{
+    int iUserID = -1;
+    int iChannelNo = -1;
+    int iChannelLSH = -1;
+    int iStreamLSH = -1;
+    std::string strCameraName;
+    std::string strGroupName;
+};
+
+// Subject of a preview: the event and the notifying thread's id.
+class CObservablePreview : public CEventObservable<CObservablePreview>
+{
+public:
+    int32_t GetNotifyThreadId() const { return m_iThreadId.load(); }
+
+protected:
+    std::atomic<int32_t> m_iThreadId{0};
+};
+
+// One camera shown live in one window. It joins the shared live stream of its camera, opens the player
+// on the first stream head and feeds it every block.
+//
+// Observers of a preview are notified on the SDK's data thread, the stream's connect thread and the
+// callers' threads, and must only queue: calling back into the preview from inside notification 7 or
+// 8 deadlocks, since StopPreview holds the preview lock while it waits for the connect thread.
+// StopPreview can block up to the device SDK's connect time-out (it waits for a connect in flight).
+class CBasePreview : public CObservablePreview,
+                     public CObserver,
+                     public CRealStreamImpl,
+                     public CBaseErrorCode
+{
+public:
+    enum State : int32_t
+    {
+        STATE_STARTED = 1,
+        STATE_STOPPED = 2,
+        STATE_RECORD_STARTED = 3,
+        STATE_RECORD_STOPPED = 4,
+        STATE_RECORD_FILE = 5,
+        STATE_RECORD_FAILED = 6,
+        STATE_CONNECTED = 7,
+        STATE_CONNECT_FAILED = 8,
+        STATE_SOUND_OPENED = 9,
+        STATE_SOUND_CLOSED = 10,
+        STATE_VOLUME = 11,
+    };
+    static constexpr uint32_t MODULE_PREVIEW = 4;
+
+    CBasePreview();
+    ~CBasePreview() override;
+    CBasePreview(const CBasePreview&) = delete;
+    CBasePreview& operator=(const CBasePreview&) = delete;
+
+    virtual void SetState(int32_t iEvent, int32_t iThreadId);
+    virtual void Reset();
+    virtual bool GetRealStreamParam(tagRealStreamParam& param) = 0;
+    virtual int GetUserID() = 0;
+    virtual int GetChannelNo() = 0;
+    virtual bool GetCaptureParam(tagCaptureParam& param) = 0;
+    virtual bool CheckSource() { return true; }
+    virtual void OnStop() {}
+
+    bool StartPreview(void* pWindow);
+    void StopPreview();
+    bool Play(bool bRun);
+    bool SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);
+    bool RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser);
+    bool RefreshPlay();
+    bool Capture();
+    bool IsPreviewing() const { return m_bAttached.load(); }
+    bool OpenSound();
+    bool CloseSound();
+    bool IsSoundOpened() const { return m_playStream.IsSoundOpened(); }
+    bool SetVolume(uint16_t usVolume);
+    uint16_t GetVolume() const { return m_playStream.GetVolume(); }
+    SnapshotFileInfo GetLastSnapshot();
+    int GetDisplayBuffers() const { return m_iDisplayBuffers; }
+    int GetBFrameThrow() const { return m_iBFrameThrow; }
+    uint64_t GetLastError() const;
+
+    void InputData(const uint8_t* pData, uint32_t uiSize, int iType) override;
+    void Update() override;
+
+protected:
+    // True when the notification belonged to the preview's own subjects.
+    bool HandleOwnEvents();
+    void SetLastError(int32_t iSource, uint32_t uiCode);
+    void OpenPlayer(const uint8_t* pHead);
+
+    CRealStreamWrapper m_wrapper;
+    CPlayStream m_playStream;
+    std::atomic<bool> m_bSourceSet{false};
+    std::atomic<bool> m_bAttached{false};
+    void* m_pWindow = nullptr;
+    SnapshotFileInfo m_struLastSnapshot;
+    int m_iBFrameThrow = 0;
+    int m_iDisplayBuffers = 15;
+    VIDRA_DRAW_CB m_pDrawCallback = nullptr;
+    void* m_pDrawUser = nullptr;
+    // Names of the camera cached at StartPreview, so a dropped block logs without model locks.
+    std::string m_strDeviceName;
+    int m_iLogChannel = -1;
+    uint64_t m_u64LastDropLog = 0;
+    int m_iDropsHeld = 0;
+    KOLT_Mutex m_mutex;
+    mutable std::mutex m_mtxError;
+};
+
+// A preview of a camera of the resource model; also answers PTZ questions for it.
+class CPreviewStream : public CBasePreview
+{
+public:
+    CPreviewStream() = default;
+    ~CPreviewStream() override;
+
+    void SetStream(const CHandle<CStream>& hStream);
+    CHandle<CStream> GetStream();
+
+    bool GetRealStreamParam(tagRealStreamParam& param) override;
+    int GetUserID() override;
+    int GetChannelNo() override;
+    bool GetCaptureParam(tagCaptureParam& param) override;
+    bool CheckSource() override;
+    void Update() override;
+
+private:
+    CHandle<CStream> m_hStream;
+    bool m_bObserving = false;
+    std::mutex m_mtxStream;
+};
+
+// A preview of a raw device channel by login id and channel number (no capture).
+class CPreviewChannel : public CBasePreview
+{
+public:
+    ~CPreviewChannel() override;
+    bool SetChannel(int iUserID, int iChannelNo, bool bZeroChannel);
+    bool GetRealStreamParam(tagRealStreamParam& param) override;
+    int GetUserID() override { return m_iUserID; }
+    int GetChannelNo() override { return m_iChannelNo; }
+    bool GetCaptureParam(tagCaptureParam&) override { return false; }
+
+private:
+    int m_iUserID = -1;
+    int m_iChannelNo = -1;
+    bool m_bZeroChannel = false;
+};
+
+} // namespace Vexmira

@@ -1,0 +1,123 @@
+// A demo device's camera in a preview on a test surface, end to end through the world, the shared
+// source, the play stream and the player.
+
+#include "LiveTestSupport.h"
+#include "PreviewEx/CRealStreamMgr.h"
+#include "PreviewEx/Preview/Preview.h"
+
+#include <QTest>
+
+using namespace Vexmira;
+
+namespace
+{
+
+// Preview notifications as they come (the events a UI adapter would queue).
+class CPreviewLog : public CObserver
+{
+public:
+    explicit CPreviewLog(CBasePreview& preview) : m_preview(preview) { Attach(&m_preview); }
+    ~CPreviewLog() override { DetachAll(); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(m_preview.GetEventType());
+    }
+    std::vector<int> Events()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+    bool Saw(int event)
+    {
+        const auto events = Events();
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+
+private:
+    CBasePreview& m_preview;
+    std::mutex m_mutex;
+    std::vector<int> m_events;
+};
+
+bool Rising(const std::vector<int>& barcodes)
+{
+    for (size_t i = 1; i < barcodes.size(); ++i)
+        if (barcodes[i] <= barcodes[i - 1])
+            return false;
+    return true;
+}
+
+} // namespace
+
+using LivePreviewE2E = CLiveFixture;
+
+TEST_F(LivePreviewE2E, FourSecondsOfWorldTimeShowRisingFramesAndTwoPreviewsShareOneStream)
+{
+    CBarcodeSurface surfaceA, surfaceB;
+    CPreviewStream previewA, previewB;
+    CPreviewLog logA(previewA);
+    previewA.SetStream(m_hStream);
+    ASSERT_TRUE(previewA.StartPreview(surfaceA.Window()));
+    EXPECT_TRUE(previewA.IsPreviewing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceA.Count() > 0; }, 5000));
+    const int64_t start = QuadrelSim::Now();
+    const size_t before = surfaceA.Count();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 4000; }, 10000));
+    std::vector<int> barcodes = surfaceA.Barcodes();
+    barcodes.erase(barcodes.begin(), barcodes.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_GE(barcodes.size(), 95u);
+    EXPECT_TRUE(Rising(barcodes));
+    EXPECT_TRUE(logA.Saw(CBasePreview::STATE_STARTED));
+    EXPECT_TRUE(logA.Saw(CBasePreview::STATE_CONNECTED));
+
+    previewB.SetStream(m_hStream);
+    ASSERT_TRUE(previewB.StartPreview(surfaceB.Window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceB.Count() > 5; }, 5000));
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
+    tagRealStreamParam param;
+    ASSERT_TRUE(previewB.GetRealStreamParam(param));
+    EXPECT_EQ(2, CSingleton<CRealStreamMgr>::GetInstance()->GetUseCount(param));
+
+    previewA.StopPreview();
+    EXPECT_TRUE(logA.Saw(CBasePreview::STATE_STOPPED));
+    const size_t shownB = surfaceB.Count();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceB.Count() > shownB + 5; }, 5000)); // B plays on
+    previewB.StopPreview();
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopRealPlay"));
+}
+
+TEST_F(LivePreviewE2E, OfflineChannelRefusesTheStartAndAChannelThatReturnsShowsThePictureAgain)
+{
+    CBarcodeSurface surface;
+    CPreviewStream preview;
+    preview.SetStream(m_hStream);
+    const auto hChannel = ChannelsOf(m_hDevice)[0];
+    hChannel->SetOffline();
+    EXPECT_FALSE(preview.StartPreview(surface.Window()));
+    EXPECT_EQ(MakeErrorCode64(4, 0, 24), preview.GetLastError());
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
+    hChannel->SetOnline();
+
+    ASSERT_TRUE(preview.StartPreview(surface.Window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5; }, 5000));
+    hChannel->SetOffline();
+    EXPECT_TRUE(preview.IsPreviewing()); // attached in its own eyes, without a source
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopRealPlay"));
+    const size_t shown = surface.Count();
+    hChannel->SetOnline();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > shown + 10; }, 5000));
+    EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
+    preview.StopPreview();
+}
+
+TEST_F(LivePreviewE2E, StartWithoutSourceAndCaptureWhileStoppedAreRefused)
+{
+    CPreviewStream preview;
+    EXPECT_FALSE(preview.StartPreview(nullptr));
+    EXPECT_EQ(MakeErrorCode64(4, 0, 1), preview.GetLastError());
+    preview.SetStream(m_hStream);
+    EXPECT_FALSE(preview.Capture()); // stopped: false, the error stays
+    EXPECT_EQ(MakeErrorCode64(4, 0, 1), preview.GetLastError());
+    EXPECT_FALSE(preview.Play(false));
+}

@@ -1,0 +1,116 @@
+#pragma once
+// A camera of the simulated world in the resource model, a surface that reads the barcode of every
+// picture, and users of a live stream that record what reaches them.
+
+#include "PreviewEx/Private/CRealStream.h"
+#include "infomgr/GroupTestFixture.h"
+
+#include <rendo/VideoSurface.h>
+#include <vxstream/TestPattern.h>
+
+#include <QImage>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+// Reads the frame index of every picture the player presents.
+class CBarcodeSurface : public IVidraSurface
+{
+public:
+    CBarcodeSurface() { m_token = VidraSurface_Register(this); }
+    ~CBarcodeSurface() override { VidraSurface_Unregister(m_token); }
+
+    void* Window() const { return reinterpret_cast<void*>(m_token); }
+    QSize TargetSize() const override { return QSize(352, 288); }
+    bool IsVisible() const override { return true; }
+    void Present(const QImage& image) override
+    {
+        std::vector<uint8_t> luma(static_cast<size_t>(image.width() * image.height()));
+        for (int y = 0; y < image.height(); ++y)
+        {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                luma[static_cast<size_t>(y * image.width() + x)] = static_cast<uint8_t>(
+                    ((66 * qRed(line[x]) + 129 * qGreen(line[x]) + 25 * qBlue(line[x]) + 128) >> 8) + 16);
+        }
+        const int barcode = vxs::ReadBarcode(luma.data(), image.width(), image.width(), image.height());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_barcodes.push_back(barcode);
+    }
+    std::vector<int> Barcodes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_barcodes;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_barcodes.size();
+    }
+
+private:
+    uintptr_t m_token = 0;
+    std::mutex m_mutex;
+    std::vector<int> m_barcodes;
+};
+
+// Records the type and size of every block it is given.
+class CRecordingUser : public Vexmira::CRealStreamImpl
+{
+public:
+    void InputData(const uint8_t*, uint32_t uiSize, int iType) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_blocks.push_back({iType, uiSize});
+    }
+    std::vector<std::pair<int, uint32_t>> Blocks()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_blocks;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<int, uint32_t>> m_blocks;
+};
+
+constexpr unsigned APPEND = static_cast<unsigned>(-1);
+
+class CLiveFixture : public CGroupFixture
+{
+protected:
+    void SetUp() override
+    {
+        CGroupFixture::SetUp();
+        QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
+        m_iWorldDevice = AddWorld(setup);
+        m_hDevice = AddByAddress("lobby", "192.0.2.10");
+        ASSERT_FALSE(m_hDevice.IsEmpty());
+        if (!m_hDevice->IsLogin())
+        {
+            ASSERT_TRUE(m_hDevice->Login());
+        }
+        m_hGroup = Groups()->AddGroup("entrance");
+        ASSERT_FALSE(m_hGroup.IsEmpty());
+        m_hStream = m_hGroup->AddStream(ChannelsOf(m_hDevice)[0], APPEND);
+        ASSERT_FALSE(m_hStream.IsEmpty());
+    }
+
+    // The record a preview of channel 1 builds: the device's login, the sub stream.
+    Vexmira::tagRealStreamParam Channel1Param() const
+    {
+        Vexmira::tagRealStreamParam param;
+        param.iUserID = m_hDevice->GetUserID();
+        param.iChannel = 1;
+        param.strAddress = "192.0.2.10";
+        param.uPort = PORT;
+        param.iStreamType = 1;
+        return param;
+    }
+
+    int m_iWorldDevice = -1;
+    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
+    Vexmira::CHandle<Vexmira::CGroup> m_hGroup;
+    Vexmira::CHandle<Vexmira::CStream> m_hStream;
+};
