@@ -107,7 +107,6 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
         {4, 2, 15, "Error code is 15.No support version."},
         {3, 2, 2, "Error code is 2."}, // the player's "wrong order" has no text
         {9, 8, -10, "Error code is 4294967286.The disk is full."},
-        {4, 8, -13, "Error code is 4294967283.Video channel in the video."},
         {4, 8, -20, "Error code is 4294967276.Parameters are incorrect."},
         {4, 8, -5, "Error code is 4294967291."},
         {3, 0, 12, "Error code is 12.Snapshot failure."},
@@ -120,6 +119,10 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
         // sources 5 (player library) and 10 (voice talk's module) have no tables of their own
         {10, 0, 1, "Error code is 1."},
         {4, 5, 12, "Error code is 12."},
+        // a refusal for want of a right, whatever the module
+        {4, 0, 401, "Error code is 401.Not enough permissions."},
+        {10, 0, 401, "Error code is 401.Not enough permissions."},
+        {4, 8, -13, "Error code is 4294967283.Video channel in the video."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.m_pExpected, Text(Code1(c.m_uiModule, c.m_iSource), c.m_iCode))

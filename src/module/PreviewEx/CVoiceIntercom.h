@@ -27,6 +27,11 @@ public:
         EVENT_BROKEN = 3, // stopped by a device exception; always followed by EVENT_STOPPED
     };
 
+    static constexpr uint32_t MODULE_VOICE_TALK = 10;
+
+    // Opens the device's voice talk, ending a talk with another device first; false with the SDK's
+    // error (10, 1, code). Notifications run on the calling thread.
+    bool StartVoiceTalk(int32_t userID);
     // Ends the talk when it runs with that login; broken tells observers why.
     void StopVoiceTalk(int32_t userID, bool broken);
     bool IsTalking() const;

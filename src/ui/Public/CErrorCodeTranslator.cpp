@@ -381,6 +381,9 @@ template <size_t N> QString Lookup(const ErrorText (&table)[N], int32_t code)
 
 } // namespace
 
+// Any module's refusal for want of a right (source 0).
+constexpr int32_t CODE_NO_RIGHT = 401;
+
 QString CErrorCodeTranslator::GetErrorText(uint32_t code1, int32_t code2) const
 {
     const uint32_t module = code1 >> 16;
@@ -394,6 +397,8 @@ QString CErrorCodeTranslator::GetErrorText(uint32_t code1, int32_t code2) const
         text = GetStreamServerErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_INDEX)
         text = GetIndexErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_SELF && code2 == CODE_NO_RIGHT)
+        text = QCoreApplication::translate("QObject", "Not enough permissions.");
     else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_RESOURCE)
         text = GetInfoMgrErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_PLAYBACK)

@@ -420,6 +420,22 @@ bool CDevice::Login()
     return true;
 }
 
+bool CDevice::StartVoiceTalk()
+{
+    CVoiceIntercom* pIntercom = CSingleton<CVoiceIntercom>::GetInstance();
+    if (pIntercom->StartVoiceTalk(GetUserID()))
+        return true;
+    const uint64_t u64Error = pIntercom->GetErrorCode();
+    const uint32_t uiHigh = static_cast<uint32_t>(u64Error >> 32);
+    SetErrorCode(uiHigh >> 16, static_cast<int32_t>(uiHigh & 0xFFFF), static_cast<uint32_t>(u64Error));
+    return false;
+}
+
+void CDevice::StopVoiceTalk()
+{
+    CSingleton<CVoiceIntercom>::GetInstance()->StopVoiceTalk(GetUserID(), false);
+}
+
 void CDevice::Logout()
 {
     std::unique_lock operationLock(m_operationLock);

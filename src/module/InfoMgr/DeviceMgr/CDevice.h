@@ -88,6 +88,9 @@ public:
     // Never throws; a failure is kept as the last error.
     bool Login();
     void Logout();
+    // The device's voice talk through the one intercom; a failure copies the intercom's error.
+    bool StartVoiceTalk();
+    void StopVoiceTalk();
     // Re-reads which channels are online and the IP alarm inputs of a logged-in device.
     bool RefreshDevice();
     // Called by the manager before it deletes the device's rows: from then on the device writes no

@@ -9,6 +9,7 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Log/LogService.h"
 #include "Playback/StreamFileNames.h"
+#include "PreviewEx/PreviewCodes.h"
 #include "Public/CSingleton.h"
 
 #include <quadrel/Quadrel.h>
@@ -23,9 +24,8 @@ namespace Vexmira
 namespace
 {
 
-constexpr int32_t SOURCE_SELF = 0;
-constexpr int32_t SOURCE_DEVICE_SDK = 1;
-constexpr uint32_t CODE_UNKNOWN = 1;
+using namespace PreviewCodes;
+
 constexpr uint32_t CODE_CHANNEL_UNAVAILABLE = 24;
 constexpr uint32_t CODE_NO_STREAM = 25;
 constexpr uint64_t DROP_LOG_MS = 10000;
@@ -300,6 +300,11 @@ bool CBasePreview::Capture()
 {
     if (!m_bAttached)
         return false;
+    if (!HasRight(CPreviewStream::RIGHT_CAPTURE))
+    {
+        SetLastError(SOURCE_SELF, CODE_NO_RIGHT);
+        return false;
+    }
     tagCaptureParam param;
     if (!GetCaptureParam(param))
     {
@@ -439,28 +444,19 @@ bool CPreviewStream::GetRealStreamParam(tagRealStreamParam& param)
     }
 }
 
+bool CPreviewStream::HasRight(int iRight)
+{
+    return HasRightOnCamera(iRight, GetStream());
+}
+
 int CPreviewStream::GetUserID()
 {
-    try
-    {
-        return GetStream()->GetChannel()->GetUserID();
-    }
-    catch (const CHandleException&)
-    {
-        return -1;
-    }
+    return LoginOfCamera(GetStream());
 }
 
 int CPreviewStream::GetChannelNo()
 {
-    try
-    {
-        return GetStream()->GetChannel()->GetInfo()->ChannelNo;
-    }
-    catch (const CHandleException&)
-    {
-        return -1;
-    }
+    return ChannelNoOfCamera(GetStream());
 }
 
 bool CPreviewStream::GetCaptureParam(tagCaptureParam& param)

@@ -4,6 +4,7 @@
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "Playback/CPlayStream.h"
 #include "PreviewEx/CRealStreamWrapper.h"
+#include "PreviewEx/PTZ/PTZCtrl.h"
 #include "Public/CErrorCode.h"
 #include "Public/CEventObservable.h"
 #include "Public/CObserver.h"
@@ -83,6 +84,8 @@ public:
     virtual int GetChannelNo() = 0;
     virtual bool GetCaptureParam(tagCaptureParam& param) = 0;
     virtual bool CheckSource() { return true; }
+    // Whether the logged-in operator holds a right on the camera's device; a raw channel has none to ask.
+    virtual bool HasRight(int) { return true; }
     virtual void OnStop() {}
 
     bool StartPreview(void* pWindow);
@@ -131,10 +134,13 @@ protected:
     mutable std::mutex m_mtxError;
 };
 
-// A preview of a camera of the resource model; also answers PTZ questions for it.
-class CPreviewStream : public CBasePreview
+// A preview of a camera of the resource model; also answers PTZ questions for it. Capture needs
+// right 3 on the camera's device.
+class CPreviewStream : public CBasePreview, public CPTZCtrlImpl
 {
 public:
+    static constexpr int RIGHT_CAPTURE = 3;
+
     CPreviewStream() = default;
     ~CPreviewStream() override;
 
@@ -146,6 +152,7 @@ public:
     int GetChannelNo() override;
     bool GetCaptureParam(tagCaptureParam& param) override;
     bool CheckSource() override;
+    bool HasRight(int iRight) override;
     void Update() override;
 
 private:

@@ -1,0 +1,107 @@
+// Groups of cameras cycled through windows: pages, paging by hand, a window picked by hand.
+
+#include "LiveTestSupport.h"
+#include "PreviewEx/Cycle/PreviewStreamCycle.h"
+#include "PreviewEx/Preview/Preview.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace Vexmira;
+
+class PreviewCycleTest : public CLiveFixture
+{
+protected:
+    void SetUp() override
+    {
+        CLiveFixture::SetUp();
+        // Six cameras: channels 1-4 and the two IP channels of the encoder.
+        m_vecStreams.push_back(m_hStream);
+        const auto channels = ChannelsOf(m_hDevice);
+        for (size_t i = 1; i < 6; ++i)
+            m_vecStreams.push_back(m_hGroup->AddStream(channels[i], APPEND));
+        for (int i = 0; i < 3; ++i)
+        {
+            m_previews.push_back(std::make_unique<CPreviewStream>());
+            m_vecWindows.push_back(reinterpret_cast<void*>(static_cast<uintptr_t>(0x1000 + i)));
+        }
+    }
+
+    std::vector<CPreviewStream*> Previews(size_t count)
+    {
+        std::vector<CPreviewStream*> out;
+        for (size_t i = 0; i < count; ++i)
+            out.push_back(m_previews[i].get());
+        return out;
+    }
+
+    // Index in the camera list of what each preview shows; -1 for a stopped one.
+    std::vector<int> Shown(size_t count)
+    {
+        std::vector<int> out;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const auto hShown = m_previews[i]->GetStream();
+            const auto it = std::find(m_vecStreams.begin(), m_vecStreams.end(), hShown);
+            out.push_back(m_previews[i]->IsPreviewing() && it != m_vecStreams.end()
+                              ? static_cast<int>(it - m_vecStreams.begin())
+                              : -1);
+        }
+        return out;
+    }
+
+    std::vector<CHandle<CStream>> m_vecStreams;
+    std::vector<std::unique_ptr<CPreviewStream>> m_previews;
+    std::vector<void*> m_vecWindows;
+};
+
+TEST_F(PreviewCycleTest, ParametersNeedMatchingListsAndAnIntervalOfAtLeastTwentySeconds)
+{
+    CPreviewStreamCycle cycle;
+    EXPECT_FALSE(cycle.Start());
+    EXPECT_FALSE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 19));
+    EXPECT_FALSE(cycle.SetCycleParam(m_vecWindows, Previews(2), m_vecStreams, 20));
+    EXPECT_FALSE(cycle.SetCycleParam(m_vecWindows, Previews(3), {}, 20));
+    EXPECT_FALSE(cycle.Next());
+    EXPECT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 20));
+    EXPECT_TRUE(cycle.HasStream(m_vecStreams[4]));
+    EXPECT_FALSE(cycle.HasStream(CHandle<CStream>()));
+}
+
+TEST_F(PreviewCycleTest, PagesFollowNextAndPreviousAndTwoQuickPressesMoveTwoPages)
+{
+    CPreviewStreamCycle cycle;
+    ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 20));
+    ASSERT_TRUE(cycle.Start());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
+    ASSERT_TRUE(cycle.Previous()); // on the first page: the last page
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, 5000));
+    ASSERT_TRUE(cycle.Next());
+    ASSERT_TRUE(cycle.Next()); // two pages in one switch: back on the same page of two
+    ASSERT_TRUE(cycle.Next());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
+    QTest::qWait(200); // presses not yet carried out would move on
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), Shown(3));
+    // A camera picked by hand for a window; the list stays.
+    EXPECT_TRUE(cycle.PreviewInWindow(m_vecStreams[5], m_vecWindows[1]));
+    EXPECT_EQ((std::vector<int>{0, 5, 2}), Shown(3));
+    EXPECT_FALSE(cycle.PreviewInWindow(m_vecStreams[5], reinterpret_cast<void*>(0x9999)));
+    EXPECT_EQ(6u, cycle.GetStreams().size());
+    cycle.Stop();
+    EXPECT_EQ((std::vector<int>{-1, -1, -1}), Shown(3));
+}
+
+TEST_F(PreviewCycleTest, GroupThatFitsIsShownOnceAndAWindowStaysEmpty)
+{
+    CPreviewStreamCycle cycle;
+    const std::vector<CHandle<CStream>> two(m_vecStreams.begin(), m_vecStreams.begin() + 2);
+    ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), two, 20));
+    ASSERT_TRUE(cycle.Start());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, -1}); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_RealPlay_V30")); // no further switch
+    EXPECT_EQ((std::vector<int>{0, 1, -1}), Shown(3));
+    cycle.Stop();
+}
