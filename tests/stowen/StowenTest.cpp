@@ -81,8 +81,11 @@ TEST_F(StowenTest, NothingIsStoredBeforeAPictureModeInit)
     EXPECT_FALSE(m_store->DeleteBefore(&now));
 
     StowenParam other = Param(m_dir.path());
-    other.iMode = 64; // recording mode: not kept by this library yet
+    other.iMode = 7; // no such mode
     EXPECT_FALSE(m_store->Init(&other));
+    other.iMode = STOWEN_MODE_RECORD; // kept, but a recording store takes no objects
+    EXPECT_TRUE(m_store->Init(&other));
+    EXPECT_TRUE(Store("192.0.2.10_8000_1", "picture").empty());
     StowenParam noFolder = Param(m_dir.path());
     noFolder.listFolders.clear();
     EXPECT_FALSE(m_store->Init(&noFolder));

@@ -19,7 +19,8 @@ bool CStowenStore::Init(const StowenParam* param)
 {
     std::lock_guard<std::mutex> lock(m_mtxStore);
     m_bInitialised = false;
-    if (!param || param->iMode != STOWEN_MODE_PICTURE || param->listFolders.empty())
+    if (!param || (param->iMode != STOWEN_MODE_PICTURE && param->iMode != STOWEN_MODE_RECORD) ||
+        param->listFolders.empty())
         return false;
     const StowenPath& first = param->listFolders.front();
     const QString folder =
@@ -27,6 +28,9 @@ bool CStowenStore::Init(const StowenParam* param)
     if (folder.isEmpty())
         return false;
     m_strRoot = QDir::cleanPath(QDir(folder).absolutePath() + "/AlarmPicture");
+    m_strVideoRoot = QDir::cleanPath(QDir(folder).absolutePath());
+    m_iMode = param->iMode;
+    m_iLimitMiB = param->iReserved3 > 0 ? param->iReserved3 : 1024;
     m_pfnCallback = param->pfnCallback;
     m_bInitialised = true;
     return true;
@@ -52,7 +56,7 @@ bool CStowenStore::Store(const char* key, const void* data, uint32_t length, cha
     if (!key || !*key || !data || length == 0 || !pathBuffer)
         return false;
     std::lock_guard<std::mutex> lock(m_mtxStore);
-    if (!m_bInitialised)
+    if (!m_bInitialised || m_iMode != STOWEN_MODE_PICTURE)
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     const QString folder = m_strRoot + '/' + SafeKey(key) + '/' + now.toString("yyyyMMdd");
@@ -82,7 +86,7 @@ bool CStowenStore::DeleteBefore(const StowenTime* time)
         return false;
     const QDateTime cutoff(date, clock);
     std::lock_guard<std::mutex> lock(m_mtxStore);
-    if (!m_bInitialised)
+    if (!m_bInitialised || m_iMode != STOWEN_MODE_PICTURE)
         return false;
     bool ok = true;
     QDirIterator files(m_strRoot, QDir::Files, QDirIterator::Subdirectories);

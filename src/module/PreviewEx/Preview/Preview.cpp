@@ -8,6 +8,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Log/LogService.h"
+#include "Playback/CPlaybackLocal.h"
 #include "Playback/StreamFileNames.h"
 #include "PreviewEx/PreviewCodes.h"
 #include "Public/CSingleton.h"
@@ -50,6 +51,7 @@ CBasePreview::CBasePreview()
 {
     CObserver::Attach(&m_wrapper);
     CObserver::Attach(&m_playStream);
+    CObserver::Attach(&m_record);
 }
 
 CBasePreview::~CBasePreview()
@@ -134,6 +136,7 @@ bool CBasePreview::StartPreview(void* pWindow)
 
 void CBasePreview::StopPreview()
 {
+    m_record.Stop();
     KOLT_Guard guard(m_mutex);
     if (!m_bAttached)
         return;
@@ -166,11 +169,27 @@ void CBasePreview::InputData(const uint8_t* pData, uint32_t uiSize, int iType)
 {
     if (iType == 1)
     {
+        if (m_record.IsRecording())
+        {
+            if (!m_record.IsHeadWritten())
+                m_record.WriteHead(pData, uiSize);
+            m_record.WriteData(pData, uiSize, iType);
+        }
         if (m_playStream.IsSameHeader(pData))
             KOLT_OutputDebug("[qe][CBasePreview::InputData]same stream head");
         else
             OpenPlayer(pData);
         return;
+    }
+    if (m_record.IsRecording())
+    {
+        if (!m_record.IsHeadWritten())
+        {
+            uint8_t byHead[CRealStream::HEAD_BYTES] = {};
+            m_wrapper.GetStreamHead(byHead);
+            m_record.WriteHead(byHead, sizeof(byHead));
+        }
+        m_record.WriteData(pData, uiSize, iType);
     }
     if (m_playStream.IsPaused() || !m_playStream.IsOpened())
         return;
@@ -218,6 +237,19 @@ bool CBasePreview::HandleOwnEvents()
             SetState(STATE_SOUND_CLOSED, iSelf);
         else if (iPlayEvent == CPlayStream::EVENT_VOLUME)
             SetState(STATE_VOLUME, iSelf);
+        return true;
+    }
+    const int32_t iRecordEvent = m_record.GetEventType();
+    if (iRecordEvent != 0 && m_record.GetNotifyThreadId() == iSelf)
+    {
+        if (iRecordEvent == CRecord::EVENT_STARTED)
+            SetState(STATE_RECORD_STARTED, iSelf);
+        else if (iRecordEvent == CRecord::EVENT_STOPPED)
+            SetState(STATE_RECORD_STOPPED, iSelf);
+        else if (iRecordEvent == CRecord::EVENT_FAILED)
+            SetState(STATE_RECORD_FAILED, iSelf);
+        else if (iRecordEvent == CRecord::EVENT_FILE_DONE)
+            FinishRecordFile();
         return true;
     }
     return false;
@@ -354,6 +386,84 @@ bool CBasePreview::Capture()
     return true;
 }
 
+bool CBasePreview::StartRecord()
+{
+    if (!m_bAttached)
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    if (!HasRight(CPreviewStream::RIGHT_RECORD))
+    {
+        SetLastError(SOURCE_SELF, CODE_NO_RIGHT);
+        return false;
+    }
+    tagRecordParam param;
+    if (!GetRecordParam(param))
+    {
+        SetLastError(SOURCE_SELF, CODE_UNKNOWN);
+        return false;
+    }
+    uint8_t byHead[CRealStream::HEAD_BYTES] = {};
+    m_wrapper.GetStreamHead(byHead);
+    if (!m_record.Start(param, byHead, sizeof(byHead)))
+    {
+        SetLastError(m_record.GetErrorSource(),
+                     static_cast<uint32_t>(m_record.CSimpleErrorCode::GetErrorCode()));
+        return false;
+    }
+    m_wrapper.MakeKeyFrame();
+    return true;
+}
+
+void CBasePreview::StopRecord()
+{
+    m_record.Stop();
+}
+
+CLIPFILE_DATA CBasePreview::GetLastClip()
+{
+    std::lock_guard<std::mutex> lock(m_mtxClip);
+    return m_struLastClip;
+}
+
+void CBasePreview::FinishRecordFile()
+{
+    const std::string strPath = m_record.GetFinishedFile();
+    tagRecordParam param;
+    if (strPath.empty() || !GetRecordParam(param))
+        return;
+    // The file stays whatever happens here: a recording is never deleted for a missing thumbnail.
+    int64_t i64Start = -1;
+    int64_t i64End = -1;
+    std::string strPicture;
+    {
+        CPlaybackLocal local;
+        if (local.PlayFile(strPath, nullptr))
+        {
+            i64Start = local.GetFileStartTime();
+            i64End = local.GetFileEndTime();
+            const size_t dot = strPath.rfind('.');
+            const std::string strPicturePath =
+                (dot == std::string::npos ? strPath : strPath.substr(0, dot)) + ".jpg";
+            if (local.Capture(strPicturePath))
+                strPicture = strPicturePath.substr(strPicturePath.find_last_of("/\\") + 1);
+            else
+                VX_LOG(LOG_ERR, "[qe][CRecord::StateFinishFile]thumbnail failed: %s", strPicturePath.c_str());
+        }
+        local.Stop();
+    }
+    const std::string strName = strPath.substr(strPath.find_last_of("/\\") + 1);
+    const CLIPFILE_DATA row =
+        CFileMgr::GetInstance()->AddClipFile(param.iChannelLSH, param.iStreamLSH, 0, i64Start, strName,
+                                             strPicture, strPath, i64Start, i64End, FileSize(strPath));
+    {
+        std::lock_guard<std::mutex> lock(m_mtxClip);
+        m_struLastClip = row;
+    }
+    SetState(STATE_RECORD_FILE, KOLT_Thread_GetSelfId());
+}
+
 // ---- CPreviewStream -------------------------------------------------------------------------------
 
 CPreviewStream::~CPreviewStream()
@@ -457,6 +567,31 @@ int CPreviewStream::GetUserID()
 int CPreviewStream::GetChannelNo()
 {
     return ChannelNoOfCamera(GetStream());
+}
+
+bool CPreviewStream::GetRecordParam(tagRecordParam& param)
+{
+    try
+    {
+        const CHandle<CStream> hStream = GetStream();
+        StreamInfo info;
+        hStream->GetInfo(info);
+        const auto pChannel = hStream->GetChannel().Pin();
+        const auto pDevice = pChannel->GetDeviceData();
+        if (!pDevice)
+            return false;
+        param.strAddress = pDevice->Address;
+        param.uPort = pDevice->Port;
+        param.iChannelNo = pChannel->GetInfo()->ChannelNo;
+        param.iStreamLSH = info.LSH;
+        param.iSMSLSH = info.SMSLSH;
+        param.iChannelLSH = pChannel->GetInfo()->LSH;
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
 }
 
 bool CPreviewStream::GetCaptureParam(tagCaptureParam& param)

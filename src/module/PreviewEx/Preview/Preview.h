@@ -5,6 +5,7 @@
 #include "Playback/CPlayStream.h"
 #include "PreviewEx/CRealStreamWrapper.h"
 #include "PreviewEx/PTZ/PTZCtrl.h"
+#include "PreviewEx/Record/Record.h"
 #include "Public/CErrorCode.h"
 #include "Public/CEventObservable.h"
 #include "Public/CObserver.h"
@@ -83,6 +84,7 @@ public:
     virtual int GetUserID() = 0;
     virtual int GetChannelNo() = 0;
     virtual bool GetCaptureParam(tagCaptureParam& param) = 0;
+    virtual bool GetRecordParam(tagRecordParam& param) = 0;
     virtual bool CheckSource() { return true; }
     // Whether the logged-in operator holds a right on the camera's device; a raw channel has none to ask.
     virtual bool HasRight(int) { return true; }
@@ -95,6 +97,11 @@ public:
     bool RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser);
     bool RefreshPlay();
     bool Capture();
+    // A local recording of what the preview receives; needs the preview to run.
+    bool StartRecord();
+    void StopRecord();
+    bool IsRecording() const { return m_record.IsRecording(); }
+    CLIPFILE_DATA GetLastClip();
     bool IsPreviewing() const { return m_bAttached.load(); }
     bool OpenSound();
     bool CloseSound();
@@ -114,9 +121,14 @@ protected:
     bool HandleOwnEvents();
     void SetLastError(int32_t iSource, uint32_t uiCode);
     void OpenPlayer(const uint8_t* pHead);
+    // A file the recording finished: its times from the local player, a thumbnail and a clip row.
+    void FinishRecordFile();
 
     CRealStreamWrapper m_wrapper;
     CPlayStream m_playStream;
+    CRecord m_record;
+    CLIPFILE_DATA m_struLastClip;
+    std::mutex m_mtxClip;
     std::atomic<bool> m_bSourceSet{false};
     std::atomic<bool> m_bAttached{false};
     void* m_pWindow = nullptr;
@@ -135,11 +147,12 @@ protected:
 };
 
 // A preview of a camera of the resource model; also answers PTZ questions for it. Capture needs
-// right 3 on the camera's device.
+// right 3 and a local recording right 4 on the camera's device.
 class CPreviewStream : public CBasePreview, public CPTZCtrlImpl
 {
 public:
     static constexpr int RIGHT_CAPTURE = 3;
+    static constexpr int RIGHT_RECORD = 4;
 
     CPreviewStream() = default;
     ~CPreviewStream() override;
@@ -151,6 +164,7 @@ public:
     int GetUserID() override;
     int GetChannelNo() override;
     bool GetCaptureParam(tagCaptureParam& param) override;
+    bool GetRecordParam(tagRecordParam& param) override;
     bool CheckSource() override;
     bool HasRight(int iRight) override;
     void Update() override;
@@ -171,6 +185,7 @@ public:
     int GetUserID() override { return m_iUserID; }
     int GetChannelNo() override { return m_iChannelNo; }
     bool GetCaptureParam(tagCaptureParam&) override { return false; }
+    bool GetRecordParam(tagRecordParam&) override { return false; }
 
 private:
     int m_iUserID = -1;

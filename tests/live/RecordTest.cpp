@@ -1,0 +1,145 @@
+// Local recordings of a live preview: files cut by the storage library, clip rows with thumbnails,
+// each file playable with the times of its row; one recording per camera.
+
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "LiveTestSupport.h"
+#include "Playback/CPlaybackLocal.h"
+#include "PreviewEx/Preview/Preview.h"
+
+#include <sodium.h>
+#include <stowen/StowenControl.h>
+
+#include <QTest>
+
+#include <filesystem>
+
+using namespace Vexmira;
+
+namespace
+{
+
+// Clip rows of the preview's finished files, as the preview reports them.
+class CClipLog : public CObserver
+{
+public:
+    explicit CClipLog(CBasePreview& preview) : m_preview(preview) { Attach(&m_preview); }
+    ~CClipLog() override { DetachAll(); }
+    void Update() override
+    {
+        if (m_preview.GetEventType() != CBasePreview::STATE_RECORD_FILE)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clips.push_back(m_preview.GetLastClip());
+    }
+    std::vector<CLIPFILE_DATA> Clips()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_clips;
+    }
+
+private:
+    CBasePreview& m_preview;
+    std::mutex m_mutex;
+    std::vector<CLIPFILE_DATA> m_clips;
+};
+
+} // namespace
+
+class RecordTest : public CLiveFixture
+{
+protected:
+    void SetUp() override
+    {
+        CLiveFixture::SetUp();
+        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+        users.Init();
+        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
+        ASSERT_NE(nullptr, users.AddUser("operator", "pw", 2));
+        ASSERT_TRUE(users.Login("root", "pw"));
+        CSystemParamMgr& params = *CSingleton<CSystemParamMgr>::GetInstance();
+        params.Init();
+        m_strVideo = m_strAppDir + "/Video/";
+        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strVideo));
+        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
+    }
+    void TearDown() override
+    {
+        Stowen_SetRecordCutBytes(0);
+        CPasswordHash::ResetLimits();
+        CLiveFixture::TearDown();
+    }
+
+    std::string m_strVideo;
+};
+
+TEST_F(RecordTest, ThirtySecondsCutIntoPlayableFilesWithClipRowsAndThumbnails)
+{
+    Stowen_SetRecordCutBytes(300 * 1024);
+    CBarcodeSurface surface;
+    CPreviewStream preview;
+    CClipLog clips(preview);
+    preview.SetStream(m_hStream);
+    ASSERT_TRUE(preview.StartPreview(surface.Window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+    ASSERT_TRUE(preview.StartRecord());
+    EXPECT_TRUE(preview.IsRecording());
+    QuadrelSim::SetClockScale(10);
+    const int64_t start = QuadrelSim::Now();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 30000; }, 20000));
+    QuadrelSim::SetClockScale(1);
+    preview.StopRecord();
+    EXPECT_FALSE(preview.IsRecording());
+    const auto rows = clips.Clips();
+    ASSERT_GE(rows.size(), 2u);
+    for (const CLIPFILE_DATA& row : rows)
+    {
+        SCOPED_TRACE(row.FilePath);
+        EXPECT_TRUE(std::filesystem::exists(row.FilePath));
+        EXPECT_EQ(0u, std::string(row.FilePath).rfind(m_strVideo, 0));
+        ASSERT_NE(std::string(), std::string(row.Picture));
+        EXPECT_NE(std::string::npos, std::string(row.Picture).find(".jpg"));
+        EXPECT_GT(row.FileStartTime, 0);
+        EXPECT_GE(row.FileStopTime, row.FileStartTime);
+        CPlaybackLocal local;
+        ASSERT_TRUE(local.PlayFile(row.FilePath, nullptr));
+        EXPECT_EQ(row.FileStartTime, local.GetFileStartTime());
+        EXPECT_EQ(row.FileStopTime, local.GetFileEndTime());
+        local.Stop();
+    }
+    preview.StopPreview();
+}
+
+TEST_F(RecordTest, SecondPreviewOfOneCameraCannotRecordAndAnOperatorWithoutRightFourIsRefused)
+{
+    CPreviewStream first, second;
+    first.SetStream(m_hStream);
+    second.SetStream(m_hStream);
+    EXPECT_FALSE(first.StartRecord()); // not running
+    EXPECT_EQ(MakeErrorCode64(4, 0, 1), first.GetLastError());
+    ASSERT_TRUE(first.StartPreview(nullptr));
+    ASSERT_TRUE(second.StartPreview(nullptr));
+    ASSERT_TRUE(first.StartRecord());
+    EXPECT_FALSE(second.StartRecord());
+    EXPECT_EQ(MakeErrorCode64(4, 8, static_cast<uint32_t>(-13)), second.GetLastError());
+    first.StopRecord();
+    ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->Login("operator", "pw"));
+    EXPECT_FALSE(second.StartRecord());
+    EXPECT_EQ(MakeErrorCode64(4, 0, 401), second.GetLastError());
+    first.StopPreview();
+    second.StopPreview();
+}
+
+TEST_F(RecordTest, KeyKeepsHashForEveryColonOfAnIpv6Address)
+{
+    tagRecordParam param;
+    param.strAddress = "2001:db8::10";
+    param.uPort = 8000;
+    param.iChannelNo = 3;
+    param.iStreamLSH = 12;
+    param.iSMSLSH = -1;
+    EXPECT_EQ("2001#db8##10_8000_3_12_-1", CRecord::MakeKey(param));
+}
