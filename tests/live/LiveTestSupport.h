@@ -2,7 +2,7 @@
 // A camera of the simulated world in the resource model, a surface that reads the barcode of every
 // picture, and users of a live stream that record what reaches them.
 
-#include "PreviewEx/Private/CRealStream.h"
+#include "PreviewEx/CRealStreamWrapper.h"
 #include "infomgr/GroupTestFixture.h"
 
 #include <rendo/VideoSurface.h>

@@ -113,13 +113,14 @@ bool CBasePreview::StartPreview(void* pWindow)
     tagRealStreamParam param;
     guard.Release();
     const bool bParam = GetRealStreamParam(param);
+    const std::string strDeviceName = GetDeviceName();
     KOLT_Guard again(m_mutex);
     if (!bParam)
     {
         SetLastError(SOURCE_SELF, CODE_UNKNOWN);
         return false;
     }
-    m_strDeviceName = param.strAddress;
+    m_strDeviceName = strDeviceName;
     m_iLogChannel = param.iChannel;
     bool bAttached = false;
     m_wrapper.Attach(&bAttached, this, param);
@@ -567,6 +568,19 @@ int CPreviewStream::GetUserID()
 int CPreviewStream::GetChannelNo()
 {
     return ChannelNoOfCamera(GetStream());
+}
+
+std::string CPreviewStream::GetDeviceName()
+{
+    try
+    {
+        const auto pDevice = GetStream()->GetChannel()->GetDeviceData();
+        return pDevice ? std::string(pDevice->Name) : std::string();
+    }
+    catch (const CHandleException&)
+    {
+        return std::string();
+    }
 }
 
 bool CPreviewStream::GetRecordParam(tagRecordParam& param)

@@ -85,6 +85,8 @@ public:
     virtual int GetChannelNo() = 0;
     virtual bool GetCaptureParam(tagCaptureParam& param) = 0;
     virtual bool GetRecordParam(tagRecordParam& param) = 0;
+    // The name of the camera's device for log lines; empty when there is none to name.
+    virtual std::string GetDeviceName() { return std::string(); }
     virtual bool CheckSource() { return true; }
     // Whether the logged-in operator holds a right on the camera's device; a raw channel has none to ask.
     virtual bool HasRight(int) { return true; }
@@ -165,6 +167,7 @@ public:
     int GetChannelNo() override;
     bool GetCaptureParam(tagCaptureParam& param) override;
     bool GetRecordParam(tagRecordParam& param) override;
+    std::string GetDeviceName() override;
     bool CheckSource() override;
     bool HasRight(int iRight) override;
     void Update() override;
