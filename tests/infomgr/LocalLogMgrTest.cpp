@@ -449,8 +449,9 @@ TEST(CLocalLogWriterKillTest, RowsCommittedBeforeAKillStayInOrder)
     std::vector<std::string> vecContents;
     std::string strIntegrity;
     {
+        // Opened for writing, as the next start would: a kill inside a batch leaves a journal to roll back.
         CSQLite3Database db;
-        db.OpenReadOnly(strFolder + "/NetSys.db");
+        db.Open(strFolder + "/NetSys.db");
         {
             CSQLite3Recordset rs;
             db.Query("PRAGMA integrity_check;", rs);
