@@ -44,11 +44,7 @@ protected:
     void SetUp() override
     {
         CLiveFixture::SetUp();
-        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Users().Init();
-        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
-        ASSERT_NE(nullptr, Users().AddUser("operator", "pw", 2));
-        ASSERT_TRUE(Users().Login("root", "pw"));
+        ASSERT_NO_FATAL_FAILURE(SignInRootBesideAnOperator());
     }
     void TearDown() override
     {

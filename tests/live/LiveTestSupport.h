@@ -2,6 +2,8 @@
 // A camera of the simulated world in the resource model, a surface that reads the barcode of every
 // picture, and users of a live stream that record what reaches them.
 
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CRealStreamWrapper.h"
 #include "infomgr/GroupTestFixture.h"
 
@@ -9,6 +11,8 @@
 #include <vxstream/TestPattern.h>
 
 #include <QImage>
+
+#include <sodium.h>
 
 #include <atomic>
 #include <mutex>
@@ -95,6 +99,18 @@ protected:
         ASSERT_FALSE(m_hGroup.IsEmpty());
         m_hStream = m_hGroup->AddStream(ChannelsOf(m_hDevice)[0], APPEND);
         ASSERT_FALSE(m_hStream.IsEmpty());
+    }
+
+    // "root" signed in with "operator" (level 2) beside it, password "pw" each; call with
+    // ASSERT_NO_FATAL_FAILURE from SetUp. Hashing stays cheap until the test resets the limits.
+    static void SignInRootBesideAnOperator()
+    {
+        Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+        users.Init();
+        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
+        ASSERT_NE(nullptr, users.AddUser("operator", "pw", 2));
+        ASSERT_TRUE(users.Login("root", "pw"));
     }
 
     // The record a preview of channel 1 builds: the device's login, the sub stream.

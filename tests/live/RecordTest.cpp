@@ -54,12 +54,7 @@ protected:
     void SetUp() override
     {
         CLiveFixture::SetUp();
-        CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
-        users.Init();
-        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
-        ASSERT_NE(nullptr, users.AddUser("operator", "pw", 2));
-        ASSERT_TRUE(users.Login("root", "pw"));
+        ASSERT_NO_FATAL_FAILURE(SignInRootBesideAnOperator());
         CSystemParamMgr& params = *CSingleton<CSystemParamMgr>::GetInstance();
         params.Init();
         m_strVideo = m_strAppDir + "/Video/";
