@@ -227,4 +227,5 @@ TEST_F(WorkStateTest, DumpStateListsCyclesAndReferences)
                   "\nCycline time and windows: 30,0,1\n" + "Stream work state: \nStream LSH: " +
                   std::to_string(Key(m_hFirst)) + ", Preview, reference: 2\n",
               Keeper()->DumpState());
+    EXPECT_EQ(Keeper()->DumpState(), Keeper()->GetStateText());
 }

@@ -60,6 +60,8 @@ public:
     bool IsSMSInUse(int32_t iSMSLSH) const;
 
     std::string DumpState() const;
+    // The shell's name for the same text (taken when an exception leaves the event loop).
+    std::string GetStateText() const { return DumpState(); }
 
 private:
     struct CWindowEntry
