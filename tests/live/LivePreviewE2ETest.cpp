@@ -121,3 +121,62 @@ TEST_F(LivePreviewE2E, StartWithoutSourceAndCaptureWhileStoppedAreRefused)
     EXPECT_EQ(MakeErrorCode64(4, 0, 1), preview.GetLastError());
     EXPECT_FALSE(preview.Play(false));
 }
+
+TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
+{
+    CBarcodeSurface surface;
+    CPreviewStream preview;
+    preview.SetStream(m_hStream);
+    ASSERT_TRUE(preview.StartPreview(surface.Window()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5; }, 5000));
+    tagRealStreamParam param;
+    ASSERT_TRUE(preview.GetRealStreamParam(param));
+    CRecordingUser user; // a second user of the same source sees the blocks as they come
+    CRealStreamWrapper wrapper;
+    bool bAttached = false;
+    wrapper.Attach(&bAttached, &user, param);
+    ASSERT_TRUE(bAttached);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 3; }, 5000));
+    const auto shownSince = [&](size_t from)
+    {
+        std::vector<int> barcodes = surface.Barcodes();
+        barcodes.erase(barcodes.begin(), barcodes.begin() + static_cast<std::ptrdiff_t>(from));
+        return barcodes;
+    };
+
+    // Blocks cut into pieces by the device still make whole pictures, in order.
+    QuadrelSim::SetLiveSplit(5);
+    size_t from = surface.Count();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > from + 25; }, 5000));
+    EXPECT_TRUE(Rising(shownSince(from)));
+    QuadrelSim::SetLiveSplit(1);
+
+    // A new head reaches every user of the source once; the picture goes on.
+    const auto heads = [&]
+    {
+        const auto blocks = user.Blocks();
+        return std::count_if(blocks.begin(), blocks.end(), [](const auto& b) { return b.first == 1; });
+    };
+    const auto headsBefore = heads();
+    EXPECT_FALSE(QuadrelSim::ChangeLiveHead(m_iWorldDevice + 100));
+    EXPECT_TRUE(QuadrelSim::ChangeLiveHead(m_iWorldDevice));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heads() == headsBefore + 1; }, 5000));
+    from = surface.Count();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > from + 10; }, 5000));
+    EXPECT_EQ(headsBefore + 1, heads());
+
+    // A stalled device sends nothing and nothing is shown; released well inside the reconnect
+    // time, the same stream goes on without a new connection.
+    QuadrelSim::StallLive(true);
+    QTest::qWait(300); // what the player already holds is shown first
+    const size_t stalledShown = surface.Count();
+    const size_t stalledBlocks = user.Blocks().size();
+    QTest::qWait(500);
+    EXPECT_EQ(stalledShown, surface.Count());
+    EXPECT_EQ(stalledBlocks, user.Blocks().size());
+    QuadrelSim::StallLive(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > stalledShown + 10; }, 5000));
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
+    wrapper.Detach(&user);
+    preview.StopPreview();
+}

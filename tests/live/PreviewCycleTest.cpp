@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using namespace Vexmira;
@@ -103,5 +104,18 @@ TEST_F(PreviewCycleTest, GroupThatFitsIsShownOnceAndAWindowStaysEmpty)
     QTest::qWait(300);
     EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_RealPlay_V30")); // no further switch
     EXPECT_EQ((std::vector<int>{0, 1, -1}), Shown(3));
+    cycle.Stop();
+}
+
+TEST_F(PreviewCycleTest, PagesTurnByThemselvesOnceTheIntervalHasPassed)
+{
+    CPreviewStreamCycle cycle;
+    ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 20));
+    ASSERT_TRUE(cycle.Start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
+    const auto firstPage = std::chrono::steady_clock::now();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, 26000));
+    const auto waited = std::chrono::steady_clock::now() - firstPage;
+    EXPECT_GE(waited, std::chrono::milliseconds(19000)); // not before the interval
     cycle.Stop();
 }

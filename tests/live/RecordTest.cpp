@@ -3,6 +3,7 @@
 
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "LiveTestSupport.h"
@@ -64,8 +65,27 @@ protected:
     void TearDown() override
     {
         Stowen_SetRecordCutBytes(0);
+        Stowen_SetFreeBytes(0);
         CPasswordHash::ResetLimits();
         CLiveFixture::TearDown();
+    }
+
+    // Previews the camera and records 30 s of world time (at ten times speed) cut at 300 KiB;
+    // the preview keeps running.
+    void RecordThirtyWorldSeconds(CPreviewStream& preview, CBarcodeSurface& surface)
+    {
+        Stowen_SetRecordCutBytes(300 * 1024);
+        preview.SetStream(m_hStream);
+        ASSERT_TRUE(preview.StartPreview(surface.Window()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+        ASSERT_TRUE(preview.StartRecord());
+        EXPECT_TRUE(preview.IsRecording());
+        QuadrelSim::SetClockScale(10);
+        const int64_t start = QuadrelSim::Now();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 30000; }, 20000));
+        QuadrelSim::SetClockScale(1);
+        preview.StopRecord();
+        EXPECT_FALSE(preview.IsRecording());
     }
 
     std::string m_strVideo;
@@ -73,21 +93,10 @@ protected:
 
 TEST_F(RecordTest, ThirtySecondsCutIntoPlayableFilesWithClipRowsAndThumbnails)
 {
-    Stowen_SetRecordCutBytes(300 * 1024);
     CBarcodeSurface surface;
     CPreviewStream preview;
     CClipLog clips(preview);
-    preview.SetStream(m_hStream);
-    ASSERT_TRUE(preview.StartPreview(surface.Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
-    ASSERT_TRUE(preview.StartRecord());
-    EXPECT_TRUE(preview.IsRecording());
-    QuadrelSim::SetClockScale(10);
-    const int64_t start = QuadrelSim::Now();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 30000; }, 20000));
-    QuadrelSim::SetClockScale(1);
-    preview.StopRecord();
-    EXPECT_FALSE(preview.IsRecording());
+    ASSERT_NO_FATAL_FAILURE(RecordThirtyWorldSeconds(preview, surface));
     const auto rows = clips.Clips();
     ASSERT_GE(rows.size(), 2u);
     for (const CLIPFILE_DATA& row : rows)
@@ -137,4 +146,28 @@ TEST_F(RecordTest, KeyKeepsHashForEveryColonOfAnIpv6Address)
     param.iStreamLSH = 12;
     param.iSMSLSH = -1;
     EXPECT_EQ("2001#db8##10_8000_3_12_-1", CRecord::MakeKey(param));
+}
+
+TEST_F(RecordTest, ShortOfSpaceTheOldestRecordedFileGoesWithItsClipRow)
+{
+    Stowen_SetFreeBytes(1024ull * 1024 * 1024); // below the 2 GiB the recorder keeps free
+    CBarcodeSurface surface;
+    CPreviewStream preview;
+    CClipLog clips(preview);
+    ASSERT_NO_FATAL_FAILURE(RecordThirtyWorldSeconds(preview, surface));
+    preview.StopPreview();
+    const auto rows = clips.Clips();
+    ASSERT_GE(rows.size(), 3u);
+    size_t dropped = 0;
+    for (const CLIPFILE_DATA& row : rows)
+    {
+        SCOPED_TRACE(row.FilePath);
+        CLIPFILE_DATA stored;
+        const bool kept = std::filesystem::exists(row.FilePath);
+        // A file the recorder dropped has no row left; a kept one keeps its row.
+        EXPECT_EQ(kept, CFileMgr::GetInstance()->GetClipFileByLSH(stored, row.LSH));
+        dropped += kept ? 0 : 1;
+    }
+    EXPECT_GE(dropped, 1u);
+    EXPECT_TRUE(std::filesystem::exists(rows.back().FilePath)); // the newest file stays
 }

@@ -223,14 +223,23 @@ void CStowenStore::DropOldestWhileShort()
                 return;
             free = static_cast<uint64_t>(st.f_bavail) * st.f_frsize;
         }
-        if (free >= MIN_FREE_BYTES || m_lstOwnFiles.empty())
+        if (free >= MIN_FREE_BYTES)
             return;
-        const QString oldest = m_lstOwnFiles.front();
-        m_lstOwnFiles.pop_front();
-        // Only a finished file of this store, inside its folder.
-        const bool open = std::any_of(m_mapRecords.begin(), m_mapRecords.end(),
-                                      [&oldest](const auto& entry) { return entry.second.path == oldest; });
-        if (open || !QDir::cleanPath(oldest).startsWith(m_strVideoRoot + '/'))
+        // The oldest finished file of this store: a file still written stays in the list (a record
+        // being cut still names the file it has just closed, which is finished).
+        const auto finished =
+            std::find_if(m_lstOwnFiles.begin(), m_lstOwnFiles.end(),
+                         [this](const QString& path)
+                         {
+                             return std::none_of(m_mapRecords.begin(), m_mapRecords.end(),
+                                                 [&path](const auto& entry)
+                                                 { return entry.second.file && entry.second.path == path; });
+                         });
+        if (finished == m_lstOwnFiles.end())
+            return;
+        const QString oldest = *finished;
+        m_lstOwnFiles.erase(finished);
+        if (!QDir::cleanPath(oldest).startsWith(m_strVideoRoot + '/'))
             continue;
         if (QFile::remove(oldest))
             Post(STOWEN_MSG_FILE_DROPPED, oldest.toStdString(), nullptr);
