@@ -214,7 +214,8 @@ TEST_F(CModuleLoadTest, StartsOnceAndShutsDownInReverse)
     EXPECT_EQ("1 1 1 1 1 2", Counts());
     ASSERT_NE(nullptr, Mgr<CSystemParamMgr>()->GetSystemParam());
 
-    EXPECT_EQ(0, FiniModule());
+    // The device SDK's clean-up succeeds.
+    EXPECT_EQ(1, FiniModule());
     EXPECT_FALSE(Mgr<CLocalLogMgr>()->IsRunning());
     EXPECT_EQ("0 0 0 0 0 0", Counts());
     EXPECT_EQ(nullptr, Mgr<CSystemParamMgr>()->GetSystemParam());

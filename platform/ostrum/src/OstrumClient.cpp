@@ -50,6 +50,22 @@ int32_t Failed(CSimCall& call, int32_t code, int32_t* error)
 extern "C"
 {
 
+    int32_t InitStreamClientLib(void)
+    {
+        CSimCall call("InitStreamClientLib", -1, false);
+        if (!call.Begin())
+            return -1;
+        return static_cast<int32_t>(call.Done(0));
+    }
+
+    int32_t FiniStreamClientLib(void)
+    {
+        CSimCall call("FiniStreamClientLib", -1, false);
+        if (!call.Begin())
+            return -1;
+        return static_cast<int32_t>(call.Done(0));
+    }
+
     MF_HANDLE MF_ClientInit(const char* address, uint16_t port)
     {
         CSimCall call("MF_ClientInit", 0, false);

@@ -1,5 +1,7 @@
 #include "CSimWorld.h"
 
+#include "CAlarmChannels.h"
+
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
 #include "CLiveHub.h"
@@ -194,6 +196,7 @@ void CSimWorld::WaitForDelivery()
 void CSimWorld::Reset(bool readFileAtInit)
 {
     CLiveHub::Instance().Reset();
+    CAlarmChannels::Instance().Reset();
     {
         Lock lock(m_mtxWorld);
         ++m_iEpoch;

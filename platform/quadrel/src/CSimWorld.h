@@ -80,6 +80,8 @@ public:
     bool IsLiveSourceUp(int deviceId, int channel, bool zeroChannel);
     // A voice talk on a login: QDR_ERR_NOT_SUPPORTED for a device without audio.
     uint32_t TalkSource(int32_t userId, int* deviceId);
+    // An alarm channel on a login: session and round trip; QDR_ERR_...
+    uint32_t AlarmSource(int32_t userId, int* deviceId);
     // The SDK device at that address and port whose account matches; QDR_ERR_...
     uint32_t DeviceAccount(const std::string& address, uint16_t port, const std::string& user,
                            const std::string& password, int* deviceId);

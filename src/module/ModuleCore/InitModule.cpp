@@ -1,9 +1,12 @@
 #include "InitModule.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
+#include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CSMSMgr.h"
 #include "InfoMgr/CStreamRefMgr.h"
+#include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
@@ -15,12 +18,23 @@
 #include "Log/LogService.h"
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CSingleton.h"
+#include "Public/Debug/DebugConfig.h"
+#include "Public/ModuleText.h"
+#include "Public/Utilities/Utilities.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 #include "WalluxBridge/CWalluxBridge.h"
+
+#include <kolt/Kolt.h>
+#include <ostrum/Ostrum.h>
+#include <quadrel/Quadrel.h>
+
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 namespace Vexmira
 {
@@ -55,7 +69,9 @@ const CModuleStep kSteps[] = {
     {"system parameters", [] { Get<CSystemParamMgr>()->Init(); }, [] { Get<CSystemParamMgr>()->Release(); },
      true},
     {"users", [] { Get<CUserMgr>()->Init(); }, [] { Get<CUserMgr>()->Clear(); }, true},
+    {"arming", [] { Get<CAlarmMgr>()->Init(); }, [] { Get<CAlarmMgr>()->Fini(); }, true},
     {"local log", [] { Get<CLocalLogMgr>()->Init(); }, [] { Get<CLocalLogMgr>()->Release(); }, true},
+    {"device exceptions", [] { Get<CExceptionMgr>()->Start(); }, [] { Get<CExceptionMgr>()->Stop(); }, true},
     // Stopping saves the run state: after a failed load it would overwrite the saved one.
     {"run state", [] { Get<CWorkStateMgr>()->Start(); }, [] { Get<CWorkStateMgr>()->Stop(); }, false},
     {"time synchronisation", [] { Get<CSyncTimeMgr>()->Start(); }, [] { Get<CSyncTimeMgr>()->Stop(); }, true},
@@ -64,6 +80,71 @@ constexpr std::size_t STEP_COUNT = std::size(kSteps);
 
 // Set by a completed InitModule; only touched on the GUI thread.
 bool g_bModuleStarted = false;
+// What InitModule started of the device SDK and the stream-media client, so that each is finished
+// exactly once.
+bool g_bSdkStarted = false;
+bool g_bStreamClientStarted = false;
+
+// The application folder the tests give, else the executable's.
+std::string AppDir()
+{
+    return ApplicationDirectory.empty() ? GetExeDir() : ApplicationDirectory;
+}
+
+void StartSdk(int iSdkLogLevel)
+{
+    if (!QDR_Init())
+        throw std::logic_error("Inital netsdk failed!");
+    g_bSdkStarted = true;
+    if (InitStreamClientLib() == -1)
+        throw std::logic_error("Initial stream clinet failed!");
+    g_bStreamClientStarted = true;
+    const std::string strLogDir = AppDir() + "log/quadrel/";
+    MakeDirRecursive(strLogDir.c_str());
+    QDR_SetLogToFile(static_cast<uint32_t>(iSdkLogLevel), strLogDir.c_str(), QDR_TRUE);
+}
+
+void ReportSqlite()
+{
+    // One connection per database file is shared by every thread: only a thread-safe build will do.
+    KOLT_OutputDebug("[qe] sqlite3 lib version = %s\n", sqlite3_libversion());
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe] sqlite3 lib version = %s", sqlite3_libversion());
+    KOLT_OutputDebug("[qe] sqlite3 lib version number = %d\n", sqlite3_libversion_number());
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe] sqlite3 lib version number = %d",
+             sqlite3_libversion_number());
+    const char* pszThreadsafe =
+        "[qe] The following information is very important: SQLITE_THREADSAFE = %d, if the "
+        "value is not equal to 1, the client will have disastrous consequences!";
+    KOLT_OutputDebug(pszThreadsafe, sqlite3_threadsafe());
+    WriteLog(LOG_INF, __FILE__, __LINE__, pszThreadsafe, sqlite3_threadsafe());
+}
+
+// The stream-media client, then the device SDK, each only when InitModule started it. The SDK's
+// clean-up result, 0 when it was not started.
+int StopSdk()
+{
+    if (g_bStreamClientStarted)
+    {
+        g_bStreamClientStarted = false;
+        FiniStreamClientLib();
+    }
+    if (!g_bSdkStarted)
+        return 0;
+    g_bSdkStarted = false;
+    return QDR_Cleanup();
+}
+
+// The SDK's connect time-out by the system option; other values leave the SDK's own.
+void SetConnectTime()
+{
+    const CSystemParam* pParam = Get<CSystemParamMgr>()->GetSystemParam();
+    if (pParam == nullptr)
+        return;
+    static constexpr uint32_t kTimeoutMs[] = {3000, 15000, 30000};
+    const int32_t iPerformance = pParam->GetData().NetworkPerformance;
+    if (iPerformance >= 0 && iPerformance < static_cast<int32_t>(std::size(kTimeoutMs)))
+        QDR_SetConnectTime(kTimeoutMs[iPerformance], 0);
+}
 
 // Stops the first count steps, last first; with bHarmlessOnly those whose stop is not harmless are
 // passed over. With bContinue a failing stop is logged and the others still run (the start-up is
@@ -91,14 +172,17 @@ void StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
 
 } // namespace
 
-void InitModule(int /*iSdkLogLevel*/)
+void InitModule(int iSdkLogLevel)
 {
     if (g_bModuleStarted)
         return;
-    Get<CErrorHandleCenter>();
+    Get<DebugConfig>();
     std::size_t started = 0;
     try
     {
+        StartSdk(iSdkLogLevel);
+        ReportSqlite();
+        Get<CErrorHandleCenter>();
         for (; started < STEP_COUNT; ++started)
             kSteps[started].m_pfnStart();
     }
@@ -106,10 +190,12 @@ void InitModule(int /*iSdkLogLevel*/)
     {
         const bool bStopFailed = started < STEP_COUNT && kSteps[started].m_bStopIsHarmless;
         StopSteps(bStopFailed ? started + 1 : started, false, true);
+        StopSdk();
         throw;
     }
     // Bound last, released after the managers.
     Get<CWalluxBridge>();
+    SetConnectTime();
     g_bModuleStarted = true;
 }
 
@@ -118,8 +204,13 @@ int FiniModule()
     if (!g_bModuleStarted)
         return 0;
     StopSteps(STEP_COUNT, false, false);
+    if (g_bStreamClientStarted)
+    {
+        g_bStreamClientStarted = false;
+        FiniStreamClientLib();
+    }
     Get<CWalluxBridge>()->Release();
-    return 0;
+    return StopSdk();
 }
 
 void ResetModule()
@@ -129,6 +220,7 @@ void ResetModule()
     Get<CStreamRefMgr>()->Reset();
     Get<CWorkStateMgr>()->Reset();
     ForgetChannelPictureSizes();
+    StopSdk();
     g_bModuleStarted = false;
 }
 

@@ -5,13 +5,16 @@
 namespace Vexmira
 {
 
-// Starts the module layer once (on the GUI thread): the error-handling centre, then the resource
-// managers loaded from the database, the local log, the run state, time synchronisation and last the
-// TV-wall binding. A step that throws stops what started before it, and the error passes on; the
-// module counts as not started then.
+// Starts the module layer once (on the GUI thread): the device SDK with its log at that level, the
+// stream-media client, the error-handling centre, then the resource managers loaded from the
+// database, arming, the local log, the device exceptions, the run state, time synchronisation and last
+// the TV-wall binding. A step that throws stops what started before it, the SDK included, and the
+// error passes on; the module counts as not started then. The SDK or the stream-media client failing
+// to start throws std::logic_error.
 void InitModule(int iSdkLogLevel);
-// Stops what InitModule started, threads first, in the reverse order. Does nothing before a completed
-// InitModule; afterwards InitModule stays done for the rest of the process.
+// Stops what InitModule started, threads first, in the reverse order, and returns the SDK clean-up's
+// result. Does nothing and returns 0 before a completed InitModule; afterwards InitModule stays done
+// for the rest of the process.
 int FiniModule();
 // For tests: stops every step whether it ran or not, forgets what the module's singletons and caches
 // keep in memory (the run state unsaved), and lets InitModule run again. Each test then starts as a

@@ -20,6 +20,10 @@ extern "C"
         MF_ERR_NETWORK = 210,  // the server cannot be reached any more
     };
 
+    // The stream client's life time: 0, or -1 when it cannot start. Every start needs one finish.
+    int32_t InitStreamClientLib(void);
+    int32_t FiniStreamClientLib(void);
+
     // Opens a client to the server at that address (or host name) on its private port; 0 when no server
     // answers there.
     MF_HANDLE MF_ClientInit(const char* address, uint16_t port);

@@ -520,6 +520,36 @@ extern "C"
     int32_t QDR_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, QDR_BOOL needClientData,
                                   QDR_VOICEDATA_CALLBACK callback, void* user);
 
+    // ---- alarm channels, the SDK's own log and its local configuration ----------------------------
+#pragma pack(push, 1)
+    // Parameter block of the V41 alarm-channel setup.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t level; // the program arms with 3
+        uint8_t reserved[15];
+    } QDR_SETUPALARM_PARAM;
+
+    // Local configuration of the SDK itself; byte 0 chooses how device abilities are read.
+    typedef struct
+    {
+        uint8_t abilityType;
+        uint8_t reserved[511];
+    } QDR_SDK_LOCAL_CFG;
+#pragma pack(pop)
+
+    // Opens the alarm channel of a login: the device's alarms reach the message callback while one is
+    // open. Handle >= 0 or -1 (QDR_ERR_USER_NOT_EXIST, QDR_ERR_CONNECT, QDR_ERR_TIMEOUT, QDR_ERR_NOT_INIT).
+    int32_t QDR_SetupAlarmChan_V30(int32_t userId);
+    // The same with a parameter block; null: QDR_ERR_PARAMETER.
+    int32_t QDR_SetupAlarmChan_V41(int32_t userId, const QDR_SETUPALARM_PARAM* param);
+    // QDR_ERR_PARAMETER for a handle that is not open.
+    QDR_BOOL QDR_CloseAlarmChan_V30(int32_t alarmHandle);
+    // Level 0 turns the log off; the folder must exist (QDR_ERR_PARAMETER otherwise).
+    QDR_BOOL QDR_SetLogToFile(uint32_t logLevel, const char* logDir, QDR_BOOL autoDelete);
+    // Null: QDR_ERR_PARAMETER.
+    QDR_BOOL QDR_SetSDKLocalConfig(const QDR_SDK_LOCAL_CFG* config);
+
 #ifdef __cplusplus
 } // extern "C"
 
@@ -612,4 +642,7 @@ static_assert(offsetof(QDR_PICTURE_ABILITY, entries) == 8);
 static_assert(sizeof(QDR_CLIENTINFO) == 16);
 static_assert(sizeof(QDR_CRUISE_RET) == 128);
 static_assert(sizeof(QDR_POINT_FRAME) == 20);
+static_assert(sizeof(QDR_SETUPALARM_PARAM) == 20);
+static_assert(offsetof(QDR_SETUPALARM_PARAM, level) == 4);
+static_assert(sizeof(QDR_SDK_LOCAL_CFG) == 512);
 #endif

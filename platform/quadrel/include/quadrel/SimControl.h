@@ -230,4 +230,17 @@ int LiveViewerCount();
 bool SetPtzSupported(int deviceId, bool supported); // default: every device has PTZ
 int VoiceTalkCount();
 
+// ---- alarm channels, the SDK's log and local configuration -----------------------------------
+int AlarmChannelCount();                    // open alarm channels of live logins
+bool IsAlarmChannelOpen(int32_t userId);    // the login has an open alarm channel
+std::vector<uint8_t> LastAlarmSetupBlock(); // the V41 block of the last setup; empty after a V30 one
+struct SdkLogSetting
+{
+    uint32_t level = 0;
+    std::string folder; // empty until QDR_SetLogToFile succeeded
+    bool autoDelete = false;
+};
+SdkLogSetting SdkLog();
+std::vector<uint8_t> SdkLocalConfig(); // the last block set; empty until one was
+
 } // namespace QuadrelSim

@@ -2,9 +2,258 @@
 
 #include "CAlarmCenter.h"
 #include "CAlarmMgrMessageListener.h"
+#include "DataProcess/CAlarmGuardDataProcess.h"
+#include "InfoMgr/DecoderMgr/CDecoder.h"
+#include "InfoMgr/DecoderMgr/CDecoderMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
+
+#include <vector>
 
 namespace Vexmira
 {
+
+namespace
+{
+
+// The arming row of a resource: its key in its own column, -1 in the other two.
+ALARM_GUARD_DATA RowOf(const CDevice& device)
+{
+    ALARM_GUARD_DATA row;
+    row.DeviceLSH = device.GetInfo()->LSH;
+    return row;
+}
+
+ALARM_GUARD_DATA RowOf(const CNVR& nvr)
+{
+    ALARM_GUARD_DATA row;
+    row.NVRLSH = nvr.GetInfo()->LSH;
+    return row;
+}
+
+ALARM_GUARD_DATA RowOf(const CDecoder& decoder)
+{
+    ALARM_GUARD_DATA row;
+    row.DecoderLSH = decoder.GetInfo()->LSH;
+    return row;
+}
+
+int32_t KeyOf(const ALARM_GUARD_DATA& row, const CDevice*)
+{
+    return row.DeviceLSH;
+}
+
+int32_t KeyOf(const ALARM_GUARD_DATA& row, const CNVR*)
+{
+    return row.NVRLSH;
+}
+
+int32_t KeyOf(const ALARM_GUARD_DATA& row, const CDecoder*)
+{
+    return row.DecoderLSH;
+}
+
+// The resource's key; throws CHandleException when it has gone.
+template <typename Resource> int32_t KeyOf(const CHandle<Resource>& hResource)
+{
+    return hResource->GetInfo()->LSH;
+}
+
+// Whether the signed-in user may arm or disarm the resource; a refusal is left as the last error.
+template <typename Resource> bool MayArm(CAlarmMgr& mgr, int iRight, int iTarget)
+{
+    if (CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, iTarget))
+        return true;
+    mgr.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_NO_USER_RIGHT);
+    return false;
+}
+
+template <typename Resource>
+CHandle<CResourceGuard<Resource>> Arm(CAlarmMgr& mgr, CGuardTable<Resource>& table,
+                                      const CHandle<Resource>& hResource, int iRight, bool bPerResource)
+{
+    try
+    {
+        const int32_t iKey = KeyOf(hResource);
+        if (!MayArm<Resource>(mgr, iRight, bPerResource ? iKey : -1))
+            return {};
+        bool bCreated = false;
+        CHandle<CResourceGuard<Resource>> hGuard = table.FindOrCreate(iKey, hResource, bCreated);
+        if (bCreated)
+            CAlarmGuardDataProcess::Insert(RowOf(*hResource.Pin()));
+        hGuard->OnGuard();
+        return hGuard;
+    }
+    catch (const CHandleException&)
+    {
+        return {};
+    }
+}
+
+template <typename Resource>
+bool Disarm(CAlarmMgr& mgr, CGuardTable<Resource>& table, const CHandle<Resource>& hResource, int iRight,
+            bool bPerResource)
+{
+    try
+    {
+        const int32_t iKey = KeyOf(hResource);
+        if (!MayArm<Resource>(mgr, iRight, bPerResource ? iKey : -1))
+            return false;
+        if (table.Remove(iKey))
+            CAlarmGuardDataProcess::Delete(RowOf(*hResource.Pin()));
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+// At start-up: a guard for every resource with a row, armed when it is logged in already.
+template <typename Resource>
+void Rearm(CGuardTable<Resource>& table, const std::vector<CHandle<Resource>>& vecResources,
+           const std::vector<ALARM_GUARD_DATA>& vecRows)
+{
+    for (const CHandle<Resource>& hResource : vecResources)
+    {
+        try
+        {
+            const int32_t iKey = KeyOf(hResource);
+            for (const ALARM_GUARD_DATA& row : vecRows)
+            {
+                if (KeyOf(row, static_cast<const Resource*>(nullptr)) != iKey)
+                    continue;
+                bool bCreated = false;
+                table.FindOrCreate(iKey, hResource, bCreated)->OnGuard();
+                break;
+            }
+        }
+        catch (const CHandleException&)
+        {
+            // Removed meanwhile: nothing to arm.
+        }
+    }
+}
+
+template <typename Resource>
+bool IsArmed(const CGuardTable<Resource>& table, const CHandle<Resource>& hResource)
+{
+    try
+    {
+        return table.Contains(KeyOf(hResource));
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+template <typename Resource>
+CHandle<CResourceGuard<Resource>> Find(const CGuardTable<Resource>& table, const CHandle<Resource>& hResource)
+{
+    try
+    {
+        return table.Find(KeyOf(hResource));
+    }
+    catch (const CHandleException&)
+    {
+        return {};
+    }
+}
+
+template <typename Resource> void Drop(CGuardTable<Resource>& table, const CHandle<Resource>& hResource)
+{
+    try
+    {
+        table.Remove(KeyOf(hResource));
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+} // namespace
+
+void CAlarmMgr::Init()
+{
+    std::vector<ALARM_GUARD_DATA> vecRows;
+    CAlarmGuardDataProcess::SelectAll(vecRows);
+    std::vector<CHandle<CDevice>> vecDevices;
+    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
+    Rearm(m_deviceGuards, vecDevices, vecRows);
+    std::vector<CHandle<CNVR>> vecNVRs;
+    CSingleton<CNVRMgr>::GetInstance()->GetNVRs(vecNVRs);
+    Rearm(m_nvrGuards, vecNVRs, vecRows);
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(vecDecoders);
+    Rearm(m_decoderGuards, vecDecoders, vecRows);
+}
+
+void CAlarmMgr::Fini()
+{
+    m_deviceGuards.RemoveAll();
+    m_nvrGuards.RemoveAll();
+    m_decoderGuards.RemoveAll();
+}
+
+bool CAlarmMgr::IsDeviceArmed(const CHandle<CDevice>& hDevice) const
+{
+    return IsArmed(m_deviceGuards, hDevice);
+}
+
+bool CAlarmMgr::IsNVRArmed(const CHandle<CNVR>& hNVR) const
+{
+    return IsArmed(m_nvrGuards, hNVR);
+}
+
+bool CAlarmMgr::IsDecoderArmed(const CHandle<CDecoder>& hDecoder) const
+{
+    return IsArmed(m_decoderGuards, hDecoder);
+}
+
+CHandle<CDeviceGuard> CAlarmMgr::ArmDevice(const CHandle<CDevice>& hDevice)
+{
+    return Arm(*this, m_deviceGuards, hDevice, RIGHT_ARM_DEVICE, true);
+}
+
+CHandle<CNVRGuard> CAlarmMgr::ArmNVR(const CHandle<CNVR>& hNVR)
+{
+    return Arm(*this, m_nvrGuards, hNVR, RIGHT_ARM_NVR, false);
+}
+
+CHandle<CDecoderGuard> CAlarmMgr::ArmDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    return Arm(*this, m_decoderGuards, hDecoder, RIGHT_ARM_DECODER, false);
+}
+
+bool CAlarmMgr::DisarmDevice(const CHandle<CDevice>& hDevice)
+{
+    return Disarm(*this, m_deviceGuards, hDevice, RIGHT_ARM_DEVICE, true);
+}
+
+bool CAlarmMgr::DisarmNVR(const CHandle<CNVR>& hNVR)
+{
+    return Disarm(*this, m_nvrGuards, hNVR, RIGHT_ARM_NVR, false);
+}
+
+bool CAlarmMgr::DisarmDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    return Disarm(*this, m_decoderGuards, hDecoder, RIGHT_ARM_DECODER, false);
+}
+
+CHandle<CDeviceGuard> CAlarmMgr::FindDeviceGuard(const CHandle<CDevice>& hDevice) const
+{
+    return Find(m_deviceGuards, hDevice);
+}
+
+CHandle<CNVRGuard> CAlarmMgr::FindNVRGuard(const CHandle<CNVR>& hNVR) const
+{
+    return Find(m_nvrGuards, hNVR);
+}
 
 void CAlarmMgr::SetMessageListener(CAlarmMgrMessageListener* pListener)
 {
@@ -36,8 +285,14 @@ void CAlarmMgr::RemoveAlarmListener(CAlarmListener* pListener)
     CSingleton<CAlarmCenter>::GetInstance()->RemoveListener(pListener);
 }
 
-void CAlarmMgr::RemoveDeviceGuard(const CHandle<CDevice>& /*hDevice*/) {}
+void CAlarmMgr::RemoveDeviceGuard(const CHandle<CDevice>& hDevice)
+{
+    Drop(m_deviceGuards, hDevice);
+}
 
-void CAlarmMgr::RemoveDecoderGuard(const CHandle<CDecoder>& /*hDecoder*/) {}
+void CAlarmMgr::RemoveDecoderGuard(const CHandle<CDecoder>& hDecoder)
+{
+    Drop(m_decoderGuards, hDecoder);
+}
 
 } // namespace Vexmira

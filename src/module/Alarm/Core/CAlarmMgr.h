@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CGuardTable.h"
+#include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -12,16 +14,50 @@ namespace Vexmira
 
 class CAlarmListener;
 class CAlarmMgrMessageListener;
-class CDecoder;
-class CDevice;
-template <typename T> class CHandle;
 
-// The process-wide entry of the alarm core; here its message-listener part.
-class CAlarmMgr : private CNoncopyable
+// The process-wide entry of arming: one guard per armed device, NVR and decoder, remembered in the
+// arming table so that the next start arms the same ones; the listener registry of the alarm centre
+// and the one listener of the alarm core's notices.
+class CAlarmMgr : private CNoncopyable, public CThreadErrorCode<CAlarmMgr>
 {
     friend class CSingleton<CAlarmMgr>;
 
 public:
+    // Client rights that arming and disarming need: per device, and for all NVRs or decoders.
+    enum ArmingRight : int
+    {
+        RIGHT_ARM_DEVICE = 100,
+        RIGHT_ARM_NVR = 300,
+        RIGHT_ARM_DECODER = 304,
+    };
+
+    // Makes a guard for every device, NVR and decoder the arming table names and arms it (a resource
+    // not yet logged in arms at its login). Rows of resources that are gone stay. Database failures
+    // pass on as CError.
+    void Init();
+    // Lets every guard go and closes their channels; the arming table stays as it is.
+    void Fini();
+
+    bool IsDeviceArmed(const CHandle<CDevice>& hDevice) const;
+    bool IsNVRArmed(const CHandle<CNVR>& hNVR) const;
+    bool IsDecoderArmed(const CHandle<CDecoder>& hDecoder) const;
+
+    // Finds or makes the resource's guard (a new one gets its arming row) and arms it. Empty for an
+    // empty or removed resource, and, with the last error ERR_NO_USER_RIGHT, when the signed-in user
+    // lacks the right: then nothing changes. Dropping the handle leaves the guard armed.
+    CHandle<CDeviceGuard> ArmDevice(const CHandle<CDevice>& hDevice);
+    CHandle<CNVRGuard> ArmNVR(const CHandle<CNVR>& hNVR);
+    CHandle<CDecoderGuard> ArmDecoder(const CHandle<CDecoder>& hDecoder);
+    // Lets the resource's guard go and deletes its arming row. False, changing nothing, for an empty
+    // or removed resource and (last error ERR_NO_USER_RIGHT) without the right.
+    bool DisarmDevice(const CHandle<CDevice>& hDevice);
+    bool DisarmNVR(const CHandle<CNVR>& hNVR);
+    bool DisarmDecoder(const CHandle<CDecoder>& hDecoder);
+
+    // The resource's guard; empty when it is not armed.
+    CHandle<CDeviceGuard> FindDeviceGuard(const CHandle<CDevice>& hDevice) const;
+    CHandle<CNVRGuard> FindNVRGuard(const CHandle<CNVR>& hNVR) const;
+
     // Replaces the registered listener (null stops all delivery). The listener is not owned: its owner
     // registers null before it goes.
     void SetMessageListener(CAlarmMgrMessageListener* pListener);
@@ -33,14 +69,17 @@ public:
     void AddAlarmListener(CAlarmListener* pListener);
     void RemoveAlarmListener(CAlarmListener* pListener);
 
-    // Drop the arming guard of a device or decoder that is being deleted. No guards exist yet, so
-    // there is nothing to drop; deleting the device or decoder removes its arming row.
+    // Drop the guard of a device or decoder that is being deleted; deleting it removes its arming row.
     void RemoveDeviceGuard(const CHandle<CDevice>& hDevice);
     void RemoveDecoderGuard(const CHandle<CDecoder>& hDecoder);
 
 private:
     CAlarmMgr() = default;
     ~CAlarmMgr() = default;
+
+    CGuardTable<CDevice> m_deviceGuards;
+    CGuardTable<CNVR> m_nvrGuards;
+    CGuardTable<CDecoder> m_decoderGuards;
 
     CAlarmMgrMessageListener* m_pMessageListener = nullptr;
     KOLT_Mutex m_mtxListener;
