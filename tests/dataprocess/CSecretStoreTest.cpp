@@ -391,3 +391,31 @@ TEST_F(CSecretStoreTest, FilesAreNeverMadeOutsideAnAbsoluteApplicationFolder)
 }
 
 } // namespace
+
+TEST_F(CSecretStoreTest, ReadBatchesOpenValuesAndNestAcrossAForget)
+{
+    std::string sealed;
+    ASSERT_TRUE(CSecretStore::Encrypt("one", sealed));
+    std::string clear;
+    {
+        const CSecretStore::CReadBatch outer;
+        ASSERT_TRUE(CSecretStore::Decrypt(sealed, clear));
+        EXPECT_EQ("one", clear);
+        {
+            const CSecretStore::CReadBatch inner;
+            CSecretStore::Forget(); // the key is read from its file again, inside the batch
+            ASSERT_TRUE(CSecretStore::Decrypt(sealed, clear));
+            EXPECT_EQ("one", clear);
+        }
+        std::string other;
+        ASSERT_TRUE(CSecretStore::Encrypt("two", other));
+        ASSERT_TRUE(CSecretStore::Decrypt(other, clear));
+        EXPECT_EQ("two", clear);
+    }
+    // Once the last batch is over, each value opens on its own as before.
+    ASSERT_TRUE(CSecretStore::Decrypt(sealed, clear));
+    EXPECT_EQ("one", clear);
+    CSecretStore::Forget();
+    ASSERT_TRUE(CSecretStore::Decrypt(sealed, clear));
+    EXPECT_EQ("one", clear);
+}

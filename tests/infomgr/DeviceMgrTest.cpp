@@ -500,3 +500,37 @@ TEST_F(CDeviceFixture, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
     EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
     CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }
+
+TEST_F(CDeviceFixture, StartUpGivesEachDeviceItsOwnChannelsAndPresets)
+{
+    AddWorld(EncoderSetup("192.0.2.10"));
+    QuadrelSim::DeviceSetup second = EncoderSetup("192.0.2.11");
+    second.serial = "ENC-0002";
+    second.analogCount = 2;
+    AddWorld(second);
+    CHandle<CDevice> hFirst = AddByAddress("first", "192.0.2.10");
+    CHandle<CDevice> hSecond = AddByAddress("second", "192.0.2.11");
+    CHandle<CDevice> hEmpty = AddByAddress("never logged in", "192.0.2.12");
+    ASSERT_TRUE(hFirst->Login());
+    ASSERT_TRUE(hSecond->Login());
+    ASSERT_TRUE(hFirst->GetChannelByNo(2)->SetPresetName("door", 3));
+    ASSERT_TRUE(hSecond->GetChannelByNo(2)->SetPresetName("gate", 3));
+    const int32_t iFirst = hFirst->GetInfo()->LSH;
+    const int32_t iSecond = hSecond->GetInfo()->LSH;
+    const int32_t iEmpty = hEmpty->GetInfo()->LSH;
+    const std::vector<std::string> vecFirst = Describe(hFirst);
+    const std::vector<std::string> vecSecond = Describe(hSecond);
+
+    Manager()->Clear();
+    Manager()->Init();
+
+    const CHandle<CDevice> hFirstLoaded = Manager()->GetDeviceByLSH(iFirst);
+    const CHandle<CDevice> hSecondLoaded = Manager()->GetDeviceByLSH(iSecond);
+    EXPECT_EQ(vecFirst, Describe(hFirstLoaded));
+    EXPECT_EQ(vecSecond, Describe(hSecondLoaded));
+    EXPECT_TRUE(Describe(Manager()->GetDeviceByLSH(iEmpty)).empty());
+    EXPECT_EQ("door", hFirstLoaded->GetChannelByNo(2)->GetPresetName(3));
+    EXPECT_EQ("gate", hSecondLoaded->GetChannelByNo(2)->GetPresetName(3));
+    EXPECT_EQ("", hFirstLoaded->GetChannelByNo(1)->GetPresetName(3)); // a channel without preset rows
+    EXPECT_EQ("", hFirstLoaded->GetChannelByNo(2)->GetPresetName(4));
+}

@@ -220,6 +220,78 @@ TEST_F(CLocalLogMgrTest, ReleaseWritesWhatIsStillQueuedAndTextsAreCut)
                             {longComment, std::string("d'tail")}));
 }
 
+TEST_F(CLocalLogMgrTest, QueuedRowsKeepEveryFieldAndTheirTextsAsTheTablesCutThem)
+{
+    // Texts as the table's 257-byte fields keep them: cut at 256 bytes on a character boundary,
+    // up to a zero byte.
+    const std::string twoByte = "\xC3\xA9"; // one character of two bytes
+    const struct
+    {
+        std::string given;
+        std::string kept;
+    } texts[] = {
+        {std::string(300, 'c'), std::string(256, 'c')},
+        {std::string(255, 'a') + twoByte, std::string(255, 'a')},
+        {std::string(254, 'a') + twoByte + "z", std::string(254, 'a') + twoByte},
+        {std::string("ab\0cd", 5), "ab"},
+        {"", ""},
+    };
+    const int64_t firstLSH =
+        QueryValue("SELECT COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'TLog_Alarm'), 0) + 1;");
+    // Enough rows for many of the queue's blocks, a comment command among them.
+    constexpr int kRounds = 400;
+    for (int round = 0; round < kRounds; ++round)
+        for (const auto& text : texts)
+        {
+            Mgr().AddAlarmLog(5, 7, 8, 9, g_i64Now.load() + round, 3, text.given, text.given + "d", 11, true,
+                              round);
+            Mgr().AddOperationLog(4, 2, 6, g_i64Now.load(), 200 + round, text.given, 12, true, 13, true, 14);
+            Mgr().AddSystemLog(g_i64Now.load(), round, text.given, 15);
+        }
+    Mgr().UpdateAlarmLogComment("seen", static_cast<int32_t>(firstLSH)); // after its row, in one batch
+    Mgr().Release();
+
+    const int kRows = kRounds * static_cast<int>(std::size(texts));
+    ASSERT_EQ(kRows, Count("TLog_Alarm"));
+    ASSERT_EQ(kRows, Count("TLog_Operation"));
+    ASSERT_EQ(kRows, Count("TLog_System"));
+    int row = 0;
+    QueryRows("SELECT Content, Details, SnapShotFileLSH, Comment FROM TLog_Alarm ORDER BY LSH;", {},
+              [&](const CSQLite3Recordset& rs)
+              {
+                  const auto& text = texts[row % std::size(texts)];
+                  EXPECT_EQ(text.kept, rs.GetString(0)) << row;
+                  EXPECT_EQ(KeptText<257>(text.given + "d"), rs.GetString(1)) << row;
+                  EXPECT_EQ(row / static_cast<int>(std::size(texts)), rs.GetInt(2));
+                  EXPECT_EQ(row == 0 ? "seen" : "", rs.GetString(3));
+                  ++row;
+              });
+    row = 0;
+    QueryRows("SELECT Content, LogType FROM TLog_Operation ORDER BY LSH;", {},
+              [&](const CSQLite3Recordset& rs)
+              {
+                  EXPECT_EQ(texts[row % std::size(texts)].kept, rs.GetString(0)) << row;
+                  EXPECT_EQ(200 + row / static_cast<int>(std::size(texts)), rs.GetInt(1));
+                  ++row;
+              });
+    row = 0;
+    QueryRows("SELECT Content FROM TLog_System ORDER BY LSH;", {},
+              [&](const CSQLite3Recordset& rs)
+              {
+                  EXPECT_EQ(texts[row % std::size(texts)].kept, rs.GetString(0)) << row;
+                  ++row;
+              });
+    EXPECT_EQ(1, QueryValue("SELECT COUNT(*) FROM TLog_Alarm WHERE DeviceLSH = 5 AND ChannelLSH = 7 AND "
+                            "NVRLSH = 8 AND DecoderLSH = 9 AND LogType = 3 AND CurrentUserLSH = 11 AND "
+                            "IsSnapshot = 1 AND SnapShotFileLSH = 0 AND Content = ?;",
+                            {std::string(256, 'c')}));
+    EXPECT_EQ(kRows,
+              QueryValue("SELECT COUNT(*) FROM TLog_Operation WHERE DeviceLSH = 4 AND GroupLSH = 2 AND "
+                         "StreamLSH = 6 AND CurrentUserLSH = 12 AND IsSnapshot = 1 AND "
+                         "SnapShotFileLSH = 13 AND IsClip = 1 AND ClipFileLSH = 14;"));
+    EXPECT_EQ(kRows, QueryValue("SELECT COUNT(*) FROM TLog_System WHERE CurrentUserLSH = 15;"));
+}
+
 TEST_F(CLocalLogMgrTest, PurgeAfterLocalMidnightDeletesExactlyTheRowsBeforeTheCutOff)
 {
     ASSERT_TRUE(Params().GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture"));

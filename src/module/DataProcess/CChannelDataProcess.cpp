@@ -14,21 +14,39 @@ const std::vector<std::string>& CChannelDataProcess::Columns()
     return s_columns;
 }
 
+namespace
+{
+
+tagChannelData ReadChannelRow(const CSQLite3Recordset& rs)
+{
+    tagChannelData row;
+    row.LSH = rs.GetInt(0);
+    CopyFixedText(row.Name, rs.GetString(1));
+    row.DeviceLSH = rs.GetInt(2);
+    row.ChannelType = rs.GetInt(3);
+    row.ChannelNo = rs.GetInt(4);
+    CopyFixedText(row.PicturePath, rs.GetString(5));
+    row.NVRLSH = rs.GetInt(6);
+    return row;
+}
+
+} // namespace
+
 bool CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& out, int32_t deviceLSH)
 {
     out.clear();
     return QueryRows("SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", {deviceLSH},
+                     [&out](const CSQLite3Recordset& rs) { out.push_back(ReadChannelRow(rs)); });
+}
+
+bool CChannelDataProcess::SelectAllByDevice(std::unordered_map<int32_t, std::vector<tagChannelData>>& out)
+{
+    out.clear();
+    return QueryRows("SELECT * FROM TInfo_Channel ORDER BY LSH;", {},
                      [&out](const CSQLite3Recordset& rs)
                      {
-                         tagChannelData row;
-                         row.LSH = rs.GetInt(0);
-                         CopyFixedText(row.Name, rs.GetString(1));
-                         row.DeviceLSH = rs.GetInt(2);
-                         row.ChannelType = rs.GetInt(3);
-                         row.ChannelNo = rs.GetInt(4);
-                         CopyFixedText(row.PicturePath, rs.GetString(5));
-                         row.NVRLSH = rs.GetInt(6);
-                         out.push_back(row);
+                         const tagChannelData row = ReadChannelRow(rs);
+                         out[row.DeviceLSH].push_back(row);
                      });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Vexmira
@@ -35,6 +36,8 @@ public:
     static const std::vector<std::string>& Columns();
 
     static bool SelectByDeviceLSH(std::vector<tagChannelData>& out, int32_t deviceLSH);
+    // Every row, by device, each device's rows in the order SelectByDeviceLSH gives them.
+    static bool SelectAllByDevice(std::unordered_map<int32_t, std::vector<tagChannelData>>& out);
     // The stored numbers of analog (type 0), IP (1) and zero (2) channels of a device; 0 for a count
     // that could not be read.
     static bool CountByType(int32_t& analogCount, int32_t& ipCount, int32_t& zeroCount, int32_t deviceLSH);

@@ -26,6 +26,7 @@ const std::vector<std::string>& CDecoderDataProcess::Columns()
 bool CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out)
 {
     out.clear();
+    const CSecretStore::CReadBatch keyOpen; // one table read, not two key changes a row
     return QueryRows("SELECT * FROM TInfo_Decoder;", {},
                      [&out](const CSQLite3Recordset& rs)
                      {

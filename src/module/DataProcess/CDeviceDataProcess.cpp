@@ -55,6 +55,7 @@ const std::vector<std::string>& CDeviceDataProcess::Columns()
 bool CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out)
 {
     out.clear();
+    const CSecretStore::CReadBatch keyOpen; // one table read, not two key changes a row
     return QueryRows("SELECT * FROM TInfo_Device;", {},
                      [&out](const CSQLite3Recordset& rs)
                      {

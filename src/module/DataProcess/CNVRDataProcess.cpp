@@ -35,6 +35,7 @@ const std::vector<std::string>& CNVRDataProcess::Columns()
 bool CNVRDataProcess::SelectAll(std::vector<tagNVRData>& out)
 {
     out.clear();
+    const CSecretStore::CReadBatch keyOpen; // one table read, not two key changes a row
     return QueryRows("SELECT * FROM TInfo_NVR;", {},
                      [&out](const CSQLite3Recordset& rs)
                      {

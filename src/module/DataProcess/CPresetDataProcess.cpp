@@ -13,18 +13,36 @@ const std::vector<std::string>& CPresetDataProcess::Columns()
     return s_columns;
 }
 
+namespace
+{
+
+tagPresetData ReadPresetRow(const CSQLite3Recordset& rs)
+{
+    tagPresetData row;
+    row.LSH = rs.GetInt(0);
+    CopyFixedText(row.Name, rs.GetString(1));
+    row.ChannelLSH = rs.GetInt(2);
+    row.PresetNo = rs.GetInt(3);
+    return row;
+}
+
+} // namespace
+
 bool CPresetDataProcess::SelectByChannel(std::vector<tagPresetData>& out, int32_t channelLSH)
 {
     out.clear();
     return QueryRows("SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;", {channelLSH},
+                     [&out](const CSQLite3Recordset& rs) { out.push_back(ReadPresetRow(rs)); });
+}
+
+bool CPresetDataProcess::SelectAllByChannel(std::unordered_map<int32_t, std::vector<tagPresetData>>& out)
+{
+    out.clear();
+    return QueryRows("SELECT * FROM TInfo_Preset ORDER BY ChannelLSH, PresetNo;", {},
                      [&out](const CSQLite3Recordset& rs)
                      {
-                         tagPresetData row;
-                         row.LSH = rs.GetInt(0);
-                         CopyFixedText(row.Name, rs.GetString(1));
-                         row.ChannelLSH = rs.GetInt(2);
-                         row.PresetNo = rs.GetInt(3);
-                         out.push_back(row);
+                         const tagPresetData row = ReadPresetRow(rs);
+                         out[row.ChannelLSH].push_back(row);
                      });
 }
 

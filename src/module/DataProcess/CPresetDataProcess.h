@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Vexmira
@@ -24,6 +25,8 @@ public:
 
     // The channel's presets by ascending preset number.
     static bool SelectByChannel(std::vector<tagPresetData>& out, int32_t channelLSH);
+    // Every row, by channel, each channel's rows in the order SelectByChannel gives them.
+    static bool SelectAllByChannel(std::unordered_map<int32_t, std::vector<tagPresetData>>& out);
     // Sets the record's LSH to the key of the new row (unchanged when the insert failed).
     static bool Insert(tagPresetData& row);
     static bool Update(const tagPresetData& row);

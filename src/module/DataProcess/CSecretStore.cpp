@@ -71,6 +71,9 @@ struct CKeyCache
     bool loaded = false;
     std::string path;
     unsigned char* key = nullptr;
+    // Whether the key's pages are readable now, and how many read batches keep them so.
+    bool readable = false;
+    int batches = 0;
     // The missing key is reported once per path, not once per value.
     std::string missingReported;
 };
@@ -174,7 +177,11 @@ KeyState LoadKeyLocked(CKeyCache& cache, bool bCreate)
         if (!cache.key)
             return KeyState::Unusable;
     }
-    sodium_mprotect_readwrite(cache.key);
+    if (!cache.readable)
+    {
+        sodium_mprotect_readwrite(cache.key);
+        cache.readable = true;
+    }
     if (cache.loaded && cache.path == path)
         return KeyState::Ready;
     cache.loaded = false;
@@ -185,6 +192,7 @@ KeyState LoadKeyLocked(CKeyCache& cache, bool bCreate)
     {
         sodium_memzero(cache.key, kKeySize);
         sodium_mprotect_noaccess(cache.key);
+        cache.readable = false;
         return state;
     }
     cache.path = path;
@@ -194,8 +202,11 @@ KeyState LoadKeyLocked(CKeyCache& cache, bool bCreate)
 
 void LockKeyAway(CKeyCache& cache)
 {
-    if (cache.key)
+    if (cache.key && cache.readable && cache.batches == 0)
+    {
         sodium_mprotect_noaccess(cache.key);
+        cache.readable = false;
+    }
 }
 
 void ReportMissingKey(CKeyCache& cache)
@@ -398,6 +409,21 @@ int CSecretStore::ResealStoredValues()
     return iResealed;
 }
 
+CSecretStore::CReadBatch::CReadBatch()
+{
+    CKeyCache& cache = Cache();
+    KOLT_Guard guard(cache.mutex);
+    ++cache.batches;
+}
+
+CSecretStore::CReadBatch::~CReadBatch()
+{
+    CKeyCache& cache = Cache();
+    KOLT_Guard guard(cache.mutex);
+    --cache.batches;
+    LockKeyAway(cache);
+}
+
 void CSecretStore::Forget()
 {
     CKeyCache& cache = Cache();
@@ -407,6 +433,7 @@ void CSecretStore::Forget()
         sodium_mprotect_readwrite(cache.key);
         sodium_memzero(cache.key, kKeySize);
         sodium_mprotect_noaccess(cache.key);
+        cache.readable = false;
     }
     cache.loaded = false;
     cache.path.clear();

@@ -44,6 +44,18 @@ public:
     // Forgets every row marked above (the database was closed or replaced).
     static void ForgetUnopened();
 
+    // Keeps the key readable until the object is gone, so that a read of one table opens its rows
+    // without locking the key away and back for each row (two page-protection changes a row). Only
+    // around the read of one table: the key is out of reach again when the last batch ends.
+    class CReadBatch
+    {
+    public:
+        CReadBatch();
+        ~CReadBatch();
+        CReadBatch(const CReadBatch&) = delete;
+        CReadBatch& operator=(const CReadBatch&) = delete;
+    };
+
     // Clears a clear-text copy before it is dropped.
     static void Wipe(void* pData, size_t uSize);
     static void Wipe(std::string& text);

@@ -22,10 +22,14 @@ constexpr int32_t PRESET_COUNT = 256;
 
 } // namespace
 
-CChannel::CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline)
+CChannel::CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline,
+                   const std::vector<tagPresetData>* pPresets)
     : m_struData(struData), m_device(pDevice), m_bOnline(bOnline)
 {
-    CPresetDataProcess::SelectByChannel(m_vecPresets, m_struData.LSH);
+    if (pPresets)
+        m_vecPresets = *pPresets;
+    else
+        CPresetDataProcess::SelectByChannel(m_vecPresets, m_struData.LSH);
     if (m_struData.NVRLSH != -1)
     {
         CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByLSH(m_struData.NVRLSH);

@@ -50,7 +50,9 @@ public:
     };
 
     // Throws CError kind 4 when the row names an NVR that does not exist.
-    CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline);
+    // Reads its presets unless they are given (rows read for all channels at start-up).
+    CChannel(const tagChannelData& struData, CDevice* pDevice, bool bOnline,
+             const std::vector<tagPresetData>* pPresets = nullptr);
     ~CChannel() override;
     CChannel(const CChannel&) = delete;
     CChannel& operator=(const CChannel&) = delete;

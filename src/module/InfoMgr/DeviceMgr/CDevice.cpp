@@ -71,13 +71,13 @@ bool IsLiteralAddress(const std::string& strAddress)
 
 } // namespace
 
-CDevice::CDevice(const tagDeviceData& struData, int32_t iMadeUpCount)
+CDevice::CDevice(const tagDeviceData& struData, int32_t iMadeUpCount, const CStoredChannelRows* pRows)
     : m_struData(struData), m_pCameraParamAbility(std::make_unique<CCameraParamCapability>(std::string()))
 {
     DataLock lock(m_dataLock);
     try
     {
-        LoadChannels();
+        LoadChannels(pRows);
         if (m_struData.CompanyType != 0 && iMadeUpCount > 0)
         {
             for (int32_t i = 1; i <= iMadeUpCount; ++i)

@@ -60,8 +60,9 @@ public:
     };
 
     // Loads the channels stored for the device; a device added by hand with a made-up channel count
-    // gets that many made-up channels.
-    CDevice(const tagDeviceData& struData, int32_t iMadeUpCount);
+    // gets that many made-up channels. With the rows read for all devices at start-up, the device takes
+    // its own from them instead of asking the database.
+    CDevice(const tagDeviceData& struData, int32_t iMadeUpCount, const CStoredChannelRows* pRows = nullptr);
     ~CDevice() override;
     CDevice(const CDevice&) = delete;
     CDevice& operator=(const CDevice&) = delete;
@@ -137,7 +138,7 @@ private:
     void LeaveAllParts();
 
     // Channel list (all entered holding the data lock exclusive).
-    void LoadChannels();
+    void LoadChannels(const CStoredChannelRows* pRows);
     void ReleaseChannelObjects(std::vector<CHandle<CChannel>>& vecChannels);
     CHandle<CChannel> CreateChannel(int32_t iType, int32_t iNameNumber, int32_t iChannelNo);
     void ReconcileChannelCounts(DataLock& lock);

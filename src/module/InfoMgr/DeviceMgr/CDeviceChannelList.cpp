@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <tuple>
 
 // The device's channel list and alarm inputs: loading, reconciling with what a login reports, the
 // online state, refreshing and the removal of parts.
@@ -72,6 +73,17 @@ int32_t RunOrder(int32_t iType)
                                                                                : CChannel::TYPE_MADE_UP + 1;
 }
 
+// The channel's stored presets among the rows read at start-up; null without them (the channel
+// asks the database).
+const std::vector<tagPresetData>* PresetsOf(const CStoredChannelRows* pRows, int32_t iChannelLSH)
+{
+    static const std::vector<tagPresetData> s_none;
+    if (!pRows)
+        return nullptr;
+    const auto found = pRows->presets.find(iChannelLSH);
+    return found == pRows->presets.end() ? &s_none : &found->second;
+}
+
 // The SDK's text for the calling thread's last error.
 std::string LastErrorText()
 {
@@ -123,12 +135,32 @@ void CDevice::ReleaseChannelObjects(std::vector<ChannelHandle>& vecChannels)
     ReleaseParts(m_channelOwner, vecChannels);
 }
 
-void CDevice::LoadChannels()
+void CDevice::LoadChannels(const CStoredChannelRows* pRows)
 {
+    std::vector<tagChannelData> vecRows;
     int32_t iAnalogRows = 0;
     int32_t iIPRows = 0;
     int32_t iZeroRows = 0;
-    CChannelDataProcess::CountByType(iAnalogRows, iIPRows, iZeroRows, m_struData.LSH);
+    if (pRows)
+    {
+        const auto found = pRows->channels.find(m_struData.LSH);
+        if (found != pRows->channels.end())
+            vecRows = found->second;
+        // The order of the per-device query, which walks the (device, type) index.
+        std::sort(vecRows.begin(), vecRows.end(),
+                  [](const tagChannelData& left, const tagChannelData& right)
+                  { return std::tie(left.ChannelType, left.LSH) < std::tie(right.ChannelType, right.LSH); });
+        for (const tagChannelData& struRow : vecRows)
+        {
+            iAnalogRows += struRow.ChannelType == CChannel::TYPE_ANALOG ? 1 : 0;
+            iIPRows += struRow.ChannelType == CChannel::TYPE_IP ? 1 : 0;
+            iZeroRows += struRow.ChannelType == CChannel::TYPE_ZERO ? 1 : 0;
+        }
+    }
+    else
+    {
+        CChannelDataProcess::CountByType(iAnalogRows, iIPRows, iZeroRows, m_struData.LSH);
+    }
     const bool bInputAgrees = m_struData.InputChanNum == iAnalogRows && m_struData.InputIpChanNum == iIPRows;
     const bool bRealAgrees = m_struData.RealChanNum == iAnalogRows && m_struData.RealIpChanNum == iIPRows;
     if (!((bInputAgrees || bRealAgrees) && m_struData.ZeroChanNum == iZeroRows))
@@ -149,8 +181,8 @@ void CDevice::LoadChannels()
         CDeviceDataProcess::Update(m_struData);
     }
 
-    std::vector<tagChannelData> vecRows;
-    CChannelDataProcess::SelectByDeviceLSH(vecRows, m_struData.LSH);
+    if (!pRows)
+        CChannelDataProcess::SelectByDeviceLSH(vecRows, m_struData.LSH);
     // Rows added by later logins can sit anywhere in the table's order; the list keeps its runs.
     std::stable_sort(vecRows.begin(), vecRows.end(),
                      [](const tagChannelData& left, const tagChannelData& right)
@@ -161,7 +193,7 @@ void CDevice::LoadChannels()
     int32_t iMadeUp = 0;
     for (const tagChannelData& struRow : vecRows)
     {
-        m_vecChannels.push_back(m_channelOwner.Create(struRow, this, false));
+        m_vecChannels.push_back(m_channelOwner.Create(struRow, this, false, PresetsOf(pRows, struRow.LSH)));
         iAnalog += struRow.ChannelType == CChannel::TYPE_ANALOG ? 1 : 0;
         iIP += struRow.ChannelType == CChannel::TYPE_IP ? 1 : 0;
         iMadeUp += struRow.ChannelType == CChannel::TYPE_MADE_UP ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CChannelDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CPresetDataProcess.h"
 #include "DataProcess/CUserPermissionDataProcess.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
@@ -53,10 +54,15 @@ void CDeviceMgr::Init()
     std::unique_lock lock(m_listLock);
     std::vector<tagDeviceData> vecRows;
     CDeviceDataProcess::SelectAll(vecRows);
+    // One query a table instead of one a device and one a channel; should either fail, each device
+    // asks for its own rows.
+    CStoredChannelRows stored;
+    const bool bStored = CChannelDataProcess::SelectAllByDevice(stored.channels) &&
+                         CPresetDataProcess::SelectAllByChannel(stored.presets);
     m_vecDevices.reserve(m_vecDevices.size() + vecRows.size());
     for (const tagDeviceData& struRow : vecRows)
     {
-        m_vecDevices.push_back(m_deviceOwner.Create(struRow, 0));
+        m_vecDevices.push_back(m_deviceOwner.Create(struRow, 0, bStored ? &stored : nullptr));
         IndexChannels(m_vecDevices.back());
     }
 }

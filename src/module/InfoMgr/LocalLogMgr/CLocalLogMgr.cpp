@@ -38,21 +38,6 @@ int64_t RunTimeNow()
     return static_cast<int64_t>(::time(nullptr));
 }
 
-// Runs one command outside the batch; a failure costs this row only (it was reported already).
-void ExecuteAlone(CLocalLogCmd* pCmd)
-{
-    try
-    {
-        pCmd->Execute();
-    }
-    catch (const CError& error)
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
-                 error.GetErrorCodeLevel2(), error.GetErrorMessage());
-    }
-}
-
 void AppendDeviceChannels(const CHandle<CGroup>& hGroup, std::vector<int32_t>& vecDevices,
                           std::vector<int32_t>& vecChannels)
 {
@@ -131,9 +116,9 @@ void CLocalLogMgr::Release()
     }
     m_cvWake.notify_all();
     Stop();
-    CmdQueue batch;
+    CLogRowQueue batch;
     TakeQueue(batch);
-    if (!batch.empty())
+    if (!batch.IsEmpty())
         ExecuteCmds(batch);
 }
 
@@ -142,19 +127,8 @@ void CLocalLogMgr::AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t 
                                const std::string& strDetails, int32_t iCurrentUserLSH, bool bIsSnapshot,
                                int32_t iSnapShotFileLSH)
 {
-    ALARM_LOG_DATA row;
-    row.DeviceLSH = iDeviceLSH;
-    row.ChannelLSH = iChannelLSH;
-    row.NVRLSH = iNVRLSH;
-    row.DecoderLSH = iDecoderLSH;
-    row.HappenTime = i64HappenTime;
-    row.LogType = iLogType;
-    CopyFixedText(row.Content, strContent);
-    CopyFixedText(row.Details, strDetails);
-    row.CurrentUserLSH = iCurrentUserLSH;
-    row.IsSnapshot = bIsSnapshot;
-    row.SnapShotFileLSH = iSnapShotFileLSH;
-    AddLocalLogCmd(new CAlarmLogInsertCmd(row));
+    Queue(CLogRowQueue::AlarmRow{iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH, i64HappenTime, iLogType,
+                                 strContent, strDetails, iCurrentUserLSH, bIsSnapshot, iSnapShotFileLSH});
 }
 
 void CLocalLogMgr::UpdateAlarmLogComment(const std::string& strComment, int32_t iLSH)
@@ -167,45 +141,40 @@ void CLocalLogMgr::AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_
                                    int32_t iCurrentUserLSH, bool bIsSnapshot, int32_t iSnapShotFileLSH,
                                    bool bIsClip, int32_t iClipFileLSH)
 {
-    tagOperationLogData row;
-    row.DeviceLSH = iDeviceLSH;
-    row.GroupLSH = iGroupLSH;
-    row.StreamLSH = iStreamLSH;
-    row.HappenTime = i64HappenTime;
-    row.LogType = iLogType;
-    CopyFixedText(row.Content, strContent);
-    row.CurrentUserLSH = iCurrentUserLSH;
-    row.IsSnapshot = bIsSnapshot;
-    row.SnapShotFileLSH = iSnapShotFileLSH;
-    row.IsClip = bIsClip;
-    row.ClipFileLSH = iClipFileLSH;
-    AddLocalLogCmd(new COperationLogInsertCmd(row));
+    Queue(CLogRowQueue::OperationRow{iDeviceLSH, iGroupLSH, iStreamLSH, i64HappenTime, iLogType, strContent,
+                                     iCurrentUserLSH, bIsSnapshot, iSnapShotFileLSH, bIsClip, iClipFileLSH});
 }
 
 void CLocalLogMgr::AddSystemLog(int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
                                 int32_t iCurrentUserLSH)
 {
-    tagSystemLogData row;
-    row.HappenTime = i64HappenTime;
-    row.LogType = iLogType;
-    CopyFixedText(row.Content, strContent);
-    row.CurrentUserLSH = iCurrentUserLSH;
-    AddLocalLogCmd(new CSystemLogInsertCmd(row));
+    Queue(CLogRowQueue::SystemRow{i64HappenTime, iLogType, strContent, iCurrentUserLSH});
+}
+
+template <typename Row> void CLocalLogMgr::Queue(Row&& row)
+{
+    std::unique_lock<std::mutex> lock(m_mtxCmds);
+    while (m_queue.NeedsBlock())
+    {
+        lock.unlock();
+        std::unique_ptr<unsigned char[]> pBlock = CLogRowQueue::NewBlock();
+        lock.lock();
+        m_queue.AddSpare(std::move(pBlock));
+    }
+    m_queue.Push(std::forward<Row>(row));
 }
 
 void CLocalLogMgr::AddLocalLogCmd(CLocalLogCmd* pCmd)
 {
-    if (!pCmd)
-        return;
-    std::unique_ptr<CLocalLogCmd> cmd(pCmd);
-    std::lock_guard<std::mutex> lock(m_mtxCmds);
-    m_vecCmds.push_back(std::move(cmd));
+    if (pCmd)
+        Queue(std::unique_ptr<CLocalLogCmd>(pCmd));
 }
 
-void CLocalLogMgr::TakeQueue(CmdQueue& batch)
+void CLocalLogMgr::TakeQueue(CLogRowQueue& batch)
 {
     std::lock_guard<std::mutex> lock(m_mtxCmds);
-    batch.swap(m_vecCmds);
+    batch.SwapRows(m_queue);
+    batch.GiveSpareTo(m_queue);
 }
 
 void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
@@ -305,15 +274,15 @@ void CLocalLogMgr::ExitInstance()
 
 bool CLocalLogMgr::Run()
 {
-    TakeQueue(m_vecBatch);
-    if (!m_vecBatch.empty())
-        ExecuteCmds(m_vecBatch);
+    TakeQueue(m_batch);
+    if (!m_batch.IsEmpty())
+        ExecuteCmds(m_batch);
     std::unique_lock<std::mutex> lock(m_mtxCmds);
     m_cvWake.wait_for(lock, std::chrono::milliseconds(kPassIntervalMs), [this] { return m_bStopping; });
     return !m_bStopping;
 }
 
-void CLocalLogMgr::ExecuteCmds(CmdQueue& batch)
+void CLocalLogMgr::ExecuteCmds(CLogRowQueue& batch)
 {
     const bool bPurge = s_i64NextPurgeTime.load() < Now();
     bool bCommitted = false;
@@ -325,8 +294,7 @@ void CLocalLogMgr::ExecuteCmds(CmdQueue& batch)
         bBegun = transaction.IsActive();
         if (bBegun)
         {
-            for (const std::unique_ptr<CLocalLogCmd>& pCmd : batch)
-                pCmd->Execute();
+            batch.ExecuteAll();
             if (bPurge)
                 DeleteExpiredLogs();
             bCommitted = transaction.Commit();
@@ -342,17 +310,14 @@ void CLocalLogMgr::ExecuteCmds(CmdQueue& batch)
     {
         // Nothing was written: the rows wait for the next pass, before those queued since.
         std::lock_guard<std::mutex> lock(m_mtxCmds);
-        batch.insert(batch.end(), std::make_move_iterator(m_vecCmds.begin()),
-                     std::make_move_iterator(m_vecCmds.end()));
-        m_vecCmds.clear();
-        batch.swap(m_vecCmds);
+        batch.Append(m_queue);
+        batch.SwapRows(m_queue);
         return;
     }
     if (!bCommitted)
     {
         // A failed row dooms the whole batch; write each row on its own so that it costs only itself.
-        for (const std::unique_ptr<CLocalLogCmd>& pCmd : batch)
-            ExecuteAlone(pCmd.get());
+        batch.ExecuteEach();
         if (bPurge)
         {
             try
@@ -364,7 +329,7 @@ void CLocalLogMgr::ExecuteCmds(CmdQueue& batch)
             }
         }
     }
-    batch.clear();
+    batch.Clear();
 }
 
 void CLocalLogMgr::DeleteExpiredLogs()

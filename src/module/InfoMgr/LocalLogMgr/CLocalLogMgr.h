@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CLocalLogCmd.h"
+#include "CLogRowQueue.h"
 #include "DataProcess/CAlarmLogDataProcess.h"
 #include "DataProcess/COperationLogDataProcess.h"
 #include "DataProcess/CSystemLogDataProcess.h"
@@ -78,25 +79,24 @@ private:
     // Frees what was queued after Release; nothing is written any more.
     ~CLocalLogMgr() override;
 
-    using CmdQueue = std::vector<std::unique_ptr<CLocalLogCmd>>;
-
     // Writes the batch taken out of the queue and empties it; a batch that could not begin goes back
     // to the front of the queue.
-    void ExecuteCmds(CmdQueue& batch);
-    // Takes the queue out (the batch must be empty), keeping the batch's room for the next rows.
-    void TakeQueue(CmdQueue& batch);
+    void ExecuteCmds(CLogRowQueue& batch);
+    // Takes the queue out (the batch must be empty); the batch's spare blocks go to the queue.
+    void TakeQueue(CLogRowQueue& batch);
+    template <typename Row> void Queue(Row&& row);
     void DeleteExpiredLogs();
     static int64_t Now();
     // Local midnight of the day that lies iOffsetDays from now.
     static int64_t GetLocalMidnight(int32_t iOffsetDays);
 
-    CmdQueue m_vecCmds;
+    CLogRowQueue m_queue;
     std::mutex m_mtxCmds;
     // Wakes the worker early when it is to stop.
     std::condition_variable m_cvWake;
     bool m_bStopping = false;
-    // The worker's batch, kept between passes for its room.
-    CmdQueue m_vecBatch;
+    // The worker's batch, kept between passes for its blocks.
+    CLogRowQueue m_batch;
 
     // The local midnight after which the next purge runs; 0 until the first purge.
     static std::atomic<int64_t> s_i64NextPurgeTime;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "CLocalLogCmd.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Vexmira
+{
+
+// Log rows waiting for the writer, packed one after the other in large blocks: a row is its kind,
+// its numbers and its texts at their real length (cut as the table's fixed fields cut them). Queueing
+// a row does not allocate once blocks are at hand, copies no empty rest of a text field, and the
+// writer frees nothing another thread allocated. Blocks of written rows are kept for reuse.
+// Not locked: the owner serialises every call.
+class CLogRowQueue
+{
+public:
+    CLogRowQueue() = default;
+    CLogRowQueue(CLogRowQueue&&) noexcept = default;
+    CLogRowQueue& operator=(CLogRowQueue&&) noexcept = default;
+    CLogRowQueue(const CLogRowQueue&) = delete;
+    CLogRowQueue& operator=(const CLogRowQueue&) = delete;
+    // Deletes the commands still queued.
+    ~CLogRowQueue();
+
+    struct AlarmRow
+    {
+        int32_t iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH;
+        int64_t i64HappenTime;
+        int32_t iLogType;
+        std::string_view content, details;
+        int32_t iCurrentUserLSH;
+        bool bIsSnapshot;
+        int32_t iSnapShotFileLSH;
+    };
+    struct OperationRow
+    {
+        int32_t iDeviceLSH, iGroupLSH, iStreamLSH;
+        int64_t i64HappenTime;
+        int32_t iLogType;
+        std::string_view content;
+        int32_t iCurrentUserLSH;
+        bool bIsSnapshot;
+        int32_t iSnapShotFileLSH;
+        bool bIsClip;
+        int32_t iClipFileLSH;
+    };
+    struct SystemRow
+    {
+        int64_t i64HappenTime;
+        int32_t iLogType;
+        std::string_view content;
+        int32_t iCurrentUserLSH;
+    };
+
+    void Push(const AlarmRow& row);
+    void Push(const OperationRow& row);
+    void Push(const SystemRow& row);
+    // Takes ownership of a non-null command.
+    void Push(std::unique_ptr<CLocalLogCmd> pCmd);
+
+    bool IsEmpty() const { return m_vecBlocks.empty(); }
+    // Whether the next row may need a block the queue does not have: the caller makes one with
+    // NewBlock outside its lock and hands it over with AddSpare, so that no row waits behind the
+    // allocation and the first touch of a block's pages.
+    bool NeedsBlock() const;
+    static std::unique_ptr<unsigned char[]> NewBlock();
+    void AddSpare(std::unique_ptr<unsigned char[]> pBlock);
+    // Every queued row in order: inserted into its table, or the command executed. A failure
+    // propagates (CError) and leaves the queue as it was.
+    void ExecuteAll() const;
+    // Each row on its own: a failing row is logged and costs only itself.
+    void ExecuteEach() const;
+
+    // Moves other's rows behind this queue's rows; other is left empty (its spare blocks stay).
+    void Append(CLogRowQueue& other);
+    // Forgets every row (their commands deleted); the blocks are kept for reuse, up to a limit.
+    void Clear();
+    // Exchanges the rows of both queues; each keeps its own spare blocks.
+    void SwapRows(CLogRowQueue& other) noexcept;
+    // Hands this queue's spare blocks to other.
+    void GiveSpareTo(CLogRowQueue& other);
+
+private:
+    struct Block
+    {
+        std::unique_ptr<unsigned char[]> bytes;
+        size_t used = 0;
+    };
+
+    unsigned char* Reserve(size_t uBytes);
+    template <typename Visit> void ForEach(Visit visit) const;
+    static void Execute(const unsigned char* pRecord);
+
+    std::vector<Block> m_vecBlocks;
+    std::vector<std::unique_ptr<unsigned char[]>> m_vecSpare;
+};
+
+} // namespace Vexmira
