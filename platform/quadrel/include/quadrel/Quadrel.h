@@ -646,3 +646,305 @@ static_assert(sizeof(QDR_SETUPALARM_PARAM) == 20);
 static_assert(offsetof(QDR_SETUPALARM_PARAM, level) == 4);
 static_assert(sizeof(QDR_SDK_LOCAL_CFG) == 512);
 #endif
+
+// ---- recordings: file, event, label, smart and picture searches -----------------------------------
+// A search opens with a handle (>= 0, or -1 and the last error); its next-entry call answers one of
+// QDR_FIND_... per call; the close call frees the handle. One handle lists at most 4000 entries.
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    enum
+    {
+        QDR_FIND_FOUND = 1000,  // an entry was written to the result record
+        QDR_FIND_NONE = 1001,   // the search found nothing
+        QDR_FIND_BUSY = 1002,   // still searching: ask again
+        QDR_FIND_END = 1003,    // no more entries
+        QDR_FIND_FAILED = 1004, // the search failed; the last error tells why
+    };
+
+#pragma pack(push, 1)
+    // Record-file search of a device: file type 0-13 (0 continuous, 1 motion, 2 alarm) or 255 any.
+    typedef struct
+    {
+        int32_t channel;
+        int32_t fileType;
+        int32_t lockedFilter; // 0 unlocked only, 1 locked only, 255 either
+        int32_t useCard;
+        char cardNumber[32];
+        QDR_TIME start;
+        QDR_TIME stop;
+    } QDR_FILECOND_V30;
+
+    typedef struct
+    {
+        char fileName[100];
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint32_t fileSize;
+        char cardNumber[32];
+        uint8_t locked;
+        uint8_t fileType;
+        uint8_t reserved[2];
+    } QDR_FINDDATA_V30;
+
+    // Record-file search of a PC-NVR for the channel of a device it records.
+    typedef struct
+    {
+        uint32_t size; // 368
+        char address[16];
+        uint8_t address6[128];
+        uint16_t port;
+        uint8_t reserved1[66];
+        char serialNumber[48];
+        int32_t channel; // the device's channel
+        int32_t fileType;
+        int32_t lockedFilter;
+        int32_t useCard;
+        char cardNumber[40];
+        QDR_TIME start;
+        QDR_TIME stop;
+    } QDR_FILECOND_PCNVR;
+
+    typedef struct
+    {
+        char fileName[100];
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint32_t fileSize;
+        char cardNumber[40];
+        uint8_t locked;
+        uint8_t fileType;
+        uint8_t reserved[2];
+    } QDR_FINDDATA_PCNVR;
+
+    // Event search: major 0 motion (flags by channel - start channel), 1 alarm input (flags by input
+    // index); minor 0xFFFF any. A negative time is all zero.
+    typedef struct
+    {
+        uint16_t majorType;
+        uint16_t minorType;
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint8_t reserved1[132];
+        uint8_t flags[64];
+        uint8_t reserved2[236];
+    } QDR_EVENTCOND;
+
+    typedef struct
+    {
+        uint16_t majorType;
+        uint16_t minorType;
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint8_t channels[64]; // 1 at i: channel start channel + i recorded the event
+        uint8_t reserved[36];
+    } QDR_EVENTDATA;
+
+    // Record labels. An empty name in the condition lists every label; else labels whose name
+    // contains it.
+    typedef struct
+    {
+        uint32_t size; // 136
+        int32_t channel;
+        QDR_TIME start;
+        QDR_TIME stop;
+        char name[40];
+        uint8_t reserved[40];
+    } QDR_LABEL_COND;
+
+    typedef struct
+    {
+        char name[40];
+        QDR_TIME time;
+        char id[64];
+        uint8_t reserved[32];
+    } QDR_LABEL_INFO;
+
+    typedef struct
+    {
+        uint32_t size; // 112
+        QDR_TIME time;
+        uint8_t noName; // 1: no name follows
+        uint8_t reserved1[3];
+        char name[40];
+        uint8_t reserved2[40];
+    } QDR_LABEL_INSERT;
+
+    typedef struct
+    {
+        char id[64];
+    } QDR_LABEL_ID;
+
+    typedef struct
+    {
+        char id[64];
+        uint8_t reserved1[32];
+        char name[40];
+        uint8_t reserved2[40];
+    } QDR_LABEL_MODIFY;
+
+    typedef struct
+    {
+        uint32_t size; // 1608
+        uint8_t mode;  // 1: by identifier
+        uint8_t reserved;
+        uint16_t count; // 1..25
+        char ids[25][64];
+    } QDR_LABEL_DELETE;
+
+    // Smart (motion) search: cells of 64 rows x 96 columns, non-zero selected; level 1..3.
+    typedef struct
+    {
+        uint8_t channel;
+        uint8_t reserved1[3];
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint8_t area[64][96];
+        uint8_t level;
+        uint8_t reserved2[11];
+    } QDR_SMART_COND;
+
+    typedef struct
+    {
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint8_t reserved[16];
+    } QDR_SMART_RESULT;
+
+    // Picture search (picture type 255 any).
+    typedef struct
+    {
+        uint32_t size; // 140
+        int32_t channel;
+        uint8_t pictureType;
+        uint8_t useCard;
+        uint8_t reserved1[2];
+        char cardNumber[40];
+        QDR_TIME start;
+        QDR_TIME stop;
+        uint8_t reserved2[40];
+    } QDR_PICTURE_COND;
+
+    typedef struct
+    {
+        char fileName[64];
+        QDR_TIME time;
+        uint32_t fileSize; // an upper bound: the picture itself may be shorter
+        char cardNumber[40];
+        uint8_t reserved[4];
+    } QDR_PICTURE_INFO;
+#pragma pack(pop)
+
+    int32_t QDR_FindFile_V30(int32_t userId, const QDR_FILECOND_V30* condition);
+    int32_t QDR_FindNextFile_V30(int32_t findHandle, QDR_FINDDATA_V30* data);
+    // Closes file and event searches.
+    QDR_BOOL QDR_FindClose_V30(int32_t findHandle);
+    // On a login of the PC-NVR (an NVR); the device is found by address and port (and the serial
+    // number when one is given).
+    int32_t QDR_FindFile_PCNVR(int32_t userId, const QDR_FILECOND_PCNVR* condition);
+    int32_t QDR_FindNextFile_PCNVR(int32_t findHandle, QDR_FINDDATA_PCNVR* data);
+    QDR_BOOL QDR_FindClose_PCNVR(int32_t findHandle);
+    int32_t QDR_FindFileByEvent(int32_t userId, const QDR_EVENTCOND* condition);
+    int32_t QDR_FindNextEvent(int32_t findHandle, QDR_EVENTDATA* data);
+
+    int32_t QDR_FindRecordLabel(int32_t userId, const QDR_LABEL_COND* condition);
+    int32_t QDR_FindNextLabel(int32_t findHandle, QDR_LABEL_INFO* label);
+    QDR_BOOL QDR_StopFindLabel(int32_t findHandle);
+    QDR_BOOL QDR_ModifyRecordLabel(int32_t userId, const QDR_LABEL_MODIFY* label);
+    QDR_BOOL QDR_DelRecordLabel(int32_t userId, const QDR_LABEL_DELETE* labels);
+
+    int32_t QDR_SmartSearch(int32_t userId, const QDR_SMART_COND* condition);
+    int32_t QDR_SearchNextInfo(int32_t findHandle, QDR_SMART_RESULT* result);
+    QDR_BOOL QDR_StopSearch(int32_t findHandle);
+
+    int32_t QDR_FindPicture(int32_t userId, const QDR_PICTURE_COND* condition);
+    int32_t QDR_FindNextPicture(int32_t findHandle, QDR_PICTURE_INFO* picture);
+    QDR_BOOL QDR_CloseFindPicture(int32_t findHandle);
+    // Copies the picture's JPEG into the buffer; QDR_ERR_BUFFER_TOO_SMALL when it does not fit.
+    QDR_BOOL QDR_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t bufferSize,
+                                uint32_t* returned);
+
+#ifdef __cplusplus
+} // extern "C"
+
+static_assert(sizeof(QDR_FILECOND_V30) == 96);
+static_assert(offsetof(QDR_FILECOND_V30, fileType) == 4);
+static_assert(offsetof(QDR_FILECOND_V30, lockedFilter) == 8);
+static_assert(offsetof(QDR_FILECOND_V30, useCard) == 12);
+static_assert(offsetof(QDR_FILECOND_V30, cardNumber) == 16);
+static_assert(offsetof(QDR_FILECOND_V30, start) == 48);
+static_assert(offsetof(QDR_FILECOND_V30, stop) == 72);
+static_assert(sizeof(QDR_FINDDATA_V30) == 188);
+static_assert(offsetof(QDR_FINDDATA_V30, start) == 100);
+static_assert(offsetof(QDR_FINDDATA_V30, stop) == 124);
+static_assert(offsetof(QDR_FINDDATA_V30, fileSize) == 148);
+static_assert(offsetof(QDR_FINDDATA_V30, cardNumber) == 152);
+static_assert(offsetof(QDR_FINDDATA_V30, locked) == 184);
+static_assert(offsetof(QDR_FINDDATA_V30, fileType) == 185);
+static_assert(sizeof(QDR_FILECOND_PCNVR) == 368);
+static_assert(offsetof(QDR_FILECOND_PCNVR, address) == 4);
+static_assert(offsetof(QDR_FILECOND_PCNVR, port) == 148);
+static_assert(offsetof(QDR_FILECOND_PCNVR, serialNumber) == 216);
+static_assert(offsetof(QDR_FILECOND_PCNVR, channel) == 264);
+static_assert(offsetof(QDR_FILECOND_PCNVR, fileType) == 268);
+static_assert(offsetof(QDR_FILECOND_PCNVR, lockedFilter) == 272);
+static_assert(offsetof(QDR_FILECOND_PCNVR, useCard) == 276);
+static_assert(offsetof(QDR_FILECOND_PCNVR, cardNumber) == 280);
+static_assert(offsetof(QDR_FILECOND_PCNVR, start) == 320);
+static_assert(offsetof(QDR_FILECOND_PCNVR, stop) == 344);
+static_assert(sizeof(QDR_FINDDATA_PCNVR) == 196);
+static_assert(offsetof(QDR_FINDDATA_PCNVR, start) == 100);
+static_assert(offsetof(QDR_FINDDATA_PCNVR, stop) == 124);
+static_assert(offsetof(QDR_FINDDATA_PCNVR, fileSize) == 148);
+static_assert(offsetof(QDR_FINDDATA_PCNVR, cardNumber) == 152);
+static_assert(offsetof(QDR_FINDDATA_PCNVR, locked) == 192);
+static_assert(offsetof(QDR_FINDDATA_PCNVR, fileType) == 193);
+static_assert(sizeof(QDR_EVENTCOND) == 484);
+static_assert(offsetof(QDR_EVENTCOND, minorType) == 2);
+static_assert(offsetof(QDR_EVENTCOND, start) == 4);
+static_assert(offsetof(QDR_EVENTCOND, stop) == 28);
+static_assert(offsetof(QDR_EVENTCOND, flags) == 184);
+static_assert(sizeof(QDR_EVENTDATA) == 152);
+static_assert(offsetof(QDR_EVENTDATA, start) == 4);
+static_assert(offsetof(QDR_EVENTDATA, stop) == 28);
+static_assert(offsetof(QDR_EVENTDATA, channels) == 52);
+static_assert(sizeof(QDR_LABEL_COND) == 136);
+static_assert(offsetof(QDR_LABEL_COND, channel) == 4);
+static_assert(offsetof(QDR_LABEL_COND, start) == 8);
+static_assert(offsetof(QDR_LABEL_COND, stop) == 32);
+static_assert(offsetof(QDR_LABEL_COND, name) == 56);
+static_assert(sizeof(QDR_LABEL_INFO) == 160);
+static_assert(offsetof(QDR_LABEL_INFO, time) == 40);
+static_assert(offsetof(QDR_LABEL_INFO, id) == 64);
+static_assert(sizeof(QDR_LABEL_INSERT) == 112);
+static_assert(offsetof(QDR_LABEL_INSERT, time) == 4);
+static_assert(offsetof(QDR_LABEL_INSERT, noName) == 28);
+static_assert(offsetof(QDR_LABEL_INSERT, name) == 32);
+static_assert(sizeof(QDR_LABEL_ID) == 64);
+static_assert(sizeof(QDR_LABEL_MODIFY) == 176);
+static_assert(offsetof(QDR_LABEL_MODIFY, name) == 96);
+static_assert(sizeof(QDR_LABEL_DELETE) == 1608);
+static_assert(offsetof(QDR_LABEL_DELETE, mode) == 4);
+static_assert(offsetof(QDR_LABEL_DELETE, count) == 6);
+static_assert(offsetof(QDR_LABEL_DELETE, ids) == 8);
+static_assert(sizeof(QDR_SMART_COND) == 6208);
+static_assert(offsetof(QDR_SMART_COND, start) == 4);
+static_assert(offsetof(QDR_SMART_COND, stop) == 28);
+static_assert(offsetof(QDR_SMART_COND, area) == 52);
+static_assert(offsetof(QDR_SMART_COND, level) == 6196);
+static_assert(sizeof(QDR_SMART_RESULT) == 64);
+static_assert(offsetof(QDR_SMART_RESULT, stop) == 24);
+static_assert(sizeof(QDR_PICTURE_COND) == 140);
+static_assert(offsetof(QDR_PICTURE_COND, channel) == 4);
+static_assert(offsetof(QDR_PICTURE_COND, pictureType) == 8);
+static_assert(offsetof(QDR_PICTURE_COND, useCard) == 9);
+static_assert(offsetof(QDR_PICTURE_COND, cardNumber) == 12);
+static_assert(offsetof(QDR_PICTURE_COND, start) == 52);
+static_assert(offsetof(QDR_PICTURE_COND, stop) == 76);
+static_assert(sizeof(QDR_PICTURE_INFO) == 136);
+static_assert(offsetof(QDR_PICTURE_INFO, time) == 64);
+static_assert(offsetof(QDR_PICTURE_INFO, fileSize) == 88);
+static_assert(offsetof(QDR_PICTURE_INFO, cardNumber) == 92);
+#endif

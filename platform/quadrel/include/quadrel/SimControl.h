@@ -68,6 +68,37 @@ struct Registration // the device is known at an IP server under a name (and its
     std::string name;
 };
 
+// A recording given explicitly; the recordings of a channel replace its schedule.
+struct RecordingSetup
+{
+    int channel = 1;   // the recorder's channel (the source device's channel for a PC-NVR recording)
+    int64_t start = 0; // seconds since 1970
+    int64_t end = 0;   // exclusive
+    int fileType = 0;  // 0 continuous, 1 motion, 2 alarm
+    bool locked = false;
+    // PC-NVR recording of another device's channel (address and port of that device); empty: own.
+    std::string sourceAddress;
+    uint16_t sourcePort = 8000;
+    int nasDisk = -1; // 8..11: the file lies on a network disk (NAS number (disk - 8) * 2 + value)
+    int nasValue = 0;
+    int dataDir = 0;
+};
+
+enum class RecordSchedule
+{
+    Hourly, // hourly files over 7 days, motion and alarm events, pictures
+    Dense,  // the same with one-minute files
+    None,
+};
+
+// A network disk of a recorder (index = NAS number).
+struct NetDiskSetup
+{
+    std::string address;
+    std::string directory; // e.g. "/nas/rec"
+    int type = 1;          // 1 a share the client reads (NAS), 2 other
+};
+
 struct DecoderSlotSetup
 {
     int kind = 0; // 0 and 1 BNC, 2 HD
@@ -129,6 +160,10 @@ struct DeviceSetup
 
     bool reachable = true;
     int64_t latencyMs = 0; // world time each answer takes
+
+    RecordSchedule recordSchedule = RecordSchedule::Hourly;
+    std::vector<RecordingSetup> recordings;
+    std::vector<NetDiskSetup> netDisks;
 };
 
 // ---- the world --------------------------------------------------------------------------------
@@ -242,5 +277,19 @@ struct SdkLogSetting
 };
 SdkLogSetting SdkLog();
 std::vector<uint8_t> SdkLocalConfig(); // the last block set; empty until one was
+
+// ---- recordings: searches ------------------------------------------------------------------------
+// File, event, label, smart and picture searches answer "still searching" (1002) for this much world
+// time after they open, then hand out their entries.
+void SetSearchBusy(int64_t ms);
+// The next `count` searches fail (1004, error as the last error) after handing out `after` entries.
+void FailSearchAfter(int after, uint32_t error = 29, int count = 1);
+// Searches list at most this many entries per handle (default 4000); tests of paging lower it.
+void SetSearchLimit(int limit);
+// The recording schedule of a device (its explicit recordings stay).
+bool SetRecordSchedule(int id, RecordSchedule schedule);
+bool AddRecording(int id, const RecordingSetup& recording);
+// Seconds since 1970 of a local time of the world's today + dayOffset (hh:mm:ss).
+int64_t WorldLocalTime(int dayOffset, int hour, int minute, int second = 0);
 
 } // namespace QuadrelSim

@@ -67,4 +67,23 @@ int32_t AttachLive(int deviceId, int channel, bool subStream, bool zeroChannel, 
                    uint32_t* error);
 void DetachLive(int32_t token);
 
+// ---- recordings on network disks (drive mapping and the NAS file library) -----------------------
+// A share of the world: host is a recorder's network-disk address, share "<dir>/datadir<n>" with the
+// disk's directory written as in the record-file search's NAS paths (leading "/" dropped).
+bool NasShareExists(const std::string& host, const std::string& share);
+
+struct NasRecording
+{
+    int recorderId = 0;
+    int sourceDeviceId = 0; // the device whose camera the pictures come from
+    int sourceChannel = 0;
+    int channel = 0; // the recorder's channel
+    int64_t start = 0; // seconds since 1970; the file covers [start, end)
+    int64_t end = 0;
+    uint32_t size = 0;
+};
+// The NAS file of that (22-character) name in that share; false when there is none.
+bool FindNasRecording(const std::string& host, const std::string& share, const std::string& fileName,
+                      NasRecording* recording);
+
 } // namespace QuadrelSim
