@@ -102,9 +102,17 @@ void FillAlarmIn(const CSimDevice& device, int32_t input, uint8_t* block)
             Link(p, 32 + static_cast<int>(slot));
 }
 
-void FillNetDisk(const CSimDevice&, int32_t, uint8_t* block)
+void FillNetDisk(const CSimDevice& device, int32_t, uint8_t* block)
 {
-    As<QDR_NETDISK_CFG>(block)->size = sizeof(QDR_NETDISK_CFG);
+    auto* p = As<QDR_NETDISK_CFG>(block);
+    p->size = sizeof(QDR_NETDISK_CFG);
+    const auto& disks = device.Setup().netDisks;
+    for (size_t i = 0; i < disks.size() && i < 16; ++i)
+    {
+        CopyText(p->entries[i].address, sizeof(p->entries[i].address), disks[i].address);
+        CopyText(p->entries[i].directory, sizeof(p->entries[i].directory), disks[i].directory);
+        p->entries[i].diskType = static_cast<uint8_t>(disks[i].type);
+    }
 }
 
 void FillCompress(const CSimDevice& device, int32_t, uint8_t* block)

@@ -30,9 +30,9 @@ enum RecordFileType : int
 // the recorder kept.
 struct RecordKey
 {
-    int recorderId = 0;      // world device ID of the device or NVR holding the files
-    int channel = 0;         // the recorder's channel number; for a PC-NVR key the source's channel
-    int sourceDeviceId = 0;  // 0: the recorder's own channel; else the PC-NVR's source device
+    int recorderId = 0;     // world device ID of the device or NVR holding the files
+    int channel = 0;        // the recorder's channel number; for a PC-NVR key the source's channel
+    int sourceDeviceId = 0; // 0: the recorder's own channel; else the PC-NVR's source device
 };
 
 // One recorded file. Its range is [start, end): the next file of a run starts at this end.
@@ -49,6 +49,7 @@ struct RecordedFile
     int sourceDeviceId = 0;
     int sourceChannel = 0;
     int recorderId = 0;
+    int channel = 0; // the key's channel
     bool pcNvr = false;
     // A file on a network disk of the recorder: disk 8..11 and value 0/1 give NAS number
     // (disk - 8) * 2 + value; dataDir is its data folder number. nasDisk -1: a local disk.
@@ -93,6 +94,8 @@ public:
     // start order; fileType 255 any. Empty for an unknown recorder or channel.
     std::vector<RecordedFile> Files(const RecordKey& key, int64_t from, int64_t to,
                                     int fileType = RecordAnyType) const;
+    // Whether the recorder has that channel (for a PC-NVR key: keeps that device's channel).
+    bool HasChannel(const RecordKey& key) const;
     // The file of that name on the recorder (own channels and PC-NVR sources), false when none.
     bool FindFile(int recorderId, const std::string& name, RecordedFile* file) const;
     // Events of a recorder in [from, to]: major 0 motion on the flagged channels (recorder channel
@@ -113,6 +116,7 @@ public:
     std::vector<RecordLabel> Labels(const RecordKey& key, int64_t from, int64_t to) const;
     bool RenameLabel(int recorderId, const std::string& id, const std::string& name);
     bool DeleteLabel(int recorderId, const std::string& id);
+    bool LabelExists(int recorderId, const std::string& id) const;
 
     // ---- NAS shares of the world (a recorder's network disks) ----
     bool ShareExists(const std::string& host, const std::string& share) const;
@@ -120,7 +124,25 @@ public:
     bool FindNasFile(const std::string& host, const std::string& share, const std::string& name,
                      RecordedFile* file) const;
 
-    void Reset(); // labels go; world options (busy answers and the like) return to defaults
+    void Reset(); // labels go; the search options return to their defaults
+
+    // ---- how searches answer (world controls) ----
+    struct SearchOptions
+    {
+        int64_t busyMs = 0;     // world time a new search answers "still searching"
+        int failAfter = -1;     // the next searches fail after this many entries; -1 never
+        uint32_t failError = 0; // the error they leave
+        int failCount = 0;      // searches still to fail
+        int limit = kMaxPerSearch;
+    };
+    SearchOptions Options() const;
+    void SetOptions(const SearchOptions& options);
+    // Options for a search that opens now: takes one of the failing searches.
+    SearchOptions TakeOptions();
+
+    // Local calendar fields <-> seconds since 1970; an invalid date gives -1.
+    static int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second);
+    static void LocalFields(int64_t seconds, int fields[6]); // year, month, day, hour, minute, second
 
     // File names: "ch" + channel (2 digits) + disk (2) + value (2) + data folder (2) + start as
     // yyyymmddhhmm (12) = 22 characters; local files use disk 01, value 00, folder 00.
@@ -132,7 +154,8 @@ public:
 private:
     CRecordIndex() = default;
 
-    mutable std::mutex m_mtxLabels;
+    mutable std::mutex m_mtxLabels; // labels and options
+    SearchOptions m_struOptions;
     std::map<std::pair<int, int>, std::vector<RecordLabel>> m_mapLabels; // (recorder, channel)
     uint64_t m_uNextLabel = 1;
 };

@@ -5,6 +5,8 @@
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
 #include "CLiveHub.h"
+#include "CRecordIndex.h"
+#include "CRecordSearches.h"
 #include "CSimDevice.h"
 #include "CTestPicture.h"
 #include "CWorldFile.h"
@@ -197,6 +199,8 @@ void CSimWorld::Reset(bool readFileAtInit)
 {
     CLiveHub::Instance().Reset();
     CAlarmChannels::Instance().Reset();
+    ResetRecordSearches();
+    CRecordIndex::Instance().Reset();
     {
         Lock lock(m_mtxWorld);
         ++m_iEpoch;

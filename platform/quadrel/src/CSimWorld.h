@@ -11,6 +11,7 @@
 #include <quadrel/SimWorld.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -102,6 +103,12 @@ public:
     bool GetStreamServerState(int id, StreamServerState* state) const;
     bool SetStreamServerState(int id, const StreamServerState& state);
     int StreamServerClientDelta(int id, int delta);
+
+    // ---- recordings ----
+    // The device of a live login after one exchange with it; QDR_ERR_...
+    uint32_t RecordSource(int32_t userId, int* deviceId);
+    // Changes a device's setup in place (recordings, schedule); false when there is no such device.
+    bool EditDevice(int id, const std::function<void(DeviceSetup&)>& edit);
 
 private:
     struct Session

@@ -1,5 +1,6 @@
 #include "CTestPicture.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QSaveFile>
 #include <QtGui/QColor>
@@ -148,6 +149,23 @@ bool CTestPicture::SaveJpeg(const std::string& path, int sizeCode, int quality, 
     static const int qualities[] = {90, 75, 50};
     writer.setQuality(qualities[std::clamp(quality, 0, 2)]);
     return writer.write(image) && file.commit();
+}
+
+bool CTestPicture::EncodeJpeg(std::vector<uint8_t>* jpeg, int sizeCode, int quality, const Caption& caption)
+{
+    int width = 0, height = 0;
+    if (!jpeg || !Dimensions(sizeCode, &width, &height))
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    static const int qualities[] = {90, 75, 50};
+    writer.setQuality(qualities[std::clamp(quality, 0, 2)]);
+    if (!writer.write(Render(width, height, caption)))
+        return false;
+    jpeg->assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 } // namespace QuadrelSim

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace QuadrelSim
 {
@@ -23,6 +24,8 @@ public:
     static bool Dimensions(int code, int* width, int* height);
     // Writes a JPEG file (quality 0 best, 1 better, 2 normal); leaves no file behind on failure.
     static bool SaveJpeg(const std::string& path, int sizeCode, int quality, const Caption& caption);
+    // The same picture as JPEG bytes in memory.
+    static bool EncodeJpeg(std::vector<uint8_t>* jpeg, int sizeCode, int quality, const Caption& caption);
 };
 
 } // namespace QuadrelSim

@@ -1,5 +1,9 @@
 #include "CWorldFile.h"
 
+#include "CRecordIndex.h"
+#include "CSimWorld.h"
+
+#include <QtCore/QDateTime>
 #include <QtCore/QXmlStreamReader>
 
 #include <map>
@@ -187,6 +191,77 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d)
     a.Port("upperPort", d.upperPort);
     a.Bool("reachable", d.reachable);
     a.Int64("latency", d.latencyMs);
+    std::string schedule;
+    a.Text("recordSchedule", schedule);
+    if (schedule == "hourly")
+        d.recordSchedule = RecordSchedule::Hourly;
+    else if (schedule == "dense")
+        d.recordSchedule = RecordSchedule::Dense;
+    else if (schedule == "none")
+        d.recordSchedule = RecordSchedule::None;
+    else if (a.Has("recordSchedule"))
+        a.Problem("unknown recordSchedule '" + schedule + "' (hourly, dense, none)");
+}
+
+// A recording time: "yyyy-MM-ddTHH:mm:ss" (local), or "HH:mm[:ss]" on the world's today + day.
+bool RecordingTime(const QString& text, int day, int64_t* seconds)
+{
+    const QString t = text.trimmed();
+    const QDateTime full = QDateTime::fromString(t, Qt::ISODate);
+    if (full.isValid() && t.contains('T'))
+    {
+        const QDate d = full.date();
+        const QTime h = full.time();
+        *seconds = CRecordIndex::LocalSeconds(d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second());
+        return *seconds >= 0;
+    }
+    QTime time = QTime::fromString(t, "HH:mm:ss");
+    if (!time.isValid())
+        time = QTime::fromString(t, "HH:mm");
+    if (!time.isValid())
+        return false;
+    int f[6];
+    CRecordIndex::LocalFields(CSimWorld::Instance().Clock().Now() / 1000, f);
+    *seconds = CRecordIndex::LocalSeconds(f[0], f[1], f[2] + day, time.hour(), time.minute(), time.second());
+    return *seconds >= 0;
+}
+
+void ReadRecording(const CAttributes& a, const QXmlStreamReader& r, RecordingSetup& rec)
+{
+    a.Require("start");
+    a.Require("end");
+    a.Int("channel", rec.channel, 0, 255);
+    a.Int("type", rec.fileType, 0, 13);
+    a.Bool("locked", rec.locked);
+    int day = 0;
+    a.Int("day", day, -6, 0);
+    for (const char* name : {"start", "end"})
+    {
+        const QString text = r.attributes().value(QLatin1String(name)).toString();
+        int64_t& out = std::string(name) == "start" ? rec.start : rec.end;
+        if (a.Has(name) && !RecordingTime(text, day, &out))
+            a.Problem("'" + std::string(name) + "' must be yyyy-MM-ddTHH:mm:ss or HH:mm[:ss]");
+    }
+    if (a.Has("start") && a.Has("end") && rec.end <= rec.start)
+        a.Problem("'end' must come after 'start'");
+    std::string source;
+    a.Text("source", source);
+    if (!source.empty())
+    {
+        const size_t colon = source.rfind(':');
+        bool ok = colon != std::string::npos;
+        const int port = ok ? QString::fromStdString(source.substr(colon + 1)).toInt(&ok) : 0;
+        if (!ok || port < 1 || port > 65535)
+            a.Problem("'source' must be address:port");
+        else
+        {
+            rec.sourceAddress = source.substr(0, colon);
+            rec.sourcePort = static_cast<uint16_t>(port);
+        }
+    }
+    a.Int("nasDisk", rec.nasDisk, 8, 11);
+    a.Int("nasValue", rec.nasValue, 0, 1);
+    a.Int("dataDir", rec.dataDir, 0, 99);
 }
 
 // One child element of a <Device>.
@@ -255,6 +330,29 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         a.Text("name", in.name);
         a.Int("slot", in.slot, 0, 127);
         d.ipAlarmInputs.push_back(in);
+    }
+    else if (name == QLatin1String("Recording"))
+    {
+        CAttributes a(
+            r,
+            {"channel", "start", "end", "day", "type", "locked", "source", "nasDisk", "nasValue", "dataDir"},
+            problem);
+        RecordingSetup rec;
+        ReadRecording(a, r, rec);
+        d.recordings.push_back(rec);
+    }
+    else if (name == QLatin1String("NetDisk"))
+    {
+        CAttributes a(r, {"address", "directory", "type"}, problem);
+        a.Require("address");
+        a.Require("directory");
+        NetDiskSetup disk;
+        a.Text("address", disk.address);
+        a.Text("directory", disk.directory);
+        a.Int("type", disk.type, 1, 2);
+        if (d.netDisks.size() >= 8)
+            a.Problem("at most 8 network disks");
+        d.netDisks.push_back(disk);
     }
     else if (name == QLatin1String("Slot"))
     {
@@ -337,7 +435,8 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "lowerPort",
                                "upperPort",
                                "reachable",
-                               "latency"},
+                               "latency",
+                               "recordSchedule"},
                               &problem);
                 ReadDevice(a, devices->back());
             }

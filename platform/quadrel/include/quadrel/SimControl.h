@@ -289,6 +289,8 @@ void SetSearchLimit(int limit);
 // The recording schedule of a device (its explicit recordings stay).
 bool SetRecordSchedule(int id, RecordSchedule schedule);
 bool AddRecording(int id, const RecordingSetup& recording);
+// Puts a label on a device's channel as a playback would; its identifier, empty when refused.
+std::string AddLabel(int id, int channel, int64_t time, const std::string& name);
 // Seconds since 1970 of a local time of the world's today + dayOffset (hh:mm:ss).
 int64_t WorldLocalTime(int dayOffset, int hour, int minute, int second = 0);
 

@@ -77,7 +77,7 @@ struct NasRecording
     int recorderId = 0;
     int sourceDeviceId = 0; // the device whose camera the pictures come from
     int sourceChannel = 0;
-    int channel = 0; // the recorder's channel
+    int channel = 0;   // the recorder's channel
     int64_t start = 0; // seconds since 1970; the file covers [start, end)
     int64_t end = 0;
     uint32_t size = 0;
