@@ -523,8 +523,16 @@ TEST_F(QuadrelRecord, ExplicitRecordingsReplaceTheScheduleAndNameTheirNasDisk)
     EXPECT_EQ(rec.start, files[1].start);
     EXPECT_EQ(rec.end, files[1].stop);
     EXPECT_EQ(rec.channel, 1);
+    EXPECT_EQ(rec.name, files[1].name);
     EXPECT_FALSE(FindNasRecording("192.0.2.50", "nas_rec/datadir5", files[1].name, &rec)); // NAS 0
     EXPECT_FALSE(FindNasRecording("192.0.2.52", "vault_a/datadir5", files[0].name, &rec)); // local file
+
+    const auto onShare = NasRecordings("192.0.2.52", "vault_a/datadir5", 1, WorldLocalTime(-1, 11, 0),
+                                       WorldLocalTime(-1, 12, 0));
+    ASSERT_EQ(onShare.size(), 1u);
+    EXPECT_EQ(onShare[0].name, files[1].name);
+    EXPECT_TRUE(NasRecordings("192.0.2.52", "vault_a/datadir5", 2, 0, Now() / 1000).empty());
+    EXPECT_TRUE(NasRecordings("192.0.2.52", "vault_a/datadir6", 1, 0, Now() / 1000).empty());
 
     QDR_NETDISK_CFG disks{};
     ASSERT_TRUE(QDR_GetDVRConfig(m_encoder, QDR_GET_NETDISK_CFG, 0, &disks, sizeof(disks), nullptr));

@@ -726,6 +726,32 @@ bool CRecordIndex::FindNasFile(const std::string& host, const std::string& share
     return false;
 }
 
+std::vector<RecordedFile> CRecordIndex::NasFiles(const std::string& host, const std::string& share,
+                                                 int channel, int64_t from, int64_t to) const
+{
+    std::vector<RecordedFile> files;
+    if (!ShareExists(host, share))
+        return files;
+    for (int id : CSimWorld::Instance().DeviceIds())
+    {
+        DeviceSetup d;
+        if (!GetSetup(id, &d))
+            continue;
+        for (RecordedFile& f : Files({id, channel, 0}, from, to))
+        {
+            if (f.nasDisk < 8)
+                continue;
+            const size_t nas = static_cast<size_t>((f.nasDisk - 8) * 2 + f.nasValue);
+            if (nas < d.netDisks.size() && d.netDisks[nas].address == host &&
+                NasPath(host, d.netDisks[nas].directory, f.dataDir) == host + "/" + share)
+                files.push_back(std::move(f));
+        }
+    }
+    std::stable_sort(files.begin(), files.end(),
+                     [](const RecordedFile& a, const RecordedFile& b) { return a.start < b.start; });
+    return files;
+}
+
 void CRecordIndex::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mtxLabels);

@@ -124,6 +124,10 @@ public:
     bool FindNasFile(const std::string& host, const std::string& share, const std::string& name,
                      RecordedFile* file) const;
 
+    // The NAS files of a share on a recorder channel that overlap [from, to], in start order.
+    std::vector<RecordedFile> NasFiles(const std::string& host, const std::string& share, int channel,
+                                       int64_t from, int64_t to) const;
+
     void Reset(); // labels go; the search options return to their defaults
 
     // ---- how searches answer (world controls) ----

@@ -72,6 +72,25 @@ bool NasShareExists(const std::string& host, const std::string& share)
     return CRecordIndex::Instance().ShareExists(host, share);
 }
 
+namespace
+{
+
+NasRecording ToNasRecording(const RecordedFile& file)
+{
+    NasRecording r;
+    r.name = file.name;
+    r.recorderId = file.recorderId;
+    r.sourceDeviceId = file.sourceDeviceId;
+    r.sourceChannel = file.sourceChannel;
+    r.channel = file.channel;
+    r.start = file.start;
+    r.end = file.end;
+    r.size = file.size;
+    return r;
+}
+
+} // namespace
+
 bool FindNasRecording(const std::string& host, const std::string& share, const std::string& fileName,
                       NasRecording* recording)
 {
@@ -79,16 +98,17 @@ bool FindNasRecording(const std::string& host, const std::string& share, const s
     if (!CRecordIndex::Instance().FindNasFile(host, share, fileName, &file))
         return false;
     if (recording)
-    {
-        recording->recorderId = file.recorderId;
-        recording->sourceDeviceId = file.sourceDeviceId;
-        recording->sourceChannel = file.sourceChannel;
-        recording->channel = file.channel;
-        recording->start = file.start;
-        recording->end = file.end;
-        recording->size = file.size;
-    }
+        *recording = ToNasRecording(file);
     return true;
+}
+
+std::vector<NasRecording> NasRecordings(const std::string& host, const std::string& share, int channel,
+                                        int64_t from, int64_t to)
+{
+    std::vector<NasRecording> out;
+    for (const RecordedFile& f : CRecordIndex::Instance().NasFiles(host, share, channel, from, to))
+        out.push_back(ToNasRecording(f));
+    return out;
 }
 
 } // namespace QuadrelSim

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace QuadrelSim
 {
@@ -74,6 +75,7 @@ bool NasShareExists(const std::string& host, const std::string& share);
 
 struct NasRecording
 {
+    std::string name; // 22 characters
     int recorderId = 0;
     int sourceDeviceId = 0; // the device whose camera the pictures come from
     int sourceChannel = 0;
@@ -85,5 +87,9 @@ struct NasRecording
 // The NAS file of that (22-character) name in that share; false when there is none.
 bool FindNasRecording(const std::string& host, const std::string& share, const std::string& fileName,
                       NasRecording* recording);
+// The files of that share on a recorder's channel that overlap [from, to] (a file whose end is
+// `from` counts), in start order.
+std::vector<NasRecording> NasRecordings(const std::string& host, const std::string& share, int channel,
+                                        int64_t from, int64_t to);
 
 } // namespace QuadrelSim
