@@ -125,4 +125,26 @@ TEST_F(CDatabaseVersionReadTest, MissingFilesAndTablesGiveTheZeroVersion)
     EXPECT_FALSE(CDatabaseVersion::ReadInfoVersion(NetSysPath()).IsValid());
 }
 
+// Files written elsewhere keep the version as text as well as as a number.
+TEST_F(CDatabaseVersionReadTest, TheStoredVersionMayBeTextOrNumber)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"100010000", "1.0.1.0"}, {"'100010000'", "1.0.1.0"}, {"'1.0.2.0'", "1.0.2.0"},
+        {"'1.2.3.4'", "1.2.3.4"}, {"'1.0.x.0'", "0.0.0.0"},   {"'version one'", "0.0.0.0"},
+        {"NULL", "0.0.0.0"},      {"''", "0.0.0.0"},
+    };
+    for (const auto& [value, expected] : cases)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(NetSysPath().c_str(), &db), SQLITE_OK);
+        const std::string sql = "UPDATE TCfg_SystemParam SET DatabaseVersion = " + value +
+                                " WHERE ConfigType = 0; UPDATE TInfo_Version SET DatabaseVersion = " + value +
+                                ";";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        EXPECT_EQ(Text(CDatabaseVersion::ReadDBVersion(NetSysPath())), expected) << value;
+        EXPECT_EQ(Text(CDatabaseVersion::ReadInfoVersion(NetSysPath())), expected) << value;
+    }
+}
+
 } // namespace

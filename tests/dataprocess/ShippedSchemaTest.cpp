@@ -94,6 +94,9 @@ const std::map<std::string, ColumnList>& ExpectedResourceSysTables()
         {"TInfo_DecoderOutputWndDivide", CDecoderOutputWndDivideDataProcess::Columns()},
         {"TInfo_StreamOnWall", CStreamOnWallDataProcess::Columns()},
         {"TInfo_TVWall", {"LSH", "CurOutputCfg"}},
+        {"TMatrix",
+         {"Lsh", "Lsh_Dom", "GlobNum", "LocalNum", "MatrixName", "UserName", "UserPwd", "DeviceIP", "GateWay",
+          "Port", "Identifier", "MatrixType", "GuardState"}},
     };
     return s_tables;
 }

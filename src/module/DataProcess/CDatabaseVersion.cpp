@@ -4,6 +4,8 @@
 #include "CSQLite3Recordset.h"
 #include "CSQlite3Error.h"
 
+#include <sqlite3.h>
+
 #include <charconv>
 #include <tuple>
 
@@ -93,6 +95,29 @@ std::string CDatabaseVersion::ToString() const
            "." + std::to_string(m_usFourth);
 }
 
+CDatabaseVersion CDatabaseVersion::FromValue(const std::string& text, bool isInteger)
+{
+    if (!isInteger)
+        return CDatabaseVersion(text);
+    int32_t value = 0;
+    const auto [next, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && next == text.data() + text.size() ? CDatabaseVersion(value)
+                                                                     : CDatabaseVersion();
+}
+
+CDatabaseVersion CDatabaseVersion::FromColumn(const CSQLite3Recordset& recordset)
+{
+    // Files written elsewhere keep the version as text ("1.0.1.0") as well as as a number.
+    const int type = recordset.GetColumnType(0);
+    if (type == SQLITE_NULL)
+        return CDatabaseVersion();
+    const std::string text = recordset.GetString(0);
+    if (type == SQLITE_INTEGER)
+        return FromValue(text, true);
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return FromValue(text, digitsOnly);
+}
+
 CDatabaseVersion CDatabaseVersion::Read(const std::string& path, const char* sql, int32_t valueWithoutRow)
 {
     CSQLite3Database database;
@@ -103,8 +128,7 @@ CDatabaseVersion CDatabaseVersion::Read(const std::string& path, const char* sql
         {
             CSQLite3Recordset recordset;
             database.Query(sql, recordset);
-            version =
-                recordset.IsEOF() ? CDatabaseVersion(valueWithoutRow) : CDatabaseVersion(recordset.GetInt(0));
+            version = recordset.IsEOF() ? CDatabaseVersion(valueWithoutRow) : FromColumn(recordset);
         }
         database.Close();
         return version;

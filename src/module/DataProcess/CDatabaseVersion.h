@@ -7,6 +7,8 @@
 namespace Vexmira
 {
 
+class CSQLite3Recordset;
+
 // The schema version of a database file: four parts, kept in the file as one integer
 // (first * 10^8 + second * 10^6 + ...). The zero version means that no valid version is known.
 class CDatabaseVersion
@@ -36,8 +38,12 @@ public:
     // The version kept in the version table; an empty table reads as 1.0.0.0.
     static CDatabaseVersion ReadInfoVersion(const std::string& path);
     static void SplitString(const std::string& text, char separator, std::vector<std::string>& tokens);
+    // A stored value: an integer as written by this program, or text either as digits or as
+    // "a.b.c.d"; the zero version for anything else.
+    static CDatabaseVersion FromValue(const std::string& text, bool isInteger);
 
 private:
+    static CDatabaseVersion FromColumn(const CSQLite3Recordset& recordset);
     static CDatabaseVersion Read(const std::string& path, const char* sql, int32_t valueWithoutRow);
 
     uint16_t m_usFirst = 0;

@@ -1,0 +1,6 @@
+#include "DbTool.h"
+
+int main(int argc, char* argv[])
+{
+    return DbTool::Run(argc, argv);
+}
