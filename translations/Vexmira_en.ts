@@ -184,6 +184,21 @@
     </message>
 </context>
 <context>
+    <name>CVexmiraApplication</name>
+    <message>
+        <source>Initializing parameters,Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init Client...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore State...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVolumeWidgetUi</name>
     <message>
         <source>Form</source>
@@ -1457,6 +1472,22 @@
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database logic exceptions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the databse field!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare databses field!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query the database field!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,7 +23,7 @@ struct ManifestRow
 QList<ManifestRow> ReadManifests()
 {
     QList<ManifestRow> rows;
-    for (const char* pszName : {"dialog.csv", "public.csv", "pages.csv"})
+    for (const char* pszName : {"dialog.csv", "public.csv", "pages.csv", "shell.csv"})
     {
         QFile file(QString(VX_SOURCE_DIR) + "/resources/images/manifest/" + pszName);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << pszName;

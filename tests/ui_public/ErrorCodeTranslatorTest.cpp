@@ -123,6 +123,13 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
         {4, 0, 401, "Error code is 401.Not enough permissions."},
         {10, 0, 401, "Error code is 401.Not enough permissions."},
         {4, 8, -13, "Error code is 4294967283.Video channel in the video."},
+        // the database table: source 4 in any module, or the database module itself
+        {1, 4, 0x10001, "Error code is 65537.Database logic exceptions!"},
+        {2, 4, 0x10004, "Error code is 65540.Query the database field!"},
+        {1, 0, 0x10002, "Error code is 65538.Import the databse field!"},
+        {1, 0, 0x10005, "Error code is 65541."},
+        {1, 4, 1, "Error code is 1."},
+        {1, 0, 401, "Error code is 401.Not enough permissions."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.m_pExpected, Text(Code1(c.m_uiModule, c.m_iSource), c.m_iCode))

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLibrary>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -13,6 +14,13 @@ namespace
 
 using UpdateGroupFunc = bool (*)(int32_t, int32_t, int32_t);
 using ReleaseWalluxFunc = void (*)();
+using InitFunc = bool (*)(const char*);
+using SetIntFunc = void (*)(int);
+using SetBoolFunc = void (*)(bool);
+using CreateFunc = void* (*)();
+// Fills up to the capacity, returns how many records the library holds.
+using GetAllDecodersFunc = int (*)(Wallux::tagDecoderData*, int);
+using SetGuardDecoderFunc = bool (*)(const char*, bool);
 
 std::string LibraryBesideExecutable()
 {
@@ -30,14 +38,120 @@ CWalluxBridge::CWalluxBridge(std::string strLibraryFile) : m_strLibraryFile(std:
 
 CWalluxBridge::~CWalluxBridge() = default;
 
+void CWalluxBridge::SetLibraryFile(const std::string& strLibraryFile)
+{
+    std::lock_guard lock(m_mtxFile);
+    m_strLibraryFile = strLibraryFile;
+}
+
 void* CWalluxBridge::Resolve(const char* pszSymbol) const
 {
-    if (m_strLibraryFile.empty())
+    std::string strFile;
+    {
+        std::lock_guard lock(m_mtxFile);
+        strFile = m_strLibraryFile;
+    }
+    if (strFile.empty())
     {
         return nullptr;
     }
     return reinterpret_cast<void*>(
-        QLibrary::resolve(QFile::decodeName(QByteArray::fromStdString(m_strLibraryFile)), pszSymbol));
+        QLibrary::resolve(QFile::decodeName(QByteArray::fromStdString(strFile)), pszSymbol));
+}
+
+void* CWalluxBridge::CallCreate(const char* pszSymbol)
+{
+    const auto pCreate = reinterpret_cast<CreateFunc>(Resolve(pszSymbol));
+    return pCreate != nullptr ? pCreate() : nullptr;
+}
+
+void CWalluxBridge::CallSetBool(const char* pszSymbol, bool bValue)
+{
+    if (const auto pSet = reinterpret_cast<SetBoolFunc>(Resolve(pszSymbol)))
+    {
+        pSet(bValue);
+    }
+}
+
+void CWalluxBridge::Init(const std::string& /*strContext*/)
+{
+    // The library opens its own resource database beside the program.
+    if (const auto pInit = reinterpret_cast<InitFunc>(Resolve("WALLUX_Init")))
+    {
+        pInit(Vexmira::GetExeDir().c_str());
+    }
+}
+
+void CWalluxBridge::SetLanguage(int iLanguage)
+{
+    if (const auto pSet = reinterpret_cast<SetIntFunc>(Resolve("WALLUX_SetTranslator")))
+    {
+        pSet(iLanguage);
+    }
+}
+
+void* CWalluxBridge::CreateWallux()
+{
+    return CallCreate("WALLUX_CreateWallux");
+}
+
+void* CWalluxBridge::CreateDevManage()
+{
+    return CallCreate("WALLUX_CreateDevManage");
+}
+
+void* CWalluxBridge::CreateScreenManage()
+{
+    return CallCreate("WALLUX_CreateScreenManage");
+}
+
+void CWalluxBridge::SetTVWallRight(bool bRight)
+{
+    CallSetBool("WALLUX_SetTVWallRight", bRight);
+}
+
+void CWalluxBridge::SetDecoderManageright(bool bRight)
+{
+    CallSetBool("WALLUX_SetDecoderManageRight", bRight);
+}
+
+void CWalluxBridge::SetScreenManageRight(bool bRight)
+{
+    CallSetBool("WALLUX_SetScreenManageRight", bRight);
+}
+
+void CWalluxBridge::SupportScreenCtrl(bool bSupport)
+{
+    CallSetBool("WALLUX_SupportScreenCtrl", bSupport);
+}
+
+void CWalluxBridge::GetAllDecoders(std::vector<Wallux::tagDecoderData>& vecDecoders)
+{
+    const auto pGet = reinterpret_cast<GetAllDecodersFunc>(Resolve("WALLUX_GetAllDecoders"));
+    if (pGet == nullptr)
+    {
+        return;
+    }
+    // Records are copied into our storage: asked for the count first, then filled; a list that grew
+    // meanwhile is cut at what was asked for.
+    const int iCount = pGet(nullptr, 0);
+    if (iCount <= 0)
+    {
+        return;
+    }
+    std::vector<Wallux::tagDecoderData> vecRead(static_cast<size_t>(iCount));
+    const int iFilled = std::min(pGet(vecRead.data(), iCount), iCount);
+    for (int i = 0; i < iFilled; ++i)
+    {
+        vecRead[i].Name[sizeof(vecRead[i].Name) - 1] = '\0';
+        vecDecoders.push_back(vecRead[i]);
+    }
+}
+
+bool CWalluxBridge::SetGuardDecoder(const std::string& strName, bool bOn)
+{
+    const auto pSet = reinterpret_cast<SetGuardDecoderFunc>(Resolve("WALLUX_SetGuardDecoder"));
+    return pSet != nullptr && pSet(strName.c_str(), bOn);
 }
 
 bool CWalluxBridge::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)

@@ -1,12 +1,52 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace Vexmira
 {
 template <typename T> class CSingleton;
 }
+
+namespace Wallux
+{
+// The library's decoder record as its exports copy it out: 928 bytes, the library's own layout.
+struct tagDecoderData
+{
+    int32_t LSH = -1;
+    char Name[65] = {};
+    char Address[65] = {};
+    char UserName[65] = {};
+    char UserPwd[65] = {};
+    uint16_t Port = 8000;
+    uint16_t ServerPort = 0;
+    char Identifier[257] = {};
+    char Reserved[257] = {};
+    char IPServerAddr[65] = {};
+    int32_t LoginType = 0;
+    int32_t BNCOutputNum = 0;
+    int32_t VGAOutputNum = 0;
+    int32_t HDMIOutputNum = 0;
+    int32_t DVIOutputNum = 0;
+    int32_t Layouts[4] = {1, 9, 25, 29};
+    int32_t DecodingResolution = 1;
+    int32_t LoginID = -1;
+    int32_t PatrolID = -1;
+    // Not zero while the decoder is armed.
+    int32_t GuardFlag = 0;
+    uint8_t Spare[16] = {};
+    int32_t Tail[3] = {1, 0, 1};
+};
+static_assert(sizeof(tagDecoderData) == 928);
+static_assert(offsetof(tagDecoderData, Port) == 264);
+static_assert(offsetof(tagDecoderData, Identifier) == 268);
+static_assert(offsetof(tagDecoderData, IPServerAddr) == 782);
+static_assert(offsetof(tagDecoderData, LoginType) == 848);
+static_assert(offsetof(tagDecoderData, GuardFlag) == 896);
+} // namespace Wallux
 
 // The program's side of the TV-wall library. The library is bound by file name: every call resolves
 // its export anew, and a missing library or export leaves the program working without a TV wall.
@@ -27,6 +67,26 @@ public:
     bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
     // Lets the library free what it holds, at module shut-down.
     void Release();
+    // Starts the library on its resource database. The host callbacks come with the TV-wall pages.
+    void Init(const std::string& strContext);
+    // The language number 0-23; the library picks its own translations.
+    void SetLanguage(int iLanguage);
+    // The library's pages (TV wall, decoder management, screen management); null without the library.
+    void* CreateWallux();
+    void* CreateDevManage();
+    void* CreateScreenManage();
+    void SetTVWallRight(bool bRight);
+    void SetDecoderManageright(bool bRight);
+    void SetScreenManageRight(bool bRight);
+    void SupportScreenCtrl(bool bSupport);
+    // Appends a copy of every decoder record of the library, in its order; nothing without the export.
+    void GetAllDecoders(std::vector<Wallux::tagDecoderData>& vecDecoders);
+    // Arms or disarms the decoder of that name in the library; false when none has the name or the
+    // export is missing. Callers check right 304 first.
+    bool SetGuardDecoder(const std::string& strName, bool bOn);
+
+    // Binds another library file (tests); empty binds none.
+    void SetLibraryFile(const std::string& strLibraryFile);
 
 private:
     // The library "Wallux" beside the executable.
@@ -34,6 +94,9 @@ private:
 
     // Null when the library or the export is missing.
     void* Resolve(const char* pszSymbol) const;
+    void* CallCreate(const char* pszSymbol);
+    void CallSetBool(const char* pszSymbol, bool bValue);
 
+    mutable std::mutex m_mtxFile;
     std::string m_strLibraryFile;
 };

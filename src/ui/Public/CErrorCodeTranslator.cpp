@@ -355,6 +355,14 @@ constexpr ErrorText s_InfoMgrErrors[] = {
     {0x90102, QT_TRANSLATE_NOOP("QObject", "Delete the download/clip file failed!")},
 };
 
+// Database (source 4, or module 1 itself).
+constexpr ErrorText s_DatabaseErrors[] = {
+    {0x10001, QT_TRANSLATE_NOOP("QObject", "Database logic exceptions!")},
+    {0x10002, QT_TRANSLATE_NOOP("QObject", "Import the databse field!")},
+    {0x10003, QT_TRANSLATE_NOOP("QObject", "Compare databses field!")},
+    {0x10004, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
+};
+
 template <size_t N> constexpr bool IsSorted(const ErrorText (&table)[N])
 {
     for (size_t i = 1; i < N; ++i)
@@ -366,7 +374,7 @@ template <size_t N> constexpr bool IsSorted(const ErrorText (&table)[N])
 }
 static_assert(IsSorted(s_SDKErrors) && IsSorted(s_StreamServerErrors) && IsSorted(s_InfoMgrErrors) &&
                   IsSorted(s_PlayerErrors) && IsSorted(s_IndexErrors) && IsSorted(s_PlaybackErrors) &&
-                  IsSorted(s_PreviewErrors),
+                  IsSorted(s_PreviewErrors) && IsSorted(s_DatabaseErrors),
               "the lookups search the tables by halves");
 
 template <size_t N> QString Lookup(const ErrorText (&table)[N], int32_t code)
@@ -397,8 +405,12 @@ QString CErrorCodeTranslator::GetErrorText(uint32_t code1, int32_t code2) const
         text = GetStreamServerErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_INDEX)
         text = GetIndexErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_DATABASE)
+        text = GetDatabaseErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SELF && code2 == CODE_NO_RIGHT)
         text = QCoreApplication::translate("QObject", "Not enough permissions.");
+    else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_DATABASE)
+        text = GetDatabaseErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_RESOURCE)
         text = GetInfoMgrErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_PLAYBACK)
@@ -442,4 +454,9 @@ QString CErrorCodeTranslator::GetPlaybackErrorText(int32_t code2)
 QString CErrorCodeTranslator::GetPreviewErrorText(int32_t code2)
 {
     return Lookup(s_PreviewErrors, code2);
+}
+
+QString CErrorCodeTranslator::GetDatabaseErrorText(int32_t code2)
+{
+    return Lookup(s_DatabaseErrors, code2);
 }

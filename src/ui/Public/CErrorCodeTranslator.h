@@ -28,4 +28,5 @@ private:
     static QString GetIndexErrorText(int32_t code2);
     static QString GetPlaybackErrorText(int32_t code2);
     static QString GetPreviewErrorText(int32_t code2);
+    static QString GetDatabaseErrorText(int32_t code2);
 };

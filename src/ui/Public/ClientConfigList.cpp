@@ -1,8 +1,11 @@
 #include "ClientConfigList.h"
 
+#include "CXmlElement.h"
+
 #include <QTextCodec>
 
 #include <atomic>
+#include <mutex>
 
 namespace
 {
@@ -15,6 +18,101 @@ QTextCodec* OrUtf8(QTextCodec* pCodec)
 }
 } // namespace
 
+ClientConfig::ClientConfig(QString strName, QString strValue)
+    : m_strName(std::move(strName)), m_strValue(std::move(strValue))
+{
+}
+
+ClientConfig::~ClientConfig() = default;
+
+ClientConfigList::ClientConfigList() : m_strDefaultToolName(QStringLiteral("NetSysApp")) {}
+
+ClientConfigList::~ClientConfigList() = default;
+
+bool ClientConfigList::Load(const QString& strPath)
+{
+    CXmlElement root;
+    if (!root.Load(strPath))
+    {
+        return false;
+    }
+    std::vector<std::unique_ptr<ClientConfig>> vecRead;
+    const int iCount = root.GetChildCount();
+    for (int i = 0; i < iCount; ++i)
+    {
+        const CXmlElement child = root.GetChild(i);
+        std::string strValue;
+        const CXmlElement value = child.FindChild("Value");
+        if (!value.IsNull())
+        {
+            value.GetValue(strValue);
+        }
+        vecRead.push_back(std::make_unique<ClientConfig>(QString::fromStdString(child.GetName()),
+                                                         QString::fromStdString(strValue)));
+    }
+    std::unique_lock lock(m_mtxItems);
+    for (auto& pItem : vecRead)
+    {
+        m_vecItems.push_back(std::move(pItem));
+    }
+    return true;
+}
+
+const ClientConfig* ClientConfigList::FindItem(int iKey) const
+{
+    const QString strName = KeyName(iKey);
+    if (strName.isEmpty())
+    {
+        return nullptr;
+    }
+    std::shared_lock lock(m_mtxItems);
+    for (const auto& pItem : m_vecItems)
+    {
+        if (pItem->GetName() == strName)
+        {
+            return pItem.get();
+        }
+    }
+    return nullptr;
+}
+
+int ClientConfigList::ReadInt(int iKey, int iDefault) const
+{
+    const ClientConfig* pItem = FindItem(iKey);
+    return pItem != nullptr ? pItem->GetValue().toInt(nullptr, 10) : iDefault;
+}
+
+QString ClientConfigList::KeyName(int iKey)
+{
+    switch (iKey)
+    {
+    case Translator:
+        return QStringLiteral("Translator");
+    case LogLevel:
+        return QStringLiteral("LogLevel");
+    case VersionType:
+        return QStringLiteral("VersionType");
+    case DBToolName:
+        return QStringLiteral("DBToolName");
+    case DeviceAbilityType:
+        return QStringLiteral("DeviceAbilityType");
+    default:
+        return QString();
+    }
+}
+
+QString ClientConfigList::GetDBToolName() const
+{
+    const ClientConfig* pItem = FindItem(DBToolName);
+    return pItem != nullptr ? pItem->GetValue() : m_strDefaultToolName;
+}
+
+void ClientConfigList::Clear()
+{
+    std::unique_lock lock(m_mtxItems);
+    m_vecItems.clear();
+}
+
 QTextCodec* ClientConfigList::GetCodec()
 {
     return OrUtf8(s_pCodec.load());
@@ -22,7 +120,19 @@ QTextCodec* ClientConfigList::GetCodec()
 
 QTextCodec* ClientConfigList::GetLanguageCodec()
 {
-    return OrUtf8(s_pLanguageCodec.load());
+    if (QTextCodec* pCodec = s_pLanguageCodec.load())
+    {
+        return pCodec;
+    }
+    const int iLanguage = Vexmira::CSingleton<ClientConfigList>::GetInstance()->ReadInt(Translator);
+    if (iLanguage == 0 || iLanguage == 1)
+    {
+        if (QTextCodec* pGbk = QTextCodec::codecForName("GBK"))
+        {
+            return pGbk;
+        }
+    }
+    return GetCodec();
 }
 
 void ClientConfigList::SetClientCodec(QTextCodec* pCodec)

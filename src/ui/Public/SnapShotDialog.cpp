@@ -15,27 +15,6 @@
 
 #include <ctime>
 
-namespace
-{
-QStringList LocalFiles(const QMimeData* pMime)
-{
-    QStringList files;
-    if (pMime == nullptr)
-    {
-        return files;
-    }
-    for (const QUrl& url : pMime->urls())
-    {
-        const QString strPath = url.toLocalFile();
-        if (!strPath.isEmpty())
-        {
-            files << strPath;
-        }
-    }
-    return files;
-}
-} // namespace
-
 SnapShotDialog::SnapShotDialog(QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true), m_pPathBox(new CPathComboBox),
       m_pImageLabel(new QLabel)
@@ -94,7 +73,7 @@ bool SnapShotDialog::event(QEvent* pEvent)
     if (pEvent->type() == QEvent::DragEnter)
     {
         auto* pDrag = static_cast<QDragEnterEvent*>(pEvent);
-        if (!LocalFiles(pDrag->mimeData()).isEmpty())
+        if (!GetLocalFilesFromMime(pDrag->mimeData()).isEmpty())
         {
             pDrag->acceptProposedAction();
             return true;
@@ -103,7 +82,7 @@ bool SnapShotDialog::event(QEvent* pEvent)
     else if (pEvent->type() == QEvent::Drop)
     {
         auto* pDrop = static_cast<QDropEvent*>(pEvent);
-        for (const QString& strFile : LocalFiles(pDrop->mimeData()))
+        for (const QString& strFile : GetLocalFilesFromMime(pDrop->mimeData()))
         {
             SetFilePath(strFile);
         }

@@ -2,15 +2,37 @@
 
 #include "ClientConfigList.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
+#include <QMimeData>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <QTextCodec>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
+
+QString GetAppDirPath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString GetAppPath()
+{
+    return GetAppDirPath();
+}
+
+QString ToAbsolutePath(const QString& strPath)
+{
+    return QFileInfo(strPath).isRelative() ? GetAppDirPath() + strPath : strPath;
+}
 
 QPixmap GetCachedPixmap(const QString& strPath)
 {
@@ -38,6 +60,40 @@ QRegion RoundedRectRegion(const QRect& rect, int iRadius)
     region += QRegion(corner.translated(0, rect.height() - d), QRegion::Ellipse);
     region += QRegion(corner.translated(rect.width() - d, rect.height() - d), QRegion::Ellipse);
     return region;
+}
+
+QRegion TopRoundedRectRegion(const QRect& rect, int iRadius)
+{
+    const int d = 2 * iRadius;
+    QRegion region(rect.adjusted(0, iRadius, 0, 0));
+    region += QRegion(rect.adjusted(iRadius, 0, -iRadius, 0));
+    const QRect corner(rect.topLeft(), QSize(d, d));
+    region += QRegion(corner, QRegion::Ellipse);
+    region += QRegion(corner.translated(rect.width() - d, 0), QRegion::Ellipse);
+    return region;
+}
+
+QStringList GetLocalFilesFromMime(const QMimeData* pMime)
+{
+    QStringList lstFiles;
+    if (pMime == nullptr)
+    {
+        return lstFiles;
+    }
+    for (const QUrl& url : pMime->urls())
+    {
+        const QString strPath = url.toLocalFile();
+        if (!strPath.isEmpty())
+        {
+            lstFiles << strPath;
+        }
+    }
+    return lstFiles;
+}
+
+bool ModelIndexRowLess(const QModelIndex& a, const QModelIndex& b)
+{
+    return a.row() < b.row();
 }
 
 QPoint ClampPointToScreen(const QPoint& ptGlobal)
@@ -131,4 +187,174 @@ QString PadIPv4(const QString& strAddress)
     for (QString& strPart : lstParts)
         strPart = QStringLiteral("%1").arg(strPart.toInt(), 3, 10, QLatin1Char('0'));
     return lstParts.join(QLatin1Char('.'));
+}
+
+bool IsValidHostIPv4(const QString& strAddress)
+{
+    if (!IsValidIPv4(strAddress))
+        return false;
+    const int iFirst = strAddress.section(QLatin1Char('.'), 0, 0).toInt();
+    return iFirst >= 1 && iFirst <= 223;
+}
+
+namespace
+{
+// One to four hex digits; a sign, blanks or a "0x" are no group.
+bool ParseHexGroup(const QString& strPart)
+{
+    if (strPart.isEmpty() || strPart.size() > 4)
+        return false;
+    for (const QChar ch : strPart)
+    {
+        if (ch.unicode() > 0x7F || !std::isxdigit(static_cast<unsigned char>(ch.toLatin1())))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool IsValidIPv6(const QString& strAddress)
+{
+    QString strText = strAddress;
+    const qsizetype iZone = strText.lastIndexOf(QLatin1Char('%'));
+    if (iZone >= 0)
+        strText.truncate(iZone);
+    const QStringList lstParts = strText.split(QLatin1Char(':'));
+    const qsizetype n = lstParts.size();
+    if (n < 3 || n > 8)
+        return false;
+    const qsizetype iDouble = strText.count(QStringLiteral("::"));
+    if (n == 8 && iDouble > 1)
+        return false;
+    if (iDouble != 1 && n < 8 && !(n >= 7 && strText.contains(QLatin1Char('.'))))
+        return false;
+    for (qsizetype i = n - 1; i >= 0; --i)
+    {
+        const QString& strPart = lstParts.at(i);
+        if (!strPart.isEmpty())
+        {
+            if (!ParseHexGroup(strPart) && !(i == n - 1 && IsValidIPv4(strPart)))
+                return false;
+        }
+        else if (i == n - 1)
+        {
+            if (!lstParts.at(i - 1).isEmpty())
+                return false;
+        }
+        else if (i == 0)
+        {
+            if (!lstParts.at(1).isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CheckIPv6Address(const QString& strAddress)
+{
+    return IsValidIPv6(strAddress);
+}
+
+bool IsValidSubnetMask(const QString& strMask)
+{
+    static const QRegularExpression s_mask(
+        QRegularExpression::anchoredPattern(QStringLiteral("(254|252|248|240|224|192|128|0)\\.0\\.0\\.0|"
+                                                           "255\\.(254|252|248|240|224|192|128|0)\\.0\\.0|"
+                                                           "255\\.255\\.(254|252|248|240|224|192|128|0)\\.0|"
+                                                           "255\\.255\\.255\\.(252|248|240|224|192|128|0)")));
+    return s_mask.match(strMask).hasMatch();
+}
+
+bool IsValidMulticastIPv4(const QString& strAddress)
+{
+    static const QRegularExpression s_dotted(QStringLiteral("(\\d+)(\\.)(\\d+)(\\.)(\\d+)(\\.)(\\d+)"));
+    const QRegularExpressionMatch match = s_dotted.match(strAddress, 0, QRegularExpression::NormalMatch,
+                                                         QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!match.hasMatch())
+        return false;
+    int aParts[4] = {};
+    for (int i = 0; i < 4; ++i)
+    {
+        bool bOk = false;
+        aParts[i] = match.captured(1 + 2 * i).toInt(&bOk);
+        // A number too long for an int is no address part.
+        if (!bOk || aParts[i] >= 256)
+            return false;
+    }
+    return aParts[0] >= 224 && aParts[0] <= 239;
+}
+
+bool IsValidMulticastOrIPv6(const QString& strAddress)
+{
+    return IsValidIPv6(strAddress) || IsValidMulticastIPv4(strAddress);
+}
+
+bool IsValidMacAddress(const QString& strAddress)
+{
+    static const QRegularExpression s_mac(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:"
+                       "[0-9A-Fa-f]{2}")));
+    return s_mac.match(strAddress).hasMatch();
+}
+
+bool HasNoSpecialChar(const QString& strText)
+{
+    static const QRegularExpression s_special = []
+    {
+        QStringList lstChars;
+        for (const char* pszChar : {"'", "\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
+            lstChars << QRegularExpression::escape(QString::fromLatin1(pszChar));
+        return QRegularExpression(QLatin1Char('(') + lstChars.join(QLatin1Char('|')) + QLatin1Char(')'));
+    }();
+    return !s_special.match(strText).hasMatch();
+}
+
+void FitSizeKeepAspect(int iSrcWidth, int iSrcHeight, int iBoxWidth, int iBoxHeight, int& iOutWidth,
+                       int& iOutHeight)
+{
+    if (iSrcWidth <= 0 || iSrcHeight <= 0)
+    {
+        iOutWidth = iBoxWidth;
+        iOutHeight = iBoxHeight;
+        return;
+    }
+    // 64 bits: a large picture times a large box overflows an int.
+    const int64_t iScaledWidth = int64_t(iSrcWidth) * iBoxHeight / iSrcHeight;
+    if (iScaledWidth < iBoxWidth)
+    {
+        iOutWidth = static_cast<int>(iScaledWidth);
+        iOutHeight = iBoxHeight;
+    }
+    else
+    {
+        iOutWidth = iBoxWidth;
+        iOutHeight = static_cast<int>(int64_t(iSrcHeight) * iBoxWidth / iSrcWidth);
+    }
+}
+
+bool IsValidMonthDay(int iMonth, int iDay)
+{
+    if (iMonth == 2)
+        return iDay != 30 && iDay != 31;
+    if (iMonth == 4 || iMonth == 6 || iMonth == 9 || iMonth == 11)
+        return iDay != 31;
+    return true;
+}
+
+QString FormatByteSize(uint64_t uBytes)
+{
+    constexpr uint64_t KB = 1024;
+    constexpr uint64_t MB = KB * 1024;
+    constexpr uint64_t GB = MB * 1024;
+    constexpr uint64_t TB = GB * 1024;
+    const QLocale locale;
+    if (uBytes >= TB)
+        return QStringLiteral("%1 TB").arg(locale.toString(double(uBytes) / double(TB), 'f', 3));
+    if (uBytes >= GB)
+        return QStringLiteral("%1 GB").arg(locale.toString(double(uBytes) / double(GB), 'f', 2));
+    if (uBytes >= MB)
+        return QStringLiteral("%1 MB").arg(locale.toString(double(uBytes) / double(MB), 'f', 1));
+    if (uBytes >= KB)
+        return QStringLiteral("%1 KB").arg(locale.toString(static_cast<qulonglong>(uBytes / KB)));
+    return QStringLiteral("%1 bytes").arg(locale.toString(static_cast<qulonglong>(uBytes)));
 }

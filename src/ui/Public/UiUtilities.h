@@ -1,18 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QModelIndex>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <string>
 
+class QMimeData;
 class QWidget;
 
 // Free helpers of the UI layer: cached pixmaps, masks of frameless windows, screen clamping and
 // conversion between QString and the client's code page.
+
+// The application folder followed by "/".
+QString GetAppDirPath();
+QString GetAppPath();
+// A relative path taken against the application folder; an absolute one unchanged.
+QString ToAbsolutePath(const QString& strPath);
 
 // The pixmap of an image file through the process-wide pixmap cache; null for a missing file.
 QPixmap GetCachedPixmap(const QString& strPath);
@@ -23,6 +33,14 @@ inline QRegion GetRoundedRegion(const QRect& rect, int iRadius)
 {
     return RoundedRectRegion(rect, iRadius);
 }
+
+// Only the two top corners rounded.
+QRegion TopRoundedRectRegion(const QRect& rect, int iRadius);
+
+// The local file paths of the URLs, in order; URLs that are no local file are skipped.
+QStringList GetLocalFilesFromMime(const QMimeData* pMime);
+// Orders selected rows by row number.
+bool ModelIndexRowLess(const QModelIndex& a, const QModelIndex& b);
 
 // The point itself when some screen's available area holds it, else clamped into the available area
 // of the screen nearest to it.
@@ -41,7 +59,31 @@ QByteArray QStringToLocal8Bit(const QString& strText, bool bLanguageCodec = fals
 // Up to the first zero byte.
 std::string QStringToStdString(const QString& strText, bool bLanguageCodec = false);
 
-// Four dotted decimal parts 0 to 255, the last not 0.
+// Four dotted decimal parts 0 to 255 (digits only), the last not 0.
 bool IsValidIPv4(const QString& strAddress);
+// A valid IPv4 address whose first part is 1 to 223.
+bool IsValidHostIPv4(const QString& strAddress);
 // A valid address with three digits per part, so that addresses sort as text; else empty.
 QString PadIPv4(const QString& strAddress);
+// Three to eight colon-separated groups of up to four hex digits, one "::" for the missing ones, an
+// optional zone index ("%3") and an optional dotted IPv4 tail.
+bool IsValidIPv6(const QString& strAddress);
+bool CheckIPv6Address(const QString& strAddress);
+// Contiguous masks from 0.0.0.0 to 255.255.255.252.
+bool IsValidSubnetMask(const QString& strMask);
+// Starts with four dotted numbers below 256, the first 224 to 239; what follows is not examined.
+bool IsValidMulticastIPv4(const QString& strAddress);
+bool IsValidMulticastOrIPv6(const QString& strAddress);
+// Six colon-separated pairs of hex digits.
+bool IsValidMacAddress(const QString& strAddress);
+// None of the characters a file name may not hold: ' \ / : * ? " < > |
+bool HasNoSpecialChar(const QString& strText);
+
+// The largest size of the source's aspect that fits the box, in whole pixels; the box for an empty
+// source.
+void FitSizeKeepAspect(int iSrcWidth, int iSrcHeight, int iBoxWidth, int iBoxHeight, int& iOutWidth,
+                       int& iOutHeight);
+// False for 30 and 31 February and the 31st of April, June, September and November.
+bool IsValidMonthDay(int iMonth, int iDay);
+// "1023 bytes", "1 KB", "1.0 MB", "1.00 GB", "1.000 TB" in the default locale.
+QString FormatByteSize(uint64_t uBytes);

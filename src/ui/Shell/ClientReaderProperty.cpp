@@ -1,0 +1,5 @@
+#include "ClientReaderProperty.h"
+
+ClientReaderProperty::ClientReaderProperty() = default;
+
+ClientReaderProperty::~ClientReaderProperty() = default;
