@@ -32,6 +32,44 @@
     </message>
 </context>
 <context>
+    <name>CBroadCastThread</name>
+    <message>
+        <source>Stop Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No broadcast privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start broadcast failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBroadCastWidget</name>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start broadcast succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop broadcast succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
@@ -232,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceBroadCastModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No broadcast privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start broadcast failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -250,6 +311,17 @@
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NVRModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

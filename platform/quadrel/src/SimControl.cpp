@@ -1,5 +1,6 @@
 // SimControl and the companion view of the world: thin calls into CSimWorld.
 
+#include "CBroadcastHub.h"
 #include "CSimWorld.h"
 #include "CTestPicture.h"
 #include <kolt/Kolt.h>
@@ -21,11 +22,13 @@ CSimWorld& World()
 void ResetWorld()
 {
     World().Reset(false);
+    CBroadcastHub::Instance().Reset();
 }
 
 void UnloadWorld()
 {
     World().Reset(true);
+    CBroadcastHub::Instance().Reset();
 }
 
 namespace

@@ -183,3 +183,10 @@ bool g_AddEmapOperationLog(int iCode, const CHandle<CGroup>& hGroup)
     QueueRow(iGroupLSH, -1, iCode, bMapCode ? g_GetOperationLogText(iCode) : QString());
     return true;
 }
+
+void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strText)
+{
+    CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        iDeviceLSH, -1, -1, static_cast<int64_t>(std::time(nullptr)), iCode, QStringToStdString(strText),
+        CurrentUserLSH(), false, -1, false, -1);
+}

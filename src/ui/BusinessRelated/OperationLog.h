@@ -16,6 +16,8 @@ class CStream;
 
 // The translated text of an operation code; empty for a code without one.
 QString g_GetOperationLogText(int iCode);
+// Queues a row for a device (or a decoder) by its key, with the text as given.
+void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strText);
 
 bool g_AddStreamOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // Command 29 (auto pan) writes "Start auto turn" or "Stop auto turn"; another command writes

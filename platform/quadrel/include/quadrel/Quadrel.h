@@ -550,6 +550,23 @@ extern "C"
     // Null: QDR_ERR_PARAMETER.
     QDR_BOOL QDR_SetSDKLocalConfig(const QDR_SDK_LOCAL_CFG* config);
 
+    // ---- client-audio broadcast ------------------------------------------------------------------
+    // The PC's microphone could not be opened.
+    enum
+    {
+        QDR_ERR_AUDIO_CAPTURE = 30,
+    };
+    // Starts capturing the PC's microphone (QDR_ERR_AUDIO_CAPTURE without one, QDR_ERR_ORDER when it
+    // already captures); the callback may be null.
+    QDR_BOOL QDR_ClientAudioStart_V30(QDR_VOICEDATA_CALLBACK callback, void* user);
+    // Stops the capture; every device leaves the broadcast (QDR_ERR_ORDER when nothing captures).
+    QDR_BOOL QDR_ClientAudioStop();
+    // Sends the capture to a login: handle >= 0 or -1 (QDR_ERR_ORDER before the capture started,
+    // QDR_ERR_USER_NOT_EXIST, QDR_ERR_NOT_SUPPORTED for a device without audio, QDR_ERR_CHANNEL).
+    int32_t QDR_AddDVR_V30(int32_t userId, uint32_t voiceChannel);
+    // QDR_ERR_PARAMETER for a handle that is not in the broadcast.
+    QDR_BOOL QDR_DelDVR_V30(int32_t voiceHandle);
+
 #ifdef __cplusplus
 } // extern "C"
 

@@ -294,4 +294,9 @@ std::string AddLabel(int id, int channel, int64_t time, const std::string& name)
 // Seconds since 1970 of a local time of the world's today + dayOffset (hh:mm:ss).
 int64_t WorldLocalTime(int dayOffset, int hour, int minute, int second = 0);
 
+// ---- client-audio broadcast ---------------------------------------------------------------------
+void SetWorldMicrophone(bool present); // default after a reset: the PC has one
+bool IsClientAudioRunning();
+int BroadcastDeviceCount();
+
 } // namespace QuadrelSim

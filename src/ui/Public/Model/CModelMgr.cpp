@@ -4,6 +4,7 @@
 #include "DecodeDevModel.h"
 #include "DeviceModel.h"
 #include "EmapModel.h"
+#include "NVRModel.h"
 #include "Public/CEventModel.h"
 #include "Public/VxAssert.h"
 
@@ -12,10 +13,16 @@
 
 CModelMgr::CModelMgr()
 {
+    Build();
+}
+
+void CModelMgr::Build()
+{
     // Item models belong to the GUI thread: elsewhere the registry stays empty.
     const QCoreApplication* pApp = QCoreApplication::instance();
     VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return );
     m_mapModels[DeviceModelKey] = std::make_unique<DeviceModel>();
+    m_mapModels[NVRModelKey] = std::make_unique<NVRModel>();
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
     m_mapModels[EmapModelKey] = std::make_unique<EmapModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
@@ -39,5 +46,24 @@ void CModelMgr::Release()
 {
     if (m_mapModels.count(EventModelKey) != 0)
         SetEventListReceiver(nullptr);
+    // Models registered later go first: they follow the built ones (the broadcast model the devices).
+    for (const int iKey : m_vecRegistered)
+        m_mapModels.erase(iKey);
+    m_vecRegistered.clear();
     m_mapModels.clear();
+}
+
+void CModelMgr::Rebuild()
+{
+    Release();
+    Build();
+}
+
+bool CModelMgr::RegisterModel(int iKey, QAbstractItemModel* pModel)
+{
+    if (pModel == nullptr || m_mapModels.count(iKey) != 0)
+        return false;
+    m_mapModels[iKey].reset(pModel);
+    m_vecRegistered.insert(m_vecRegistered.begin(), iKey);
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAbstractItemModel;
 
@@ -19,7 +20,9 @@ public:
         DeviceModelKey = 0,
         GroupModelKey = 1,
         EmapModelKey = 3,
+        BroadcastModelKey = 6,
         DecoderModelKey = 7,
+        NVRModelKey = 8,
         EventModelKey = 10,
     };
 
@@ -27,11 +30,20 @@ public:
     QAbstractItemModel* GetModel(int iKey) const;
     // Deletes the models; called before the module's managers go.
     void Release();
+    // Deletes the models and builds them anew over what the managers hold now (a fresh module).
+    void Rebuild();
+    // Keeps the model under the key for the rest of the registry's life; false, deleting nothing,
+    // when the key is taken or the model is null.
+    bool RegisterModel(int iKey, QAbstractItemModel* pModel);
 
 private:
     // Builds every model, on the GUI thread.
     CModelMgr();
     ~CModelMgr();
 
+    void Build();
+
     std::map<int, std::unique_ptr<QAbstractItemModel>> m_mapModels;
+    // Keys registered after the build, newest first.
+    std::vector<int> m_vecRegistered;
 };

@@ -19,7 +19,7 @@ namespace
 // The right to delete decoders.
 constexpr int kDecoderDeleteRight = 304;
 // Decoders are reached by address (0), host name (1) or an address server (2).
-constexpr int kMaxNamedLoginType = 2;
+constexpr int kMaxNamedDecoderLoginType = 2;
 
 int32_t ReadDecoderEvent(const DecodeDevModel::DecoderHandle& hDecoder)
 {
@@ -85,11 +85,11 @@ void DecodeDevModel::AppendRowFor(const DecoderHandle& hDecoder, int iRow)
     {
         const Vexmira::tagDecoderData* pInfo = hDecoder->GetInfo();
         lstRow = MakeDeviceRow(pInfo->Name, pInfo->Address, pInfo->Identifier, pInfo->LoginType,
-                               kMaxNamedLoginType);
+                               kMaxNamedDecoderLoginType);
     }
     catch (const CHandleException&)
     {
-        lstRow = MakeDeviceRow("", "", "", -1, kMaxNamedLoginType);
+        lstRow = MakeDeviceRow("", "", "", -1, kMaxNamedDecoderLoginType);
     }
     insertRow(iRow, lstRow);
 }
@@ -132,7 +132,7 @@ bool DecodeDevModel::RefreshDecoder(const DecoderHandle& hDecoder)
     {
         const Vexmira::tagDecoderData* pInfo = hDecoder->GetInfo();
         setData(index(iRow, 0), LocalToQString(pInfo->Name), Qt::DisplayRole);
-        SetAddressCell(this, index(iRow, 1), pInfo->Address, pInfo->LoginType, kMaxNamedLoginType);
+        SetAddressCell(this, index(iRow, 1), pInfo->Address, pInfo->LoginType, kMaxNamedDecoderLoginType);
         setData(index(iRow, 2), LocalToQString(pInfo->Identifier), Qt::DisplayRole);
     }
     catch (const CHandleException&)

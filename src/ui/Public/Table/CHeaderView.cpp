@@ -109,6 +109,8 @@ void CHeaderView::mouseReleaseEvent(QMouseEvent* pEvent)
         return;
     const int iNew = state.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     emit SignalHeadClicked(iNew);
+    if (!m_bAutoCheck)
+        return;
     QAbstractItemModel* pModel = model();
     // Our own recomputation waits until every row is set.
     disconnect(m_dataChangedConnection);

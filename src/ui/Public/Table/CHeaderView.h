@@ -15,6 +15,8 @@ public:
     void setModel(QAbstractItemModel* pModel) override;
     // Where the box of section 0 is drawn, in viewport coordinates.
     QRect CheckBoxRect() const;
+    // Off: a click only reports the new state; the view's owner changes the rows.
+    void SetAutoCheck(bool bAuto) { m_bAutoCheck = bAuto; }
 
 signals:
     void SignalHeadClicked(int iState);
@@ -36,4 +38,5 @@ private:
 
     QMetaObject::Connection m_dataChangedConnection;
     bool m_bPressedOnBox = false;
+    bool m_bAutoCheck = true;
 };
