@@ -70,6 +70,41 @@
     </message>
 </context>
 <context>
+    <name>CDeviceSetalarm</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
@@ -1560,6 +1595,14 @@
     </message>
     <message>
         <source>Query the database field!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Armed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Unarmed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,8 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Model/CModelMgr.h"
@@ -58,6 +60,19 @@ protected:
             setup.alarmInputs.clear();
         }
         return AddWorld(setup);
+    }
+
+    // An NVR of the world, added to the NVR manager under the name.
+    static Vexmira::CHandle<Vexmira::CNVR> AddNVR(const std::string& strName, const std::string& strAddress)
+    {
+        QuadrelSim::DeviceSetup nvr;
+        nvr.kind = QuadrelSim::DeviceKind::NVR;
+        nvr.address = strAddress;
+        nvr.port = PORT;
+        nvr.users.push_back({"admin", "12345"});
+        AddWorld(nvr);
+        return Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->AddNVRByAddress(strName, strAddress,
+                                                                                     PORT, "admin", "12345");
     }
 
     static CBusinessInterfaceMgr* Notices()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Public/CBaseDialog.h"
+
+#include <memory>
+
+class CTableView;
+class QStandardItemModel;
+class QTabWidget;
+
+// Arms and disarms, in one dialog, the alarm reception of encoding devices, NVRs and decoders: a tab
+// each, one checkable row per resource with its state at opening beside it. OK applies every row whose
+// box differs from that state; rows the user has no right to change stay as they are.
+class CDeviceSetalarm : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    // Where a row keeps its resource's key.
+    static constexpr int RowKeyRole = Qt::UserRole + 111;
+    static constexpr int DeviceArmedLog = 2100;
+    static constexpr int DeviceDisarmedLog = 2101;
+    static constexpr int DecoderArmedLog = 2102;
+    static constexpr int DecoderDisarmedLog = 2103;
+
+    explicit CDeviceSetalarm(QWidget* pParent = nullptr);
+    ~CDeviceSetalarm() override;
+
+    QTabWidget* Tabs() const { return m_pTabWidget; }
+    CTableView* View(int iTab) const;
+    QStandardItemModel* TabModel(int iTab) const;
+
+public slots:
+    void OnClickOk();
+
+private:
+    void BuildModels();
+    void FillStates();
+    void ApplyDevices();
+    void ApplyNVRs();
+    void ApplyDecoders();
+
+    QTabWidget* m_pTabWidget;
+    CTableView* m_apViews[3] = {};
+    std::unique_ptr<QStandardItemModel> m_apModels[3];
+    bool m_bHasDeviceList = false;
+    bool m_bHasNVRList = false;
+};

@@ -1,0 +1,83 @@
+// A stand-in of the TV-wall library for the shell tests: two decoders, the second armed, and a record
+// of the calls the program made.
+#include "WalluxBridge/CWalluxBridge.h"
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::mutex s_mtx;
+std::vector<Wallux::tagDecoderData> s_vecDecoders;
+std::string s_strCalls;
+int s_iLanguage = -1;
+
+void Fill()
+{
+    s_vecDecoders.clear();
+    for (const auto& [iLSH, pszName, iGuard] : {std::tuple{5, "wall A", 0}, std::tuple{6, "wall B", 1}})
+    {
+        Wallux::tagDecoderData record;
+        record.LSH = iLSH;
+        std::strncpy(record.Name, pszName, sizeof(record.Name) - 1);
+        record.GuardFlag = iGuard;
+        s_vecDecoders.push_back(record);
+    }
+}
+} // namespace
+
+extern "C"
+{
+    __attribute__((visibility("default"))) void FAKE_Reset()
+    {
+        std::lock_guard lock(s_mtx);
+        Fill();
+        s_strCalls.clear();
+        s_iLanguage = -1;
+    }
+
+    __attribute__((visibility("default"))) const char* FAKE_Calls()
+    {
+        std::lock_guard lock(s_mtx);
+        return s_strCalls.c_str();
+    }
+
+    __attribute__((visibility("default"))) int FAKE_Language()
+    {
+        return s_iLanguage;
+    }
+
+    __attribute__((visibility("default"))) int WALLUX_GetAllDecoders(Wallux::tagDecoderData* pRecords,
+                                                                     int iCapacity)
+    {
+        std::lock_guard lock(s_mtx);
+        if (s_vecDecoders.empty() && s_strCalls.empty())
+            Fill();
+        const int iCount = static_cast<int>(s_vecDecoders.size());
+        for (int i = 0; pRecords != nullptr && i < iCount && i < iCapacity; ++i)
+            pRecords[i] = s_vecDecoders[i];
+        return iCount;
+    }
+
+    __attribute__((visibility("default"))) bool WALLUX_SetGuardDecoder(const char* pszName, bool bOn)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += std::string(pszName) + (bOn ? "+" : "-") + ";";
+        for (Wallux::tagDecoderData& record : s_vecDecoders)
+        {
+            if (std::strcmp(record.Name, pszName) == 0)
+            {
+                record.GuardFlag = bOn ? 1 : 0;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    __attribute__((visibility("default"))) void WALLUX_SetTranslator(int iLanguage)
+    {
+        s_iLanguage = iLanguage;
+    }
+}
