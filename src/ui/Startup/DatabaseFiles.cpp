@@ -1,0 +1,655 @@
+#include "DatabaseFiles.h"
+
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
+#include "Public/ClientConfigList.h"
+#include "Public/ConstantTables.h"
+#include "Public/ModuleText.h"
+#include "Public/Utilities/Utilities.h"
+
+#include <QFile>
+#include <QObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using Vexmira::CDatabaseVersion;
+
+namespace
+{
+
+constexpr int kDefaultToolTimeoutMs = 30000;
+std::atomic<int> g_iToolTimeoutMs{kDefaultToolTimeoutMs};
+
+const char* const kNetSys = "NetSys.db";
+const char* const kResourceSys = "ResourceSys.db";
+const char* const kDefaultTool = "NetSysApp";
+const char* const kResourceTool = "ResourceSysApp";
+
+std::string Local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString MaintainFolder()
+{
+    return DatabaseFolder() + QString::fromStdString(Vexmira::g_strMaintainDir);
+}
+
+// The files one kind of database works on.
+struct DatabaseKind
+{
+    QString database;
+    QString staged;
+    QString benchmark;
+    QString tool;
+    bool bNetSys;
+};
+
+DatabaseKind NetSysKind()
+{
+    return {DatabaseFolder() + kNetSys, MaintainFolder() + kNetSys,
+            MaintainFolder() + QString::fromStdString(Vexmira::g_strNetSysBenchmark), DatabaseToolPath(),
+            true};
+}
+
+DatabaseKind ResourceSysKind()
+{
+    return {DatabaseFolder() + kResourceSys, MaintainFolder() + kResourceSys,
+            MaintainFolder() + QString::fromStdString(Vexmira::g_strResourceSysBenchmark),
+            DatabaseFolder() + kResourceTool, false};
+}
+
+bool Exists(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(Local(path).c_str(), &info) == 0;
+}
+
+void Remove(const QString& path)
+{
+    ::unlink(Local(path).c_str());
+}
+
+DatabaseFileState StateOfError(int rc)
+{
+    switch (rc & 0xFF)
+    {
+    case SQLITE_CORRUPT:
+        return DatabaseFileState::Malformed;
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: // no such table or column
+    case SQLITE_MISMATCH:
+        return DatabaseFileState::Invalid;
+    default:
+        return DatabaseFileState::Unreadable;
+    }
+}
+
+// Reads a file's version without creating or changing it.
+DatabaseFileState ReadState(const QString& path, bool bNetSys, CDatabaseVersion* pVersion)
+{
+    if (pVersion)
+        *pVersion = CDatabaseVersion();
+    struct stat info = {};
+    if (::lstat(Local(path).c_str(), &info) != 0)
+        return errno == ENOENT ? DatabaseFileState::Missing : DatabaseFileState::Unreadable;
+    if (!S_ISREG(info.st_mode))
+        return DatabaseFileState::Unreadable;
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        sqlite3_close_v2(db);
+        return DatabaseFileState::Unreadable;
+    }
+    const char* sql = bNetSys ? "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0;"
+                              : "SELECT DatabaseVersion FROM TInfo_Version;";
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    CDatabaseVersion version;
+    if (rc == SQLITE_OK)
+    {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            const bool isInteger = sqlite3_column_type(stmt, 0) == SQLITE_INTEGER;
+            version = text ? CDatabaseVersion::FromValue(text, isInteger) : CDatabaseVersion();
+            rc = SQLITE_OK;
+        }
+        else if (rc == SQLITE_DONE)
+        {
+            // An empty version table is the resource database's first version.
+            version = bNetSys ? CDatabaseVersion() : CDatabaseVersion(100000000);
+            rc = SQLITE_OK;
+        }
+    }
+    else
+    {
+        rc = sqlite3_extended_errcode(db);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK)
+        return StateOfError(rc);
+    if (!version.IsValid())
+        return DatabaseFileState::Invalid;
+    if (pVersion)
+        *pVersion = version;
+    return DatabaseFileState::Valid;
+}
+
+// A file found without a valid version is set aside as "<name>.invalid" (one older such file is
+// replaced); one that cannot be read now is left alone. The version when valid, else the zero one.
+CDatabaseVersion CheckedVersion(const QString& path, bool bNetSys)
+{
+    CDatabaseVersion version;
+    if (ReadState(path, bNetSys, &version) == DatabaseFileState::Invalid)
+    {
+        const QString aside = path + ".invalid";
+        if (::rename(Local(path).c_str(), Local(aside).c_str()) == 0)
+            WriteLog(LOG_INF, __FILE__, __LINE__,
+                     "[qe][DatabaseFiles]Without a valid version, set aside: [%s]", Local(aside).c_str());
+    }
+    return version;
+}
+
+// Copies under a temporary name beside the target, owner-only, and renames it over the target, so
+// that the target is either the old file or the whole copy.
+bool CopyInPlace(const QString& source, const QString& target)
+{
+    const std::string from = Local(source);
+    const std::string to = Local(target);
+    const std::string temporary = to + ".new";
+    const std::string folder = to.substr(0, to.rfind('/') + 1);
+    if (!folder.empty())
+        ::mkdir(folder.c_str(), 0700);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    ::unlink(temporary.c_str());
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0)
+    {
+        ::close(in);
+        return false;
+    }
+    bool bDone = true;
+    std::vector<char> buffer(1 << 16);
+    for (;;)
+    {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0)
+            break;
+        if (n < 0 || ::write(out, buffer.data(), static_cast<size_t>(n)) != n)
+        {
+            bDone = false;
+            break;
+        }
+    }
+    ::close(in);
+    bDone = ::fsync(out) == 0 && bDone;
+    bDone = ::close(out) == 0 && bDone;
+    if (!bDone || ::rename(temporary.c_str(), to.c_str()) != 0)
+    {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+QString CodeText(const char* text, int code)
+{
+    return QObject::tr(text) + QString(" %1").arg(code);
+}
+
+bool StagedReady(const DatabaseKind& kind)
+{
+    const CDatabaseVersion benchmark = CheckedVersion(kind.benchmark, kind.bNetSys);
+    const CDatabaseVersion staged = CheckedVersion(kind.staged, kind.bNetSys);
+    return benchmark.IsValid() && staged.IsValid() && staged == benchmark;
+}
+
+bool ReplaceWithStaged(const DatabaseKind& kind, QString& strError)
+{
+    if (!CopyInPlace(kind.staged, kind.database))
+    {
+        strError = QObject::tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    Remove(kind.staged);
+    return true;
+}
+
+// Older than the benchmark, or without a version (missing, or set aside just now); never for a file
+// that cannot be read now or is damaged.
+bool UpgradeNeeded(const DatabaseKind& kind)
+{
+    const CDatabaseVersion benchmark = CheckedVersion(kind.benchmark, kind.bNetSys);
+    const DatabaseFileState state = ReadState(kind.database, kind.bNetSys, nullptr);
+    if (state == DatabaseFileState::Unreadable || state == DatabaseFileState::Malformed)
+        return false;
+    const CDatabaseVersion database = CheckedVersion(kind.database, kind.bNetSys);
+    return benchmark.IsValid() && database < benchmark;
+}
+
+// A fresh copy of the benchmark as the staged file.
+bool StageBenchmark(const DatabaseKind& kind)
+{
+    Remove(kind.staged);
+    return CopyInPlace(kind.benchmark, kind.staged);
+}
+
+bool Upgrade(const DatabaseKind& kind, QString& strError)
+{
+    if (!StageBenchmark(kind))
+    {
+        strError = QObject::tr("Failed to upgrade database, unable to copy database.");
+        return false;
+    }
+    CDatabaseVersion benchmark;
+    CDatabaseVersion database;
+    ReadState(kind.benchmark, kind.bNetSys, &benchmark);
+    const DatabaseFileState state = ReadState(kind.database, kind.bNetSys, &database);
+    if (!benchmark.IsValid() || (state != DatabaseFileState::Missing && !(database < benchmark)))
+    {
+        Remove(kind.staged);
+        strError.clear();
+        return false;
+    }
+    // Without a file to upgrade the staged benchmark itself goes in place.
+    if (state != DatabaseFileState::Missing)
+    {
+        const int code = RunDatabaseTool(kind.tool, {"-update", "-level=1", kind.database, kind.staged});
+        if (code != 1)
+        {
+            Remove(kind.staged);
+            strError = CodeText("Failed to upgrade database, error code:", code);
+            return false;
+        }
+    }
+    if (!CopyInPlace(kind.staged, kind.database))
+    {
+        // The staged file stays: the next start puts it in place.
+        strError = QObject::tr("Failed to upgrade database, unable to copy database.");
+        return false;
+    }
+    Remove(kind.staged);
+    return true;
+}
+
+bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
+{
+    CDatabaseVersion benchmark;
+    CDatabaseVersion file;
+    ReadState(kind.benchmark, kind.bNetSys, &benchmark);
+    ReadState(strFile, kind.bNetSys, &file);
+    if (!file.IsValid())
+    {
+        strError = QObject::tr(
+                       "Failed to import database, the database version is NOT valid. The database pathe: ") +
+                   strFile + ".";
+        return false;
+    }
+    if (file > benchmark)
+    {
+        strError = QObject::tr("Failed to import database, the database version is higher than the benchmark "
+                               "database.");
+        return false;
+    }
+    if (file == benchmark)
+    {
+        if (CopyInPlace(strFile, kind.staged))
+            return true;
+        Remove(kind.staged);
+        strError = QObject::tr("Failed to import database, unable to copy database.");
+        return false;
+    }
+    if (!StageBenchmark(kind))
+    {
+        strError = QObject::tr("Failed to import database, unable to copy database.");
+        return false;
+    }
+    const int code = RunDatabaseTool(kind.tool, {"-update", "-level=1", strFile, kind.staged});
+    if (code != 1)
+    {
+        Remove(kind.staged);
+        strError = CodeText("Failed to import database, error code:", code);
+        return false;
+    }
+    return true;
+}
+
+// Removes a file on every way out of a scope.
+class CRemoveOnExit
+{
+public:
+    explicit CRemoveOnExit(QString path) : m_path(std::move(path)) {}
+    ~CRemoveOnExit() { Remove(m_path); }
+    CRemoveOnExit(const CRemoveOnExit&) = delete;
+    CRemoveOnExit& operator=(const CRemoveOnExit&) = delete;
+
+private:
+    QString m_path;
+};
+
+// A dump that stopped on a damaged page ends by rolling back what it wrote; what it did recover is
+// wanted, so it is committed instead.
+bool CommitDump(const QString& dump)
+{
+    static const QByteArray kRollback = "ROLLBACK; -- due to errors\n";
+    QFile file(dump);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 size = file.size();
+    if (size >= kRollback.size() && file.seek(size - kRollback.size()) &&
+        file.read(kRollback.size()) == kRollback)
+    {
+        if (!file.resize(size - kRollback.size()) || !file.seek(size - kRollback.size()) ||
+            file.write("COMMIT;\n") != 8)
+            return false;
+    }
+    return true;
+}
+
+// Runs the SQLite shell with its output into a new owner-only file.
+int RunShell(const QStringList& args, const QString& input, const QString& output)
+{
+    QProcess process;
+    if (!input.isEmpty())
+        process.setStandardInputFile(input);
+    if (!output.isEmpty())
+    {
+        const int fd =
+            ::open(Local(output).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return -1;
+        ::close(fd);
+        process.setStandardOutputFile(output, QIODevice::Truncate);
+    }
+    process.start(QStringLiteral(VX_SQLITE3_SHELL), args);
+    if (!process.waitForFinished(g_iToolTimeoutMs.load()))
+    {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool IsSoundDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    bool bOk = false;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            bOk = text && std::string(text) == "ok";
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return bOk && ReadState(path, true, nullptr) == DatabaseFileState::Valid;
+}
+
+} // namespace
+
+QString DatabaseFolder()
+{
+    QString folder = QString::fromStdString(
+        Vexmira::ApplicationDirectory.empty() ? Vexmira::GetExeDir() : Vexmira::ApplicationDirectory);
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
+DatabaseFileState ReadNetSysState(CDatabaseVersion* pVersion)
+{
+    return ReadState(NetSysKind().database, true, pVersion);
+}
+
+bool IsNetSysDbUsable()
+{
+    const QString path = NetSysKind().database;
+    return CheckedVersion(path, true).IsValid();
+}
+
+bool IsNetSysDbWritable()
+{
+    return ::access(Local(NetSysKind().database).c_str(), W_OK) == 0;
+}
+
+bool CopyNetSysBenchmark(QString& strError)
+{
+    const DatabaseKind kind = NetSysKind();
+    if (!CheckedVersion(kind.benchmark, true).IsValid())
+    {
+        strError = QObject::tr("Failed to copy benchmark database, benchmark database is not existed.");
+        return false;
+    }
+    if (!CopyInPlace(kind.benchmark, kind.database))
+    {
+        strError = QObject::tr("Failed to copy benchmark database, unable to copy database.");
+        return false;
+    }
+    return true;
+}
+
+bool IsStagedNetSysReady()
+{
+    return StagedReady(NetSysKind());
+}
+
+bool ReplaceNetSysWithStaged(QString& strError)
+{
+    return ReplaceWithStaged(NetSysKind(), strError);
+}
+
+bool IsNetSysUpgradeNeeded()
+{
+    return UpgradeNeeded(NetSysKind());
+}
+
+bool UpgradeNetSysDb(QString& strError)
+{
+    return Upgrade(NetSysKind(), strError);
+}
+
+bool ImportNetSysDb(QString& strError, const QString& strFile)
+{
+    return Import(NetSysKind(), strError, strFile);
+}
+
+bool ImportLegacyMdb(QString& strError, const QString& strFile)
+{
+    const DatabaseKind kind = NetSysKind();
+    if (!StageBenchmark(kind))
+    {
+        strError = QObject::tr("Failed to import database, unable to copy database.");
+        return false;
+    }
+    const int code = RunDatabaseTool(kind.tool, {"-from4k", strFile, kind.staged});
+    if (code != 1)
+    {
+        Remove(kind.staged);
+        strError = CodeText("Failed to import database, error code:", code);
+        return false;
+    }
+    return true;
+}
+
+bool IsNetSysDbFile(const QString& strFile)
+{
+    return ReadState(strFile, true, nullptr) == DatabaseFileState::Valid;
+}
+
+bool RepairNetSysDb(QString& strError)
+{
+    const QString folder = DatabaseFolder();
+    const QString database = folder + kNetSys;
+    const QString dump = folder + QString::fromStdString(Vexmira::g_strNetSysRepairSql);
+    const QString rebuilt = folder + QString::fromStdString(Vexmira::g_strNetSysRepairBak);
+    const QString building = rebuilt + ".new";
+    strError = QObject::tr("Requires the application to repair a database.");
+    const CRemoveOnExit dropDump(dump);
+    // .recover reads past damaged pages where the shell has it; otherwise what .dump gets out.
+    if (RunShell({"-batch", "-readonly", database, ".recover"}, QString(), dump) != 0)
+    {
+        if (RunShell({"-batch", "-readonly", database, ".dump"}, QString(), dump) != 0 || !CommitDump(dump))
+            return false;
+    }
+    Remove(building);
+    const CRemoveOnExit dropBuilding(building);
+    if (RunShell({"-batch", building}, dump, QString()) != 0 || !IsSoundDatabase(building))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][RepairNetSysDb]The rebuilt database is not sound");
+        return false;
+    }
+    if (::chmod(Local(building).c_str(), 0600) != 0 ||
+        ::rename(Local(building).c_str(), Local(rebuilt).c_str()) != 0)
+        return false;
+    strError.clear();
+    return true;
+}
+
+bool SwapInRepairedNetSys(QString& strError)
+{
+    const QString folder = DatabaseFolder();
+    const QString rebuilt = folder + QString::fromStdString(Vexmira::g_strNetSysRepairBak);
+    if (!Exists(rebuilt))
+        return true;
+    if (!IsSoundDatabase(rebuilt))
+    {
+        const QString aside = rebuilt + ".invalid";
+        ::rename(Local(rebuilt).c_str(), Local(aside).c_str());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][SwapInRepairedNetSys]Repaired file not sound, set aside");
+        return true;
+    }
+    const QString database = folder + kNetSys;
+    const QString damaged = database + ".damaged";
+    if (Exists(database) && ::rename(Local(database).c_str(), Local(damaged).c_str()) != 0)
+    {
+        strError = QObject::tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    if (::rename(Local(rebuilt).c_str(), Local(database).c_str()) != 0)
+    {
+        // Put the old one back rather than start without a database.
+        ::rename(Local(damaged).c_str(), Local(database).c_str());
+        strError = QObject::tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    Remove(database + "-journal");
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][SwapInRepairedNetSys]The repaired database is in place");
+    return true;
+}
+
+bool IsStagedResourceSysReady()
+{
+    return StagedReady(ResourceSysKind());
+}
+
+bool ReplaceResourceSysWithStaged(QString& strError)
+{
+    return ReplaceWithStaged(ResourceSysKind(), strError);
+}
+
+bool IsResourceSysUpgradeNeeded()
+{
+    return UpgradeNeeded(ResourceSysKind());
+}
+
+bool UpgradeResourceSysDb(QString& strError)
+{
+    return Upgrade(ResourceSysKind(), strError);
+}
+
+bool ImportResourceSysDb(QString& strError, const QString& strFile)
+{
+    return Import(ResourceSysKind(), strError, strFile);
+}
+
+bool IsResourceSysDbFile(const QString& strFile)
+{
+    sqlite3* db = nullptr;
+    bool bFound = false;
+    if (sqlite3_open_v2(strFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master;", -1, &stmt, nullptr) == SQLITE_OK)
+        {
+            while (!bFound && sqlite3_step(stmt) == SQLITE_ROW)
+            {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                bFound = name && std::string(name) == "TMatrix";
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return bFound;
+}
+
+QString ValidatedToolName(const QString& strName)
+{
+    static const QRegularExpression kPlain(QStringLiteral("\\A[A-Za-z0-9._-]+\\z"));
+    QString name = strName;
+    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    if (!kPlain.match(name).hasMatch() || name.count('.') == name.size())
+        return QString::fromLatin1(kDefaultTool);
+    return name;
+}
+
+QString DatabaseToolPath()
+{
+    return DatabaseFolder() +
+           ValidatedToolName(Vexmira::CSingleton<ClientConfigList>::GetInstance()->GetDBToolName());
+}
+
+int RunDatabaseTool(const QString& strProgram, const QStringList& args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(strProgram, args, QIODevice::ReadWrite);
+    if (!process.waitForStarted(g_iToolTimeoutMs.load()))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][RunDatabaseTool]Cannot start [%s]",
+                 Local(strProgram).c_str());
+        return 0;
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(g_iToolTimeoutMs.load()))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][RunDatabaseTool]Ended after the time-out: [%s]",
+                 Local(strProgram).c_str());
+        process.kill();
+        process.waitForFinished();
+        return 0;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return 0;
+    return process.exitCode();
+}
+
+void SetDatabaseToolTimeout(int iMilliseconds)
+{
+    g_iToolTimeoutMs.store(iMilliseconds > 0 ? iMilliseconds : kDefaultToolTimeoutMs);
+}
