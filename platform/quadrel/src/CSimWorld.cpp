@@ -5,6 +5,7 @@
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
 #include "CLiveHub.h"
+#include "CPlaybackHub.h"
 #include "CRecordIndex.h"
 #include "CRecordSearches.h"
 #include "CSimDevice.h"
@@ -201,6 +202,7 @@ void CSimWorld::Reset(bool readFileAtInit)
     CAlarmChannels::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
+    CPlaybackHub::Instance().Reset();
     {
         Lock lock(m_mtxWorld);
         ++m_iEpoch;

@@ -965,3 +965,71 @@ static_assert(offsetof(QDR_PICTURE_INFO, time) == 64);
 static_assert(offsetof(QDR_PICTURE_INFO, fileSize) == 88);
 static_assert(offsetof(QDR_PICTURE_INFO, cardNumber) == 92);
 #endif
+
+// ---- playback of recordings by time ------------------------------------------------------------
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    // Commands of QDR_PlayBackControl and QDR_PlayBackControl_V40.
+    enum
+    {
+        QDR_PLAYSTART = 1,    // delivery begins; nothing is sent before it
+        QDR_PLAYPAUSE = 3,    // delivery waits
+        QDR_PLAYRESTART = 4,  // delivery goes on after a pause
+        QDR_PLAYGETPOS = 13,  // V40, output 4 bytes: delivered bytes x 100 / total, 100 once all is delivered
+        QDR_PLAYSETSPEED = 24 // V40, input 4 bytes: delivery capped at that many kbit/s (0: no cap)
+    };
+
+#pragma pack(push, 1)
+    // Playback by time of a device's recording kept by a PC-NVR: the device is named by its identity.
+    typedef struct
+    {
+        uint32_t size;    // 320
+        char address[16]; // not NUL-terminated when all 16 are used
+        uint8_t addressRest[128];
+        uint16_t port;
+        uint8_t reserved1[66];
+        char serial[48]; // not NUL-terminated when all 48 are used
+        int32_t channel;
+        QDR_TIME start;
+        QDR_TIME end;
+        uint8_t reserved2[4];
+    } QDR_PLAYCOND_PCNVR;
+#pragma pack(pop)
+
+    // Runs on the world's playback thread and may block: delivery waits for it. The buffer is valid
+    // during the call only. Blocks: QDR_SYSHEAD first, then QDR_STREAMDATA; stamps and packed times
+    // are those of the recording.
+    typedef void (*QDR_PLAYDATA_CALLBACK)(int32_t playHandle, uint32_t dataType, uint8_t* buffer,
+                                          uint32_t size, void* user);
+
+    // Handle >= 0 or -1 (QDR_ERR_USER_NOT_EXIST, QDR_ERR_CHANNEL, QDR_ERR_PARAMETER for a bad time or
+    // an end before the start, QDR_ERR_NOT_SUPPORTED when nothing is recorded in the range). The stream
+    // starts at the key frame at or before the start and skips the gaps between recorded files. The
+    // window is a 32-bit token of the original layout: 0.
+    int32_t QDR_PlayBackByTime(int32_t userId, int32_t channel, const QDR_TIME* start, const QDR_TIME* end,
+                               uint32_t window);
+    int32_t QDR_PlayBackByTime_PCNVR(int32_t userId, const QDR_PLAYCOND_PCNVR* condition);
+    QDR_BOOL QDR_SetPlayDataCallBack(int32_t playHandle, QDR_PLAYDATA_CALLBACK callback, void* user);
+    QDR_BOOL QDR_PlayBackControl(int32_t playHandle, uint32_t command, uint32_t inValue, uint32_t* outValue);
+    QDR_BOOL QDR_PlayBackControl_V40(int32_t playHandle, uint32_t command, const void* in, uint32_t inLength,
+                                     void* out, uint32_t* outLength);
+    // Returns after a callback in flight (also a blocked one) has returned; none runs afterwards.
+    QDR_BOOL QDR_StopPlayBack(int32_t playHandle);
+    // A label in the recording a playback shows, at the record's time; its identifier comes back.
+    QDR_BOOL QDR_InsertRecordLabel(int32_t playHandle, const QDR_LABEL_INSERT* label, QDR_LABEL_ID* id);
+
+#ifdef __cplusplus
+} // extern "C"
+
+static_assert(sizeof(QDR_PLAYCOND_PCNVR) == 320);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, address) == 4);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, addressRest) == 20);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, port) == 148);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, serial) == 216);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, channel) == 264);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, start) == 268);
+static_assert(offsetof(QDR_PLAYCOND_PCNVR, end) == 292);
+#endif

@@ -300,3 +300,17 @@ bool IsClientAudioRunning();
 int BroadcastDeviceCount();
 
 } // namespace QuadrelSim
+
+namespace QuadrelSim
+{
+
+// ---- recordings: playback by time ----------------------------------------------------------------
+// Playback streams deliver their recording `rate` times faster than it was recorded (world time;
+// default 8); the callback's back-pressure and a speed cap slow them further.
+void SetPlaybackRate(double rate);
+// Streams stop delivering after that many data bytes, as over a broken link: their position query
+// fails with QDR_ERR_TIMEOUT. -1 (the default) lifts it for streams that have not stalled yet.
+void StallPlayback(int64_t afterBytes);
+int PlaybackStreamCount();
+
+} // namespace QuadrelSim
