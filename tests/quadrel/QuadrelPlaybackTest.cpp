@@ -3,6 +3,7 @@
 
 #include "SimFixture.h"
 
+#include <quadrel/SimWorld.h>
 #include <vxstream/VxStream.h>
 
 #include <atomic>
@@ -449,6 +450,151 @@ TEST_F(PlaybackSdkTest, LabelGoesIntoTheRecordingOfThePlaybackHandle)
     EXPECT_FALSE(QDR_InsertRecordLabel(handle + 50, &label, &id));
     EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_PARAMETER), QDR_GetLastError());
     QDR_StopPlayBack(handle);
+}
+
+} // namespace
+
+namespace
+{
+
+// Explicit recordings: a recorder without a schedule keeps only what the test gives it.
+class PlaybackRecordingsTest : public PlaybackSdkTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaybackSdkTest::SetUp();
+        m_iBase = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
+        ASSERT_TRUE(QuadrelSim::SetRecordSchedule(m_iDevice, QuadrelSim::RecordSchedule::None));
+    }
+
+    static QuadrelSim::RecordingSetup Recording(int channel, int64_t start, int64_t end)
+    {
+        QuadrelSim::RecordingSetup r;
+        r.channel = channel;
+        r.start = start;
+        r.end = end;
+        return r;
+    }
+
+    static std::vector<Packet> Collect(int32_t handle, Sink& sink)
+    {
+        QDR_SetPlayDataCallBack(handle, &Sink::Callback, &sink);
+        QDR_PlayBackControl(handle, QDR_PLAYSTART, 0, nullptr);
+        EXPECT_TRUE(WaitDone(handle));
+        QDR_StopPlayBack(handle);
+        std::lock_guard<std::mutex> lock(sink.mtx);
+        return Packets(sink.data);
+    }
+
+    int64_t m_iBase = 0;
+};
+
+TEST_F(PlaybackRecordingsTest, GapsBetweenFilesAreSkippedAndStampsKeepRising)
+{
+    ASSERT_TRUE(QuadrelSim::AddRecording(m_iDevice, Recording(1, m_iBase, m_iBase + 5)));
+    ASSERT_TRUE(QuadrelSim::AddRecording(m_iDevice, Recording(1, m_iBase + 20, m_iBase + 25)));
+    Sink sink;
+    const int32_t handle = Open(m_iBase, m_iBase + 40);
+    ASSERT_GE(handle, 0);
+    const std::vector<Packet> packets = Collect(handle, sink);
+    ASSERT_FALSE(packets.empty());
+    uint32_t last = 0;
+    int before = 0;
+    int after = 0;
+    for (const Packet& packet : packets)
+    {
+        if (packet.header.type != vxs::PACKET_KEY && packet.header.type != vxs::PACKET_DELTA)
+            continue;
+        const int64_t t = vxs::UnpackLocalTime(packet.header.packedTime);
+        EXPECT_TRUE(t < m_iBase + 5 || (t >= m_iBase + 19 && t < m_iBase + 25)) << t - m_iBase;
+        (t < m_iBase + 5 ? before : after)++;
+        EXPECT_GT(packet.header.stamp, last);
+        last = packet.header.stamp;
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 0);
+}
+
+TEST_F(PlaybackRecordingsTest, NothingRecordedInTheRangeIsRefused)
+{
+    ASSERT_TRUE(QuadrelSim::AddRecording(m_iDevice, Recording(1, m_iBase, m_iBase + 5)));
+    EXPECT_EQ(-1, Open(m_iBase + 10, m_iBase + 20));
+    EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_NOT_SUPPORTED), QDR_GetLastError());
+    EXPECT_EQ(-1, Open(m_iBase, m_iBase + 5, 2)) << "another channel";
+    EXPECT_GE(Open(m_iBase + 4, m_iBase + 20), 0) << "the last second of the file";
+}
+
+TEST_F(PlaybackRecordingsTest, PcNvrPlaysWhatItKeptOfADeviceNamedByItsIdentity)
+{
+    QuadrelSim::DeviceSetup nvrSetup = Device(QuadrelSim::DeviceKind::NVR, "192.0.2.20");
+    const int nvr = Add(nvrSetup);
+    ASSERT_TRUE(QuadrelSim::SetRecordSchedule(nvr, QuadrelSim::RecordSchedule::None));
+    QuadrelSim::RecordingSetup kept = Recording(3, m_iBase, m_iBase + 10);
+    kept.sourceAddress = "192.0.2.10";
+    kept.sourcePort = 8000;
+    ASSERT_TRUE(QuadrelSim::AddRecording(nvr, kept));
+    const int32_t nvrUser = Login("192.0.2.20");
+    ASSERT_GE(nvrUser, 0);
+    QuadrelSim::DeviceSetup source;
+    ASSERT_TRUE(QuadrelSim::GetDevice(m_iDevice, &source));
+
+    QDR_PLAYCOND_PCNVR condition{};
+    condition.size = sizeof(condition);
+    std::memcpy(condition.address, "192.0.2.10", 10);
+    condition.port = 8000;
+    std::memcpy(condition.serial, source.serial.data(), std::min<size_t>(48, source.serial.size()));
+    condition.channel = 3;
+    condition.start = Fields(m_iBase + 2);
+    condition.end = Fields(m_iBase + 4);
+    const int32_t handle = QDR_PlayBackByTime_PCNVR(nvrUser, &condition);
+    ASSERT_GE(handle, 0) << QDR_GetLastError();
+    Sink sink;
+    EXPECT_FALSE(Collect(handle, sink).empty());
+    vxs::StreamHead head;
+    ASSERT_TRUE(vxs::ReadHead(sink.head.data(), sink.head.size(), &head));
+    EXPECT_EQ(static_cast<uint32_t>(nvr) << 16 | 3u, head.sourceTag) << "the recorder serves it";
+
+    std::memcpy(condition.serial, "another-serial", 14);
+    EXPECT_EQ(-1, QDR_PlayBackByTime_PCNVR(nvrUser, &condition)) << "a serial number of another device";
+}
+
+TEST_F(PlaybackRecordingsTest, NasStreamReadsTheRecorderFilesOnTheShare)
+{
+    QuadrelSim::DeviceSetup setup;
+    ASSERT_TRUE(QuadrelSim::GetDevice(m_iDevice, &setup));
+    ASSERT_TRUE(QuadrelSim::RemoveDevice(m_iDevice));
+    setup.netDisks = {{"192.0.2.50", "/nas/rec", 1}};
+    setup.serial.clear();
+    m_iDevice = Add(setup);
+    ASSERT_TRUE(QuadrelSim::SetRecordSchedule(m_iDevice, QuadrelSim::RecordSchedule::None));
+    QuadrelSim::RecordingSetup onNas = Recording(2, m_iBase, m_iBase + 10);
+    onNas.nasDisk = 8;
+    onNas.nasValue = 0;
+    onNas.dataDir = 5;
+    ASSERT_TRUE(QuadrelSim::AddRecording(m_iDevice, onNas));
+
+    Sink sink;
+    uint32_t error = 0;
+    EXPECT_EQ(-1, QuadrelSim::OpenNasStream("192.0.2.50", "nas_rec/datadir5", 1, m_iBase, m_iBase + 10,
+                                            &Sink::Callback, &sink, &error))
+        << "nothing of channel 1 there";
+    EXPECT_EQ(-1, QuadrelSim::OpenNasStream("192.0.2.50", "nas_rec/datadir6", 2, m_iBase, m_iBase + 10,
+                                            &Sink::Callback, &sink, &error))
+        << "another data folder";
+    const int32_t token = QuadrelSim::OpenNasStream("192.0.2.50", "nas_rec/datadir5", 2, m_iBase + 1,
+                                                    m_iBase + 3, &Sink::Callback, &sink, &error);
+    ASSERT_GE(token, 0) << error;
+    EXPECT_EQ(0, QuadrelSim::NasStreamPosition(token));
+    ASSERT_TRUE(QuadrelSim::StartNasStream(token));
+    EXPECT_TRUE(WaitFor([token] { return QuadrelSim::NasStreamPosition(token) == 100; }));
+    EXPECT_TRUE(QuadrelSim::CloseNasStream(token));
+    EXPECT_FALSE(QuadrelSim::CloseNasStream(token));
+    EXPECT_EQ(-1, QuadrelSim::NasStreamPosition(token));
+    std::lock_guard<std::mutex> lock(sink.mtx);
+    EXPECT_FALSE(Packets(sink.data).empty());
+    // The SDK does not reach the file library's streams.
+    EXPECT_FALSE(QDR_StopPlayBack(token));
 }
 
 } // namespace

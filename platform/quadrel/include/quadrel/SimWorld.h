@@ -93,3 +93,22 @@ std::vector<NasRecording> NasRecordings(const std::string& host, const std::stri
                                         int64_t from, int64_t to);
 
 } // namespace QuadrelSim
+
+namespace QuadrelSim
+{
+
+// ---- recordings read from a network share (the NAS file library) --------------------------------
+// A stream of what a recorder keeps for its channel on the share (host, "<dir>/datadir<n>") within
+// [from, to] (seconds, local; both included), fed to the sink like a device playback: the head, then
+// data, from the key frame at or before `from`. A token, or -1 with *error (QDR_ERR_NOT_SUPPORTED: no
+// recording there). Delivery starts with StartNasStream; after CloseNasStream returns, no call of the
+// sink for the token runs any more.
+int32_t OpenNasStream(const std::string& host, const std::string& share, int channel, int64_t from,
+                      int64_t to, LiveSink sink, void* user, uint32_t* error);
+bool StartNasStream(int32_t token);
+// 0..100 of the bytes delivered; -1 when the token is unknown or the stream broke.
+int NasStreamPosition(int32_t token);
+// False for an unknown token.
+bool CloseNasStream(int32_t token);
+
+} // namespace QuadrelSim
