@@ -48,6 +48,12 @@ public:
         m_uiHigh = static_cast<uint32_t>(v >> 32);
     }
     uint64_t GetErrorCode() const { return (static_cast<uint64_t>(m_uiHigh) << 32) | m_uiLow; }
+    // Takes over another object's last error whole.
+    void CopyErrorCode(uint64_t u64Code)
+    {
+        m_uiLow = static_cast<uint32_t>(u64Code);
+        m_uiHigh = static_cast<uint32_t>(u64Code >> 32);
+    }
 
 private:
     uint32_t m_uiLow = 0;
