@@ -132,9 +132,9 @@ TEST_F(StorageStreamTest, OpenAndWriteFailures)
     EXPECT_THROW(storage.StopStorage(Path("missing/b.mp4")), CStorageException);
 }
 
-// Resuming: nothing older than the last stored stamp is appended; a block is written from its first
-// packet at that stamp or later.
-TEST_F(StorageStreamTest, ResumeAppendsOnlyFromTheLastStoredStampOn)
+// Resuming: nothing up to the last stored stamp is appended (the packet at that stamp is the stored
+// one again); a block is written from its first packet after that stamp.
+TEST_F(StorageStreamTest, ResumeAppendsOnlyAfterTheLastStoredStamp)
 {
     const Clip clip(ClipPath());
     ASSERT_GT(clip.packets.size(), 60u);
@@ -157,11 +157,11 @@ TEST_F(StorageStreamTest, ResumeAppendsOnlyFromTheLastStoredStampOn)
     EXPECT_EQ(before, again.GetWrittenBytes());
     // A block wholly before the last stamp: nothing.
     size_t firstNew = 0;
-    while (clip.headers[firstNew].stamp < lastStored || clip.headers[firstNew].type == 10)
+    while (clip.headers[firstNew].stamp <= lastStored || clip.headers[firstNew].type == 10)
         ++firstNew;
     const std::vector<uint8_t> old = clip.Join(20, firstNew);
     EXPECT_EQ(0u, again.InputData(old.data(), static_cast<uint32_t>(old.size())));
-    // A block reaching past it: written from its first packet at the last stamp or later.
+    // A block reaching past it: written from its first packet after the last stamp.
     const std::vector<uint8_t> mixed = clip.Join(firstNew - 3, firstNew + 10);
     const std::vector<uint8_t> expected = clip.Join(firstNew, firstNew + 10);
     EXPECT_EQ(expected.size(), again.InputData(mixed.data(), static_cast<uint32_t>(mixed.size())));

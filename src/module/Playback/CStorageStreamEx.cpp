@@ -61,6 +61,7 @@ bool CStorageStreamEx::StartStorage(const std::string& strPath, bool bAppend)
     uint8_t head[HEAD_LENGTH];
     uint32_t uiRead = 0;
     m_uiLastStamp = 0;
+    m_bHasLast = false;
     if (stat.size > 0 && KOLT_ReadFile(m_iFile, head, HEAD_LENGTH, &uiRead) == 0 && uiRead == HEAD_LENGTH)
     {
         m_iParsix = ParsixGetSafeHandle();
@@ -84,7 +85,10 @@ bool CStorageStreamEx::StartStorage(const std::string& strPath, bool bAppend)
         PARSIX_PACKET packet;
         while (ParsixGetPacketEx(m_iParsix, &packet) == PARSIX_OK)
             if (!IsSkipped(packet.type))
+            {
                 m_uiLastStamp = packet.stamp;
+                m_bHasLast = true;
+            }
     }
     m_strPath = strPath;
     m_uiWritten = static_cast<uint32_t>(stat.size);
@@ -109,7 +113,8 @@ uint32_t CStorageStreamEx::InputData(const uint8_t* pData, uint32_t uiLength)
     PARSIX_PACKET packet;
     while (ParsixGetPacketEx(m_iParsix, &packet) == PARSIX_OK)
     {
-        if (IsSkipped(packet.type) || packet.stamp < m_uiLastStamp)
+        // A packet stamped like the last one stored is that one again: stamps go on strictly rising.
+        if (IsSkipped(packet.type) || (m_bHasLast && packet.stamp <= m_uiLastStamp))
             continue;
         const uint8_t* pTail = nullptr;
         uint32_t uiTail = 0;

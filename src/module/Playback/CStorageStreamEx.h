@@ -1,6 +1,6 @@
 #pragma once
-// A stream writer that can resume a file: it appends only from the first packet that is not older
-// than the last packet already stored, so a download that starts again stores nothing twice.
+// A stream writer that can resume a file: it appends only from the first packet newer than the last
+// packet already stored, so a download that starts again stores nothing twice.
 
 #include "CStorageStream.h"
 
@@ -25,6 +25,7 @@ private:
 
     int32_t m_iParsix = -1;
     uint32_t m_uiLastStamp = 0;
+    bool m_bHasLast = false;
 };
 
 } // namespace Vexmira
