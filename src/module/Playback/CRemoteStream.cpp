@@ -4,13 +4,13 @@
 #include "Public/CError.h"
 
 #include "CNetworkDriveMapper.h"
+#include "SdkTime.h"
 
 #include <mirsk/Mirsk.h>
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 
 namespace Vexmira
 {
@@ -19,17 +19,9 @@ namespace
 {
 constexpr int32_t MIRSK_BUFFER_COUNT = 16;
 
-QDR_TIME ToDeviceTime(int64_t i64Time)
-{
-    const time_t t = static_cast<time_t>(i64Time);
-    std::tm tm = {};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
 MIRSK_TIME ToFileTime(int64_t i64Time)
 {
-    const QDR_TIME t = ToDeviceTime(i64Time);
+    const QDR_TIME t = ToSdkTime(i64Time);
     return {t.year, t.month, t.day, t.hour, t.minute, t.second};
 }
 
@@ -63,8 +55,8 @@ void CRemoteStream::FileSdkCallback(int32_t iHandle, uint32_t uiDataType, uint8_
 bool CRemoteStream::PlayFromDevice(const PlaybackFilePtr& file, int32_t iUserID, int32_t iChannelNo,
                                    bool bAfterNAS)
 {
-    const QDR_TIME start = ToDeviceTime(file->GetStartTime());
-    const QDR_TIME end = ToDeviceTime(file->GetEndTime());
+    const QDR_TIME start = ToSdkTime(file->GetStartTime());
+    const QDR_TIME end = ToSdkTime(file->GetEndTime());
     const int32_t handle = QDR_PlayBackByTime(iUserID, iChannelNo, &start, &end, 0);
     if (handle < 0)
     {
@@ -160,8 +152,8 @@ bool CRemoteStream::StartByTimePCNVR(const PlaybackFilePtr& file, int32_t iNVRUs
     condition.port = static_cast<uint16_t>(device.iPort);
     PutField(condition.serial, device.strSerialNo);
     condition.channel = iChannelNo;
-    condition.start = ToDeviceTime(file->GetStartTime());
-    condition.end = ToDeviceTime(file->GetEndTime());
+    condition.start = ToSdkTime(file->GetStartTime());
+    condition.end = ToSdkTime(file->GetEndTime());
     const int32_t handle = QDR_PlayBackByTime_PCNVR(iNVRUserID, &condition);
     if (handle < 0)
     {
