@@ -1,0 +1,111 @@
+// Event search and event playback over the simulated world's motion events.
+
+#include "InfoMgr/DeviceMgr/CAlarmIn.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Playback/CPlaybackEvent.h"
+#include "RemotePlaybackSupport.h"
+
+using namespace Vexmira;
+
+namespace
+{
+
+class PlaybackEventTest : public CRemotePlaybackFixture
+{
+protected:
+    void SetUp() override
+    {
+        CRemotePlaybackFixture::SetUp();
+        m_channels = ChannelsOf(m_hDevice);
+        ASSERT_GE(m_channels.size(), 2u);
+    }
+
+    std::vector<CHandle<CChannel>> m_channels;
+};
+
+TEST_F(PlaybackEventTest, MotionSearchFillsTheFilesAndTheChannelIndex)
+{
+    CPlaybackEvent engine;
+    ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+    const PlaybackFileList found = engine.GetFoundFiles();
+    ASSERT_FALSE(found.empty());
+    for (const PlaybackFilePtr& file : found)
+    {
+        EXPECT_EQ(CPlaybackFile::TYPE_DVR_EVENT, file->GetType());
+        EXPECT_GE(file->GetRawStartTime(), m_iYesterday10) << "clamped to the search's start";
+        EXPECT_EQ(file->GetRawStartTime() - 30, file->GetStartTime());
+    }
+    const auto index = engine.GetChannelIndex();
+    ASSERT_TRUE(index.count(1));
+    EXPECT_FALSE(index.at(1).empty());
+    EXPECT_TRUE(engine.ClearSearch());
+    EXPECT_TRUE(engine.GetFoundFiles().empty());
+    EXPECT_TRUE(engine.GetChannelIndex().empty());
+}
+
+TEST_F(PlaybackEventTest, RefusedSearches)
+{
+    CPlaybackEvent engine;
+    QuadrelSim::FailNext("QDR_FindFileByEvent", QDR_ERR_OPERATION);
+    EXPECT_FALSE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+    EXPECT_EQ(MakeErrorCode64(3, 1, QDR_ERR_OPERATION), engine.GetErrorCode());
+    EXPECT_FALSE(engine.FindEventFiles(CHandle<CChannel>(), m_iYesterday10, m_iYesterday10 + 3600));
+    EXPECT_FALSE(engine.FindEventFiles(CHandle<CAlarmIn>(), m_iYesterday10, m_iYesterday10 + 3600));
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackEvent::CODE_ALARM_IN_UNAVAILABLE), engine.GetErrorCode());
+    m_hDevice->Logout();
+    EXPECT_FALSE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackEvent::CODE_CHANNEL_UNAVAILABLE), engine.GetErrorCode());
+    EXPECT_FALSE(engine.SetPlayChannels({1}, {nullptr}, {"door"}, "entrance")) << "not logged in";
+}
+
+TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAheadKeepsPlaying)
+{
+    RendoControl_SetFileTimeScale(2);
+    CPictureSurface first;
+    CPictureSurface second;
+    CPlaybackEvent engine;
+    ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+    const auto index = engine.GetChannelIndex();
+    ASSERT_TRUE(index.count(1) && index.count(2)) << "the motion events hold both channels";
+    EXPECT_FALSE(engine.SetPlayChannels({1, 2}, {first.Window()}, {"a", "b"}, "entrance"))
+        << "a window short";
+    ASSERT_TRUE(engine.SetPlayChannels({1, 2}, {first.Window(), second.Window()}, {"a", "b"}, "entrance"));
+    const int64_t start = index.at(1).front()->GetRawStartTime();
+    ASSERT_TRUE(engine.StartPlay(start));
+    EXPECT_TRUE(engine.IsPlaying());
+    CStreamPlayer* ahead = engine.GetPlayer(1);
+    ASSERT_NE(nullptr, ahead);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return engine.GetMinPlayTime() != -1 && ahead->GetPlayTime() != -1; }, 5000));
+
+    // Panes are placed inside an event by its explicit start (a time set otherwise goes back to the
+    // event's lead-in). Two seconds ahead: it goes on.
+    ASSERT_TRUE(ahead->PlayFile(0, engine.GetPlayer(0)->GetPlayTime() + 2));
+    QTest::qWait(1100); // more than two passes of the synchronising thread
+    EXPECT_FALSE(ahead->IsPaused());
+
+    // Three seconds ahead or more: paused until the slowest pane reaches it, then on again.
+    const int64_t target = engine.GetPlayer(0)->GetPlayTime() + 4;
+    ASSERT_TRUE(ahead->PlayFile(0, target));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->IsPaused(); }, 3000));
+    EXPECT_LT(engine.GetPlayer(0)->GetPlayTime(), target - 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, 8000));
+    EXPECT_GE(engine.GetPlayer(0)->GetPlayTime(), target - 1);
+    engine.StopPlay();
+    EXPECT_FALSE(engine.IsPlaying());
+}
+
+TEST_F(PlaybackEventTest, AllPaneCommandsNeedTheRunningThread)
+{
+    CPlaybackEvent engine;
+    EXPECT_FALSE(engine.Pause(true));
+    EXPECT_FALSE(engine.OneByOne());
+    EXPECT_FALSE(engine.NormalSpeed());
+    EXPECT_EQ(-1, engine.GetMinPlayTime());
+    EXPECT_FALSE(engine.StartClips(0));
+    EXPECT_EQ(nullptr, engine.GetDownloader(0)) << "no panes";
+    EXPECT_EQ(nullptr, engine.GetPlayer(4));
+    EXPECT_FALSE(engine.SwitchChannel(0, 1, "x"));
+}
+
+} // namespace
