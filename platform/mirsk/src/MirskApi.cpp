@@ -18,28 +18,12 @@ constexpr int32_t POSITION_FAILED = 200;
 
 int64_t MirskSeconds(const MIRSK_TIME& t)
 {
-    if (t.year < 1970 || t.year > 2100 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
-        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
-        return -1;
-    std::tm tm = {};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&tm));
+    return QuadrelSim::LocalFieldsToSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 std::string MirskTimeText(const MIRSK_TIME* t)
 {
-    if (!t)
-        return "null";
-    char text[64];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", t->year, t->month, t->day, t->hour,
-                  t->minute, t->second);
-    return text;
+    return t ? QuadrelSim::LocalFieldsText(t->year, t->month, t->day, t->hour, t->minute, t->second) : "null";
 }
 
 int32_t Refuse(QuadrelSim::CSimCall& call, uint32_t error)

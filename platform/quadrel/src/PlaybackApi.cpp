@@ -5,6 +5,7 @@
 #include "CRecordIndex.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
+#include <quadrel/SimWorld.h>
 
 #include <cstring>
 #include <ctime>
@@ -31,31 +32,14 @@ QDR_BOOL FinishPlay(CSimCall& call, uint32_t error)
     return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
 }
 
-// Seconds since 1970 of local calendar fields; -1 for fields that name no time.
 int64_t PlaySeconds(const QDR_TIME& t)
 {
-    if (t.year < 1970 || t.year > 2100 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
-        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
-        return -1;
-    std::tm tm = {};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&tm));
+    return QuadrelSim::LocalFieldsToSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 std::string PlayTimeText(const QDR_TIME* t)
 {
-    if (!t)
-        return "null";
-    char text[64];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", t->year, t->month, t->day, t->hour,
-                  t->minute, t->second);
-    return text;
+    return t ? QuadrelSim::LocalFieldsText(t->year, t->month, t->day, t->hour, t->minute, t->second) : "null";
 }
 
 // The login's world device; the channel may be off line (its recordings stay).
@@ -86,6 +70,27 @@ int32_t OpenPlayStretch(const QuadrelSim::RecordKey& key, int64_t start, int64_t
         spans.push_back({from, to});
     }
     return PlayHub().Open(PLAY_SDK, key.recorderId, key.channel, clipChannel, std::move(spans), error);
+}
+
+// The commands both control calls share; the speed cap needs its 4-byte input.
+uint32_t PlayControl(int32_t handle, uint32_t command, uint32_t inValue, bool hasInput, uint32_t* position)
+{
+    switch (command)
+    {
+    case QDR_PLAYSTART:
+        return PlayHub().Start(PLAY_SDK, handle);
+    case QDR_PLAYPAUSE:
+    case QDR_PLAYRESTART:
+        return PlayHub().Pause(PLAY_SDK, handle, command == QDR_PLAYPAUSE);
+    case QDR_PLAYGETPOS:
+        return position ? PlayHub().Position(PLAY_SDK, handle, position)
+                        : static_cast<uint32_t>(QDR_ERR_PARAMETER);
+    case QDR_PLAYSETSPEED:
+        return hasInput ? PlayHub().SetSpeed(PLAY_SDK, handle, inValue)
+                        : static_cast<uint32_t>(QDR_ERR_PARAMETER);
+    default:
+        return QDR_ERR_PARAMETER;
+    }
 }
 
 template <size_t N> std::string PlayFieldText(const char (&field)[N])
@@ -174,20 +179,7 @@ extern "C"
         call.Args("playHandle=%d, command=%u, inValue=%u", playHandle, command, inValue);
         if (!call.Begin())
             return QDR_FALSE;
-        switch (command)
-        {
-        case QDR_PLAYSTART:
-            return FinishPlay(call, PlayHub().Start(PLAY_SDK, playHandle));
-        case QDR_PLAYPAUSE:
-        case QDR_PLAYRESTART:
-            return FinishPlay(call, PlayHub().Pause(PLAY_SDK, playHandle, command == QDR_PLAYPAUSE));
-        case QDR_PLAYGETPOS:
-            if (!outValue)
-                return FinishPlay(call, QDR_ERR_PARAMETER);
-            return FinishPlay(call, PlayHub().Position(PLAY_SDK, playHandle, outValue));
-        default:
-            return FinishPlay(call, QDR_ERR_PARAMETER);
-        }
+        return FinishPlay(call, PlayControl(playHandle, command, inValue, true, outValue));
     }
 
     QDR_BOOL QDR_PlayBackControl_V40(int32_t playHandle, uint32_t command, const void* in, uint32_t inLength,
@@ -195,38 +187,22 @@ extern "C"
     {
         CSimCall call("QDR_PlayBackControl_V40", QDR_FALSE, true);
         uint32_t inValue = 0;
-        if (in && inLength == sizeof(uint32_t))
+        const bool hasValue = in && inLength == sizeof(uint32_t);
+        if (hasValue)
             std::memcpy(&inValue, in, sizeof(inValue));
         call.Args("playHandle=%d, command=%u, inLength=%u, inValue=%u", playHandle, command, inLength,
                   inValue);
         if (!call.Begin())
             return QDR_FALSE;
-        switch (command)
+        uint32_t position = 0;
+        const uint32_t error = PlayControl(playHandle, command, inValue, hasValue, out ? &position : nullptr);
+        if (error == QDR_ERR_NONE && command == QDR_PLAYGETPOS)
         {
-        case QDR_PLAYSTART:
-            return FinishPlay(call, PlayHub().Start(PLAY_SDK, playHandle));
-        case QDR_PLAYPAUSE:
-        case QDR_PLAYRESTART:
-            return FinishPlay(call, PlayHub().Pause(PLAY_SDK, playHandle, command == QDR_PLAYPAUSE));
-        case QDR_PLAYGETPOS:
-        {
-            if (!out)
-                return FinishPlay(call, QDR_ERR_PARAMETER);
-            uint32_t position = 0;
-            if (const uint32_t error = PlayHub().Position(PLAY_SDK, playHandle, &position))
-                return FinishPlay(call, error);
             std::memcpy(out, &position, sizeof(position));
             if (outLength)
                 *outLength = sizeof(position);
-            return FinishPlay(call, QDR_ERR_NONE);
         }
-        case QDR_PLAYSETSPEED:
-            if (!in || inLength != sizeof(uint32_t))
-                return FinishPlay(call, QDR_ERR_PARAMETER);
-            return FinishPlay(call, PlayHub().SetSpeed(PLAY_SDK, playHandle, inValue));
-        default:
-            return FinishPlay(call, QDR_ERR_PARAMETER);
-        }
+        return FinishPlay(call, error);
     }
 
     QDR_BOOL QDR_StopPlayBack(int32_t playHandle)

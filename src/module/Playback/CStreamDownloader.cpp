@@ -182,19 +182,8 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, const std::vecto
     m_i64Total = 0;
     for (const PlaybackFilePtr& file : files)
         m_i64Total += file ? file->GetSize() : 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mtxFirstData);
-        m_pFirstData = std::make_shared<KOLT_Sema>(0);
-    }
     m_pCurrentFile = m_vecFiles[0];
-    if (!StartDownloadFile())
-    {
-        std::lock_guard<std::mutex> lock(m_mtxFirstData);
-        m_pFirstData.reset();
-        Finish();
-        return false;
-    }
-    if (!WaitFirstData())
+    if (!StartFirstFile())
         return false;
     m_bByTime = false;
     guard.Release();
@@ -242,6 +231,17 @@ bool CStreamDownloader::DownloadByTime(const PlaybackFileList& files, int64_t i6
         Finish();
         return false;
     }
+    if (!StartFirstFile())
+        return false;
+    m_bByTime = true;
+    guard.Release();
+    Start();
+    SendEvent(EVENT_STARTED);
+    return true;
+}
+
+bool CStreamDownloader::StartFirstFile()
+{
     {
         std::lock_guard<std::mutex> lock(m_mtxFirstData);
         m_pFirstData = std::make_shared<KOLT_Sema>(0);
@@ -253,13 +253,7 @@ bool CStreamDownloader::DownloadByTime(const PlaybackFileList& files, int64_t i6
         Finish();
         return false;
     }
-    if (!WaitFirstData())
-        return false;
-    m_bByTime = true;
-    guard.Release();
-    Start();
-    SendEvent(EVENT_STARTED);
-    return true;
+    return WaitFirstData();
 }
 
 // Mutex held. On a time-out the target is closed; a new file goes, a partial one being resumed stays.

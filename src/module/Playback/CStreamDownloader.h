@@ -80,6 +80,8 @@ protected:
 
 private:
     bool PrepareStart(const PlaybackFileList& files);
+    // Starts the current file and waits for its head; mutex held.
+    bool StartFirstFile();
     bool WaitFirstData();
     bool SelectFileFor(int64_t i64Time);
     bool StartDownloadFile();

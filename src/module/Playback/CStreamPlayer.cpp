@@ -157,12 +157,6 @@ bool CStreamPlayer::IsPlaying()
     return !IsIdleLocked();
 }
 
-bool CMixStreamPlayerEx::IsPlaying()
-{
-    KOLT_Guard guard(m_mutex);
-    return !IsIdleLocked();
-}
-
 bool CStreamPlayer::StartPlayback(int64_t i64Time)
 {
     {
@@ -172,7 +166,7 @@ bool CStreamPlayer::StartPlayback(int64_t i64Time)
             SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_NO_PARAM);
             return false;
         }
-        if (i64Time < 0)
+        if (IsBadStartTime(i64Time))
         {
             SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_BAD_PARAM);
             return false;
@@ -181,6 +175,7 @@ bool CStreamPlayer::StartPlayback(int64_t i64Time)
     StopPlayback(false);
     KOLT_Guard guard(m_mutex);
     TakeBFrameSetting();
+    PrepareStart();
     if (!LocateFileAndPlay(i64Time))
     {
         StopAll();
@@ -192,37 +187,31 @@ bool CStreamPlayer::StartPlayback(int64_t i64Time)
     return true;
 }
 
-bool CMixStreamPlayerEx::StartPlayback(int64_t i64Time)
+void CMixStreamPlayerEx::PrepareStart()
 {
-    {
-        KOLT_Guard guard(m_mutex);
-        if (!m_bParamSet)
-        {
-            SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_NO_PARAM);
-            return false;
-        }
-        if (i64Time == -1)
-        {
-            SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_BAD_PARAM);
-            return false;
-        }
-    }
-    StopPlayback(false);
-    KOLT_Guard guard(m_mutex);
-    TakeBFrameSetting();
     const CSystemParam* pParam = PlayerSystemParam();
     m_bPreferNVR = pParam && pParam->GetData().PlaybackPriority == 1;
     m_iCurrent = 0;
     m_iNVRCurrent = 0;
-    if (!LocateFileAndPlay(i64Time))
-    {
-        StopAll();
-        return false;
-    }
-    guard.Release();
-    Start();
-    SendEvent(EVENT_STARTED);
-    return true;
+}
+
+void CMixStreamPlayerEx::PrepareRelocate()
+{
+    // Both lists are searched again.
+    m_iCurrent = 0;
+    m_iNVRCurrent = 0;
+}
+
+const char* CStreamPlayer::RelocateFailureText() const
+{
+    return "[qe][CStreamPlayer::SetPlaybackTime] StatePlayException after failed to LocateFileAndPlay and "
+           "there is "
+           "file left.";
+}
+
+const char* CMixStreamPlayerEx::RelocateFailureText() const
+{
+    return "[qe][CMixStreamPlayerEx::SetPlaybackTime] StatePlayException after failed to LocateFileAndPlay";
 }
 
 bool CStreamPlayer::LocateFileAndPlay(int64_t i64Time)
@@ -571,6 +560,7 @@ bool CStreamPlayer::SetPlaybackTime(int64_t i64Time)
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_BAD_PARAM);
         return false;
     }
+    PrepareRelocate();
     if (LocateFileAndPlay(i64Time))
     {
         guard.Release();
@@ -588,47 +578,7 @@ bool CStreamPlayer::SetPlaybackTime(int64_t i64Time)
         SendEvent(EVENT_STOPPED);
     else
     {
-        VX_LOG(LOG_ERR, "[qe][CStreamPlayer::SetPlaybackTime] StatePlayException after failed to "
-                        "LocateFileAndPlay and there is file left.");
-        SendEvent(EVENT_EXCEPTION);
-    }
-    return false;
-}
-
-bool CMixStreamPlayerEx::SetPlaybackTime(int64_t i64Time)
-{
-    KOLT_Guard guard(m_mutex);
-    if (IsIdleLocked())
-    {
-        guard.Release();
-        return StartPlayback(i64Time);
-    }
-    if (i64Time == -1)
-    {
-        SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_BAD_PARAM);
-        return false;
-    }
-    m_iCurrent = 0;
-    m_iNVRCurrent = 0;
-    if (LocateFileAndPlay(i64Time))
-    {
-        guard.Release();
-        SendEvent(EVENT_CONTINUED);
-        return true;
-    }
-    const bool bIdle = IsIdleLocked();
-    guard.Release();
-    Stop();
-    {
-        KOLT_Guard again(m_mutex);
-        StopAll();
-    }
-    if (bIdle)
-        SendEvent(EVENT_STOPPED);
-    else
-    {
-        VX_LOG(LOG_ERR, "[qe][CMixStreamPlayerEx::SetPlaybackTime] StatePlayException after failed to "
-                        "LocateFileAndPlay");
+        VX_LOG(LOG_ERR, "%s", RelocateFailureText());
         SendEvent(EVENT_EXCEPTION);
     }
     return false;
@@ -657,39 +607,10 @@ void CStreamPlayer::StopPlayback(bool bException)
     }
     if (bException)
     {
-        VX_LOG(LOG_ERR, "[qe][CStreamPlayer::StopPlayback] StatePlayException after failed to "
-                        "CStreamPlayer::StopPlayback with bException = true");
-        SendEvent(EVENT_EXCEPTION);
-    }
-    else
-        SendEvent(EVENT_STOPPED);
-}
-
-void CMixStreamPlayerEx::StopPlayback(bool bException)
-{
-    {
-        KOLT_Guard guard(m_mutex);
-        if (IsIdleLocked())
-            return;
-    }
-    Stop();
-    {
-        KOLT_Guard guard(m_mutex);
-        m_region[0] = m_region[1] = m_region[2] = m_region[3] = 0;
-        try
-        {
-            StopAll();
-        }
-        catch (const CError& error)
-        {
-            VX_LOG(LOG_ERR, "[qe][%s::StopPlayback] %s", Name(), error.what());
-            SetIdle();
-        }
-    }
-    if (bException)
-    {
-        VX_LOG(LOG_ERR, "[qe][CMixStreamPlayerEx::StopPlayback] StatePlayException after failed to "
-                        "CMixStreamPlayerEx::StopPlayback with bException = true");
+        VX_LOG(LOG_ERR,
+               "[qe][%s::StopPlayback] StatePlayException after failed to %s::StopPlayback with "
+               "bException = true",
+               Name(), Name());
         SendEvent(EVENT_EXCEPTION);
     }
     else

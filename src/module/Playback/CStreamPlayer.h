@@ -130,6 +130,12 @@ protected:
     // The list has been played: the next piece or the end. Mutex held; false ends the thread.
     virtual bool MoveOn();
     virtual const char* Name() const { return "CStreamPlayer"; }
+    // -1 is the mixed player's only refused time; the single-list player refuses every negative one.
+    virtual bool IsBadStartTime(int64_t i64Time) const { return i64Time < 0; }
+    // Before a start and before a new time is located; mutex held.
+    virtual void PrepareStart() {}
+    virtual void PrepareRelocate() {}
+    virtual const char* RelocateFailureText() const;
     // Everything stops: clip, play stream, source; speed 0; idle.
     void StopAll();
     void TakeBFrameSetting();
@@ -169,10 +175,6 @@ public:
     explicit CMixStreamPlayerEx(bool bRecordFiles) : CStreamPlayer(bRecordFiles) {}
     ~CMixStreamPlayerEx() override;
 
-    bool StartPlayback(int64_t i64Time) override;
-    void StopPlayback(bool bException = false) override;
-    bool IsPlaying() override;
-    bool SetPlaybackTime(int64_t i64Time) override;
     PlaybackFilePtr GetCurrentFile() override;
     bool SetFiles(const PlaybackFileList& deviceFiles, const PlaybackFileList& nvrFiles);
     // Which list the current piece comes from.
@@ -185,6 +187,10 @@ protected:
     bool IsIdleLocked() const override { return m_iCurrent == -1 && m_iNVRCurrent == -1; }
     bool MoveOn() override;
     const char* Name() const override { return "CMixStreamPlayerEx"; }
+    bool IsBadStartTime(int64_t i64Time) const override { return i64Time == -1; }
+    void PrepareStart() override;
+    void PrepareRelocate() override;
+    const char* RelocateFailureText() const override;
 
 private:
     PlaybackFileList m_vecNVRFiles;

@@ -98,6 +98,11 @@ namespace QuadrelSim
 {
 
 // ---- recordings read from a network share (the NAS file library) --------------------------------
+// Seconds since 1970 of local calendar fields (a four-digit year); -1 for fields that name no time.
+int64_t LocalFieldsToSeconds(int year, int month, int day, int hour, int minute, int second);
+// "yyyy-mm-dd hh:mm:ss" of the fields as given, for journal lines.
+std::string LocalFieldsText(int year, int month, int day, int hour, int minute, int second);
+
 // A stream of what a recorder keeps for its channel on the share (host, "<dir>/datadir<n>") within
 // [from, to] (seconds, local; both included), fed to the sink like a device playback: the head, then
 // data, from the key frame at or before `from`. A token, or -1 with *error (QDR_ERR_NOT_SUPPORTED: no
