@@ -10,6 +10,7 @@
 #include <rendo/VideoSurface.h>
 #include <vxstream/TestPattern.h>
 
+#include <QColor>
 #include <QImage>
 
 #include <sodium.h>
@@ -22,11 +23,14 @@
 class CBarcodeSurface : public IVidraSurface
 {
 public:
-    CBarcodeSurface() { m_token = VidraSurface_Register(this); }
+    explicit CBarcodeSurface(QSize target = QSize(352, 288)) : m_target(target)
+    {
+        m_token = VidraSurface_Register(this);
+    }
     ~CBarcodeSurface() override { VidraSurface_Unregister(m_token); }
 
     void* Window() const { return reinterpret_cast<void*>(m_token); }
-    QSize TargetSize() const override { return QSize(352, 288); }
+    QSize TargetSize() const override { return m_target; }
     bool IsVisible() const override { return true; }
     void Present(const QImage& image) override
     {
@@ -39,8 +43,19 @@ public:
                     ((66 * qRed(line[x]) + 129 * qGreen(line[x]) + 25 * qBlue(line[x]) + 128) >> 8) + 16);
         }
         const int barcode = vxs::ReadBarcode(luma.data(), image.width(), image.width(), image.height());
+        // A point inside the variant patch of both profiles once scaled to the target size.
+        const QColor c = image.pixelColor(image.width() * 20 / 352, image.height() * 20 / 288);
+        const int variant = vxs::NearestVariant(
+            {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())});
         std::lock_guard<std::mutex> lock(m_mutex);
         m_barcodes.push_back(barcode);
+        m_variants.push_back(variant);
+    }
+    // The variant of every picture shown (-1 where the patch matched none).
+    std::vector<int> Variants()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_variants;
     }
     std::vector<int> Barcodes()
     {
@@ -54,9 +69,11 @@ public:
     }
 
 private:
+    QSize m_target;
     uintptr_t m_token = 0;
     std::mutex m_mutex;
     std::vector<int> m_barcodes;
+    std::vector<int> m_variants;
 };
 
 // Records the type and size of every block it is given.

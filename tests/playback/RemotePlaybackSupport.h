@@ -23,61 +23,11 @@
 #include <mutex>
 #include <vector>
 
-// Keeps the variant (from the colour patch) and the barcode of every shown picture.
-class CPictureSurface : public IVidraSurface
+// Recordings carry the main profile: its pictures are read at their own size.
+class CPictureSurface : public CBarcodeSurface
 {
 public:
-    CPictureSurface() { m_token = VidraSurface_Register(this); }
-    ~CPictureSurface() override { VidraSurface_Unregister(m_token); }
-
-    void* Window() const { return reinterpret_cast<void*>(m_token); }
-    QSize TargetSize() const override { return QSize(352, 288); }
-    bool IsVisible() const override { return true; }
-    void Present(const QImage& image) override
-    {
-        std::vector<uint8_t> luma(static_cast<size_t>(image.width() * image.height()));
-        for (int y = 0; y < image.height(); ++y)
-        {
-            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                luma[static_cast<size_t>(y * image.width() + x)] = static_cast<uint8_t>(
-                    ((66 * qRed(line[x]) + 129 * qGreen(line[x]) + 25 * qBlue(line[x]) + 128) >> 8) + 16);
-        }
-        const int barcode = vxs::ReadBarcode(luma.data(), image.width(), image.width(), image.height());
-        // The patch's middle, wherever the picture was scaled to (recordings carry the 704 x 576 main
-        // profile).
-        const QColor c = image.pixelColor(image.width() * (vxs::PATCH_X + vxs::PATCH_SIZE / 2) / 704,
-                                          image.height() * (vxs::PATCH_Y + vxs::PATCH_SIZE / 2) / 576);
-        const int variant = vxs::NearestVariant(
-            {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())});
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_shown.push_back({variant, barcode});
-    }
-    struct Shown
-    {
-        int variant;
-        int barcode;
-    };
-    std::vector<Shown> Pictures()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_shown;
-    }
-    size_t Count()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_shown.size();
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_shown.clear();
-    }
-
-private:
-    uintptr_t m_token = 0;
-    std::mutex m_mutex;
-    std::vector<Shown> m_shown;
+    CPictureSurface() : CBarcodeSurface(QSize(704, 576)) {}
 };
 
 // Keeps every event (and its value) a tagged subject raises.

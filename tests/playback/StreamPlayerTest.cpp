@@ -242,7 +242,7 @@ TEST_F(MixedPlayerTest, DeviceFirstWithoutPreferenceThenTheNVRPastTheDeviceFiles
     ASSERT_TRUE(player.SetPlaybackTime(At(10, 59, 57)));
     EXPECT_FALSE(player.IsPlayingNVR());
     EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
-    EXPECT_EQ(0, surface.Pictures().back().variant) << "the device's camera";
+    EXPECT_EQ(0, surface.Variants().back()) << "the device's camera";
     const int64_t first = player.GetPlayTime();
     EXPECT_GE(first, At(10, 59, 56));
     EXPECT_LE(first, At(11, 0, 0));
@@ -255,8 +255,14 @@ TEST_F(MixedPlayerTest, DeviceFirstWithoutPreferenceThenTheNVRPastTheDeviceFiles
     ASSERT_NE(nullptr, current);
     EXPECT_EQ(CPlaybackFile::TYPE_NVR_CONTINUOUS, current->GetType());
     EXPECT_EQ(At(11, 0, 1), current->GetRawStartTime());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Pictures().back().variant == 1; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Variants().back() == 1; }, 5000))
         << "the NVR's picture is shown";
+    // Its first picture is the frame of 11:00:01: the clip loops every 10 s at 25 frames a second.
+    const std::vector<int> variants = surface.Variants();
+    const std::vector<int> barcodes = surface.Barcodes();
+    const auto nvrFirst = std::find(variants.begin(), variants.end(), 1);
+    ASSERT_NE(variants.end(), nvrFirst);
+    EXPECT_EQ(25, barcodes[static_cast<size_t>(nvrFirst - variants.begin())]);
     EXPECT_TRUE(log.Has(CStreamPlayer::EVENT_CONTINUED));
     player.StopPlayback();
 }
@@ -272,7 +278,7 @@ TEST_F(MixedPlayerTest, PreferNVRTakesTheNVRWhereBothCoverTheTime)
     EXPECT_TRUE(player.IsPlayingNVR());
     EXPECT_EQ(At(10, 45, 0), player.GetCurrentFile()->GetRawStartTime());
     EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
-    EXPECT_EQ(1, surface.Pictures().back().variant);
+    EXPECT_EQ(1, surface.Variants().back());
     player.StopPlayback();
 
     SetPriority(0);
