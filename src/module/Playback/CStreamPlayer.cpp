@@ -36,6 +36,8 @@ CStreamPlayer::CStreamPlayer(bool bRecordFiles) : m_bRecordFiles(bRecordFiles)
 CStreamPlayer::~CStreamPlayer()
 {
     Reset();
+    // A thread that ended itself (the list was played) may still be on its way out.
+    Stop();
     DetachAll();
 }
 
@@ -43,6 +45,7 @@ CMixStreamPlayerEx::~CMixStreamPlayerEx()
 {
     // The mixed player's own state is gone before the base's destructor runs: stop here.
     Reset();
+    Stop();
 }
 
 void CStreamPlayer::SetState(int32_t iEvent)
