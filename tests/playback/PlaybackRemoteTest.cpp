@@ -1,0 +1,190 @@
+// A remote-playback pane bound to a camera of the simulated world, and panes kept in step.
+
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Playback/CPlaybackRemote.h"
+#include "Playback/SynPlaybackRemote.h"
+#include "RemotePlaybackSupport.h"
+
+using namespace Vexmira;
+
+namespace
+{
+
+class PlaybackRemoteTest : public CRemotePlaybackFixture
+{
+protected:
+    static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
+
+    // Searches yesterday 10:00 to 11:00 of the bound camera.
+    PlaybackFileList Search(CPlaybackRemote& remote)
+    {
+        PlaybackFileList files;
+        EXPECT_TRUE(remote.SearchRecordFiles(&files, m_iYesterday10, m_iYesterday10 + 3600, 255, 255, ""))
+            << remote.GetErrorCode();
+        return files;
+    }
+};
+
+TEST_F(PlaybackRemoteTest, UnboundPaneRefusesWithCameraUnavailable)
+{
+    CPlaybackRemote remote;
+    PlaybackFileList files{DeviceFile(1, 2)};
+    EXPECT_FALSE(remote.SearchRecordFiles(&files, m_iYesterday10, m_iYesterday10 + 60, 255, 255, ""));
+    EXPECT_TRUE(files.empty()) << "the output is emptied";
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_CAMERA_UNAVAILABLE), remote.GetErrorCode());
+    CPictureSurface surface;
+    EXPECT_FALSE(remote.StartPlayback(surface.Window(), m_iYesterday10));
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_CAMERA_UNAVAILABLE), remote.GetErrorCode());
+    EXPECT_FALSE(remote.StartDownloadByTime(m_iYesterday10, m_iYesterday10 + 5));
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_REFUSED), remote.GetErrorCode());
+    EXPECT_FALSE(remote.Capture());
+    EXPECT_EQ(-1, remote.JumpToNextSmartFile());
+    EXPECT_FALSE(remote.HasNextSmartFile(m_iYesterday10));
+    EXPECT_FALSE(remote.IsStreamOnline());
+}
+
+TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread)
+{
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    CPictureSurface surface;
+    EXPECT_FALSE(remote.StartPlayback(surface.Window(), m_iYesterday10)) << "nothing searched yet";
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_NO_FILES), remote.GetErrorCode());
+    const PlaybackFileList files = Search(remote);
+    ASSERT_FALSE(files.empty());
+    int64_t start = 0;
+    int64_t end = 0;
+    int type = 0;
+    int lock = 0;
+    std::string card;
+    remote.GetSearchCondition(&start, &end, &type, &lock, &card);
+    EXPECT_EQ(m_iYesterday10, start);
+    EXPECT_EQ(m_iYesterday10 + 3600, end);
+
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    std::mutex mtx;
+    struct CLog : CObserver
+    {
+        CPlaybackRemote& remote;
+        std::vector<std::pair<int32_t, int32_t>>& seen;
+        std::mutex& mtx;
+        CLog(CPlaybackRemote& r, std::vector<std::pair<int32_t, int32_t>>& s, std::mutex& m)
+            : remote(r), seen(s), mtx(m)
+        {
+            Attach(&remote);
+        }
+        ~CLog() override { DetachAll(); }
+        void Update() override
+        {
+            std::lock_guard<std::mutex> lock(mtx);
+            seen.emplace_back(remote.GetEventType(), remote.GetSecondValue());
+        }
+    } log(remote, seen, mtx);
+    ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
+    EXPECT_TRUE(remote.IsPlayerOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() >= m_iYesterday10 + 9; }, 5000));
+    {
+        std::lock_guard<std::mutex> lock(mtx);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(1, seen.front().first);
+        EXPECT_EQ(KOLT_Thread_GetSelfId(), seen.front().second) << "started on this thread";
+    }
+    // A search while playing is refused and leaves the lists alone.
+    PlaybackFileList again{DeviceFile(1, 2)};
+    EXPECT_FALSE(remote.SearchRecordFiles(&again, m_iYesterday10, m_iYesterday10 + 60, 255, 255, ""));
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_REFUSED), remote.GetErrorCode());
+    EXPECT_GT(remote.EstimateDownloadSize(m_iYesterday10, m_iYesterday10 + 9), 0u);
+    EXPECT_EQ(0u, remote.EstimateDownloadSize(m_iYesterday10 + 9, m_iYesterday10));
+
+    EXPECT_FALSE(remote.StartDownloadByTime(m_iYesterday10 + 5, m_iYesterday10 + 5));
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_REFUSED), remote.GetErrorCode());
+    remote.Reset();
+    EXPECT_FALSE(remote.IsPlayerOpen());
+    std::lock_guard<std::mutex> lock(mtx);
+    EXPECT_EQ(CPlaybackRemote::EVENT_LISTS_CLEARED, seen.back().first);
+}
+
+TEST_F(PlaybackRemoteTest, CaptureNeedsRightThreeOnTheCamerasDevice)
+{
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    Search(remote);
+    CPictureSurface surface;
+    ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
+    ASSERT_TRUE(Users().Login("operator", "pw"));
+    EXPECT_FALSE(remote.Capture());
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), remote.GetErrorCode());
+    ASSERT_TRUE(Users().Login("root", "pw"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.Capture(); }, 5000));
+    EXPECT_FALSE(remote.GetSnapshotPath().empty());
+}
+
+TEST_F(PlaybackRemoteTest, LabelAtThePlayTimeGoesToTheDevice)
+{
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    EXPECT_EQ(nullptr, remote.AddRecordLabel("gate")) << "nothing plays";
+    Search(remote);
+    EXPECT_EQ(nullptr, remote.AddRecordLabel("gate"));
+    EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_LABEL_INSERT), remote.GetErrorCode());
+    CPictureSurface surface;
+    ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
+    const PlaybackFilePtr label = remote.AddRecordLabel("gate");
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(CPlaybackFile::TYPE_DVR_LABEL, label->GetType());
+    PlaybackFileList labels;
+    ASSERT_TRUE(remote.SearchRecordLabels(&labels, m_iYesterday10, m_iYesterday10 + 3600, ""));
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(label->GetRawStartTime(), labels.front()->GetRawStartTime());
+}
+
+class SynPlaybackTest : public PlaybackRemoteTest
+{
+};
+
+TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
+{
+    RendoControl_SetFileTimeScale(2);
+    CPlaybackRemote first;
+    CPlaybackRemote second;
+    first.SetStream(m_hStream);
+    second.SetStream(m_hStream);
+    Search(first);
+    Search(second);
+    CPictureSurface a;
+    CPictureSurface b;
+    SynPlaybackRemote sync;
+    EXPECT_FALSE(sync.SetPlaybackTime(m_iYesterday10)) << "the thread is not running";
+    EXPECT_FALSE(sync.Add(nullptr, nullptr));
+    ASSERT_TRUE(first.StartPlayback(a.Window(), m_iYesterday10 + 100));
+    ASSERT_TRUE(second.StartPlayback(b.Window(), m_iYesterday10 + 102));
+    ASSERT_TRUE(sync.Add(&first, a.Window()));
+    ASSERT_TRUE(sync.Add(&second, b.Window()));
+    EXPECT_FALSE(sync.Add(&second, b.Window())) << "already a member";
+    ASSERT_TRUE(sync.Start());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return first.GetPlayTime() != -1 && second.GetPlayTime() != -1; }, 5000));
+    const int64_t gap = second.GetPlayTime() - first.GetPlayTime();
+    EXPECT_GE(gap, 1);
+    EXPECT_LE(gap, 2);
+    QTest::qWait(1100); // two passes of the thread
+    EXPECT_FALSE(second.IsPaused()) << "two seconds ahead: it goes on";
+    ASSERT_TRUE(second.SetPlaybackTime(first.GetPlayTime() + 6));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.IsPaused(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.IsPaused(); }, 8000)) << "the earliest again";
+    EXPECT_NE(SynPlaybackRemote::NO_TIME, sync.GetEarliestPlayTime());
+
+    // A command's hold: the thread leaves paused panes alone until it is lifted.
+    ASSERT_TRUE(sync.Pause(true));
+    QTest::qWait(700);
+    EXPECT_TRUE(first.IsPaused());
+    EXPECT_TRUE(second.IsPaused());
+    ASSERT_TRUE(sync.Pause(false));
+    sync.Stop();
+    EXPECT_FALSE(sync.IsRunning());
+}
+
+} // namespace
