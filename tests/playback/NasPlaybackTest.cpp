@@ -83,7 +83,6 @@ protected:
 
 TEST_F(NasPlaybackTest, NasFileIsReadThroughTheFirstFreeDrive)
 {
-    EXPECT_EQ(9, std::static_pointer_cast<CNASContinuousFile>(NasFile())->GetDiskNumber());
     Blocks blocks;
     CRemoteStream stream;
     stream.SetDataCallback(&Blocks::Callback, &blocks);

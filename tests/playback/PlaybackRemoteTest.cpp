@@ -55,9 +55,9 @@ TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread
     int64_t start = 0;
     int64_t end = 0;
     int type = 0;
-    int lock = 0;
+    int lockFilter = 0;
     std::string card;
-    remote.GetSearchCondition(&start, &end, &type, &lock, &card);
+    remote.GetSearchCondition(&start, &end, &type, &lockFilter, &card);
     EXPECT_EQ(m_iYesterday10, start);
     EXPECT_EQ(m_iYesterday10 + 3600, end);
 

@@ -553,6 +553,31 @@ bool CRemoteFindLabelDatas::FindLabels(PlaybackFileList* pOut, int iUserId, int 
     return ok;
 }
 
+PlaybackFilePtr CRemoteFindLabelDatas::InsertLabel(int64_t i64Time, int iPlayHandle,
+                                                   const std::string& strName)
+{
+    QDR_LABEL_INSERT cond{};
+    cond.size = sizeof(cond);
+    cond.time = ToSdkTime(i64Time);
+    // Without a name the device keeps none; the client calls the label "TAG".
+    cond.noName = strName.empty() ? 1 : 0;
+    CopyField(cond.name, strName, 40);
+    QDR_LABEL_ID id{};
+    if (!QDR_InsertRecordLabel(iPlayHandle, &cond, &id))
+    {
+        SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SDK, QDR_GetLastError());
+        return nullptr;
+    }
+    CPlaybackFilePools& pools = *m_pPools;
+    PlaybackFilePtr label =
+        pools.Make(pools.label, "bad alloc CDVRLabelFile", strName.empty() ? std::string("TAG") : strName,
+                   Field(id.id, sizeof(id.id)), i64Time);
+    const auto at = std::find_if(m_vecFound.begin(), m_vecFound.end(),
+                                 [&](const PlaybackFilePtr& l) { return l->GetRawStartTime() > i64Time; });
+    m_vecFound.insert(at, label);
+    return label;
+}
+
 bool CRemoteFindLabelDatas::ModifyLabel(int iUserId, const std::string& strNewName, int64_t i64Time)
 {
     const auto it = std::find_if(m_vecFound.begin(), m_vecFound.end(),
