@@ -481,14 +481,22 @@ void CPreviewStream::SetStream(const CHandle<CStream>& hStream)
             return;
     }
     Reset();
-    std::lock_guard<std::mutex> lock(m_mtxStream);
-    if (m_bObserving)
-        CObserver::Detach(m_hStream.GetLink());
-    m_hStream = hStream;
-    m_bObserving = !m_hStream.IsEmpty();
-    if (m_bObserving)
-        CObserver::Attach(m_hStream.GetLink());
-    m_bSourceSet = true;
+    CHandle<CStream> hOld;
+    bool bWasObserving = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxStream);
+        hOld = m_hStream;
+        bWasObserving = m_bObserving;
+        m_hStream = hStream;
+        m_bObserving = !hStream.IsEmpty();
+        m_bSourceSet = true;
+    }
+    // Outside the stream lock: a notification of the stream holds its link's lock and then reads the
+    // stream under ours, so taking them the other way round could deadlock.
+    if (bWasObserving)
+        CObserver::Detach(hOld.GetLink());
+    if (!hStream.IsEmpty())
+        CObserver::Attach(hStream.GetLink());
 }
 
 CHandle<CStream> CPreviewStream::GetStream()
