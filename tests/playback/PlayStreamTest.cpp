@@ -376,7 +376,7 @@ TEST_F(PlayStreamTest, ClipRoundTrip)
               Feed(play, std::vector<uint8_t>(stream.begin() + requested, stream.end())));
     play.StopClips();
     EXPECT_FALSE(play.IsClipping());
-    ASSERT_EQ((std::vector<int32_t>{CPlayStream::EVENT_CLIP_DONE}), events.m_events);
+    ASSERT_EQ((std::vector<int32_t>{CPlayStream::EVENT_CLIP_DONE}), events.Events());
 
     const auto clips = FilesIn(m_strVideo, ".mp4");
     ASSERT_EQ(1u, clips.size());
@@ -460,12 +460,12 @@ TEST_F(PlayStreamTest, ClipWaitsForAKeyFrameAndSplitsIntoFilesThatEachStartAtOne
     ASSERT_TRUE(play.StartClips(m_owner, vxs::UnpackLocalTime(times[0])));
     ASSERT_EQ(CPlayStream::INPUT_TAKEN,
               Feed(play, std::vector<uint8_t>(stream.begin() + started, stream.end())));
-    ASSERT_GE(events.m_events.size(), 2u);
+    ASSERT_GE(events.Events().size(), 2u);
     play.StopClips();
 
     const auto clips = FilesIn(m_strVideo, ".mp4");
-    ASSERT_EQ(events.m_events.size(), clips.size());
-    EXPECT_EQ(std::vector<int32_t>(clips.size(), CPlayStream::EVENT_CLIP_DONE), events.m_events);
+    ASSERT_EQ(events.Events().size(), clips.size());
+    EXPECT_EQ(std::vector<int32_t>(clips.size(), CPlayStream::EVENT_CLIP_DONE), events.Events());
     EXPECT_EQ(clips.size(), FilesIn(m_strVideo, ".jpg").size());
     std::vector<uint8_t> joined;
     for (const auto& clip : clips)
@@ -500,7 +500,7 @@ TEST_F(PlayStreamTest, ClipWithoutAKeyFrameLeavesNoFile)
     ASSERT_TRUE(play.StartClips(m_owner, vxs::UnpackLocalTime(times[0])));
     play.StopClips();
     EXPECT_FALSE(play.IsClipping());
-    EXPECT_TRUE(events.m_events.empty());
+    EXPECT_TRUE(events.Events().empty());
     std::vector<fs::path> left;
     for (const auto& entry : fs::recursive_directory_iterator(m_strVideo))
         if (entry.is_regular_file())

@@ -58,14 +58,14 @@ TEST_F(PlaybackLocalTest, OpensWithTheFileTimesAndEndsOnce)
     EXPECT_EQ(LocalTime(2012, 3, 4, 12, 0, 0), player.GetFileStartTime());
     EXPECT_EQ(LocalTime(2012, 3, 4, 12, 0, 1), player.GetFileEndTime());
     EXPECT_EQ(2, player.GetFileDuration());
-    EXPECT_TRUE(WaitFor([&] { return events.m_events.size() >= 2; }));
+    EXPECT_TRUE(WaitFor([&] { return events.Events().size() >= 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ((std::vector<int32_t>{1, 12}), events.m_events);
+    EXPECT_EQ((std::vector<int32_t>{1, 12}), events.Events());
     EXPECT_EQ(100, player.GetPlayPos());
     // An empty path stops the open file and fails with code 0.
     EXPECT_FALSE(player.PlayFile("", nullptr));
     EXPECT_EQ(MakeErrorCode64(3, 0, 0), player.GetErrorCode());
-    EXPECT_EQ((std::vector<int32_t>{1, 12, 2}), events.m_events);
+    EXPECT_EQ((std::vector<int32_t>{1, 12, 2}), events.Events());
     EXPECT_FALSE(player.IsOpen());
     EXPECT_EQ(-1, player.GetCurrentTime());
     tz.Restore();
@@ -132,13 +132,13 @@ TEST_F(PlaybackLocalTest, SoundGoesToTheLastOpenerAndTheOtherHearsItGo)
     EXPECT_TRUE(a.HasSound());
     ASSERT_TRUE(b.OpenSound());
     EXPECT_FALSE(a.HasSound());
-    EXPECT_EQ((std::vector<int32_t>{1, 10, 11}), ea.m_events);
+    EXPECT_EQ((std::vector<int32_t>{1, 10, 11}), ea.Events());
     ASSERT_TRUE(b.SetVolume(1234));
     EXPECT_EQ(1234, b.GetVolume());
     b.Stop();
     EXPECT_FALSE(b.HasSound());
     // Stopping gives the sound back first: the lost sound is told before the stop.
-    EXPECT_EQ((std::vector<int32_t>{1, 10, 9, 11, 2}), eb.m_events);
+    EXPECT_EQ((std::vector<int32_t>{1, 10, 9, 11, 2}), eb.Events());
     b.SetVolume(0x7FFF);
 }
 
