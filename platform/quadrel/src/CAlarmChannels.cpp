@@ -101,12 +101,8 @@ void CAlarmChannels::Reset()
 uint32_t CSimWorld::AlarmSource(int32_t userId, int* deviceId)
 {
     int id = -1;
-    if (const uint32_t error = SessionDevice(userId, &id))
-        return error;
-    if (const uint32_t error = RoundTrip(id))
-        return error;
-    std::lock_guard<std::recursive_mutex> lock(m_mtxWorld);
-    if (const uint32_t error = SessionDevice(userId, &id))
+    std::unique_lock<std::recursive_mutex> lock;
+    if (const uint32_t error = LockedSessionDevice(userId, &id, lock))
         return error;
     *deviceId = id;
     return QDR_ERR_NONE;

@@ -467,16 +467,23 @@ uint32_t CSimWorld::Resolve(const std::string& server, uint16_t serverPort, cons
 
 // ---- configuration, state, abilities, pictures ------------------------------------------------
 
+uint32_t CSimWorld::LockedSessionDevice(int32_t userId, int* deviceId,
+                                        std::unique_lock<std::recursive_mutex>& lock)
+{
+    if (const uint32_t error = SessionDevice(userId, deviceId))
+        return error;
+    if (const uint32_t error = RoundTrip(*deviceId))
+        return error;
+    lock = std::unique_lock<std::recursive_mutex>(m_mtxWorld);
+    return SessionDevice(userId, deviceId);
+}
+
 uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                                void* out, uint32_t size, uint32_t* returned)
 {
     int id = -1;
-    if (const uint32_t error = SessionDevice(userId, &id))
-        return error;
-    if (const uint32_t error = RoundTrip(id))
-        return error;
-    Lock lock(m_mtxWorld);
-    if (const uint32_t error = SessionDevice(userId, &id))
+    std::unique_lock<std::recursive_mutex> lock;
+    if (const uint32_t error = LockedSessionDevice(userId, &id, lock))
         return error;
     CSimDevice* device = Device(id);
     bool isSet = false;
@@ -515,12 +522,8 @@ uint32_t CSimWorld::SetConfig(int32_t userId, uint32_t command, int32_t channel,
 uint32_t CSimWorld::WorkState(int32_t userId, QDR_WORKSTATE_V30* state)
 {
     int id = -1;
-    if (const uint32_t error = SessionDevice(userId, &id))
-        return error;
-    if (const uint32_t error = RoundTrip(id))
-        return error;
-    Lock lock(m_mtxWorld);
-    if (const uint32_t error = SessionDevice(userId, &id))
+    std::unique_lock<std::recursive_mutex> lock;
+    if (const uint32_t error = LockedSessionDevice(userId, &id, lock))
         return error;
     CSimDevice* device = Device(id);
     if (!device->HasVideo())
@@ -642,12 +645,8 @@ bool CSimWorld::IsLiveSourceUp(int deviceId, int channel, bool zeroChannel)
 uint32_t CSimWorld::TalkSource(int32_t userId, int* deviceId)
 {
     int id = -1;
-    if (const uint32_t error = SessionDevice(userId, &id))
-        return error;
-    if (const uint32_t error = RoundTrip(id))
-        return error;
-    Lock lock(m_mtxWorld);
-    if (const uint32_t error = SessionDevice(userId, &id))
+    std::unique_lock<std::recursive_mutex> lock;
+    if (const uint32_t error = LockedSessionDevice(userId, &id, lock))
         return error;
     *deviceId = id;
     return Device(id)->Setup().analogCount > 0 ? QDR_ERR_NONE : QDR_ERR_NOT_SUPPORTED;

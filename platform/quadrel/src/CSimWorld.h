@@ -126,6 +126,9 @@ private:
     uint32_t SessionDevice(int32_t userId, int* deviceId) const;
     // World time one exchange with the device takes, and its outcome.
     uint32_t RoundTrip(int deviceId);
+    // The session's device after its round trip, with the world locked: the round trip runs
+    // unlocked, so the session is looked up again under the lock (it may have ended meanwhile).
+    uint32_t LockedSessionDevice(int32_t userId, int* deviceId, std::unique_lock<std::recursive_mutex>& lock);
     uint32_t ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                         void* out, uint32_t size, uint32_t* returned);
     bool ReplaceDevices(const std::vector<DeviceSetup>& setups, std::string* error);

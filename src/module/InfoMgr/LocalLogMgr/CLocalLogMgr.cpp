@@ -1,9 +1,6 @@
 #include "CLocalLogMgr.h"
 
-#include "CAlarmLogInsertCmd.h"
 #include "CAlarmLogUpdateCommentCmd.h"
-#include "COperationLogInsertCmd.h"
-#include "CSystemLogInsertCmd.h"
 #include "DataProcess/CDeviceDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/FixedText.h"
@@ -21,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <iterator>
 #include <map>
 
 namespace Vexmira
