@@ -147,3 +147,117 @@ TEST(ErrorCodeTranslatorTest, BothSentencesGoThroughTranslation)
     EXPECT_EQ("<Error code is 327945.><The device is not NVR.>", Text(Code1(2, 0), 0x50109));
     QCoreApplication::removeTranslator(&translator);
 }
+
+// The e-mail table, and how every table is chosen: a source picks its table whatever the module, source
+// 0 picks the module's own, and modules or sources without a table leave the first sentence alone.
+TEST(ErrorCodeTranslatorTest, EmailTableAndTheChoiceOfTable)
+{
+    const Case cases[] = {
+        {6, 0, 1, "Error code is 1.Construct mail failed."},
+        {6, 0, 2, "Error code is 2.Add accessories failed."},
+        {6, 0, 3, "Error code is 3.Send email failed."},
+        {6, 0, 0, "Error code is 0."},
+        {6, 0, 4, "Error code is 4."},
+        // the e-mail texts belong to module 6 alone
+        {3, 0, 3, "Error code is 3.DVR files lookup failure."},
+        {6, 1, 3,
+         "Error code is 3.SDK is uninitialized. Please call the QDR_Init() interface before calling "
+         "other interfaces."},
+        // module 5 (TV wall) and 9 (record) have no table of their own
+        {5, 0, 1, "Error code is 1."},
+        {5, 0, 0x10001, "Error code is 65537."},
+        {9, 0, 3, "Error code is 3."},
+        {9, 8, -10, "Error code is 4294967286.The disk is full."},
+        {4, 1, 7, "Error code is 7.Failed to connect to the device."},
+        {1, 0, 65540, "Error code is 65540.Query the database field!"},
+        {1, 4, 65537, "Error code is 65537.Database logic exceptions!"},
+        // sources 5 to 7 and above 8 have none either
+        {3, 5, 1, "Error code is 1."},
+        {2, 6, 1, "Error code is 1."},
+        {2, 7, 1, "Error code is 1."},
+        {2, 9, 1, "Error code is 1."},
+        {2, 0xFFFF, 1, "Error code is 1."},
+        {3, 2, 2, "Error code is 2."},
+        // the largest and smallest numbers print as unsigned values without padding
+        {2, 1, 0, "Error code is 0."},
+        {2, 1, INT32_MIN, "Error code is 2147483648."},
+        {2, 1, INT32_MAX, "Error code is 2147483647."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.m_pExpected, Text(Code1(c.m_uiModule, c.m_iSource), c.m_iCode))
+            << c.m_uiModule << "/" << c.m_iSource << "/" << c.m_iCode;
+    // A module number above 0xFFFF cannot be formed; the top bits alone pick no table.
+    EXPECT_EQ("Error code is 1.", Text(0xFFFF0000u, 1));
+}
+
+TEST(ErrorCodeTranslatorTest, LocalTexts)
+{
+    struct LocalCase
+    {
+        uint32_t m_uiCode;
+        const char* m_pExpected;
+    };
+    const LocalCase cases[] = {
+        {1, "This name already exist."},
+        {2, "The space of hard drive is not enough."},
+        {3, "Get hard device information failed."},
+        {1001, "Can not get enable decode channel!"},
+        {0, ""},
+        {4, ""},
+        {1000, ""},
+        {1002, ""},
+        {0x80000001u, ""},
+        {0xFFFFFFFFu, ""},
+    };
+    for (const LocalCase& c : cases)
+        EXPECT_EQ(
+            c.m_pExpected,
+            CSingleton<CErrorCodeTranslator>::GetInstance()->GetLocalErrorText(c.m_uiCode).toStdString())
+            << c.m_uiCode;
+}
+
+// Every row of the nine tables is reachable: the count of numbers with a text in a range, per table.
+TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
+{
+    struct TableCase
+    {
+        const char* m_pName;
+        uint32_t m_uiModule;
+        int32_t m_iSource;
+        int32_t m_iFrom;
+        int32_t m_iTo;
+        int m_iRows;
+    };
+    const TableCase tables[] = {
+        {"device SDK", 2, 1, 0, 500, 122},
+        {"player", 3, 2, 0, 100, 14},
+        {"stream-media server", 2, 3, 0, 300, 10},
+        {"database (source 4)", 2, 4, 0x10000, 0x10010, 4},
+        {"storage index", 9, 8, -30, 0, 10},
+        {"database (module 1)", 1, 0, 0x10000, 0x10010, 4},
+        {"playback", 3, 0, 0, 100, 26},
+        {"preview", 4, 0, 0, 100, 25},
+        {"e-mail", 6, 0, 0, 100, 3},
+    };
+    for (const TableCase& t : tables)
+    {
+        int iRows = 0;
+        for (int32_t i = t.m_iFrom; i <= t.m_iTo; ++i)
+        {
+            const std::string strPlain = "Error code is " + std::to_string(static_cast<uint32_t>(i)) + ".";
+            if (Text(Code1(t.m_uiModule, t.m_iSource), i) != strPlain)
+                ++iRows;
+        }
+        EXPECT_EQ(t.m_iRows, iRows) << t.m_pName;
+    }
+    // The information manager's 68 rows are spread over objects 1 to 9.
+    int iInfoRows = 0;
+    for (int32_t iObject = 1; iObject <= 9; ++iObject)
+        for (int32_t iLow = 0; iLow < 0x400; ++iLow)
+        {
+            const int32_t iCode = iObject * 0x10000 + iLow;
+            if (Text(Code1(2, 0), iCode) != "Error code is " + std::to_string(iCode) + ".")
+                ++iInfoRows;
+        }
+    EXPECT_EQ(68, iInfoRows);
+}

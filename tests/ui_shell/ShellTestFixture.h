@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         CDeviceFixture::SetUp();
+        Notices();
         Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
         Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
         users.Init();
@@ -75,9 +76,12 @@ protected:
                                                                                      PORT, "admin", "12345");
     }
 
+    // Made once, as the application object does, before anything asks for a notice.
     static CBusinessInterfaceMgr* Notices()
     {
-        return CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+        return CBusinessInterfaceMgr::Instance();
     }
 
     // Operation-log rows of a type and text, once the queue is written.

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -30,6 +31,55 @@ Drives& TheDrives()
 {
     static Drives* drives = new Drives;
     return *drives;
+}
+
+struct PathFigures
+{
+    bool fail = false;
+    uint64_t total = 0;
+    uint64_t free = 0;
+};
+
+// Figures tests set for folder paths, by prefix; and the paths asked for.
+struct PathControl
+{
+    std::mutex mtx;
+    std::map<std::string, PathFigures> figures;
+    std::vector<std::string> queries; // only while figures are set
+};
+
+PathControl& ThePathControl()
+{
+    static PathControl* control = new PathControl;
+    return *control;
+}
+
+bool UnderPrefix(const std::string& path, const std::string& prefix)
+{
+    if (prefix == "/")
+        return !path.empty() && path[0] == '/';
+    return path.compare(0, prefix.size(), prefix) == 0 &&
+           (path.size() == prefix.size() || path[prefix.size()] == '/');
+}
+
+// True with the set figures (or the failure) of the longest prefix holding the path.
+bool ControlledSpace(const std::string& path, PathFigures* out)
+{
+    PathControl& control = ThePathControl();
+    std::lock_guard<std::mutex> lock(control.mtx);
+    if (control.figures.empty())
+        return false;
+    control.queries.push_back(path);
+    const std::string* best = nullptr;
+    for (const auto& [prefix, figures] : control.figures)
+    {
+        if (UnderPrefix(path, prefix) && (best == nullptr || prefix.size() > best->size()))
+        {
+            best = &prefix;
+            *out = figures;
+        }
+    }
+    return best != nullptr;
 }
 
 // Space reported for a mapped share: the world's disks have no size of their own.
@@ -102,7 +152,18 @@ extern "C"
             total = share ? kShareTotal : 0;
             free = share ? kShareFree : 0;
         }
-        else if (drive[0] != '/' || !FolderSpace(drive, &total, &free))
+        else if (drive[0] != '/')
+        {
+            return -1;
+        }
+        else if (PathFigures set; ControlledSpace(drive, &set))
+        {
+            if (set.fail)
+                return -1;
+            total = set.total;
+            free = set.free;
+        }
+        else if (!FolderSpace(drive, &total, &free))
         {
             return -1;
         }
@@ -182,6 +243,36 @@ int MappedDriveCount()
     for (const auto& [name, m] : TheDrives().map)
         n += m.share.empty() ? 0 : 1;
     return n;
+}
+
+} // namespace Basal
+
+namespace Basal
+{
+
+void SetPathSpace(const std::string& prefix, uint64_t totalBytes, uint64_t freeBytes)
+{
+    std::lock_guard<std::mutex> lock(ThePathControl().mtx);
+    ThePathControl().figures[prefix] = PathFigures{false, totalBytes, freeBytes};
+}
+
+void FailPathQuery(const std::string& prefix)
+{
+    std::lock_guard<std::mutex> lock(ThePathControl().mtx);
+    ThePathControl().figures[prefix] = PathFigures{true, 0, 0};
+}
+
+void ResetPathSpace()
+{
+    std::lock_guard<std::mutex> lock(ThePathControl().mtx);
+    ThePathControl().figures.clear();
+    ThePathControl().queries.clear();
+}
+
+std::vector<std::string> PathQueries()
+{
+    std::lock_guard<std::mutex> lock(ThePathControl().mtx);
+    return ThePathControl().queries;
 }
 
 } // namespace Basal

@@ -88,6 +88,8 @@ public:
     int32_t GetPlaySpeed() const { return m_player.GetPlaySpeed(); }
     int64_t GetPlayTime() { return m_player.GetPlayTime(); }
     std::string GetSnapshotPath() { return m_player.GetSnapshotPath(); }
+    // The record of the last snapshot taken.
+    SnapshotFileInfo GetFileInfo() { return m_player.GetLastSnapshot(); }
     CLIPFILE_DATA GetLastClip() { return m_player.GetLastClip(); }
 
     bool SearchRecordFiles(PlaybackFileList* pOut, int64_t i64Start, int64_t i64End, int iFileType,

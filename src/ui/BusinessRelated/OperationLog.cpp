@@ -190,3 +190,11 @@ void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strTe
         iDeviceLSH, -1, -1, static_cast<int64_t>(std::time(nullptr)), iCode, QStringToStdString(strText),
         CurrentUserLSH(), false, -1, false, -1);
 }
+
+void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
+                               const QString& strText, int32_t iSnapshotFileLSH)
+{
+    CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        -1, iGroupLSH, iStreamLSH, i64HappenTime, iCode, QStringToStdString(strText), CurrentUserLSH(), true,
+        iSnapshotFileLSH, false, -1);
+}

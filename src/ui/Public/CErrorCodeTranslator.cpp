@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace
@@ -363,6 +364,21 @@ constexpr ErrorText s_DatabaseErrors[] = {
     {0x10004, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
 };
 
+// E-mail (module 6, source 0): the three steps of sending.
+constexpr ErrorText s_EmailErrors[] = {
+    {1, QT_TRANSLATE_NOOP("QObject", "Construct mail failed.")},
+    {2, QT_TRANSLATE_NOOP("QObject", "Add accessories failed.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "Send email failed.")},
+};
+
+// The UI's own errors; 2 and 3 are also the answers of the disk checks.
+constexpr ErrorText s_LocalErrors[] = {
+    {1, QT_TRANSLATE_NOOP("QObject", "This name already exist.")},
+    {2, QT_TRANSLATE_NOOP("QObject", "The space of hard drive is not enough.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "Get hard device information failed.")},
+    {1001, QT_TRANSLATE_NOOP("QObject", "Can not get enable decode channel!")},
+};
+
 template <size_t N> constexpr bool IsSorted(const ErrorText (&table)[N])
 {
     for (size_t i = 1; i < N; ++i)
@@ -374,7 +390,8 @@ template <size_t N> constexpr bool IsSorted(const ErrorText (&table)[N])
 }
 static_assert(IsSorted(s_SDKErrors) && IsSorted(s_StreamServerErrors) && IsSorted(s_InfoMgrErrors) &&
                   IsSorted(s_PlayerErrors) && IsSorted(s_IndexErrors) && IsSorted(s_PlaybackErrors) &&
-                  IsSorted(s_PreviewErrors) && IsSorted(s_DatabaseErrors),
+                  IsSorted(s_PreviewErrors) && IsSorted(s_DatabaseErrors) && IsSorted(s_EmailErrors) &&
+                  IsSorted(s_LocalErrors),
               "the lookups search the tables by halves");
 
 template <size_t N> QString Lookup(const ErrorText (&table)[N], int32_t code)
@@ -417,8 +434,17 @@ QString CErrorCodeTranslator::GetErrorText(uint32_t code1, int32_t code2) const
         text = GetPlaybackErrorText(code2);
     else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_PREVIEW)
         text = GetPreviewErrorText(code2);
+    else if (source == Vexmira::ERR_SOURCE_SELF && module == Vexmira::ERR_MODULE_EMAIL)
+        text = GetEmailErrorText(code2);
     return QCoreApplication::translate("QObject", "Error code is %1.").arg(static_cast<uint32_t>(code2)) +
            text;
+}
+
+QString CErrorCodeTranslator::GetLocalErrorText(uint32_t code) const
+{
+    if (code > static_cast<uint32_t>(INT32_MAX))
+        return QString();
+    return Lookup(s_LocalErrors, static_cast<int32_t>(code));
 }
 
 QString CErrorCodeTranslator::GetSDKErrorText(int32_t code2)
@@ -459,4 +485,9 @@ QString CErrorCodeTranslator::GetPreviewErrorText(int32_t code2)
 QString CErrorCodeTranslator::GetDatabaseErrorText(int32_t code2)
 {
     return Lookup(s_DatabaseErrors, code2);
+}
+
+QString CErrorCodeTranslator::GetEmailErrorText(int32_t code2)
+{
+    return Lookup(s_EmailErrors, code2);
 }

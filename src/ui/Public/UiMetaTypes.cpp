@@ -5,10 +5,14 @@
 #include "ProgressInfo.h"
 
 #include <QMetaType>
+#include <QPointer>
+#include <QWidget>
 
 void RegisterUiMetaTypes()
 {
     qRegisterMetaType<QList<CUserDataInterface>>("QList<CUserDataInterface>");
     qRegisterMetaType<CFancyLineEdit::Side>("CFancyLineEdit::Side");
     qRegisterMetaType<ProgressInfo>("ProgressInfo");
+    // Notices queued from workers carry the widget they are shown for.
+    qRegisterMetaType<QPointer<QWidget>>("QPointer<QWidget>");
 }

@@ -68,6 +68,5 @@ void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& mapBroadcas
     QString strNotice = lstErrors.join(QString());
     if (strNotice.isEmpty())
         strNotice = bAdded ? tr("Start broadcast succeed.") : tr("Stop broadcast succeed.");
-    CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance())
-        ->ShowInformationAtScreenRightBottom(strNotice, nullptr, 0);
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strNotice, nullptr, false);
 }

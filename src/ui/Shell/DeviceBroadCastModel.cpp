@@ -14,7 +14,6 @@
 #include "Public/Model/DeviceModel.h"
 #include "Public/UiUtilities.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 using Vexmira::CDevice;
@@ -26,7 +25,7 @@ namespace
 {
 CBusinessInterfaceMgr* Notices()
 {
-    return CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+    return CBusinessInterfaceMgr::Instance();
 }
 } // namespace
 

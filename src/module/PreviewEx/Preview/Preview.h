@@ -88,6 +88,8 @@ public:
     // The name of the camera's device for log lines; empty when there is none to name.
     virtual std::string GetDeviceName() { return std::string(); }
     virtual bool CheckSource() { return true; }
+    // The camera the preview shows; empty for a preview of a raw channel.
+    virtual CHandle<CStream> GetStream() { return CHandle<CStream>(); }
     // Whether the logged-in operator holds a right on the camera's device; a raw channel has none to ask.
     virtual bool HasRight(int) { return true; }
     virtual void OnStop() {}
@@ -160,7 +162,7 @@ public:
     ~CPreviewStream() override;
 
     void SetStream(const CHandle<CStream>& hStream);
-    CHandle<CStream> GetStream();
+    CHandle<CStream> GetStream() override;
 
     bool GetRealStreamParam(tagRealStreamParam& param) override;
     int GetUserID() override;

@@ -1,0 +1,117 @@
+#include "DiskSpace.h"
+
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/ChannelPicture.h"
+#include "Public/UiUtilities.h"
+
+#include <basal/Basal.h>
+
+#include <QFile>
+
+#include <vector>
+
+using Vexmira::CHandle;
+using Vexmira::CHandleException;
+using Vexmira::CSingleton;
+
+namespace
+{
+
+const Vexmira::SYSTEM_PARAM_DATA* SystemData()
+{
+    const Vexmira::CSystemParam* pParam =
+        CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    return pParam != nullptr ? &pParam->GetData() : nullptr;
+}
+
+// The whole folder is measured (its nearest existing ancestor): a file system is mounted anywhere.
+bool QuerySpace(const QString& strPath, uint64_t& u64Total, uint64_t& u64Free)
+{
+    if (strPath.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(strPath);
+    uint64_t u64T = 0;
+    uint64_t u64F = 0;
+    if (GetLocalDriveSpace(path.constData(), &u64T, &u64F) != 0)
+        return false;
+    u64Total = u64T;
+    u64Free = u64F;
+    return true;
+}
+
+} // namespace
+
+int g_CheckDiskSpace(const QString& strPath, uint64_t u64Needed)
+{
+    uint64_t u64Total = 0;
+    uint64_t u64Free = 0;
+    if (!QuerySpace(strPath, u64Total, u64Free))
+        return DISK_SPACE_QUERY_FAILED;
+    return u64Free >= u64Needed ? DISK_SPACE_ENOUGH : DISK_SPACE_NOT_ENOUGH;
+}
+
+int g_CheckPictureDiskSpace(const QString& strPath)
+{
+    return g_CheckDiskSpace(strPath.isEmpty() ? g_GetCapturePath() : strPath, PICTURE_SPACE_NEEDED);
+}
+
+int g_CheckVideoDiskSpace(const QString& strPath)
+{
+    return g_CheckDiskSpace(strPath.isEmpty() ? g_GetVideoPath() : strPath, VIDEO_SPACE_NEEDED);
+}
+
+bool g_GetDiskSpace(const QString& strPath, uint64_t& u64Total, uint64_t& u64Free)
+{
+    return QuerySpace(strPath, u64Total, u64Free);
+}
+
+QString g_GetCapturePath()
+{
+    const Vexmira::SYSTEM_PARAM_DATA* pData = SystemData();
+    return pData != nullptr ? LocalToQString(pData->CaptureFile) : QString();
+}
+
+QString g_GetVideoPath()
+{
+    const Vexmira::SYSTEM_PARAM_DATA* pData = SystemData();
+    return pData != nullptr ? LocalToQString(pData->VideoFile) : QString();
+}
+
+void g_ClearChannelPictures()
+{
+    std::vector<CHandle<Vexmira::CDevice>> vecDevices;
+    CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
+    for (const CHandle<Vexmira::CDevice>& hDevice : vecDevices)
+    {
+        if (hDevice.IsEmpty())
+            continue;
+        try
+        {
+            Vexmira::DeleteChannelPicture(hDevice->GetInfo()->LSH);
+        }
+        catch (const CHandleException&)
+        {
+            // Deleted meanwhile: its pictures went with it.
+        }
+    }
+}
+
+void g_RefreshDeviceChannels(const CHandle<Vexmira::CDevice>& hDevice)
+{
+    if (hDevice.IsEmpty())
+        return;
+    int32_t iDeviceLSH = -1;
+    try
+    {
+        iDeviceLSH = hDevice->GetInfo()->LSH;
+        hDevice->RefreshDevice();
+    }
+    catch (const CHandleException&)
+    {
+    }
+    if (iDeviceLSH >= 0)
+        Vexmira::DeleteChannelPicture(iDeviceLSH);
+}

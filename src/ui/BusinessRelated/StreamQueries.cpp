@@ -1,0 +1,279 @@
+#include "StreamQueries.h"
+
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CStreamRefMgr.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/CWorkStateMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/UiUtilities.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+using Vexmira::CChannel;
+using Vexmira::CGroup;
+using Vexmira::CHandle;
+using Vexmira::CHandleException;
+using Vexmira::CSingleton;
+using Vexmira::CStream;
+
+namespace
+{
+
+constexpr int32_t s_iZeroChannelType = 2;
+constexpr int s_iGap = 2;
+
+Vexmira::StreamInfo InfoOf(const CHandle<CStream>& hStream)
+{
+    Vexmira::StreamInfo info;
+    hStream->GetInfo(info);
+    return info;
+}
+
+// The camera's channel when it is a zero channel; empty otherwise. Throws when the camera is gone.
+CHandle<CChannel> ZeroChannelOf(const CHandle<CStream>& hStream)
+{
+    const CHandle<CChannel> hChannel = hStream->GetChannel();
+    if (hChannel.IsEmpty() || hChannel->GetInfo()->ChannelType != s_iZeroChannelType)
+        return {};
+    return hChannel;
+}
+
+// The channel of a preview's camera; empty for a null preview or one without a camera.
+CHandle<CChannel> PreviewChannel(Vexmira::CBasePreview* pPreview)
+{
+    if (pPreview == nullptr)
+        return {};
+    const CHandle<CStream> hStream = pPreview->GetStream();
+    if (hStream.IsEmpty())
+        return {};
+    return hStream->GetChannel();
+}
+
+} // namespace
+
+bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelLSH,
+                     const CHandle<CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return false;
+    const Vexmira::StreamInfo info = InfoOf(hStream);
+    iGroupLSH = info.GroupLSH;
+    iStreamLSH = info.LSH;
+    const CHandle<CChannel> hChannel = hStream->GetChannel();
+    if (hChannel.IsEmpty())
+        return false;
+    iChannelLSH = hChannel->GetInfo()->LSH;
+    return true;
+}
+
+bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH, const CHandle<CStream>& hStream)
+{
+    iDeviceLSH = -1;
+    iChannelLSH = -1;
+    if (hStream.IsEmpty())
+        return false;
+    try
+    {
+        const CHandle<CChannel> hChannel = hStream->GetChannel();
+        if (hChannel.IsEmpty())
+            return false;
+        const Vexmira::tagChannelData data = *hChannel->GetInfo();
+        iDeviceLSH = data.DeviceLSH;
+        iChannelLSH = data.LSH;
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_FindGroupAndDevice(int32_t& iGroupLSH, int32_t& iDeviceLSH, int32_t iStreamLSH)
+{
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    if (!CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iStreamLSH))
+        return false;
+    iGroupLSH = InfoOf(hStream).GroupLSH;
+    const CHandle<CChannel> hChannel = hStream->GetChannel();
+    if (hChannel.IsEmpty())
+        return false;
+    const CHandle<Vexmira::CDevice> hDevice =
+        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    if (hDevice.IsEmpty())
+        return false;
+    iDeviceLSH = hDevice->GetInfo()->LSH;
+    return true;
+}
+
+CHandle<CGroup> g_GetStreamGroup(const CHandle<CStream>& hStream)
+{
+    return CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupOfStream(hStream);
+}
+
+QString g_GetGroupStreamName(const CHandle<CStream>& hStream, const QString& strSeparator)
+{
+    if (hStream.IsEmpty())
+        return QString();
+    const CHandle<CGroup> hGroup = g_GetStreamGroup(hStream);
+    if (hGroup.IsEmpty())
+        return QString();
+    return LocalToQString(hGroup->GetName().c_str()) + strSeparator + LocalToQString(InfoOf(hStream).Name);
+}
+
+bool g_RenameStreamByChannel(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
+{
+    if (hGroup.IsEmpty() || hChannel.IsEmpty())
+        return false;
+    try
+    {
+        const Vexmira::tagChannelData channel = *hChannel->GetInfo();
+        const CHandle<CStream> hStream = hGroup->FindStreamByChannelLSH(channel.LSH);
+        if (hStream.IsEmpty())
+            return false;
+        const CHandle<Vexmira::CDevice> hDevice =
+            CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        if (hDevice.IsEmpty())
+            return false;
+        const std::string strDevice = hDevice->GetInfo()->Name;
+        return hStream->SetName(strDevice + "_" + channel.Name);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_IsZeroChannelStream(const CHandle<CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return false;
+    try
+    {
+        return !ZeroChannelOf(hStream).IsEmpty();
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_IsZeroChannelZoomed(const CHandle<CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return false;
+    try
+    {
+        const CHandle<CChannel> hChannel = ZeroChannelOf(hStream);
+        float fX = 0.0F;
+        float fY = 0.0F;
+        bool bZoomed = false;
+        return !hChannel.IsEmpty() && hChannel->GetZeroZoom(fX, fY, bZoomed) && bZoomed;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_SetZeroChannelZoom(const CHandle<CStream>& hStream, float fX, float fY, bool bZoom)
+{
+    if (hStream.IsEmpty())
+        return false;
+    try
+    {
+        const CHandle<CChannel> hChannel = hStream->GetChannel();
+        return !hChannel.IsEmpty() && hChannel->SetZeroZoom(fX, fY, bZoom ? 1 : 0);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_Is3DPositionOn(Vexmira::CBasePreview* pPreview)
+{
+    try
+    {
+        const CHandle<CChannel> hChannel = PreviewChannel(pPreview);
+        return !hChannel.IsEmpty() && hChannel->Is3DPositionOn();
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_IsAutoPanOn(Vexmira::CBasePreview* pPreview)
+{
+    try
+    {
+        const CHandle<CChannel> hChannel = PreviewChannel(pPreview);
+        return !hChannel.IsEmpty() && hChannel->IsAutoPanRunning();
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool g_IsGroupCycling(const CHandle<CGroup>& hGroup)
+{
+    if (hGroup.IsEmpty())
+        return false;
+    return CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsGroupCycling(hGroup->GetInfo()->LSH);
+}
+
+bool g_IsGroupInUse(const CHandle<CGroup>& hGroup)
+{
+    if (hGroup.IsEmpty())
+        return false;
+    return CSingleton<Vexmira::CStreamRefMgr>::GetInstance()->IsGroupReferenced(hGroup->GetInfo()->LSH) ||
+           g_IsGroupCycling(hGroup);
+}
+
+bool g_IsStreamInUse(const CHandle<CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return false;
+    const Vexmira::StreamInfo info = InfoOf(hStream);
+    return CSingleton<Vexmira::CStreamRefMgr>::GetInstance()->IsStreamReferenced(info.LSH) ||
+           CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsGroupCycling(info.GroupLSH);
+}
+
+bool g_IsEnableToolBar()
+{
+    const Vexmira::CSystemParam* pParam =
+        CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    return pParam != nullptr && pParam->GetData().IsEnableToolBar;
+}
+
+void g_MoveBesideWidget(QWidget* pAnchor, QWidget* pPopup)
+{
+    if (pAnchor == nullptr || pPopup == nullptr)
+        return;
+    // In screen coordinates, for a window as for a widget inside one.
+    const QRect anchor(pAnchor->mapToGlobal(QPoint(0, 0)), pAnchor->size());
+    QScreen* pScreen = QGuiApplication::screenAt(anchor.topLeft());
+    if (pScreen == nullptr)
+        pScreen = pAnchor->screen();
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    if (pScreen == nullptr)
+        return;
+    // The screen's right edge, not its width: on a second screen the width alone puts the pop-up on
+    // the wrong side.
+    const int iRoom = pScreen->geometry().right() + 1 - (anchor.x() + anchor.width());
+    if (iRoom < pPopup->width() + s_iGap)
+        pPopup->move(anchor.x() - pPopup->width() - s_iGap, anchor.y());
+    else
+        pPopup->move(anchor.x() + anchor.width() + s_iGap, anchor.y());
+}

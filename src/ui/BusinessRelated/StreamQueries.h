@@ -1,0 +1,49 @@
+#pragma once
+
+#include "InfoMgr/CHandle.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace Vexmira
+{
+class CBasePreview;
+class CChannel;
+class CGroup;
+class CStream;
+} // namespace Vexmira
+
+// Small questions of pages and play windows about a camera or a group, read through handles in the
+// calling thread (the GUI thread). Only the rename and the zoom change the model.
+
+// False for an empty camera, or when its channel is gone: the group and camera keys are written then.
+bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelLSH,
+                     const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// Both keys -1 unless found.
+bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH,
+                              const Vexmira::CHandle<Vexmira::CStream>& hStream);
+bool g_FindGroupAndDevice(int32_t& iGroupLSH, int32_t& iDeviceLSH, int32_t iStreamLSH);
+Vexmira::CHandle<Vexmira::CGroup> g_GetStreamGroup(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// "<group><separator><camera>"; empty for an empty camera or one in no group.
+QString g_GetGroupStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream, const QString& strSeparator);
+// Renames the group's camera of the channel to "<device>_<channel>".
+bool g_RenameStreamByChannel(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
+                             const Vexmira::CHandle<Vexmira::CChannel>& hChannel);
+
+bool g_IsZeroChannelStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+bool g_IsZeroChannelZoomed(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// The point as fractions of the window's width and height.
+bool g_SetZeroChannelZoom(const Vexmira::CHandle<Vexmira::CStream>& hStream, float fX, float fY, bool bZoom);
+bool g_Is3DPositionOn(Vexmira::CBasePreview* pPreview);
+bool g_IsAutoPanOn(Vexmira::CBasePreview* pPreview);
+bool g_IsGroupCycling(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
+// Shown by a window, or cycling.
+bool g_IsGroupInUse(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
+bool g_IsStreamInUse(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+bool g_IsEnableToolBar();
+
+// Places the pop-up 2 pixels right of the anchor, or left of it when the anchor's screen has no room.
+void g_MoveBesideWidget(QWidget* pAnchor, QWidget* pPopup);
