@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Public/CSingleton.h"
+
+#include <QDate>
+#include <QPointer>
+
+#include <array>
+
+class CMainViewMulit;
+class QWidget;
+
+// Owns the four main views (page types 2, 18, 19, 20) and shares the 64 play windows among the open
+// ones: 64 for one, 32 for two, 16 for three or four. GUI thread only.
+class CMainViewContainer
+{
+    friend class Vexmira::CSingleton<CMainViewContainer>;
+
+public:
+    static constexpr int POOL_WINDOWS = 64;
+
+    // The view of a main-view type (built on first use); null for any other type.
+    CMainViewMulit* GetMainView(int iPageType);
+    CMainViewMulit* OpenMainView(int iPageType);
+    void CloseMainView(int iPageType);
+    bool IsMainViewOpen(int iPageType) const;
+    // True when the view is open already or no view cycles; else sets the flag and returns false.
+    bool CanOpenMainView(int iPageType, bool& bCycling);
+    void StopAllCycle();
+    // "Main View" from a menu or the control panel: type 2 becomes the main view to open; when that
+    // would stop a preview cycle the operator is asked first. False when the operator declined.
+    bool ResolveMainViewToOpen(int& iPageType, QWidget* pParent);
+    void OnDateChange(const QDate& date);
+    void SetMemNotEnoughStopPlay();
+    // Split modes saved at the last close come back when the same views are open.
+    void RestoreRunState();
+    void SaveRunState();
+    bool IsClosing() const { return m_bClosing; }
+    QDate GetCurrentDate() const { return m_date; }
+
+private:
+    CMainViewContainer() = default;
+    ~CMainViewContainer() = default;
+    static int Slot(int iPageType);
+    void ShareWindows();
+
+    std::array<QPointer<CMainViewMulit>, 4> m_arrViews;
+    std::array<bool, 4> m_arrOpen{};
+    bool m_bClosing = false;
+    QDate m_date;
+};

@@ -1,0 +1,15 @@
+#include "CEventSearch.h"
+
+#include "PagePlaceholder.h"
+
+#include "Frame/PageTypes.h"
+
+CEventSearch::CEventSearch(QWidget* pParent) : CBaseFrame(pParent)
+{
+    AddPagePlaceholder(this, PageType::EventSearch);
+}
+
+int CEventSearch::GetPageType()
+{
+    return PageType::EventSearch;
+}

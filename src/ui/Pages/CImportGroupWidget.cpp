@@ -1,0 +1,48 @@
+#include "CImportGroupWidget.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "Public/UiUtilities.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+CImportGroupWidget::CImportGroupWidget(QWidget* pParent) : QWidget(pParent)
+{
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(new QLabel(tr("Group Name"), this));
+    m_pNameEdit = new QLineEdit(this);
+    m_pNameEdit->setObjectName("pGroupNameEdit");
+    m_pNameEdit->setMaxLength(64);
+    pLayout->addWidget(m_pNameEdit, 1);
+    m_pAddBtn = new QPushButton(tr("Add Group"), this);
+    m_pAddBtn->setObjectName("pAddGroupBtn");
+    pLayout->addWidget(m_pAddBtn);
+    connect(m_pAddBtn, &QPushButton::clicked, this, &CImportGroupWidget::OnAddGroup);
+}
+
+bool CImportGroupWidget::OnAddGroup()
+{
+    const QString strName = m_pNameEdit->text().trimmed();
+    if (strName.isEmpty())
+    {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformationAtScreenRightBottom(
+            tr("Please enter a group name."), this, 0);
+        return false;
+    }
+    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
+    const Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup(QStringToStdString(strName));
+    if (hGroup.IsEmpty())
+    {
+        CBusinessInterfaceMgr::GetInstance()->ShowErrorInformation(pGroups->GetErrorCode(), tr("Add group"),
+                                                                   strName, this);
+        return false;
+    }
+    m_pNameEdit->clear();
+    emit SignalGroupAdded(hGroup->GetInfo()->LSH);
+    return true;
+}

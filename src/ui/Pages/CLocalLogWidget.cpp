@@ -1,0 +1,15 @@
+#include "CLocalLogWidget.h"
+
+#include "PagePlaceholder.h"
+
+#include "Frame/PageTypes.h"
+
+CLocalLogWidget::CLocalLogWidget(QWidget* pParent) : CBaseFrame(pParent)
+{
+    AddPagePlaceholder(this, PageType::LocalLog);
+}
+
+int CLocalLogWidget::GetPageType()
+{
+    return PageType::LocalLog;
+}

@@ -1,0 +1,15 @@
+#include "CNVRManage.h"
+
+#include "PagePlaceholder.h"
+
+#include "Frame/PageTypes.h"
+
+CNVRManage::CNVRManage(QWidget* pParent) : CBaseFrame(pParent)
+{
+    AddPagePlaceholder(this, PageType::NVRManagement);
+}
+
+int CNVRManage::GetPageType()
+{
+    return PageType::NVRManagement;
+}

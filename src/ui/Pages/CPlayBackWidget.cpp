@@ -1,0 +1,15 @@
+#include "CPlayBackWidget.h"
+
+#include "PagePlaceholder.h"
+
+#include "Frame/PageTypes.h"
+
+CPlayBackWidget::CPlayBackWidget(QWidget* pParent) : CBaseFrame(pParent)
+{
+    AddPagePlaceholder(this, PageType::Playback);
+}
+
+int CPlayBackWidget::GetPageType()
+{
+    return PageType::Playback;
+}

@@ -1,0 +1,15 @@
+#include "CSMSManage.h"
+
+#include "PagePlaceholder.h"
+
+#include "Frame/PageTypes.h"
+
+CSMSManage::CSMSManage(QWidget* pParent) : CBaseFrame(pParent)
+{
+    AddPagePlaceholder(this, PageType::SMSManagement);
+}
+
+int CSMSManage::GetPageType()
+{
+    return PageType::SMSManagement;
+}

@@ -1,0 +1,15 @@
+#include "CStreamConfig.h"
+
+#include "PagePlaceholder.h"
+
+#include "Frame/PageTypes.h"
+
+CStreamConfig::CStreamConfig(QWidget* pParent) : CBaseFrame(pParent)
+{
+    AddPagePlaceholder(this, PageType::CameraConfig);
+}
+
+int CStreamConfig::GetPageType()
+{
+    return PageType::CameraConfig;
+}

@@ -1,0 +1,212 @@
+#include "FrameTestSupport.h"
+
+#include "Frame/PageTypes.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "Pages/CControlPanelFrame.h"
+#include "Public/CListWidget.h"
+#include "ui_CControlPanelFrame.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidgetItem>
+
+namespace
+{
+
+class ControlPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pPanel = qobject_cast<CControlPanelFrame*>(Pages()->CreatePage(PageType::ControlPanel));
+        ASSERT_NE(m_pPanel, nullptr);
+        GetViewMgr()->AddView(0, &m_frame0, &m_frame0);
+        GetViewMgr()->AddView(1, &m_frame1, &m_frame1);
+    }
+
+    Ui::pControlPanelClass* Form() const { return m_pPanel->Form(); }
+
+    QListWidgetItem* ItemOf(int iType) const
+    {
+        for (CListWidget* pList :
+             {Form()->pOperationLWidget, Form()->pManagementLWidget, Form()->pConfigLWidget})
+        {
+            for (int i = 0; i < pList->count(); ++i)
+            {
+                if (pList->item(i)->data(Qt::UserRole).toInt() == iType)
+                    return pList->item(i);
+            }
+        }
+        return nullptr;
+    }
+
+    static std::vector<int> Types(const QListWidget* pList)
+    {
+        std::vector<int> vecTypes;
+        for (int i = 0; i < pList->count(); ++i)
+            vecTypes.push_back(pList->item(i)->data(Qt::UserRole).toInt());
+        return vecTypes;
+    }
+
+    CPageStateGuard m_guard;
+    // The view registry deletes frames without a parent; these belong to the host.
+    QWidget m_host;
+    CFrameProbe& m_frame0 = *new CFrameProbe(&m_host);
+    CFrameProbe& m_frame1 = *new CFrameProbe(&m_host);
+    CControlPanelFrame* m_pPanel = nullptr;
+};
+
+TEST_F(ControlPanel, ListsHoldTheModulePagesOfTheDescriptorTable)
+{
+    EXPECT_EQ(m_pPanel->objectName(), "pControlPanelClass");
+    EXPECT_EQ(Types(Form()->pOperationLWidget), std::vector<int>({2, 3, 4, 5, 7, 8}));
+    EXPECT_EQ(Types(Form()->pManagementLWidget), std::vector<int>({9, 10, 14, 15}));
+    EXPECT_EQ(Form()->pConfigLWidget->count(), 0);
+    const QListWidgetItem* pPlayback = ItemOf(PageType::Playback);
+    ASSERT_NE(pPlayback, nullptr);
+    EXPECT_EQ(pPlayback->text(), "Playback");
+    EXPECT_EQ(pPlayback->toolTip(), "Playback");
+    EXPECT_EQ(ItemOf(PageType::UserManagement)->text(), "User\nManagement");
+    EXPECT_EQ(pPlayback->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    for (int iType : {2, 3, 4, 5, 7, 8, 9, 10, 14, 15})
+    {
+        SCOPED_TRACE(iType);
+        EXPECT_FALSE(ItemOf(iType)->icon().isNull());
+    }
+    EXPECT_EQ(Form()->pOperationLWidget->iconSize(), QSize(80, 70));
+    EXPECT_EQ(Form()->pOperationLWidget->gridSize(), QSize(126, 116));
+    EXPECT_EQ(Form()->pTipLabel->text(), QString());
+}
+
+TEST_F(ControlPanel, HoverDescribesTheModuleInOneOrTwoParagraphs)
+{
+    struct Row
+    {
+        int iType;
+        const char* pszFirst;
+        const char* pszSecond; // null: one paragraph
+    };
+    const Row rows[] = {
+        {PageType::Playback,
+         "Playback: Search and play back remote record files; realize playback operation.", nullptr},
+        {PageType::UserManagement, "User Management: Add, modify and delete the user.",
+         "Assign operating permission to each user."},
+        {PageType::MainView, "Main View: Live view and playback; realize video operations ",
+         "(e.g., picture capture, recording, PTZ control, etc.)."},
+        {PageType::SystemOption, "Configure the general parameters ",
+         "(e.g., saving path of files, alarm sound, Email, etc.)."},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.iType);
+        m_pPanel->OnItemEntered(ItemOf(row.iType));
+        const QString strHtml = Form()->pTipLabel->text();
+        EXPECT_TRUE(strHtml.startsWith("<!DOCTYPE HTML PUBLIC"));
+        EXPECT_TRUE(strHtml.endsWith("</body></html>"));
+        EXPECT_TRUE(strHtml.contains(QString::fromUtf8(row.pszFirst) + "</span></p>"));
+        EXPECT_EQ(strHtml.count("<p style=\" margin-top:12px;"), row.pszSecond == nullptr ? 1 : 2);
+        if (row.pszSecond != nullptr)
+        {
+            EXPECT_TRUE(strHtml.contains(QString::fromUtf8(row.pszSecond) + "</span></p>"));
+        }
+    }
+    // A type without a description: one empty paragraph.
+    EXPECT_EQ(CControlPanelFrame::DescriptionHtml(1).count("<p "), 1);
+    EXPECT_TRUE(CControlPanelFrame::DescriptionHtml(1).contains("color:#467735;\"></span></p>"));
+}
+
+TEST_F(ControlPanel, HoverMarksOneItemAndLeavingKeepsTheLastMarked)
+{
+    const QColor normal(204, 204, 204);
+    const QColor hovered(171, 171, 171);
+    QListWidgetItem* pMap = ItemOf(PageType::Emap);
+    QListWidgetItem* pUsers = ItemOf(PageType::UserManagement);
+    m_pPanel->OnItemEntered(pMap);
+    EXPECT_EQ(pMap->background().color(), hovered);
+    m_pPanel->OnItemEntered(pUsers);
+    EXPECT_EQ(pMap->background().color(), normal);
+    EXPECT_EQ(pUsers->background().color(), hovered);
+    emit Form()->pManagementLWidget->LeaveWidget();
+    EXPECT_EQ(pUsers->background().color(), hovered);
+    EXPECT_TRUE(Form()->pTipLabel->text().contains("User Management: Add"));
+    // Null: the previous item goes back, nothing else changes.
+    m_pPanel->OnItemEntered(nullptr);
+    EXPECT_EQ(pUsers->background().color(), normal);
+    EXPECT_TRUE(Form()->pTipLabel->text().contains("User Management: Add"));
+}
+
+TEST_F(ControlPanel, ClickOpensThePageInTheFrameThatHoldsItOrTheMainWindow)
+{
+    struct Row
+    {
+        const char* pszCase;
+        std::vector<int> vecView0;
+        std::vector<int> vecView1;
+        int iClicked;
+        int iFrame;
+        int iOpened;
+    };
+    const Row rows[] = {
+        {"main view 1 already in the main window", {1, 2}, {}, PageType::MainView, 0, PageType::MainView},
+        {"main view 1 detached, none in the main window",
+         {1},
+         {2},
+         PageType::MainView,
+         0,
+         PageType::MainView2},
+        {"a page open in the detached window",
+         {1},
+         {PageType::LocalLog},
+         PageType::LocalLog,
+         1,
+         PageType::LocalLog},
+        {"system option goes to the main window", {1}, {}, PageType::SystemOption, 0, PageType::SystemOption},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszCase);
+        GetViewMgr()->Clear();
+        GetViewMgr()->AddView(0, &m_frame0, &m_frame0);
+        GetViewMgr()->AddView(1, &m_frame1, &m_frame1);
+        for (int iType : row.vecView0)
+            GetViewMgr()->InsertPage(0, 99, iType);
+        for (int iType : row.vecView1)
+            GetViewMgr()->InsertPage(1, 99, iType);
+        m_frame0.m_vecShown.clear();
+        m_frame1.m_vecShown.clear();
+        m_pPanel->ItemClicked(ItemOf(row.iClicked));
+        const CFrameProbe& frame = row.iFrame == 0 ? m_frame0 : m_frame1;
+        const CFrameProbe& other = row.iFrame == 0 ? m_frame1 : m_frame0;
+        EXPECT_EQ(frame.m_vecShown, std::vector<int>({row.iOpened}));
+        EXPECT_TRUE(other.m_vecShown.empty());
+    }
+    m_pPanel->ItemClicked(nullptr);
+    EXPECT_EQ(m_frame0.m_vecShown.size() + m_frame1.m_vecShown.size(), 1u);
+}
+
+TEST_F(ControlPanel, ClickOnMainViewDuringACycleAsksAndCancelOpensNothing)
+{
+    CMainViewContainer* pViews = Vexmira::CSingleton<CMainViewContainer>::GetInstance();
+    pViews->OpenMainView(PageType::MainView2);
+    pViews->GetMainView(PageType::MainView2)->SetCycling(true);
+    GetViewMgr()->InsertPage(1, 0, PageType::MainView2);
+    {
+        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->reject(); });
+        m_pPanel->ItemClicked(ItemOf(PageType::MainView));
+        EXPECT_EQ(answer.Count(), 1);
+        EXPECT_EQ(answer.Classes(), QStringList({"CWarningDlg"}));
+    }
+    EXPECT_TRUE(m_frame0.m_vecShown.empty());
+    EXPECT_TRUE(pViews->GetMainView(PageType::MainView2)->IsCycling());
+    {
+        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->accept(); });
+        m_pPanel->ItemClicked(ItemOf(PageType::MainView));
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    EXPECT_EQ(m_frame0.m_vecShown, std::vector<int>({PageType::MainView}));
+    EXPECT_FALSE(pViews->GetMainView(PageType::MainView2)->IsCycling());
+    pViews->CloseMainView(PageType::MainView2);
+}
+
+} // namespace
