@@ -5,7 +5,6 @@
 #include "MainView/CMainViewMulit.h"
 #include "Pages/CControlPanelFrame.h"
 #include "Public/CListWidget.h"
-#include "ui_CControlPanelFrame.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -25,12 +24,10 @@ protected:
         GetViewMgr()->AddView(1, &m_frame1, &m_frame1);
     }
 
-    Ui::pControlPanelClass* Form() const { return m_pPanel->Form(); }
-
     QListWidgetItem* ItemOf(int iType) const
     {
         for (CListWidget* pList :
-             {Form()->pOperationLWidget, Form()->pManagementLWidget, Form()->pConfigLWidget})
+             {m_pPanel->OperationList(), m_pPanel->ManagementList(), m_pPanel->ConfigList()})
         {
             for (int i = 0; i < pList->count(); ++i)
             {
@@ -60,9 +57,9 @@ protected:
 TEST_F(ControlPanel, ListsHoldTheModulePagesOfTheDescriptorTable)
 {
     EXPECT_EQ(m_pPanel->objectName(), "pControlPanelClass");
-    EXPECT_EQ(Types(Form()->pOperationLWidget), std::vector<int>({2, 3, 4, 5, 7, 8}));
-    EXPECT_EQ(Types(Form()->pManagementLWidget), std::vector<int>({9, 10, 14, 15}));
-    EXPECT_EQ(Form()->pConfigLWidget->count(), 0);
+    EXPECT_EQ(Types(m_pPanel->OperationList()), std::vector<int>({2, 3, 4, 5, 7, 8}));
+    EXPECT_EQ(Types(m_pPanel->ManagementList()), std::vector<int>({9, 10, 14, 15}));
+    EXPECT_EQ(m_pPanel->ConfigList()->count(), 0);
     const QListWidgetItem* pPlayback = ItemOf(PageType::Playback);
     ASSERT_NE(pPlayback, nullptr);
     EXPECT_EQ(pPlayback->text(), "Playback");
@@ -74,9 +71,9 @@ TEST_F(ControlPanel, ListsHoldTheModulePagesOfTheDescriptorTable)
         SCOPED_TRACE(iType);
         EXPECT_FALSE(ItemOf(iType)->icon().isNull());
     }
-    EXPECT_EQ(Form()->pOperationLWidget->iconSize(), QSize(80, 70));
-    EXPECT_EQ(Form()->pOperationLWidget->gridSize(), QSize(126, 116));
-    EXPECT_EQ(Form()->pTipLabel->text(), QString());
+    EXPECT_EQ(m_pPanel->OperationList()->iconSize(), QSize(80, 70));
+    EXPECT_EQ(m_pPanel->OperationList()->gridSize(), QSize(126, 116));
+    EXPECT_EQ(m_pPanel->TipLabel()->text(), QString());
 }
 
 TEST_F(ControlPanel, HoverDescribesTheModuleInOneOrTwoParagraphs)
@@ -101,7 +98,7 @@ TEST_F(ControlPanel, HoverDescribesTheModuleInOneOrTwoParagraphs)
     {
         SCOPED_TRACE(row.iType);
         m_pPanel->OnItemEntered(ItemOf(row.iType));
-        const QString strHtml = Form()->pTipLabel->text();
+        const QString strHtml = m_pPanel->TipLabel()->text();
         EXPECT_TRUE(strHtml.startsWith("<!DOCTYPE HTML PUBLIC"));
         EXPECT_TRUE(strHtml.endsWith("</body></html>"));
         EXPECT_TRUE(strHtml.contains(QString::fromUtf8(row.pszFirst) + "</span></p>"));
@@ -127,13 +124,13 @@ TEST_F(ControlPanel, HoverMarksOneItemAndLeavingKeepsTheLastMarked)
     m_pPanel->OnItemEntered(pUsers);
     EXPECT_EQ(pMap->background().color(), normal);
     EXPECT_EQ(pUsers->background().color(), hovered);
-    emit Form()->pManagementLWidget->LeaveWidget();
+    emit m_pPanel->ManagementList()->LeaveWidget();
     EXPECT_EQ(pUsers->background().color(), hovered);
-    EXPECT_TRUE(Form()->pTipLabel->text().contains("User Management: Add"));
+    EXPECT_TRUE(m_pPanel->TipLabel()->text().contains("User Management: Add"));
     // Null: the previous item goes back, nothing else changes.
     m_pPanel->OnItemEntered(nullptr);
     EXPECT_EQ(pUsers->background().color(), normal);
-    EXPECT_TRUE(Form()->pTipLabel->text().contains("User Management: Add"));
+    EXPECT_TRUE(m_pPanel->TipLabel()->text().contains("User Management: Add"));
 }
 
 TEST_F(ControlPanel, ClickOpensThePageInTheFrameThatHoldsItOrTheMainWindow)

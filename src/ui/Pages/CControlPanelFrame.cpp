@@ -107,6 +107,26 @@ CControlPanelFrame::CControlPanelFrame(QWidget* pParent)
 
 CControlPanelFrame::~CControlPanelFrame() = default;
 
+CListWidget* CControlPanelFrame::OperationList() const
+{
+    return m_pUi->pOperationLWidget;
+}
+
+CListWidget* CControlPanelFrame::ManagementList() const
+{
+    return m_pUi->pManagementLWidget;
+}
+
+CListWidget* CControlPanelFrame::ConfigList() const
+{
+    return m_pUi->pConfigLWidget;
+}
+
+QLabel* CControlPanelFrame::TipLabel() const
+{
+    return m_pUi->pTipLabel;
+}
+
 int CControlPanelFrame::GetPageType()
 {
     return PageType::ControlPanel;

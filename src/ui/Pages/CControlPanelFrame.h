@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CListWidget;
+class QLabel;
 class QListWidgetItem;
 
 namespace Ui
@@ -23,7 +25,11 @@ public:
 
     int GetPageType() override;
 
-    Ui::pControlPanelClass* Form() const { return m_pUi.get(); }
+    // The form's lists and the description label.
+    CListWidget* OperationList() const;
+    CListWidget* ManagementList() const;
+    CListWidget* ConfigList() const;
+    QLabel* TipLabel() const;
     // The rich text the description label shows for a page type.
     static QString DescriptionHtml(int iPageType);
 
