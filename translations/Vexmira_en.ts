@@ -1605,6 +1605,122 @@
         <source>Set Unarmed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Construct mail failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add accessories failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The space of hard drive is not enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get hard device information failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not get enable decode channel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PTZ control privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera configure privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote playback privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No playback video file privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice talk privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronize time privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local snapshot file backup privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local record file backup privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio broadcast privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Emap config privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera don&apos;t have preview privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some camera don&apos;t have preview privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starts preview failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Playback Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception occurs while camera %1 playback, stop playback!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception occurs while camera %1 download, stop download!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SnapShotDialog</name>
