@@ -29,7 +29,9 @@ class CPageStateGuard
 public:
     CPageStateGuard()
     {
-        CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+        // Made once, as the application object does.
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
         // No TV-wall library: its pages are absent.
         Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(std::string());
         InstallPageFactory();

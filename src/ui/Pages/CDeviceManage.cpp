@@ -62,7 +62,7 @@ int CDeviceManage::GetPageType()
 
 bool CDeviceManage::OnAddDevice()
 {
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     const QString strName = m_pNameEdit->text().trimmed();
     const QString strAddress = m_pAddressEdit->text().trimmed();
     if (strName.isEmpty() || strAddress.isEmpty() || m_pUserEdit->text().isEmpty())

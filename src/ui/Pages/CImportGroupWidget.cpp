@@ -30,7 +30,7 @@ bool CImportGroupWidget::OnAddGroup()
     const QString strName = m_pNameEdit->text().trimmed();
     if (strName.isEmpty())
     {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformationAtScreenRightBottom(
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("Please enter a group name."), this, 0);
         return false;
     }
@@ -38,8 +38,8 @@ bool CImportGroupWidget::OnAddGroup()
     const Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup(QStringToStdString(strName));
     if (hGroup.IsEmpty())
     {
-        CBusinessInterfaceMgr::GetInstance()->ShowErrorInformation(pGroups->GetErrorCode(), tr("Add group"),
-                                                                   strName, this);
+        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(pGroups->GetErrorCode(), tr("Add group"),
+                                                                strName, this);
         return false;
     }
     m_pNameEdit->clear();

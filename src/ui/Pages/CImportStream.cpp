@@ -112,7 +112,7 @@ void CImportStream::Refresh()
 
 bool CImportStream::OnAddStream()
 {
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     const QListWidgetItem* pItem = m_pChannelList->currentItem();
     if (m_pGroupBox->currentIndex() < 0 || pItem == nullptr)
     {
