@@ -147,8 +147,9 @@ private:
     int32_t m_iPort = -1;
     std::atomic<bool> m_bOpened{false};
     void* m_pWindow = nullptr;
-    bool m_bPaused = false;
-    bool m_bSingleFrame = false;
+    // Read by the delivery thread while the caller's thread pauses or steps.
+    std::atomic<bool> m_bPaused{false};
+    std::atomic<bool> m_bSingleFrame{false};
     int32_t m_iSpeedLevel = 0;
     std::atomic<bool> m_bNonBlocking{false};
     std::atomic<bool> m_bRealTime{false};

@@ -1,6 +1,7 @@
 #include "CRealStreamMgr.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Vexmira
 {
@@ -31,6 +32,7 @@ bool CRealStreamMgr::ReleaseRealStream(CRealStream** stream)
 {
     if (stream == nullptr)
         return false;
+    std::unique_ptr<CRealStream> pLast;
     KOLT_Guard guard(m_mutex);
     const auto it = std::find(m_vecStreams.begin(), m_vecStreams.end(), *stream);
     if (it == m_vecStreams.end())
@@ -38,7 +40,9 @@ bool CRealStreamMgr::ReleaseRealStream(CRealStream** stream)
     const size_t index = static_cast<size_t>(it - m_vecStreams.begin());
     if (--m_vecCounts[index] < 1)
     {
-        delete m_vecStreams[index];
+        // Ended after the registry's lock is released: ending a source stops its thread and
+        // detaches its observers, which take their own locks.
+        pLast.reset(m_vecStreams[index]);
         m_vecKeys.erase(m_vecKeys.begin() + static_cast<std::ptrdiff_t>(index));
         m_vecStreams.erase(m_vecStreams.begin() + static_cast<std::ptrdiff_t>(index));
         m_vecCounts.erase(m_vecCounts.begin() + static_cast<std::ptrdiff_t>(index));

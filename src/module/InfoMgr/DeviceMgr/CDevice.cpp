@@ -197,7 +197,7 @@ NetDiskTable CDevice::GetNetDisks() const
 
 std::string CDevice::GetLoginAddress() const
 {
-    std::shared_lock lock(m_dataLock);
+    std::lock_guard lock(m_loginAddressMutex);
     return m_strLoginAddress;
 }
 
@@ -333,7 +333,10 @@ bool CDevice::Login()
     {
         return AbandonLogin(lock, iUserID);
     }
-    m_strLoginAddress = strAddress;
+    {
+        std::lock_guard addressLock(m_loginAddressMutex);
+        m_strLoginAddress = strAddress;
+    }
     if (iUserID == -1)
     {
         FailLogin();

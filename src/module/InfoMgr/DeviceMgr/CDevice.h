@@ -172,7 +172,10 @@ private:
     int32_t m_iAnalogCount = 0;
     int32_t m_iIPCount = 0;
     std::atomic<int32_t> m_iStartChannel{1};
+    // Its own lock: channel notifications read it while holding their link's lock, and a login
+    // creates channels (taking those links) under the data lock.
     std::string m_strLoginAddress;
+    mutable std::mutex m_loginAddressMutex;
     std::vector<CHandle<CAlarmIn>> m_vecAlarmIns;
     NetDiskTable m_mapNetDisks;
     int32_t m_iRefreshCount = 0;

@@ -165,7 +165,8 @@ bool CRealStream::MakeKeyFrame()
         SetErrorCode(SOURCE_SELF, CODE_REFUSED);
         return false;
     }
-    KOLT_Guard listLock(m_mtxList);
+    // Not under the list lock: the device may be delivering to this stream, which takes that lock,
+    // while it waits for the key-frame request.
     return StartTakeStream();
 }
 

@@ -55,6 +55,9 @@ bool CStreamVoiceIntercom::StartVoiceTalk(const CHandle<CStream>& hStream)
         SetErrorCode(CVoiceIntercom::MODULE_VOICE_TALK, SOURCE_SELF, CODE_NO_RIGHT);
         return false;
     }
+    // The field lock is never held while calling the device talk or a link: both notify under
+    // their own locks into Update, which takes the field lock.
+    KOLT_Guard operation(m_operationMutex);
     if (DeviceTalk()->IsTalking())
     {
         if (DeviceTalk()->GetTalkUserID() == iUserID)
@@ -67,12 +70,19 @@ bool CStreamVoiceIntercom::StartVoiceTalk(const CHandle<CStream>& hStream)
     DeviceTalk()->StartVoiceTalk(iUserID);
     if (DeviceTalk()->IsTalking())
     {
+        CHandle<CStream> hObserved;
+        bool bObserving = false;
         {
             KOLT_Guard guard(m_mutex);
-            if (m_bObservingStream)
-                CObserver::Detach(m_hStream.GetLink());
+            hObserved = m_hStream;
+            bObserving = m_bObservingStream;
+        }
+        if (bObserving)
+            CObserver::Detach(hObserved.GetLink());
+        CObserver::Attach(hStream.GetLink());
+        {
+            KOLT_Guard guard(m_mutex);
             m_hStream = hStream;
-            CObserver::Attach(m_hStream.GetLink());
             m_bObservingStream = true;
         }
         Notify(CVoiceIntercom::EVENT_STARTED);
@@ -83,8 +93,9 @@ bool CStreamVoiceIntercom::StartVoiceTalk(const CHandle<CStream>& hStream)
         const uint32_t uiHigh = static_cast<uint32_t>(u64Error >> 32);
         SetErrorCode(uiHigh >> 16, static_cast<int32_t>(uiHigh & 0xFFFF), static_cast<uint32_t>(u64Error));
     }
+    const int32_t iHandle = DeviceTalk()->GetVoiceHandle();
     KOLT_Guard guard(m_mutex);
-    m_iTalkHandle = DeviceTalk()->GetVoiceHandle();
+    m_iTalkHandle = iHandle;
     return m_iTalkHandle >= 0 && m_hStream == hStream;
 }
 
@@ -93,11 +104,17 @@ void CStreamVoiceIntercom::StopVoiceTalk(const CHandle<CStream>& hStream, bool b
     int32_t iUserID = -1;
     if (!LoginOf(hStream, iUserID))
         return;
-    // Checked under the lock, so a start on another thread cannot slip in between.
-    KOLT_Guard guard(m_mutex);
-    if (!DeviceTalk()->IsTalking() || !(m_hStream == hStream))
+    // Checked under the operation lock, so a start on another thread cannot slip in between.
+    KOLT_Guard operation(m_operationMutex);
+    {
+        KOLT_Guard guard(m_mutex);
+        if (!(m_hStream == hStream))
+            return;
+    }
+    if (!DeviceTalk()->IsTalking())
         return;
     DeviceTalk()->StopVoiceTalk(iUserID, bBroken);
+    KOLT_Guard guard(m_mutex);
     m_iTalkHandle = -1;
 }
 

@@ -46,7 +46,8 @@ private:
     int32_t m_iTalkHandle = -1;
     CHandle<CStream> m_hStream;
     bool m_bObservingStream = false;
-    KOLT_Mutex m_mutex;
+    KOLT_Mutex m_mutex;          // the three fields above, never held while calling out
+    KOLT_Mutex m_operationMutex; // one start or stop at a time
 };
 
 } // namespace Vexmira
