@@ -1,5 +1,7 @@
 // A remote-playback pane bound to a camera of the simulated world, and panes kept in step.
 
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
@@ -45,9 +47,9 @@ TEST_F(PlaybackRemoteTest, UnboundPaneRefusesWithCameraUnavailable)
 
 TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread)
 {
+    CPictureSurface surface; // outlives the pane that draws into it
     CPlaybackRemote remote;
     remote.SetStream(m_hStream);
-    CPictureSurface surface;
     EXPECT_FALSE(remote.StartPlayback(surface.Window(), m_iYesterday10)) << "nothing searched yet";
     EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_NO_FILES), remote.GetErrorCode());
     const PlaybackFileList files = Search(remote);
@@ -105,12 +107,50 @@ TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread
     EXPECT_EQ(CPlaybackRemote::EVENT_LISTS_CLEARED, seen.back().first);
 }
 
+// The NVR that records the camera decides the searches: one with a minor version in its device
+// block is a software NVR, searched again by the device's identity.
+TEST_F(PlaybackRemoteTest, ASoftwareNVRIsAlsoSearchedByTheDevicesIdentity)
+{
+    struct Case
+    {
+        const char* address;
+        uint32_t version;
+        int identitySearches;
+    };
+    for (const Case& c : {Case{"192.0.2.31", 0x04010000u, 0}, Case{"192.0.2.32", 0x04010002u, 1}})
+    {
+        SCOPED_TRACE(c.address);
+        QuadrelSim::DeviceSetup nvr;
+        nvr.kind = QuadrelSim::DeviceKind::NVR;
+        nvr.address = c.address;
+        nvr.port = PORT;
+        nvr.deviceType = 202;
+        nvr.softwareVersion = c.version;
+        nvr.users.push_back({"admin", "12345"});
+        nvr.analogCount = 0;
+        nvr.ipCount = 1;
+        nvr.ipSources.push_back({"192.0.2.10", PORT, 1, true, "lobby"});
+        ASSERT_GT(QuadrelSim::AddDevice(nvr), 0);
+        const CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->AddNVRByAddress(
+            std::string("recorder ") + c.address, c.address, PORT, "admin", "12345");
+        ASSERT_FALSE(hNVR.IsEmpty());
+        ASSERT_TRUE(hNVR->Login());
+        m_hStream->GetChannel()->SetNVR(hNVR);
+
+        const int before = QuadrelSim::CountCalls("QDR_FindFile_PCNVR");
+        CPlaybackRemote remote;
+        remote.SetStream(m_hStream);
+        Search(remote);
+        EXPECT_EQ(c.identitySearches, QuadrelSim::CountCalls("QDR_FindFile_PCNVR") - before);
+    }
+}
+
 TEST_F(PlaybackRemoteTest, CaptureNeedsRightThreeOnTheCamerasDevice)
 {
+    CPictureSurface surface; // outlives the pane that draws into it
     CPlaybackRemote remote;
     remote.SetStream(m_hStream);
     Search(remote);
-    CPictureSurface surface;
     ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
     EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
     ASSERT_TRUE(Users().Login("operator", "pw"));
@@ -123,13 +163,13 @@ TEST_F(PlaybackRemoteTest, CaptureNeedsRightThreeOnTheCamerasDevice)
 
 TEST_F(PlaybackRemoteTest, LabelAtThePlayTimeGoesToTheDevice)
 {
+    CPictureSurface surface; // outlives the pane that draws into it
     CPlaybackRemote remote;
     remote.SetStream(m_hStream);
     EXPECT_EQ(nullptr, remote.AddRecordLabel("gate")) << "nothing plays";
     Search(remote);
     EXPECT_EQ(nullptr, remote.AddRecordLabel("gate"));
     EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_LABEL_INSERT), remote.GetErrorCode());
-    CPictureSurface surface;
     ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
     EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
     const PlaybackFilePtr label = remote.AddRecordLabel("gate");
@@ -148,14 +188,14 @@ class SynPlaybackTest : public PlaybackRemoteTest
 TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
 {
     RendoControl_SetFileTimeScale(2);
+    CPictureSurface a; // the surfaces outlive the panes that draw into them
+    CPictureSurface b;
     CPlaybackRemote first;
     CPlaybackRemote second;
     first.SetStream(m_hStream);
     second.SetStream(m_hStream);
     Search(first);
     Search(second);
-    CPictureSurface a;
-    CPictureSurface b;
     SynPlaybackRemote sync;
     EXPECT_FALSE(sync.SetPlaybackTime(m_iYesterday10)) << "the thread is not running";
     EXPECT_FALSE(sync.Add(nullptr, nullptr));

@@ -8,7 +8,8 @@
 #include "Startup/CUpdateNeySysThread.h"
 
 #include <QDir>
-#include <QSignalSpy>
+
+#include <atomic>
 
 #include <zip.h>
 
@@ -35,13 +36,17 @@ protected:
         CAppFolderFixture::TearDown();
     }
 
-    // Runs a job on its thread to its end, as the wait dialog does.
+    // Runs a job on its thread to its end. The stop signal is seen on the job's own thread, so
+    // only an atomic flag records it.
     static void RunJob(CBaseProcessThread& thread)
     {
-        QSignalSpy stopped(&thread, &CBaseProcessThread::SignalStopThread);
+        std::atomic<bool> stopped{false};
+        const QMetaObject::Connection connection =
+            QObject::connect(&thread, &CBaseProcessThread::SignalStopThread, [&stopped] { stopped = true; });
         thread.start();
-        EXPECT_TRUE(stopped.wait(30000));
-        thread.wait();
+        EXPECT_TRUE(thread.wait(30000));
+        QObject::disconnect(connection);
+        EXPECT_TRUE(stopped);
     }
 
     // What the jobs left in the temporary folder.

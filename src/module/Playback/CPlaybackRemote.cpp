@@ -219,6 +219,8 @@ bool CPlaybackRemote::FindNVRChannel(int32_t* pNVRUserID, int32_t* pNVRChannel, 
         if (bMatch)
         {
             *pNVRChannel = static_cast<int32_t>(config.firstIpChannel + i);
+            // A software NVR keeps the device's recordings by the device's identity.
+            *pPCNVR = hNVR->HasMinorVersion();
             return true;
         }
     }

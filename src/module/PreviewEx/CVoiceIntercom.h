@@ -43,9 +43,9 @@ private:
     ~CVoiceIntercom() override = default;
 
     int32_t m_iVoiceHandle = -1;
-    int32_t m_iTalkUserID = -1; // kept after the talk ends
-    mutable KOLT_Mutex m_mutex;       // the two fields above
-    KOLT_Mutex m_operationMutex;      // one start or stop at a time, held while observers run
+    int32_t m_iTalkUserID = -1;  // kept after the talk ends
+    mutable KOLT_Mutex m_mutex;  // the two fields above
+    KOLT_Mutex m_operationMutex; // one start or stop at a time, held while observers run
 };
 
 } // namespace Vexmira
