@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -109,6 +111,56 @@ TEST_F(RendoTest, LiveStreamPlaysInRealTimeWithoutDrops)
     EXPECT_EQ(QSize(240, 135), shown.size());
     EXPECT_EQ(QImage::Format_RGB32, shown.format());
     EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 1), Vidra_GetSpecialData(m_port));
+}
+
+// A live view started a while after its stream (or whose first frame took long to decode) shows later
+// frames as they come: the clock is set by when the data came, not by when the first frame was shown.
+TEST_F(RendoTest, LiveFramesAreShownAsTheyComeWhenPlayStartsLate)
+{
+    using Clock = std::chrono::steady_clock;
+    static std::vector<std::pair<int, Clock::time_point>> s_shown;
+    s_shown.clear();
+    const auto shown = [](int32_t, char* buffer, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    {
+        const VIDRA_FRAME& f = *reinterpret_cast<VIDRA_FRAME*>(buffer);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_shown.emplace_back(vxs::ReadBarcode(f.y, f.yStride, f.width, f.height), Clock::now());
+    };
+    const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, items[0].bytes.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, shown));
+    std::vector<Clock::time_point> fed;
+    const Clock::time_point start = Clock::now();
+    for (size_t i = 1; i < items.size(); ++i)
+    {
+        const bool frame =
+            items[i].packet.type == vxs::PACKET_KEY || items[i].packet.type == vxs::PACKET_DELTA;
+        if (frame)
+        {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(items[i].packet.stamp));
+            if (fed.size() == 8)
+            {
+                ASSERT_TRUE(Vidra_Play(m_port, nullptr)); // 320 ms after the first frame
+            }
+            fed.push_back(Clock::now());
+        }
+        ASSERT_TRUE(
+            Vidra_InputData(m_port, items[i].bytes.data(), static_cast<uint32_t>(items[i].bytes.size())));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, 2000));
+    std::vector<double> delays;
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        for (const auto& [barcode, at] : s_shown)
+            if (barcode >= 12 && barcode < static_cast<int>(fed.size()))
+                delays.push_back(
+                    std::chrono::duration<double, std::milli>(at - fed[static_cast<size_t>(barcode)])
+                        .count());
+    }
+    ASSERT_GE(delays.size(), 30u);
+    std::nth_element(delays.begin(), delays.begin() + delays.size() / 2, delays.end());
+    // Held back by the late start, each would come about 200 ms after its data.
+    EXPECT_LT(delays[delays.size() / 2], 60.0);
 }
 
 TEST_F(RendoTest, LiveStreamKeepsOnlyTheNewestFramesWhenFedFasterThanShown)
@@ -252,6 +304,116 @@ TEST_F(RendoTest, DisplayRegionShowsTheCroppedPartAtTheSurfaceSize)
     ASSERT_TRUE(Vidra_RefreshPlay(m_port));
     EXPECT_EQ(2, m_surface.Presents());
     EXPECT_EQ(QColor(Qt::white), m_surface.Image().pixelColor(5, 5));
+}
+
+// What a surface gets is the shown frame scaled bilinearly (pixel centres lined up) and converted as
+// limited-range BT.601, worked out here from the frame's own planes: reductions, enlargements, odd sizes
+// and a region. The picture at its own size goes through the general converter, whose chroma is not
+// interpolated: only close on average.
+TEST_F(RendoTest, SurfacePicturesAreTheFrameScaledToTheSurfaceSize)
+{
+    struct Case
+    {
+        QSize size;
+        VIDRA_RECT region; // all zero: the whole picture
+        int maxDiff;       // per channel; 0: the mean only
+    };
+    const Case cases[] = {
+        {{240, 135}, {}, 4},
+        {{352, 288}, {}, 0},
+        {{500, 400}, {}, 4},
+        {{161, 97}, {}, 4},
+        {{100, 80}, {}, 4},
+        {{60, 48}, {}, 4},
+        {{240, 135}, {50, 30, 251, 191}, 4},
+    };
+    static std::vector<uint8_t> s_planes[3];
+    static int s_strides[3];
+    const auto capture = [](int32_t, char* buffer, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    {
+        const VIDRA_FRAME& f = *reinterpret_cast<VIDRA_FRAME*>(buffer);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        const uint8_t* planes[3] = {f.y, f.u, f.v};
+        const int strides[3] = {f.yStride, f.uStride, f.vStride};
+        for (int i = 0; i < 3; ++i)
+        {
+            const int rows = i == 0 ? f.height : (f.height + 1) / 2;
+            s_planes[i].assign(planes[i], planes[i] + static_cast<size_t>(strides[i]) * rows);
+            s_strides[i] = strides[i];
+        }
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << c.size.width() << "x" << c.size.height() << " region " << c.region.right);
+        TestSurface surface(c.size);
+        const uintptr_t token = VidraSurface_Register(&surface);
+        ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("C_sub.vxs").c_str()));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, capture));
+        if (c.region.right)
+        {
+            ASSERT_TRUE(Vidra_SetDisplayRegion(m_port, 0, &c.region, nullptr, 1));
+        }
+        ASSERT_TRUE(Vidra_Play(m_port, reinterpret_cast<void*>(token)));
+        ASSERT_TRUE(Vidra_Pause(m_port, 1));
+        ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.3f));
+        ASSERT_TRUE(Vidra_OneByOne(m_port));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Presents() == 1; }, 2000));
+        ASSERT_TRUE(Vidra_Stop(m_port));
+        ASSERT_TRUE(Vidra_CloseFile(m_port));
+        VidraSurface_Unregister(token);
+        const QImage image = surface.Image();
+        ASSERT_EQ(c.size, image.size());
+
+        std::lock_guard<std::mutex> lock(s_mutex);
+        const int left = c.region.left, top = c.region.top;
+        const int width = c.region.right ? c.region.right - left : 352;
+        const int height = c.region.right ? c.region.bottom - top : 288;
+        // One plane at a position of the output, bilinear, clamped at the edges.
+        const auto sample = [&](int plane, int x, int y, int sub)
+        {
+            const int w = (width + sub - 1) / sub, h = (height + sub - 1) / sub;
+            const auto pos = [](int i, int in, int out, int* a, int* b)
+            {
+                const double p = std::clamp((i + 0.5) * in / out - 0.5, 0.0, in - 1.0);
+                *a = static_cast<int>(p);
+                *b = std::min(*a + 1, in - 1);
+                return p - *a;
+            };
+            int x0, x1, y0, y1;
+            const double fx = pos(x, w, c.size.width(), &x0, &x1), fy = pos(y, h, c.size.height(), &y0, &y1);
+            const auto at = [&](int px, int py) {
+                return s_planes[plane]
+                               [static_cast<size_t>((top / sub + py) * s_strides[plane] + left / sub + px)];
+            };
+            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                   (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+        };
+        double total = 0;
+        int worst = 0;
+        for (int y = 0; y < c.size.height(); ++y)
+            for (int x = 0; x < c.size.width(); ++x)
+            {
+                const double luma = 1.164 * (sample(0, x, y, 1) - 16);
+                const double u = sample(1, x, y, 2) - 128, v = sample(2, x, y, 2) - 128;
+                const double expected[3] = {luma + 1.596 * v, luma - 0.391 * u - 0.813 * v, luma + 2.018 * u};
+                const QRgb got = image.pixel(x, y);
+                const int channels[3] = {qRed(got), qGreen(got), qBlue(got)};
+                for (int i = 0; i < 3; ++i)
+                {
+                    const int diff = std::abs(
+                        channels[i] - static_cast<int>(std::lround(std::clamp(expected[i], 0.0, 255.0))));
+                    total += diff;
+                    worst = std::max(worst, diff);
+                }
+                ASSERT_EQ(255, qAlpha(got));
+            }
+        EXPECT_LT(total / (3.0 * c.size.width() * c.size.height()), c.maxDiff ? 1.5 : 3.0);
+        if (c.maxDiff)
+        {
+            EXPECT_LE(worst, c.maxDiff);
+        }
+    }
 }
 
 TEST_F(RendoTest, SnapshotOfTheShownFrameIsAJpegWithTheVariantPatch)

@@ -63,12 +63,22 @@ private:
     std::atomic<uint64_t> m_presents{0};
 };
 
-double CpuSeconds()
+// Process totals: CPU time, page faults, and the switches of threads that waited or were preempted.
+struct Usage
+{
+    double cpu = 0;
+    long faults = 0;
+    long waits = 0;
+    long preempts = 0;
+};
+
+Usage UsageNow()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {cpu, usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path)
@@ -227,10 +237,11 @@ int main(int argc, char** argv)
         startDropped += c.dropped;
     }
     const uint64_t startRefused = feeder.Refused();
-    const double cpu0 = CpuSeconds();
+    const Usage usage0 = UsageNow();
     const auto wall0 = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
-    const double cpuPlayer = CpuSeconds() - cpu0;
+    const Usage usage1 = UsageNow();
+    const double cpuPlayer = usage1.cpu - usage0.cpu;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     double minFps = 1e9;
     for (size_t i = 0; i < tiles.size(); ++i)
@@ -279,7 +290,7 @@ int main(int argc, char** argv)
     CPU_ZERO(&allowed);
     sched_getaffinity(0, sizeof(allowed), &allowed);
     const int workers = std::max(1, std::min(CPU_COUNT(&allowed), o.ports));
-    const double cpu1 = CpuSeconds();
+    const Usage usage2 = UsageNow();
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back(
@@ -291,12 +302,17 @@ int main(int argc, char** argv)
             });
     for (std::thread& t : threads)
         t.join();
-    const double cpuBare = CpuSeconds() - cpu1;
+    const Usage usage3 = UsageNow();
+    const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuPlayer / std::max(cpuBare, 1e-6);
 
     std::printf("ports=%d profile=%s seconds=%d tile=%dx%d frames_per_port=%zu\n", o.ports, o.profile.c_str(),
                 o.seconds, o.tileWidth, o.tileHeight, framesPerPort);
     std::printf("cpu_player=%.2fs cpu_bare=%.2fs\n", cpuPlayer, cpuBare);
+    std::printf(
+        "player: page_faults=%ld waits=%ld preempted=%ld; bare: page_faults=%ld waits=%ld preempted=%ld\n",
+        usage1.faults - usage0.faults, usage1.waits - usage0.waits, usage1.preempts - usage0.preempts,
+        usage3.faults - usage2.faults, usage3.waits - usage2.waits, usage3.preempts - usage2.preempts);
     std::printf("ratio=%.3f min_fps=%.2f dropped=%llu\n", ratio, minFps,
                 static_cast<unsigned long long>(dropped));
     const bool met = ratio <= 1.20 && minFps >= 24.5 && dropped == 0;

@@ -42,20 +42,32 @@ QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSi
     source.setTop(source.top() & ~1);
     if (source.width() < 2 || source.height() < 2)
         return QImage();
-    m_pSws = sws_getCachedContext(m_pSws, source.width(), source.height(),
-                                  static_cast<AVPixelFormat>(frame->format), target.width(), target.height(),
-                                  AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_pSws)
-        return QImage();
     const uint8_t* planes[3] = {
         frame->data[0] + source.top() * frame->linesize[0] + source.left(),
         frame->data[1] + source.top() / 2 * frame->linesize[1] + source.left() / 2,
         frame->data[2] + source.top() / 2 * frame->linesize[2] + source.left() / 2,
     };
+    // Tiles of a grid are smaller or larger than the picture: the bilinear scaler takes those (at a
+    // third of the general converter's cost); the picture at its own size and other formats go the
+    // general way.
+    const bool fast = frame->format == AV_PIX_FMT_YUV420P && source.size() != target &&
+                      CYuvScaler::Available() &&
+                      m_scaler.Prepare(source.width(), source.height(), target.width(), target.height());
+    if (!fast)
+    {
+        m_pSws = sws_getCachedContext(
+            m_pSws, source.width(), source.height(), static_cast<AVPixelFormat>(frame->format),
+            target.width(), target.height(), AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (!m_pSws)
+            return QImage();
+    }
     QImage& image = PooledImage(target);
     uint8_t* out[1] = {image.bits()};
     const int outStride[1] = {static_cast<int>(image.bytesPerLine())};
-    sws_scale(m_pSws, planes, frame->linesize, 0, source.height(), out, outStride);
+    if (fast)
+        m_scaler.Scale(planes, frame->linesize, out[0], outStride[0]);
+    else
+        sws_scale(m_pSws, planes, frame->linesize, 0, source.height(), out, outStride);
     if (draw)
     {
         QPainter painter(&image);

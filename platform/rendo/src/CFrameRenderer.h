@@ -2,6 +2,7 @@
 // One conversion of a decoded frame, cropped to the display region, straight to the surface's size
 // into a pooled RGB32 picture; the draw hook paints on it.
 
+#include "CYuvScaler.h"
 #include "rendo/Rendo.h"
 
 #include <QImage>
@@ -34,6 +35,7 @@ private:
 
     std::mutex m_mutex;
     SwsContext* m_pSws = nullptr;
+    CYuvScaler m_scaler;
     std::vector<QImage> m_pool;
 };
 

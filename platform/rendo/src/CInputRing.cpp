@@ -19,6 +19,8 @@ bool CInputRing::Write(const uint8_t* data, size_t length)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (length > m_capacity - m_size || length == 0)
         return length == 0;
+    if (m_size == 0)
+        m_since = std::chrono::steady_clock::now();
     const size_t tail = (m_head + m_size) % m_capacity;
     const size_t first = std::min(length, m_capacity - tail);
     std::memcpy(m_data.get() + tail, data, first);
@@ -27,17 +29,21 @@ bool CInputRing::Write(const uint8_t* data, size_t length)
     return true;
 }
 
-size_t CInputRing::Read(uint8_t* out, size_t max)
+size_t CInputRing::Read(uint8_t* out, size_t max, std::chrono::steady_clock::time_point* since)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const size_t n = std::min(max, m_size);
     if (n == 0)
         return 0;
+    if (since)
+        *since = m_since;
     const size_t first = std::min(n, m_capacity - m_head);
     std::memcpy(out, m_data.get() + m_head, first);
     std::memcpy(out + first, m_data.get(), n - first);
-    m_head = (m_head + n) % m_capacity;
     m_size -= n;
+    // Emptied: the next block starts at the front again, so a stream read as fast as it comes keeps
+    // reusing the first few pages (warm in cache) instead of walking through the whole ring.
+    m_head = m_size == 0 ? 0 : (m_head + n) % m_capacity;
     return n;
 }
 

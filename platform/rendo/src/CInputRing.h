@@ -1,6 +1,7 @@
 #pragma once
 // The input buffer of a stream port: writers copy whole blocks or are refused, never wait.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,8 @@ class CInputRing
 public:
     void Reset(size_t capacity);
     bool Write(const uint8_t* data, size_t length); // all or nothing
-    size_t Read(uint8_t* out, size_t max);
+    // since: when the oldest of the bytes read was written (the ring's first block after it was empty).
+    size_t Read(uint8_t* out, size_t max, std::chrono::steady_clock::time_point* since = nullptr);
     size_t Buffered() const;
     size_t Free() const;
     void Clear();
@@ -25,6 +27,7 @@ private:
     size_t m_capacity = 0;
     size_t m_head = 0; // next byte to read
     size_t m_size = 0;
+    std::chrono::steady_clock::time_point m_since; // first write into the empty ring
 };
 
 } // namespace rendo

@@ -284,8 +284,11 @@ bool CVidraPort::InputData(const uint8_t* data, uint32_t length)
         SetError(VIDRA_ERR_BUFFER_FULL);
         return false;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_dataPending = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dataPending = true;
+    }
+    // Woken after the lock is let go, the port thread does not block on it at once.
     m_wake.notify_one();
     return true;
 }
@@ -620,9 +623,9 @@ double CVidraPort::Rate() const
     return std::ldexp(1.0, m_curLevel) * FileTimeScale();
 }
 
-void CVidraPort::Reanchor(uint32_t stamp)
+void CVidraPort::Reanchor(uint32_t stamp, Clock::time_point at)
 {
-    m_anchorClock = Clock::now();
+    m_anchorClock = at;
     m_anchorStamp = stamp;
 }
 
@@ -645,7 +648,7 @@ bool CVidraPort::ReadMore()
 {
     size_t got = 0;
     if (m_source == Source::Stream)
-        got = m_ring.Read(m_chunk.data(), m_chunk.size());
+        got = m_ring.Read(m_chunk.data(), m_chunk.size(), &m_chunkArrival);
     else if (m_file)
         got = std::fread(m_chunk.data(), 1, m_chunk.size(), m_file);
     if (got == 0)
@@ -730,7 +733,7 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
                 packed = t;
         ++m_counters.decoded;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back({frame, stamp, packed});
+        m_queue.push_back({frame, stamp, packed, m_chunkArrival});
     }
 }
 
@@ -876,13 +879,16 @@ void CVidraPort::ThreadMain()
                 const Clock::time_point now = Clock::now();
                 if (m_reanchor || front.stamp < m_anchorStamp)
                 {
-                    Reanchor(front.stamp);
+                    // Live frames are timed from when their data came, so that the time taken to decode
+                    // the first one (a port opening among many, a busy core) does not delay every later
+                    // frame of the stream and hold it back for a wake-up of its own.
+                    Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : now);
                     m_reanchor = false;
                 }
                 Clock::time_point due = DueOf(front.stamp);
                 if (realtime && now - due > LATE_LIMIT)
                 {
-                    Reanchor(front.stamp);
+                    Reanchor(front.stamp, now);
                     due = now;
                 }
                 if (now >= due)

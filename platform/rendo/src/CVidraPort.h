@@ -85,6 +85,7 @@ private:
         AVFrame* frame;
         uint32_t stamp;
         uint32_t packedTime;
+        std::chrono::steady_clock::time_point arrived; // live: when the block that ended it came
     };
 
     bool StartThread();
@@ -99,7 +100,7 @@ private:
     void ClearQueue();
     void Present(Queued& queued);
     Clock::time_point DueOf(uint32_t stamp) const;
-    void Reanchor(uint32_t stamp);
+    void Reanchor(uint32_t stamp, Clock::time_point at);
     double Rate() const;
 
     const int32_t m_port;
@@ -157,6 +158,7 @@ private:
     bool m_endNotified = false;
     vxs::CStreamReader m_reader;
     std::vector<uint8_t> m_chunk;
+    Clock::time_point m_chunkArrival; // when the oldest block of the last read came
     std::vector<uint8_t> m_packetBuffer;
     AVCodecContext* m_pDecoder = nullptr;
     AVPacket* m_pPacket = nullptr;

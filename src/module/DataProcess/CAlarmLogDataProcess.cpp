@@ -68,17 +68,20 @@ const std::vector<std::string>& CAlarmLogDataProcess::Columns()
 
 bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
 {
-    // The writer inserts many rows a pass: the texts are bound from the record, not copied.
+    // The writer inserts many rows a pass: the texts are bound from the record, not copied, and the
+    // statement's text is made once.
     char happenTime[20];
     FormatDateTime(row.HappenTime, happenTime);
-    return InsertSQL(
+    static const std::string kInsert =
         "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, "
         "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH, CSQLiteValue::Borrow(happenTime),
-         row.LogType, CSQLiteValue::Borrow(row.Content), CSQLiteValue::Borrow(row.Details),
-         row.CurrentUserLSH, CSQLiteValue::Borrow(row.Comment), row.IsSnapshot ? 1 : 0, row.SnapShotFileLSH},
-        row.LSH);
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    return InsertSQL(kInsert,
+                     {row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH,
+                      CSQLiteValue::Borrow(happenTime), row.LogType, CSQLiteValue::Borrow(row.Content),
+                      CSQLiteValue::Borrow(row.Details), row.CurrentUserLSH,
+                      CSQLiteValue::Borrow(row.Comment), row.IsSnapshot ? 1 : 0, row.SnapShotFileLSH},
+                     row.LSH);
 }
 
 bool CAlarmLogDataProcess::UpdateComment(const std::string& comment, int32_t lsh)

@@ -114,13 +114,15 @@ bool COperationLogDataProcess::Insert(const tagOperationLogData& entry)
 {
     char happenTime[20];
     FormatDateTime(entry.HappenTime, happenTime);
-    return ExecuteSQL(
+    // Made once: the log writer inserts many rows a pass.
+    static const std::string kInsert =
         "INSERT INTO TLog_Operation (DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, "
         "CurrentUserLSH, IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {entry.DeviceLSH, entry.GroupLSH, entry.StreamLSH, CSQLiteValue::Borrow(happenTime), entry.LogType,
-         CSQLiteValue::Borrow(entry.Content), entry.CurrentUserLSH, entry.IsSnapshot, entry.SnapShotFileLSH,
-         entry.IsClip, entry.ClipFileLSH});
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    return ExecuteSQL(kInsert,
+                      {entry.DeviceLSH, entry.GroupLSH, entry.StreamLSH, CSQLiteValue::Borrow(happenTime),
+                       entry.LogType, CSQLiteValue::Borrow(entry.Content), entry.CurrentUserLSH,
+                       entry.IsSnapshot, entry.SnapShotFileLSH, entry.IsClip, entry.ClipFileLSH});
 }
 
 bool COperationLogDataProcess::Select(std::vector<tagOperationLogData>& out, int category, int userLsh,

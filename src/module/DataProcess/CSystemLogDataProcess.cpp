@@ -22,10 +22,11 @@ bool CSystemLogDataProcess::Insert(const tagSystemLogData& entry)
 {
     char happenTime[20];
     FormatDateTime(entry.HappenTime, happenTime);
-    return ExecuteSQL(
-        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
-        {CSQLiteValue::Borrow(happenTime), entry.LogType, CSQLiteValue::Borrow(entry.Content),
-         entry.CurrentUserLSH});
+    // Made once: the log writer inserts many rows a pass.
+    static const std::string kInsert =
+        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);";
+    return ExecuteSQL(kInsert, {CSQLiteValue::Borrow(happenTime), entry.LogType,
+                                CSQLiteValue::Borrow(entry.Content), entry.CurrentUserLSH});
 }
 
 bool CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& out, int logType, int userLsh,

@@ -8,7 +8,9 @@
 #include "Public/CError.h"
 
 #include <cstring>
+#include <sys/mman.h>
 #include <type_traits>
+#include <unistd.h>
 
 namespace Vexmira
 {
@@ -18,6 +20,7 @@ namespace
 
 // Big enough for hundreds of rows; a row is at most a few hundred bytes.
 constexpr size_t kBlockBytes = 256 * 1024;
+constexpr size_t kPageBytes = 4096;
 // Spare blocks kept beyond that are freed: a burst does not keep its memory for ever.
 constexpr size_t kMaxSpareBlocks = 16;
 constexpr size_t kAlign = alignof(std::max_align_t);
@@ -111,8 +114,24 @@ bool CLogRowQueue::NeedsBlock() const
 
 std::unique_ptr<unsigned char[]> CLogRowQueue::NewBlock()
 {
-    // Zeroed here, so its pages are in place before the block is used under the queue's lock.
-    return std::make_unique<unsigned char[]>(kBlockBytes);
+    // Its pages are put in place here, so that the block is used under the queue's lock without a page
+    // fault; records are written whole, so nothing needs zeroing. One call populates the whole pages
+    // (a fault a page costs far more, above all in a virtual machine); a byte a page where it cannot.
+    std::unique_ptr<unsigned char[]> pBlock(new unsigned char[kBlockBytes]);
+    static const uintptr_t uPage = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t uStart = reinterpret_cast<uintptr_t>(pBlock.get());
+    const uintptr_t uFirst = (uStart + uPage - 1) & ~(uPage - 1);
+    const uintptr_t uEnd = (uStart + kBlockBytes) & ~(uPage - 1);
+    if (uEnd > uFirst && ::madvise(reinterpret_cast<void*>(uFirst), uEnd - uFirst, MADV_POPULATE_WRITE) == 0)
+    {
+        pBlock[0] = 0;
+        pBlock[kBlockBytes - 1] = 0;
+        return pBlock;
+    }
+    for (size_t at = 0; at < kBlockBytes; at += kPageBytes)
+        pBlock[at] = 0;
+    pBlock[kBlockBytes - 1] = 0;
+    return pBlock;
 }
 
 void CLogRowQueue::AddSpare(std::unique_ptr<unsigned char[]> pBlock)
