@@ -20,7 +20,11 @@ constexpr int WEIGHT_ONE = 64; // 6-bit weights: a pixel pair times its weights 
 constexpr int PAD = 32;        // room behind a row for the 16-byte loads of its last group
 
 // Twice as wide where the processor has it; the same results.
-const bool g_avx2 = __builtin_cpu_supports("avx2");
+bool HasAvx2()
+{
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return avx2;
+}
 
 VX_AVX2 int BlendRowsWide(const uint8_t* a, const uint8_t* b, int weight, int n, uint8_t* out)
 {
@@ -77,7 +81,7 @@ VX_SSSE3 void BlendRows(const uint8_t* a, const uint8_t* b, int weight, int n, u
     const int keep = WEIGHT_ONE - weight;
     const __m128i weights = _mm_set1_epi16(static_cast<int16_t>(keep | (weight << 8)));
     const __m128i round = _mm_set1_epi16(WEIGHT_ONE / 2);
-    int i = g_avx2 ? BlendRowsWide(a, b, weight, n, out) : 0;
+    int i = HasAvx2() ? BlendRowsWide(a, b, weight, n, out) : 0;
     for (; i + 16 <= n; i += 16)
     {
         const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
@@ -96,7 +100,7 @@ VX_SSSE3 void BlendRows(const uint8_t* a, const uint8_t* b, int weight, int n, u
 
 bool CYuvScaler::Available()
 {
-    static const bool available = __builtin_cpu_supports("ssse3");
+    static const bool available = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
     return available;
 }
 
@@ -291,7 +295,8 @@ VX_SSSE3 void CYuvScaler::Scale(const uint8_t* const planes[3], const int stride
             chromaWeight = c.weight;
         }
         uint8_t* dst = out + static_cast<std::ptrdiff_t>(y) * outStride;
-        size_t g = g_avx2 ? ConvertRowWide(yRow, uRow, vRow, m_luma.data(), m_chroma.data(), full, dst) : 0;
+        size_t g =
+            HasAvx2() ? ConvertRowWide(yRow, uRow, vRow, m_luma.data(), m_chroma.data(), full, dst) : 0;
         for (; g < full; ++g)
             StoreRgb(Pick(yRow, m_luma[g]), Pick(uRow, m_chroma[g]), Pick(vRow, m_chroma[g]), dst + 32 * g);
         if (rest)
