@@ -882,13 +882,13 @@ void CVidraPort::ThreadMain()
                     // Live frames are timed from when their data came, so that the time taken to decode
                     // the first one (a port opening among many, a busy core) does not delay every later
                     // frame of the stream and hold it back for a wake-up of its own.
-                    Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : now);
+                    Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : Clock::now());
                     m_reanchor = false;
                 }
                 Clock::time_point due = DueOf(front.stamp);
                 if (realtime && now - due > LATE_LIMIT)
                 {
-                    Reanchor(front.stamp, now);
+                    Reanchor(front.stamp, Clock::now());
                     due = now;
                 }
                 if (now >= due)
