@@ -1,0 +1,59 @@
+// The status bar at the end of a tab row, with its user pop-up.
+#include "Gallery.h"
+
+#include "Login/UserTypeName.h"
+#include "Shell/StatusMoreWidget.h"
+#include "Shell/StatusWidget.h"
+
+#include <QHBoxLayout>
+
+namespace
+{
+
+class CGalleryStatusWidget : public StatusWidget
+{
+public:
+    CGalleryStatusWidget(int iCpu, int iNetwork, QWidget* pParent) : StatusWidget(pParent)
+    {
+        m_figures.iCpuLoad = iCpu;
+        m_figures.iNetworkLoad = iNetwork;
+    }
+
+protected:
+    Figures ReadFigures() const override { return m_figures; }
+    QDateTime Now() const override { return QDateTime(QDate(2026, 12, 14), QTime(8, 30, 15)); }
+
+private:
+    Figures m_figures;
+};
+
+// A strip of the tab row's colour with the status bar at its right end, as the first page frame has it.
+QImage ShootStatusBar(int iCpu, int iNetwork, bool bPopup)
+{
+    static QFrame* s_pRow = nullptr;
+    delete s_pRow;
+    s_pRow = new QFrame;
+    s_pRow->setStyleSheet("QFrame{background-color: #2f3541;}");
+    auto* pLayout = new QHBoxLayout(s_pRow);
+    pLayout->setContentsMargins(4, 3, 4, 3);
+    pLayout->addStretch();
+    auto* pBar = new CGalleryStatusWidget(iCpu, iNetwork, s_pRow);
+    pBar->setFixedSize(186, 36);
+    pLayout->addWidget(pBar);
+    s_pRow->resize(420, 42);
+    s_pRow->show();
+    pBar->ShowStatus();
+    if (!bPopup)
+        return GrabWithPopups(s_pRow);
+    pBar->MoreWidget()->SetTexts("admin", GetUserTypeName(0), "08:02 2026-12-14");
+    Settle();
+    pBar->OnBtnDetailClick();
+    pBar->MoreWidget()->SetTexts("admin", GetUserTypeName(0), "08:02 2026-12-14");
+    return GrabWithPopups(s_pRow, {pBar->MoreWidget()});
+}
+
+const GalleryRegistrar s_status0("statusbar", "idle-0", [] { return ShootStatusBar(0, 0, false); });
+const GalleryRegistrar s_status95("statusbar", "busy-95", [] { return ShootStatusBar(95, 35, false); });
+const GalleryRegistrar s_statusPopup("statusbar", "user-popup", [] { return ShootStatusBar(20, 5, true); });
+
+} // namespace
