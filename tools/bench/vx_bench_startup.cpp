@@ -6,8 +6,9 @@
 // per group with 10 hot spots, presets on every tenth channel, 21 users holding 4,000 camera rights.
 // Other sizes scale the devices, cameras, groups, maps and rights with the cameras.
 //
-// Usage: vx_bench_startup [--cameras N] [--rounds K]
-//        vx_bench_startup --cameras N --keep FOLDER   (build the database into FOLDER and stop)
+// Usage: vx_bench_startup [--cameras N] [--devices N] [--groups N] [--rounds K]
+//        vx_bench_startup --cameras N [--devices N] [--groups N] --keep FOLDER
+//                                                      (build the database into FOLDER and stop)
 //        vx_bench_startup --load FOLDER               (one load of FOLDER/NetSys.db, for a memory peak)
 #include "BenchSupport.h"
 #include "DataProcess/CChannelDataProcess.h"
@@ -53,8 +54,9 @@ template <typename T> T* Mgr()
     return CSingleton<T>::GetInstance();
 }
 
-constexpr int kChannelsPerDevice = 4;
-constexpr int kCamerasPerGroup = 40;
+// 4 channels a device and 40 cameras a group unless --devices or --groups say otherwise.
+int g_iChannelsPerDevice = 4;
+int g_iCamerasPerGroup = 40;
 constexpr int kHotSpotsPerMap = 10;
 constexpr int kPresetsPerChannel = 4;
 constexpr int kUsers = 21;
@@ -75,8 +77,8 @@ void BuildSite(const std::string& folder, int iCameras)
     ReleaseDatabaseConnections();
     CSecretStore::Forget();
     ApplicationDirectory = folder + "/";
-    const int iDevices = std::max(1, iCameras / kChannelsPerDevice);
-    const int iGroups = std::max(1, iCameras / kCamerasPerGroup);
+    const int iDevices = std::max(1, iCameras / g_iChannelsPerDevice);
+    const int iGroups = std::max(1, iCameras / g_iCamerasPerGroup);
 
     std::vector<int32_t> vecChannels;
     {
@@ -90,11 +92,11 @@ void BuildSite(const std::string& folder, int iCameras)
             CopyFixedText(device.UserName, "admin");
             CopyFixedText(device.UserPwd, "12345");
             CopyFixedText(device.Identifier, "SN" + std::to_string(100000 + d));
-            device.InputChanNum = kChannelsPerDevice;
-            device.RealChanNum = kChannelsPerDevice;
+            device.InputChanNum = g_iChannelsPerDevice;
+            device.RealChanNum = g_iChannelsPerDevice;
             device.DVRType = 3;
             Require(CDeviceDataProcess::Insert(device), "device");
-            for (int c = 0; c < kChannelsPerDevice; ++c)
+            for (int c = 0; c < g_iChannelsPerDevice; ++c)
             {
                 tagChannelData channel;
                 CopyFixedText(channel.Name, "Camera" + std::string(c < 9 ? "0" : "") + std::to_string(c + 1));
@@ -129,9 +131,9 @@ void BuildSite(const std::string& folder, int iCameras)
             Require(CGroupDataProcess::Insert(group), "group");
             std::vector<int32_t> vecGroupStreams;
             // Cameras of a group come from devices all over the site, as operators arrange them.
-            for (int s = 0; s < kCamerasPerGroup; ++s)
+            for (int s = 0; s < g_iCamerasPerGroup; ++s)
             {
-                const int iCamera = g * kCamerasPerGroup + s;
+                const int iCamera = g * g_iCamerasPerGroup + s;
                 if (iCamera >= iCameras)
                     break;
                 const size_t uChannel =
@@ -322,10 +324,10 @@ Census LoadedSite()
 Census BuiltSite(int iCameras)
 {
     Census census;
-    census.uDevices = static_cast<size_t>(std::max(1, iCameras / kChannelsPerDevice));
-    census.uGroups = static_cast<size_t>(std::max(1, iCameras / kCamerasPerGroup));
+    census.uDevices = static_cast<size_t>(std::max(1, iCameras / g_iChannelsPerDevice));
+    census.uGroups = static_cast<size_t>(std::max(1, iCameras / g_iCamerasPerGroup));
     census.uCameras =
-        static_cast<size_t>(std::min(iCameras, static_cast<int>(census.uGroups) * kCamerasPerGroup));
+        static_cast<size_t>(std::min(iCameras, static_cast<int>(census.uGroups) * g_iCamerasPerGroup));
     census.iUsers = kUsers;
     return census;
 }
@@ -336,6 +338,8 @@ int main(int argc, char** argv)
 {
     int iCameras = 4000;
     int iRounds = 5;
+    int iDevices = 0;
+    int iGroups = 0;
     std::string strKeep;
     std::string strLoad;
     for (int i = 1; i < argc; ++i)
@@ -344,22 +348,34 @@ int main(int argc, char** argv)
             iCameras = std::atoi(argv[++i]);
         else if (i + 1 < argc && !std::strcmp(argv[i], "--rounds"))
             iRounds = std::atoi(argv[++i]);
+        else if (i + 1 < argc && !std::strcmp(argv[i], "--devices"))
+            iDevices = std::atoi(argv[++i]);
+        else if (i + 1 < argc && !std::strcmp(argv[i], "--groups"))
+            iGroups = std::atoi(argv[++i]);
         else if (i + 1 < argc && !std::strcmp(argv[i], "--keep"))
             strKeep = argv[++i];
         else if (i + 1 < argc && !std::strcmp(argv[i], "--load"))
             strLoad = argv[++i];
         else
         {
-            std::fprintf(stderr, "usage: %s [--cameras N] [--rounds K] [--keep FOLDER | --load FOLDER]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--cameras N] [--devices N] [--groups N] [--rounds K] [--keep FOLDER | --load "
+                "FOLDER]\n",
+                argv[0]);
             return 2;
         }
     }
-    if (iCameras < 1 || iRounds < 1)
+    if (iCameras < 1 || iRounds < 1 || iDevices < 0 || iGroups < 0 || iDevices > iCameras ||
+        iGroups > iCameras)
     {
-        std::fprintf(stderr, "cameras and rounds must be positive\n");
+        std::fprintf(stderr, "cameras and rounds must be positive, devices and groups at most the cameras\n");
         return 2;
     }
+    if (iDevices > 0)
+        g_iChannelsPerDevice = iCameras / iDevices;
+    if (iGroups > 0)
+        g_iCamerasPerGroup = (iCameras + iGroups - 1) / iGroups;
     if (sodium_init() < 0 || !QDR_Init())
     {
         std::fprintf(stderr, "start-up of the libraries failed\n");

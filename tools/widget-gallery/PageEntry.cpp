@@ -1,11 +1,16 @@
-// The status bar at the end of a tab row, with its user pop-up.
+// The status bar at the end of a tab row with its user pop-up, and the About dialog of both editions.
 #include "Gallery.h"
 
 #include "Login/UserTypeName.h"
+#include "Public/CBaseDialog.h"
+#include "Public/ClientConfigList.h"
+#include "Shell/AboutDialog.h"
 #include "Shell/StatusMoreWidget.h"
 #include "Shell/StatusWidget.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -55,5 +60,26 @@ QImage ShootStatusBar(int iCpu, int iNetwork, bool bPopup)
 const GalleryRegistrar s_status0("statusbar", "idle-0", [] { return ShootStatusBar(0, 0, false); });
 const GalleryRegistrar s_status95("statusbar", "busy-95", [] { return ShootStatusBar(95, 35, false); });
 const GalleryRegistrar s_statusPopup("statusbar", "user-popup", [] { return ShootStatusBar(20, 5, true); });
+
+// The edition comes from the settings file, as in the program.
+QImage ShootAbout(int iVersionType)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Setup.xml"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray("<Setup><VersionType><Value>") + QByteArray::number(iVersionType) +
+                   "</Value></VersionType></Setup>");
+    file.close();
+    ClientConfigList* pSettings = Vexmira::CSingleton<ClientConfigList>::GetInstance();
+    pSettings->Clear();
+    pSettings->Load(file.fileName());
+    std::unique_ptr<CBaseDialog> pDialog = CreateAboutDialog(nullptr, {});
+    const QImage shot = GrabWithPopups(pDialog.get());
+    pSettings->Clear();
+    return shot;
+}
+
+const GalleryRegistrar s_about0("about", "edition-0", [] { return ShootAbout(0); });
+const GalleryRegistrar s_about1("about", "edition-1", [] { return ShootAbout(1); });
 
 } // namespace
