@@ -12,7 +12,6 @@
 #include "Shell/AboutDialog.h"
 #include "Shell/LoadLogFile.h"
 #include "Startup/CLoginDevice.h"
-#include "ui_UserLoginWidget.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include "InfoMgr/CSystemParam.h"

@@ -5,6 +5,7 @@
 #include "ui_shell/ShellTestFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -29,10 +30,15 @@ protected:
 // Shown at the size the page frame gives it, so the gauges have their place.
 std::unique_ptr<CFigureStatusWidget> MakeStatusBar()
 {
+    // Away from the pointer: an entering pointer would open the pop-up by itself.
+    QCursor::setPos(0, 0);
     auto pBar = std::make_unique<CFigureStatusWidget>();
     pBar->setFixedSize(186, 36);
+    pBar->move(600, 400);
     pBar->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(pBar.get()));
+    QApplication::processEvents();
+    pBar->MoreWidget()->hide();
     return pBar;
 }
 

@@ -1,7 +1,5 @@
 #include "CUserLoginDialog.h"
 
-#include "ui_UserLoginWidget.h"
-
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+// Test programs fill the form's fields.
+#include "ui_UserLoginWidget.h"
 
 #include <functional>
 #include <memory>
 
 class QCompleter;
-
-namespace Ui
-{
-class UserLoginWidget;
-}
 
 // The one way into the client: login at start (mode 0), switch user (mode 1) and unlock (mode 2).
 // Without any user it registers the Super User instead. Accepted means a user is logged in.
