@@ -1,6 +1,8 @@
-// The status bar at the end of a tab row with its user pop-up, and the About dialog of both editions.
+// The status bar at the end of a tab row with its user pop-up, the About dialog of both editions and the
+// first-use guide's pages.
 #include "Gallery.h"
 
+#include "Guide/CGuideDialog.h"
 #include "Login/UserTypeName.h"
 #include "Public/CBaseDialog.h"
 #include "Public/ClientConfigList.h"
@@ -81,5 +83,20 @@ QImage ShootAbout(int iVersionType)
 
 const GalleryRegistrar s_about0("about", "edition-0", [] { return ShootAbout(0); });
 const GalleryRegistrar s_about1("about", "edition-1", [] { return ShootAbout(1); });
+
+// The guide on each of its pages, over an empty site.
+QImage ShootGuide(int iPage)
+{
+    CGuideDialog guide;
+    for (int i = 0; i < iPage; ++i)
+        guide.OnNextGuide();
+    return GrabWithPopups(&guide);
+}
+
+const GalleryRegistrar s_guide0("guide", "0-welcome", [] { return ShootGuide(0); });
+const GalleryRegistrar s_guide1("guide", "1-add-device", [] { return ShootGuide(1); });
+const GalleryRegistrar s_guide2("guide", "2-add-group", [] { return ShootGuide(2); });
+const GalleryRegistrar s_guide3("guide", "3-import", [] { return ShootGuide(3); });
+const GalleryRegistrar s_guide4("guide", "4-success", [] { return ShootGuide(4); });
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Frame/PageTypes.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/DeviceModel.h"
 #include "Public/UiUtilities.h"
 
 #include <QFormLayout>
@@ -83,6 +85,10 @@ bool CDeviceManage::OnAddDevice()
     }
     m_pNameEdit->clear();
     m_pPasswordEdit->clear();
+    // Every page that lists devices, the first-use guide among them, follows the shared model.
+    if (auto* pModel = qobject_cast<DeviceModel*>(
+            Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey)))
+        pModel->AddDevice(hDevice);
     RefreshDevices();
     emit SignalDeviceAdded(hDevice->GetInfo()->LSH);
     return true;

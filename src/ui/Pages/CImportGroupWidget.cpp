@@ -3,6 +3,8 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
 #include "Public/UiUtilities.h"
 
 #include <QHBoxLayout>
@@ -43,6 +45,10 @@ bool CImportGroupWidget::OnAddGroup()
         return false;
     }
     m_pNameEdit->clear();
+    // The group tree of every page, the first-use guide among them, is the shared model.
+    if (auto* pModel = qobject_cast<CGroupModel*>(
+            Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey)))
+        pModel->AddGroup(hGroup);
     emit SignalGroupAdded(hGroup->GetInfo()->LSH);
     return true;
 }

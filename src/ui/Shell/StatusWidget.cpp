@@ -138,7 +138,7 @@ void StatusWidget::ShowStatus()
         if (!m_bMemNoticeGiven)
         {
             m_bMemNoticeGiven = true;
-            if (CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::GetInstance())
+            if (CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance())
                 pNotices->ShowInformation(tr("System resource not enough, all preview will stopped."), this);
         }
     }
