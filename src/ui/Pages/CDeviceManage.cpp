@@ -70,7 +70,7 @@ bool CDeviceManage::OnAddDevice()
     if (strName.isEmpty() || strAddress.isEmpty() || m_pUserEdit->text().isEmpty())
     {
         pNotices->ShowInformationAtScreenRightBottom(
-            tr("Please enter the device name, address and user name."), this, 0);
+            tr("Please enter the device name, address and user name."), this, false);
         return false;
     }
     Vexmira::CDeviceMgr* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
@@ -89,6 +89,17 @@ bool CDeviceManage::OnAddDevice()
     if (auto* pModel = qobject_cast<DeviceModel*>(
             Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey)))
         pModel->AddDevice(hDevice);
+    // Its cameras come with the first login; a device that cannot log in now stays and is tried again.
+    try
+    {
+        if (!hDevice->Login())
+        {
+            pNotices->ShowErrorInformation(hDevice->GetErrorCode(), tr("Login"), strName, this);
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+    }
     RefreshDevices();
     emit SignalDeviceAdded(hDevice->GetInfo()->LSH);
     return true;

@@ -33,7 +33,7 @@ bool CImportGroupWidget::OnAddGroup()
     if (strName.isEmpty())
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("Please enter a group name."), this, 0);
+            tr("Please enter a group name."), this, false);
         return false;
     }
     Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();

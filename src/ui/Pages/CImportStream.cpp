@@ -116,7 +116,7 @@ bool CImportStream::OnAddStream()
     const QListWidgetItem* pItem = m_pChannelList->currentItem();
     if (m_pGroupBox->currentIndex() < 0 || pItem == nullptr)
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Please select a group and a channel."), this, 0);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select a group and a channel."), this, false);
         return false;
     }
     Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
@@ -153,6 +153,6 @@ bool CImportStream::OnAddStream()
     catch (const Vexmira::CHandleException&)
     {
     }
-    pNotices->ShowInformationAtScreenRightBottom(tr("The camera could not be added."), this, 0);
+    pNotices->ShowInformationAtScreenRightBottom(tr("The camera could not be added."), this, false);
     return false;
 }
