@@ -171,9 +171,10 @@ bool CMainViewMulit::PreviewGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGrou
             continue;
         }
         tile.pPreview->SetStream(vecStreams[i]);
-        tile.pPreview->RegisterDrawFun(&DrawCameraName, &tile.strName);
         // An offline camera keeps its window dark; its source retries by itself.
         tile.pPreview->StartPreview(tile.pSurface->WindowHandle());
+        // The start forgets earlier hooks; this one goes to the player when it opens.
+        tile.pPreview->RegisterDrawFun(&DrawCameraName, &tile.strName);
     }
     return true;
 }
