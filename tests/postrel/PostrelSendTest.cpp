@@ -24,12 +24,9 @@ using namespace std::chrono_literals;
 const QByteArray kUser = "desk@example.com";
 const QByteArray kPassword = "S3cr:et p\xc3\xa4ss";
 
-// Runs the send on another thread while this one serves.
-int32_t Serve(std::function<int32_t()> send)
+int32_t Serve(const std::function<int()>& send)
 {
-    std::future<int32_t> done = std::async(std::launch::async, std::move(send));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.wait_for(0s) == std::future_status::ready; }, 40000));
-    return done.get();
+    return SmtpTestServer::Serve(send);
 }
 
 class PostrelSendTest : public ::testing::Test

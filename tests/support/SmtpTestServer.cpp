@@ -7,6 +7,12 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 namespace
 {
@@ -307,4 +313,12 @@ void SmtpTestServer::OnConnection()
         m_connections.push_back(std::make_unique<Connection>(*this, socket, m_sessions.size() - 1));
         m_connections.back()->Start();
     }
+}
+
+int SmtpTestServer::Serve(const std::function<int()>& send)
+{
+    std::future<int> done = std::async(std::launch::async, send);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 40000));
+    return done.get();
 }

@@ -8,6 +8,7 @@
 #include <QSslConfiguration>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
 
     // The CA that issued the server's certificate (the other one for otherCa).
     static QString CaFile(bool bOther = false);
+    // Runs a blocking send on another thread while this thread's event loop serves; its result.
+    static int Serve(const std::function<int()>& send);
 
 private:
     class Connection;

@@ -24,6 +24,12 @@ CEmailParam::~CEmailParam()
     Save();
 }
 
+void CEmailParam::CopyData(EMAIL_DATA& out) const
+{
+    std::lock_guard lock(m_mtxData);
+    out = m_struData;
+}
+
 bool CEmailParam::MayChange() const
 {
     if (CSingleton<CUserMgr>::GetInstance()->HasRight(kLocalParametersRight, -1))
@@ -37,6 +43,7 @@ template <typename T> void CEmailParam::Store(T& field, T value)
 {
     if (field == value || !MayChange())
         return;
+    std::lock_guard lock(m_mtxData);
     field = value;
     m_bModified = true;
 }
@@ -47,6 +54,7 @@ template <size_t N> bool CEmailParam::StoreText(char (&field)[N], const std::str
         return false;
     if (!SameFixedText(field, value))
     {
+        std::lock_guard lock(m_mtxData);
         CopyFixedText(field, value);
         m_bModified = true;
     }
@@ -101,6 +109,7 @@ void CEmailParam::RestoreDefault()
     if (!MayChange())
         return;
     CEmailDataProcess::DeleteAll();
+    std::lock_guard lock(m_mtxData);
     m_struData = EMAIL_DATA();
     m_bModified = false;
 }

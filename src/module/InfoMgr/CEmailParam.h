@@ -5,6 +5,7 @@
 #include "Public/CNoncopyable.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace Vexmira
@@ -19,7 +20,10 @@ public:
     // Saves what was changed and never saved.
     ~CEmailParam();
 
+    // For the thread that changes the settings (the GUI thread).
     const EMAIL_DATA& GetData() const { return m_struData; }
+    // For any other thread: a copy taken while no change is under way.
+    void CopyData(EMAIL_DATA& out) const;
 
     bool SetSMTPAddr(const std::string& text);
     bool SetEmailFrom(const std::string& text);
@@ -40,6 +44,8 @@ private:
     template <typename T> void Store(T& field, T value);
     template <size_t N> bool StoreText(char (&field)[N], const std::string& value);
 
+    // Guards the writes of m_struData and the reads of other threads.
+    mutable std::mutex m_mtxData;
     EMAIL_DATA m_struData;
     bool m_bModified = false;
 };

@@ -10,6 +10,7 @@ namespace Vexmira
 // Client rights the resource model asks for itself before it changes what they guard.
 enum ManagedRight : int
 {
+    RIGHT_SEND_EMAIL = 200,
     RIGHT_DEVICE_MANAGEMENT = 300,
     RIGHT_DECODER_MANAGEMENT = 304,
     RIGHT_EMAP_CONFIGURATION = 402,

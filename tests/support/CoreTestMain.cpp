@@ -1,4 +1,4 @@
-// The SMTP server of the tests runs on this thread's event loop.
+// The main of the tests that need an event loop and no widgets (the SMTP server of the mail tests).
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
