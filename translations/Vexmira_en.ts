@@ -1721,6 +1721,14 @@
         <source>Exception occurs while camera %1 download, stop download!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SnapShotDialog</name>

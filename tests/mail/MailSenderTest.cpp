@@ -1,10 +1,9 @@
 // The module's snapshot mail: the right it needs, the settings it reads, each failed step, and what
 // the log holds of the password.
-#include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "Log/LogService.h"
 #include "Mail/CMailSender.h"
-#include "infomgr/SignedInTestFixture.h"
+#include "MailTestFixture.h"
 #include "support/MailParse.h"
 #include "support/SmtpTestServer.h"
 
@@ -17,67 +16,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
-
 using namespace Vexmira;
 
 namespace
 {
 
-using namespace std::chrono_literals;
-
-constexpr const char* kPassword = "pa:ss w\xc3\xb6rd";
-
-class SnapshotEmailSender : public CSignedInFixture
+class SnapshotEmailSender : public CMailFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(CSignedInFixture::SetUp());
-        ASSERT_TRUE(m_dir.isValid());
-        Postrel::ResetControl();
-        Postrel::SetCaFile(SmtpTestServer::CaFile().toStdString());
-        m_script.user = "desk@example.com";
-        m_script.password = kPassword;
-    }
-    void TearDown() override
-    {
-        Postrel::ResetControl();
-        EXPECT_EQ(0, Postrel::LiveMailCount());
-        CSignedInFixture::TearDown();
-    }
-
-    static CEmailParam& Email() { return *Params().GetEmailParam(); }
-
-    // Settings for the server, as the options page stores them.
-    void Configure(const SmtpTestServer& server, const std::string& from = "desk@example.com",
-                   const std::string& to = "guard@example.com")
-    {
-        ASSERT_TRUE(Email().SetSMTPAddr("127.0.0.1"));
-        Email().SetSMTPPort(server.Port());
-        ASSERT_TRUE(Email().SetSMTPPwd(kPassword));
-        ASSERT_TRUE(Email().SetEmailFrom(from));
-        ASSERT_TRUE(Email().SetEmailTo(to));
-    }
-
-    std::string Picture(const QString& name, qsizetype size)
-    {
-        QFile file(m_dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(size, 'p'));
-        return file.fileName().toStdString();
-    }
-
     // Sends on another thread while this one serves the SMTP server.
     int Send(CMailSender& sender, const std::vector<std::string>& files,
              const std::string& subject = "Snapshot")
     {
         return SmtpTestServer::Serve([&] { return sender.SendSnapshotMail(subject, "Picture", files); });
     }
-
-    SmtpScript m_script;
-    QTemporaryDir m_dir;
 };
 
 TEST_F(SnapshotEmailSender, SendsWithTheStoredAccount)

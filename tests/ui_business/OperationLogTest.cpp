@@ -2,6 +2,7 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "OperationRows.h"
 #include "infomgr/GroupTestFixture.h"
 
 #include <sodium.h>
@@ -15,19 +16,7 @@ using namespace Vexmira;
 namespace
 {
 
-struct Row
-{
-    int iDevice = 0;
-    int iGroup = 0;
-    int iStream = 0;
-    int iType = 0;
-    std::string strContent;
-    int iUser = 0;
-    int iSnapshot = 0;
-    int iSnapshotFile = 0;
-    int iClip = 0;
-    int iClipFile = 0;
-};
+using Row = OperationRow;
 
 // A group with two cameras on a hand-added device; the super user "root" signed in.
 class OperationLog : public CGroupFixture
@@ -58,21 +47,7 @@ protected:
 
     void SignIn() { ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw")); }
 
-    // Writes what is queued and reads every operation row back.
-    std::vector<Row> Rows()
-    {
-        LogMgr().Release();
-        std::vector<Row> rows;
-        QueryRows("SELECT DeviceLSH, GroupLSH, StreamLSH, LogType, Content, CurrentUserLSH, IsSnapshot, "
-                  "SnapShotFileLSH, IsClip, ClipFileLSH FROM TLog_Operation ORDER BY LSH;",
-                  {},
-                  [&rows](const CSQLite3Recordset& r)
-                  {
-                      rows.push_back({r.GetInt(0), r.GetInt(1), r.GetInt(2), r.GetInt(3), r.GetString(4),
-                                      r.GetInt(5), r.GetInt(6), r.GetInt(7), r.GetInt(8), r.GetInt(9)});
-                  });
-        return rows;
-    }
+    static std::vector<Row> Rows() { return ReadOperationRows(); }
 
     StreamInfo Camera() const { return Info(m_hStream); }
 

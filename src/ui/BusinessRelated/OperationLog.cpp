@@ -198,3 +198,9 @@ void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH,
         -1, iGroupLSH, iStreamLSH, i64HappenTime, iCode, QStringToStdString(strText), CurrentUserLSH(), true,
         iSnapshotFileLSH, false, -1);
 }
+
+void g_AddEmailOperationLog(bool bSent)
+{
+    const int iCode = bSent ? 1600 : 1601;
+    QueueRow(-1, -1, iCode, g_GetOperationLogText(iCode));
+}
