@@ -112,9 +112,10 @@ endfunction()
 # vx_add_test(name [MOC] [OWN_MAIN] SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [SCREENS json])
 # Links GoogleTest's main unless the sources bring their own main (e.g. for QApplication). Tests
 # include each other's fixtures and tests/support/ below the one root tests/ ("support/...").
-# SCREENS names a screen layout of tests/fixtures/screens for the offscreen platform.
+# SCREENS names a screen layout of tests/fixtures/screens for the offscreen platform. LOCK names a
+# resource the program's tests hold one at a time (e.g. files beside the test program).
 function(vx_add_test name)
-  cmake_parse_arguments(A "MOC;OWN_MAIN" "TIMEOUT;SCREENS" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "MOC;OWN_MAIN" "TIMEOUT;SCREENS;LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock Qt6::Core Threads::Threads)
   if(VX_TSAN)
@@ -139,6 +140,9 @@ function(vx_add_test name)
   set(props TIMEOUT ${A_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  if(A_LOCK)
+    list(APPEND props RESOURCE_LOCK ${A_LOCK})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
