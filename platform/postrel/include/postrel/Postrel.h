@@ -55,7 +55,7 @@ extern "C"
 
     // Builds the mail of a zeroed record. priority: "1" (highest) to "5"; charset: "UTF-8";
     // senderCount: 1. CR and LF are removed from the subject. 0, or -1 with the reason in szError
-    // (an address that is not a plain addr-spec, a field without its terminator, a record in use).
+    // (an address that is not a plain name@domain, a field without its terminator, a record in use).
     int32_t construct_mail(MAIL_INFO* pMail, const MAIL_PARTY* pSender, const MAIL_PARTY* pReceivers,
                            int32_t iReceiverCount, const char* pszSubject, const char* pszPriority,
                            const char* pszBody, const char* pszCharset, int32_t iSenderCount);
