@@ -1,15 +1,185 @@
+#include "VexmiraMain.h"
+
+#include "CVexmiraApplication.h"
+
+#include "Frame/CBaseFrame.h"
+#include "Frame/CPageMgr.h"
+#include "InfoMgr/CWorkStateMgr.h"
 #include "Log/LogService.h"
+#include "Login/CUserLoginDialog.h"
+#include "MainFrame/CMainWindow.h"
+#include "Pages/PageFactory.h"
+#include "PlayWnd/CKeyboardMgr.h"
+#include "Public/CError.h"
 #include "Public/CSingleton.h"
+#include "Public/CWarningDlg.h"
 #include "Public/Debug/DebugConfig.h"
 #include "Public/FileAccess/FileAccess.h"
+#include "Public/FormatDateTime.h"
 #include "Public/Utilities/Utilities.h"
+#include "Shell/CSplashScreen.h"
+#include "Startup/CLoginDevice.h"
+#include "Startup/DatabaseFiles.h"
 #include <kolt/Kolt.h>
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFile>
+#include <QTextStream>
+
+#include <ctime>
+#include <list>
+#include <new>
+#include <stdexcept>
 #include <string>
 
-// Until the application shell exists the program only brings the runtime, the log service and the
-// debug switches up and down.
-int VexmiraMain(int /*argc*/, char* /*argv*/[])
+namespace
+{
+
+QString MainText(const char* pszText)
+{
+    return QCoreApplication::translate("CVexmiraApplication", pszText);
+}
+
+// What the login dialog asks of the pages when the user changes.
+void SetLoginPageHooks()
+{
+    const auto each = [](const auto& fn)
+    {
+        for (const QPointer<CBaseFrame>& pPage : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+        {
+            if (!pPage.isNull())
+                fn(pPage.data());
+        }
+    };
+    CUserLoginDialog::PageHooks hooks;
+    hooks.allIdle = [each]
+    {
+        bool bIdle = true;
+        each([&bIdle](CBaseFrame* pPage) { bIdle = bIdle && pPage->IsIdle(); });
+        return bIdle;
+    };
+    hooks.stopWork = [each]
+    {
+        each(
+            [](CBaseFrame* pPage)
+            {
+                if (!pPage->IsIdle())
+                    pPage->StopWork();
+            });
+    };
+    hooks.userChanged = [each]
+    {
+        each(
+            [](CBaseFrame* pPage)
+            {
+                pPage->OnUserSwitch();
+                pPage->UpdateRight();
+            });
+    };
+    CUserLoginDialog::SetPageHooks(std::move(hooks));
+}
+
+// The login workers go before the main window, also when an exception leaves the event loop.
+class CLoginWorkers
+{
+public:
+    CLoginWorkers() { CreateLoginDevices(m_lstWorkers); }
+    ~CLoginWorkers() { DeleteLoginDevices(m_lstWorkers); }
+    CLoginWorkers(const CLoginWorkers&) = delete;
+    CLoginWorkers& operator=(const CLoginWorkers&) = delete;
+
+private:
+    std::list<CLoginDevice*> m_lstWorkers;
+};
+
+// The last failure that left the event loop: its time and text, then the run state of that moment.
+void WriteExceptionLog(const std::string& strFirstLine, const std::string& strRunState)
+{
+    const std::string strFolder = Vexmira::GetExeDir() + "Log/";
+    Vexmira::MakeDirRecursive(strFolder.c_str());
+    QFile file(QString::fromStdString(strFolder + "Exception.log"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QTextStream out(&file);
+    out << QString::fromStdString(Vexmira::FormatDateTime(std::time(nullptr))) << ' '
+        << QString::fromStdString(strFirstLine) << '\n'
+        << QString::fromStdString(strRunState) << '\n';
+}
+
+std::string RunStateText()
+{
+    return Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->GetStateText();
+}
+
+// Start-up steps from the single-instance decision to the end of the event loop.
+int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string& strRunState)
+{
+    if (app.IsRunning())
+    {
+        ShowInfoBox(MainText("Vexmira"), MainText("Client is already running."));
+        return 0;
+    }
+    if (!app.CheckScreenSize() &&
+        ShowQuestionBox(
+            MainText("Vexmira"),
+            MainText("Display resolution less than 1024*768,are you sure to start the program?")) != 1)
+        return -1;
+    if (!app.Init())
+        return -1;
+    if (!app.Login())
+        return -1;
+    if (pHooks != nullptr && pHooks->onLoggedIn)
+        pHooks->onLoggedIn();
+
+    InstallPageFactory();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CSplashScreen* pSplash = app.ShowSplash();
+    CLoginWorkers workers;
+    QApplication::restoreOverrideCursor();
+    app.OpenKeyboard();
+    SetLoginPageHooks();
+
+    CMainWindow window;
+    QObject::connect(&app, &CVexmiraApplication::SignalCloseWindow, &window, &CMainWindow::OnCloseWindow);
+    QObject::connect(&window, &CMainWindow::SignalIsLock, &app, &CVexmiraApplication::SetIsLock);
+    app.SetLockWidget(window.findChild<QWidget*>("m_pLockBtn"));
+    Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->SetMessageParent(&window);
+    window.show();
+    if (pSplash != nullptr)
+        pSplash->finish(&window);
+    if (pHooks != nullptr && pHooks->onMainWindowShown)
+        pHooks->onMainWindowShown(&window);
+    try
+    {
+        QApplication::exec();
+    }
+    catch (...)
+    {
+        // The run state of the moment the failure left the loop.
+        strRunState = RunStateText();
+        throw;
+    }
+    return 0;
+}
+
+void OfferRepair()
+{
+    ShowInfoBox(MainText("Vexmira"), MainText("Database disk image is malformed, try to repair."));
+    QString strError;
+    if (RepairNetSysDb(strError))
+    {
+        ShowInfoBox(MainText("Vexmira"), MainText("Take effect after reboot."));
+        return;
+    }
+    ShowInfoBox(MainText("Vexmira"), strError);
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][main]CError[%s]", strError.toUtf8().constData());
+}
+
+} // namespace
+
+int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
 {
     // Before any password or the key is in memory.
     Vexmira::DisableCoreDumps();
@@ -21,9 +191,39 @@ int VexmiraMain(int /*argc*/, char* /*argv*/[])
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira started");
     // The debug switches are read once, at start-up.
     Vexmira::CSingleton<Vexmira::DebugConfig>::GetInstance();
+    int iResult = 0;
+    {
+        CVexmiraApplication app(argc, argv, pHooks);
+        CVexmiraApplication::InstallSignalHandlers();
+        std::string strRunState;
+        try
+        {
+            iResult = RunProgram(app, pHooks, strRunState);
+        }
+        catch (const Vexmira::CError& error)
+        {
+            if (error.GetErrorCodeLevel1() == Vexmira::CError::SQLiteFailure &&
+                (error.GetErrorCodeLevel2() & 0xFF) == 11)
+                OfferRepair();
+            WriteExceptionLog(std::string("CError: ") + error.GetErrorMessage(), strRunState);
+            iResult = 0;
+        }
+        catch (const std::bad_alloc& error)
+        {
+            WriteExceptionLog(std::string("bad_alloc: ") + error.what(), strRunState);
+            iResult = 0;
+        }
+        catch (const std::logic_error& error)
+        {
+            // A device SDK or stream client that cannot start: the user learns why, the start is refused.
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][main]start-up failed: %s", error.what());
+            ShowInfoBox(MainText("Vexmira"), QString::fromLocal8Bit(error.what()));
+            iResult = -1;
+        }
+    }
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira stopped");
     DisableLogTarget(LOG_TARGET_FILE);
     FiniLogService(true);
     KOLT_Fini();
-    return 0;
+    return iResult;
 }

@@ -1,0 +1,268 @@
+// The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
+//   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
+// The login dialog is answered with the user (registered as the Super User when there is none yet);
+// every other dialog is written out and closed. Each event is one line on standard output:
+//   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE",
+//   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
+// holding the control panel and the main view, and previews the group.
+#include "VexmiraHooks.h"
+#include "VexmiraMain.h"
+
+#include "Frame/CBaseFrame.h"
+#include "Frame/CPageMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Login/CUserLoginDialog.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "Public/CSingleton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+struct DriverOptions
+{
+    QString strUser = "admin";
+    QString strPassword = "Admin-Demo-2024";
+    bool bDemo = false;
+    QString strShot;
+    int iShotAfter = 0;
+    int iQuitAfter = -1;
+};
+
+const auto s_start = std::chrono::steady_clock::now();
+
+void Say(const QString& strLine)
+{
+    std::printf("%s\n", strLine.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString ProgramFolder()
+{
+    char szPath[4096] = {};
+    const ssize_t iLength = ::readlink("/proc/self/exe", szPath, sizeof(szPath) - 1);
+    return iLength > 0 ? QFileInfo(QString::fromLocal8Bit(szPath, iLength)).absolutePath()
+                       : QDir::currentPath();
+}
+
+void AnswerLogin(CUserLoginDialog* pDialog, const DriverOptions& options)
+{
+    Ui::UserLoginWidget* pForm = pDialog->Form();
+    if (pDialog->IsRegistering())
+    {
+        pForm->m_pEditUserName->setText(options.strUser);
+        pForm->pVerPassword->setText(options.strPassword);
+    }
+    else
+    {
+        pForm->pUserComboBox->setEditText(options.strUser);
+    }
+    pForm->pPassword->setText(options.strPassword);
+    pDialog->OnLogin();
+    if (pDialog->isVisible())
+    {
+        Say("dialog: login refused");
+        pDialog->reject();
+    }
+}
+
+void ReportAndClose(QDialog* pDialog)
+{
+    QStringList texts;
+    for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
+    {
+        if (!pLabel->text().isEmpty() && pLabel->isVisible())
+            texts << pLabel->text();
+    }
+    Say("dialog: " + pDialog->windowTitle() + " | " + texts.join(" | "));
+    pDialog->reject();
+}
+
+// The demo site: the world's encoders and cameras, and one group of their cameras.
+void AddDemoSite()
+{
+    Vexmira::CDeviceMgr* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    pDevices->GetAllDevices(devices);
+    if (devices.empty())
+    {
+        QFile file(ProgramFolder() + "/QuadrelSim.xml");
+        QDomDocument world;
+        if (!file.open(QIODevice::ReadOnly) || !world.setContent(&file))
+        {
+            Say("demo: no QuadrelSim.xml");
+            return;
+        }
+        for (QDomElement device = world.documentElement().firstChildElement("Device"); !device.isNull();
+             device = device.nextSiblingElement("Device"))
+        {
+            const QString strKind = device.attribute("kind");
+            if (strKind != "encoder" && strKind != "camera")
+                continue;
+            const QDomElement user = device.firstChildElement("User");
+            pDevices->AddDeviceByAddress(
+                device.attribute("name").toStdString(), device.attribute("address").toStdString(),
+                static_cast<uint16_t>(device.attribute("port", "8000").toUInt()),
+                user.attribute("name").toStdString(), user.attribute("password").toStdString(), "");
+        }
+        pDevices->GetAllDevices(devices);
+    }
+    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
+    pGroups->GetAllGroups(groups);
+    if (!groups.empty())
+        return;
+    Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup("Demo cameras");
+    if (hGroup.IsEmpty())
+        return;
+    unsigned uPosition = 0;
+    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+    {
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+        hDevice->GetChannels(channels);
+        for (const Vexmira::CHandle<Vexmira::CChannel>& hChannel : channels)
+        {
+            if (uPosition < 9 && !hGroup->AddStream(hChannel, uPosition).IsEmpty())
+                ++uPosition;
+        }
+    }
+    Say(QStringLiteral("demo: %1 devices, %2 cameras").arg(devices.size()).arg(uPosition));
+}
+
+// The control panel and the main view in the main window, the main view in front.
+void WriteDemoRestoreFile()
+{
+    QFile file(ProgramFolder() + "/ClientRestore.xml");
+    if (file.exists() || !file.open(QIODevice::WriteOnly))
+        return;
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vexmira>\n"
+               "<Views Screen=\"0\" ViewType=\"2\" WindowFullScreen=\"0\" X=\"0\" Y=\"0\" Width=\"1280\" "
+               "Height=\"1024\">\n<View>1</View>\n<View>2</View>\n</Views>\n</Vexmira>\n");
+}
+
+void PreviewDemoGroup()
+{
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
+    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+    if (groups.empty() || pView == nullptr)
+        return;
+    pView->PreviewGroup(groups.front(), true);
+}
+
+void TakeShot(QWidget* pWindow, const QString& strFile)
+{
+    QPixmap shot;
+    if (QScreen* pScreen = QGuiApplication::primaryScreen())
+        shot = pScreen->grabWindow(0);
+    if (shot.isNull())
+        shot = pWindow->grab();
+    QDir().mkpath(QFileInfo(strFile).absolutePath());
+    Say((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    DriverOptions options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const auto next = [&](int& value) { value = i + 1 < argc ? std::atoi(argv[++i]) : 0; };
+        if (!std::strcmp(argv[i], "--user") && i + 1 < argc)
+            options.strUser = argv[++i];
+        else if (!std::strcmp(argv[i], "--password") && i + 1 < argc)
+            options.strPassword = argv[++i];
+        else if (!std::strcmp(argv[i], "--demo"))
+            options.bDemo = true;
+        else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc)
+            options.strShot = argv[++i];
+        else if (!std::strcmp(argv[i], "--after"))
+            next(options.iShotAfter);
+        else if (!std::strcmp(argv[i], "--quit-after"))
+            next(options.iQuitAfter);
+        else
+        {
+            std::fprintf(stderr,
+                         "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
+                         "[--quit-after S]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (options.bDemo)
+        WriteDemoRestoreFile();
+
+    VexmiraHooks hooks;
+    hooks.onDialog = [&options](QDialog* pDialog)
+    {
+        if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
+            AnswerLogin(pLogin, options);
+        else
+            ReportAndClose(pDialog);
+    };
+    hooks.onSplashMessage = [](const QString& strText) { Say("splash: " + strText); };
+    hooks.onLoggedIn = [&options]
+    {
+        Say("logged in");
+        if (options.bDemo)
+            AddDemoSite();
+    };
+    hooks.onMainWindowShown = [&options](QWidget* pWindow)
+    {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s_start);
+        Say(QStringLiteral("main window shown %1").arg(ms.count()));
+        // Restored pages come in through posted events.
+        QTimer::singleShot(500, pWindow,
+                           []
+                           {
+                               for (const QPointer<CBaseFrame>& pPage :
+                                    Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+                               {
+                                   if (!pPage.isNull() && pPage->isVisible())
+                                       Say(QStringLiteral("page visible: %1").arg(pPage->GetPageType()));
+                               }
+                           });
+        if (options.bDemo)
+            QTimer::singleShot(300, pWindow, &PreviewDemoGroup);
+        if (!options.strShot.isEmpty())
+        {
+            QPointer<QWidget> guard(pWindow);
+            const QString strShot = options.strShot;
+            QTimer::singleShot(options.iShotAfter * 1000, pWindow,
+                               [guard, strShot]
+                               {
+                                   TakeShot(guard.data(), strShot);
+                                   std::raise(SIGTERM);
+                               });
+        }
+        if (options.iQuitAfter >= 0)
+            QTimer::singleShot(options.iQuitAfter * 1000, pWindow, [] { std::raise(SIGTERM); });
+    };
+    return VexmiraMain(argc, argv, &hooks);
+}
