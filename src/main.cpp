@@ -1,4 +1,4 @@
-int VexmiraMain(int argc, char* argv[]);
+#include "VexmiraMain.h"
 
 int main(int argc, char* argv[])
 {

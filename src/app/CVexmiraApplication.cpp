@@ -18,6 +18,7 @@
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/UiUtilities.h"
+#include "Resources/VxUiResources.h"
 #include "Shell/CSplashScreen.h"
 #include "Shell/CViewMgr.h"
 #include "Shell/ClientLanguageList.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -151,6 +153,8 @@ void CVexmiraApplication::SetAppFont()
 
 void CVexmiraApplication::LoadStyle()
 {
+    // The pictures and style sheets are compiled into a static library: register them before use.
+    VxInitUiResources();
     InstallVexmiraLook(*this);
 }
 

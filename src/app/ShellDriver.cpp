@@ -19,6 +19,7 @@
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "Public/CSingleton.h"
+#include "Public/ChaseDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,7 +100,11 @@ void ReportAndClose(QDialog* pDialog)
             texts << pLabel->text();
     }
     Say("dialog: " + pDialog->windowTitle() + " | " + texts.join(" | "));
-    pDialog->reject();
+    // A virtual screen may be small: start anyway.
+    if (texts.join(' ').contains("are you sure to start the program?"))
+        pDialog->accept();
+    else
+        pDialog->reject();
 }
 
 // The demo site: the world's encoders and cameras, and one group of their cameras.
@@ -136,6 +141,12 @@ void AddDemoSite()
     pGroups->GetAllGroups(groups);
     if (!groups.empty())
         return;
+    // A device's channels exist once it has logged in.
+    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+    {
+        if (!hDevice->IsLogin() && !hDevice->Login())
+            Say("demo: a device did not log in");
+    }
     Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup("Demo cameras");
     if (hGroup.IsEmpty())
         return;
@@ -222,6 +233,8 @@ int main(int argc, char* argv[])
     {
         if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
             AnswerLogin(pLogin, options);
+        else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
+            Say("wait: " + pDialog->windowTitle()); // ends with its job
         else
             ReportAndClose(pDialog);
     };

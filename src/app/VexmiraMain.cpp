@@ -97,7 +97,7 @@ private:
 void WriteExceptionLog(const std::string& strFirstLine, const std::string& strRunState)
 {
     const std::string strFolder = Vexmira::GetExeDir() + "Log/";
-    Vexmira::MakeDirRecursive(strFolder.c_str());
+    Vexmira::MakePrivateDir(strFolder);
     QFile file(QString::fromStdString(strFolder + "Exception.log"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;

@@ -32,6 +32,9 @@ protected:
         m_strXvfb = QStandardPaths::findExecutable("xvfb-run");
     }
 
+    // A failed test leaves no driver behind: under xvfb-run it is not the child QProcess ends.
+    void TearDown() override { QProcess::execute("pkill", {"-KILL", "-f", Path("vx_shell_driver")}); }
+
     QString Path(const QString& strName) const { return m_dir.filePath(strName); }
 
     static void CopyFolder(const QString& strFrom, const QString& strTo)
@@ -170,7 +173,8 @@ TEST_F(ShellE2E, AStartAfterAKilledOneRuns)
 {
     QProcess first;
     Start(first);
-    ASSERT_TRUE(WaitForLine(first, "main window shown")) << m_lines.join('\n').toStdString();
+    ASSERT_TRUE(WaitForLine(first, "main window shown"))
+        << m_lines.join('\n').toStdString() << first.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(DriverPid(first)), SIGKILL);
     first.waitForFinished(30000);
 

@@ -13,11 +13,14 @@
 #include <QMovie>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "BalloonFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -58,6 +61,22 @@ TEST(WaitDialog, ImmediateStopAcceptsAtOnce)
     ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Saving", false);
     QTimer::singleShot(0, &dialog, &ChaseDialog::OnImmediatelyStopChase);
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+// A job that ends at once, or while the dialog is still being shown, must still end the wait.
+TEST(WaitDialog, ExecWhileEndsWithItsThreadHoweverShortTheJob)
+{
+    for (int iSleepMs : {0, 0, 0, 0, 0, 1, 5, 50})
+    {
+        SCOPED_TRACE(iSleepMs);
+        ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Upgrading database", false);
+        std::unique_ptr<QThread> thread(QThread::create([iSleepMs] { QThread::msleep(iSleepMs); }));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(dialog.ExecWhile(*thread), QDialog::Accepted);
+        EXPECT_TRUE(thread->isFinished());
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
 }
 
 TEST(WaitDialog, WithoutCancelNoButtonsAndReturnDoesNotEndTheWait)

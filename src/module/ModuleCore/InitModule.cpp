@@ -19,6 +19,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CSingleton.h"
 #include "Public/Debug/DebugConfig.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/ModuleText.h"
 #include "Public/Utilities/Utilities.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
@@ -100,7 +101,7 @@ void StartSdk(int iSdkLogLevel)
         throw std::logic_error("Initial stream clinet failed!");
     g_bStreamClientStarted = true;
     const std::string strLogDir = AppDir() + "log/quadrel/";
-    MakeDirRecursive(strLogDir.c_str());
+    MakePrivateDir(strLogDir);
     QDR_SetLogToFile(static_cast<uint32_t>(iSdkLogLevel), strLogDir.c_str(), QDR_TRUE);
 }
 

@@ -297,12 +297,18 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
         pEvent->ignore();
         return;
     }
+    CloseInOrder();
+    pEvent->accept();
+}
+
+void CMainWindow::CloseInOrder()
+{
     Vexmira::CSingleton<CMainViewContainer>::GetInstance()->SaveRunState();
     WriteRestoreFileAndCloseAll();
     StopVoiceTalk();
     m_pMainFrame->StopStatus();
+    // The quit below closes every window again; this one is already done.
     m_bClosed = true;
-    pEvent->accept();
     QueueQuit();
 }
 
@@ -336,7 +342,7 @@ void CMainWindow::QueueQuit()
 
 void CMainWindow::OnCloseWindow()
 {
-    WriteRestoreFileAndCloseAll();
-    m_pMainFrame->StopStatus();
-    QueueQuit();
+    if (m_bClosed)
+        return;
+    CloseInOrder();
 }

@@ -47,6 +47,8 @@ protected:
 private:
     void RestoreViews();
     void OpenDefaults();
+    // Saves the run state and the restore file, ends talk and status, quits.
+    void CloseInOrder();
     void WriteRestoreFileAndCloseAll();
     void StopVoiceTalk();
     void QueueQuit();

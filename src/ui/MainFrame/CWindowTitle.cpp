@@ -609,10 +609,7 @@ bool CWindowTitle::RunDatabaseThread(CBaseProcessThread& thread, const QString& 
 {
     ChaseDialog chase(nullptr, QStringLiteral(":/images/Loading.gif"), strTitle, false);
     chase.setWindowFlags(Qt::SplashScreen);
-    connect(&thread, &CBaseProcessThread::SignalStopThread, &chase, &ChaseDialog::OnImmediatelyStopChase);
-    thread.start(QThread::InheritPriority);
-    chase.exec();
-    thread.wait();
+    chase.ExecWhile(thread);
     strMessage = thread.GetError();
     return thread.IsSuccess();
 }

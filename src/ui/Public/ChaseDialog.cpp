@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QThread>
 #include <QTimer>
 
 ChaseDialog::ChaseDialog(QWidget* pParent, const QString& strMovieFile, const QString& strTitle,
@@ -55,6 +56,15 @@ void ChaseDialog::OnImmediatelyStopChase()
 {
     m_nStopRequest = 1;
     accept();
+}
+
+int ChaseDialog::ExecWhile(QThread& thread)
+{
+    connect(&thread, &QThread::finished, this, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [&thread] { thread.start(QThread::InheritPriority); });
+    const int iResult = exec();
+    thread.wait();
+    return iResult;
 }
 
 void ChaseDialog::keyPressEvent(QKeyEvent* pEvent)

@@ -3,6 +3,7 @@
 #include "CBaseDialog.h"
 
 class QLabel;
+class QThread;
 class QTimer;
 
 // The modal wait dialog with an animated picture in front of a long job on a worker thread. exec()
@@ -18,6 +19,10 @@ public:
     ~ChaseDialog() override;
 
     QLabel* AnimationLabel() const { return m_pAnimation; }
+
+    // exec() while the thread runs its job; ends when the thread does. The thread is started from inside
+    // the dialog's loop: an end that came while the dialog was still being shown would be lost.
+    int ExecWhile(QThread& thread);
 
 signals:
     void SignalCancel();

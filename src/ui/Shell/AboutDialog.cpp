@@ -4,6 +4,7 @@
 
 #include "Public/CBaseDialog.h"
 #include "Public/ClientConfigList.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/Utilities/Utilities.h"
 #include <quadrel/Quadrel.h>
 
@@ -48,7 +49,7 @@ bool SwitchSdkFileLog()
     static bool s_bOn = false;
     s_bOn = !s_bOn;
     const std::string strFolder = Vexmira::GetExeDir() + "log/quadrel/";
-    Vexmira::MakeDirRecursive(strFolder.c_str());
+    Vexmira::MakePrivateDir(strFolder);
     QDR_SetLogToFile(s_bOn ? 3 : 0, strFolder.c_str(), QDR_TRUE);
     return s_bOn;
 }

@@ -3,6 +3,7 @@
 #include "ClientReaderProperty.h"
 #include "ClientWriterProperty.h"
 #include "Public/CXmlElement.h"
+#include "Public/FileAccess/FileAccess.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -172,7 +173,8 @@ bool CViewMgr::WriteRestoreFile(const QString& strPath)
         for (const int iType : pView->m_lstPages)
             views.AddChild("View").SetValue(std::to_string(iType));
     }
-    return root.Save(strPath);
+    // Window places are the user's own, whatever the umask.
+    return root.Save(strPath) && Vexmira::NarrowFileToOwner(strPath.toStdString());
 }
 
 void CViewMgr::AddView(int iViewIndex, QWidget* pFrame, QWidget* pWindow)

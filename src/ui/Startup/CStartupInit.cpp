@@ -110,11 +110,7 @@ bool CStartupInit::RunBehindWaitDialog(CBaseProcessThread& thread)
     ChaseDialog dialog(nullptr, QStringLiteral(":/images/Loading.gif"), tr("Database is being upgraded."),
                        false);
     dialog.setWindowFlags(Qt::SplashScreen);
-    QObject::connect(&thread, &CBaseProcessThread::SignalStopThread, &dialog,
-                     &ChaseDialog::OnImmediatelyStopChase);
-    thread.start(QThread::InheritPriority);
-    dialog.exec();
-    thread.wait();
+    dialog.ExecWhile(thread);
     if (thread.IsSuccess())
         return true;
     const QString text = thread.GetError();
