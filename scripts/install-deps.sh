@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest clang libclang-rt-14-dev
   libqt6svg6 qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xauth xvfb
   zlib1g-dev libavcodec-dev libavutil-dev libswscale-dev qt6-multimedia-dev
-  libzip-dev libcurl4-openssl-dev openssl
+  libzip-dev libcurl4-openssl-dev openssl procps
 )
 # Packages dpkg does not know are missing too (dpkg-query names them on stderr only).
 declare -A installed=()
