@@ -97,26 +97,23 @@ void CVidraPort::CloseDecoder()
 bool CVidraPort::StartThread()
 {
     m_quit = false;
-    try
-    {
-        m_thread = std::thread([this] { ThreadMain(); });
-    }
-    catch (const std::system_error&)
-    {
-        return false;
-    }
-    return true;
+    return CDecodePool::Instance().Add(shared_from_this());
 }
 
-void CVidraPort::StopThread()
+bool CVidraPort::StopThread()
 {
+    if (CDecodePool::InTurnOf(this))
+        return false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_quit = true;
     }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    return CDecodePool::Instance().Remove(this);
+}
+
+void CVidraPort::Wake()
+{
+    CDecodePool::Instance().Wake(this);
 }
 
 bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t bufferSize)
@@ -227,7 +224,8 @@ bool CVidraPort::Close(bool file)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_source != (file ? Source::File : Source::Stream))
+        // From the port's own callback the turn in progress still uses what closing frees.
+        if (m_source != (file ? Source::File : Source::Stream) || CDecodePool::InTurnOf(this))
         {
             SetError(VIDRA_ERR_ORDER);
             return false;
@@ -288,8 +286,8 @@ bool CVidraPort::InputData(const uint8_t* data, uint32_t length)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_dataPending = true;
     }
-    // Woken after the lock is let go, the port thread does not block on it at once.
-    m_wake.notify_one();
+    // Woken after the lock is let go, the port's turn does not block on it at once.
+    Wake();
     return true;
 }
 
@@ -303,7 +301,7 @@ bool CVidraPort::ResetSourceBuffer()
     }
     m_ring.Clear();
     m_flush = true;
-    m_wake.notify_one();
+    Wake();
     return true;
 }
 
@@ -384,7 +382,7 @@ bool CVidraPort::SetPlayPos(float position)
         return false;
     }
     m_seekKey = key;
-    m_wake.notify_one();
+    Wake();
     return true;
 }
 
@@ -404,7 +402,7 @@ bool CVidraPort::Play(uintptr_t token)
     m_singleStep = false;
     m_steps = 0;
     m_reanchor = true;
-    m_wake.notify_one();
+    Wake();
     return true;
 }
 
@@ -419,7 +417,7 @@ bool CVidraPort::Stop()
     m_playing = false;
     m_token = 0;
     // No present of this port runs once Stop returns (unless Stop runs inside one).
-    if (std::this_thread::get_id() != m_thread.get_id())
+    if (!CDecodePool::InTurnOf(this))
         m_idle.wait(lock, [&] { return !m_presenting; });
     m_hasShown = false;
     m_shownTime = vxs::PACKED_TIME_NONE;
@@ -439,7 +437,7 @@ bool CVidraPort::Pause(bool pause)
     if (!pause)
         m_singleStep = false;
     m_reanchor = true;
-    m_wake.notify_one();
+    Wake();
     return true;
 }
 
@@ -453,7 +451,7 @@ bool CVidraPort::Speed(int step)
     }
     m_level += step;
     m_reanchor = true;
-    m_wake.notify_one();
+    Wake();
     return true;
 }
 
@@ -467,7 +465,7 @@ bool CVidraPort::OneByOne()
     }
     m_singleStep = true;
     ++m_steps;
-    m_wake.notify_one();
+    Wake();
     return true;
 }
 
@@ -492,6 +490,7 @@ bool CVidraPort::SetDisplayBuf(uint32_t frames)
         return false;
     }
     m_displayBuf = frames;
+    Wake(); // a file-mode port waiting for room may decode again
     return true;
 }
 
@@ -753,7 +752,7 @@ void CVidraPort::DecodeAudio(const vxs::StreamItem& item)
 
 void CVidraPort::Present(Queued& queued)
 {
-    // Called with m_mutex held by the lock in ThreadMain; releases it around the callbacks.
+    // Called with m_mutex held by the lock in RunTurn; releases it around the callbacks.
     m_presenting = true;
     const uintptr_t token = m_token;
     const QRect crop = m_crop;
@@ -802,127 +801,126 @@ void CVidraPort::Present(Queued& queued)
     m_idle.notify_all();
 }
 
-void CVidraPort::ThreadMain()
+CDecodePool::Clock::time_point CVidraPort::RunTurn()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_threadId = std::this_thread::get_id();
-    while (!m_quit)
+    if (m_quit)
+        return CDecodePool::IDLE;
+    if (m_flush || m_seekKey >= 0)
     {
-        if (m_flush || m_seekKey >= 0)
+        ClearQueue();
+        m_reader.Reset();
+        avcodec_flush_buffers(m_pDecoder);
+        m_stampTimes.clear();
+        m_skipToKey = false;
+        m_reanchor = true;
+        if (m_seekKey >= 0 && m_file)
         {
-            ClearQueue();
-            m_reader.Reset();
-            avcodec_flush_buffers(m_pDecoder);
-            m_stampTimes.clear();
-            m_skipToKey = false;
+            const vxs::KeyEntry& key = m_index.Keys()[static_cast<size_t>(m_seekKey)];
+            std::fseek(m_file, static_cast<long>(key.offset), SEEK_SET);
+            m_fileEnd = false;
+            m_endNotified = false;
+            m_posBaseSet = true;
+            m_posBaseMs = m_index.KeyPosMs(m_seekKey);
+            m_posBaseStamp = key.stamp;
+        }
+        m_flush = false;
+        m_seekKey = -1;
+    }
+    const bool realtime = m_source == Source::Stream && m_openMode == VIDRA_STREAM_REALTIME;
+    m_curLevel = realtime ? 0 : m_level;
+    m_soundOn = m_playing && !m_paused && !m_singleStep && m_curLevel == 0;
+    bool progressed = false;
+
+    if (realtime || m_queue.size() < m_displayBuf)
+    {
+        m_dataPending = false;
+        lock.unlock();
+        bool sourceEnd = false;
+        progressed = DecodeNext(&sourceEnd);
+        lock.lock();
+        if (sourceEnd)
+            m_fileEnd = true;
+    }
+    if (realtime)
+    {
+        // Live video never waits: above the display buffer the oldest frame goes, and the clock is
+        // anchored anew, or a delay taken on once (a late first frame) would last for good.
+        while (m_queue.size() > m_displayBuf)
+        {
+            av_frame_free(&m_queue.front().frame);
+            m_queue.pop_front();
             m_reanchor = true;
-            if (m_seekKey >= 0 && m_file)
-            {
-                const vxs::KeyEntry& key = m_index.Keys()[static_cast<size_t>(m_seekKey)];
-                std::fseek(m_file, static_cast<long>(key.offset), SEEK_SET);
-                m_fileEnd = false;
-                m_endNotified = false;
-                m_posBaseSet = true;
-                m_posBaseMs = m_index.KeyPosMs(m_seekKey);
-                m_posBaseStamp = key.stamp;
-            }
-            m_flush = false;
-            m_seekKey = -1;
+            if (m_playing)
+                ++m_counters.dropped;
         }
-        const bool realtime = m_source == Source::Stream && m_openMode == VIDRA_STREAM_REALTIME;
-        m_curLevel = realtime ? 0 : m_level;
-        m_soundOn = m_playing && !m_paused && !m_singleStep && m_curLevel == 0;
-        bool progressed = false;
+    }
 
-        if (realtime || m_queue.size() < m_displayBuf)
+    // Every change a caller makes wakes the port; only a frame's due time needs a timer.
+    Clock::time_point wakeAt = CDecodePool::IDLE;
+    if (m_playing && !m_queue.empty())
+    {
+        Queued& front = m_queue.front();
+        if (m_paused || m_singleStep)
         {
-            m_dataPending = false;
-            lock.unlock();
-            bool sourceEnd = false;
-            progressed = DecodeNext(&sourceEnd);
-            lock.lock();
-            if (sourceEnd)
-                m_fileEnd = true;
-        }
-        if (realtime)
-        {
-            // Live video never waits: above the display buffer the oldest frame goes, and the clock is
-            // anchored anew, or a delay taken on once (a late first frame) would last for good.
-            while (m_queue.size() > m_displayBuf)
+            if (m_steps > 0)
             {
-                av_frame_free(&m_queue.front().frame);
+                --m_steps;
+                Queued q = front;
                 m_queue.pop_front();
-                m_reanchor = true;
-                if (m_playing)
-                    ++m_counters.dropped;
+                Present(q);
+                progressed = true;
             }
         }
-
-        // Every change a caller makes notifies; only a frame's due time needs a timed wait.
-        Clock::time_point wakeAt = Clock::now() + std::chrono::seconds(1);
-        if (m_playing && !m_queue.empty())
+        else
         {
-            Queued& front = m_queue.front();
-            if (m_paused || m_singleStep)
+            const Clock::time_point now = Clock::now();
+            if (m_reanchor || front.stamp < m_anchorStamp)
             {
-                if (m_steps > 0)
-                {
-                    --m_steps;
-                    Queued q = front;
-                    m_queue.pop_front();
-                    Present(q);
-                    progressed = true;
-                }
+                // Live frames are timed from when their data came, so that the time taken to decode
+                // the first one (a port opening among many, a busy core) does not delay every later
+                // frame of the stream and hold it back for a wake-up of its own.
+                Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : Clock::now());
+                m_reanchor = false;
+            }
+            Clock::time_point due = DueOf(front.stamp);
+            if (realtime && now - due > LATE_LIMIT)
+            {
+                Reanchor(front.stamp, Clock::now());
+                due = now;
+            }
+            if (now >= due)
+            {
+                Queued q = front;
+                m_queue.pop_front();
+                Present(q);
+                progressed = true;
             }
             else
-            {
-                const Clock::time_point now = Clock::now();
-                if (m_reanchor || front.stamp < m_anchorStamp)
-                {
-                    // Live frames are timed from when their data came, so that the time taken to decode
-                    // the first one (a port opening among many, a busy core) does not delay every later
-                    // frame of the stream and hold it back for a wake-up of its own.
-                    Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : Clock::now());
-                    m_reanchor = false;
-                }
-                Clock::time_point due = DueOf(front.stamp);
-                if (realtime && now - due > LATE_LIMIT)
-                {
-                    Reanchor(front.stamp, Clock::now());
-                    due = now;
-                }
-                if (now >= due)
-                {
-                    Queued q = front;
-                    m_queue.pop_front();
-                    Present(q);
-                    progressed = true;
-                }
-                else
-                    wakeAt = std::min(wakeAt, due);
-            }
+                wakeAt = std::min(wakeAt, due);
         }
-        if (m_source == Source::File && m_fileEnd && m_queue.empty() && m_playing && !m_endNotified)
-        {
-            m_endNotified = true;
-            const VIDRA_FILE_END_CB endCb = m_endCb;
-            void* const endUser = m_endUser;
-            if (endCb)
-            {
-                m_presenting = true;
-                lock.unlock();
-                endCb(m_port, endUser);
-                lock.lock();
-                m_presenting = false;
-                m_idle.notify_all();
-            }
-        }
-        // Pending data only counts while there is room for it: with a full display queue the thread
-        // would spin on the lock and starve the caller that feeds it.
-        const bool canTake = realtime || m_queue.size() < m_displayBuf;
-        if (!progressed && !(m_dataPending && canTake) && !m_quit && !m_flush && m_seekKey < 0)
-            m_wake.wait_until(lock, wakeAt);
     }
+    if (m_source == Source::File && m_fileEnd && m_queue.empty() && m_playing && !m_endNotified)
+    {
+        m_endNotified = true;
+        const VIDRA_FILE_END_CB endCb = m_endCb;
+        void* const endUser = m_endUser;
+        if (endCb)
+        {
+            m_presenting = true;
+            lock.unlock();
+            endCb(m_port, endUser);
+            lock.lock();
+            m_presenting = false;
+            m_idle.notify_all();
+        }
+    }
+    // Pending data only counts while there is room for it: with a full display queue the port
+    // would take turn after turn and starve the caller that feeds it.
+    const bool canTake = realtime || m_queue.size() < m_displayBuf;
+    if (!progressed && !(m_dataPending && canTake) && !m_quit && !m_flush && m_seekKey < 0)
+        return wakeAt;
+    return CDecodePool::AGAIN;
 }
 
 } // namespace rendo

@@ -1,7 +1,8 @@
 #pragma once
-// One player port: its input (a ring for streams, the file for files), a decode thread, the queue of
-// decoded frames and the presentation to the display callback and the surface.
+// One player port: its input (a ring for streams, the file for files), its turns on the shared decode
+// workers, the queue of decoded frames and the presentation to the display callback and the surface.
 
+#include "CDecodePool.h"
 #include "CFrameRenderer.h"
 #include "CInputRing.h"
 #include "CSoundOutput.h"
@@ -20,7 +21,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 struct AVCodecContext;
 struct AVFrame;
@@ -29,11 +29,11 @@ struct AVPacket;
 namespace rendo
 {
 
-class CVidraPort
+class CVidraPort : public CDecodePool::Task, public std::enable_shared_from_this<CVidraPort>
 {
 public:
     explicit CVidraPort(int32_t port);
-    ~CVidraPort();
+    ~CVidraPort() override;
     CVidraPort(const CVidraPort&) = delete;
     CVidraPort& operator=(const CVidraPort&) = delete;
 
@@ -89,10 +89,11 @@ private:
     };
 
     bool StartThread();
-    void StopThread();
-    void ThreadMain();
-    bool ReadMore();                  // thread: more bytes into the reader; false at the end of a file
-    bool DecodeNext(bool* sourceEnd); // thread: one item
+    bool StopThread(); // false when called from the port's own turn
+    void Wake();
+    CDecodePool::Clock::time_point RunTurn() override;
+    bool ReadMore();                  // turn: more bytes into the reader; false at the end of a file
+    bool DecodeNext(bool* sourceEnd); // turn: one item
     void DecodeVideo(const vxs::StreamItem& item);
     void DecodeAudio(const vxs::StreamItem& item);
     bool OpenDecoder();
@@ -108,7 +109,6 @@ private:
 
     // Guarded by m_mutex: what callers set and read.
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::condition_variable m_idle;
     int32_t m_openMode = VIDRA_STREAM_REALTIME;
     Source m_source = Source::None;
@@ -132,7 +132,6 @@ private:
     bool m_reanchor = true;
     bool m_quit = false;
     bool m_presenting = false;
-    std::thread::id m_threadId;
     uint32_t m_shownTime = vxs::PACKED_TIME_NONE;
     uint64_t m_shownPosMs = 0;
     bool m_hasShown = false;
@@ -150,8 +149,7 @@ private:
     std::string m_path;
     vxs::CStreamIndex m_index;
 
-    // The thread's own.
-    std::thread m_thread;
+    // The turns' own (one worker at a time).
     CInputRing m_ring;
     FILE* m_file = nullptr;
     bool m_fileEnd = false;

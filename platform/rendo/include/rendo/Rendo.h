@@ -1,7 +1,7 @@
 #pragma once
 // Player library: decodes streams of the one stream format and draws them into video surfaces.
-// Ports 0..255, one decode thread per open port. Calls return non-zero on success; the reason of a
-// failure is read with Vidra_GetLastError (port).
+// Ports 0..255, decoded on a few worker threads they share. Calls return non-zero on success; the
+// reason of a failure is read with Vidra_GetLastError (port).
 
 #include <cstdint>
 

@@ -1,0 +1,229 @@
+#include "CDecodePool.h"
+
+#include <algorithm>
+#include <sched.h>
+#include <system_error>
+#include <thread>
+
+namespace rendo
+{
+
+namespace
+{
+thread_local const CDecodePool::Task* t_turn = nullptr;
+constexpr int SAME_TASK_TURNS = 4; // a task with more work keeps its worker this long (warm caches)
+} // namespace
+
+CDecodePool& CDecodePool::Instance()
+{
+    static CDecodePool* pool = new CDecodePool; // workers may still run while statics are destroyed
+    return *pool;
+}
+
+size_t CDecodePool::WorkerLimit()
+{
+    // As many as the cores the process may use, two to four: more would only interleave on cold caches.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        cores = static_cast<size_t>(CPU_COUNT(&allowed));
+    return std::clamp<size_t>(cores, 2, 4);
+}
+
+bool CDecodePool::InTurnOf(const Task* task)
+{
+    return task && t_turn == task;
+}
+
+bool CDecodePool::Add(const std::shared_ptr<Task>& task)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_workers == 0 && !StartWorker())
+        return false;
+    task->m_self = task;
+    task->m_state = Task::State::Idle;
+    task->m_woken = false;
+    task->m_removing = false;
+    Queue(task.get());
+    return true;
+}
+
+void CDecodePool::Wake(Task* task)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    switch (task->m_state)
+    {
+    case Task::State::Running:
+        task->m_woken = true;
+        break;
+    case Task::State::Timed:
+        m_timers.erase(task->m_timer);
+        Queue(task);
+        break;
+    case Task::State::Idle:
+        Queue(task);
+        break;
+    case Task::State::Off:
+    case Task::State::Queued:
+        break;
+    }
+}
+
+bool CDecodePool::Remove(Task* task)
+{
+    if (InTurnOf(task))
+        return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    task->m_removing = true;
+    m_doneCv.wait(lock, [&] { return task->m_state != Task::State::Running; });
+    if (task->m_state == Task::State::Queued)
+        m_ready.erase(std::find(m_ready.begin(), m_ready.end(), task));
+    else if (task->m_state == Task::State::Timed)
+        m_timers.erase(task->m_timer);
+    task->m_state = Task::State::Off;
+    task->m_self.reset();
+    return true;
+}
+
+void CDecodePool::Signal(Worker* worker)
+{
+    worker->signalled = true;
+    worker->cv.notify_one();
+}
+
+bool CDecodePool::StartWorker()
+{
+    try
+    {
+        std::thread([this] { WorkerMain(); }).detach();
+    }
+    catch (const std::system_error&)
+    {
+        return false;
+    }
+    ++m_workers;
+    return true;
+}
+
+bool CDecodePool::WakeIdleWorker()
+{
+    if (!m_followers.empty())
+    {
+        Signal(m_followers.back());
+        m_followers.pop_back();
+        return true;
+    }
+    if (m_leader)
+    {
+        Signal(m_leader);
+        m_leader = nullptr;
+        return true;
+    }
+    return m_workers < m_limit && StartWorker();
+}
+
+void CDecodePool::Queue(Task* task)
+{
+    task->m_state = Task::State::Queued;
+    m_ready.push_back(task);
+    // Busy workers come back for it on their own; only as many are woken as there are tasks waiting.
+    WakeIdleWorker();
+}
+
+void CDecodePool::Schedule(Task* task, Clock::time_point next)
+{
+    task->m_state = Task::State::Idle;
+    if (task->m_removing)
+        return;
+    if (task->m_woken || next == AGAIN)
+    {
+        task->m_woken = false;
+        task->m_state = Task::State::Queued;
+        m_ready.push_back(task); // behind the others: this worker takes the next one anyway
+        return;
+    }
+    if (next == IDLE)
+        return;
+    task->m_state = Task::State::Timed;
+    task->m_timer = m_timers.emplace(next, task);
+    // The watching worker sleeps past this one: it looks again.
+    if (m_leader && next < m_leaderUntil)
+    {
+        Signal(m_leader);
+        m_leader = nullptr;
+    }
+}
+
+void CDecodePool::WorkerMain()
+{
+    Worker me;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;)
+    {
+        const Clock::time_point now = Clock::now();
+        for (int fired = 0; !m_timers.empty() && m_timers.begin()->first <= now; ++fired)
+        {
+            Task* due = m_timers.begin()->second;
+            m_timers.erase(m_timers.begin());
+            due->m_state = Task::State::Queued;
+            m_ready.push_back(due);
+            // This worker takes the first; another one helps with the rest.
+            if (fired > 0)
+                WakeIdleWorker();
+        }
+        if (m_ready.empty())
+        {
+            me.signalled = false;
+            if (!m_leader)
+            {
+                m_leader = &me;
+                m_leaderUntil = m_timers.empty() ? IDLE : m_timers.begin()->first;
+                if (m_timers.empty())
+                    me.cv.wait(lock, [&] { return me.signalled; });
+                else
+                    me.cv.wait_until(lock, m_leaderUntil, [&] { return me.signalled; });
+                if (m_leader == &me)
+                    m_leader = nullptr;
+            }
+            else
+            {
+                m_followers.push_back(&me);
+                me.cv.wait(lock, [&] { return me.signalled; });
+            }
+            continue;
+        }
+        Task* task = m_ready.front();
+        m_ready.pop_front();
+        std::shared_ptr<Task> hold = task->m_self.lock(); // the last owner may let go meanwhile
+        if (!hold)
+        {
+            task->m_state = Task::State::Idle;
+            continue;
+        }
+        task->m_state = Task::State::Running;
+        task->m_woken = false;
+        // Timers need a watcher while this worker is busy.
+        if (!m_leader && !m_timers.empty() && !m_followers.empty())
+        {
+            Signal(m_followers.back());
+            m_followers.pop_back();
+        }
+        lock.unlock();
+
+        t_turn = task;
+        Clock::time_point next = task->RunTurn();
+        for (int i = 1; next == AGAIN && i < SAME_TASK_TURNS; ++i)
+            next = task->RunTurn();
+        t_turn = nullptr;
+
+        lock.lock();
+        Schedule(task, next);
+        m_doneCv.notify_all();
+        lock.unlock();
+        hold.reset(); // a task its last owner let go of during the turn ends here, outside the lock
+        lock.lock();
+    }
+}
+
+} // namespace rendo
