@@ -15,6 +15,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -554,6 +557,154 @@ TEST_F(RendoTest, UnregisterWaitsForAPresentInFlightAndDropsLaterOnes)
     EXPECT_NE(token, again); // never reused
     VidraSurface_Unregister(again);
     EXPECT_EQ(0u, VidraSurface_Register(nullptr));
+}
+
+int ThreadCount()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0)
+            return std::atoi(line.c_str() + 8);
+    return -1;
+}
+
+// Ports beyond the few decode threads they share: each shows every frame of its own in order, and the
+// ports do not take a thread each.
+TEST_F(RendoTest, ManyPortsShareAFewThreadsAndEachShowsItsFramesInOrder)
+{
+    static std::mutex s_portsMutex;
+    static std::map<int32_t, std::vector<int>> s_shown;
+    s_shown.clear();
+    const auto record = [](int32_t port, char* buffer, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    {
+        const VIDRA_FRAME& f = *reinterpret_cast<VIDRA_FRAME*>(buffer);
+        std::lock_guard<std::mutex> lock(s_portsMutex);
+        s_shown[port].push_back(vxs::ReadBarcode(f.y, f.yStride, f.width, f.height));
+    };
+    RendoControl_SetFileTimeScale(10.0);
+    constexpr int PORTS = 12;
+    const int threadsBefore = ThreadCount();
+    ASSERT_GT(threadsBefore, 0);
+    std::atomic<int> ends{0};
+    std::vector<int32_t> ports;
+    for (int i = 0; i < PORTS; ++i)
+    {
+        int32_t port = -1;
+        ASSERT_TRUE(Vidra_GetPort(&port));
+        ports.push_back(port);
+        ASSERT_TRUE(Vidra_OpenFile(port, MediaPath("fixture_2s.vxs").c_str()));
+        ASSERT_TRUE(Vidra_SetFileEndCallback(port, &CountEnd, &ends));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(port, record));
+        ASSERT_TRUE(Vidra_Play(port, nullptr));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == PORTS; }, 10000));
+    EXPECT_LT(ThreadCount() - threadsBefore, PORTS / 2);
+    for (int32_t port : ports)
+    {
+        EXPECT_TRUE(Vidra_Stop(port));
+        EXPECT_TRUE(Vidra_CloseFile(port));
+        EXPECT_TRUE(Vidra_FreePort(port));
+    }
+    std::vector<int> all(50);
+    for (int i = 0; i < 50; ++i)
+        all[static_cast<size_t>(i)] = i;
+    std::lock_guard<std::mutex> lock(s_portsMutex);
+    for (int32_t port : ports)
+    {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(all, s_shown[port]);
+    }
+}
+
+// A port whose callback takes its time holds up only itself.
+TEST_F(RendoTest, APortWhoseCallbackWaitsDoesNotHoldUpTheOthers)
+{
+    static std::atomic<bool> s_release{false};
+    static std::atomic<int> s_waiting{0};
+    s_release = false;
+    s_waiting = 0;
+    const auto waits = [](int32_t, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    {
+        ++s_waiting;
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!s_release && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(1ms);
+    };
+    RendoControl_SetFileTimeScale(10.0);
+    std::atomic<int> slowEnds{0}, otherEnds{0};
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
+    ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &slowEnds));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, waits));
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s_waiting == 1; }, 2000));
+    int32_t other = -1;
+    ASSERT_TRUE(Vidra_GetPort(&other));
+    ASSERT_TRUE(Vidra_OpenFile(other, MediaPath("fixture_2s.vxs").c_str()));
+    ASSERT_TRUE(Vidra_SetFileEndCallback(other, &CountEnd, &otherEnds));
+    ASSERT_TRUE(Vidra_Play(other, nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == 1; }, 3000));
+    RendoPortCounters c;
+    RendoControl_GetCounters(other, &c);
+    EXPECT_EQ(50u, c.presented);
+    EXPECT_EQ(1, s_waiting.load());
+    EXPECT_EQ(0, slowEnds.load());
+    s_release = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slowEnds == 1; }, 3000));
+    EXPECT_TRUE(Vidra_Stop(other));
+    EXPECT_TRUE(Vidra_CloseFile(other));
+    EXPECT_TRUE(Vidra_FreePort(other));
+}
+
+// Closing frees what the port's own callback is called from: refused there, with the port playing on.
+// Freeing it there is fine: it goes once the callback has returned.
+TEST_F(RendoTest, APortIsNotClosedFromItsOwnCallbackButMayBeFreedThere)
+{
+    static std::atomic<int> s_closeResult{-1};
+    static std::atomic<int32_t> s_closeError{-1};
+    s_closeResult = -1;
+    s_closeError = -1;
+    const auto closes = [](int32_t port, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    {
+        if (s_closeResult < 0)
+        {
+            s_closeError = VIDRA_NOERROR;
+            s_closeResult = Vidra_CloseFile(port);
+            s_closeError = Vidra_GetLastError(port);
+        }
+    };
+    static std::atomic<int> s_freeCalls{0};
+    s_freeCalls = 0;
+    const auto frees = [](int32_t port, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    {
+        ++s_freeCalls;
+        Vidra_FreePort(port);
+    };
+    RendoControl_SetFileTimeScale(10.0);
+    std::atomic<int> ends{0};
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
+    ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &ends));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, closes));
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 3000));
+    EXPECT_EQ(0, s_closeResult.load());
+    EXPECT_EQ(VIDRA_ERR_ORDER, s_closeError.load());
+    EXPECT_EQ(50u, Counters().presented);
+    EXPECT_TRUE(Vidra_Stop(m_port));
+    EXPECT_TRUE(Vidra_CloseFile(m_port));
+
+    int32_t freed = -1;
+    ASSERT_TRUE(Vidra_GetPort(&freed));
+    ASSERT_TRUE(Vidra_OpenFile(freed, MediaPath("fixture_2s.vxs").c_str()));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(freed, frees));
+    ASSERT_TRUE(Vidra_Play(freed, nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_OpenPorts() == 1; }, 3000));
+    EXPECT_FALSE(Vidra_Play(freed, nullptr));
+    QTest::qWait(200);
+    const int calls = s_freeCalls;
+    QTest::qWait(200);
+    EXPECT_EQ(calls, s_freeCalls.load());
+    EXPECT_LT(calls, 50);
 }
 
 } // namespace

@@ -72,10 +72,10 @@ void CDecodePool::Wake(Task* task)
 
 bool CDecodePool::Remove(Task* task)
 {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    task->m_removing = true; // from its own turn: not queued again once the turn ends
     if (InTurnOf(task))
         return false;
-    std::unique_lock<std::mutex> lock(m_mutex);
-    task->m_removing = true;
     m_doneCv.wait(lock, [&] { return task->m_state != Task::State::Running; });
     if (task->m_state == Task::State::Queued)
         m_ready.erase(std::find(m_ready.begin(), m_ready.end(), task));

@@ -56,8 +56,8 @@ public:
     bool Add(const std::shared_ptr<Task>& task);
     // Runs the task soon; nothing when it is not added.
     void Wake(Task* task);
-    // Takes the task out, waiting for a turn in progress on another thread. False when called from
-    // within the task's own turn (it cannot wait for itself), and nothing is changed then.
+    // Takes the task out, waiting for a turn in progress on another thread. From within the task's own
+    // turn (it cannot wait for itself) false, and the task is not queued again after the turn.
     bool Remove(Task* task);
     // True on the worker thread while it runs this task's turn.
     static bool InTurnOf(const Task* task);

@@ -47,7 +47,6 @@ CVidraPort::~CVidraPort()
     if (m_file)
         std::fclose(m_file);
     av_frame_free(&m_lastFrame);
-    CSoundOutput::Instance().ForgetPort(m_port);
 }
 
 // ---- opening and closing -------------------------------------------------------------------
@@ -102,13 +101,19 @@ bool CVidraPort::StartThread()
 
 bool CVidraPort::StopThread()
 {
-    if (CDecodePool::InTurnOf(this))
-        return false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_quit = true;
     }
     return CDecodePool::Instance().Remove(this);
+}
+
+void CVidraPort::Retire()
+{
+    // The port's number may be taken again at once: whatever still holds this object (a call in
+    // flight, the turn whose callback freed it) must neither play on nor silence the new port.
+    StopThread();
+    CSoundOutput::Instance().ForgetPort(m_port);
 }
 
 void CVidraPort::Wake()

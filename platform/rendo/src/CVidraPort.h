@@ -37,6 +37,8 @@ public:
     CVidraPort(const CVidraPort&) = delete;
     CVidraPort& operator=(const CVidraPort&) = delete;
 
+    // Freed: stops playing now, though calls in flight may still hold the object.
+    void Retire();
     int32_t LastError() const { return m_lastError.load(); }
     void SetError(int32_t error) { m_lastError = error; }
 
@@ -89,7 +91,7 @@ private:
     };
 
     bool StartThread();
-    bool StopThread(); // false when called from the port's own turn
+    bool StopThread(); // false when called from the port's own turn (it stops after the turn)
     void Wake();
     CDecodePool::Clock::time_point RunTurn() override;
     bool ReadMore();                  // turn: more bytes into the reader; false at the end of a file

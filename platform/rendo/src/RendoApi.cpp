@@ -106,8 +106,11 @@ int Vidra_FreePort(int32_t port)
         std::lock_guard<std::mutex> lock(table.mutex);
         p.swap(table.ports[static_cast<size_t>(port)]);
     }
-    // The port's thread ends when the last call in flight lets go of it.
-    return p ? 1 : 0;
+    if (!p)
+        return 0;
+    // The object itself goes when the last call in flight lets go of it.
+    p->Retire();
+    return 1;
 }
 
 int32_t Vidra_GetLastError(int32_t port)
