@@ -457,6 +457,9 @@ TEST_F(RendoTest, SoundGoesToTheCountingSinkAtRealTimePace)
     const RendoSoundCounters before = RendoControl_GetSoundCounters();
     ASSERT_TRUE(Vidra_PlaySound(m_port));
     ASSERT_TRUE(Vidra_SetVolume(m_port, 0x7FFF));
+    // From the start again: the port reads ahead as soon as it is open, and what it read before the
+    // sound was on (the first beep, when the opening is quick) is not heard.
+    ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.0f));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().beeps >= before.beeps + 2; }, 4000));
     const RendoSoundCounters after = RendoControl_GetSoundCounters();

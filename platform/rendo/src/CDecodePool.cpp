@@ -39,14 +39,16 @@ bool CDecodePool::InTurnOf(const Task* task)
 bool CDecodePool::Add(const std::shared_ptr<Task>& task)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_workers == 0 && !StartWorker())
-        return false;
     task->m_self = task;
-    task->m_state = Task::State::Idle;
     task->m_woken = false;
     task->m_removing = false;
     Queue(task.get());
-    return true;
+    if (m_workers > 0)
+        return true;
+    m_ready.pop_back();
+    task->m_state = Task::State::Off;
+    task->m_self.reset();
+    return false;
 }
 
 void CDecodePool::Wake(Task* task)
@@ -179,10 +181,11 @@ void CDecodePool::WorkerMain()
             {
                 m_leader = &me;
                 m_leaderUntil = m_timers.empty() ? IDLE : m_timers.begin()->first;
-                if (m_timers.empty())
+                const Clock::time_point until = m_leaderUntil;
+                if (until == IDLE)
                     me.cv.wait(lock, [&] { return me.signalled; });
                 else
-                    me.cv.wait_until(lock, m_leaderUntil, [&] { return me.signalled; });
+                    me.cv.wait_until(lock, until, [&] { return me.signalled; });
                 if (m_leader == &me)
                     m_leader = nullptr;
             }
@@ -204,10 +207,15 @@ void CDecodePool::WorkerMain()
         task->m_state = Task::State::Running;
         task->m_woken = false;
         // Timers need a watcher while this worker is busy.
-        if (!m_leader && !m_timers.empty() && !m_followers.empty())
+        if (!m_leader && !m_timers.empty())
         {
-            Signal(m_followers.back());
-            m_followers.pop_back();
+            if (!m_followers.empty())
+            {
+                Signal(m_followers.back());
+                m_followers.pop_back();
+            }
+            else if (m_workers < m_limit)
+                StartWorker();
         }
         lock.unlock();
 
