@@ -249,10 +249,11 @@ TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
 TEST_F(RendoTest, PositionGoesToThePrecedingKeyFrameAndStepsOneByOne)
 {
     ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("B_sub.vxs").c_str()));
-    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
     ASSERT_TRUE(Vidra_Play(m_port, nullptr));
     ASSERT_TRUE(Vidra_Pause(m_port, 1));
     ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.55f)); // 5.5 s: the key frame at 5 s
+    // Recorded from here: the first frame may be shown between Play and Pause.
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 1; }, 2000));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
