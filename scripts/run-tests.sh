@@ -9,7 +9,8 @@ cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
 build_end=$(date +%s)
 echo "== build wall time: $((build_end - start)) s ($(nproc) cores)"
-jobs=$(nproc)
+# CTEST_PARALLEL_LEVEL keeps a shared machine's test run to a few jobs.
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$jobs" -LE bench
 # Benchmarks run alone, so their figures are not disturbed by the other tests; they only print.
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -L bench -V | grep -E "^[0-9]+: (ports|cpu|ratio|targets)" || true
