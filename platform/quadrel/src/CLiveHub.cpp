@@ -20,10 +20,6 @@ constexpr int PTZ_PRESETS = 256;
 constexpr int PTZ_ROUTES = 16;
 constexpr int PTZ_POINTS = 32;
 
-CSimWorld& World()
-{
-    return CSimWorld::Instance();
-}
 } // namespace
 
 // One looping source shared by its viewers. Delivery holds m_mtxDeliver, so removing a viewer waits

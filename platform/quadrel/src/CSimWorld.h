@@ -159,4 +159,9 @@ private:
     std::atomic<int> m_iHanging{0};
 };
 
+inline CSimWorld& World()
+{
+    return CSimWorld::Instance();
+}
+
 } // namespace QuadrelSim

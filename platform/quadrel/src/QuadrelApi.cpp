@@ -10,14 +10,10 @@
 
 using QuadrelSim::CSimCall;
 using QuadrelSim::CSimWorld;
+using QuadrelSim::World;
 
 namespace
 {
-
-CSimWorld& World()
-{
-    return CSimWorld::Instance();
-}
 
 QDR_BOOL Finish(CSimCall& call, uint32_t error)
 {

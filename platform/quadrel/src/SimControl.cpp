@@ -11,14 +11,6 @@
 namespace QuadrelSim
 {
 
-namespace
-{
-CSimWorld& World()
-{
-    return CSimWorld::Instance();
-}
-} // namespace
-
 void ResetWorld()
 {
     World().Reset(false);
