@@ -56,11 +56,12 @@ endfunction()
 #   MOC: the target has QObjects (AUTOMOC on)
 #   NO_UNITY: compile each source on its own even in a unity build
 # The layer's include root is the public include folder unless INCLUDES says otherwise.
-# Libraries are unity builds (VX_UNITY): their sources are compiled in batches, so the templates they
-# share are instantiated and optimised once a batch. Helpers in anonymous namespaces of one library
-# therefore share a scope: give them names that do not clash (or overload) across its files, or compile
-# the file on its own (source property SKIP_UNITY_BUILD_INCLUSION). Which files share a batch moves as
-# files are added; a build with -DVX_UNITY_BATCH=0 puts each library into one unit and shows every clash.
+# Libraries, tests and the tools with several sources are unity builds (VX_UNITY): their sources are
+# compiled in batches, so the headers and templates they share are parsed, instantiated and optimised
+# once a batch. Helpers in anonymous namespaces of one target therefore share a scope: give them names
+# that do not clash (or overload) across its files, or compile the file on its own (source property
+# SKIP_UNITY_BUILD_INCLUSION). Which files share a batch moves as files are added; a build with
+# -DVX_UNITY_BATCH=0 puts each target into one unit and shows every clash.
 function(vx_add_library name)
   cmake_parse_arguments(A "QT;MOC;UIC;RCC;SHARED;NO_UNITY" "" "SOURCES;DEPS;INCLUDES;PRIVATE_DEPS" ${ARGN})
   if(A_SHARED)
@@ -84,8 +85,8 @@ function(vx_add_library name)
   else()
     vx_reuse_pch(${name} vx_pch_std)
   endif()
-  if(VX_UNITY AND NOT A_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_UNITY_BATCH})
+  if(NOT A_NO_UNITY)
+    vx_unity(${name})
   endif()
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -95,6 +96,16 @@ function(vx_add_library name)
   endif()
   if(A_RCC)
     set_target_properties(${name} PROPERTIES AUTORCC ON)
+  endif()
+endfunction()
+
+# vx_unity(target): compiles the target's sources in batches when VX_UNITY is on.
+function(vx_unity name)
+  if(VX_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_UNITY_BATCH})
+    # g++ takes a source included into a batch for a header, and warns on every test fixture of an
+    # anonymous namespace as if it were shared between units.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 
@@ -119,12 +130,13 @@ function(vx_add_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock Qt6::Core Threads::Threads)
   if(VX_TSAN)
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TsanSuppressions.cpp)
+    target_link_libraries(${name} PRIVATE vx_tsan_suppressions)
   endif()
   if(NOT A_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   vx_reuse_pch(${name} vx_pch_test)
+  vx_unity(${name})
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

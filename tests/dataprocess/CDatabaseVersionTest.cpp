@@ -10,7 +10,7 @@ using namespace Vexmira;
 namespace
 {
 
-std::string Text(const CDatabaseVersion& version)
+std::string VersionText(const CDatabaseVersion& version)
 {
     return version.ToString();
 }
@@ -22,7 +22,7 @@ TEST(DatabaseVersion, FromInteger)
         {2147483647, "21.47.483.647"}, {0, "0.0.0.0"},         {-5, "0.0.0.0"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(Text(CDatabaseVersion(value)), text) << value;
+        EXPECT_EQ(VersionText(CDatabaseVersion(value)), text) << value;
     EXPECT_TRUE(CDatabaseVersion(100000000).IsValid());
     EXPECT_FALSE(CDatabaseVersion(0).IsValid());
     EXPECT_FALSE(CDatabaseVersion(-5).IsValid());
@@ -39,7 +39,7 @@ TEST(DatabaseVersion, FromText)
         {"1.-1.2.0", "0.0.0.0"},        {"", "0.0.0.0"},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(Text(CDatabaseVersion(std::string(text))), expected) << text;
+        EXPECT_EQ(VersionText(CDatabaseVersion(std::string(text))), expected) << text;
 }
 
 TEST(DatabaseVersion, Ordering)
@@ -84,10 +84,10 @@ TEST_F(CDatabaseVersionReadTest, ReadsTheShippedFilesWithoutChangingThem)
     {
     };
     ASSERT_EQ(::stat(NetSysPath().c_str(), &before), 0);
-    EXPECT_EQ(Text(CDatabaseVersion::ReadDBVersion(NetSysPath())), "1.0.1.0");
-    EXPECT_EQ(Text(CDatabaseVersion::ReadInfoVersion(NetSysPath())), "1.0.1.0");
+    EXPECT_EQ(VersionText(CDatabaseVersion::ReadDBVersion(NetSysPath())), "1.0.1.0");
+    EXPECT_EQ(VersionText(CDatabaseVersion::ReadInfoVersion(NetSysPath())), "1.0.1.0");
     // The resource file's version table has no row: 1.0.0.0; it has no system-parameter table: zero.
-    EXPECT_EQ(Text(CDatabaseVersion::ReadInfoVersion(ResourceSysPath())), "1.0.0.0");
+    EXPECT_EQ(VersionText(CDatabaseVersion::ReadInfoVersion(ResourceSysPath())), "1.0.0.0");
     EXPECT_FALSE(CDatabaseVersion::ReadDBVersion(ResourceSysPath()).IsValid());
     struct stat after
     {
@@ -142,8 +142,8 @@ TEST_F(CDatabaseVersionReadTest, TheStoredVersionMayBeTextOrNumber)
                                 ";";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
-        EXPECT_EQ(Text(CDatabaseVersion::ReadDBVersion(NetSysPath())), expected) << value;
-        EXPECT_EQ(Text(CDatabaseVersion::ReadInfoVersion(NetSysPath())), expected) << value;
+        EXPECT_EQ(VersionText(CDatabaseVersion::ReadDBVersion(NetSysPath())), expected) << value;
+        EXPECT_EQ(VersionText(CDatabaseVersion::ReadInfoVersion(NetSysPath())), expected) << value;
     }
 }
 

@@ -1,5 +1,6 @@
 // The device manager: adding with its refusals, finding, deleting, and loading at start-up.
 
+#include "AcceptingErrorHandler.h"
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CStreamDataProcess.h"
 #include "DataProcess/CUserPermissionDataProcess.h"
@@ -389,16 +390,6 @@ TEST_F(CDeviceFixture, ModifyKeepsNamesUniqueAndWaitsForLogout)
     EXPECT_STREQ("239.0.0.1", row.MulticastAddr);
     EXPECT_EQ(0, row.LoginType);
 }
-
-namespace
-{
-// Takes every error, as the application does, so a failed statement comes back as a false result.
-class CAcceptingHandler : public CErrorImpl
-{
-public:
-    bool Handle(CError&) override { return true; }
-};
-} // namespace
 
 TEST_F(CDeviceFixture, RowThatCannotBeWrittenMakesNoDevice)
 {

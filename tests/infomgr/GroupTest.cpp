@@ -31,8 +31,6 @@ using namespace Vexmira;
 namespace
 {
 
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
 // A stored device of another maker with one made-up channel row per name.
 int32_t SeedDevice(const std::string& strName, const std::vector<std::string>& vecChannelNames,
                    std::vector<int32_t>& vecChannelKeys)

@@ -1,3 +1,4 @@
+#include "AcceptingErrorHandler.h"
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CSQLite3Database.h"
@@ -55,18 +56,6 @@ public:
 
 private:
     bool m_bThrow;
-};
-
-class CAcceptingHandler : public CErrorImpl
-{
-public:
-    bool Handle(CError& error) override
-    {
-        (void)error;
-        ++m_iCount;
-        return true;
-    }
-    std::atomic<int> m_iCount{0};
 };
 
 // Fresh application folder, TZ pinned, the super user logged in, the parameters loaded and the

@@ -22,7 +22,7 @@ using QuadrelSim::DeviceKind;
 namespace
 {
 
-std::vector<tagNVRData> StoredRows()
+std::vector<tagNVRData> StoredNvrRows()
 {
     std::vector<tagNVRData> rows;
     CNVRDataProcess::SelectAll(rows);
@@ -88,12 +88,12 @@ TEST_F(NVRTest, AddRefusesEmptyAndDuplicateInputWithoutWritingARow)
     }
     EXPECT_TRUE(m_pMgr->AddNVRByIPServer("North", 8000, "admin", "12345", "192.0.2.99", "SN-2").IsEmpty());
     EXPECT_TRUE(m_pMgr->AddNVRByIPServer("Other", 8000, "admin", "12345", "192.0.2.99", "").IsEmpty());
-    EXPECT_EQ(2u, StoredRows().size());
+    EXPECT_EQ(2u, StoredNvrRows().size());
 
     // the same address on another port is another NVR
     CHandle<CNVR> south = Add("South", "192.0.2.10", 8001);
     ASSERT_FALSE(south.IsEmpty());
-    EXPECT_EQ(3u, StoredRows().size());
+    EXPECT_EQ(3u, StoredNvrRows().size());
     EXPECT_TRUE(south == m_pMgr->GetNVRByAddress("192.0.2.10", 8001));
     EXPECT_TRUE(south == m_pMgr->GetNVRByLSH(south->GetInfo()->LSH));
     EXPECT_TRUE(south == m_pMgr->GetNVRByName("South"));
@@ -214,7 +214,7 @@ TEST_F(NVRTest, LoginOverTheWorld)
         SCOPED_TRACE(c.m_pName);
         CHandle<CNVR> nvr = Add(c.m_pName, c.m_pAddress, 8000, c.m_pPassword);
         ASSERT_FALSE(nvr.IsEmpty());
-        const std::vector<tagNVRData> before = StoredRows();
+        const std::vector<tagNVRData> before = StoredNvrRows();
         CLinkEventLog<CNVR> events(nvr);
         EXPECT_FALSE(nvr->Login());
         EXPECT_FALSE(nvr->IsLogin());
@@ -222,7 +222,7 @@ TEST_F(NVRTest, LoginOverTheWorld)
         EXPECT_EQ(c.m_ulError, nvr->GetErrorCode());
         EXPECT_TRUE(events.m_vecEvents.empty());
         EXPECT_EQ(0, QuadrelSim::SessionCount());
-        const std::vector<tagNVRData> after = StoredRows();
+        const std::vector<tagNVRData> after = StoredNvrRows();
         ASSERT_EQ(before.size(), after.size());
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_TRUE(SameRow(before[i], after[i])) << i;
@@ -398,5 +398,5 @@ TEST_F(NVRTest, ListIsWalkedWhileAnotherThreadAddsAndRemoves)
     std::vector<CHandle<CNVR>> nvrs;
     m_pMgr->GetNVRs(nvrs);
     EXPECT_EQ(10u, nvrs.size());
-    EXPECT_EQ(10u, StoredRows().size());
+    EXPECT_EQ(10u, StoredNvrRows().size());
 }

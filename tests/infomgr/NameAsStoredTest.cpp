@@ -1,6 +1,7 @@
 // Names and keys as the rows keep them, across every kind of object the operator names: a name the
 // field would keep nothing of is no name, and an object whose row could not be written is not made.
 
+#include "AcceptingErrorHandler.h"
 #include "DataProcess/CNVRDataProcess.h"
 #include "DataProcess/CUserDataProcess.h"
 #include "GroupTestFixture.h"
@@ -28,23 +29,6 @@
 #include <vector>
 
 using namespace Vexmira;
-
-namespace
-{
-
-// Takes every error, as the application does, so a failed statement comes back as a false result.
-class CAcceptingHandler : public CErrorImpl
-{
-public:
-    bool Handle(CError&) override
-    {
-        ++m_iCount;
-        return true;
-    }
-    int m_iCount = 0;
-};
-
-} // namespace
 
 // One object of every named kind: a signed-in super user with one operator, a device, an NVR, a
 // server, a group with a camera on a map with a hot spot and a hot zone.
@@ -274,7 +258,7 @@ TEST_F(NameAsStoredTest, ObjectWhoseRowCannotBeWrittenIsNotMade)
                                c.table + " BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         const int iErrors = m_handler.m_iCount;
         EXPECT_FALSE(c.made());
-        EXPECT_EQ(iErrors + 1, m_handler.m_iCount) << "the failure reaches the error-handling centre";
+        EXPECT_EQ(iErrors + 1, m_handler.m_iCount.load()) << "the failure reaches the error-handling centre";
         EXPECT_EQ(uBefore, c.count());
         ASSERT_TRUE(ExecuteSQL("DROP TRIGGER refuse_insert;"));
         // Once the table takes rows again, the same object is made with a real key.

@@ -14,7 +14,7 @@ using namespace Vexmira;
 namespace
 {
 
-std::vector<tagSMSData> StoredRows()
+std::vector<tagSMSData> StoredSmsRows()
 {
     std::vector<tagSMSData> rows;
     CSMSDataProcess::SelectAll(rows);
@@ -56,7 +56,7 @@ TEST_F(SMSTest, AddKeepsNamesAndAddressesUnique)
     for (const Case& c : refused)
         EXPECT_TRUE(m_pMgr->AddSMS(c.m_pName, c.m_pAddress, c.m_uPort).IsEmpty())
             << c.m_pName << c.m_pAddress;
-    EXPECT_EQ(1u, StoredRows().size());
+    EXPECT_EQ(1u, StoredSmsRows().size());
     EXPECT_EQ(0u, m_pMgr->GetErrorCode());
 
     CHandle<CSMS> second = m_pMgr->AddSMS("Relay B", "192.0.2.50", 8554);
@@ -112,7 +112,7 @@ TEST_F(SMSTest, RenameAndReaddressWithTheUniquenessRules)
     EXPECT_TRUE(b->SetAddress("192.0.2.50", 8554));
     EXPECT_TRUE(b->SetName("Relay Z"));
     EXPECT_EQ((std::vector<int>{CSMS::EVENT_CHANGED, CSMS::EVENT_CHANGED}), events.m_vecEvents);
-    const std::vector<tagSMSData> rows = StoredRows();
+    const std::vector<tagSMSData> rows = StoredSmsRows();
     ASSERT_EQ(2u, rows.size());
     EXPECT_STREQ("Relay Z", rows[1].Name);
     EXPECT_STREQ("192.0.2.50", rows[1].Address);
@@ -128,14 +128,14 @@ TEST_F(SMSTest, DeleteEmptiesEveryCopyAndOnlyItsRow)
 
     m_pMgr->DeleteSMS(CHandle<CSMS>());
     m_pMgr->DeleteSMSAt(2);
-    EXPECT_EQ(2u, StoredRows().size());
+    EXPECT_EQ(2u, StoredSmsRows().size());
 
     m_pMgr->DeleteSMS(a);
     EXPECT_TRUE(copy.IsEmpty());
     EXPECT_EQ(std::vector<int>{-1}, events.m_vecEvents);
     EXPECT_EQ(-1, m_pMgr->IndexOf(copy));
     EXPECT_EQ(0, m_pMgr->IndexOf(b));
-    const std::vector<tagSMSData> rows = StoredRows();
+    const std::vector<tagSMSData> rows = StoredSmsRows();
     ASSERT_EQ(1u, rows.size());
     EXPECT_STREQ("Relay B", rows[0].Name);
 
@@ -221,7 +221,7 @@ TEST_F(SMSTest, QueryStateAndRemoteConfigThroughTheStreamMediaClient)
     ASSERT_TRUE(relay->RemoteConfig(8554, 20000, 20400, 11119));
     EXPECT_EQ(8554, relay->GetInfo()->Port);
     EXPECT_EQ(std::vector<int>{CSMS::EVENT_CHANGED}, events.m_vecEvents);
-    EXPECT_EQ(8554, StoredRows().back().Port);
+    EXPECT_EQ(8554, StoredSmsRows().back().Port);
     ASSERT_TRUE(relay->QueryState(&lower, &upper, &listen));
     EXPECT_EQ(20000, lower);
     EXPECT_EQ(20400, upper);

@@ -10,13 +10,6 @@
 
 using namespace Vexmira;
 
-namespace
-{
-
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
-} // namespace
-
 class StreamTest : public CGroupFixture
 {
 protected:

@@ -96,8 +96,6 @@ private:
     std::vector<std::pair<int, uint32_t>> m_blocks;
 };
 
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
 class CLiveFixture : public CGroupFixture
 {
 protected:

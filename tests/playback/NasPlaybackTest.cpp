@@ -16,24 +16,6 @@ namespace
 constexpr const char* NAS_HOST = "192.0.2.53";
 constexpr const char* NAS_SHARE = "nas_rec/datadir5";
 
-struct Blocks
-{
-    std::mutex mtx;
-    int heads = 0;
-    int data = 0;
-    static void Callback(int32_t, uint32_t type, uint8_t*, uint32_t, void* user)
-    {
-        auto* b = static_cast<Blocks*>(user);
-        std::lock_guard<std::mutex> lock(b->mtx);
-        (type == 1 ? b->heads : b->data)++;
-    }
-    int Data()
-    {
-        std::lock_guard<std::mutex> lock(mtx);
-        return data;
-    }
-};
-
 // The device keeps channel 1 from yesterday 10:00 on its fourth network disk (disk 09, value 01).
 class NasPlaybackTest : public CRemotePlaybackFixture
 {

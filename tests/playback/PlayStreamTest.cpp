@@ -96,7 +96,7 @@ int32_t Feed(CPlayStream& stream, const std::vector<uint8_t>& bytes, size_t bloc
     return CPlayStream::INPUT_TAKEN;
 }
 
-using CEvents = CEventLog<CPlayStream>;
+using CStreamEvents = CEventLog<CPlayStream>;
 
 // A fresh application folder with the shipped database, the super user signed in and the video and
 // capture folders set, so that clips and snapshots land there.
@@ -363,7 +363,7 @@ TEST_F(PlayStreamTest, ClipRoundTrip)
         --last;
 
     CPlayStream play;
-    CEvents events(play);
+    CStreamEvents events(play);
     ASSERT_TRUE(play.Play(source.head.data(), 40, nullptr, false, false));
     ASSERT_EQ(CPlayStream::INPUT_TAKEN,
               play.InputData(stream.data(), static_cast<uint32_t>(twoLoops))); // one block, > 2 MiB
@@ -453,7 +453,7 @@ TEST_F(PlayStreamTest, ClipWaitsForAKeyFrameAndSplitsIntoFilesThatEachStartAtOne
     while (types[key] != vxs::PACKET_KEY)
         ++key;
     CPlayStream play(150 * 1024);
-    CEvents events(play);
+    CStreamEvents events(play);
     ASSERT_TRUE(play.Play(source.head.data(), 40, nullptr, false, false));
     ASSERT_EQ(CPlayStream::INPUT_TAKEN,
               Feed(play, std::vector<uint8_t>(stream.begin(), stream.begin() + started)));
@@ -493,7 +493,7 @@ TEST_F(PlayStreamTest, ClipWithoutAKeyFrameLeavesNoFile)
     std::vector<uint32_t> times;
     source.Append(stream, 0, 0, 3, nullptr, &times);
     CPlayStream play;
-    CEvents events(play);
+    CStreamEvents events(play);
     ASSERT_TRUE(play.Play(source.head.data(), 40, nullptr, false, false));
     ASSERT_EQ(CPlayStream::INPUT_TAKEN,
               Feed(play, std::vector<uint8_t>(stream.begin(), stream.begin() + 100)));

@@ -71,6 +71,25 @@ private:
     std::vector<int32_t> m_values;
 };
 
+// Counts the header and data blocks a stream hands to its data callback.
+struct Blocks
+{
+    std::mutex mtx;
+    int heads = 0;
+    int data = 0;
+    static void Callback(int32_t, uint32_t type, uint8_t*, uint32_t, void* user)
+    {
+        auto* b = static_cast<Blocks*>(user);
+        std::lock_guard<std::mutex> lock(b->mtx);
+        (type == 1 ? b->heads : b->data)++;
+    }
+    int Data()
+    {
+        std::lock_guard<std::mutex> lock(mtx);
+        return data;
+    }
+};
+
 // A camera of the world with the module signed in, video and capture folders, a quick clock and
 // player, and recordings the test lays down itself.
 class CRemotePlaybackFixture : public CLiveFixture

@@ -29,19 +29,6 @@ public:
     }
 };
 
-struct Blocks
-{
-    std::mutex mtx;
-    int heads = 0;
-    int data = 0;
-    static void Callback(int32_t, uint32_t type, uint8_t*, uint32_t, void* user)
-    {
-        auto* b = static_cast<Blocks*>(user);
-        std::lock_guard<std::mutex> lock(b->mtx);
-        (type == 1 ? b->heads : b->data)++;
-    }
-};
-
 using RemoteStreamTest = CRemotePlaybackFixture;
 
 TEST_F(RemoteStreamTest, PositionAndSpeedWithNothingRunning)

@@ -30,8 +30,6 @@ using namespace Vexmira;
 namespace
 {
 
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
 TEST(DeviceModelAddress, SortKeysByLoginType)
 {
     struct Case

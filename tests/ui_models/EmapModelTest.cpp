@@ -23,8 +23,6 @@ using namespace Vexmira;
 namespace
 {
 
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
 // Two groups of two cameras, the super user signed in; the model is built over
 // them with the tester.
 class EmapModelTest : public CGroupFixture

@@ -27,8 +27,6 @@ using namespace Vexmira;
 namespace
 {
 
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
 // Two groups over one hand-made device; the model is built over them with the tester attached.
 class GroupModelTest : public CGroupFixture
 {

@@ -81,7 +81,7 @@ QImage ShootRadio()
 }
 const GalleryRegistrar s_radio("radioeditcomb", "modes", &ShootRadio);
 
-QImage ShootProgress()
+QImage ShootStyleProgress()
 {
     QWidget panel;
     auto* pGrid = new QGridLayout(&panel);
@@ -105,9 +105,9 @@ QImage ShootProgress()
     panel.resize(360, 150);
     return GrabWithPopups(&panel);
 }
-const GalleryRegistrar s_progress("style", "progress-bars", &ShootProgress);
+const GalleryRegistrar s_styleProgress("style", "progress-bars", &ShootStyleProgress);
 
-QImage ShootSliders()
+QImage ShootStyleSliders()
 {
     QWidget panel;
     auto* pGrid = new QGridLayout(&panel);
@@ -131,7 +131,7 @@ QImage ShootSliders()
     panel.resize(380, 130);
     return GrabWithPopups(&panel);
 }
-const GalleryRegistrar s_sliders("style", "sliders", &ShootSliders);
+const GalleryRegistrar s_styleSliders("style", "sliders", &ShootStyleSliders);
 
 QImage ShootList()
 {
