@@ -24,7 +24,7 @@ using namespace Vexmira;
 namespace
 {
 
-int64_t Count(const std::string& strSql, int32_t iKey)
+int64_t CountByKey(const std::string& strSql, int32_t iKey)
 {
     int64_t iValue = -1;
     QueryInt(strSql, {iKey}, iValue);
@@ -257,12 +257,12 @@ TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
     EXPECT_EQ(0, QuadrelSim::SessionCount());
     EXPECT_EQ(-1, Manager()->IndexOf(hCopy));
 
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(0, CountByKey("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
+    EXPECT_EQ(0, CountByKey("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
     EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TInfo_Preset;"));
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_AlarmGuard WHERE DeviceLSH = ?;", iLSH));
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
-    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iOtherLSH));
+    EXPECT_EQ(0, CountByKey("SELECT COUNT(*) FROM TInfo_AlarmGuard WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(0, CountByKey("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(1, CountByKey("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iOtherLSH));
 
     Manager()->DeleteDevice(hCopy);
     EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
@@ -486,9 +486,9 @@ TEST_F(CDeviceFixture, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
 
     // The device is gone for this run; its row, channels and rights wait for the next start.
     EXPECT_TRUE(hDevice.IsEmpty());
-    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
-    EXPECT_EQ(2, Count("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
-    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(1, CountByKey("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", iLSH));
+    EXPECT_EQ(2, CountByKey("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", iLSH));
+    EXPECT_EQ(1, CountByKey("SELECT COUNT(*) FROM TInfo_UserPermission WHERE DeviceLSH = ?;", iLSH));
     CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }
 
