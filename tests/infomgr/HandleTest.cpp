@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <future>
+#include <initializer_list>
 #include <latch>
 #include <map>
 #include <memory>
@@ -118,6 +119,35 @@ TEST(HandleTest, EqualityAndOrderFollowTheSharedLinkOnly)
     ASSERT_EQ(1u, names.count(aCopy));
     EXPECT_EQ("a", names[aCopy]);
     EXPECT_EQ("b", names[b]);
+}
+
+// A default handle makes its link late; whatever was tied to the empty handle before (copies,
+// assigned handles, observers, a place in a map) still follows a later SetObject.
+TEST(HandleTest, EmptyHandleTiesFollowALaterSetObject)
+{
+    auto thing = std::make_shared<CThing>();
+    HThing empty;
+    const HThing copy(empty);
+    HThing assigned;
+    assigned = empty;
+    CCounter counter(empty);
+    std::map<HThing, int> places{{empty, 1}};
+    HThing other;
+    places[other] = 2;
+    ASSERT_EQ(2u, places.size());
+    EXPECT_TRUE(copy == empty);
+    EXPECT_FALSE(other == empty);
+
+    empty.SetObject(thing, true);
+    for (const HThing* h : std::initializer_list<const HThing*>{&empty, &copy, &assigned, &counter.m_handle})
+    {
+        ASSERT_FALSE(h->IsEmpty());
+        EXPECT_EQ(thing.get(), h->Pin().get());
+    }
+    EXPECT_EQ(1, counter.m_iCalls);
+    EXPECT_EQ(1, places.at(copy));
+    EXPECT_EQ(2, places.at(other));
+    ExpectEmptyThrows(other);
 }
 
 TEST(HandleTest, ObserversHearEveryObjectNotificationAndTheRemoval)

@@ -397,6 +397,18 @@ TEST(Observer, ReentrantChangesFromInsideUpdate)
          { a.m_action = [&b, &s](CActor&) { b.Attach(&s); }; },
          {"a:1", "b:1", "c:1"},
          {"a:2", "b:2", "c:2", "b:2"}},
+        // Two more entries move the list to a larger store while its loop runs.
+        {"attaches two more observers",
+         [](CActor& a, CActor& b, CActor*& c, CObservableDevice& s)
+         {
+             a.m_action = [&b, &c, &s](CActor&)
+             {
+                 b.Attach(&s);
+                 c->Attach(&s);
+             };
+         },
+         {"a:1", "b:1", "c:1"},
+         {"a:2", "b:2", "c:2", "b:2", "c:2"}},
         {"notifies the same subject again",
          [](CActor&, CActor& b, CActor*&, CObservableDevice& s)
          { b.m_action = [&s](CActor&) { s.Notify(9); }; },

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <kolt/Kolt.h>
 
+#include "Public/CCompactMutex.h"
 #include "Public/CObservable.h"
 #include "Public/CObserver.h"
 
@@ -37,6 +39,8 @@ public:
 // sees the object weakly: when the owner empties the link, every copy turns empty at once and throws
 // on dereference. A call through the handle pins the object, so an object removed meanwhile is freed
 // only when the last call in flight returns.
+// A default handle makes its link only when something could tell links apart (a copy, an
+// observer, SetObject, a comparison): most such handles stay empty for their whole life.
 template <typename T> class CHandle
 {
 public:
@@ -75,7 +79,7 @@ public:
             bool bSame = false;
             bool bOldObserve = false;
             {
-                KOLT_Guard guard(m_mutex);
+                std::lock_guard guard(m_mutex);
                 pOld = m_pObject.lock();
                 bOldObserve = m_bObserve;
                 // Compared by owner, so an object that has already gone differs from a null one.
@@ -90,7 +94,7 @@ public:
                 CObserver::Detach(AsObservable(pOld.get()));
             }
             {
-                KOLT_Guard guard(m_mutex);
+                std::lock_guard guard(m_mutex);
                 m_pObject = pObject;
                 m_bObserve = bObserve;
                 if (pObject != nullptr)
@@ -113,23 +117,24 @@ public:
         static CObservable* AsObservable(T* pObject) { return pObject; }
 
         bool m_bEmpty = true;
-        KOLT_Mutex m_mutex;
-        std::weak_ptr<T> m_pObject;
         bool m_bObserve = false;
+        CCompactRecursiveMutex m_mutex;
+        std::weak_ptr<T> m_pObject;
     };
 
-    CHandle() : m_pLink(std::make_shared<CLink>()) {}
+    CHandle() = default;
     CHandle(std::shared_ptr<T> pObject, bool bObserve)
         : m_pLink(std::make_shared<CLink>(std::move(pObject), bObserve))
     {
     }
     // A second link to a pinned object: not equal to the handles it was pinned through.
     CHandle(const CPin& pinObject, bool bObserve) : CHandle(pinObject.m_pObject, bObserve) {}
-    CHandle(const CHandle& other) : m_pLink(other.m_pLink) {}
+    CHandle(const CHandle& other) : m_pLink(other.SharedLink()) {}
     CHandle& operator=(const CHandle& other)
     {
-        KOLT_Guard guard(m_mutex);
-        m_pLink = other.m_pLink;
+        std::shared_ptr<CLink> pLink = other.SharedLink();
+        std::lock_guard guard(m_mutex);
+        m_pLink = std::move(pLink);
         return *this;
     }
     ~CHandle() = default;
@@ -149,38 +154,43 @@ public:
 
     bool IsEmpty() const
     {
-        KOLT_Guard guard(m_mutex);
-        KOLT_Guard linkGuard(m_pLink->m_mutex);
+        std::lock_guard guard(m_mutex);
+        if (m_pLink == nullptr)
+        {
+            return true;
+        }
+        std::lock_guard linkGuard(m_pLink->m_mutex);
         return m_pLink->m_bEmpty || m_pLink->m_pObject.expired();
     }
 
     CObservable* GetLink() const
     {
-        KOLT_Guard guard(m_mutex);
-        return m_pLink.get();
+        std::lock_guard guard(m_mutex);
+        return &LinkLocked();
     }
 
     // Retargets or empties every copy, since the link is shared.
     void SetObject(std::shared_ptr<T> pObject, bool bObserve)
     {
-        KOLT_Guard guard(m_mutex);
+        std::lock_guard guard(m_mutex);
+        CLink& link = LinkLocked();
         if (pObject == nullptr)
         {
-            KOLT_Guard linkGuard(m_pLink->m_mutex);
-            m_pLink->m_bEmpty = true;
+            std::lock_guard linkGuard(link.m_mutex);
+            link.m_bEmpty = true;
         }
-        m_pLink->SetObject(std::move(pObject), bObserve);
+        link.SetObject(std::move(pObject), bObserve);
     }
 
-    // Identity of the shared link only: no lock, and the object is not looked at, so an emptied
-    // handle still equals its copies and keeps its place in an ordered map.
+    // Identity of the shared link only: the object is not looked at, so an emptied handle still
+    // equals its copies and keeps its place in an ordered map.
     friend bool operator==(const CHandle& left, const CHandle& right)
     {
-        return left.m_pLink == right.m_pLink;
+        return &left == &right || left.SharedLink() == right.SharedLink();
     }
     friend bool operator<(const CHandle& left, const CHandle& right)
     {
-        return left.m_pLink.owner_before(right.m_pLink);
+        return &left != &right && left.SharedLink().owner_before(right.SharedLink());
     }
 
 private:
@@ -189,13 +199,35 @@ private:
     // Null when the handle is empty.
     std::shared_ptr<T> Lock() const
     {
-        KOLT_Guard guard(m_mutex);
-        KOLT_Guard linkGuard(m_pLink->m_mutex);
+        std::lock_guard guard(m_mutex);
+        if (m_pLink == nullptr)
+        {
+            return nullptr;
+        }
+        std::lock_guard linkGuard(m_pLink->m_mutex);
         return m_pLink->m_bEmpty ? nullptr : m_pLink->m_pObject.lock();
     }
 
-    std::shared_ptr<CLink> m_pLink;
-    mutable KOLT_Mutex m_mutex;
+    // Entered with m_mutex held.
+    CLink& LinkLocked() const
+    {
+        if (m_pLink == nullptr)
+        {
+            m_pLink = std::make_shared<CLink>();
+        }
+        return *m_pLink;
+    }
+
+    std::shared_ptr<CLink> SharedLink() const
+    {
+        std::lock_guard guard(m_mutex);
+        LinkLocked();
+        return m_pLink;
+    }
+
+    // Null until the link is first needed.
+    mutable std::shared_ptr<CLink> m_pLink;
+    mutable CCompactRecursiveMutex m_mutex;
 };
 
 } // namespace Vexmira

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Public/CCompactMutex.h"
+
 #include <memory>
 #include <mutex>
 
@@ -32,7 +34,7 @@ public:
     }
 
 private:
-    mutable std::mutex m_mutex;
+    mutable CCompactMutex m_mutex;
     T* m_pOwner;
 };
 

@@ -253,7 +253,7 @@ void CStream::Update()
 
 CHandle<CSMS> CStream::GetSMS()
 {
-    std::lock_guard<std::mutex> lock(m_smsMutex);
+    std::lock_guard lock(m_smsMutex);
     return m_hSMS;
 }
 

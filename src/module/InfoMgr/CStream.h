@@ -80,7 +80,7 @@ private:
     // Whether this stream is attached to the link of m_hSMS (it stays so after the server is deleted).
     bool m_bSMSObserved = false;
     // Serialises server changes, whose link attach and detach run outside m_lock.
-    std::mutex m_smsMutex;
+    CCompactMutex m_smsMutex;
     COwnerRef<CGroup> m_group;
     // Guards the record and the server handle; observers may read while notified, never write.
     mutable std::shared_mutex m_lock;

@@ -3,8 +3,6 @@
 #include "CError.h"
 #include "CObserver.h"
 
-#include <algorithm>
-
 namespace Vexmira
 {
 
@@ -31,17 +29,17 @@ CObservable::~CObservable()
         CObserver* observer = nullptr;
         std::size_t before = 0;
         {
-            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            std::lock_guard<CCompactRecursiveMutex> lock(m_mutex);
             m_lstObservers.remove(nullptr);
             if (m_lstObservers.empty())
                 break;
-            observer = m_lstObservers.front();
+            observer = m_lstObservers[0];
             before = m_lstObservers.size();
         }
         observer->Detach(this);
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<CCompactRecursiveMutex> lock(m_mutex);
         if (m_lstObservers.size() == before)
-            m_lstObservers.pop_front();
+            m_lstObservers.erase(0);
     }
 }
 
@@ -53,28 +51,27 @@ void CObservable::Attach(CObserver* observer)
 
 void CObservable::Detach(CObserver* observer)
 {
-    auto it = std::find(m_lstObservers.begin(), m_lstObservers.end(), observer);
-    if (it == m_lstObservers.end())
+    const std::size_t index = m_lstObservers.find(observer);
+    if (index == m_lstObservers.size())
         return;
     if (m_iNotifyDepth > 0)
-        *it = nullptr;
+        m_lstObservers[index] = nullptr;
     else
-        m_lstObservers.erase(it);
+        m_lstObservers.erase(index);
 }
 
 bool CObservable::NotifyObservers()
 {
     bool failed = false;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<CCompactRecursiveMutex> lock(m_mutex);
         ++m_iNotifyDepth;
         // Observers attached from inside Update land behind the first count entries and wait for
         // the next notification.
         const std::size_t count = m_lstObservers.size();
-        auto it = m_lstObservers.begin();
-        for (std::size_t i = 0; i < count; ++i, ++it)
+        for (std::size_t i = 0; i < count; ++i)
         {
-            CObserver* observer = *it;
+            CObserver* observer = m_lstObservers[i];
             if (!observer)
                 continue;
             try
@@ -96,19 +93,18 @@ bool CObservable::NotifyObservers()
 
 bool CObservable::HasObserver(CObserver* observer) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return observer &&
-           std::find(m_lstObservers.begin(), m_lstObservers.end(), observer) != m_lstObservers.end();
+    std::lock_guard<CCompactRecursiveMutex> lock(m_mutex);
+    return observer && m_lstObservers.find(observer) != m_lstObservers.size();
 }
 
-std::unique_lock<std::recursive_mutex> CObservable::LockNotifications() const
+std::unique_lock<CCompactRecursiveMutex> CObservable::LockNotifications() const
 {
-    return std::unique_lock<std::recursive_mutex>(m_mutex);
+    return std::unique_lock<CCompactRecursiveMutex>(m_mutex);
 }
 
 bool CObservable::NotifyWithEvent(CAtomicValue<int32_t>& event, int32_t code)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<CCompactRecursiveMutex> lock(m_mutex);
     const int32_t outer = m_iNotifyDepth > 0 ? event.Get() : 0;
     event.Set(code);
     const bool result = NotifyObservers();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Public/CAtomicValue.h"
+#include "Public/CCompactMutex.h"
+#include "Public/CPointerList.h"
 
 #include <cstdint>
-#include <list>
 #include <mutex>
 
 namespace Vexmira
@@ -48,7 +49,7 @@ public:
 protected:
     // For subjects that set more than the event before notifying: held across set, notify and clear,
     // so every observer reads what belongs to the notification it is called for.
-    std::unique_lock<std::recursive_mutex> LockNotifications() const;
+    std::unique_lock<CCompactRecursiveMutex> LockNotifications() const;
     // Sets the event, notifies and clears it again under the notification lock. A notification made
     // from inside another one of this subject puts the outer event back instead of clearing it. When
     // an observer failed the CError propagates and the field keeps the code.
@@ -61,9 +62,9 @@ private:
 
     // Entries detached during a notification are set to null and erased once it has ended, so the
     // running loop never loses its place.
-    std::list<CObserver*> m_lstObservers;
+    CPointerList<CObserver> m_lstObservers;
     int m_iNotifyDepth = 0;
-    mutable std::recursive_mutex m_mutex;
+    mutable CCompactRecursiveMutex m_mutex;
 };
 
 } // namespace Vexmira

@@ -2,8 +2,6 @@
 
 #include "CObservable.h"
 
-#include <algorithm>
-
 namespace Vexmira
 {
 
@@ -32,8 +30,8 @@ void CObserver::Attach(CObservable* subject)
 {
     if (!subject)
         return;
-    std::lock_guard<std::recursive_mutex> subjectLock(subject->m_mutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<CCompactRecursiveMutex> subjectLock(subject->m_mutex);
+    std::lock_guard<CCompactMutex> lock(m_mutex);
     m_lstSubjects.push_back(subject);
     subject->Attach(this);
 }
@@ -43,13 +41,13 @@ void CObserver::Detach(CObservable* subject)
     // A subject that has gone is no longer listed, and must not be touched: look first.
     if (!subject || !Observes(subject))
         return;
-    std::lock_guard<std::recursive_mutex> subjectLock(subject->m_mutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = std::find(m_lstSubjects.begin(), m_lstSubjects.end(), subject);
-    if (it == m_lstSubjects.end())
+    std::lock_guard<CCompactRecursiveMutex> subjectLock(subject->m_mutex);
+    std::lock_guard<CCompactMutex> lock(m_mutex);
+    const std::size_t index = m_lstSubjects.find(subject);
+    if (index == m_lstSubjects.size())
         return;
     subject->Detach(this);
-    m_lstSubjects.erase(it);
+    m_lstSubjects.erase(index);
 }
 
 void CObserver::DetachAll()
@@ -58,25 +56,25 @@ void CObserver::DetachAll()
     {
         CObservable* subject = nullptr;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<CCompactMutex> lock(m_mutex);
             if (m_lstSubjects.empty())
                 return;
-            subject = m_lstSubjects.front();
+            subject = m_lstSubjects[0];
         }
         Detach(subject);
     }
 }
 
-std::list<CObservable*> CObserver::SubjectsCopy() const
+std::vector<CObservable*> CObserver::SubjectsCopy() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lstSubjects;
+    std::lock_guard<CCompactMutex> lock(m_mutex);
+    return m_lstSubjects.ToVector();
 }
 
 bool CObserver::Observes(CObservable* subject) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::find(m_lstSubjects.begin(), m_lstSubjects.end(), subject) != m_lstSubjects.end();
+    std::lock_guard<CCompactMutex> lock(m_mutex);
+    return m_lstSubjects.find(subject) != m_lstSubjects.size();
 }
 
 } // namespace Vexmira

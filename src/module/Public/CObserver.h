@@ -1,7 +1,10 @@
 #pragma once
 
-#include <list>
+#include "Public/CCompactMutex.h"
+#include "Public/CPointerList.h"
+
 #include <mutex>
+#include <vector>
 
 namespace Vexmira
 {
@@ -31,11 +34,11 @@ public:
     void DetachAll();
 
 private:
-    std::list<CObservable*> SubjectsCopy() const;
+    std::vector<CObservable*> SubjectsCopy() const;
     bool Observes(CObservable* subject) const;
 
-    std::list<CObservable*> m_lstSubjects;
-    mutable std::mutex m_mutex;
+    CPointerList<CObservable> m_lstSubjects;
+    mutable CCompactMutex m_mutex;
 };
 
 } // namespace Vexmira

@@ -175,7 +175,7 @@ std::string CChannel::GetLoginAddress() const
 
 void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
 {
-    KOLT_Guard guard(m_nvrMutex);
+    std::lock_guard guard(m_nvrMutex);
     if (hNVR == m_hNVR)
     {
         return;
@@ -219,13 +219,13 @@ void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
 
 CHandle<CNVR> CChannel::GetNVR() const
 {
-    KOLT_Guard guard(m_nvrMutex);
+    std::lock_guard guard(m_nvrMutex);
     return m_hNVR;
 }
 
 void CChannel::Update()
 {
-    KOLT_Guard guard(m_nvrMutex);
+    std::lock_guard guard(m_nvrMutex);
     if (m_hNVR.IsEmpty())
     {
         if (m_struData.NVRLSH == -1)
@@ -255,19 +255,19 @@ void CChannel::Update()
 
 void CChannel::AddStream(CStream* pStream)
 {
-    KOLT_Guard guard(m_streamMutex);
+    std::lock_guard guard(m_streamMutex);
     m_lstStreams.push_back(pStream);
 }
 
 void CChannel::RemoveStream(CStream* pStream)
 {
-    KOLT_Guard guard(m_streamMutex);
+    std::lock_guard guard(m_streamMutex);
     m_lstStreams.remove(pStream);
 }
 
 bool CChannel::HasStreams() const
 {
-    KOLT_Guard guard(m_streamMutex);
+    std::lock_guard guard(m_streamMutex);
     return !m_lstStreams.empty();
 }
 
@@ -277,7 +277,7 @@ std::string CChannel::GetPresetName(int32_t iPresetNo) const
     {
         return std::string();
     }
-    KOLT_Guard guard(m_presetMutex);
+    std::lock_guard guard(m_presetMutex);
     // Looked up by number, so that an incomplete set of rows cannot be read past its end.
     for (const tagPresetData& struPreset : m_vecPresets)
     {
@@ -295,7 +295,7 @@ bool CChannel::SetPresetName(const std::string& strName, int32_t iPresetNo)
     {
         return false;
     }
-    KOLT_Guard guard(m_presetMutex);
+    std::lock_guard guard(m_presetMutex);
     if (m_vecPresets.empty())
     {
         std::vector<tagPresetData> vecPresets(PRESET_COUNT);

@@ -8,7 +8,7 @@
 #include "InfoMgr/COwnerRef.h"
 #include "Public/CObserver.h"
 
-#include <kolt/Kolt.h>
+#include "Public/CCompactMutex.h"
 
 #include <atomic>
 #include <cstdint>
@@ -129,9 +129,9 @@ private:
     bool m_bPatternRunning = false;
     std::vector<tagPresetData> m_vecPresets;
     mutable std::shared_mutex m_recordLock;
-    mutable KOLT_Mutex m_nvrMutex;
-    mutable KOLT_Mutex m_presetMutex;
-    mutable KOLT_Mutex m_streamMutex;
+    mutable CCompactRecursiveMutex m_nvrMutex;
+    mutable CCompactRecursiveMutex m_presetMutex;
+    mutable CCompactRecursiveMutex m_streamMutex;
 };
 
 } // namespace Vexmira
