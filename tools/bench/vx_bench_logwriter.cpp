@@ -45,10 +45,20 @@ struct RowTexts
 struct Outcome
 {
     double dMilliseconds = 0.0;
+    // CPU of every thread of the process over the same span: less moved by other load on the
+    // machine than the wall time, and it shows what the callers cost besides the writer.
+    double dCpuMilliseconds = 0.0;
     int64_t i64Commits = 0;
     double dLongestCallMs = 0.0;
     int64_t i64Stored = 0;
 };
+
+double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 int CountCommit(void* counter)
 {
@@ -85,6 +95,7 @@ Outcome RunWriter(const ScratchFolder& folder, int iThreads, int iRows, const Ro
 
     std::vector<double> vecLongest(static_cast<size_t>(iThreads), 0.0);
     std::vector<std::thread> vecThreads;
+    const double dCpuStart = ProcessCpuMilliseconds();
     const Clock::time_point start = Clock::now();
     for (int t = 0; t < iThreads; ++t)
     {
@@ -108,6 +119,7 @@ Outcome RunWriter(const ScratchFolder& folder, int iThreads, int iRows, const Ro
     pWriter->Release();
     Outcome outcome;
     outcome.dMilliseconds = MillisecondsSince(start);
+    outcome.dCpuMilliseconds = ProcessCpuMilliseconds() - dCpuStart;
     sqlite3_commit_hook(Vexmira::GetNetSysDB()->GetHandle(), nullptr, nullptr);
     Vexmira::ReleaseDatabaseConnections();
     outcome.i64Commits = commits.load();
@@ -128,6 +140,7 @@ Outcome RunBare(const ScratchFolder& folder, int iRows, int64_t i64PerCommit, co
         std::fprintf(stderr, "cannot open %s\n", path.c_str());
         std::exit(2);
     }
+    const double dCpuStart = ProcessCpuMilliseconds();
     const Clock::time_point start = Clock::now();
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(
@@ -173,6 +186,7 @@ Outcome RunBare(const ScratchFolder& folder, int iRows, int64_t i64PerCommit, co
     sqlite3_finalize(stmt);
     Outcome outcome;
     outcome.dMilliseconds = MillisecondsSince(start);
+    outcome.dCpuMilliseconds = ProcessCpuMilliseconds() - dCpuStart;
     sqlite3_close(db);
     outcome.i64Commits = i64Commits;
     outcome.i64Stored = CountRows(path);
@@ -212,6 +226,7 @@ int main(int argc, char** argv)
                 LoadAverage().c_str());
     std::vector<double> vecOurs;
     std::vector<double> vecBare;
+    std::vector<double> vecCpuRatio;
     double dLongest = 0.0;
     bool bAllStored = true;
     for (int round = 0; round < iRounds; ++round)
@@ -223,21 +238,27 @@ int main(int argc, char** argv)
         const Outcome bare = RunBare(folder, iRows, i64PerCommit, texts, i64Now);
         const double dOurs = iRows / (ours.dMilliseconds / 1000.0);
         const double dBare = iRows / (bare.dMilliseconds / 1000.0);
+        const double dOursCpu = ours.dCpuMilliseconds * 1000.0 / iRows;
+        const double dBareCpu = bare.dCpuMilliseconds * 1000.0 / iRows;
         std::printf("  round %d: writer %.0f ms, %.0f rows/s, %lld commits, longest call %.3f ms, %lld rows "
-                    "stored; bare %.0f ms, %.0f rows/s, %lld rows per commit, %lld rows stored\n",
+                    "stored, CPU %.2f us a row; bare %.0f ms, %.0f rows/s, %lld rows per commit, %lld rows "
+                    "stored, CPU %.2f us a row\n",
                     round + 1, ours.dMilliseconds, dOurs, static_cast<long long>(ours.i64Commits),
-                    ours.dLongestCallMs, static_cast<long long>(ours.i64Stored), bare.dMilliseconds, dBare,
-                    static_cast<long long>(i64PerCommit), static_cast<long long>(bare.i64Stored));
+                    ours.dLongestCallMs, static_cast<long long>(ours.i64Stored), dOursCpu, bare.dMilliseconds,
+                    dBare, static_cast<long long>(i64PerCommit), static_cast<long long>(bare.i64Stored),
+                    dBareCpu);
         vecOurs.push_back(dOurs);
         vecBare.push_back(dBare);
+        vecCpuRatio.push_back(dBareCpu / dOursCpu);
         dLongest = std::max(dLongest, ours.dLongestCallMs);
         bAllStored = bAllStored && ours.i64Stored == iRows && bare.i64Stored == iRows;
     }
     const double dOurs = Median(vecOurs);
     const double dBare = Median(vecBare);
     std::printf("median: writer %.0f rows/s, bare prepared INSERT %.0f rows/s, ratio %.2f (target >= 0.8); "
-                "longest AddAlarmLog call %.3f ms (target < 10) (load %s)\n",
-                dOurs, dBare, dOurs / dBare, dLongest, LoadAverage().c_str());
+                "longest AddAlarmLog call %.3f ms (target < 10); CPU a row, bare over writer with its "
+                "callers: %.2f (load %s)\n",
+                dOurs, dBare, dOurs / dBare, dLongest, Median(vecCpuRatio), LoadAverage().c_str());
     if (!bAllStored)
     {
         std::printf("FAILED: rows were lost\n");

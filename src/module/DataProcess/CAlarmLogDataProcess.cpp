@@ -6,6 +6,7 @@
 #include "Log/LogService.h"
 #include "Public/FormatDateTime.h"
 
+#include <array>
 #include <new>
 
 namespace Vexmira
@@ -68,20 +69,27 @@ const std::vector<std::string>& CAlarmLogDataProcess::Columns()
 
 bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
 {
-    // The writer inserts many rows a pass: the texts are bound from the record, not copied, and the
-    // statement's text is made once.
+    // The writer inserts many rows a pass: the texts are bound from the record, not copied, the values
+    // stay on the stack and the statement's text is made once.
     char happenTime[20];
     FormatDateTime(row.HappenTime, happenTime);
     static const std::string kInsert =
         "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, "
         "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
-    return InsertSQL(kInsert,
-                     {row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH,
-                      CSQLiteValue::Borrow(happenTime), row.LogType, CSQLiteValue::Borrow(row.Content),
-                      CSQLiteValue::Borrow(row.Details), row.CurrentUserLSH,
-                      CSQLiteValue::Borrow(row.Comment), row.IsSnapshot ? 1 : 0, row.SnapShotFileLSH},
-                     row.LSH);
+    const std::array<CSQLiteValue, 12> values{row.DeviceLSH,
+                                              row.ChannelLSH,
+                                              row.NVRLSH,
+                                              row.DecoderLSH,
+                                              CSQLiteValue::Borrow(happenTime),
+                                              row.LogType,
+                                              CSQLiteValue::Borrow(row.Content),
+                                              CSQLiteValue::Borrow(row.Details),
+                                              row.CurrentUserLSH,
+                                              CSQLiteValue::Borrow(row.Comment),
+                                              row.IsSnapshot ? 1 : 0,
+                                              row.SnapShotFileLSH};
+    return InsertValues(kInsert, values, row.LSH);
 }
 
 bool CAlarmLogDataProcess::UpdateComment(const std::string& comment, int32_t lsh)

@@ -196,7 +196,8 @@ bool CSQLite3Database::Exec(const std::string& sql)
     throw CSQlite3Error(rc, message);
 }
 
-CSQLite3Database::StatementUse CSQLite3Database::Prepare(const std::string& sql, const CSQLiteParams& params,
+CSQLite3Database::StatementUse CSQLite3Database::Prepare(const std::string& sql,
+                                                         std::span<const CSQLiteValue> params,
                                                          bool copyValues)
 {
     StatementUse use;
@@ -343,6 +344,12 @@ bool CSQLite3Database::Query(const std::string& sql, const CSQLiteParams& params
 }
 
 bool CSQLite3Database::Insert(const std::string& sql, const CSQLiteParams& params, int64_t& newKey)
+{
+    return InsertValues(sql, params, newKey);
+}
+
+bool CSQLite3Database::InsertValues(const std::string& sql, std::span<const CSQLiteValue> params,
+                                    int64_t& newKey)
 {
     CConnectionLock lock(m_mtxConnection);
     if (!m_pDb)

@@ -4,6 +4,7 @@
 #include <kolt/Kolt.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -64,6 +65,8 @@ public:
     // Runs one INSERT and hands back the key of the row it inserted (sqlite3_last_insert_rowid,
     // read under the connection lock), -1 when the statement inserted no row.
     bool Insert(const std::string& sql, const CSQLiteParams& params, int64_t& newKey);
+    // The same for values kept by the caller (an array on the stack: no vector per row).
+    bool InsertValues(const std::string& sql, std::span<const CSQLiteValue> values, int64_t& newKey);
 
     // Never throw. Nested calls of the thread that holds the transaction only count levels.
     bool BeginTransaction();
@@ -97,7 +100,7 @@ private:
     // Called with the lock held: a kept (or newly prepared) statement with the values bound. Values
     // bound by reference must outlive the use, which Exec and Insert finish before they return; a
     // recordset steps later and has its values copied.
-    StatementUse Prepare(const std::string& sql, const CSQLiteParams& params, bool copyValues);
+    StatementUse Prepare(const std::string& sql, std::span<const CSQLiteValue> params, bool copyValues);
     // Called with the lock held: resets the statement and clears its values, and keeps it for the
     // next use of its text (or finalizes it when it is not kept).
     void ReleaseStatement(const StatementUse& use);

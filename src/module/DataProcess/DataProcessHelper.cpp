@@ -202,11 +202,16 @@ bool QueryInt(const std::string& sql, const CSQLiteParams& params, int64_t& valu
 
 bool InsertSQL(const std::string& sql, const CSQLiteParams& params, int& newKey)
 {
+    return InsertValues(sql, params, newKey);
+}
+
+bool InsertValues(const std::string& sql, std::span<const CSQLiteValue> values, int& newKey)
+{
     CSQLite3Database* db = GetNetSysDB();
     try
     {
         int64_t key = -1;
-        if (!db->Insert(sql, params, key))
+        if (!db->InsertValues(sql, values, key))
             return false;
         newKey = static_cast<int>(key);
         return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <locale>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ bool QueryInt(const std::string& sql, const CSQLiteParams& params, int64_t& valu
 // Runs one INSERT and reads back the key SQLite gave its row. False, with newKey left unchanged,
 // when the failure was handled.
 bool InsertSQL(const std::string& sql, const CSQLiteParams& params, int& newKey);
+// The same for values kept by the caller (an array on the stack: no vector per row).
+bool InsertValues(const std::string& sql, std::span<const CSQLiteValue> values, int& newKey);
 
 // Appends "(<column> IN (?, ...) OR <column> IN (?, ...))" and binds the keys, at most
 // KEY_LIST_CHUNK to one list, so that a long list stays a shallow expression; "(1 = 0)" for an empty
