@@ -6,13 +6,12 @@
 #include "DeviceRecords.h"
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/COwnerRef.h"
-#include "Public/CObserver.h"
-
 #include "Public/CCompactMutex.h"
+#include "Public/CObserver.h"
+#include "Public/CPointerList.h"
 
 #include <atomic>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <shared_mutex>
 #include <string>
@@ -120,7 +119,7 @@ private:
     std::atomic<bool> m_bOnline;
     CHandle<CNVR> m_hNVR;
     bool m_bNVRObserved = false;
-    std::list<CStream*> m_lstStreams;
+    CPointerList<CStream> m_lstStreams;
     bool m_b3DPosition = false;
     bool m_bLight = false;
     bool m_bWiper = false;
