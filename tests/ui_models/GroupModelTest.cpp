@@ -4,10 +4,12 @@
 #include "Public/Model/CGroupTreeView.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/CStreamItem.h"
+#include "Public/Model/CTvwallStreamModel.h"
 #include "Public/Model/DecodeDevModel.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/Model/EmapModel.h"
 #include "Public/Model/GroupComboModel.h"
+#include "Public/Model/TvwallGroupModel.h"
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
 
@@ -247,7 +249,9 @@ TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
     EXPECT_NE(dynamic_cast<EmapModel*>(pMgr->GetModel(CModelMgr::EmapModelKey)), nullptr);
     ASSERT_NE(pMgr->GetModel(CModelMgr::EventModelKey), nullptr);
     EXPECT_EQ(EventListReceiver(), pMgr->GetModel(CModelMgr::EventModelKey));
-    for (const int iKey : {-1, 2, 11})
+    EXPECT_NE(dynamic_cast<TvwallGroupModel*>(pMgr->GetModel(CModelMgr::TvwallModelKey)), nullptr);
+    EXPECT_NE(dynamic_cast<CTvwallStreamModel*>(pMgr->GetModel(CModelMgr::TvwallStreamModelKey)), nullptr);
+    for (const int iKey : {-1, 2})
         EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
 
     // A chooser given no model shares the registry's group tree.
@@ -258,7 +262,7 @@ TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
     }
 
     pMgr->Release();
-    for (const int iKey : {0, 1, 3, 7, 10})
+    for (const int iKey : {0, 1, 3, 4, 7, 10, 11})
         EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
     EXPECT_EQ(EventListReceiver(), nullptr);
     pMgr->Release();

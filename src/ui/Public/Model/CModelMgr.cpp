@@ -1,12 +1,15 @@
 #include "CModelMgr.h"
 
 #include "CGroupModel.h"
+#include "CTvwallStreamModel.h"
 #include "DecodeDevModel.h"
 #include "DeviceModel.h"
 #include "EmapModel.h"
 #include "NVRModel.h"
 #include "Public/CEventModel.h"
 #include "Public/VxAssert.h"
+#include "TvWall/CTvwallCtrl.h"
+#include "TvwallGroupModel.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -26,9 +29,11 @@ void CModelMgr::Build()
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
     m_mapModels[EmapModelKey] = std::make_unique<EmapModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
+    m_mapModels[TvwallModelKey] = std::make_unique<TvwallGroupModel>();
     auto pEvents = std::make_unique<CEventModel>();
     SetEventListReceiver(pEvents.get());
     m_mapModels[EventModelKey] = std::move(pEvents);
+    m_mapModels[TvwallStreamModelKey] = std::make_unique<CTvwallStreamModel>();
 }
 
 CModelMgr::~CModelMgr()
@@ -56,6 +61,7 @@ void CModelMgr::Release()
 void CModelMgr::Rebuild()
 {
     Release();
+    Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->Reload();
     Build();
 }
 

@@ -20,10 +20,12 @@ public:
         DeviceModelKey = 0,
         GroupModelKey = 1,
         EmapModelKey = 3,
+        TvwallModelKey = 4,
         BroadcastModelKey = 6,
         DecoderModelKey = 7,
         NVRModelKey = 8,
         EventModelKey = 10,
+        TvwallStreamModelKey = 11,
     };
 
     // Null for a key nothing registered, and after Release.

@@ -20,6 +20,8 @@ CHeaderView::CHeaderView(Qt::Orientation orientation, QWidget* pParent) : QHeade
 
 void CHeaderView::setModel(QAbstractItemModel* pModel)
 {
+    if (pModel == model())
+        return;
     if (model() != nullptr)
     {
         disconnect(m_dataChangedConnection);
@@ -89,8 +91,8 @@ void CHeaderView::paintSection(QPainter* pPainter, const QRect& rect, int iLogic
 
 void CHeaderView::mousePressEvent(QMouseEvent* pEvent)
 {
-    m_bPressedOnBox = pEvent->button() == Qt::LeftButton && HeaderCheckState().isValid() &&
-                      CheckBoxRect().contains(pEvent->position().toPoint());
+    m_bPressedOnBox = pEvent->button() == Qt::LeftButton && sectionsClickable() &&
+                      HeaderCheckState().isValid() && CheckBoxRect().contains(pEvent->position().toPoint());
     if (m_bPressedOnBox)
         return;
     QHeaderView::mousePressEvent(pEvent);
@@ -105,11 +107,11 @@ void CHeaderView::mouseReleaseEvent(QMouseEvent* pEvent)
     }
     m_bPressedOnBox = false;
     const QVariant state = HeaderCheckState();
-    if (!state.isValid() || !CheckBoxRect().contains(pEvent->position().toPoint()))
+    if (!state.isValid() || !sectionsClickable() || !CheckBoxRect().contains(pEvent->position().toPoint()))
         return;
     const int iNew = state.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     emit SignalHeadClicked(iNew);
-    if (!m_bAutoCheck)
+    if (!m_bApplyToRows)
         return;
     QAbstractItemModel* pModel = model();
     // Our own recomputation waits until every row is set.
@@ -132,21 +134,25 @@ void CHeaderView::OnUpdateCheckState()
     const QVariant stored = HeaderCheckState();
     if (pModel == nullptr || !stored.isValid())
         return;
+    // A partly checked row counts as unchecked; a row holding some other value counts as neither.
     bool bAnyChecked = false;
-    bool bAnyOther = false;
+    bool bAnyUnchecked = false;
     const int iRows = pModel->rowCount();
     for (int i = 0; i < iRows; ++i)
     {
-        if (pModel->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        const int iRow = pModel->index(i, 0).data(Qt::CheckStateRole).toInt();
+        if (iRow == Qt::Checked)
             bAnyChecked = true;
-        else
-            bAnyOther = true;
+        else if (iRow == Qt::Unchecked || iRow == Qt::PartiallyChecked)
+            bAnyUnchecked = true;
     }
-    int iState = Qt::Unchecked;
-    if (bAnyChecked && bAnyOther)
+    int iState = Qt::Checked;
+    if (iRows == 0)
+        iState = Qt::Unchecked;
+    else if (bAnyChecked && bAnyUnchecked)
         iState = Qt::PartiallyChecked;
-    else if (iRows > 0 && !bAnyOther)
-        iState = Qt::Checked;
+    else if (bAnyUnchecked)
+        iState = Qt::Unchecked;
     if (iState == stored.toInt())
         return;
     {

@@ -16,7 +16,8 @@ public:
     // Where the box of section 0 is drawn, in viewport coordinates.
     QRect CheckBoxRect() const;
     // Off: a click only reports the new state; the view's owner changes the rows.
-    void SetAutoCheck(bool bAuto) { m_bAutoCheck = bAuto; }
+    void SetApplyToRows(bool bApply) { m_bApplyToRows = bApply; }
+    void SetAutoCheck(bool bAuto) { SetApplyToRows(bAuto); }
 
 signals:
     void SignalHeadClicked(int iState);
@@ -38,5 +39,5 @@ private:
 
     QMetaObject::Connection m_dataChangedConnection;
     bool m_bPressedOnBox = false;
-    bool m_bAutoCheck = true;
+    bool m_bApplyToRows = true;
 };

@@ -1,0 +1,6 @@
+#include "CStandardItemModel.h"
+
+bool CStandardItemModel::setData(const QModelIndex& index, const QVariant& value, int iRole)
+{
+    return QStandardItemModel::setData(index, value, iRole);
+}
