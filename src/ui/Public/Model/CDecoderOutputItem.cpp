@@ -2,18 +2,14 @@
 
 #include "CModuleEvent.h"
 #include "InfoMgr/DecoderMgr/CDecOutput.h"
+#include "ModelSupport.h"
 #include "Public/UiUtilities.h"
 #include "TvwallRoles.h"
 
-#include <QMetaObject>
-#include <QObject>
-
 using Vexmira::CDecOutput;
 
-CDecoderOutputItem::CDecoderOutputItem(const Vexmira::CHandle<CDecOutput>& hOutput)
-    : m_hOutput(hOutput), m_pReceiver(std::make_unique<QObject>())
+CDecoderOutputItem::CDecoderOutputItem(const Vexmira::CHandle<CDecOutput>& hOutput) : m_hOutput(hOutput)
 {
-    Attach(m_hOutput.GetLink());
     setEditable(false);
     bool bOnline = false;
     try
@@ -31,25 +27,27 @@ CDecoderOutputItem::CDecoderOutputItem(const Vexmira::CHandle<CDecOutput>& hOutp
         // An output gone meanwhile shows as unavailable.
     }
     ShowAvailable(bOnline);
+    // The code is read on the notifying thread, while it is set; an emptied handle reads 0.
+    const Vexmira::CHandle<CDecOutput> hObserved = m_hOutput;
+    m_pBridge = std::make_unique<Vexmira::CObserverBridge>(
+        m_hOutput.GetLink(), [hObserved] { return CModuleEvent<CDecOutput>::ReadEvent(hObserved); });
+    QObject::connect(m_pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, m_pBridge.get(),
+                     [this](int iEvent) { OnOutputEvent(iEvent); });
 }
 
 CDecoderOutputItem::~CDecoderOutputItem()
 {
-    // Waits for an Update in progress; what it queued is dropped with the receiver.
-    DetachAll();
+    ReleaseBridge(m_pBridge);
 }
 
-void CDecoderOutputItem::Update()
+void CDecoderOutputItem::OnOutputEvent(int iEvent)
 {
     if (m_hOutput.IsEmpty())
         return;
-    const CModuleEvent<CDecOutput> event(m_hOutput);
-    const int32_t iEvent = event.GetEventType();
-    if (iEvent != CDecOutput::EVENT_ONLINE && iEvent != CDecOutput::EVENT_OFFLINE)
-        return;
-    QMetaObject::invokeMethod(
-        m_pReceiver.get(), [this, event] { ShowAvailable(event.GetEventType() == CDecOutput::EVENT_ONLINE); },
-        Qt::QueuedConnection);
+    if (iEvent == CDecOutput::EVENT_ONLINE)
+        ShowAvailable(true);
+    else if (iEvent == CDecOutput::EVENT_OFFLINE)
+        ShowAvailable(false);
 }
 
 void CDecoderOutputItem::ShowAvailable(bool bAvailable)
