@@ -104,8 +104,10 @@ TEST_F(LivePreviewE2E, OfflineChannelRefusesTheStartAndAChannelThatReturnsShowsT
     hChannel->SetOffline();
     EXPECT_TRUE(preview.IsPreviewing()); // attached in its own eyes, without a source
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopRealPlay"));
-    const size_t shown = surface.Count();
     hChannel->SetOnline();
+    // Pictures decoded before the stop may still be drawn: count only those after the new start.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, 5000));
+    const size_t shown = surface.Count();
     EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > shown + 10; }, 5000));
     EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
     preview.StopPreview();

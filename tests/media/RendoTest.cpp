@@ -1,4 +1,5 @@
 #include "MediaTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 #include <rendo/VideoSurface.h>
@@ -100,7 +101,7 @@ TEST_F(RendoTest, LiveStreamPlaysInRealTimeWithoutDrops)
         ASSERT_TRUE(
             Vidra_InputData(m_port, items[i].bytes.data(), static_cast<uint32_t>(items[i].bytes.size())));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().presented == 50; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().presented == 50; }, TimeLimit(2000)));
     const RendoPortCounters c = Counters();
     EXPECT_EQ(50u, c.decoded);
     EXPECT_EQ(0u, c.dropped);
@@ -150,7 +151,7 @@ TEST_F(RendoTest, LiveFramesAreShownAsTheyComeWhenPlayStartsLate)
         ASSERT_TRUE(
             Vidra_InputData(m_port, items[i].bytes.data(), static_cast<uint32_t>(items[i].bytes.size())));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, TimeLimit(2000)));
     std::vector<double> delays;
     {
         std::lock_guard<std::mutex> lock(s_mutex);
@@ -163,7 +164,7 @@ TEST_F(RendoTest, LiveFramesAreShownAsTheyComeWhenPlayStartsLate)
     ASSERT_GE(delays.size(), 30u);
     std::nth_element(delays.begin(), delays.begin() + delays.size() / 2, delays.end());
     // Held back by the late start, each would come about 200 ms after its data.
-    EXPECT_LT(delays[delays.size() / 2], 60.0);
+    EXPECT_LT(delays[delays.size() / 2], TimeLimit(60.0));
 }
 
 TEST_F(RendoTest, LiveStreamKeepsOnlyTheNewestFramesWhenFedFasterThanShown)
@@ -175,9 +176,9 @@ TEST_F(RendoTest, LiveStreamKeepsOnlyTheNewestFramesWhenFedFasterThanShown)
     // Two seconds at once: never waits, and the player drops what it cannot show in time.
     const auto before = std::chrono::steady_clock::now();
     ASSERT_TRUE(Vidra_InputData(m_port, clip.data() + 40, static_cast<uint32_t>(clip.size() - 40)));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded == 50; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, 3000));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, TimeLimit(50ms));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded == 50; }, TimeLimit(3000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, TimeLimit(3000)));
     const RendoPortCounters c = Counters();
     EXPECT_GT(c.dropped, 0u);
     EXPECT_EQ(50u, c.presented + c.dropped);
@@ -206,7 +207,7 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
     EXPECT_EQ(1, refused);
     // On a slow machine the decoder may still be filling its display queue (15 frames) when the refusal
     // comes.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
     QTest::qWait(100);
     const uint32_t remain = Vidra_GetSourceBufferRemain(m_port);
     QTest::qWait(200);
@@ -236,14 +237,14 @@ TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
     ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &ends));
     ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
     ASSERT_TRUE(Vidra_Play(m_port, Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, TimeLimit(3000)));
     QTest::qWait(100);
     EXPECT_EQ(1, ends.load());
     EXPECT_EQ(50u, Barcodes().size());
     EXPECT_FLOAT_EQ(1.0f, Vidra_GetPlayPos(m_port));
     // Back to the start: one more end.
     ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.0f));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 2; }, TimeLimit(3000)));
 }
 
 TEST_F(RendoTest, PositionGoesToThePrecedingKeyFrameAndStepsOneByOne)
@@ -277,7 +278,7 @@ TEST_F(RendoTest, FastestSpeedShowsOnlyKeyFramesWhenBehind)
     EXPECT_FALSE(Vidra_Fast(m_port));
     EXPECT_EQ(VIDRA_ERR_ORDER, Vidra_GetLastError(m_port));
     // 10 s at 8 x 100: decoding every frame cannot keep up, so delta frames are passed over.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, TimeLimit(3000)));
     EXPECT_GT(Counters().keyOnlySkips, 0u);
 }
 

@@ -4,6 +4,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Playback/CPlaybackEvent.h"
 #include "RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -89,7 +90,7 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     ASSERT_TRUE(ahead->PlayFile(0, target));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->IsPaused(); }, 3000));
     EXPECT_LT(engine.GetPlayer(0)->GetPlayTime(), target - 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, 8000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, TimeLimit(8000)));
     EXPECT_GE(engine.GetPlayer(0)->GetPlayTime(), target - 1);
     engine.StopPlay();
     EXPECT_FALSE(engine.IsPlaying());

@@ -6,6 +6,7 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -214,7 +215,7 @@ TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
     EXPECT_FALSE(second.IsPaused()) << "two seconds ahead: it goes on";
     ASSERT_TRUE(second.SetPlaybackTime(first.GetPlayTime() + 6));
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.IsPaused(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.IsPaused(); }, 8000)) << "the earliest again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.IsPaused(); }, TimeLimit(8000))) << "the earliest again";
     EXPECT_NE(SynPlaybackRemote::NO_TIME, sync.GetEarliestPlayTime());
 
     // A command's hold: the thread leaves paused panes alone until it is lifted.

@@ -4,6 +4,7 @@
 #include "Playback/CStreamPlayer.h"
 #include "Public/CError.h"
 #include "RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <cstring>
 
@@ -159,7 +160,7 @@ TEST_F(StreamPlayerTest, PlaysTheListFromTheTimeAcrossFilesToTheEnd)
     ASSERT_TRUE(player.StartPlayback(m_iYesterday10 + 1));
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() >= m_iYesterday10 + 1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamPlayer::EVENT_ALL_PLAYED); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamPlayer::EVENT_ALL_PLAYED); }, TimeLimit(15000)));
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(-1, player.GetPlayTime());
     const std::vector<int32_t> events = log.Events();

@@ -2,6 +2,7 @@
 // and with fake ones that fail, hang or record how they were called.
 
 #include "AppFolderFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <chrono>
 
@@ -105,7 +106,7 @@ TEST_F(DatabaseFilesTest, UpgradeThroughTheTool)
         {"a tool that never ends", "Sleeper", "Failed to upgrade database, error code: 0"},
         {"no such tool", "Missing", "Failed to upgrade database, error code: 0"},
     };
-    SetDatabaseToolTimeout(500);
+    SetDatabaseToolTimeout(TimeLimit(500));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -113,7 +114,7 @@ TEST_F(DatabaseFilesTest, UpgradeThroughTheTool)
         QString error;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(UpgradeNetSysDb(error));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::seconds(5)));
         EXPECT_EQ(c.error, error.toStdString());
         EXPECT_FALSE(Exists("maintain/NetSys.db"));
         EXPECT_EQ(kOlder, Version("NetSys.db"));
