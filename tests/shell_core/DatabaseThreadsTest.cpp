@@ -27,12 +27,18 @@ protected:
         CAppFolderFixture::SetUp();
         m_tmp = m_dir / "tmp";
         std::filesystem::create_directories(m_tmp);
+        m_bHadTmp = qEnvironmentVariableIsSet("TMPDIR");
         m_savedTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QByteArray::fromStdString(m_tmp));
     }
     void TearDown() override
     {
-        qputenv("TMPDIR", m_savedTmp);
+        // An empty TMPDIR left behind would break every later test of the program that wants a temporary
+        // path.
+        if (m_bHadTmp)
+            qputenv("TMPDIR", m_savedTmp);
+        else
+            qunsetenv("TMPDIR");
         CAppFolderFixture::TearDown();
     }
 
@@ -56,6 +62,7 @@ protected:
     }
 
     std::string m_tmp;
+    bool m_bHadTmp = false;
     QByteArray m_savedTmp;
 
     std::string Copy(const std::string& from, const std::string& name)
