@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <atomic>
+
 using namespace Vexmira;
 
 namespace
@@ -48,9 +50,35 @@ bool Rising(const std::vector<int>& barcodes)
     return true;
 }
 
+// A draw hook that counts its calls.
+struct CDrawCount
+{
+    std::atomic<int> calls{0};
+};
+
+void CountDraw(int32_t, QPainter*, void* pUser)
+{
+    auto* pCount = static_cast<CDrawCount*>(pUser);
+    ++pCount->calls;
+}
+
 } // namespace
 
 using LivePreviewE2E = CLiveFixture;
+
+// The hook is set right after the start, while the delivery thread opens the player: the player gets it
+// with its own user pointer either way (the thread checker reported the unguarded pair).
+TEST_F(LivePreviewE2E, DrawHookSetWhileThePlayerOpensReachesThePlayer)
+{
+    CBarcodeSurface surface;
+    CPreviewStream preview;
+    preview.SetStream(m_hStream);
+    CDrawCount count;
+    ASSERT_TRUE(preview.StartPreview(surface.Window()));
+    preview.RegisterDrawFun(&CountDraw, &count);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5 && count.calls > 0; }, 5000));
+    preview.StopPreview();
+}
 
 TEST_F(LivePreviewE2E, FourSecondsOfWorldTimeShowRisingFramesAndTwoPreviewsShareOneStream)
 {

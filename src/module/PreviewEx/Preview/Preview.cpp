@@ -108,8 +108,11 @@ bool CBasePreview::StartPreview(void* pWindow)
             m_iDisplayBuffers = s_aiBuffers[iNetwork];
     }
     m_pWindow = pWindow;
-    m_pDrawCallback = nullptr;
-    m_pDrawUser = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxDraw);
+        m_pDrawCallback = nullptr;
+        m_pDrawUser = nullptr;
+    }
     tagRealStreamParam param;
     guard.Release();
     const bool bParam = GetRealStreamParam(param);
@@ -162,8 +165,15 @@ void CBasePreview::OpenPlayer(const uint8_t* pHead)
         m_playStream.OpenSound();
     m_playStream.ThrowBFrameNum(static_cast<uint32_t>(m_iBFrameThrow));
     m_playStream.SetDisplayBuf(static_cast<uint32_t>(m_iDisplayBuffers));
-    if (m_pDrawCallback)
-        m_playStream.RegisterDrawFun(m_pDrawCallback, m_pDrawUser);
+    VIDRA_DRAW_CB pCallback = nullptr;
+    void* pUser = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxDraw);
+        pCallback = m_pDrawCallback;
+        pUser = m_pDrawUser;
+    }
+    if (pCallback)
+        m_playStream.RegisterDrawFun(pCallback, pUser);
 }
 
 void CBasePreview::InputData(const uint8_t* pData, uint32_t uiSize, int iType)
@@ -299,8 +309,11 @@ bool CBasePreview::RefreshPlay()
 
 bool CBasePreview::RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser)
 {
-    m_pDrawCallback = pCallback;
-    m_pDrawUser = pUser;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxDraw);
+        m_pDrawCallback = pCallback;
+        m_pDrawUser = pUser;
+    }
     if (m_playStream.RegisterDrawFun(pCallback, pUser))
         return true;
     const uint32_t uiCode = static_cast<uint32_t>(m_playStream.GetErrorCode());

@@ -139,6 +139,8 @@ protected:
     SnapshotFileInfo m_struLastSnapshot;
     int m_iBFrameThrow = 0;
     int m_iDisplayBuffers = 15;
+    // The draw hook is set by the caller's thread and taken by the delivery thread when the player opens.
+    std::mutex m_mtxDraw;
     VIDRA_DRAW_CB m_pDrawCallback = nullptr;
     void* m_pDrawUser = nullptr;
     // Names of the camera cached at StartPreview, so a dropped block logs without model locks.
