@@ -705,8 +705,10 @@ TEST_F(EmapTest, WithoutTheEmapRightNothingChanges)
         EXPECT_NE(struBefore.IsLockScale, hMap->GetInfo().IsLockScale);
     }
 
-    // What follows from another change still happens: a deleted group takes its map, and the zone
-    // leading to that map goes with it.
+    // What follows from another change still happens: a deleted group (deleted by a user who may)
+    // takes its map, and the zone leading to that map goes with it.
+    CSingleton<CUserMgr>::GetInstance()->Init();
+    ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->Login("root", "pw"));
     Groups()->DeleteGroup(m_hOtherGroup);
     EXPECT_TRUE(hYard.IsEmpty());
     EXPECT_TRUE(hZone.IsEmpty());

@@ -102,7 +102,7 @@ public:
 
 } // namespace
 
-using GroupTest = CGroupFixture;
+using GroupTest = CRootGroupFixture;
 
 TEST_F(GroupTest, LoadsGroupsWithTheirCamerasFromTheDatabase)
 {

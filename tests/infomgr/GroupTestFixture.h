@@ -12,6 +12,7 @@
 #include "InfoMgr/CSMSMgr.h"
 #include "InfoMgr/CStream.h"
 #include "LinkEventLog.h"
+#include "RootSignIn.h"
 
 #include <string>
 #include <vector>
@@ -133,4 +134,18 @@ protected:
         Servers()->Init();
         Groups()->Init();
     }
+};
+
+// The same with the super user signed in, as the program always runs: group and camera changes ask
+// for the user's rights.
+class CRootGroupFixture : public CGroupFixture
+{
+protected:
+    void SetUp() override
+    {
+        CGroupFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
+    }
+
+    CRootSignIn m_root;
 };

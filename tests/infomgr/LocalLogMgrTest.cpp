@@ -534,7 +534,7 @@ TEST(CLocalLogWriterKillTest, RowsCommittedBeforeAKillStayInOrder)
 }
 
 // Groups of cameras over devices added by hand, and alarm rows of their channels written directly.
-class CLocalLogSearchTest : public CGroupFixture
+class CLocalLogSearchTest : public CRootGroupFixture
 {
 protected:
     static int32_t DeviceKey(const CHandle<CDevice>& hDevice) { return hDevice->GetInfo()->LSH; }

@@ -4,6 +4,7 @@
 
 #include "DeviceTestFixture.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "RootSignIn.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -55,6 +56,14 @@ void LookUpWhileLoggingIn(const std::function<bool()>& login,
 
 class LoginRaceTest : public CDeviceFixture
 {
+protected:
+    void SetUp() override
+    {
+        CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
+    }
+
+    CRootSignIn m_root;
 };
 
 TEST_F(LoginRaceTest, TheSerialNumberOfADeviceIsLookedUpWhileItsFirstLoginWritesIt)

@@ -2,6 +2,7 @@
 #include "InfoMgrTestFixture.h"
 #include "LinkEventLog.h"
 #include "ResourceErrorText.h"
+#include "RootSignIn.h"
 
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "DataProcess/CChannelDataProcess.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         CInfoMgrFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         m_pMgr = CSingleton<CNVRMgr>::GetInstance();
         m_pMgr->Init();
     }
@@ -55,6 +57,7 @@ protected:
     }
 
     CNVRMgr* m_pMgr = nullptr;
+    CRootSignIn m_root;
 };
 
 TEST_F(NVRTest, AddRefusesEmptyAndDuplicateInputWithoutWritingARow)

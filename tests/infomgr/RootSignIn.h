@@ -24,8 +24,15 @@ public:
     {
         Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
         Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
-        users.Init();
-        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
+        // A fixture may have signed in already, or loaded the users.
+        if (users.IsLoggedIn())
+            return;
+        if (users.GetUserCount() == 0)
+            users.Init();
+        if (users.GetUserCount() == 0)
+            ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
+        else
+            ASSERT_TRUE(users.Login("root", "pw"));
         ASSERT_TRUE(users.IsLoggedIn());
     }
 };

@@ -6,6 +6,7 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CStreamRefMgr.h"
+#include "RootSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,12 @@ using namespace Vexmira;
 class StreamRefTest : public CDeviceFixture
 {
 protected:
+    CRootSignIn m_root;
+
     void SetUp() override
     {
         CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         m_hDevice = Manager()->AddCompanyDevice("ref device", "192.0.2.50", PORT, "admin", "12345", 3, 3);
         m_hOtherDevice =
             Manager()->AddCompanyDevice("ref device 2", "192.0.2.51", PORT, "admin", "12345", 3, 1);

@@ -10,12 +10,12 @@
 
 using namespace Vexmira;
 
-class StreamTest : public CGroupFixture
+class StreamTest : public CRootGroupFixture
 {
 protected:
     void SetUp() override
     {
-        CGroupFixture::SetUp();
+        CRootGroupFixture::SetUp();
         m_hDevice = AddHandDevice("lobby", 2);
         ASSERT_FALSE(m_hDevice.IsEmpty());
         m_hGroup = Groups()->AddGroup("entrance");

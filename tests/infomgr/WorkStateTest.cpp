@@ -8,6 +8,7 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CStreamRefMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
+#include "RootSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,12 @@ std::vector<std::string> SavedRows(const std::string& strSql)
 class WorkStateTest : public CDeviceFixture
 {
 protected:
+    CRootSignIn m_root;
+
     void SetUp() override
     {
         CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         m_hDevice = Manager()->AddCompanyDevice("state device", "192.0.2.60", PORT, "admin", "12345", 3, 3);
         m_hOtherDevice =
             Manager()->AddCompanyDevice("idle device", "192.0.2.61", PORT, "admin", "12345", 3, 1);

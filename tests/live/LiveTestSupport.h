@@ -6,6 +6,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CRealStreamWrapper.h"
 #include "infomgr/GroupTestFixture.h"
+#include "infomgr/RootSignIn.h"
 
 #include <rendo/VideoSurface.h>
 #include <vxstream/TestPattern.h>
@@ -110,6 +111,8 @@ protected:
         {
             ASSERT_TRUE(m_hDevice->Login());
         }
+        // Groups and cameras change only for a user with the right.
+        ASSERT_NO_FATAL_FAILURE(CRootSignIn::SignIn());
         m_hGroup = Groups()->AddGroup("entrance");
         ASSERT_FALSE(m_hGroup.IsEmpty());
         m_hStream = m_hGroup->AddStream(ChannelsOf(m_hDevice)[0], APPEND);
@@ -122,8 +125,7 @@ protected:
     {
         Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
         Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
-        users.Init();
-        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
+        ASSERT_NO_FATAL_FAILURE(CRootSignIn::SignIn());
         ASSERT_NE(nullptr, users.AddUser("operator", "pw", 2));
         ASSERT_TRUE(users.Login("root", "pw"));
     }

@@ -28,10 +28,14 @@ protected:
         CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
         Users().Clear();
         Users().Init();
+        // The camera is set up by the super user; the tests start with nobody signed in.
+        ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw"));
         const auto hDevice = AddHandDevice("dev", 2);
         m_hGroup = Groups()->AddGroup("Parking");
         m_hStream = m_hGroup->AddStream(ChannelsOf(hDevice)[1], -1);
         ASSERT_FALSE(m_hStream.IsEmpty());
+        Users().Clear();
+        Users().Init();
     }
 
     void TearDown() override
@@ -45,7 +49,7 @@ protected:
     static CUserMgr& Users() { return *CSingleton<CUserMgr>::GetInstance(); }
     static CLocalLogMgr& LogMgr() { return *CSingleton<CLocalLogMgr>::GetInstance(); }
 
-    void SignIn() { ASSERT_NE(nullptr, Users().RegisterSuperUser("root", "pw")); }
+    void SignIn() { ASSERT_TRUE(Users().Login("root", "pw")); }
 
     static std::vector<Row> Rows() { return ReadOperationRows(); }
 

@@ -30,12 +30,12 @@ namespace
 {
 
 // Two groups over one hand-made device; the model is built over them with the tester attached.
-class GroupModelTest : public CGroupFixture
+class GroupModelTest : public CRootGroupFixture
 {
 protected:
     void SetUp() override
     {
-        CGroupFixture::SetUp();
+        CRootGroupFixture::SetUp();
         m_hDevice = AddHandDevice("dev", 6);
         m_vecChannels = ChannelsOf(m_hDevice);
         m_hLobby = Groups()->AddGroup("Lobby");
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         m_pModel.reset();
-        CGroupFixture::TearDown();
+        CRootGroupFixture::TearDown();
     }
 
     CGroupModel& Model()
@@ -241,6 +241,8 @@ using GroupModelRegistryTest = GroupModelTest;
 TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
 {
     CModelMgr* pMgr = CSingleton<CModelMgr>::GetInstance();
+    // Another test may have released it already.
+    pMgr->Rebuild();
     EXPECT_NE(dynamic_cast<DeviceModel*>(pMgr->GetModel(CModelMgr::DeviceModelKey)), nullptr);
     EXPECT_NE(dynamic_cast<DecodeDevModel*>(pMgr->GetModel(CModelMgr::DecoderModelKey)), nullptr);
     auto* pGroups = dynamic_cast<CGroupModel*>(pMgr->GetModel(CModelMgr::GroupModelKey));

@@ -7,6 +7,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
@@ -160,6 +161,12 @@ void CGroup::GetStreams(std::vector<CHandle<CStream>>& vecStreams) const
     vecStreams.clear();
     vecStreams.reserve(m_vecStreams.size());
     vecStreams.insert(vecStreams.end(), m_vecStreams.begin(), m_vecStreams.end());
+}
+
+int CGroup::GetStreamCount() const
+{
+    std::shared_lock lock(m_lock);
+    return static_cast<int>(m_vecStreams.size());
 }
 
 int CGroup::IndexOf(const CHandle<CStream>& hStream) const
@@ -326,7 +333,7 @@ CHandle<CStream> CGroup::CreateStream(const CHandle<CDevice>& hDevice, const CHa
 
 CHandle<CStream> CGroup::AddStream(const CHandle<CChannel>& hChannel, unsigned uPosition)
 {
-    if (hChannel.IsEmpty())
+    if (hChannel.IsEmpty() || !MayManage(RIGHT_GROUP_MANAGEMENT, "CGroup::AddStream", *this))
     {
         return CHandle<CStream>();
     }
@@ -364,6 +371,10 @@ CHandle<CStream> CGroup::AddStream(const CHandle<CChannel>& hChannel, unsigned u
 
 bool CGroup::MoveStream(const CHandle<CStream>& hStream, unsigned uPosition)
 {
+    if (!MayManage(RIGHT_GROUP_MANAGEMENT, "CGroup::MoveStream", *this))
+    {
+        return false;
+    }
     {
         std::unique_lock lock(m_lock);
         const auto it = std::find(m_vecStreams.begin(), m_vecStreams.end(), hStream);
@@ -392,6 +403,10 @@ bool CGroup::MoveStream(const CHandle<CStream>& hStream, unsigned uPosition)
 
 void CGroup::RemoveStreamAt(unsigned uIndex)
 {
+    if (!MayManage(RIGHT_GROUP_MANAGEMENT, "CGroup::RemoveStreamAt", *this))
+    {
+        return;
+    }
     CHandle<CStream> hStream;
     {
         std::shared_lock lock(m_lock);
@@ -406,6 +421,7 @@ void CGroup::RemoveStreamAt(unsigned uIndex)
 
 void CGroup::RemoveStream(const CHandle<CStream>& hStream)
 {
+    // The right is asked by RemoveStreamAt.
     RemoveStreamAt(static_cast<unsigned>(IndexOf(hStream)));
 }
 
@@ -506,6 +522,10 @@ void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
 
 bool CGroup::SetName(const std::string& strName)
 {
+    if (!MayManage(RIGHT_GROUP_MANAGEMENT, "CGroup::SetName", *this))
+    {
+        return false;
+    }
     tagGroupData struRecord;
     {
         // Renames may come from several threads while readers take the name with GetName.

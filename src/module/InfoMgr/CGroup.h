@@ -52,6 +52,7 @@ public:
     std::string GetName() const;
 
     CHandle<CStream> GetStreamAt(unsigned uIndex) const;
+    int GetStreamCount() const;
     void GetStreams(std::vector<CHandle<CStream>>& vecStreams) const;
     int IndexOf(const CHandle<CStream>& hStream) const;
     CHandle<CStream> FindStreamByLSH(int iStreamLSH) const;
@@ -61,6 +62,8 @@ public:
     // Device key -> channel keys of the group's cameras of that device.
     void GetDeviceChannels(std::map<int, std::vector<int>>& mapChannels) const;
 
+    // The four changes below need the signed-in user's group-management right: without it nothing
+    // changes and the last error is ERR_NO_USER_RIGHT. Cascades from a removed device skip the check.
     // Empty handle when the channel has no device or the group already shows it. A position at or
     // past the end (e.g. -1) appends.
     CHandle<CStream> AddStream(const CHandle<CChannel>& hChannel, unsigned uPosition);
@@ -72,7 +75,7 @@ public:
     // Removes every camera of the device (the device is about to be deleted).
     void RemoveDeviceStreams(const CHandle<CDevice>& hDevice);
 
-    // False for an empty name; 64 characters are kept.
+    // False for an empty name and without the group-management right; 64 characters are kept.
     bool SetName(const std::string& strName);
     // Stores each camera's position in one transaction.
     void SaveSequence();

@@ -116,7 +116,8 @@ CHandle<CGroup> CGroupMgr::FindByNameLocked(const std::string& strName) const
 CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
 {
     // A group without a name could never be told apart in the tree.
-    if (KeptText<sizeof(tagGroupData::Name)>(strName).empty() || !GetGroupByName(strName).IsEmpty())
+    if (KeptText<sizeof(tagGroupData::Name)>(strName).empty() || !GetGroupByName(strName).IsEmpty() ||
+        !MayManage(RIGHT_GROUP_MANAGEMENT, "CGroupMgr::AddGroup", *this))
     {
         return CHandle<CGroup>();
     }
@@ -139,6 +140,10 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
 
 void CGroupMgr::DeleteGroupAt(unsigned uIndex)
 {
+    if (!MayManage(RIGHT_GROUP_MANAGEMENT, "CGroupMgr::DeleteGroupAt", *this))
+    {
+        return;
+    }
     CHandle<CGroup> hGroup = GetGroupAt(uIndex);
     if (hGroup.IsEmpty())
     {
@@ -174,7 +179,14 @@ void CGroupMgr::DeleteGroupAt(unsigned uIndex)
 
 void CGroupMgr::DeleteGroup(const CHandle<CGroup>& hGroup)
 {
+    // The right is asked by DeleteGroupAt.
     DeleteGroupAt(static_cast<unsigned>(IndexOf(hGroup)));
+}
+
+int CGroupMgr::GetGroupCount() const
+{
+    std::shared_lock lock(m_lock);
+    return static_cast<int>(m_vecGroups.size());
 }
 
 CHandle<CGroup> CGroupMgr::GetGroupAt(unsigned uIndex) const

@@ -30,12 +30,15 @@ public:
     void Init();
     void Release();
 
+    // Adding and deleting need the signed-in user's group-management right: without it nothing changes
+    // and this thread's last error is ERR_NO_USER_RIGHT.
     // Empty handle when a group has the name already (compared over its first 64 characters).
     CHandle<CGroup> AddGroup(const std::string& strName);
     // Deletes the group with its cameras and the rows that belong to it alone.
     void DeleteGroupAt(unsigned uIndex);
     void DeleteGroup(const CHandle<CGroup>& hGroup);
 
+    int GetGroupCount() const;
     CHandle<CGroup> GetGroupAt(unsigned uIndex) const;
     void GetAllGroups(std::vector<CHandle<CGroup>>& vecGroups) const;
     CHandle<CGroup> GetGroupByLSH(int iLSH) const;

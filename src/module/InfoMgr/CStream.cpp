@@ -4,6 +4,7 @@
 #include "CSMS.h"
 #include "CSMSMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
@@ -104,7 +105,8 @@ void CStream::WriteRow()
 
 bool CStream::SetName(const std::string& strName)
 {
-    if (KeepsNothing(m_struInfo.Name, strName))
+    if (KeepsNothing(m_struInfo.Name, strName) ||
+        !MayManage(RIGHT_GROUP_MANAGEMENT, "CStream::SetName", *this))
     {
         return false;
     }
@@ -141,9 +143,19 @@ void CStream::SetField(int32_t StreamInfo::*pField, int iValue, int iEvent)
     Notify(iEvent);
 }
 
-void CStream::SetStreamType(int iStreamType)
+bool CStream::SetStreamType(int iStreamType)
 {
+    int32_t iLSH = -1;
+    {
+        std::shared_lock lock(m_lock);
+        iLSH = m_struInfo.LSH;
+    }
+    if (!MayManageTarget(RIGHT_CAMERA_CONFIGURATION, iLSH, "CStream::SetStreamType", *this))
+    {
+        return false;
+    }
     SetField(&StreamInfo::StreamType, iStreamType, EVENT_STREAM_TYPE_CHANGED);
+    return true;
 }
 
 void CStream::SetProtocol(int iProtocol)

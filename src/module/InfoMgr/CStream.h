@@ -54,9 +54,11 @@ public:
     // Keeps the group alive while the caller holds it; null once the camera has left its group.
     std::shared_ptr<const tagGroupData> GetGroupData() const;
 
-    // False only for an empty name; 128 characters are kept.
+    // False for an empty name and without the group-management right (last error
+    // ERR_NO_USER_RIGHT, nothing changed); 128 characters are kept.
     bool SetName(const std::string& strName);
-    void SetStreamType(int iStreamType);
+    // False, changing nothing, unless the signed-in user may configure this camera.
+    bool SetStreamType(int iStreamType);
     void SetProtocol(int iProtocol);
     // An empty handle takes the camera off its server.
     void SetSMS(const CHandle<CSMS>& hSMS);

@@ -290,6 +290,11 @@ void CAlarmMgr::RemoveDeviceGuard(const CHandle<CDevice>& hDevice)
     Drop(m_deviceGuards, hDevice);
 }
 
+void CAlarmMgr::RemoveNVRGuard(const CHandle<CNVR>& hNVR)
+{
+    Drop(m_nvrGuards, hNVR);
+}
+
 void CAlarmMgr::RemoveDecoderGuard(const CHandle<CDecoder>& hDecoder)
 {
     Drop(m_decoderGuards, hDecoder);

@@ -69,8 +69,10 @@ public:
     void AddAlarmListener(CAlarmListener* pListener);
     void RemoveAlarmListener(CAlarmListener* pListener);
 
-    // Drop the guard of a device or decoder that is being deleted; deleting it removes its arming row.
+    // Drop the guard of a device, NVR or decoder that is being deleted; deleting it removes its arming
+    // row. The caller has asked the deleting right already.
     void RemoveDeviceGuard(const CHandle<CDevice>& hDevice);
+    void RemoveNVRGuard(const CHandle<CNVR>& hNVR);
     void RemoveDecoderGuard(const CHandle<CDecoder>& hDecoder);
 
 private:

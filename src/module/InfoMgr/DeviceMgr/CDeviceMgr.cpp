@@ -280,6 +280,12 @@ void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)
     DeleteDeviceAt(IndexOf(hDevice));
 }
 
+int CDeviceMgr::GetDeviceCount() const
+{
+    std::shared_lock lock(m_listLock);
+    return static_cast<int>(m_vecDevices.size());
+}
+
 CHandle<CDevice> CDeviceMgr::GetDeviceAt(int32_t iIndex)
 {
     std::shared_lock lock(m_listLock);

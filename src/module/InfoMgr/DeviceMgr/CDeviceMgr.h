@@ -51,6 +51,7 @@ public:
     void DeleteDeviceAt(int32_t iIndex);
     void DeleteDevice(const CHandle<CDevice>& hDevice);
 
+    int GetDeviceCount() const;
     CHandle<CDevice> GetDeviceAt(int32_t iIndex);
     void GetAllDevices(std::vector<CHandle<CDevice>>& vecDevices) const;
     int32_t IndexOf(const CHandle<CDevice>& hDevice) const;

@@ -2,6 +2,7 @@
 
 #include "CNVRMgr.h"
 #include "InfoMgr/InfoMgrText.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/Utilities/Utilities.h"
@@ -215,6 +216,8 @@ void CNVR::Logout()
 bool CNVR::Modify(const std::string& name, const std::string& address, uint16_t port,
                   const std::string& userName, const std::string& userPwd, int32_t loginType)
 {
+    if (!MayManage(RIGHT_NVR_MANAGEMENT, "CNVR::Modify", *this))
+        return false;
     KOLT_Guard guard(m_mutex);
     if (IsLogin() || KeepsNothing(m_struInfo.Name, name) || address.empty() || userName.empty() ||
         userPwd.empty())
@@ -253,6 +256,8 @@ bool CNVR::ModifyByIPServer(const std::string& name, uint16_t port, const std::s
                             const std::string& userPwd, const std::string& ipServerAddr,
                             const std::string& idForLoginIPServer)
 {
+    if (!MayManage(RIGHT_NVR_MANAGEMENT, "CNVR::ModifyByIPServer", *this))
+        return false;
     KOLT_Guard guard(m_mutex);
     if (KeepsNothing(m_struInfo.Name, name) || userName.empty() || userPwd.empty() || ipServerAddr.empty() ||
         idForLoginIPServer.empty())

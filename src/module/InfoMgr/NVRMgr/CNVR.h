@@ -51,6 +51,8 @@ public:
     // notifying and logging nothing.
     void MarkRemoved() { m_bRemoved = true; }
 
+    // False, changing nothing, without the signed-in user's NVR-management right (last error
+    // ERR_NO_USER_RIGHT).
     bool ModifyByAddress(const std::string& name, const std::string& address, uint16_t port,
                          const std::string& userName, const std::string& userPwd);
     bool ModifyByHostName(const std::string& name, const std::string& address, uint16_t port,

@@ -5,6 +5,7 @@
 #include "DataProcess/CSecretStore.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "InfoMgr/InfoMgrText.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 
 #include <utility>
 
@@ -57,7 +58,7 @@ CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& addres
                               const std::string& userName, const std::string& userPwd, int32_t loginType)
 {
     if (KeptText<sizeof(tagNVRData::Name)>(name).empty() || address.empty() || userName.empty() ||
-        userPwd.empty())
+        userPwd.empty() || !MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::AddNVR"))
         return CHandle<CNVR>();
     KOLT_Guard change(m_changeMutex);
     const bool taken = FindOtherNVR(
@@ -86,7 +87,8 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, uint16_t port, 
                                         const std::string& idForLoginIPServer)
 {
     if (KeptText<sizeof(tagNVRData::Name)>(name).empty() || ipServerAddr.empty() || userName.empty() ||
-        userPwd.empty() || idForLoginIPServer.empty())
+        userPwd.empty() || idForLoginIPServer.empty() ||
+        !MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::AddNVRByIPServer"))
         return CHandle<CNVR>();
     KOLT_Guard change(m_changeMutex);
     if (FindOtherNVR([&name](const tagNVRData& other) { return SameFixedText(other.Name, name); }, -1))
@@ -115,6 +117,8 @@ CHandle<CNVR> CNVRMgr::Append(const tagNVRData& row)
 
 void CNVRMgr::RemoveNVR(unsigned index)
 {
+    if (!MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::RemoveNVR"))
+        return;
     KOLT_Guard change(m_changeMutex);
     CHandle<CNVR> nvr;
     {
@@ -139,6 +143,9 @@ void CNVRMgr::RemoveNVR(unsigned index)
 
 void CNVRMgr::RemoveNVR(const CHandle<CNVR>& nvr)
 {
+    // Asked before the lock, and again by the removal by index.
+    if (!MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::RemoveNVR"))
+        return;
     KOLT_Guard change(m_changeMutex);
     const int32_t index = IndexOfNVR(nvr);
     if (index >= 0)
@@ -154,6 +161,12 @@ int32_t CNVRMgr::IndexOfNVR(const CHandle<CNVR>& nvr) const
             return static_cast<int32_t>(i);
     }
     return -1;
+}
+
+int CNVRMgr::GetNVRCount() const
+{
+    KOLT_Guard guard(m_mutex);
+    return static_cast<int>(m_vecNVRs.size());
 }
 
 CHandle<CNVR> CNVRMgr::GetNVR(unsigned index) const

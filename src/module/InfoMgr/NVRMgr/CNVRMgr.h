@@ -26,6 +26,8 @@ public:
     void Init();
     void Release();
 
+    // Adding and removing need the signed-in user's NVR-management right: without it nothing changes
+    // (an empty handle, or no removal).
     CHandle<CNVR> AddNVRByAddress(const std::string& name, const std::string& address, uint16_t port,
                                   const std::string& userName, const std::string& userPwd);
     CHandle<CNVR> AddNVRByHostName(const std::string& name, const std::string& address, uint16_t port,
@@ -38,6 +40,7 @@ public:
     void RemoveNVR(const CHandle<CNVR>& nvr);
     int32_t IndexOfNVR(const CHandle<CNVR>& nvr) const;
 
+    int GetNVRCount() const;
     CHandle<CNVR> GetNVR(unsigned index) const;
     void GetNVRs(std::vector<CHandle<CNVR>>& out) const;
     CHandle<CNVR> GetNVRByLSH(int32_t lsh) const;

@@ -9,9 +9,14 @@ namespace Vexmira
 
 bool MayManage(int iRight, const char* pszCaller)
 {
-    if (CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, -1))
+    return MayManageTarget(iRight, -1, pszCaller);
+}
+
+bool MayManageTarget(int iRight, int iTarget, const char* pszCaller)
+{
+    if (CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, iTarget))
         return true;
-    WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No privilege %d.", pszCaller, iRight);
+    WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No privilege %d on %d.", pszCaller, iRight, iTarget);
     return false;
 }
 

@@ -10,8 +10,11 @@ namespace Vexmira
 // Client rights the resource model asks for itself before it changes what they guard.
 enum ManagedRight : int
 {
+    RIGHT_CAMERA_CONFIGURATION = 5,
     RIGHT_SEND_EMAIL = 200,
     RIGHT_DEVICE_MANAGEMENT = 300,
+    RIGHT_GROUP_MANAGEMENT = 301,
+    RIGHT_NVR_MANAGEMENT = 303,
     RIGHT_DECODER_MANAGEMENT = 304,
     RIGHT_EMAP_CONFIGURATION = 402,
 };
@@ -22,11 +25,22 @@ constexpr uint32_t ERR_NO_USER_RIGHT = 0x80105;
 // True when the signed-in user holds the client right. Otherwise (also with nobody signed in) a
 // debug line naming the caller, and false.
 bool MayManage(int iRight, const char* pszCaller);
+// The same for a right held per camera or device: iTarget is its LSH.
+bool MayManageTarget(int iRight, int iTarget, const char* pszCaller);
 
 // The same, leaving the refusal as the holder's last error.
 template <typename ErrorHolder> bool MayManage(int iRight, const char* pszCaller, ErrorHolder& holder)
 {
     if (MayManage(iRight, pszCaller))
+        return true;
+    holder.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_NO_USER_RIGHT);
+    return false;
+}
+
+template <typename ErrorHolder>
+bool MayManageTarget(int iRight, int iTarget, const char* pszCaller, ErrorHolder& holder)
+{
+    if (MayManageTarget(iRight, iTarget, pszCaller))
         return true;
     holder.SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_NO_USER_RIGHT);
     return false;

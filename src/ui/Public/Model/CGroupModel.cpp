@@ -11,6 +11,7 @@
 #include "Public/CSingleton.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
+#include "Public/VxAssert.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ void CGroupModel::ObserveGroup(const GroupHandle& hGroup)
 
 bool CGroupModel::AddGroup(const GroupHandle& hGroup)
 {
+    VX_ASSERT(IsOwnThread(this), return false);
     if (hGroup.IsEmpty() || m_mapStreams.count(hGroup) != 0)
         return false;
     m_mapStreams[hGroup];
@@ -115,6 +117,7 @@ QStandardItem* CGroupModel::AddStreamItem(const StreamHandle& hStream, int iPosi
 
 void CGroupModel::RemoveGroup(const GroupHandle& hGroup)
 {
+    VX_ASSERT(IsOwnThread(this), return );
     const int iRow = FindGroupRow(hGroup);
     if (iRow < 0)
         return;
@@ -293,6 +296,8 @@ void CGroupModel::EmitStreamEvent(const StreamHandle& hStream, int iEvent)
 
 void CGroupModel::OnGroupEvent(const CGroupEvent& event)
 {
+    // A worker reaches this only by emitting without the queue.
+    VX_ASSERT(IsOwnThread(this), return );
     const GroupHandle hGroup = event.GetGroup();
     const int iRow = FindGroupRow(hGroup);
     const QModelIndex idx = iRow >= 0 ? index(iRow, 0) : QModelIndex();
@@ -378,6 +383,7 @@ void CGroupModel::OnGroupEvent(const CGroupEvent& event)
 
 void CGroupModel::OnStreamEvent(const CStreamEvent& event)
 {
+    VX_ASSERT(IsOwnThread(this), return );
     const StreamHandle hStream = event.GetStream();
     const QModelIndex idx = IndexOfStream(hStream);
     auto* pItem = idx.isValid() ? dynamic_cast<CStreamItem*>(itemFromIndex(idx)) : nullptr;

@@ -43,6 +43,9 @@ CModelMgr::~CModelMgr()
 
 QAbstractItemModel* CModelMgr::GetModel(int iKey) const
 {
+    // No worker may reach a shared model.
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return nullptr);
     const auto it = m_mapModels.find(iKey);
     return it != m_mapModels.end() ? it->second.get() : nullptr;
 }

@@ -28,9 +28,10 @@ public:
         TvwallStreamModelKey = 11,
     };
 
-    // Null for a key nothing registered, and after Release.
+    // Null for a key nothing registered, and after Release. GUI thread only: elsewhere the fault is
+    // logged and the answer is null. A key stays free until its model class exists.
     QAbstractItemModel* GetModel(int iKey) const;
-    // Deletes the models; called before the module's managers go.
+    // Deletes the models; called before the module's managers go. A second call deletes nothing.
     void Release();
     // Deletes the models and builds them anew over what the managers hold now (a fresh module).
     void Rebuild();

@@ -2,10 +2,18 @@
 
 #include "Public/CObserverBridge.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+
+// True on the thread a model lives in: models are changed there only.
+inline bool IsOwnThread(const QObject* pModel)
+{
+    return QThread::currentThread() == pModel->thread();
+}
 
 // Ends a bridge without waiting for the event loop: no more notifications reach it, and it is freed
 // once any delivery it is running has returned.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DataProcess/CClipFileDataProcess.h"
+#include "Public/CustomEventTypes.h"
+
+#include <QEvent>
+#include <QMetaType>
+
+#include <cstdint>
+
+namespace Vexmira
+{
+class CStreamDownloader;
+}
+
+// A downloader's code, the file it stored last and its two list positions (-1 for none).
+class CStreamDownloaderEvent : public QEvent
+{
+public:
+    CStreamDownloaderEvent() : QEvent(VxEvent::ModuleEvent) {}
+    // Read now, on the notifying thread; a null downloader gives the default carrier.
+    explicit CStreamDownloaderEvent(Vexmira::CStreamDownloader* pDownloader);
+    CStreamDownloaderEvent(const CStreamDownloaderEvent& other)
+        : QEvent(other), m_iEvent(other.m_iEvent), m_struFile(other.m_struFile),
+          m_iDownloading(other.m_iDownloading), m_iDownloaded(other.m_iDownloaded)
+    {
+    }
+    CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other)
+    {
+        QEvent::operator=(other);
+        m_iEvent = other.m_iEvent;
+        m_struFile = other.m_struFile;
+        m_iDownloading = other.m_iDownloading;
+        m_iDownloaded = other.m_iDownloaded;
+        return *this;
+    }
+    ~CStreamDownloaderEvent() override = default;
+
+    int32_t GetEventType() const { return m_iEvent; }
+    const Vexmira::CLIPFILE_DATA& GetDownloadFile() const { return m_struFile; }
+    int32_t GetDownloadingIndex() const { return m_iDownloading; }
+    int32_t GetDownloadedIndex() const { return m_iDownloaded; }
+
+private:
+    int32_t m_iEvent = 0;
+    Vexmira::CLIPFILE_DATA m_struFile;
+    int32_t m_iDownloading = -1;
+    int32_t m_iDownloaded = -1;
+};
+
+Q_DECLARE_METATYPE(CStreamDownloaderEvent)

@@ -1,0 +1,129 @@
+// The registry of shared models: which keys hold a model, one instance per key, release that deletes
+// once, and the GUI-thread rule for the registry and the group models.
+
+#include "Public/Model/CGroupEvent.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/NVRModel.h"
+#include "infomgr/GroupTestFixture.h"
+#include "ui_business/LogCapture.h"
+
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+using namespace Vexmira;
+
+namespace
+{
+
+constexpr unsigned APPEND = static_cast<unsigned>(-1);
+
+class ModelRegistryTest : public CRootGroupFixture
+{
+protected:
+    void SetUp() override
+    {
+        CRootGroupFixture::SetUp();
+        m_hGroup = Groups()->AddGroup("Lobby");
+        ASSERT_FALSE(m_hGroup.IsEmpty());
+        ASSERT_FALSE(m_hGroup->AddStream(ChannelsOf(AddHandDevice("dev", 2))[0], APPEND).IsEmpty());
+        Registry()->Rebuild();
+    }
+
+    void TearDown() override
+    {
+        Registry()->Release();
+        CRootGroupFixture::TearDown();
+    }
+
+    static CModelMgr* Registry() { return CSingleton<CModelMgr>::GetInstance(); }
+
+    CHandle<CGroup> m_hGroup;
+};
+
+// Keys whose classes exist hold a model; the broadcast key waits for its widget, unknown keys stay
+// free. Keys of classes still to come (users 5, servers 9, playback groups 12) are free until then.
+TEST_F(ModelRegistryTest, KeysHoldOneSharedModelUntilReleased)
+{
+    const int aFilled[] = {CModelMgr::DeviceModelKey,  CModelMgr::GroupModelKey, CModelMgr::EmapModelKey,
+                           CModelMgr::DecoderModelKey, CModelMgr::NVRModelKey,   CModelMgr::EventModelKey};
+    for (const int iKey : aFilled)
+        EXPECT_NE(nullptr, Registry()->GetModel(iKey)) << iKey;
+    for (const int iKey : {static_cast<int>(CModelMgr::BroadcastModelKey), 13, -1})
+        EXPECT_EQ(nullptr, Registry()->GetModel(iKey)) << iKey;
+    EXPECT_NE(nullptr, qobject_cast<NVRModel*>(Registry()->GetModel(CModelMgr::NVRModelKey)));
+
+    // Two pages asking get one instance.
+    QAbstractItemModel* pGroups = Registry()->GetModel(CModelMgr::GroupModelKey);
+    EXPECT_EQ(pGroups, Registry()->GetModel(CModelMgr::GroupModelKey));
+    // A second model for a taken key is refused and stays the caller's.
+    auto pSecond = std::make_unique<QStandardItemModel>();
+    EXPECT_FALSE(Registry()->RegisterModel(CModelMgr::GroupModelKey, pSecond.get()));
+    EXPECT_EQ(pGroups, Registry()->GetModel(CModelMgr::GroupModelKey));
+
+    // Release deletes every model once; a second release finds nothing to delete.
+    int iDeleted = 0;
+    int iHeld = 0;
+    for (int iKey = -1; iKey <= 13; ++iKey)
+    {
+        if (QAbstractItemModel* pModel = Registry()->GetModel(iKey))
+        {
+            ++iHeld;
+            QObject::connect(pModel, &QObject::destroyed, [&iDeleted] { ++iDeleted; });
+        }
+    }
+    Registry()->Release();
+    EXPECT_EQ(iHeld, iDeleted);
+    for (int iKey = -1; iKey <= 13; ++iKey)
+        EXPECT_EQ(nullptr, Registry()->GetModel(iKey)) << iKey;
+    Registry()->Release();
+    EXPECT_EQ(iHeld, iDeleted);
+}
+
+#ifndef VX_ASSERT_ABORT
+// A worker asking the registry gets no model, and the fault is logged.
+TEST_F(ModelRegistryTest, AWorkerGetsNoModel)
+{
+    CLogCapture log;
+    QAbstractItemModel* pFromWorker = Registry()->GetModel(CModelMgr::GroupModelKey);
+    std::thread worker([&] { pFromWorker = Registry()->GetModel(CModelMgr::GroupModelKey); });
+    worker.join();
+    EXPECT_EQ(nullptr, pFromWorker);
+    EXPECT_EQ(1, log.Count("VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread())"));
+}
+
+// Changing a group model from a worker without the queue trips the GUI-thread assertion: the call
+// does nothing, the model keeps its rows, and the same calls on the GUI thread work.
+TEST_F(ModelRegistryTest, ChangingAGroupModelFromAWorkerTripsTheAssertion)
+{
+    CGroupModel model;
+    const CHandle<CGroup> hNew = Groups()->AddGroup("Gate");
+    ASSERT_FALSE(hNew.IsEmpty());
+    ASSERT_TRUE(m_hGroup->SetName("Hall"));
+    const int iRows = model.rowCount();
+    const QString strName = model.index(0, 0).data().toString();
+    CLogCapture log;
+    bool bAdded = true;
+    std::thread worker(
+        [&]
+        {
+            bAdded = model.AddGroup(hNew);
+            model.OnGroupEvent(CGroupEvent(m_hGroup, CGroup::EVENT_NAME_CHANGED));
+            model.RemoveGroup(m_hGroup);
+        });
+    worker.join();
+    EXPECT_FALSE(bAdded);
+    EXPECT_EQ(iRows, model.rowCount());
+    EXPECT_EQ(strName, model.index(0, 0).data().toString());
+    EXPECT_EQ(3, log.Count("VX_ASSERT(IsOwnThread(this))"));
+
+    EXPECT_TRUE(model.AddGroup(hNew));
+    EXPECT_EQ(iRows + 1, model.rowCount());
+}
+#endif
+
+} // namespace
