@@ -249,9 +249,12 @@ TEST_F(Privilege, PreviewChecksOfACameraAndAGroup)
     EXPECT_EQ(QStringList{"Some camera don't have preview privilege."}, m_watch->Rows());
 
     m_watch->Clear();
+    // The groups change as the super user, the checks run as the operator.
+    ASSERT_TRUE(Users().Login("root", "pw"));
     const CHandle<CGroup> hEmpty = Groups()->AddGroup("Empty");
-    EXPECT_TRUE(g_CheckGroupPreviewPermission(hEmpty, nullptr));
     m_hGroup->RemoveStream(m_hYard);
+    ASSERT_TRUE(Users().Login("operator", "pw"));
+    EXPECT_TRUE(g_CheckGroupPreviewPermission(hEmpty, nullptr));
     EXPECT_TRUE(g_CheckGroupPreviewPermission(m_hGroup, nullptr));
     EXPECT_TRUE(m_watch->Rows().isEmpty());
 }
