@@ -2,6 +2,7 @@
 #include "Public/Model/CGroupComboBox.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CGroupTreeView.h"
+#include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/CStreamItem.h"
 #include "Public/Model/CTvwallStreamModel.h"
@@ -249,12 +250,12 @@ TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
     ASSERT_NE(pGroups, nullptr);
     EXPECT_EQ(pGroups->rowCount(), 2);
     EXPECT_NE(dynamic_cast<EmapModel*>(pMgr->GetModel(CModelMgr::EmapModelKey)), nullptr);
+    EXPECT_NE(dynamic_cast<CMainviewGroupModel*>(pMgr->GetModel(CModelMgr::MainviewGroupModelKey)), nullptr);
     ASSERT_NE(pMgr->GetModel(CModelMgr::EventModelKey), nullptr);
     EXPECT_EQ(EventListReceiver(), pMgr->GetModel(CModelMgr::EventModelKey));
     EXPECT_NE(dynamic_cast<TvwallGroupModel*>(pMgr->GetModel(CModelMgr::TvwallModelKey)), nullptr);
     EXPECT_NE(dynamic_cast<CTvwallStreamModel*>(pMgr->GetModel(CModelMgr::TvwallStreamModelKey)), nullptr);
-    for (const int iKey : {-1, 2})
-        EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
+    EXPECT_EQ(pMgr->GetModel(-1), nullptr);
 
     // A chooser given no model shares the registry's group tree.
     {
@@ -264,7 +265,7 @@ TEST_F(GroupModelRegistryTest, HoldsTheSharedModelsUntilReleased)
     }
 
     pMgr->Release();
-    for (const int iKey : {0, 1, 3, 4, 7, 10, 11})
+    for (const int iKey : {0, 1, 2, 3, 4, 7, 10, 11})
         EXPECT_EQ(pMgr->GetModel(iKey), nullptr) << iKey;
     EXPECT_EQ(EventListReceiver(), nullptr);
     pMgr->Release();

@@ -222,3 +222,28 @@ void CMainViewContainer::RestoreRunState()
         }
     }
 }
+
+bool CMainViewContainer::IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    if (hStream.IsEmpty())
+    {
+        return false;
+    }
+    for (const QPointer<CMainViewMulit>& pView : m_arrViews)
+    {
+        for (int i = 0; !pView.isNull() && i < pView->TileCount(); ++i)
+        {
+            if (pView->TileStream(i) == hStream)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CMainViewContainer::IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& /*hStream*/) const
+{
+    // The windows of the main views do not record locally yet.
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/CHandle.h"
 #include "Public/CSingleton.h"
 
 #include <QDate>
@@ -9,6 +10,11 @@
 
 class CMainViewMulit;
 class QWidget;
+
+namespace Vexmira
+{
+class CStream;
+}
 
 // Owns the four main views (page types 2, 18, 19, 20) and shares the 64 play windows among the open
 // ones: 64 for one, 32 for two, 16 for three or four. GUI thread only.
@@ -37,6 +43,9 @@ public:
     void SaveRunState();
     bool IsClosing() const { return m_bClosing; }
     QDate GetCurrentDate() const { return m_date; }
+    // Whether a window of an open view shows the camera, and whether such a window records it.
+    bool IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    bool IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
 
 private:
     CMainViewContainer() = default;

@@ -1,6 +1,7 @@
 #include "CModelMgr.h"
 
 #include "CGroupModel.h"
+#include "CMainviewGroupModel.h"
 #include "CTvwallStreamModel.h"
 #include "DecodeDevModel.h"
 #include "DeviceModel.h"
@@ -28,6 +29,7 @@ void CModelMgr::Build()
     m_mapModels[NVRModelKey] = std::make_unique<NVRModel>();
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
     m_mapModels[EmapModelKey] = std::make_unique<EmapModel>();
+    m_mapModels[MainviewGroupModelKey] = std::make_unique<CMainviewGroupModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
     m_mapModels[TvwallModelKey] = std::make_unique<TvwallGroupModel>();
     auto pEvents = std::make_unique<CEventModel>();

@@ -19,6 +19,7 @@ public:
     {
         DeviceModelKey = 0,
         GroupModelKey = 1,
+        MainviewGroupModelKey = 2,
         EmapModelKey = 3,
         TvwallModelKey = 4,
         BroadcastModelKey = 6,
