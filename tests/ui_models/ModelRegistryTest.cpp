@@ -49,8 +49,10 @@ protected:
 // free. Keys of classes still to come (users 5, servers 9, playback groups 12) are free until then.
 TEST_F(ModelRegistryTest, KeysHoldOneSharedModelUntilReleased)
 {
-    const int aFilled[] = {CModelMgr::DeviceModelKey,  CModelMgr::GroupModelKey, CModelMgr::EmapModelKey,
-                           CModelMgr::DecoderModelKey, CModelMgr::NVRModelKey,   CModelMgr::EventModelKey};
+    const int aFilled[] = {
+        CModelMgr::DeviceModelKey,        CModelMgr::GroupModelKey,  CModelMgr::EmapModelKey,
+        CModelMgr::DecoderModelKey,       CModelMgr::NVRModelKey,    CModelMgr::EventModelKey,
+        CModelMgr::MainviewGroupModelKey, CModelMgr::TvwallModelKey, CModelMgr::TvwallStreamModelKey};
     for (const int iKey : aFilled)
         EXPECT_NE(nullptr, Registry()->GetModel(iKey)) << iKey;
     for (const int iKey : {static_cast<int>(CModelMgr::BroadcastModelKey), 13, -1})
