@@ -13,12 +13,10 @@
 #include "InfoMgr/CStream.h"
 #include "LinkEventLog.h"
 #include "RootSignIn.h"
+#include "support/AppendPosition.h"
 
 #include <string>
 #include <vector>
-
-// The position that puts a camera at the end of a group.
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
 
 // A group's events with the cameras each one names.
 class CGroupEventLog : public Vexmira::CObserver

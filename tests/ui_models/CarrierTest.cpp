@@ -9,6 +9,7 @@
 #include "Public/Model/CStreamEvent.h"
 #include "Public/Model/CStreamPlayerEvent.h"
 #include "infomgr/GroupTestFixture.h"
+#include "support/AppendPosition.h"
 
 #include <QObject>
 #include <QTest>
@@ -31,8 +32,6 @@ signals:
 
 namespace
 {
-
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
 
 // Default carriers and carriers of nothing: code 0, an empty handle, default records, type 1000.
 TEST(CarrierDefaults, EmptySourcesGiveCodeZeroWithoutThrowing)

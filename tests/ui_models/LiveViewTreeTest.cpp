@@ -12,6 +12,7 @@
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
 #include "infomgr/RootSignIn.h"
+#include "support/AppendPosition.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -36,7 +37,6 @@ using namespace Vexmira;
 namespace
 {
 
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
 const QString SAVED = QStringLiteral("Save successful. It will take effect after reconnecting.");
 const QString SET = QStringLiteral("Setting succeed, it will take effect after reconnecting.");
 

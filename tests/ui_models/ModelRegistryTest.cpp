@@ -6,6 +6,7 @@
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/NVRModel.h"
 #include "infomgr/GroupTestFixture.h"
+#include "support/AppendPosition.h"
 #include "ui_business/LogCapture.h"
 
 #include <QStandardItemModel>
@@ -19,8 +20,6 @@ using namespace Vexmira;
 
 namespace
 {
-
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
 
 class ModelRegistryTest : public CRootGroupFixture
 {

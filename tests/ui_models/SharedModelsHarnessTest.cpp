@@ -9,6 +9,7 @@
 #include "Public/Model/NVRModel.h"
 #include "Startup/CLoginDevice.h"
 #include "infomgr/GroupTestFixture.h"
+#include "support/AppendPosition.h"
 
 #include <QTest>
 
@@ -26,8 +27,6 @@ using namespace Vexmira;
 
 namespace
 {
-
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
 
 class SharedModelsHarness : public CRootGroupFixture
 {

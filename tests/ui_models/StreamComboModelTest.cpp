@@ -3,6 +3,7 @@
 #include "Public/Model/CStandardItemModel.h"
 #include "infomgr/GroupTestFixture.h"
 #include "infomgr/RootSignIn.h"
+#include "support/AppendPosition.h"
 
 #include <QTest>
 
@@ -18,8 +19,6 @@ using namespace Vexmira;
 
 namespace
 {
-
-constexpr unsigned APPEND = static_cast<unsigned>(-1);
 
 // Two groups over one hand-made device: Lobby holds cameras 1 to 3, Gate camera 4. The group model
 // and the combo models are checked by Qt's model tester throughout.
