@@ -83,8 +83,6 @@ protected:
         return out.str();
     }
 
-    static constexpr unsigned APPEND = static_cast<unsigned>(-1);
-
     CRootSignIn m_root;
     CHandle<CDevice> m_hDevice;
     std::vector<CHandle<CChannel>> m_vecChannels;
