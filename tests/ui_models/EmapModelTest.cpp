@@ -5,17 +5,23 @@
 #include "InfoMgr/CHotZone.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/Model/CGroupTreeView.h"
 #include "Public/Model/CStreamItem.h"
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
 #include "infomgr/RootSignIn.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "support/ModelTester.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Vexmira;
@@ -244,6 +250,89 @@ TEST_F(EmapModelTest, RowsOutsideTheListAnswerEmpty)
     EXPECT_EQ(Model().rowCount(Group(0)), 3);
     EXPECT_EQ(Model().rowCount(Group(1)), 1);
     EXPECT_EQ(Logged(1501), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+// The e-map camera tree offers a camera for its group's map only while it is not on it yet and the
+// map may still be changed.
+TEST_F(EmapModelTest, TheCameraTreeDragsOnlyCamerasNotYetOnAnUnlockedMap)
+{
+    ASSERT_TRUE(Model().AddMap(Group(0), "/tmp/lobby.png", "Lobby map"));
+    // Lobby: row 0 the map, rows 1 and 2 its cameras; the camera at row 2 gets a spot.
+    ASSERT_TRUE(Model().AddHotSpot(Child(0, 2), "Door", 10, 20, QColor(Qt::red), 2));
+    CEMapGroupView view;
+    view.setModel(&Model());
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> fnArrange;
+        std::function<QModelIndex()> fnIndex;
+        QByteArray expected; // empty: refused
+    };
+    const Case cases[] = {
+        {"camera not on the map", [] {}, [&] { return Child(0, 1); }, QByteArray::fromHex("0000000001000000")},
+        {"camera already on the map", [] {}, [&] { return Child(0, 2); }, {}},
+        {"the map row", [] {}, [&] { return Child(0, 0); }, {}},
+        {"group row", [] {}, [&] { return Group(0); }, {}},
+        {"no row", [] {}, [] { return QModelIndex(); }, {}},
+        {"group without a map", [] {}, [&] { return Child(1, 0); }, {}},
+        {"map with its scale locked", [&] { ASSERT_TRUE(Model().SetMapLockScale(Group(0), true)); },
+         [&] { return Child(0, 1); }, {}},
+    };
+    for (const Case& c : cases)
+    {
+        c.fnArrange();
+        QByteArray bytes("stale");
+        EXPECT_EQ(view.BuildDragPayload(c.fnIndex(), bytes), !c.expected.isEmpty()) << c.pszName;
+        EXPECT_EQ(bytes.toHex(), c.expected.toHex()) << c.pszName;
+    }
+    // Another model than the e-map one offers nothing.
+    QStandardItemModel other;
+    view.setModel(&other);
+    QByteArray bytes;
+    EXPECT_FALSE(view.BuildDragPayload(other.index(0, 0), bytes));
+}
+
+// A press makes the row current and is reported for any button; a right click reports its row; both
+// stay quiet below the last row.
+TEST_F(EmapModelTest, TheCameraTreeReportsPressesAndRightClicks)
+{
+    CEMapGroupView view;
+    view.setModel(&Model());
+    view.resize(300, 300);
+    view.expandAll();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy pressed(&view, &CEMapGroupView::PressedSig);
+    // The signal passes its row by reference, which a spy does not keep.
+    QList<QModelIndex> rightClicked;
+    QObject::connect(&view, &CEMapGroupView::ItemRightClicked,
+                     [&](QModelIndex& index) { rightClicked.append(index); });
+    const QModelIndex camera = Child(0, 1);
+    const QPoint at = view.visualRect(camera).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).value<QModelIndex>(), camera);
+    EXPECT_EQ(view.currentIndex(), camera);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.visualRect(Group(1)).center());
+    EXPECT_EQ(pressed.count(), 2);
+    EXPECT_EQ(view.currentIndex(), Group(1));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &menu);
+    ASSERT_EQ(rightClicked.count(), 1);
+    EXPECT_EQ(rightClicked.at(0), QPersistentModelIndex(camera));
+
+    const QPoint below(5, view.viewport()->height() - 2);
+    ASSERT_FALSE(view.indexAt(below).isValid());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, below);
+    QContextMenuEvent emptyMenu(QContextMenuEvent::Mouse, below, view.viewport()->mapToGlobal(below));
+    QApplication::sendEvent(view.viewport(), &emptyMenu);
+    EXPECT_EQ(pressed.count(), 2);
+    EXPECT_EQ(rightClicked.count(), 1);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "CGroupTreeView.h"
 
+#include "InfoMgr/CEmap.h"
+#include "InfoMgr/CEmapMgr.h"
+#include "InfoMgr/CGroupMgr.h"
 #include "Public/DragData.h"
+#include "Public/Model/CStreamItem.h"
+#include "Public/Model/EmapModel.h"
 #include "Public/Table/CTableDelegate.h"
 
 #include <QApplication>
@@ -284,4 +289,75 @@ void CGroupTreeView::dropEvent(QDropEvent* pEvent)
 CMainTreeView::CMainTreeView(QWidget* pParent) : CTreeView(pParent)
 {
     SetUpTreeLook(this);
+}
+
+CEMapGroupView::CEMapGroupView(QWidget* pParent) : CMainTreeView(pParent) {}
+
+void CEMapGroupView::mousePressEvent(QMouseEvent* pEvent)
+{
+    CTableView::mousePressEvent(pEvent);
+    const QPoint pos = pEvent->position().toPoint();
+    if (pEvent->button() == Qt::LeftButton)
+        m_pressPos = pos;
+    const QModelIndex idx = indexAt(pos);
+    if (idx.isValid())
+    {
+        setCurrentIndex(idx);
+        emit PressedSig(idx);
+    }
+}
+
+bool CEMapGroupView::BuildDragPayload(const QModelIndex& index, QByteArray& bytes) const
+{
+    bytes.clear();
+    auto* pModel = qobject_cast<EmapModel*>(model());
+    if (pModel == nullptr || !IsCameraRow(index) || index.model() != pModel)
+        return false;
+    auto* pItem = dynamic_cast<CStreamItem*>(pModel->itemFromIndex(index.siblingAtColumn(0)));
+    if (pItem == nullptr || !pItem->GetHotSpot().IsEmpty())
+        return false;
+    try
+    {
+        Vexmira::StreamInfo info;
+        pItem->GetStream()->GetInfo(info);
+        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByLSH(info.GroupLSH);
+        const auto hMap = Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
+        // A group without a map, or gone meanwhile, has nowhere to drop on.
+        if (hMap.IsEmpty() || hMap->GetInfo().IsLockScale)
+            return false;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false;
+    }
+    g_EncodeDragData(index.parent().row(), index.row(), bytes);
+    return true;
+}
+
+void CEMapGroupView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    const bool bAttempt = (pEvent->buttons() & Qt::LeftButton) && qobject_cast<EmapModel*>(model()) != nullptr &&
+                          (pEvent->position().toPoint() - m_pressPos).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (bAttempt)
+    {
+        QByteArray bytes;
+        if (!BuildDragPayload(indexAt(m_pressPos), bytes))
+            return;
+        auto* pData = new QMimeData;
+        pData->setData(QStringLiteral("Group/StreamMap"), bytes);
+        auto* pDrag = new QDrag(this);
+        pDrag->setMimeData(pData);
+        pDrag->setPixmap(QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
+        m_pressPos = QPoint();
+        pDrag->exec(Qt::MoveAction);
+    }
+    CTableView::mouseMoveEvent(pEvent);
+}
+
+void CEMapGroupView::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    QModelIndex idx = indexAt(pEvent->pos());
+    if (idx.isValid())
+        emit ItemRightClicked(idx);
 }

@@ -70,3 +70,29 @@ class CMainTreeView : public CTreeView
 public:
     explicit CMainTreeView(QWidget* pParent = nullptr);
 };
+
+// The camera tree of the e-map pages: reports presses and right clicks, and lets a camera that is not
+// on its group's map yet be dragged onto that map.
+class CEMapGroupView : public CMainTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CEMapGroupView(QWidget* pParent = nullptr);
+
+    // The payload of a camera dragged onto its group's map: (group row, camera row). False for any
+    // other row, a camera already on the map, a group without a map or a map whose scale is locked.
+    bool BuildDragPayload(const QModelIndex& index, QByteArray& bytes) const;
+
+signals:
+    void PressedSig(QModelIndex index);
+    void ItemRightClicked(QModelIndex& index);
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+
+private:
+    QPoint m_pressPos;
+};
