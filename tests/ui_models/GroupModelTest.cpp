@@ -127,6 +127,20 @@ TEST_F(GroupModelTest, CamerasAddedAtTheirPositions)
     EXPECT_EQ(Rows(0), QStringList({"dev_Camera04", "dev_Camera01", "dev_Camera05", "dev_Camera02"}));
 }
 
+// Notices are delivered later than the changes they tell of: a notice of an addition may arrive when a
+// camera before it has already left the group. The rows still end in the group's order.
+TEST_F(GroupModelTest, QueuedNoticesEndInTheGroupsOrder)
+{
+    Model();
+    m_hLobby->AddStream(m_vecChannels[3], APPEND); // Camera01, Camera02, Camera04
+    m_hLobby->RemoveStreamAt(0);                    // Camera02, Camera04
+    m_hLobby->AddStream(m_vecChannels[4], 1);       // Camera02, Camera05, Camera04
+    const QStringList expected({"dev_Camera02", "dev_Camera05", "dev_Camera04"});
+    EXPECT_TRUE(Settled([&] { return Rows(0) == expected; })) << Rows(0).join(", ").toStdString();
+    QTest::qWait(20);
+    EXPECT_EQ(Rows(0), expected);
+}
+
 TEST_F(GroupModelTest, ReorderMovesTheRowsThemselves)
 {
     Model();

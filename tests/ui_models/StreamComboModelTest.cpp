@@ -296,9 +296,6 @@ TEST_F(StreamComboModelTest, TheChosenGroupIsFollowedAcrossEarlierRemovalsAndGon
 // delivers; at the end the list mirrors the group, under the model tester throughout.
 TEST_F(StreamComboModelTest, FollowsChangesMadeOnAWorkerThread)
 {
-    // Fails about one run in two: after a burst of worker changes the list does not always end as the
-    // group does. Kept here, skipped, until the fault in following queued changes is found.
-    GTEST_SKIP() << "known fault: the list can miss the group's final state after worker changes";
     StreamComboModel& combo = NewCombo(true);
     ASSERT_TRUE(combo.SetSourceModel(m_pGroups.get(), 0));
     std::atomic<bool> bDone{false};

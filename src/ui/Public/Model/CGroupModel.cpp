@@ -311,64 +311,21 @@ void CGroupModel::OnGroupEvent(const CGroupEvent& event)
         removeRow(iRow);
         return;
     }
-    std::vector<StreamHandle>& vecShown = m_mapStreams[hGroup];
     auto* pGroupItem = dynamic_cast<CGroupItem*>(itemFromIndex(idx));
-    const int iFirst = pGroupItem != nullptr ? pGroupItem->GetFirstStreamRow() : 0;
     try
     {
         switch (event.GetEventType())
         {
         case Vexmira::CGroup::EVENT_STREAMS_ADDED:
-        {
-            std::vector<StreamHandle> vecNow;
-            hGroup->GetStreams(vecNow);
-            for (int p = 0; p < static_cast<int>(vecNow.size()); ++p)
-            {
-                if (std::find(vecShown.begin(), vecShown.end(), vecNow[p]) != vecShown.end())
-                    continue;
-                const int iAt = std::min(p, static_cast<int>(vecShown.size()));
-                vecShown.insert(vecShown.begin() + iAt, vecNow[p]);
-                AddStreamItem(vecNow[p], iAt, idx);
-            }
-            break;
-        }
         case Vexmira::CGroup::EVENT_STREAMS_REMOVED:
-            for (int p = 0; p < static_cast<int>(vecShown.size());)
-            {
-                if (vecShown[p].IsEmpty())
-                {
-                    vecShown.erase(vecShown.begin() + p);
-                    RemoveStreamItem(p, idx);
-                }
-                else
-                {
-                    ++p;
-                }
-            }
+        case Vexmira::CGroup::EVENT_ORDER_CHANGED:
+            ReconcileStreams(hGroup, idx, pGroupItem);
             break;
         case Vexmira::CGroup::EVENT_NAME_CHANGED:
         {
             const QString strName = LocalToQString(hGroup->GetName().c_str());
             setData(idx, strName, Qt::DisplayRole);
             setData(idx, strName, Qt::ToolTipRole);
-            break;
-        }
-        case Vexmira::CGroup::EVENT_ORDER_CHANGED:
-        {
-            std::vector<StreamHandle> vecNow;
-            hGroup->GetStreams(vecNow);
-            for (int p = 0; p < static_cast<int>(vecNow.size()) && pGroupItem != nullptr; ++p)
-            {
-                const auto it = std::find(vecShown.begin(), vecShown.end(), vecNow[p]);
-                const int q = static_cast<int>(it - vecShown.begin());
-                if (it == vecShown.end() || q == p || p >= static_cast<int>(vecShown.size()))
-                    continue;
-                // The row moves with its item, so its icon and state survive.
-                vecShown.erase(it);
-                const QList<QStandardItem*> lstRow = pGroupItem->takeRow(iFirst + q);
-                vecShown.insert(vecShown.begin() + p, vecNow[p]);
-                pGroupItem->insertRow(iFirst + p, lstRow);
-            }
             break;
         }
         default:
@@ -378,6 +335,48 @@ void CGroupModel::OnGroupEvent(const CGroupEvent& event)
     catch (const CHandleException&)
     {
         // The group went meanwhile; its deletion event removes the row.
+    }
+}
+
+void CGroupModel::ReconcileStreams(const GroupHandle& hGroup, const QModelIndex& groupIndex,
+                                   CGroupItem* pGroupItem)
+{
+    if (pGroupItem == nullptr)
+        return;
+    std::vector<StreamHandle> vecNow;
+    hGroup->GetStreams(vecNow);
+    std::vector<StreamHandle>& vecShown = m_mapStreams[hGroup];
+    // Cameras gone or moved elsewhere leave first, so the positions below compare like with like.
+    for (int p = 0; p < static_cast<int>(vecShown.size());)
+    {
+        if (vecShown[p].IsEmpty() || std::find(vecNow.begin(), vecNow.end(), vecShown[p]) == vecNow.end())
+        {
+            vecShown.erase(vecShown.begin() + p);
+            RemoveStreamItem(p, groupIndex);
+        }
+        else
+        {
+            ++p;
+        }
+    }
+    const int iFirst = pGroupItem->GetFirstStreamRow();
+    for (int p = 0; p < static_cast<int>(vecNow.size()); ++p)
+    {
+        const auto it = std::find(vecShown.begin() + p, vecShown.end(), vecNow[p]);
+        if (it == vecShown.end())
+        {
+            vecShown.insert(vecShown.begin() + p, vecNow[p]);
+            AddStreamItem(vecNow[p], p, groupIndex);
+            continue;
+        }
+        const int q = static_cast<int>(it - vecShown.begin());
+        if (q == p)
+            continue;
+        // The row moves with its item, so its icon and state survive.
+        vecShown.erase(it);
+        const QList<QStandardItem*> lstRow = pGroupItem->takeRow(iFirst + q);
+        vecShown.insert(vecShown.begin() + p, vecNow[p]);
+        pGroupItem->insertRow(iFirst + p, lstRow);
     }
 }
 

@@ -14,6 +14,8 @@ namespace Vexmira
 class CObserverBridge;
 }
 
+class CGroupItem;
+
 // The camera groups and their cameras as a two-level tree, kept in step with the resource model:
 // groups and cameras are followed through the Qt bridge, and every change of rows happens in the
 // slots, on the GUI thread.
@@ -73,6 +75,9 @@ protected:
 
 private:
     int FirstStreamRow(int iGroupRow) const;
+    // Brings the group's camera rows to the group's list as it is now: queued notices arrive after
+    // later changes, so each one is read as "look again", never as a position to apply.
+    void ReconcileStreams(const GroupHandle& hGroup, const QModelIndex& groupIndex, CGroupItem* pGroupItem);
 
     std::vector<GroupHandle> m_vecGroups;
     std::map<GroupHandle, std::vector<StreamHandle>> m_mapStreams;
