@@ -274,14 +274,17 @@ TEST_F(EmapModelTest, TheCameraTreeDragsOnlyCamerasNotYetOnAnUnlockedMap)
         QByteArray expected; // empty: refused
     };
     const Case cases[] = {
-        {"camera not on the map", [] {}, [&] { return Child(0, 1); }, QByteArray::fromHex("0000000001000000")},
+        {"camera not on the map", [] {}, [&] { return Child(0, 1); },
+         QByteArray::fromHex("0000000001000000")},
         {"camera already on the map", [] {}, [&] { return Child(0, 2); }, {}},
         {"the map row", [] {}, [&] { return Child(0, 0); }, {}},
         {"group row", [] {}, [&] { return Group(0); }, {}},
         {"no row", [] {}, [] { return QModelIndex(); }, {}},
         {"group without a map", [] {}, [&] { return Child(1, 0); }, {}},
-        {"map with its scale locked", [&] { ASSERT_TRUE(Model().SetMapLockScale(Group(0), true)); },
-         [&] { return Child(0, 1); }, {}},
+        {"map with its scale locked",
+         [&] { ASSERT_TRUE(Model().SetMapLockScale(Group(0), true)); },
+         [&] { return Child(0, 1); },
+         {}},
     };
     for (const Case& c : cases)
     {

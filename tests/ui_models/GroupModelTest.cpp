@@ -133,8 +133,8 @@ TEST_F(GroupModelTest, QueuedNoticesEndInTheGroupsOrder)
 {
     Model();
     m_hLobby->AddStream(m_vecChannels[3], APPEND); // Camera01, Camera02, Camera04
-    m_hLobby->RemoveStreamAt(0);                    // Camera02, Camera04
-    m_hLobby->AddStream(m_vecChannels[4], 1);       // Camera02, Camera05, Camera04
+    m_hLobby->RemoveStreamAt(0);                   // Camera02, Camera04
+    m_hLobby->AddStream(m_vecChannels[4], 1);      // Camera02, Camera05, Camera04
     const QStringList expected({"dev_Camera02", "dev_Camera05", "dev_Camera04"});
     EXPECT_TRUE(Settled([&] { return Rows(0) == expected; })) << Rows(0).join(", ").toStdString();
     QTest::qWait(20);

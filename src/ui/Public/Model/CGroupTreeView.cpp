@@ -320,7 +320,8 @@ bool CEMapGroupView::BuildDragPayload(const QModelIndex& index, QByteArray& byte
     {
         Vexmira::StreamInfo info;
         pItem->GetStream()->GetInfo(info);
-        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByLSH(info.GroupLSH);
+        const auto hGroup =
+            Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByLSH(info.GroupLSH);
         const auto hMap = Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
         // A group without a map, or gone meanwhile, has nowhere to drop on.
         if (hMap.IsEmpty() || hMap->GetInfo().IsLockScale)
@@ -336,9 +337,9 @@ bool CEMapGroupView::BuildDragPayload(const QModelIndex& index, QByteArray& byte
 
 void CEMapGroupView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    const bool bAttempt = (pEvent->buttons() & Qt::LeftButton) && qobject_cast<EmapModel*>(model()) != nullptr &&
-                          (pEvent->position().toPoint() - m_pressPos).manhattanLength() >=
-                              QApplication::startDragDistance();
+    const bool bAttempt =
+        (pEvent->buttons() & Qt::LeftButton) && qobject_cast<EmapModel*>(model()) != nullptr &&
+        (pEvent->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance();
     if (bAttempt)
     {
         QByteArray bytes;
