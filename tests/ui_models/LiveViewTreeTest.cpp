@@ -3,6 +3,9 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "MainView/CCurrentWndIndex.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainviewGroupView.h"
@@ -427,6 +430,45 @@ TEST_F(LiveViewTree, StreamTypeEntriesChangeTheCameraAndSayItOnce)
     QCoreApplication::processEvents();
     EXPECT_TRUE(notices.isEmpty());
     EXPECT_EQ(Info(hZero).StreamType, 1);
+}
+
+// An Operator holding the camera right on the second lobby camera only: the first keeps its type,
+// stored row and silence; the group-wide entry changes the second and says how many it skipped.
+TEST_F(LiveViewTree, StreamTypeEntriesAskTheRightOfEachCamera)
+{
+    Model();
+    const CHandle<CStream> hC = Model().GetStream(0, 0);
+    const CHandle<CStream> hD = Model().GetStream(0, 1);
+    ASSERT_TRUE(hC->SetStreamType(0));
+    ASSERT_TRUE(hD->SetStreamType(0));
+    CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+    CUser* pOperator = users.AddUser("op", "op-pw", 2);
+    ASSERT_NE(pOperator, nullptr);
+    ASSERT_TRUE(pOperator->GrantRight(RIGHT_CAMERA_CONFIGURATION, Lsh(hD)));
+    ASSERT_TRUE(users.Login("op", "op-pw"));
+    TakeNotice();
+
+    const std::string strRowC = StoredStream(Lsh(hC));
+    QSignalSpy notices(CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalNoticeShown);
+    Entry(MenuOf(CameraRow(0, 0)), "Sub Stream")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Info(hC).StreamType, 0);
+    EXPECT_EQ(StoredStream(Lsh(hC)), strRowC);
+    EXPECT_TRUE(notices.isEmpty()) << "no notice for a refusal";
+
+    Entry(MenuOf(CameraRow(0, 1)), "Sub Stream")->trigger();
+    EXPECT_EQ(Info(hD).StreamType, 1);
+    EXPECT_EQ(TakeNotice(), SAVED);
+
+    ASSERT_TRUE(hD->SetStreamType(0));
+    Entry(MenuOf(Model().index(0, 0)), "All Sub Stream")->trigger();
+    EXPECT_EQ(Info(hC).StreamType, 0);
+    EXPECT_EQ(Info(hD).StreamType, 1);
+    EXPECT_EQ(TakeNotice(), SET + " 1 camera(s) skipped without the permission.");
+    // Only refusals left: the count alone.
+    Entry(MenuOf(Model().index(0, 0)), "All Sub Stream")->trigger();
+    EXPECT_EQ(TakeNotice(), "1 camera(s) skipped without the permission.");
+    EXPECT_EQ(StoredStream(Lsh(hC)), strRowC);
 }
 
 TEST_F(LiveViewTree, GroupMenuMarksAndSetsTheGroupsCameras)

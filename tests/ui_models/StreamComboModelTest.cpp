@@ -292,6 +292,21 @@ TEST_F(StreamComboModelTest, TheChosenGroupIsFollowedAcrossEarlierRemovalsAndGon
     EXPECT_EQ(Texts(combo), Join({"All Camera"}));
 }
 
+// A source model destroyed takes its cameras with it; a second source can be chosen afterwards.
+TEST_F(StreamComboModelTest, ASourceDestroyedLeavesOnlyTheAllRow)
+{
+    StreamComboModel& combo = NewCombo(true);
+    {
+        CGroupModel other;
+        ASSERT_TRUE(combo.SetSourceModel(&other, 0));
+        ASSERT_EQ(combo.rowCount(), 4);
+    }
+    EXPECT_EQ(Texts(combo), Join({"All Camera"}));
+    EXPECT_EQ(combo.GetGroupRow(), -1);
+    ASSERT_TRUE(combo.SetSourceModel(m_pGroups.get(), 1));
+    EXPECT_EQ(combo.rowCount(), 2);
+}
+
 // Cameras of the chosen group come, go and are renamed on a worker thread while the GUI thread
 // delivers; at the end the list mirrors the group, under the model tester throughout.
 TEST_F(StreamComboModelTest, FollowsChangesMadeOnAWorkerThread)

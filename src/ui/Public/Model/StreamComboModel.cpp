@@ -65,6 +65,8 @@ bool StreamComboModel::SetSourceModel(QStandardItemModel* pSource, int iGroupRow
     connect(pSource, &QAbstractItemModel::rowsRemoved, this, &StreamComboModel::rowsRemoved);
     // A reset takes the group with it.
     connect(pSource, &QAbstractItemModel::modelReset, this, &StreamComboModel::ForgetGroup);
+    // A source destroyed tells its rows nothing: its cameras must not stay on offer.
+    connect(pSource, &QObject::destroyed, this, &StreamComboModel::ForgetGroup);
     return true;
 }
 
