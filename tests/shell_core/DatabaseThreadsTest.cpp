@@ -3,6 +3,8 @@
 
 #include "AppFolderFixture.h"
 
+#include "Public/TsanSync.h"
+
 #include "Startup/CDBExportThread.h"
 #include "Startup/CDBImportThread.h"
 #include "Startup/CUpdateNeySysThread.h"
@@ -51,6 +53,7 @@ protected:
             QObject::connect(&thread, &CBaseProcessThread::SignalStopThread, [&stopped] { stopped = true; });
         thread.start();
         EXPECT_TRUE(thread.wait(30000));
+        Vexmira::TsanAcquire(&thread);
         QObject::disconnect(connection);
         EXPECT_TRUE(stopped);
     }

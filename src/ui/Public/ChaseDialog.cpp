@@ -1,5 +1,7 @@
 #include "ChaseDialog.h"
 
+#include "Public/TsanSync.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
@@ -64,6 +66,7 @@ int ChaseDialog::ExecWhile(QThread& thread)
     QTimer::singleShot(0, this, [&thread] { thread.start(QThread::InheritPriority); });
     const int iResult = exec();
     thread.wait();
+    Vexmira::TsanAcquire(&thread);
     return iResult;
 }
 

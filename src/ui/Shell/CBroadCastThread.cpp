@@ -1,5 +1,7 @@
 #include "CBroadCastThread.h"
 
+#include "Public/TsanSync.h"
+
 #include "CBroadCastCtrl.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -85,6 +87,9 @@ void CBroadCastThread::run()
         }
     }
     m_bStop = true;
+    // The map and the errors go to the GUI thread through Qt's event queue.
+    Vexmira::TsanRelease(this);
     emit SignalBroadcastEnd(m_mapBroadcast, m_lstErrors, bAdded);
     emit SignalOver();
+    Vexmira::TsanRelease(this);
 }

@@ -1,5 +1,7 @@
 #include "CBroadCastWidget.h"
 
+#include "Public/TsanSync.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CBroadCastThread.h"
 #include "DeviceBroadCastModel.h"
@@ -56,6 +58,7 @@ void CBroadCastWidget::OnBeginBroadCastThread()
     thread.start(QThread::InheritPriority);
     chase.exec();
     thread.wait();
+    Vexmira::TsanAcquire(&thread);
     // Results still queued for us arrive before the thread object goes.
     QCoreApplication::sendPostedEvents(m_pModel);
     QCoreApplication::sendPostedEvents(this);
@@ -64,6 +67,7 @@ void CBroadCastWidget::OnBeginBroadCastThread()
 void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& mapBroadcast,
                                       const QStringList& lstErrors, bool bAdded)
 {
+    Vexmira::TsanAcquire(sender());
     m_pModel->EndPass(mapBroadcast);
     QString strNotice = lstErrors.join(QString());
     if (strNotice.isEmpty())

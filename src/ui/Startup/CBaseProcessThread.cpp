@@ -1,10 +1,13 @@
 #include "CBaseProcessThread.h"
 
+#include "Public/TsanSync.h"
+
 CBaseProcessThread::CBaseProcessThread(QObject* pParent) : QThread(pParent) {}
 
 CBaseProcessThread::~CBaseProcessThread()
 {
     wait();
+    Vexmira::TsanAcquire(this);
 }
 
 void CBaseProcessThread::SetError(const QString& strError)
@@ -23,4 +26,5 @@ void CBaseProcessThread::run()
 {
     Process();
     emit SignalStopThread();
+    Vexmira::TsanRelease(this);
 }
