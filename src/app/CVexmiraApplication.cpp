@@ -250,8 +250,16 @@ bool CVexmiraApplication::Init()
 
 bool CVexmiraApplication::Login()
 {
-    // Automatic login never uses a stored password; it waits for a sealed login token, and until the
-    // user store has one the dialog asks.
+    // Automatic login never uses a stored password: a sealed token of the user, void once the password
+    // changed; without a good one the dialog asks.
+    Vexmira::CUserMgr* pUsers = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+    Vexmira::USER_DATA user;
+    if (pUsers->AutoLogin() && pUsers->GetCurrentUser(user))
+    {
+        Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
+            QDateTime::currentSecsSinceEpoch(), 0, QStringToStdString(tr("User Login")), user.LSH);
+        return true;
+    }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);
     return dialog.exec() == QDialog::Accepted;
 }

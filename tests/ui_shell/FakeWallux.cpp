@@ -76,6 +76,25 @@ extern "C"
         return false;
     }
 
+    // The right setters take the flag in the low byte of an int.
+    __attribute__((visibility("default"))) void SetDecoderManageright(int iRight)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "decoder=" + std::to_string(iRight & 0xff) + ";";
+    }
+
+    __attribute__((visibility("default"))) void SetTVWallRight(int iRight)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "wall=" + std::to_string(iRight & 0xff) + ";";
+    }
+
+    __attribute__((visibility("default"))) void SetScreenManageRight(int iRight)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "screen=" + std::to_string(iRight & 0xff) + ";";
+    }
+
     __attribute__((visibility("default"))) void WALLUX_SetTranslator(int iLanguage)
     {
         s_iLanguage = iLanguage;

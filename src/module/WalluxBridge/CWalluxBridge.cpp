@@ -105,19 +105,20 @@ void* CWalluxBridge::CreateScreenManage()
     return CallCreate("WALLUX_CreateScreenManage");
 }
 
+// The library exports its three right setters without the prefix of its other functions.
 void CWalluxBridge::SetTVWallRight(bool bRight)
 {
-    CallSetBool("WALLUX_SetTVWallRight", bRight);
+    CallSetBool("SetTVWallRight", bRight);
 }
 
 void CWalluxBridge::SetDecoderManageright(bool bRight)
 {
-    CallSetBool("WALLUX_SetDecoderManageRight", bRight);
+    CallSetBool("SetDecoderManageright", bRight);
 }
 
 void CWalluxBridge::SetScreenManageRight(bool bRight)
 {
-    CallSetBool("WALLUX_SetScreenManageRight", bRight);
+    CallSetBool("SetScreenManageRight", bRight);
 }
 
 void CWalluxBridge::SupportScreenCtrl(bool bSupport)

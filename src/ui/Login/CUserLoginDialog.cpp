@@ -1,5 +1,6 @@
 #include "CUserLoginDialog.h"
 
+#include "DataProcess/CSecretStore.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
@@ -155,12 +156,18 @@ void CUserLoginDialog::OnLogin()
 {
     if (!(m_bRegister ? CheckRegister() : CheckLogin()))
         return;
-    Vexmira::CSystemParam* pParam = SystemParam();
-    const bool bAuto = m_pUi->m_pChkAutoLogin->isChecked();
-    if (pParam != nullptr && m_iMode != ModeUnlock && bAuto != pParam->GetData().IsAutoLogin)
+    if (m_iMode != ModeUnlock || m_bRegister)
     {
-        pParam->SetAutoLogin(bAuto);
-        pParam->Save();
+        Vexmira::CSystemParam* pParam = SystemParam();
+        const bool bAuto = m_pUi->m_pChkAutoLogin->isChecked();
+        if (pParam != nullptr && bAuto != pParam->GetData().IsAutoLogin)
+        {
+            pParam->SetAutoLogin(bAuto);
+            pParam->Save();
+        }
+        // The token stands for the user now logged in; without the right, or unchecked, none is kept.
+        if (!bAuto || !Users().IssueAutoLogin())
+            Users().RevokeAutoLogin();
     }
     accept();
 }
@@ -197,27 +204,41 @@ bool CUserLoginDialog::CheckRegister()
 
 bool CUserLoginDialog::CheckLogin()
 {
+    using Check = Vexmira::CUserMgr::LoginCheck;
     const QString strName = m_pUi->pUserComboBox->currentText().trimmed();
-    const std::string strPassword = m_pUi->pPassword->text().toStdString();
+    std::string strPassword = m_pUi->pPassword->text().toStdString();
     if (strName.isEmpty())
     {
         Refuse(m_pUi->pUserComboBox, tr("User name cannot be empty."));
         return false;
     }
-    const std::string strLocalName = QStringToStdString(strName);
-    Vexmira::CUser* pUser = Users().GetUserByName(strLocalName);
-    if (pUser == nullptr)
+    if (strPassword.empty())
     {
-        Refuse(m_pUi->pUserComboBox, tr("User does not exist."));
+        Refuse(m_pUi->pPassword, tr("Password cannot be empty."));
         return false;
     }
-    if (!pUser->CheckPassword(strPassword))
+    uint64_t u64Ticket = 0;
+    int iSecondsLeft = 0;
+    const Check check =
+        Users().VerifyLogin(QStringToStdString(strName), strPassword, u64Ticket, &iSecondsLeft);
+    Vexmira::CSecretStore::Wipe(strPassword);
+    switch (check)
     {
+    case Check::Accepted:
+        break;
+    case Check::LockedOut:
+        m_pUi->pPassword->clear();
+        Refuse(m_pUi->pPassword, tr("Too many failed attempts. Try again in %1 s.").arg(iSecondsLeft));
+        return false;
+    case Check::UnknownUser:
+        Refuse(m_pUi->pUserComboBox, tr("User does not exist."));
+        return false;
+    default:
         m_pUi->pPassword->clear();
         Refuse(m_pUi->pPassword, tr("Password is incorrect."));
         return false;
     }
-    const int iUserLSH = pUser->GetUserData()->LSH;
+    const int iUserLSH = Users().GetUserByName(QStringToStdString(strName))->GetUserData()->LSH;
     Vexmira::USER_DATA previous;
     const bool bLoggedIn = Users().GetCurrentUser(previous);
     const bool bSameUser = bLoggedIn && previous.LSH == iUserLSH;
@@ -250,7 +271,8 @@ bool CUserLoginDialog::CheckLogin()
     const bool bChanging = !bSameUser;
     if (bChanging && hooks.userChanging)
         hooks.userChanging();
-    if (!Users().Login(strLocalName, strPassword))
+    // The check above was the one hash run: the ticket only names its user.
+    if (!Users().Login(u64Ticket))
     {
         Refuse(m_pUi->pPassword, tr("Password is incorrect."));
         return false;

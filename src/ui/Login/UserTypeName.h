@@ -1,7 +1,4 @@
 #pragma once
 
-#include <QString>
-
-// The translated name of a user level: 0 "Super User", 1 "Administrator", 2 "Operator"; empty for any
-// other level.
-QString GetUserTypeName(int iLevel);
+// The names live with the user list model, which the login library's users also show.
+#include "Public/Model/UserNames.h"

@@ -2,12 +2,28 @@
 
 #include "CPasswordHash.h"
 #include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/InfoMgrText.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "Log/LogService.h"
 #include "Public/CError.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "UserRights.h"
 
+#include <sodium.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vexmira
 {
@@ -30,6 +46,9 @@ void CUserMgr::Clear()
     std::lock_guard lock(m_mutex);
     m_iCurrentIndex = -1;
     m_vecUsers.clear();
+    m_mapFailures.clear();
+    m_u64Ticket = 0;
+    m_iTicketLSH = -1;
 }
 
 bool CUserMgr::IsLoggedIn() const
@@ -44,24 +63,265 @@ int CUserMgr::GetUserCount() const
     return static_cast<int>(m_vecUsers.size());
 }
 
-bool CUserMgr::Login(const std::string& name, const std::string& password)
+namespace
 {
-    if (name.empty())
+
+// The automatic-login token: "<user LSH> <hex BLAKE2b of the user's stored hash>", sealed.
+constexpr size_t kDigestBytes = crypto_generichash_BYTES;
+// A token file is a few hundred bytes; anything larger is not one.
+constexpr off_t kLargestToken = 4096;
+
+std::string StoredHashDigest(const USER_DATA& user)
+{
+    unsigned char digest[kDigestBytes];
+    const std::string stored = FixedText(user.Password);
+    crypto_generichash(digest, sizeof(digest), reinterpret_cast<const unsigned char*>(stored.data()),
+                       stored.size(), nullptr, 0);
+    char hex[kDigestBytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof(hex), digest, sizeof(digest));
+    return hex;
+}
+
+bool WriteTokenFile(const std::string& path, const std::string& text)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
         return false;
+    bool ok = ::fchmod(fd, 0600) == 0;
+    size_t done = 0;
+    while (ok && done < text.size())
+    {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+bool ReadTokenFile(const std::string& path, std::string& text)
+{
+    const int fd = OpenRegularFile(path, true);
+    if (fd < 0)
+        return false;
+    struct stat info
+    {
+    };
+    bool ok = ::fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= kLargestToken &&
+              info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+    if (ok)
+    {
+        text.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (ok && done < text.size())
+        {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            if (ok)
+                done += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+std::chrono::milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+int SecondsLeft(std::chrono::milliseconds left)
+{
+    return static_cast<int>((left.count() + 999) / 1000);
+}
+
+} // namespace
+
+std::chrono::milliseconds CUserMgr::Now() const
+{
+    return m_clock ? m_clock() : SteadyNow();
+}
+
+void CUserMgr::SetClock(MonotonicClock clock)
+{
+    std::lock_guard lock(m_mutex);
+    m_clock = std::move(clock);
+}
+
+int CUserMgr::LockSecondsLeft(const std::string& name) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_mapFailures.find(KeptText<sizeof(USER_DATA::Name)>(name));
+    if (it == m_mapFailures.end())
+        return 0;
+    const std::chrono::milliseconds left = it->second.lockedUntil - Now();
+    return left.count() > 0 ? SecondsLeft(left) : 0;
+}
+
+void CUserMgr::CountFailure(const std::string& name, int32_t iUserLSH)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        FailureState& state = m_mapFailures[name];
+        ++state.iFailures;
+        if (state.iFailures >= LockAfterFailures)
+        {
+            // The fifth failure locks for the first time; every later one doubles the last lock.
+            const std::chrono::milliseconds lockFor =
+                state.lastLock.count() == 0
+                    ? std::chrono::milliseconds(FirstLock)
+                    : std::min<std::chrono::milliseconds>(state.lastLock * 2, LongestLock);
+            state.lastLock = lockFor;
+            state.lockedUntil = Now() + lockFor;
+        }
+    }
+    // The name only: nothing of the password.
+    VX_LOG(LOG_ERR, "[CUserMgr]Login failed for user name \"%s\".", name.c_str());
+    CSingleton<CLocalLogMgr>::GetInstance()->AddSystemLog(static_cast<int64_t>(std::time(nullptr)),
+                                                          LoginFailedLogType, "User Login Failed", iUserLSH);
+}
+
+CUserMgr::LoginCheck CUserMgr::VerifyLogin(const std::string& name, const std::string& password,
+                                           uint64_t& ticket, int* pSecondsLeft)
+{
+    ticket = 0;
+    const std::string kept = KeptText<sizeof(USER_DATA::Name)>(name);
+    if (kept.empty())
+        return LoginCheck::EmptyName;
+    if (password.empty())
+        return LoginCheck::EmptyPassword;
+    if (const int left = LockSecondsLeft(kept); left > 0)
+    {
+        if (pSecondsLeft != nullptr)
+            *pSecondsLeft = left;
+        return LoginCheck::LockedOut;
+    }
+    CUser* pUser = GetUserByName(kept);
+    if (pUser == nullptr)
+    {
+        // As long as a wrong password: the answer's time does not tell whether the name exists.
+        CPasswordHash::Matches(nullptr, password);
+        CountFailure(kept, -1);
+        return LoginCheck::UnknownUser;
+    }
+    if (!pUser->CheckPassword(password))
+    {
+        CountFailure(kept, pUser->m_struData.LSH);
+        return LoginCheck::WrongPassword;
+    }
+    pUser->UpgradeStoredPassword(password);
+    std::lock_guard lock(m_mutex);
+    m_mapFailures.erase(kept);
+    do
+        randombytes_buf(&m_u64Ticket, sizeof(m_u64Ticket));
+    while (m_u64Ticket == 0);
+    m_iTicketLSH = pUser->m_struData.LSH;
+    ticket = m_u64Ticket;
+    return LoginCheck::Accepted;
+}
+
+bool CUserMgr::Login(uint64_t ticket)
+{
+    int32_t lsh = -1;
+    {
+        std::lock_guard lock(m_mutex);
+        if (ticket == 0 || ticket != m_u64Ticket)
+            return false;
+        lsh = m_iTicketLSH;
+        m_u64Ticket = 0;
+        m_iTicketLSH = -1;
+    }
     for (size_t i = 0; i < m_vecUsers.size(); ++i)
     {
-        CUser& user = m_vecUsers[i];
-        if (!SameFixedText(user.m_struData.Name, name))
-            continue;
-        if (!user.CheckPassword(password))
-            return false;
-        user.UpgradeStoredPassword(password);
-        LogIn(i);
-        return true;
+        if (m_vecUsers[i].m_struData.LSH == lsh)
+        {
+            LogIn(i);
+            return true;
+        }
     }
-    // As long as a wrong password: the answer's time does not tell whether the name exists.
-    CPasswordHash::Matches(nullptr, password);
     return false;
+}
+
+bool CUserMgr::Login(const std::string& name, const std::string& password)
+{
+    uint64_t ticket = 0;
+    return VerifyLogin(name, password, ticket) == LoginCheck::Accepted && Login(ticket);
+}
+
+bool CUserMgr::IssueAutoLogin()
+{
+    USER_DATA current;
+    if (!GetCurrentUser(current) || !CUser(current).HasRight(401, -1))
+        return false;
+    const std::string path = ApplicationFilePath(AutoLoginFileName);
+    if (path.empty())
+        return false;
+    std::string clear = std::to_string(current.LSH) + " " + StoredHashDigest(current);
+    std::string sealed;
+    const bool ok = CSecretStore::Encrypt(clear, sealed) && WriteTokenFile(path, sealed);
+    CSecretStore::Wipe(clear);
+    CSecretStore::Wipe(current.Password);
+    return ok;
+}
+
+void CUserMgr::RevokeAutoLogin()
+{
+    const std::string path = ApplicationFilePath(AutoLoginFileName);
+    if (!path.empty())
+        ::unlink(path.c_str());
+}
+
+bool CUserMgr::AutoLogin()
+{
+    CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    if (pParam == nullptr || !pParam->GetData().IsAutoLogin)
+        return false;
+    const std::string path = ApplicationFilePath(AutoLoginFileName);
+    std::string sealed;
+    if (path.empty() || !ReadTokenFile(path, sealed))
+        return false;
+    std::string clear;
+    // Only a sealed token counts: Decrypt takes any other text as clear.
+    bool ok = CSecretStore::IsCurrentForm(sealed) && CSecretStore::Decrypt(sealed, clear);
+    const size_t space = clear.find(' ');
+    size_t index = m_vecUsers.size();
+    if (ok && space != std::string::npos)
+    {
+        const std::string lshText = clear.substr(0, space);
+        for (size_t i = 0; i < m_vecUsers.size(); ++i)
+        {
+            const USER_DATA& user = m_vecUsers[i].m_struData;
+            if (std::to_string(user.LSH) != lshText)
+                continue;
+            const std::string digest = StoredHashDigest(user);
+            const std::string given = clear.substr(space + 1);
+            if (given.size() == digest.size() &&
+                sodium_memcmp(given.data(), digest.data(), digest.size()) == 0 &&
+                m_vecUsers[i].HasRight(401, -1))
+                index = i;
+            break;
+        }
+    }
+    CSecretStore::Wipe(clear);
+    if (index == m_vecUsers.size())
+    {
+        VX_LOG(LOG_ERR, "[CUserMgr]The automatic-login token is void and was deleted.");
+        ::unlink(path.c_str());
+        return false;
+    }
+    LogIn(index);
+    return true;
 }
 
 void CUserMgr::LogIn(size_t index)

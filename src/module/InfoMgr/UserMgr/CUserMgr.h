@@ -4,7 +4,10 @@
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,8 +29,49 @@ public:
     void Clear();
 
     bool IsLoggedIn() const;
-    // False for an empty or unknown name or a wrong password; the previous user stays logged in then.
+
+    enum class LoginCheck
+    {
+        Accepted,
+        EmptyName,
+        EmptyPassword,
+        UnknownUser,
+        WrongPassword,
+        // Too many failures for the name: refused without looking at the password, not counted.
+        LockedOut,
+    };
+    // Five failures in a row for a name, whether or not a user has it, lock it for 30 s; each failure
+    // after a lock, before a success, locks it twice as long as the last time, up to 15 min. A success
+    // resets the name. A failure is written to the system log (type 4) with the name only.
+    static constexpr int LockAfterFailures = 5;
+    static constexpr std::chrono::seconds FirstLock{30};
+    static constexpr std::chrono::seconds LongestLock{15 * 60};
+    static constexpr int32_t LoginFailedLogType = 4;
+    // Checks the lock, the name and the password once. Accepted gives a ticket for Login(ticket); only
+    // the latest ticket is good, and only once. LockedOut gives the seconds left in *pSecondsLeft.
+    LoginCheck VerifyLogin(const std::string& name, const std::string& password, uint64_t& ticket,
+                           int* pSecondsLeft = nullptr);
+    // Makes the user of a ticket from VerifyLogin current without hashing again. False for a used,
+    // replaced or unknown ticket, or when its user is gone.
+    bool Login(uint64_t ticket);
+    // VerifyLogin and Login(ticket) at once; the previous user stays logged in on failure.
     bool Login(const std::string& name, const std::string& password);
+    // Seconds until the name may try again; 0 while it is not locked.
+    int LockSecondsLeft(const std::string& name) const;
+    // A monotonic clock for the lock-out (tests); null restores the steady clock.
+    using MonotonicClock = std::function<std::chrono::milliseconds()>;
+    void SetClock(MonotonicClock clock);
+
+    // Automatic login by a sealed token instead of a stored password: the user's key and a digest of
+    // its stored hash, so that a new password voids it. The token is the user's alone (0600).
+    static constexpr const char* AutoLoginFileName = "AutoLogin.dat";
+    // Writes the token for the logged-in user, who must hold right 401. False when it was not written.
+    bool IssueAutoLogin();
+    // Deletes the token (the automatic-login box was unchecked).
+    void RevokeAutoLogin();
+    // At start: logs the token's user in when automatic login is on, the token opens, its user exists,
+    // still holds 401 and its password is unchanged. A token found void is deleted.
+    bool AutoLogin();
     // Only while there is no user: the first user, level 0, logged in at once. Never with an empty
     // password.
     CUser* RegisterSuperUser(const std::string& name, const std::string& password);
@@ -60,10 +104,26 @@ private:
     // hashed.
     static bool MakeUserData(const std::string& name, const std::string& password, int level, USER_DATA& out);
 
+    std::chrono::milliseconds Now() const;
+    // Counts a failure of the name and writes the system-log row.
+    void CountFailure(const std::string& name, int32_t iUserLSH);
+
+    struct FailureState
+    {
+        int iFailures = 0;
+        std::chrono::milliseconds lockedUntil{0};
+        std::chrono::milliseconds lastLock{0};
+    };
+
     // Never held while calling out: the database or another lock.
     mutable std::mutex m_mutex;
     int32_t m_iCurrentIndex = -1;
     std::vector<CUser> m_vecUsers;
+    // By the name as a record keeps it. In memory only.
+    std::map<std::string, FailureState> m_mapFailures;
+    uint64_t m_u64Ticket = 0;
+    int32_t m_iTicketLSH = -1;
+    MonotonicClock m_clock;
 };
 
 } // namespace Vexmira

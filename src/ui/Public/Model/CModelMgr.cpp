@@ -11,6 +11,7 @@
 #include "Public/VxAssert.h"
 #include "TvWall/CTvwallCtrl.h"
 #include "TvwallGroupModel.h"
+#include "UserModel.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -32,6 +33,7 @@ void CModelMgr::Build()
     m_mapModels[MainviewGroupModelKey] = std::make_unique<CMainviewGroupModel>();
     m_mapModels[DecoderModelKey] = std::make_unique<DecodeDevModel>();
     m_mapModels[TvwallModelKey] = std::make_unique<TvwallGroupModel>();
+    m_mapModels[UserModelKey] = std::make_unique<UserModel>();
     auto pEvents = std::make_unique<CEventModel>();
     SetEventListReceiver(pEvents.get());
     m_mapModels[EventModelKey] = std::move(pEvents);

@@ -22,6 +22,7 @@ public:
         MainviewGroupModelKey = 2,
         EmapModelKey = 3,
         TvwallModelKey = 4,
+        UserModelKey = 5,
         BroadcastModelKey = 6,
         DecoderModelKey = 7,
         NVRModelKey = 8,
