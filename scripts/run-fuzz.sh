@@ -18,16 +18,39 @@ fi
 start=$(date +%s)
 cmake --build "$BUILD_DIR" -j "$JOBS"
 echo "== fuzz build wall time: $(($(date +%s) - start)) s"
-status=0
-for target in "${TARGETS[@]}"; do
-  corpus="$BUILD_DIR/fuzz-corpus/$target"
+# Each fuzzer is one thread: they run side by side, as many at a time as there are cores, and their
+# reports are printed in order afterwards.
+RUN_JOBS=${FUZZ_RUN_JOBS:-$(nproc)}
+logs="$BUILD_DIR/fuzz-logs"
+mkdir -p "$logs"
+run_one() {
+  local target=$1
+  local corpus="$BUILD_DIR/fuzz-corpus/$target"
   mkdir -p "$corpus"
   # Checked-in seeds (tests/fuzz/corpus/<target>) are read too; new finds go to the build's corpus.
-  seeds=()
+  local seeds=()
   if [ -d "tests/fuzz/corpus/$target" ]; then seeds=("$PWD/tests/fuzz/corpus/$target"); fi
+  (cd "$BUILD_DIR" && "./bin/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "fuzz-corpus/$target" "${seeds[@]}") > "$logs/$target.log" 2>&1
+  echo $? > "$logs/$target.rc"
+}
+running=0
+for target in "${TARGETS[@]}"; do
+  rm -f "$logs/$target.rc"
+  run_one "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$RUN_JOBS" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+status=0
+for target in "${TARGETS[@]}"; do
   echo "== $target for ${SECONDS_PER_TARGET}s"
-  if ! (cd "$BUILD_DIR" && "./bin/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "fuzz-corpus/$target" "${seeds[@]}" 2>&1 | tail -n 20); then
+  tail -n 20 "$logs/$target.log"
+  if [ "$(cat "$logs/$target.rc" 2>/dev/null || echo 1)" != 0 ]; then
+    echo "== $target FAILED"
     status=1
   fi
 done
