@@ -1,6 +1,7 @@
 #pragma once
 // Users of the module tests: the super user "root" registered (so logged in), administrator "adm"
-// and operator "op", every password hashed cheaply, and a clock the test moves.
+// and operator "op", every password hashed cheaply, and a clock the test moves; groups and devices
+// can be made.
 
 #include "DataProcess/CSQLite3Recordset.h"
 #include "DataProcess/DataProcessHelper.h"
@@ -9,7 +10,7 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "infomgr/InfoMgrTestFixture.h"
+#include "infomgr/GroupTestFixture.h"
 
 #include <sodium.h>
 
@@ -20,12 +21,12 @@
 #include <utility>
 #include <vector>
 
-class CUserTestFixture : public CInfoMgrFixture
+class CUserTestFixture : public CGroupFixture
 {
 protected:
     void SetUp() override
     {
-        CInfoMgrFixture::SetUp();
+        CGroupFixture::SetUp();
         Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
         Users().Clear();
         Users().SetClock([this] { return m_now; });
@@ -41,7 +42,7 @@ protected:
         Users().SetClock(nullptr);
         Users().Clear();
         Vexmira::CPasswordHash::ResetLimits();
-        CInfoMgrFixture::TearDown();
+        CGroupFixture::TearDown();
     }
 
 public:
