@@ -38,7 +38,11 @@ bool IsJpegFile(const std::string& strPath)
 
 } // namespace
 
-TEST_F(CDeviceFixture, CapturesAChannelPictureIntoTheDeviceFolder)
+class ChannelPictureTest : public CRootDeviceFixture
+{
+};
+
+TEST_F(ChannelPictureTest, CapturesAChannelPictureIntoTheDeviceFolder)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hDevice = AddByAddress("pictures", "192.0.2.10");
@@ -65,7 +69,7 @@ TEST_F(CDeviceFixture, CapturesAChannelPictureIntoTheDeviceFolder)
     EXPECT_FALSE(std::filesystem::exists(strFolder));
 }
 
-TEST_F(CDeviceFixture, ChannelPicturesAreTheUsersAloneWhateverTheUmask)
+TEST_F(ChannelPictureTest, ChannelPicturesAreTheUsersAloneWhateverTheUmask)
 {
     const VxTest::CUmask noMask(0);
     AddWorld(EncoderSetup("192.0.2.10"));
@@ -83,7 +87,7 @@ TEST_F(CDeviceFixture, ChannelPicturesAreTheUsersAloneWhateverTheUmask)
     EXPECT_EQ(0600, VxTest::Mode(strPicture));
 }
 
-TEST_F(CDeviceFixture, ChannelsWithoutACaptureGetTheirFixedAnswer)
+TEST_F(ChannelPictureTest, ChannelsWithoutACaptureGetTheirFixedAnswer)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hDevice = AddByAddress("pictures", "192.0.2.10");
@@ -108,7 +112,7 @@ TEST_F(CDeviceFixture, ChannelsWithoutACaptureGetTheirFixedAnswer)
     EXPECT_EQ("", GetChannelPicture(CHandle<CChannel>(), true));
 }
 
-TEST_F(CDeviceFixture, CaptureFallsBackToSizesTheDeviceSupports)
+TEST_F(ChannelPictureTest, CaptureFallsBackToSizesTheDeviceSupports)
 {
     struct Case
     {
@@ -155,7 +159,7 @@ TEST_F(CDeviceFixture, CaptureFallsBackToSizesTheDeviceSupports)
     }
 }
 
-TEST_F(CDeviceFixture, RemembersTheSizeThatWorkedPerChannel)
+TEST_F(ChannelPictureTest, RemembersTheSizeThatWorkedPerChannel)
 {
     QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
     setup.pictureSizes = {2};

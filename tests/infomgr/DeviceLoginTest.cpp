@@ -46,7 +46,11 @@ int CountConfigReads(uint32_t uCommand, int32_t iChannel)
 
 } // namespace
 
-TEST_F(CDeviceFixture, FirstLoginBuildsTheReportedChannelsAndAlarmInputs)
+class DeviceLoginTest : public CRootDeviceFixture
+{
+};
+
+TEST_F(DeviceLoginTest, FirstLoginBuildsTheReportedChannelsAndAlarmInputs)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hDevice = AddByAddress("dvr", "192.0.2.10");
@@ -94,7 +98,7 @@ TEST_F(CDeviceFixture, FirstLoginBuildsTheReportedChannelsAndAlarmInputs)
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_Login_V30"));
 }
 
-TEST_F(CDeviceFixture, LogsInByHostNameAndThroughAnIPServer)
+TEST_F(DeviceLoginTest, LogsInByHostNameAndThroughAnIPServer)
 {
     const std::vector<std::string> vecLocal = ResolveHostAddresses("localhost");
     ASSERT_FALSE(vecLocal.empty());
@@ -141,7 +145,7 @@ TEST_F(CDeviceFixture, LogsInByHostNameAndThroughAnIPServer)
     }
 }
 
-TEST_F(CDeviceFixture, FailedLoginKeepsTheSdkErrorAndTheStoredRows)
+TEST_F(DeviceLoginTest, FailedLoginKeepsTheSdkErrorAndTheStoredRows)
 {
     QuadrelSim::SetClockScale(1000.0);
     struct Case
@@ -194,7 +198,7 @@ TEST_F(CDeviceFixture, FailedLoginKeepsTheSdkErrorAndTheStoredRows)
     }
 }
 
-TEST_F(CDeviceFixture, RefusesADeviceThatIsNotAnEncoder)
+TEST_F(DeviceLoginTest, RefusesADeviceThatIsNotAnEncoder)
 {
     AddWorldDevice(QuadrelSim::DeviceKind::NVR, "192.0.2.30", PORT, 202);
     CHandle<CDevice> hDevice = AddByAddress("nvr as encoder", "192.0.2.30");
@@ -208,7 +212,7 @@ TEST_F(CDeviceFixture, RefusesADeviceThatIsNotAnEncoder)
     EXPECT_TRUE(ChannelRows(hDevice->GetInfo()->LSH).empty());
 }
 
-TEST_F(CDeviceFixture, LoginRefusalsThatNeverReachTheSdk)
+TEST_F(DeviceLoginTest, LoginRefusalsThatNeverReachTheSdk)
 {
     // A 64-character label is no valid DNS name: the resolver refuses it without asking any server.
     CHandle<CDevice> hUnresolved =
@@ -234,7 +238,7 @@ TEST_F(CDeviceFixture, LoginRefusalsThatNeverReachTheSdk)
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_Login_V30"));
 }
 
-TEST_F(CDeviceFixture, ReLoginWithChangedCountsReconcilesListAndRows)
+TEST_F(DeviceLoginTest, ReLoginWithChangedCountsReconcilesListAndRows)
 {
     const int id = AddWorld(EncoderSetup("192.0.2.40"));
     CHandle<CDevice> hDevice = AddByAddress("shrinking", "192.0.2.40");
@@ -269,7 +273,7 @@ TEST_F(CDeviceFixture, ReLoginWithChangedCountsReconcilesListAndRows)
     EXPECT_EQ(vecExpected, Describe(ChannelRows(iLSH)));
 }
 
-TEST_F(CDeviceFixture, LogoutReleasesAlarmInputsAndTakesChannelsOffline)
+TEST_F(DeviceLoginTest, LogoutReleasesAlarmInputsAndTakesChannelsOffline)
 {
     AddWorld(EncoderSetup("192.0.2.50"));
     CHandle<CDevice> hDevice = AddByAddress("leaving", "192.0.2.50");
@@ -336,7 +340,7 @@ struct CExceptionQueue
 
 } // namespace
 
-TEST_F(CDeviceFixture, ExceptionFromTheWorldLogsTheDeviceOut)
+TEST_F(DeviceLoginTest, ExceptionFromTheWorldLogsTheDeviceOut)
 {
     AddWorld(EncoderSetup("192.0.2.60"));
     CHandle<CDevice> hDevice = AddByAddress("dropping", "192.0.2.60");
@@ -361,7 +365,7 @@ TEST_F(CDeviceFixture, ExceptionFromTheWorldLogsTheDeviceOut)
     EXPECT_TRUE(Manager()->GetDeviceByUserID(iUserID).IsEmpty());
 }
 
-TEST_F(CDeviceFixture, RefreshFollowsChannelsTheDeviceTurnsOff)
+TEST_F(DeviceLoginTest, RefreshFollowsChannelsTheDeviceTurnsOff)
 {
     AddWorld(EncoderSetup("192.0.2.70"));
     CHandle<CDevice> hDevice = AddByAddress("refreshing", "192.0.2.70");
@@ -394,7 +398,7 @@ TEST_F(CDeviceFixture, RefreshFollowsChannelsTheDeviceTurnsOff)
     EXPECT_FALSE(hDevice->RefreshDevice());
 }
 
-TEST_F(CDeviceFixture, StoredChannelCountsOutsideAByteAreClampedAtLoad)
+TEST_F(DeviceLoginTest, StoredChannelCountsOutsideAByteAreClampedAtLoad)
 {
     struct Case
     {
@@ -444,7 +448,7 @@ TEST_F(CDeviceFixture, StoredChannelCountsOutsideAByteAreClampedAtLoad)
     }
 }
 
-TEST_F(CDeviceFixture, HostileDeviceRepliesMakeBoundedListsAndOverflowNothing)
+TEST_F(DeviceLoginTest, HostileDeviceRepliesMakeBoundedListsAndOverflowNothing)
 {
     // A login reply claiming 255 analog, 255 IP and 255 zero channels.
     QuadrelSim::DeviceSetup hostile = EncoderSetup("192.0.2.90");
@@ -519,7 +523,7 @@ TEST_F(CDeviceFixture, HostileDeviceRepliesMakeBoundedListsAndOverflowNothing)
     }
 }
 
-TEST_F(CDeviceFixture, LoginFillsAGapInTheStoredChannelNumbers)
+TEST_F(DeviceLoginTest, LoginFillsAGapInTheStoredChannelNumbers)
 {
     // The channel row of one input is lost between two runs; the next login gives that input its
     // channel again, in its place, and every other input keeps its row (and so its cameras).

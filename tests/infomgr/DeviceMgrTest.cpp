@@ -33,7 +33,11 @@ int64_t CountByKey(const std::string& strSql, int32_t iKey)
 
 } // namespace
 
-TEST_F(CDeviceFixture, AddRefusesBadInputAndDuplicateNames)
+class DeviceMgrTest : public CRootDeviceFixture
+{
+};
+
+TEST_F(DeviceMgrTest, AddRefusesBadInputAndDuplicateNames)
 {
     const std::string strLong = std::string(64, 'N');
     ASSERT_FALSE(
@@ -98,7 +102,7 @@ TEST_F(CDeviceFixture, AddRefusesBadInputAndDuplicateNames)
 
 // The manager is shared by every thread, so each thread reads back the error of its own last call
 // even when another thread failed in between.
-TEST_F(CDeviceFixture, LastErrorIsKeptPerThread)
+TEST_F(DeviceMgrTest, LastErrorIsKeptPerThread)
 {
     ASSERT_FALSE(Manager()->AddDeviceByAddress("taken", "192.0.2.2", PORT, "admin", "pw", "").IsEmpty());
     EXPECT_TRUE(Manager()->AddDeviceByAddress("", "192.0.2.3", PORT, "admin", "pw", "").IsEmpty());
@@ -118,7 +122,7 @@ TEST_F(CDeviceFixture, LastErrorIsKeptPerThread)
     EXPECT_EQ(OwnError(CDevice::ERR_INVALID_PARAMETER), Manager()->GetErrorCode());
 }
 
-TEST_F(CDeviceFixture, FindsDevicesByTheirKeys)
+TEST_F(DeviceMgrTest, FindsDevicesByTheirKeys)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hFirst = AddByAddress("first", "192.0.2.10");
@@ -158,7 +162,7 @@ TEST_F(CDeviceFixture, FindsDevicesByTheirKeys)
 
 // Cameras find their channel by its key at every start: after the login that made the channels,
 // asked again, after a restart, and after one of the devices is deleted.
-TEST_F(CDeviceFixture, ChannelKeysFindTheirDeviceAcrossLoginRestartAndDelete)
+TEST_F(DeviceMgrTest, ChannelKeysFindTheirDeviceAcrossLoginRestartAndDelete)
 {
     CRootSignIn root;
     ASSERT_NO_FATAL_FAILURE(root.SignIn());
@@ -217,7 +221,7 @@ TEST_F(CDeviceFixture, ChannelKeysFindTheirDeviceAcrossLoginRestartAndDelete)
     expectOwners({-1, vecDeviceKeys[1]});
 }
 
-TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
+TEST_F(DeviceMgrTest, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
 {
     CRootSignIn root;
     ASSERT_NO_FATAL_FAILURE(root.SignIn());
@@ -268,7 +272,7 @@ TEST_F(CDeviceFixture, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
     EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
 }
 
-TEST_F(CDeviceFixture, StartUpKeepsRowsThatCamerasReferTo)
+TEST_F(DeviceMgrTest, StartUpKeepsRowsThatCamerasReferTo)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hDevice = AddByAddress("miscounted", "192.0.2.10");
@@ -302,7 +306,7 @@ TEST_F(CDeviceFixture, StartUpKeepsRowsThatCamerasReferTo)
     EXPECT_EQ(7u, ChannelRows(iLSH).size());
 }
 
-TEST_F(CDeviceFixture, GrownAnalogRunKeepsItsPlaceAfterRestart)
+TEST_F(DeviceMgrTest, GrownAnalogRunKeepsItsPlaceAfterRestart)
 {
     QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
     setup.analogCount = 2;
@@ -331,7 +335,7 @@ TEST_F(CDeviceFixture, GrownAnalogRunKeepsItsPlaceAfterRestart)
     EXPECT_EQ(vecExpected, Describe(hLoaded));
 }
 
-TEST_F(CDeviceFixture, MadeUpChannelsFollowTheirCount)
+TEST_F(DeviceMgrTest, MadeUpChannelsFollowTheirCount)
 {
     CHandle<CDevice> hDevice =
         Manager()->AddCompanyDevice("other maker", "192.0.2.31", PORT, "admin", "pw", 5, 4);
@@ -363,7 +367,7 @@ TEST_F(CDeviceFixture, MadeUpChannelsFollowTheirCount)
               Describe(Manager()->GetDeviceByName("other maker")));
 }
 
-TEST_F(CDeviceFixture, ModifyKeepsNamesUniqueAndWaitsForLogout)
+TEST_F(DeviceMgrTest, ModifyKeepsNamesUniqueAndWaitsForLogout)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     CHandle<CDevice> hDevice = AddByAddress("editable", "192.0.2.10");
@@ -391,7 +395,7 @@ TEST_F(CDeviceFixture, ModifyKeepsNamesUniqueAndWaitsForLogout)
     EXPECT_EQ(0, row.LoginType);
 }
 
-TEST_F(CDeviceFixture, RowThatCannotBeWrittenMakesNoDevice)
+TEST_F(DeviceMgrTest, RowThatCannotBeWrittenMakesNoDevice)
 {
     CAcceptingHandler handler;
     CSingleton<CErrorHandleCenter>::GetInstance()->Register(&handler);
@@ -405,7 +409,7 @@ TEST_F(CDeviceFixture, RowThatCannotBeWrittenMakesNoDevice)
     CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }
 
-TEST_F(CDeviceFixture, NamesAreComparedAsTheRowKeepsThem)
+TEST_F(DeviceMgrTest, NamesAreComparedAsTheRowKeepsThem)
 {
     // Each taken name has a twin that the row would store as the same text: longer than the field,
     // cut inside a character, or carrying a zero byte.
@@ -469,7 +473,7 @@ TEST_F(CDeviceFixture, NamesAreComparedAsTheRowKeepsThem)
     EXPECT_EQ(6, QueryValue("SELECT COUNT(*) FROM TInfo_Device;"));
 }
 
-TEST_F(CDeviceFixture, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
+TEST_F(DeviceMgrTest, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
 {
     CRootSignIn root;
     ASSERT_NO_FATAL_FAILURE(root.SignIn());
@@ -492,7 +496,7 @@ TEST_F(CDeviceFixture, DeviceRowsAndTheRightsOnItGoTogetherOrNotAtAll)
     CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }
 
-TEST_F(CDeviceFixture, StartUpGivesEachDeviceItsOwnChannelsAndPresets)
+TEST_F(DeviceMgrTest, StartUpGivesEachDeviceItsOwnChannelsAndPresets)
 {
     AddWorld(EncoderSetup("192.0.2.10"));
     QuadrelSim::DeviceSetup second = EncoderSetup("192.0.2.11");

@@ -10,6 +10,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgrTestFixture.h"
 #include "Public/CSingleton.h"
+#include "RootSignIn.h"
 
 #include <quadrel/SimControl.h>
 
@@ -149,4 +150,18 @@ protected:
     {
         return Vexmira::MakeErrorCode64(Vexmira::ERR_MODULE_RESOURCE, Vexmira::ERR_SOURCE_SELF, uCode);
     }
+};
+
+// The same with the super user signed in, as the program always runs: adding, modifying and deleting
+// devices ask for the user's right.
+class CRootDeviceFixture : public CDeviceFixture
+{
+protected:
+    void SetUp() override
+    {
+        CDeviceFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
+    }
+
+    CRootSignIn m_root;
 };

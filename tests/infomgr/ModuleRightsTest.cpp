@@ -1,6 +1,7 @@
 // Changes to groups, cameras and NVRs ask the signed-in user's rights in the module layer itself: a
 // refusal reports failure and leaves memory, database and observers as they were.
 
+#include "DataProcess/CNetSysTransaction.h"
 #include "GroupTestFixture.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +75,22 @@ protected:
         }
         out << " C=" << StoredStream(Info(m_hCameraC).LSH) << " D=" << StoredStream(Info(m_hCameraD).LSH);
         out << " cameras=" << Count("SELECT COUNT(*) FROM TInfo_Stream WHERE LSH <> ?;", -1);
+        out << " devices=" << Manager()->GetDeviceCount()
+            << " deviceRows=" << Count("SELECT COUNT(*) FROM TInfo_Device WHERE LSH <> ?;", -1);
+        std::vector<CHandle<CDevice>> vecDevices;
+        Manager()->GetAllDevices(vecDevices);
+        std::vector<tagDeviceData> vecRows;
+        CDeviceDataProcess::SelectAll(vecRows);
+        std::map<int32_t, tagDeviceData> mapRows;
+        for (const tagDeviceData& row : vecRows)
+            mapRows[row.LSH] = row;
+        for (const auto& hDevice : vecDevices)
+        {
+            const tagDeviceData& row = mapRows[hDevice->GetInfo()->LSH];
+            out << " <" << row.Name << "@" << row.Address << ":" << row.Port << "/" << row.LoginType << "/"
+                << row.CompanyType << " " << hDevice->GetInfo()->Name << "@" << hDevice->GetInfo()->Address
+                << " channels=" << ChannelsOf(hDevice).size() << ">";
+        }
         out << " nvrs=" << NVRs().GetNVRCount()
             << " nvrRows=" << Count("SELECT COUNT(*) FROM TInfo_NVR WHERE LSH <> ?;", -1);
         for (int i = 0; i < NVRs().GetNVRCount(); ++i)
@@ -160,6 +178,50 @@ TEST_F(ModuleRightsTest, EveryGuardedChangeIsRefusedWithNobodySignedIn)
          [&] { return !m_hNVR->ModifyByHostName("Moved", "nvr.example", 8001, "admin", "12345"); }},
         {"modify NVR by server",
          [&] { return !m_hNVR->ModifyByIPServer("Moved", 8001, "admin", "12345", "192.0.2.99", "SN-9"); }},
+        {"add device by address",
+         [&] {
+             return Manager()->AddDeviceByAddress("Yard", "192.0.2.60", 8000, "admin", "12345", "").IsEmpty();
+         }},
+        {"add device by host name",
+         [&] {
+             return Manager()
+                 ->AddDeviceByHostName("Yard", "dvr.example", 8000, "admin", "12345", "")
+                 .IsEmpty();
+         }},
+        {"add device by server",
+         [&]
+         {
+             return Manager()
+                 ->AddDeviceByIPServer("Yard", "admin", "12345", "192.0.2.99", 7071, "SN-7",
+                                       CDevice::LOGIN_BY_IP_SERVER, "")
+                 .IsEmpty();
+         }},
+        {"add another maker's camera", [&]
+         { return Manager()->AddCompanyDevice("Yard", "192.0.2.61", 80, "admin", "12345", 3, 2).IsEmpty(); }},
+        {"delete device",
+         [&]
+         {
+             Manager()->DeleteDevice(m_hDevice);
+             return true;
+         }},
+        {"delete device at",
+         [&]
+         {
+             Manager()->DeleteDeviceAt(0);
+             return true;
+         }},
+        {"modify device",
+         [&] { return !m_hDevice->Modify("Moved", "192.0.2.62", 80, "admin", "12345", 3, 2); }},
+        {"modify device by address",
+         [&] { return !m_hDevice->ModifyByAddress("Moved", "192.0.2.62", 8000, "admin", "12345", ""); }},
+        {"modify device by host name",
+         [&] { return !m_hDevice->ModifyByHostName("Moved", "dvr.example", 8000, "admin", "12345", ""); }},
+        {"modify device by server",
+         [&]
+         {
+             return !m_hDevice->ModifyByIPServer("Moved", "admin", "12345", "192.0.2.99", 7071, "SN-7",
+                                                 CDevice::LOGIN_BY_IP_SERVER, "");
+         }},
     };
     const std::string strBefore = Snapshot();
     CLinkEventLog<CStream> cameraEvents(m_hCameraC);
@@ -180,6 +242,8 @@ TEST_F(ModuleRightsTest, EveryGuardedChangeIsRefusedWithNobodySignedIn)
     EXPECT_EQ(kRefused, m_hGroup->GetErrorCode());
     EXPECT_EQ(kRefused, m_hNVR->GetErrorCode());
     EXPECT_EQ(kRefused, Groups()->GetErrorCode());
+    EXPECT_EQ(kRefused, m_hDevice->GetErrorCode());
+    EXPECT_EQ(kRefused, Manager()->GetErrorCode());
 }
 
 // The stream type is a right per camera: an Operator holding it on D only may change D, not C.
@@ -221,4 +285,59 @@ TEST_F(ModuleRightsTest, CountsFollowTheManagers)
     EXPECT_EQ(2, Groups()->GetGroupCount());
     EXPECT_EQ(1, m_hGroup->GetStreamCount());
     EXPECT_EQ(0, NVRs().GetNVRCount());
+}
+
+// The capacity is the manager's own count: the 257th device and the 17th NVR are refused, whichever
+// way they come, and a removal makes room again.
+TEST_F(ModuleRightsTest, DeviceAndNVRLimitsAreCountedByTheManagers)
+{
+    {
+        // One batch for the fillers' rows keeps the test quick.
+        CNetSysTransaction batch;
+        for (int i = Manager()->GetDeviceCount(); i < static_cast<int>(CDeviceMgr::MAX_DEVICES); ++i)
+            ASSERT_FALSE(AddHandDevice("Filler " + std::to_string(i), 0).IsEmpty()) << i;
+        ASSERT_TRUE(batch.Commit());
+    }
+    for (int i = NVRs().GetNVRCount(); i < CNVRMgr::MAX_NVRS; ++i)
+    {
+        const std::string strAddress = "198.51.100." + std::to_string(i);
+        ASSERT_FALSE(
+            NVRs().AddNVRByAddress("NVR " + std::to_string(i), strAddress, 8000, "admin", "pw").IsEmpty());
+    }
+    const std::string strFull = Snapshot();
+    const uint64_t kFull = MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, CDevice::ERR_DEVICE_LIMIT);
+    struct Case
+    {
+        const char* pszName;
+        std::function<CHandle<CDevice>()> add;
+    };
+    const std::vector<Case> vecDeviceCases = {
+        {"by address",
+         [] { return Manager()->AddDeviceByAddress("Extra", "192.0.2.70", 8000, "admin", "pw", ""); }},
+        {"by host name",
+         [] { return Manager()->AddDeviceByHostName("Extra", "extra.example", 8000, "admin", "pw", ""); }},
+        {"by server",
+         []
+         {
+             return Manager()->AddDeviceByIPServer("Extra", "admin", "pw", "192.0.2.99", 7071, "SN-8",
+                                                   CDevice::LOGIN_BY_DDNS, "");
+         }},
+        {"another maker's camera",
+         [] { return Manager()->AddCompanyDevice("Extra", "192.0.2.71", 80, "admin", "pw", 3, 1); }},
+    };
+    for (const Case& c : vecDeviceCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_TRUE(c.add().IsEmpty());
+        EXPECT_EQ(kFull, Manager()->GetErrorCode());
+    }
+    EXPECT_TRUE(NVRs().AddNVRByAddress("Extra NVR", "198.51.100.99", 8000, "admin", "pw").IsEmpty());
+    EXPECT_TRUE(NVRs().AddNVRByHostName("Extra NVR", "nvr.example", 8000, "admin", "pw").IsEmpty());
+    EXPECT_TRUE(NVRs().AddNVRByIPServer("Extra NVR", 8000, "admin", "pw", "192.0.2.99", "SN-10").IsEmpty());
+    EXPECT_EQ(strFull, Snapshot());
+
+    Manager()->DeleteDeviceAt(Manager()->GetDeviceCount() - 1);
+    NVRs().RemoveNVR(m_hNVR);
+    EXPECT_FALSE(vecDeviceCases[0].add().IsEmpty());
+    EXPECT_FALSE(NVRs().AddNVRByAddress("Extra NVR", "198.51.100.99", 8000, "admin", "pw").IsEmpty());
 }

@@ -103,6 +103,8 @@ protected:
     void SetUp() override
     {
         CGroupFixture::SetUp();
+        // Devices, groups and cameras change only for a user with the right.
+        ASSERT_NO_FATAL_FAILURE(CRootSignIn::SignIn());
         QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
         m_iWorldDevice = AddWorld(setup);
         m_hDevice = AddByAddress("lobby", "192.0.2.10");
@@ -111,8 +113,6 @@ protected:
         {
             ASSERT_TRUE(m_hDevice->Login());
         }
-        // Groups and cameras change only for a user with the right.
-        ASSERT_NO_FATAL_FAILURE(CRootSignIn::SignIn());
         m_hGroup = Groups()->AddGroup("entrance");
         ASSERT_FALSE(m_hGroup.IsEmpty());
         m_hStream = m_hGroup->AddStream(ChannelsOf(m_hDevice)[0], APPEND);

@@ -64,6 +64,8 @@ protected:
         // Fast password hashes for the users the tests sign in.
         CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
         CSingleton<CUserMgr>::GetInstance()->Clear();
+        // Devices are added and removed by a user with the right.
+        ASSERT_NO_FATAL_FAILURE(CRootSignIn::SignIn());
     }
 
     void TearDown() override
@@ -196,8 +198,6 @@ TEST_F(DeviceModelTest, LoginInfoLeavesThePasswordEmpty)
 
 TEST_F(DeviceModelTest, RemovingADeviceRemovesItEverywhere)
 {
-    CSingleton<CUserMgr>::GetInstance()->Init();
-    ASSERT_NE(nullptr, CSingleton<CUserMgr>::GetInstance()->RegisterSuperUser("root", "pw"));
     const CHandle<CDevice> hDevice = AddHandDevice("dev", 2);
     const CHandle<CGroup> hGroup = Groups()->AddGroup("G");
     hGroup->AddStream(ChannelsOf(hDevice)[0], APPEND);
@@ -217,9 +217,6 @@ protected:
     {
         DeviceModelTest::SetUp();
         CUserMgr* pUsers = CSingleton<CUserMgr>::GetInstance();
-        pUsers->Init();
-        ASSERT_NE(nullptr, pUsers->RegisterSuperUser("root", "pw"));
-        ASSERT_TRUE(pUsers->Login("root", "pw"));
         ASSERT_NE(nullptr, pUsers->AddUser("oper", "pw", 2));
         m_hDevice = AddHandDevice("dev", 2);
         m_hGroup = Groups()->AddGroup("G");

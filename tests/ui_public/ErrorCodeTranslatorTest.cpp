@@ -58,6 +58,7 @@ TEST(ErrorCodeTranslatorTest, ResourceModelCodesOfModule2Source0)
         {2, 0, 0x50109, "Error code is 327945.The device is not NVR."},
         {2, 0, 0x5010A, "Error code is 327946.The NVR already exists."},
         {2, 0, 0x1010A, "Error code is 65802.The device is not encoding equipment."},
+        {2, 0, 0x10109, "Error code is 65801.Devices number already achieved maximum."},
         {2, 0, 0x30101, "Error code is 196865.Decoder not logged in."},
         {2, 0, 0x30102, "Error code is 196866.DNS of Decoder failure."},
         {2, 0, 0x3010B, "Error code is 196875.The device is not decoder."},
@@ -250,7 +251,7 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
         }
         EXPECT_EQ(t.m_iRows, iRows) << t.m_pName;
     }
-    // The information manager's 68 rows are spread over objects 1 to 9.
+    // The information manager's 69 rows are spread over objects 1 to 9.
     int iInfoRows = 0;
     for (int32_t iObject = 1; iObject <= 9; ++iObject)
         for (int32_t iLow = 0; iLow < 0x400; ++iLow)
@@ -259,5 +260,5 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
             if (Text(Code1(2, 0), iCode) != "Error code is " + std::to_string(iCode) + ".")
                 ++iInfoRows;
         }
-    EXPECT_EQ(68, iInfoRows);
+    EXPECT_EQ(69, iInfoRows);
 }

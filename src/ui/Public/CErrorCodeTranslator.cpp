@@ -286,6 +286,7 @@ constexpr ErrorText s_InfoMgrErrors[] = {
                   "QObject", "Device name can not be repeated, or Device identifier can not be repeated.")},
     {0x10107, QT_TRANSLATE_NOOP("QObject", "Channel index out of range.")},
     {0x10108, QT_TRANSLATE_NOOP("QObject", "Device index out of range.")},
+    {0x10109, QT_TRANSLATE_NOOP("QObject", "Devices number already achieved maximum.")},
     {0x1010A, QT_TRANSLATE_NOOP("QObject", "The device is not encoding equipment.")},
     {0x1010B, QT_TRANSLATE_NOOP("QObject", "The device already exists.")},
     {0x10201, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},

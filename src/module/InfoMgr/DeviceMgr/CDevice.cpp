@@ -8,6 +8,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceReplies/DeviceReplies.h"
 #include "InfoMgr/InfoMgrText.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Log/LogService.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "Public/CSingleton.h"
@@ -467,6 +468,10 @@ bool CDevice::Modify(const std::string& strName, const std::string& strAddress, 
                      const std::string& strUser, const std::string& strPassword, int32_t iCompanyType,
                      int32_t iMadeUpCount)
 {
+    if (!MayManage(RIGHT_DEVICE_MANAGEMENT, "CDevice::Modify", *this))
+    {
+        return false;
+    }
     std::unique_lock operationLock(m_operationLock);
     DataLock lock(m_dataLock);
     if (m_bLogin)
@@ -494,6 +499,10 @@ bool CDevice::ModifyByAddressOrHost(const std::string& strName, const std::strin
                                     const std::string& strUser, const std::string& strPassword,
                                     const std::string& strMulticast, int32_t iLoginType)
 {
+    if (!MayManage(RIGHT_DEVICE_MANAGEMENT, "CDevice::ModifyByAddressOrHost", *this))
+    {
+        return false;
+    }
     std::unique_lock operationLock(m_operationLock);
     DataLock lock(m_dataLock);
     if (m_bLogin)
@@ -538,6 +547,10 @@ bool CDevice::ModifyByIPServer(const std::string& strName, const std::string& st
                                uint16_t wServerPort, const std::string& strServerID, int32_t iLoginType,
                                const std::string& strMulticast)
 {
+    if (!MayManage(RIGHT_DEVICE_MANAGEMENT, "CDevice::ModifyByIPServer", *this))
+    {
+        return false;
+    }
     std::unique_lock operationLock(m_operationLock);
     DataLock lock(m_dataLock);
     if (KeepsNothing(m_struData.Name, strName) || strUser.empty() || strPassword.empty() ||

@@ -56,6 +56,7 @@ public:
         ERR_DUPLICATE_ADDRESS = 0x10105,
         ERR_DUPLICATE_IDENTIFIER = 0x10106,
         ERR_INDEX = 0x10108,
+        ERR_DEVICE_LIMIT = 0x10109,
         ERR_NOT_ENCODER = 0x1010A,
     };
 
@@ -99,6 +100,8 @@ public:
     // flight wrote meanwhile go with the object.
     void MarkRemoved() { m_bRemoved = true; }
 
+    // Each needs the signed-in user's device-management right: without it nothing changes and the
+    // last error is ERR_NO_USER_RIGHT.
     bool Modify(const std::string& strName, const std::string& strAddress, uint16_t wPort,
                 const std::string& strUser, const std::string& strPassword, int32_t iCompanyType,
                 int32_t iMadeUpCount);

@@ -49,6 +49,22 @@ tagDeviceData AddressData(int32_t iLoginType, const std::string& strName, const 
 
 CDeviceMgr::~CDeviceMgr() = default;
 
+bool CDeviceMgr::MayAdd(const char* pszCaller)
+{
+    // Asked before the list lock: the user manager is not to be entered under it.
+    return MayManage(RIGHT_DEVICE_MANAGEMENT, pszCaller, *this);
+}
+
+bool CDeviceMgr::HasRoomLocked()
+{
+    if (m_vecDevices.size() < MAX_DEVICES)
+    {
+        return true;
+    }
+    SetDeviceError(*this, CDevice::ERR_DEVICE_LIMIT);
+    return false;
+}
+
 void CDeviceMgr::Init()
 {
     std::unique_lock lock(m_listLock);
@@ -134,10 +150,18 @@ CHandle<CDevice> CDeviceMgr::AddDeviceAt(int32_t iLoginType, const std::string& 
                                          const std::string& strUser, const std::string& strPassword,
                                          const std::string& strMulticast)
 {
+    if (!MayAdd("CDeviceMgr::AddDevice"))
+    {
+        return CHandle<CDevice>();
+    }
     std::unique_lock lock(m_listLock);
     if (KeptText<sizeof(tagDeviceData::Name)>(strName).empty() || strAddress.empty() || strUser.empty())
     {
         SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (!HasRoomLocked())
+    {
         return CHandle<CDevice>();
     }
     if (IsNameLoaded(strName))
@@ -174,12 +198,20 @@ CHandle<CDevice> CDeviceMgr::AddDeviceByIPServer(const std::string& strName, con
                                                  const std::string& strServerID, int32_t iLoginType,
                                                  const std::string& strMulticast)
 {
+    if (!MayAdd("CDeviceMgr::AddDeviceByIPServer"))
+    {
+        return CHandle<CDevice>();
+    }
     std::unique_lock lock(m_listLock);
     if (KeptText<sizeof(tagDeviceData::Name)>(strName).empty() || strServerAddress.empty() ||
         strUser.empty() || strPassword.empty() || strServerID.empty() ||
         (iLoginType != CDevice::LOGIN_BY_IP_SERVER && iLoginType != CDevice::LOGIN_BY_DDNS))
     {
         SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (!HasRoomLocked())
+    {
         return CHandle<CDevice>();
     }
     if (IsNameLoaded(strName))
@@ -204,11 +236,19 @@ CHandle<CDevice> CDeviceMgr::AddCompanyDevice(const std::string& strName, const 
                                               const std::string& strPassword, int32_t iCompanyType,
                                               int32_t iMadeUpCount)
 {
+    if (!MayAdd("CDeviceMgr::AddCompanyDevice"))
+    {
+        return CHandle<CDevice>();
+    }
     std::unique_lock lock(m_listLock);
     if (KeptText<sizeof(tagDeviceData::Name)>(strName).empty() || strAddress.empty() || strUser.empty() ||
         strPassword.empty())
     {
         SetDeviceError(*this, CDevice::ERR_INVALID_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    if (!HasRoomLocked())
+    {
         return CHandle<CDevice>();
     }
     if (IsNameLoaded(strName))

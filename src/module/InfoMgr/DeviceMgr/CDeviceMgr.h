@@ -31,6 +31,11 @@ public:
     // Deletes every device object (logging it out); the rows stay.
     void Clear();
 
+    // No more devices than this are registered.
+    static constexpr size_t MAX_DEVICES = 256;
+
+    // Each add needs the signed-in user's device-management right (else ERR_NO_USER_RIGHT) and a free
+    // place below MAX_DEVICES (else CDevice::ERR_DEVICE_LIMIT); a refusal changes nothing.
     CHandle<CDevice> AddDeviceByAddress(const std::string& strName, const std::string& strAddress,
                                         uint16_t wPort, const std::string& strUser,
                                         const std::string& strPassword, const std::string& strMulticast);
@@ -75,6 +80,9 @@ private:
     CDeviceMgr() = default;
     ~CDeviceMgr();
 
+    bool MayAdd(const char* pszCaller);
+    // With the list lock held: false, with the last error, when the list is full.
+    bool HasRoomLocked();
     bool IsNameLoaded(const std::string& strName) const;
     CHandle<CDevice> Append(tagDeviceData& struData, int32_t iMadeUpCount);
     // Adds a device reached by address or host name, after the checks both forms share.

@@ -61,6 +61,8 @@ CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& addres
         userPwd.empty() || !MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::AddNVR"))
         return CHandle<CNVR>();
     KOLT_Guard change(m_changeMutex);
+    if (GetNVRCount() >= MAX_NVRS)
+        return CHandle<CNVR>();
     const bool taken = FindOtherNVR(
         [&](const tagNVRData& other) {
             return SameFixedText(other.Name, name) ||
@@ -91,6 +93,8 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, uint16_t port, 
         !MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::AddNVRByIPServer"))
         return CHandle<CNVR>();
     KOLT_Guard change(m_changeMutex);
+    if (GetNVRCount() >= MAX_NVRS)
+        return CHandle<CNVR>();
     if (FindOtherNVR([&name](const tagNVRData& other) { return SameFixedText(other.Name, name); }, -1))
         return CHandle<CNVR>();
     tagNVRData row;

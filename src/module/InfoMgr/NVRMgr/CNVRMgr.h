@@ -26,8 +26,11 @@ public:
     void Init();
     void Release();
 
+    // No more NVRs than this are registered.
+    static constexpr int MAX_NVRS = 16;
+
     // Adding and removing need the signed-in user's NVR-management right: without it nothing changes
-    // (an empty handle, or no removal).
+    // (an empty handle, or no removal). An addition beyond MAX_NVRS gives an empty handle too.
     CHandle<CNVR> AddNVRByAddress(const std::string& name, const std::string& address, uint16_t port,
                                   const std::string& userName, const std::string& userPwd);
     CHandle<CNVR> AddNVRByHostName(const std::string& name, const std::string& address, uint16_t port,
