@@ -4,6 +4,7 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Public/CFileDialog.h"
 #include "Public/CPushButton.h"
+#include "Public/Model/CTempSettings.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -323,6 +324,37 @@ TEST_F(TitleBar, SwitchUserClosesTheViewers)
     }
     for (QDialog* pViewer : pTitle->findChildren<QDialog*>())
         EXPECT_FALSE(pViewer->isVisible());
+}
+
+// The logins remembered for adding devices belong to the user who typed them.
+TEST_F(TitleBar, LockAndUserSwitchWipeTheRememberedLogins)
+{
+    OpenWindow();
+    CWindowTitle* pTitle = Frame0()->GetTitle();
+    CTempSettings& remembered = *Vexmira::CSingleton<CTempSettings>::GetInstance();
+    const auto accept = [](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->accept(); };
+
+    remembered.RememberDeviceLogin("admin", "Remembered-Pw-1");
+    {
+        CModalAnswerer answer(accept);
+        pTitle->LockButton()->click();
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    EXPECT_TRUE(remembered.IsEmpty()) << "after a lock";
+
+    remembered.RememberNVRLogin("admin", "nvr-pw");
+    {
+        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->reject(); });
+        pTitle->OnSwitchUser();
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    EXPECT_FALSE(remembered.IsEmpty()) << "a switch given up leaves the same user";
+    {
+        CModalAnswerer answer(accept);
+        pTitle->OnSwitchUser();
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    EXPECT_TRUE(remembered.IsEmpty()) << "after a user switch";
 }
 
 TEST_F(TitleBar, MissingManualShowsTheNotice)

@@ -16,6 +16,7 @@
 #include "Public/CPushButton.h"
 #include "Public/ChaseDialog.h"
 #include "Public/ImageIcon.h"
+#include "Public/Model/CTempSettings.h"
 #include "Public/SnapShotDialog.h"
 #include "Public/UiUtilities.h"
 #include "Shell/AboutDialog.h"
@@ -561,6 +562,8 @@ void CWindowTitle::OnOpenLogFile()
 
 void CWindowTitle::OnLockUser()
 {
+    // Whoever unlocks may be another user: the remembered device logins are not theirs.
+    CTempSettings::Clear();
     SetLockLook(true);
     CUserLoginDialog dialog(2, this);
     connect(&dialog, &CUserLoginDialog::SignalIsLock, this, &CWindowTitle::SetIsLock);
@@ -590,6 +593,7 @@ void CWindowTitle::OnSwitchUser()
     {
         return;
     }
+    CTempSettings::Clear();
     // The viewers of the user who left go with him.
     if (QWidget* pViewer = findChild<LoadLogFile*>())
     {
