@@ -275,3 +275,26 @@ TEST_F(CAlarmCoreFixture, RemovingADeviceDropsItsGuard)
     EXPECT_EQ(0, QuadrelSim::AlarmChannelCount());
     EXPECT_EQ(1u, GuardRows().size());
 }
+
+// What the caller has just added is armed without the arming right: the addition asked its own.
+TEST_F(CAlarmCoreFixture, AnAddedDeviceOrNVRIsArmedWithoutTheArmingRight)
+{
+    ASSERT_TRUE(m_hNVR->Login());
+    CUser* pKeeper = Users()->GetUserByName("keeper");
+    ASSERT_NE(nullptr, pKeeper);
+    pKeeper->DeleteAllRights();
+    ASSERT_TRUE(Users()->Login("keeper", "pw"));
+    EXPECT_TRUE(Alarms()->ArmDevice(m_hDevice).IsEmpty()) << "the keeper holds no arming right";
+    EXPECT_TRUE(Alarms()->ArmNVR(m_hNVR).IsEmpty());
+
+    const CHandle<CDeviceGuard> hDeviceGuard = Alarms()->ArmAddedDevice(m_hDevice);
+    const CHandle<CNVRGuard> hNVRGuard = Alarms()->ArmAddedNVR(m_hNVR);
+    ASSERT_FALSE(hDeviceGuard.IsEmpty());
+    ASSERT_FALSE(hNVRGuard.IsEmpty());
+    EXPECT_TRUE(hDeviceGuard->IsGuarded());
+    EXPECT_TRUE(hNVRGuard->IsGuarded());
+    EXPECT_TRUE(Alarms()->FindDeviceGuard(m_hDevice) == hDeviceGuard);
+    EXPECT_TRUE(Alarms()->FindNVRGuard(m_hNVR) == hNVRGuard);
+    EXPECT_EQ(2u, GuardRows().size());
+    EXPECT_TRUE(Alarms()->ArmAddedDevice(CHandle<CDevice>()).IsEmpty());
+}

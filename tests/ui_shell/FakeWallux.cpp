@@ -95,6 +95,29 @@ extern "C"
         s_strCalls += "screen=" + std::to_string(iRight & 0xff) + ";";
     }
 
+    __attribute__((visibility("default"))) void WALLUX_StartDecoderPatrol()
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "patrol;";
+    }
+
+    // Two makers; the second name fills its slot to the last byte.
+    __attribute__((visibility("default"))) int WALLUX_GetFactoryType(Wallux::tagFactoryType* pRecords,
+                                                                     int iCapacity)
+    {
+        if (pRecords != nullptr && iCapacity >= 1)
+        {
+            pRecords[0].Type = 3;
+            std::strcpy(pRecords[0].Name, "ONVIF");
+        }
+        if (pRecords != nullptr && iCapacity >= 2)
+        {
+            pRecords[1].Type = 17;
+            std::memset(pRecords[1].Name, 'X', sizeof(pRecords[1].Name));
+        }
+        return 2;
+    }
+
     __attribute__((visibility("default"))) void WALLUX_SetTranslator(int iLanguage)
     {
         s_iLanguage = iLanguage;

@@ -7,6 +7,7 @@
 #include <QLibrary>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -21,6 +22,27 @@ using CreateFunc = void* (*)();
 // Fills up to the capacity, returns how many records the library holds.
 using GetAllDecodersFunc = int (*)(Wallux::tagDecoderData*, int);
 using SetGuardDecoderFunc = bool (*)(const char*, bool);
+using StartPatrolFunc = void (*)();
+// Like GetAllDecodersFunc.
+using GetFactoryTypeFunc = int (*)(Wallux::tagFactoryType*, int);
+
+// The records of a list export, copied into our storage: asked for the count first, then filled; a
+// list that grew meanwhile is cut at what was asked for. Empty without the export.
+template <typename Record> std::vector<Record> ReadRecords(int (*pGet)(Record*, int))
+{
+    if (pGet == nullptr)
+    {
+        return {};
+    }
+    const int iCount = pGet(nullptr, 0);
+    if (iCount <= 0)
+    {
+        return {};
+    }
+    std::vector<Record> vecRead(static_cast<size_t>(iCount));
+    vecRead.resize(static_cast<size_t>(std::clamp(pGet(vecRead.data(), iCount), 0, iCount)));
+    return vecRead;
+}
 
 std::string LibraryBesideExecutable()
 {
@@ -128,24 +150,11 @@ void CWalluxBridge::SupportScreenCtrl(bool bSupport)
 
 void CWalluxBridge::GetAllDecoders(std::vector<Wallux::tagDecoderData>& vecDecoders)
 {
-    const auto pGet = reinterpret_cast<GetAllDecodersFunc>(Resolve("WALLUX_GetAllDecoders"));
-    if (pGet == nullptr)
+    for (Wallux::tagDecoderData& record :
+         ReadRecords(reinterpret_cast<GetAllDecodersFunc>(Resolve("WALLUX_GetAllDecoders"))))
     {
-        return;
-    }
-    // Records are copied into our storage: asked for the count first, then filled; a list that grew
-    // meanwhile is cut at what was asked for.
-    const int iCount = pGet(nullptr, 0);
-    if (iCount <= 0)
-    {
-        return;
-    }
-    std::vector<Wallux::tagDecoderData> vecRead(static_cast<size_t>(iCount));
-    const int iFilled = std::min(pGet(vecRead.data(), iCount), iCount);
-    for (int i = 0; i < iFilled; ++i)
-    {
-        vecRead[i].Name[sizeof(vecRead[i].Name) - 1] = '\0';
-        vecDecoders.push_back(vecRead[i]);
+        record.Name[sizeof(record.Name) - 1] = '\0';
+        vecDecoders.push_back(record);
     }
 }
 
@@ -153,6 +162,24 @@ bool CWalluxBridge::SetGuardDecoder(const std::string& strName, bool bOn)
 {
     const auto pSet = reinterpret_cast<SetGuardDecoderFunc>(Resolve("WALLUX_SetGuardDecoder"));
     return pSet != nullptr && pSet(strName.c_str(), bOn);
+}
+
+void CWalluxBridge::StartDecoderPatrol()
+{
+    if (const auto pStart = reinterpret_cast<StartPatrolFunc>(Resolve("WALLUX_StartDecoderPatrol")))
+    {
+        pStart();
+    }
+}
+
+void CWalluxBridge::GetFactoryType(std::map<int, std::string>& mapTypes)
+{
+    for (const Wallux::tagFactoryType& record :
+         ReadRecords(reinterpret_cast<GetFactoryTypeFunc>(Resolve("WALLUX_GetFactoryType"))))
+    {
+        // A name that fills its slot is cut there, not read past it.
+        mapTypes[record.Type] = std::string(record.Name, strnlen(record.Name, sizeof(record.Name)));
+    }
 }
 
 bool CWalluxBridge::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)

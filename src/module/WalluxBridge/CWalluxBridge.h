@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,6 +47,13 @@ static_assert(offsetof(tagDecoderData, Identifier) == 268);
 static_assert(offsetof(tagDecoderData, IPServerAddr) == 782);
 static_assert(offsetof(tagDecoderData, LoginType) == 848);
 static_assert(offsetof(tagDecoderData, GuardFlag) == 896);
+
+// One maker (protocol) of IP cameras the device SDK speaks, as the library copies it out.
+struct tagFactoryType
+{
+    int32_t Type = 0;
+    char Name[64] = {};
+};
 } // namespace Wallux
 
 // The program's side of the TV-wall library. The library is bound by file name: every call resolves
@@ -84,6 +92,13 @@ public:
     // Arms or disarms the decoder of that name in the library; false when none has the name or the
     // export is missing. Callers check right 304 first.
     bool SetGuardDecoder(const std::string& strName, bool bOn);
+    // Set when the bridge is made and never cleared: the login sweep starts a patrol while it is set.
+    bool GetPatrolFlag() const { return m_bPatrol; }
+    // One patrol pass of the library: it logs in its decoders that are not and arms the guarded ones.
+    // Nothing without the export.
+    void StartDecoderPatrol();
+    // Maker number -> name of the IP-camera makers the SDK supports; left as it is without the export.
+    void GetFactoryType(std::map<int, std::string>& mapTypes);
 
     // Binds another library file (tests); empty binds none.
     void SetLibraryFile(const std::string& strLibraryFile);
@@ -97,6 +112,7 @@ private:
     void* CallCreate(const char* pszSymbol);
     void CallSetBool(const char* pszSymbol, bool bValue);
 
+    const bool m_bPatrol = true;
     mutable std::mutex m_mtxFile;
     std::string m_strLibraryFile;
 };

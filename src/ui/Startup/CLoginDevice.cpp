@@ -1,13 +1,40 @@
 #include "CLoginDevice.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/DecoderMgr/CDecoder.h"
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVR.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Log/LogService.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
-#include <vector>
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
+using Vexmira::CHandle;
+using Vexmira::CSingleton;
+
+namespace
+{
+
+constexpr uint32_t FIRST_WAIT_MS = 500;
+constexpr uint32_t POLL_MS = 300;
+constexpr unsigned POOL_STACK = 0x80000;
+
+} // namespace
+
+// A job holds its object's handle, not an index: a deletion meanwhile moves the others' indexes.
+struct CLoginDevice::LOGIN_JOB
+{
+    int iJob = -1; // -1: the decoder patrol, which holds no sweep flag
+    CLoginDevice* pOwner = nullptr;
+    CHandle<Vexmira::CDevice> hDevice;
+    CHandle<Vexmira::CNVR> hNVR;
+    CHandle<Vexmira::CDecoder> hDecoder;
+};
 
 CLoginDevice::CLoginDevice(int iKind, uint32_t uIntervalMs) : m_iKind(iKind), m_uIntervalMs(uIntervalMs)
 {
@@ -20,70 +47,251 @@ CLoginDevice::~CLoginDevice()
     KOLT_SemDestroy(&m_sem);
 }
 
+const char* CLoginDevice::GetKindName(int iKind)
+{
+    switch (iKind)
+    {
+    case KindDVR:
+        return "DVR";
+    case KindNVR:
+        return "NVR";
+    case KindDecoder:
+        return "Decoder";
+    default:
+        return "";
+    }
+}
+
+unsigned CLoginDevice::PoolThreads(int iKind)
+{
+    return iKind == KindDVR ? 3 : 1;
+}
+
 bool CLoginDevice::LoginAll()
 {
+    if (m_bStarted)
+        return true;
     m_bQuit.store(false);
-    return Start();
+    // A post left by an earlier stop must not end the new thread at once.
+    while (KOLT_SemTimedWait(&m_sem, 0) == 0)
+    {
+    }
+    if (!Start())
+    {
+        VX_LOG(LOG_DBG, "[wun][CLoginDevice::LoginAll]Start login(%s) thread fail!", GetKindName(m_iKind));
+        return false;
+    }
+    m_bStarted = true;
+    VX_LOG(LOG_DBG, "[wun][CLoginDevice::LoginAll]Start login(%s) thread success!", GetKindName(m_iKind));
+    return true;
 }
 
 int32_t CLoginDevice::Stop()
 {
+    if (!m_bStarted)
+        return 0;
     m_bQuit.store(true);
     KOLT_SemPost(&m_sem);
-    return CBaseThread::Stop();
+    const int32_t iResult = CBaseThread::Stop();
+    VX_LOG(LOG_DBG, "[wun][CLoginDevice::LoginAll]Stop login(%s) thread success!", GetKindName(m_iKind));
+    {
+        std::lock_guard lock(m_mtxDone);
+        m_vecDone.clear();
+    }
+    m_bStarted = false;
+    return iResult;
+}
+
+bool CLoginDevice::WaitStop(uint32_t uMsAtFullInterval)
+{
+    const uint64_t u64Scaled = static_cast<uint64_t>(uMsAtFullInterval) * m_uIntervalMs / SweepIntervalMs;
+    const auto uWait = static_cast<uint32_t>(std::max<uint64_t>(1, u64Scaled));
+    return KOLT_SemTimedWait(&m_sem, uWait) == 0 || m_bQuit.load();
 }
 
 bool CLoginDevice::Run()
 {
-    Sweep();
-    m_iSweeps.fetch_add(1);
-    KOLT_SemTimedWait(&m_sem, m_uIntervalMs);
-    return !m_bQuit.load();
-}
-
-namespace
-{
-
-template <typename T, typename IsIn>
-void LoginEach(const std::vector<Vexmira::CHandle<T>>& objects, const std::atomic<bool>& bQuit, IsIn isIn)
-{
-    for (const Vexmira::CHandle<T>& hObject : objects)
+    if (m_hPool == nullptr)
     {
-        if (bQuit.load())
-            return;
-        if (!hObject.IsEmpty() && !isIn(hObject))
-            hObject->Login();
+        m_hPool = KOLT_ThreadPool_CreateEx(PoolThreads(m_iKind), POOL_STACK, 0);
+        if (m_hPool == nullptr)
+            return false;
     }
+    if (Sweep())
+        return false;
+    m_iSweeps.fetch_add(1);
+    return !WaitStop(SweepIntervalMs);
 }
 
-} // namespace
-
-void CLoginDevice::Sweep()
+void CLoginDevice::ExitInstance()
 {
+    // Queued jobs see the stop flag and return at once: this waits for the logins in flight only.
+    if (m_hPool != nullptr)
+        KOLT_ThreadPool_Destroy(m_hPool);
+    m_hPool = nullptr;
+}
+
+template <typename T> void CLoginDevice::Submit(const CHandle<T>& hObject, int iJob)
+{
+    auto pJob = std::make_unique<LOGIN_JOB>();
+    pJob->iJob = iJob;
+    pJob->pOwner = this;
+    if constexpr (std::is_same_v<T, Vexmira::CDevice>)
+        pJob->hDevice = hObject;
+    else if constexpr (std::is_same_v<T, Vexmira::CNVR>)
+        pJob->hNVR = hObject;
+    else
+        pJob->hDecoder = hObject;
+    if (KOLT_ThreadPool_WorkEx(m_hPool, &CLoginDevice::LoginJob, pJob.get(), 1) == 0)
+        pJob.release();
+    else if (iJob >= 0)
+        MarkDone(iJob);
+}
+
+bool CLoginDevice::Sweep()
+{
+    if (m_iKind == KindDecoder)
+        Submit(CHandle<Vexmira::CDecoder>(), -1);
+    {
+        std::lock_guard lock(m_mtxDone);
+        m_vecDone.clear();
+    }
+    int iJob = 0;
+    const auto submitAll = [&](int iCount, const auto& getAt)
+    {
+        for (int i = 0; i < iCount && !m_bQuit.load(); ++i)
+        {
+            const auto hObject = getAt(i);
+            if (hObject.IsEmpty())
+                continue;
+            {
+                std::lock_guard lock(m_mtxDone);
+                m_vecDone.push_back(false);
+            }
+            Submit(hObject, iJob++);
+        }
+    };
     switch (m_iKind)
     {
     case KindDVR:
     {
-        std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
-        LoginEach(devices, m_bQuit, [](const auto& hDevice) { return hDevice->IsLogin(); });
+        Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+        submitAll(pDevices->GetDeviceCount(), [pDevices](int i) { return pDevices->GetDeviceAt(i); });
         break;
     }
     case KindNVR:
     {
-        std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
-        Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
-        LoginEach(nvrs, m_bQuit, [](const auto& hNVR) { return hNVR->IsLogin(); });
+        Vexmira::CNVRMgr* pNVRs = CSingleton<Vexmira::CNVRMgr>::GetInstance();
+        submitAll(pNVRs->GetNVRCount(), [pNVRs](int i) { return pNVRs->GetNVR(static_cast<unsigned>(i)); });
+        break;
+    }
+    case KindDecoder:
+    {
+        Vexmira::CDecoderMgr* pDecoders = CSingleton<Vexmira::CDecoderMgr>::GetInstance();
+        submitAll(pDecoders->GetDecoderCount(), [pDecoders](int i) { return pDecoders->GetDecoderAt(i); });
         break;
     }
     default:
-    {
-        std::vector<Vexmira::CHandle<Vexmira::CDecoder>> decoders;
-        Vexmira::CSingleton<Vexmira::CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
-        LoginEach(decoders, m_bQuit, [](const auto& hDecoder) { return hDecoder->IsLoggedIn(); });
         break;
     }
+    if (WaitStop(FIRST_WAIT_MS))
+        return true;
+    for (;;)
+    {
+        if (WaitStop(POLL_MS))
+            return true;
+        if (AllDone())
+            return false;
     }
+}
+
+void* CLoginDevice::LoginJob(void* pParam)
+{
+    const std::unique_ptr<LOGIN_JOB> pJob(static_cast<LOGIN_JOB*>(pParam));
+    CLoginDevice* pOwner = pJob->pOwner;
+    if (pJob->iJob < 0)
+    {
+        CWalluxBridge* pBridge = CSingleton<CWalluxBridge>::GetInstance();
+        if (!pOwner->m_bQuit.load() && pBridge->GetPatrolFlag())
+            pBridge->StartDecoderPatrol();
+        return nullptr;
+    }
+    if (!pOwner->m_bQuit.load())
+        pOwner->LoginOne(*pJob);
+    pOwner->MarkDone(pJob->iJob);
+    return nullptr;
+}
+
+void CLoginDevice::LoginOne(const LOGIN_JOB& job) const
+{
+    // One pin for the test and the call: a handle emptied by a deletion meanwhile throws here, and a
+    // deletion during the login frees the object only when the login has returned.
+    try
+    {
+        Vexmira::CAlarmMgr* pAlarms = CSingleton<Vexmira::CAlarmMgr>::GetInstance();
+        switch (m_iKind)
+        {
+        case KindDVR:
+        {
+            const auto pDevice = job.hDevice.Pin();
+            if (!pDevice->IsLogin())
+            {
+                pDevice->Login();
+                break;
+            }
+            pDevice->RefreshDevice();
+            // Re-arming keeps a guard the user armed before: it asks no right.
+            const auto hGuard = pAlarms->FindDeviceGuard(job.hDevice);
+            if (!hGuard.IsEmpty())
+                hGuard->OnGuard();
+            break;
+        }
+        case KindNVR:
+        {
+            const auto pNVR = job.hNVR.Pin();
+            if (!pNVR->IsLogin())
+            {
+                pNVR->Login();
+                break;
+            }
+            const auto hGuard = pAlarms->FindNVRGuard(job.hNVR);
+            if (!hGuard.IsEmpty())
+                hGuard->OnGuard();
+            break;
+        }
+        case KindDecoder:
+        {
+            const auto pDecoder = job.hDecoder.Pin();
+            if (!pDecoder->IsLoggedIn())
+                pDecoder->Login();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+    }
+}
+
+void CLoginDevice::MarkDone(int iJob)
+{
+    std::lock_guard lock(m_mtxDone);
+    if (iJob >= 0 && static_cast<size_t>(iJob) < m_vecDone.size())
+        m_vecDone[static_cast<size_t>(iJob)] = true;
+}
+
+bool CLoginDevice::AllDone() const
+{
+    std::lock_guard lock(m_mtxDone);
+    return std::all_of(m_vecDone.begin(), m_vecDone.end(), [](bool bDone) { return bDone; });
+}
+
+int CLoginDevice::PendingLogins() const
+{
+    std::lock_guard lock(m_mtxDone);
+    return static_cast<int>(std::count(m_vecDone.begin(), m_vecDone.end(), false));
 }
 
 void CreateLoginDevices(std::list<CLoginDevice*>& lstWorkers, uint32_t uIntervalMs)

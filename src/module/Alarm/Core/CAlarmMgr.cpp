@@ -74,12 +74,13 @@ template <typename Resource> bool MayArm(CAlarmMgr& mgr, int iRight, int iTarget
 
 template <typename Resource>
 CHandle<CResourceGuard<Resource>> Arm(CAlarmMgr& mgr, CGuardTable<Resource>& table,
-                                      const CHandle<Resource>& hResource, int iRight, bool bPerResource)
+                                      const CHandle<Resource>& hResource, int iRight, bool bPerResource,
+                                      bool bAskRight = true)
 {
     try
     {
         const int32_t iKey = KeyOf(hResource);
-        if (!MayArm<Resource>(mgr, iRight, bPerResource ? iKey : -1))
+        if (bAskRight && !MayArm<Resource>(mgr, iRight, bPerResource ? iKey : -1))
             return {};
         bool bCreated = false;
         CHandle<CResourceGuard<Resource>> hGuard = table.FindOrCreate(iKey, hResource, bCreated);
@@ -223,6 +224,16 @@ CHandle<CDeviceGuard> CAlarmMgr::ArmDevice(const CHandle<CDevice>& hDevice)
 CHandle<CNVRGuard> CAlarmMgr::ArmNVR(const CHandle<CNVR>& hNVR)
 {
     return Arm(*this, m_nvrGuards, hNVR, RIGHT_ARM_NVR, false);
+}
+
+CHandle<CDeviceGuard> CAlarmMgr::ArmAddedDevice(const CHandle<CDevice>& hDevice)
+{
+    return Arm(*this, m_deviceGuards, hDevice, RIGHT_ARM_DEVICE, true, false);
+}
+
+CHandle<CNVRGuard> CAlarmMgr::ArmAddedNVR(const CHandle<CNVR>& hNVR)
+{
+    return Arm(*this, m_nvrGuards, hNVR, RIGHT_ARM_NVR, false, false);
 }
 
 CHandle<CDecoderGuard> CAlarmMgr::ArmDecoder(const CHandle<CDecoder>& hDecoder)

@@ -48,6 +48,10 @@ public:
     CHandle<CDeviceGuard> ArmDevice(const CHandle<CDevice>& hDevice);
     CHandle<CNVRGuard> ArmNVR(const CHandle<CNVR>& hNVR);
     CHandle<CDecoderGuard> ArmDecoder(const CHandle<CDecoder>& hDecoder);
+    // The same for a resource the caller has just added: the addition asked its right, so no arming
+    // right is asked here.
+    CHandle<CDeviceGuard> ArmAddedDevice(const CHandle<CDevice>& hDevice);
+    CHandle<CNVRGuard> ArmAddedNVR(const CHandle<CNVR>& hNVR);
     // Lets the resource's guard go and deletes its arming row. False, changing nothing, for an empty
     // or removed resource and (last error ERR_NO_USER_RIGHT) without the right.
     bool DisarmDevice(const CHandle<CDevice>& hDevice);
