@@ -1,4 +1,5 @@
 #include <kolt/Kolt.h>
+#include <kolt/KoltDsoAlias.h>
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
@@ -19,6 +20,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -591,9 +594,49 @@ int KOLT_GetCurExePath(char* buffer, uint32_t size)
 }
 
 // ---- dynamic libraries -------------------------------------------------------------------
+namespace
+{
+struct DsoAlias
+{
+    bool absent = false;
+    std::string target;
+};
+std::mutex g_dsoAliasMutex;
+std::map<std::string, DsoAlias> g_dsoAliases;
+} // namespace
+
 KOLT_HANDLE KOLT_LoadDSo(const char* path)
 {
-    return path ? ::dlopen(path, RTLD_NOW | RTLD_LOCAL) : nullptr;
+    if (!path)
+        return nullptr;
+    std::string target = path;
+    {
+        std::lock_guard<std::mutex> lock(g_dsoAliasMutex);
+        auto it = g_dsoAliases.find(path);
+        if (it != g_dsoAliases.end())
+        {
+            if (it->second.absent)
+                return nullptr;
+            target = it->second.target;
+        }
+    }
+    return ::dlopen(target.empty() ? nullptr : target.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void KOLT_SetDsoAlias(const char* name, const char* target, int clear)
+{
+    if (!name)
+        return;
+    std::lock_guard<std::mutex> lock(g_dsoAliasMutex);
+    if (clear)
+    {
+        g_dsoAliases.erase(name);
+        return;
+    }
+    DsoAlias alias;
+    alias.absent = target == nullptr;
+    alias.target = target ? target : "";
+    g_dsoAliases[name] = alias;
 }
 
 void* KOLT_GetDsoSym(KOLT_HANDLE dso, const char* name)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <set>
 
 namespace QuadrelSim
@@ -261,6 +262,66 @@ bool CompleteDecoder(DeviceSetup& setup, std::string* error)
     return true;
 }
 
+// A locally administered address made from the serial number, so it stays the same run after run.
+std::string MadeUpMac(const DeviceSetup& setup)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : setup.serial + "/" + setup.address)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char text[18];
+    std::snprintf(text, sizeof(text), "02:%02x:%02x:%02x:%02x:%02x", setup.port & 0xFF, (hash >> 24) & 0xFF,
+                  (hash >> 16) & 0xFF, (hash >> 8) & 0xFF, hash & 0xFF);
+    return text;
+}
+
+bool CompleteDiscovery(DeviceSetup& setup, std::string* error)
+{
+    DiscoverySetup& d = setup.discovery;
+    if (d.mac.empty())
+        d.mac = MadeUpMac(setup);
+    if (d.typeCode < 0)
+    {
+        switch (setup.kind)
+        {
+        case DeviceKind::Camera:
+            d.typeCode = 0x201F;
+            break;
+        case DeviceKind::NVR:
+            d.typeCode = 0x9F00;
+            break;
+        case DeviceKind::Decoder:
+            d.typeCode = 0x4905;
+            break;
+        default:
+            d.typeCode = 0x2041;
+            break;
+        }
+    }
+    if (d.description.empty())
+    {
+        static const char* const names[] = {"DVR", "IP Camera", "NVR", "Decoder", "", ""};
+        d.description = names[static_cast<int>(setup.kind)];
+    }
+    if (d.startTime.empty())
+        d.startTime = "2026-12-01 08:00:00";
+    if (d.version.empty())
+    {
+        char text[32];
+        std::snprintf(text, sizeof(text), "V%u.%u.%u", setup.softwareVersion >> 24,
+                      (setup.softwareVersion >> 16) & 0xFF, setup.softwareVersion & 0xFFFF);
+        d.version = text;
+    }
+    if (!d.discoverable)
+        return true;
+    // The discovery report holds each text with its terminating zero in a slot of fixed size.
+    if (setup.address.size() > 15 || setup.serial.size() > 47 || d.mac.size() > 19 || d.mask.size() > 15 ||
+        d.description.size() > 23 || d.startTime.size() > 47 || d.version.size() > 47)
+        return Fail(error, "a discovery text is too long for its report field");
+    if (d.factoryPassword.size() > 16 || d.resetCode.size() > 32)
+        return Fail(error, "factory password (16) or reset code (32) too long");
+    return true;
+}
+
 } // namespace
 
 bool CDeviceDefaults::IsSdkKind(DeviceKind kind)
@@ -305,6 +366,8 @@ bool CDeviceDefaults::Complete(DeviceSetup& setup, std::string* error)
     for (const UserAccount& u : setup.users)
         if (u.name.empty())
             return Fail(error, "a user needs a name");
+    if (!CompleteDiscovery(setup, error))
+        return false;
 
     if (HasVideo(setup.kind))
         return CompleteVideo(setup, error);

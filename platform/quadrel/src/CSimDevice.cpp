@@ -35,20 +35,6 @@ bool EqualNoCase(const std::string& a, const std::string& b)
                                               });
 }
 
-// Compares without an early exit, so the time taken does not tell how much of a password matched.
-bool SameSecret(const std::string& a, const std::string& b)
-{
-    unsigned char diff = a.size() == b.size() ? 0 : 1;
-    const size_t n = std::max(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-    {
-        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
-        diff |= static_cast<unsigned char>(x ^ y);
-    }
-    return diff == 0;
-}
-
 void PutDivisions(uint8_t* out, size_t width, const std::vector<int>& list)
 {
     for (size_t i = 0; i < list.size() && i < width; ++i)
@@ -62,6 +48,19 @@ template <typename T> void AnswerWith(const T& block, std::vector<uint8_t>* answ
 }
 
 } // namespace
+
+bool SameSecret(const std::string& a, const std::string& b)
+{
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    const size_t n = std::max(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+    {
+        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+        diff |= static_cast<unsigned char>(x ^ y);
+    }
+    return diff == 0;
+}
 
 CSimDevice::CSimDevice(int id, DeviceSetup setup) : m_iId(id), m_struSetup(std::move(setup)) {}
 

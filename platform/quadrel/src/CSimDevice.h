@@ -52,6 +52,10 @@ public:
     // Stream-media server: counts its open clients; returns the new count.
     int ChangeClients(int delta);
 
+    // Wrong passwords and codes given through discovery, and the world time the lock-out ends.
+    int m_iDiscoveryBadTries = 0;
+    int64_t m_iDiscoveryLockedUntil = 0;
+
 private:
     void FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const;
     void LayHostileBytes(std::vector<uint8_t>* answer) const;
@@ -61,6 +65,9 @@ private:
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_mapBlocks;
     int m_iClientCount = 0;
 };
+
+// Compares without an early exit, so the time taken does not tell how much of a secret matched.
+bool SameSecret(const std::string& a, const std::string& b);
 
 // Copies a text into a fixed field, cut on a UTF-8 character boundary, NUL-padded; the last byte
 // stays NUL unless fillAll allows the text to use the whole field.

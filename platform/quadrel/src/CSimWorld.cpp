@@ -64,6 +64,7 @@ CSimWorld::CSimWorld()
 {
     KOLT_SetHostResolver(&ResolveWorldHost);
     KOLT_SetTimeSource(&WorldCalendarTime);
+    SetPacketDriverPresent(true);
 }
 
 CSimWorld::~CSimWorld()
@@ -223,6 +224,7 @@ void CSimWorld::Reset(bool readFileAtInit)
     WaitForDelivery();
     m_journal.Clear();
     m_clock.Reset();
+    SetPacketDriverPresent(true);
 }
 
 bool CSimWorld::LoadFile(const std::string& path, std::string* error)

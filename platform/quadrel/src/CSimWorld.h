@@ -110,6 +110,13 @@ public:
     // Changes a device's setup in place (recordings, schedule); false when there is no such device.
     bool EditDevice(int id, const std::function<void(DeviceSetup&)>& edit);
 
+    // ---- LAN discovery ----
+    std::vector<DiscoveredDevice> Discoverable() const;
+    DiscoveryAnswer ChangeNetwork(const std::string& mac, const std::string& address, const std::string& mask,
+                                  uint16_t port, const std::string& password);
+    DiscoveryAnswer RestorePassword(const std::string& mac, const std::string& code);
+    bool SetDiscoverable(int id, bool discoverable);
+
 private:
     struct Session
     {
@@ -137,6 +144,10 @@ private:
     void QueueResume(int32_t userId, int64_t due);
     void Deliver(uint32_t type, int32_t userId, int32_t handle, uint64_t epoch);
     void WaitForDelivery(); // a callback running on the world's thread has returned
+    CSimDevice* DiscoverableByMac(const std::string& mac) const;
+    // Done when the secret matches; counts wrong tries and locks the device after the last one.
+    DiscoveryAnswer CheckDiscoverySecret(CSimDevice& device, const std::string& expected,
+                                         const std::string& given);
 
     mutable std::recursive_mutex m_mtxWorld;
     CWorldClock m_clock;

@@ -354,6 +354,24 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
             a.Problem("at most 8 network disks");
         d.netDisks.push_back(disk);
     }
+    else if (name == QLatin1String("Discovery"))
+    {
+        CAttributes a(r,
+                      {"discoverable", "mac", "mask", "typeCode", "description", "startTime", "version",
+                       "factoryPassword", "resetCode"},
+                      problem);
+        DiscoverySetup& s = d.discovery;
+        s.discoverable = true;
+        a.Bool("discoverable", s.discoverable);
+        a.Text("mac", s.mac);
+        a.Text("mask", s.mask);
+        a.Int("typeCode", s.typeCode, 0, 0x7FFFFFFF);
+        a.Text("description", s.description);
+        a.Text("startTime", s.startTime);
+        a.Text("version", s.version);
+        a.Text("factoryPassword", s.factoryPassword);
+        a.Text("resetCode", s.resetCode);
+    }
     else if (name == QLatin1String("Slot"))
     {
         CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions"}, problem);

@@ -108,6 +108,20 @@ struct DecoderSlotSetup
     std::vector<int> divisions;
 };
 
+// How a device answers LAN discovery (the discovery library). Empty texts and -1 take defaults.
+struct DiscoverySetup
+{
+    bool discoverable = false;
+    std::string mac; // "xx:xx:xx:xx:xx:xx"; empty: made up from the serial number
+    std::string mask = "255.255.255.0";
+    int typeCode = -1;           // discovery type code; -1: by kind
+    std::string description;     // the device type as text; empty: by kind
+    std::string startTime;       // "yyyy-mm-dd hh:mm:ss"; empty: a fixed demo time
+    std::string version;         // empty: made from softwareVersion
+    std::string factoryPassword; // what a restore gives the first account
+    std::string resetCode;       // empty: a restore is refused
+};
+
 // -1 (or an empty list) takes the factory default of the device type.
 struct DeviceSetup
 {
@@ -164,6 +178,7 @@ struct DeviceSetup
     RecordSchedule recordSchedule = RecordSchedule::Hourly;
     std::vector<RecordingSetup> recordings;
     std::vector<NetDiskSetup> netDisks;
+    DiscoverySetup discovery;
 };
 
 // ---- the world --------------------------------------------------------------------------------
@@ -210,6 +225,11 @@ bool RaiseException(int32_t userId, uint32_t type, int32_t handle = -1, int64_t 
 bool SetChannelCounts(int id, int analog, int ip, int zero);
 // Returns when every exception due by the present world time has been delivered (or dropped).
 void SettleEvents();
+// Whether the device answers LAN discovery.
+bool SetDiscoverable(int id, bool discoverable);
+// The discovery library's packet driver ("PACKET.dll" through the runtime's library loader); a reset
+// makes it present again.
+void SetPacketDriverPresent(bool present);
 
 // ---- state ------------------------------------------------------------------------------------
 int InitCount();

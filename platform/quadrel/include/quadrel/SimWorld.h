@@ -117,3 +117,43 @@ int NasStreamPosition(int32_t token);
 bool CloseNasStream(int32_t token);
 
 } // namespace QuadrelSim
+
+namespace QuadrelSim
+{
+
+// ---- LAN discovery (the discovery library) -------------------------------------------------------
+struct DiscoveredDevice
+{
+    int id = 0;
+    std::string serial;
+    std::string mac;
+    std::string address;
+    std::string mask;
+    uint16_t port = 0;
+    int typeCode = 0;
+    std::string description;
+    std::string startTime;
+    std::string version;
+};
+// The reachable devices that answer discovery, in ID order.
+std::vector<DiscoveredDevice> DiscoverableDevices();
+
+enum class DiscoveryAnswer
+{
+    Done,
+    NoDevice, // no reachable, discoverable device has that MAC address
+    Refused,  // wrong password or code (counts towards the lock-out)
+    Locked,   // too many wrong tries: refused unchecked for a while
+    Invalid,  // parameters the device does not take, or the address is taken
+};
+// A device locks itself for this much world time after this many wrong tries in a row.
+constexpr int DiscoveryTriesBeforeLock = 5;
+constexpr int64_t DiscoveryLockMs = 60000;
+// The device with that MAC (any case, ':' or '-') moves to the new address, mask and port when the
+// password is its first account's; its logins break.
+DiscoveryAnswer ChangeDeviceNetwork(const std::string& mac, const std::string& address,
+                                    const std::string& mask, uint16_t port, const std::string& password);
+// The device's first account gets the factory password back when the code is its reset code.
+DiscoveryAnswer RestoreDevicePassword(const std::string& mac, const std::string& code);
+
+} // namespace QuadrelSim
