@@ -4,10 +4,13 @@
 
 #include "Frame/CBaseFrame.h"
 #include "Frame/CPageMgr.h"
+#include "Frame/PageTypes.h"
 #include "InfoMgr/CWorkStateMgr.h"
 #include "Log/LogService.h"
+#include "Login/CSystemOptionWidget.h"
 #include "Login/CUserLoginDialog.h"
 #include "MainFrame/CMainWindow.h"
+#include "MainView/CMainViewContainer.h"
 #include "Pages/PageFactory.h"
 #include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CError.h"
@@ -80,6 +83,25 @@ void SetLoginPageHooks()
     CUserLoginDialog::SetPageHooks(std::move(hooks));
 }
 
+// The live windows and the pages that follow the display scale of the system options.
+void SetOptionViewHooks()
+{
+    CSystemOptionWidget::ViewHooks hooks;
+    hooks.setDisplayScale = [](int iScale)
+    { Vexmira::CSingleton<CMainViewContainer>::GetInstance()->SetDisplayScale(iScale); };
+    hooks.scalePages = []
+    {
+        QList<QObject*> pages;
+        for (const int iPageType : {PageType::EventSearch, PageType::Playback})
+        {
+            if (CBaseFrame* pPage = Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(iPageType))
+                pages << pPage;
+        }
+        return pages;
+    };
+    CSystemOptionWidget::SetViewHooks(std::move(hooks));
+}
+
 // The login workers go before the main window, also when an exception leaves the event loop.
 class CLoginWorkers
 {
@@ -140,6 +162,7 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
     QApplication::restoreOverrideCursor();
     app.OpenKeyboard();
     SetLoginPageHooks();
+    SetOptionViewHooks();
 
     CMainWindow window;
     QObject::connect(&app, &CVexmiraApplication::SignalCloseWindow, &window, &CMainWindow::OnCloseWindow);

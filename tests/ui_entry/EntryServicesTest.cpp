@@ -73,6 +73,11 @@ TEST(KeyboardMgrTest, NothingOpensWithoutAKeyboardLibrary)
     EXPECT_FALSE(keyboard.OpenJoystick());
     keyboard.CloseKeyboard();
     EXPECT_EQ(-1, keyboard.Port());
+    const std::pair<int, const char*> devices[] = {
+        {1, "/dev/ttyS0"}, {4, "/dev/ttyS3"}, {0, ""}, {5, ""}, {-1, ""}};
+    for (const auto& [iPort, pszDevice] : devices)
+        EXPECT_EQ(QString(pszDevice), CKeyboardMgr::PortDevice(iPort)) << iPort;
+    EXPECT_EQ(-1, keyboard.Port());
 }
 
 class AboutDialogTest : public CShellFixture
@@ -336,8 +341,9 @@ TEST_F(LoginDialogTest, SystemOptionsOpenOnTheAskedPage)
     EXPECT_EQ(QSize(800, 600), options.size());
     for (const int iRow : {3, 1, 0})
     {
-        options.SetCurrentRow(iRow);
-        EXPECT_EQ(iRow, options.CurrentRow());
+        options.OnShowSystemOption(iRow);
+        EXPECT_EQ(iRow, options.Form()->m_pListWidget->currentRow());
+        EXPECT_EQ(iRow, options.Form()->m_pStackedWidget->currentIndex());
     }
 }
 

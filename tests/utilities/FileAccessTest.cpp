@@ -141,6 +141,56 @@ TEST_F(FileAccessTest, RootHomeAndSystemFoldersAreProtected)
         ::unsetenv("HOME");
 }
 
+TEST_F(FileAccessTest, StorageFoldersAreCanonicalWritableAndNotProtected)
+{
+    const fs::path dir = fs::canonical(m_dir);
+    const fs::path video = dir / "Video";
+    fs::create_directory(video);
+    fs::create_directory_symlink(video, dir / "link");
+    fs::create_directory_symlink("/etc", dir / "etc-link");
+    std::ofstream(dir / "file") << "x";
+    const fs::path readOnly = dir / "ro";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    // The super user writes anywhere: the read-only rows say nothing then.
+    const bool bRoot = ::geteuid() == 0;
+    struct Case
+    {
+        std::string path;
+        int result;
+        std::string canonical; // for FOLDER_USABLE
+    };
+    const Case cases[] = {
+        {video.string(), FOLDER_USABLE, video.string()},
+        {video.string() + "/", FOLDER_USABLE, video.string()},
+        {(dir / "Video/../Video/./").string(), FOLDER_USABLE, video.string()},
+        {(dir / "link").string(), FOLDER_USABLE, video.string()},
+        {(dir / "new/deeper").string(), FOLDER_USABLE, (dir / "new/deeper").string()},
+        {"", FOLDER_NOT_ABSOLUTE, ""},
+        {"Video", FOLDER_NOT_ABSOLUTE, ""},
+        {"./Video", FOLDER_NOT_ABSOLUTE, ""},
+        {"/", FOLDER_PROTECTED, ""},
+        {"/etc/vexmira", FOLDER_PROTECTED, ""},
+        {"/usr/local/share/video", FOLDER_PROTECTED, ""},
+        {(dir / "etc-link").string(), FOLDER_PROTECTED, ""},
+        {(dir / "file").string(), FOLDER_NOT_A_FOLDER, ""},
+        {(dir / "file/below").string(), FOLDER_NOT_A_FOLDER, ""},
+        {readOnly.string(), bRoot ? FOLDER_USABLE : FOLDER_NOT_WRITABLE, readOnly.string()},
+        {(readOnly / "new").string(), bRoot ? FOLDER_USABLE : FOLDER_NOT_WRITABLE,
+         (readOnly / "new").string()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        std::string canonical = "untouched";
+        EXPECT_EQ(c.result, CheckStorageFolder(c.path, canonical));
+        EXPECT_EQ(c.result == FOLDER_USABLE ? c.canonical : "untouched", canonical);
+    }
+    // Checking makes nothing.
+    EXPECT_FALSE(fs::exists(dir / "new"));
+    fs::permissions(readOnly, fs::perms::owner_all);
+}
+
 TEST(FileAccess, CoreDumpsAreTurnedOff)
 {
     // In a child, so that the test program itself keeps its setting.

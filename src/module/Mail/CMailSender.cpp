@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace Vexmira
@@ -21,27 +23,70 @@ namespace Vexmira
 namespace
 {
 
-constexpr const char* kCaller = "CMailSender::SendSnapshotMail";
+constexpr const char* kSnapshotCaller = "CMailSender::SendSnapshotMail";
+constexpr const char* kTestCaller = "CMailSender::SendTestMail";
+
+// ASCII only, whatever the locale says of other bytes.
+bool IsAlnum(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAtext(char c)
+{
+    return IsAlnum(c) || (c != '\0' && std::strchr("!#$%&'*+-/=?^_`{|}~", c) != nullptr);
+}
+
+bool IsDomainLabel(std::string_view label)
+{
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+        return false;
+    return std::all_of(label.begin(), label.end(), [](char c) { return IsAlnum(c) || c == '-'; });
+}
+
+// Parts split at '.', each passing the test; an empty part (leading, trailing or double dot) fails.
+template <typename PartTest> bool AllDotParts(std::string_view text, PartTest test)
+{
+    for (;;)
+    {
+        const size_t dot = text.find('.');
+        if (!test(text.substr(0, dot)))
+            return false;
+        if (dot == std::string_view::npos)
+            return true;
+        text.remove_prefix(dot + 1);
+    }
+}
 
 // An address goes into its field whole or not at all: a cut one would mail someone else.
-template <size_t N> bool CopyAddress(char (&field)[N], const char* pszText)
+template <size_t N> bool CopyAddress(char (&field)[N], const std::string& text)
 {
-    const size_t length = ::strnlen(pszText, N);
-    if (length >= N)
+    if (text.size() >= N)
         return false;
-    std::memcpy(field, pszText, length);
-    std::memset(field + length, 0, N - length);
+    std::memcpy(field, text.data(), text.size());
+    std::memset(field + text.size(), 0, N - text.size());
     return true;
 }
 
-bool FillParties(const EMAIL_DATA& settings, MAIL_PARTY& sender, MAIL_PARTY& receiver)
+bool FillParties(const MailAccount& account, MAIL_PARTY& sender, MAIL_PARTY& receiver, const char* pszCaller)
 {
+    if (!CMailSender::IsValidAddress(account.from) || !CMailSender::IsValidAddress(account.to))
+    {
+        // The address itself may hold line breaks: it stays out of the log.
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]The %s address is not a valid one.", pszCaller,
+                 CMailSender::IsValidAddress(account.from) ? "receiver" : "sender");
+        return false;
+    }
     // The name is only shown: cut on a character boundary like any fixed field.
-    CopyFixedText(sender.szName, FixedText(settings.SMTPUserName));
-    return CopyAddress(sender.szAddress, settings.EmailFrom) &&
-           CopyAddress(sender.szMailbox, settings.EmailFrom) &&
-           CopyAddress(receiver.szAddress, settings.EmailTo) &&
-           CopyAddress(receiver.szMailbox, settings.EmailTo);
+    CopyFixedText(sender.szName, account.userName);
+    if (CopyAddress(sender.szAddress, account.from) && CopyAddress(sender.szMailbox, account.from) &&
+        CopyAddress(receiver.szAddress, account.to) && CopyAddress(receiver.szMailbox, account.to))
+    {
+        return true;
+    }
+    WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]An address is longer than %zu bytes.", pszCaller,
+             sizeof(sender.szAddress) - 1);
+    return false;
 }
 
 // Regular readable files of at most kMaxAttachmentBytes in all; false with one log line otherwise.
@@ -53,15 +98,16 @@ bool CheckAttachments(const std::vector<std::string>& files)
         struct stat st = {};
         if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(file.c_str(), R_OK) != 0)
         {
-            WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Not a readable file: %s", kCaller, file.c_str());
+            WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Not a readable file: %s", kSnapshotCaller,
+                     file.c_str());
             return false;
         }
         total += static_cast<uint64_t>(st.st_size);
     }
     if (total > CMailSender::kMaxAttachmentBytes)
     {
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Attachments of %llu bytes exceed %llu.", kCaller,
-                 static_cast<unsigned long long>(total),
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Attachments of %llu bytes exceed %llu.",
+                 kSnapshotCaller, static_cast<unsigned long long>(total),
                  static_cast<unsigned long long>(CMailSender::kMaxAttachmentBytes));
         return false;
     }
@@ -69,21 +115,24 @@ bool CheckAttachments(const std::vector<std::string>& files)
 }
 
 // The steps on one record, released whatever happens.
-int BuildAndSend(MAIL_INFO& mail, const EMAIL_DATA& settings, const std::string& strSubject,
-                 const std::string& strBody, const std::vector<std::string>& files)
+int BuildAndSend(const MailAccount& account, const std::string& strSubject, const std::string& strBody,
+                 const std::vector<std::string>& files, const char* pszCaller)
 {
     MAIL_PARTY sender = {};
     MAIL_PARTY receiver = {};
-    if (!FillParties(settings, sender, receiver))
-    {
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]An address is longer than %zu bytes.", kCaller,
-                 sizeof(sender.szAddress) - 1);
+    if (!FillParties(account, sender, receiver, pszCaller))
         return MAIL_CONSTRUCT_FAILED;
-    }
-    if (construct_mail(&mail, &sender, &receiver, 1, strSubject.c_str(), "3", strBody.c_str(), "UTF-8", 1) <
-        0)
+    // The record is large; it lives on the heap rather than on a worker's stack.
+    auto mail = std::make_unique<MAIL_INFO>();
+    struct Release
     {
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Construct mail failed: %s", kCaller, mail.szError);
+        MAIL_INFO* pMail;
+        ~Release() { release_attachment(pMail); }
+    } release{mail.get()};
+    if (construct_mail(mail.get(), &sender, &receiver, 1, strSubject.c_str(), "3", strBody.c_str(), "UTF-8",
+                       1) < 0)
+    {
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Construct mail failed: %s", pszCaller, mail->szError);
         return MAIL_CONSTRUCT_FAILED;
     }
     if (!CheckAttachments(files))
@@ -92,50 +141,97 @@ int BuildAndSend(MAIL_INFO& mail, const EMAIL_DATA& settings, const std::string&
     paths.reserve(files.size());
     for (const std::string& file : files)
         paths.push_back(file.c_str());
-    if (add_local_file(&mail, paths.data(), static_cast<int32_t>(paths.size())) < 0)
+    if (add_local_file(mail.get(), paths.data(), static_cast<int32_t>(paths.size())) < 0)
     {
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Add accessories failed: %s", kCaller, mail.szError);
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Add accessories failed: %s", pszCaller, mail->szError);
         return MAIL_ATTACH_FAILED;
     }
-    const char* pszAccount = settings.SMTPUserName[0] ? settings.SMTPUserName : settings.EmailFrom;
-    const int32_t result =
-        settings.IsSSL
-            ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort, pszAccount, settings.SMTPPwd, &mail)
-            : send_mail(settings.SMTPAddr, settings.SMTPPort, pszAccount, settings.SMTPPwd, &mail);
+    // The account that logs in is the user name when one is set, else the sender.
+    const std::string& login = account.userName.empty() ? account.from : account.userName;
+    const int32_t result = account.ssl ? send_mail_SSL(account.server.c_str(), account.port, login.c_str(),
+                                                       account.password.c_str(), mail.get())
+                                       : send_mail(account.server.c_str(), account.port, login.c_str(),
+                                                   account.password.c_str(), mail.get());
     if (result == -1)
     {
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email failed: %s", kCaller, mail.szError);
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email failed: %s", pszCaller, mail->szError);
         return MAIL_SEND_FAILED;
     }
     return MAIL_SENT;
 }
 
+const CEmailParam* StoredAccount(const char* pszCaller)
+{
+    const CEmailParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetEmailParam();
+    if (!pParam)
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No mail settings loaded.", pszCaller);
+    return pParam;
+}
+
 } // namespace
+
+bool CMailSender::IsValidAddress(std::string_view address)
+{
+    const size_t at = address.find('@');
+    if (address.size() > kMaxAddressBytes || at == std::string_view::npos || at > 64)
+        return false;
+    const std::string_view domain = address.substr(at + 1);
+    return AllDotParts(address.substr(0, at), [](std::string_view part)
+                       { return !part.empty() && std::all_of(part.begin(), part.end(), IsAtext); }) &&
+           domain.size() <= 253 && AllDotParts(domain, IsDomainLabel);
+}
+
+int CMailSender::Finish(int iResult)
+{
+    if (iResult == MAIL_SENT)
+        SetErrorCode(0, ERR_SOURCE_SELF, 0);
+    else
+        SetErrorCode(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, static_cast<uint32_t>(iResult));
+    return iResult;
+}
 
 int CMailSender::SendSnapshotMail(const std::string& strSubject, const std::string& strBody,
                                   const std::vector<std::string>& files)
 {
-    if (!MayManage(RIGHT_SEND_EMAIL, kCaller, *this))
+    if (!MayManage(RIGHT_SEND_EMAIL, kSnapshotCaller, *this))
         return MAIL_REFUSED;
-    const CEmailParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetEmailParam();
+    const CEmailParam* pParam = StoredAccount(kSnapshotCaller);
     if (!pParam)
-    {
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No mail settings loaded.", kCaller);
-        SetErrorCode(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, MAIL_CONSTRUCT_FAILED);
-        return MAIL_CONSTRUCT_FAILED;
-    }
+        return Finish(MAIL_CONSTRUCT_FAILED);
     EMAIL_DATA settings;
     pParam->CopyData(settings);
-    // The record is large; it lives on the heap rather than on a worker's stack.
-    auto mail = std::make_unique<MAIL_INFO>();
-    const int result = BuildAndSend(*mail, settings, strSubject, strBody, files);
-    release_attachment(mail.get());
+    MailAccount account{FixedText(settings.SMTPAddr),
+                        settings.SMTPPort,
+                        FixedText(settings.SMTPUserName),
+                        FixedText(settings.SMTPPwd),
+                        FixedText(settings.EmailFrom),
+                        FixedText(settings.EmailTo),
+                        settings.IsSSL};
     CSecretStore::Wipe(settings.SMTPPwd);
-    if (result == MAIL_SENT)
-        SetErrorCode(0, ERR_SOURCE_SELF, 0);
-    else
-        SetErrorCode(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, static_cast<uint32_t>(result));
-    return result;
+    const int result = BuildAndSend(account, strSubject, strBody, files, kSnapshotCaller);
+    CSecretStore::Wipe(account.password);
+    return Finish(result);
+}
+
+int CMailSender::SendTestMail(const MailAccount& shown, bool bStoredPassword, const std::string& strSubject,
+                              const std::string& strBody)
+{
+    if (!MayManage(RIGHT_SEND_EMAIL, kTestCaller, *this))
+        return MAIL_REFUSED;
+    MailAccount account = shown;
+    if (bStoredPassword)
+    {
+        const CEmailParam* pParam = StoredAccount(kTestCaller);
+        if (!pParam)
+            return Finish(MAIL_CONSTRUCT_FAILED);
+        EMAIL_DATA settings;
+        pParam->CopyData(settings);
+        account.password = FixedText(settings.SMTPPwd);
+        CSecretStore::Wipe(settings.SMTPPwd);
+    }
+    const int result = BuildAndSend(account, strSubject, strBody, {}, kTestCaller);
+    CSecretStore::Wipe(account.password);
+    return Finish(result);
 }
 
 } // namespace Vexmira

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vexmira
 {
 
-// What SendSnapshotMail did: sent, refused, or the step that failed (the e-mail module's codes).
+// What a send did: sent, refused, or the step that failed (the e-mail module's codes).
 enum MailResult : int
 {
     MAIL_REFUSED = -1, // no right 200; the last error says so
@@ -19,18 +20,44 @@ enum MailResult : int
     MAIL_SEND_FAILED = 3,
 };
 
-// Sends snapshots with the client's stored mail account. Blocks for the whole SMTP exchange, so it is
-// for worker threads; each call uses its own records and leaves its result as this object's last error.
+// A mail account as texts (UTF-8), whole: nothing of it is cut on the way to the library.
+struct MailAccount
+{
+    std::string server;
+    uint16_t port = 25;
+    std::string userName;
+    std::string password;
+    std::string from;
+    std::string to;
+    bool ssl = false;
+};
+
+// Sends mails of the client itself. Blocks for the whole SMTP exchange, so it is for worker threads;
+// each call uses its own records and leaves its result as this object's last error.
 class CMailSender : public CBaseErrorCode
 {
 public:
     // Attachments of one mail, in all.
     static constexpr uint64_t kMaxAttachmentBytes = 5ull << 20;
+    // The longest address a mail path carries.
+    static constexpr size_t kMaxAddressBytes = 254;
 
-    // Texts are UTF-8. Addresses that do not fit their 63-byte fields fail the construct step; so do
-    // addresses that are not plain ones. Files must be regular and readable.
+    // A plain addr-spec (local@domain, no quoting, no display name) of at most kMaxAddressBytes,
+    // without spaces or control characters.
+    static bool IsValidAddress(std::string_view address);
+
+    // With the stored account. Addresses that are not valid or do not fit the library's 63-byte fields
+    // fail the construct step. Files must be regular and readable.
     int SendSnapshotMail(const std::string& strSubject, const std::string& strBody,
                          const std::vector<std::string>& files);
+
+    // With the account as the options page shows it, saved or not; the stored password when
+    // bStoredPassword (the page never holds it). The same checks as above, before any connection.
+    int SendTestMail(const MailAccount& account, bool bStoredPassword, const std::string& strSubject,
+                     const std::string& strBody);
+
+private:
+    int Finish(int iResult);
 };
 
 } // namespace Vexmira

@@ -135,18 +135,6 @@ int StopSdk()
     return QDR_Cleanup();
 }
 
-// The SDK's connect time-out by the system option; other values leave the SDK's own.
-void SetConnectTime()
-{
-    const CSystemParam* pParam = Get<CSystemParamMgr>()->GetSystemParam();
-    if (pParam == nullptr)
-        return;
-    static constexpr uint32_t kTimeoutMs[] = {3000, 15000, 30000};
-    const int32_t iPerformance = pParam->GetData().NetworkPerformance;
-    if (iPerformance >= 0 && iPerformance < static_cast<int32_t>(std::size(kTimeoutMs)))
-        QDR_SetConnectTime(kTimeoutMs[iPerformance], 0);
-}
-
 // Stops the first count steps, last first; with bHarmlessOnly those whose stop is not harmless are
 // passed over. With bContinue a failing stop is logged and the others still run (the start-up is
 // already failing); otherwise its error passes on.
@@ -172,6 +160,17 @@ void StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
 }
 
 } // namespace
+
+void SetConnectTime()
+{
+    const CSystemParam* pParam = Get<CSystemParamMgr>()->GetSystemParam();
+    if (pParam == nullptr)
+        return;
+    static constexpr uint32_t kTimeoutMs[] = {3000, 15000, 30000};
+    const int32_t iPerformance = pParam->GetData().NetworkPerformance;
+    if (iPerformance >= 0 && iPerformance < static_cast<int32_t>(std::size(kTimeoutMs)))
+        QDR_SetConnectTime(kTimeoutMs[iPerformance], 0);
+}
 
 void InitModule(int iSdkLogLevel)
 {

@@ -20,5 +20,8 @@ int FiniModule();
 // keep in memory (the run state unsaved), and lets InitModule run again. Each test then starts as a
 // fresh process would, with nothing left of the previous test's objects and keys.
 void ResetModule();
+// The device SDK's connect time-out by the stored network performance: 3000, 15000 or 30000 ms for
+// 0, 1 or 2, no retry; any other value leaves the SDK's own. Start-up and the system options call it.
+void SetConnectTime();
 
 } // namespace Vexmira

@@ -1,116 +1,844 @@
 #include "CSystemOptionWidget.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DiskSpace.h"
+#include "BusinessRelated/OperationLog.h"
+#include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Mail/CMailSender.h"
+#include "ModuleCore/InitModule.h"
+#include "PlayWnd/CKeyboardMgr.h"
+#include "Public/CErrorCode.h"
+#include "Public/CIntValidator.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CSingleton.h"
+#include "Public/CSoundPlayer.h"
+#include "Public/CToolTip.h"
+#include "Public/CWarningDlg.h"
+#include "Public/ChaseDialog.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/UiUtilities.h"
+#include "SyncTimeMgr/CSyncTimeMgr.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace
 {
 
-Vexmira::CSystemParam* OptionParams()
+constexpr int s_iLocalParametersRight = 401;
+constexpr int s_iSendEmailRight = 200;
+constexpr int s_iLocalParametersLog = 1800;
+constexpr int s_iTextWidth = 256;
+constexpr int s_iPasswordWidth = 64;
+
+constexpr std::array<int, 8> s_arrCycleSeconds = {5, 10, 20, 30, 60, 120, 180, 300};
+constexpr std::array<int, 3> s_arrLogDays = {7, 15, 30};
+constexpr std::array<int, 3> s_arrInstantSeconds = {180, 300, 600};
+
+enum Page
 {
-    return Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    PageGeneral = 0,
+    PageFile = 1,
+    PageAlarmSound = 2,
+    PageEmail = 3,
+};
+
+Vexmira::CSystemParamMgr* ParamMgr()
+{
+    return Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+}
+
+const Vexmira::SYSTEM_PARAM_DATA& SystemData()
+{
+    static const Vexmira::SYSTEM_PARAM_DATA s_empty{};
+    const Vexmira::CSystemParam* pParam = ParamMgr()->GetSystemParam();
+    return pParam ? pParam->GetData() : s_empty;
+}
+
+const Vexmira::EMAIL_DATA& EmailData()
+{
+    static const Vexmira::EMAIL_DATA s_empty{};
+    const Vexmira::CEmailParam* pParam = ParamMgr()->GetEmailParam();
+    return pParam ? pParam->GetData() : s_empty;
+}
+
+bool HasRight(int iRight)
+{
+    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, -1);
+}
+
+// The index of the first entry not below the value; -1 above the last.
+template <size_t N> int LowerBoundIndex(const std::array<int, N>& table, int iValue)
+{
+    const auto it = std::lower_bound(table.begin(), table.end(), iValue);
+    return it == table.end() ? -1 : static_cast<int>(std::distance(table.begin(), it));
+}
+
+bool PerformanceToRank(int iPerformance, uint& uRank)
+{
+    if (iPerformance < 0 || iPerformance > 2)
+        return false;
+    uRank = static_cast<uint>(3 - iPerformance);
+    return true;
+}
+
+bool RankToPerformance(uint uRank, int& iPerformance)
+{
+    if (uRank < 1 || uRank > 3)
+        return false;
+    iPerformance = 3 - static_cast<int>(uRank);
+    return true;
+}
+
+int LogIndexToDays(int iIndex)
+{
+    return iIndex >= 0 && iIndex < static_cast<int>(s_arrLogDays.size()) ? s_arrLogDays[iIndex] : 0;
+}
+
+// Texts compare as the record keeps them: at most the field's width.
+bool SameText(const QString& strShown, const char* pszStored, int iWidth)
+{
+    return QStringToStdString(strShown).substr(0, iWidth) == std::string(pszStored).substr(0, iWidth);
+}
+
+bool IsChecked(const QCheckBox* pBox)
+{
+    return pBox->checkState() == Qt::Checked;
+}
+
+QString SyncTimeText(const QTimeEdit* pEdit)
+{
+    return pEdit->time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString InfoText(const QString& strFirst, const QString& strSecond)
+{
+    QString strHtml =
+        QStringLiteral("<p style=\"font-family:Arial; font-size:10pt; color:#467735;\">%1%2</p>")
+            .arg(strFirst.toHtmlEscaped(), strSecond.isEmpty() ? QString() : QStringLiteral(" "));
+    if (!strSecond.isEmpty())
+    {
+        strHtml += QStringLiteral("<p style=\"margin-top:6px; margin-bottom:6px; font-family:Arial; "
+                                  "font-size:10pt; color:#467735;\">%1</p>")
+                       .arg(strSecond.toHtmlEscaped());
+    }
+    return strHtml;
+}
+
+CSystemOptionWidget::ViewHooks& OptionViewHooks()
+{
+    static CSystemOptionWidget::ViewHooks s_hooks;
+    return s_hooks;
+}
+
+void FillPathChooser(CPathComboBox* pChooser, const char* pszStored)
+{
+    pChooser->clear();
+    pChooser->addItem(LocalToQString(pszStored));
 }
 
 } // namespace
 
+void CSystemOptionWidget::SetViewHooks(ViewHooks hooks)
+{
+    OptionViewHooks() = std::move(hooks);
+}
+
 CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true)
+    : CBaseDialog(pParent, false, false, false, false, true),
+      m_pUi(std::make_unique<Ui::CSystemOptionWidget>())
 {
-    SetTitle(tr("System Option"));
+    m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);
+    SetTitle(tr("System Option"));
+    SetAutoClose(false);
+
+    m_pUi->m_pEditSmtpServer->setValidator(new CRegExpValidator(32, m_pUi->m_pEditSmtpServer));
+    m_pUi->m_pEditUserName->setValidator(new CRegExpValidator(32, m_pUi->m_pEditUserName));
+    m_pUi->m_pEditPassword->setValidator(new CRegExpValidator(32, m_pUi->m_pEditPassword));
+    m_pUi->m_pEditEmailFrom->setValidator(new CRegExpValidator(48, m_pUi->m_pEditEmailFrom));
+    m_pUi->m_pEditEmailTo->setValidator(new CRegExpValidator(48, m_pUi->m_pEditEmailTo));
+    m_pUi->m_pEditSmtpPort->setValidator(new CIntValidator(1, 65535, m_pUi->m_pEditSmtpPort));
+    m_pUi->m_lineEdit_Windows->setValidator(new CIntValidator(1, 64, m_pUi->m_lineEdit_Windows));
+    m_pUi->m_pEditPassword->setPlaceholderText(tr("(unchanged)"));
+
+    connect(m_pUi->m_checkBox_SwitchStream, &QCheckBox::stateChanged, this,
+            &CSystemOptionWidget::AutoSwitchStateChanged);
+    connect(m_pUi->m_pListWidget, &QListWidget::currentRowChanged, this,
+            &CSystemOptionWidget::OnClickSytemOption);
+    connect(m_pUi->m_pSaveBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnSave);
+    connect(m_pUi->m_pDefaultBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnDefault);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CSystemOptionWidget::OnClose);
+    connect(m_pUi->pBtnMotion, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnMotionClicked);
+    connect(m_pUi->pBtnVideo, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnVideoClicked);
+    connect(m_pUi->pBtnAlarm, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnAlarmClicked);
+    connect(m_pUi->pBtnDevice, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnDeviceClicked);
+    connect(m_pUi->pTestEmailBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnTestEmailClicked);
+    connect(m_pUi->m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
+    connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, this,
+            &CSystemOptionWidget::OnDisplayScaleChanged);
+    // Pages that do not exist yet get no connection.
+    const QList<QObject*> scalePages =
+        OptionViewHooks().scalePages ? OptionViewHooks().scalePages() : QList<QObject*>();
+    for (QObject* pPage : scalePages)
+    {
+        if (pPage != nullptr && pPage->metaObject()->indexOfSlot("OnDisplayScaleChanged()") >= 0)
+            connect(this, SIGNAL(SignalDisplayScaleChanged()), pPage, SLOT(OnDisplayScaleChanged()));
+    }
+    connect(m_pUi->m_pEditPassword, &QLineEdit::textEdited, this, [this] { m_bPasswordEdited = true; });
+    connect(m_pUi->m_pRankBtnNetworkPerformance, &CRankButton::ClickRank, this,
+            [this] { m_bNetworkRankKnown = true; });
+    connect(m_pUi->m_pRankBtnPlayPerformance, &CRankButton::ClickRank, this,
+            [this] { m_bPlayRankKnown = true; });
+
+    m_pUi->m_pLabelPicQuality->hide();
+    m_pUi->m_pChkAutoStart->hide();
+    m_pUi->m_pRankBtnPicQuality->hide();
+
+    ShowSystemParam();
+    ShowEmailParam();
+
+    const bool bMayChange = HasRight(s_iLocalParametersRight);
+    OnClickSytemOption(PageGeneral);
+    m_pUi->m_pSaveBtn->setEnabled(bMayChange);
+    m_pUi->m_pDefaultBtn->setEnabled(bMayChange);
+
     setFixedSize(800, 600);
-    auto* pContent = new QWidget;
-    pContent->setObjectName("CSystemOptionWidget");
-    auto* pLayout = new QHBoxLayout(pContent);
-    pLayout->setContentsMargins(10, 10, 10, 10);
-    m_pPageList = new QListWidget(pContent);
-    m_pPageList->setFixedWidth(160);
-    m_pPageList->addItems({tr("General"), tr("File"), tr("Alarm Sound"), tr("Email")});
-    m_pPages = new QStackedWidget(pContent);
-    Vexmira::SYSTEM_PARAM_DATA data;
-    if (Vexmira::CSystemParam* pParam = OptionParams())
-        data = pParam->GetData();
-    m_pPages->addWidget(MakeGeneralPage());
-    m_pPages->addWidget(MakePathPage({{tr("Record Path:"), LocalToQString(data.VideoFile)},
-                                      {tr("Capture Path:"), LocalToQString(data.CaptureFile)}}));
-    m_pPages->addWidget(
-        MakePathPage({{tr("Motion Detection:"), LocalToQString(data.MotionSoundFile)},
-                      {tr("Video Exception:"), LocalToQString(data.VideoAbnormalSoundFile)},
-                      {tr("Alarm Input:"), LocalToQString(data.AlarmInputSoundFile)},
-                      {tr("Device Exception:"), LocalToQString(data.DeviceAbnormalSoundFile)}}));
-    QWidget* pMail = MakePathPage({});
-    static_cast<QFormLayout*>(pMail->layout())
-        ->addRow(new QLabel(tr("Mail settings are not available yet."), pMail));
-    m_pPages->addWidget(pMail);
-    pLayout->addWidget(m_pPageList);
-    pLayout->addWidget(m_pPages, 1);
-    SetContentWidget(pContent);
-    connect(m_pPageList, &QListWidget::currentRowChanged, m_pPages, &QStackedWidget::setCurrentIndex);
-    SetAutoAccept(false);
-    connect(OkButton(), &QPushButton::clicked, this, &CSystemOptionWidget::OnOk);
-    SetCurrentRow(0);
+    m_pUi->m_pGeneralInfoLabel->setText(
+        InfoText(tr("Configure general settings of Vexmira"),
+                 tr("(TV wall dwell time, log expired time, image quality, etc.).")));
+    m_pUi->m_pFileInfoLabel->setText(
+        InfoText(tr("Configure the saving path for record files, captured images,"),
+                 tr("remote configuration files, etc.")));
+    m_pUi->m_pAlarmSoundInfoLabel->setText(
+        InfoText(tr("Configure alarm sound for motion detection, video abnormal,"),
+                 tr("alarm input and device abnormal.")));
+    m_pUi->m_pEmailInfoLabel->setText(
+        InfoText(tr("Configure Email sending/receiving parameters."), QString()));
+
+    m_pUi->m_pChkPlaybackPriority->hide();
+    m_pUi->m_checkBox_SwitchStream->hide();
+    m_pUi->m_lineEdit_Windows->hide();
+
+    // Connected last: loading the stored value shows no warning.
+    connect(m_pUi->m_pChkAutoLogin, &QCheckBox::stateChanged, this, &CSystemOptionWidget::OnAutoLoginChanged);
 }
 
-QWidget* CSystemOptionWidget::MakeGeneralPage()
+CSystemOptionWidget::~CSystemOptionWidget() = default;
+
+void CSystemOptionWidget::OnShowSystemOption(int iPage)
 {
-    auto* pPage = new QWidget;
-    auto* pLayout = new QVBoxLayout(pPage);
-    m_pAutoLogin = new QCheckBox(tr("Automatic Login"), pPage);
-    m_pResumePreview = new QCheckBox(tr("Resume the last preview at start"), pPage);
-    if (Vexmira::CSystemParam* pParam = OptionParams())
+    m_pUi->m_pListWidget->setCurrentRow(iPage);
+}
+
+void CSystemOptionWidget::OnClickSytemOption(int iPage)
+{
+    const bool bMayChange = HasRight(s_iLocalParametersRight);
+    if (m_pUi->m_pStackedWidget->currentIndex() != iPage)
+        m_pUi->m_pStackedWidget->setCurrentIndex(iPage);
+    if (iPage >= PageGeneral && iPage <= PageAlarmSound)
     {
-        m_pAutoLogin->setChecked(pParam->GetData().IsAutoLogin);
-        m_pResumePreview->setChecked(pParam->GetData().IsResumePreview);
+        if (QWidget* pPage = m_pUi->m_pStackedWidget->currentWidget())
+            pPage->setEnabled(bMayChange);
+        return;
     }
-    pLayout->addWidget(m_pAutoLogin);
-    pLayout->addWidget(m_pResumePreview);
-    pLayout->addStretch();
-    return pPage;
+    if (iPage != PageEmail)
+        return;
+    for (QWidget* pChild : m_pUi->page_4->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pChild->setEnabled(bMayChange);
+    m_pUi->pTestEmailBtn->setEnabled(HasRight(s_iSendEmailRight));
+    m_pUi->m_pEditSmtpServer->setFocus();
 }
 
-QWidget* CSystemOptionWidget::MakePathPage(const QList<QPair<QString, QString>>& rows)
+void CSystemOptionWidget::ShowSystemParam()
 {
-    auto* pPage = new QWidget;
-    auto* pLayout = new QFormLayout(pPage);
-    for (const auto& row : rows)
+    const Vexmira::SYSTEM_PARAM_DATA& data = SystemData();
+    Ui::CSystemOptionWidget& ui = *m_pUi;
+
+    ui.m_pCmbTvwallCycleTime->clear();
+    for (const char* pszText : {"5s", "10s", "20s", "30s", "1m", "2m", "3m", "5m"})
+        ui.m_pCmbTvwallCycleTime->addItem(tr(pszText));
+    for (int i = 0; i < static_cast<int>(s_arrCycleSeconds.size()); ++i)
+        ui.m_pCmbTvwallCycleTime->setItemData(i, s_arrCycleSeconds[i]);
+    ui.m_pCmbTvwallCycleTime->setCurrentIndex(LowerBoundIndex(s_arrCycleSeconds, data.TVWallCycleTime));
+
+    ui.m_pCmbLogRemainTime->clear();
+    ui.m_pCmbLogRemainTime->addItems({tr("A Week"), tr("Hafe A Month"), tr("A Month")});
+    ui.m_pCmbLogRemainTime->setCurrentIndex(LowerBoundIndex(s_arrLogDays, data.LogRetentionTime));
+
+    ui.m_pCmbDisplayScale->clear();
+    ui.m_pCmbDisplayScale->addItems({tr("Full Screen"), QStringLiteral("4:3"), QStringLiteral("16:9")});
+    ui.m_pCmbDisplayScale->setCurrentIndex(
+        data.DisplayScale >= 0 && data.DisplayScale <= 2 ? data.DisplayScale : -1);
+
+    ui.m_pCmbInstantPlaybackTime->clear();
+    for (const char* pszText : {"3m", "5m", "10m"})
+        ui.m_pCmbInstantPlaybackTime->addItem(tr(pszText));
+    for (int i = 0; i < static_cast<int>(s_arrInstantSeconds.size()); ++i)
+        ui.m_pCmbInstantPlaybackTime->setItemData(i, s_arrInstantSeconds[i]);
+    ui.m_pCmbInstantPlaybackTime->setCurrentIndex(
+        LowerBoundIndex(s_arrInstantSeconds, data.InstantPlaybackTime));
+
+    ui.m_pCmbCOMJoystick->clear();
+    const QStringList ports = {QStringLiteral("NULL"), QStringLiteral("COM1"), QStringLiteral("COM2"),
+                               QStringLiteral("COM3"), QStringLiteral("COM4")};
+    for (int i = 0; i < ports.size(); ++i)
+        ui.m_pCmbCOMJoystick->addItem(ports[i], i);
+    ui.m_pCmbCOMJoystick->setCurrentIndex(
+        data.COMJoystick >= 0 && data.COMJoystick < ports.size() ? data.COMJoystick : -1);
+
+    uint uRank = 0;
+    m_bNetworkRankKnown = PerformanceToRank(data.NetworkPerformance, uRank);
+    if (m_bNetworkRankKnown)
+        ui.m_pRankBtnNetworkPerformance->SetRank(uRank);
+    m_bPlayRankKnown = PerformanceToRank(data.PlayPerformance, uRank);
+    if (m_bPlayRankKnown)
+        ui.m_pRankBtnPlayPerformance->SetRank(uRank);
+
+    ui.m_pChkEnableToolbar->setChecked(data.IsEnableToolBar);
+    ui.m_pChkAutoStart->setChecked(data.IsAutoStart);
+    ui.m_pChkAutoLogin->setChecked(data.IsAutoLogin);
+    ui.m_pChkPlaybackPriority->setChecked(data.PlaybackPriority == 1);
+    ui.m_pChkResumePreview->setChecked(data.IsResumePreview);
+    ui.m_pChkAutoSyncTime->setChecked(data.IsAutoSyncTime);
+    ui.m_pEditSyncTime->setTime(QTime::fromString(LocalToQString(data.SyncTime), Qt::TextDate));
+    ui.m_pEditSyncTime->setEnabled(IsChecked(ui.m_pChkAutoSyncTime));
+
+    for (CPathComboBox* pFolder : {ui.m_pCmbVideoSavePath, ui.m_pCmbPicSavePath, ui.m_pCmbConfigFileSavePath})
+        pFolder->SetPathMode(CPathComboBox::Directory);
+    FillPathChooser(ui.m_pCmbVideoSavePath, data.VideoFile);
+    FillPathChooser(ui.m_pCmbPicSavePath, data.CaptureFile);
+    FillPathChooser(ui.m_pCmbConfigFileSavePath, data.DeviceConfigFile);
+    const std::pair<CPathComboBox*, const char*> sounds[] = {
+        {ui.m_pCmbMotionSound, data.MotionSoundFile},
+        {ui.m_pCmbVideoAbnormalSound, data.VideoAbnormalSoundFile},
+        {ui.m_pCmbAlarmInputSound, data.AlarmInputSoundFile},
+        {ui.m_pCmbDveAbnormalSound, data.DeviceAbnormalSoundFile},
+    };
+    for (const auto& [pChooser, pszStored] : sounds)
     {
-        auto* pEdit = new QLineEdit(row.second, pPage);
-        pEdit->setReadOnly(true);
-        pLayout->addRow(row.first, pEdit);
+        FillPathChooser(pChooser, pszStored);
+        pChooser->SetPathMode(CPathComboBox::OpenFile);
+        pChooser->SetCaption(tr("Open Audio File"));
+        pChooser->SetFilter(tr("Audio Files") + QStringLiteral(" (*.wav)"));
     }
-    return pPage;
 }
 
-void CSystemOptionWidget::SetCurrentRow(int iRow)
+void CSystemOptionWidget::ShowEmailParam()
 {
-    m_pPageList->setCurrentRow(iRow);
+    const Vexmira::EMAIL_DATA& data = EmailData();
+    m_pUi->m_pEditSmtpServer->setText(LocalToQString(data.SMTPAddr));
+    m_pUi->m_pEditSmtpPort->setText(QString::number(data.SMTPPort));
+    m_pUi->m_pEditUserName->setText(LocalToQString(data.SMTPUserName));
+    m_pUi->m_pEditPassword->clear();
+    m_bPasswordEdited = false;
+    m_pUi->m_pEditEmailFrom->setText(LocalToQString(data.EmailFrom));
+    m_pUi->m_pEditEmailTo->setText(LocalToQString(data.EmailTo));
+    m_pUi->m_pSslCbox->setChecked(data.IsSSL);
 }
 
-int CSystemOptionWidget::CurrentRow() const
+bool CSystemOptionWidget::IsModified() const
 {
-    return m_pPageList->currentRow();
-}
-
-void CSystemOptionWidget::OnOk()
-{
-    if (Vexmira::CSystemParam* pParam = OptionParams())
+    const Vexmira::SYSTEM_PARAM_DATA& data = SystemData();
+    const Ui::CSystemOptionWidget& ui = *m_pUi;
+    // A combo without a current item leaves its field as it is, so it differs from nothing.
+    auto differs = [](const QComboBox* pCombo, int iShown, int iStored)
+    { return pCombo->currentIndex() >= 0 && iShown != iStored; };
+    if (differs(ui.m_pCmbTvwallCycleTime, ui.m_pCmbTvwallCycleTime->currentData().toInt(),
+                data.TVWallCycleTime) ||
+        differs(ui.m_pCmbLogRemainTime, LogIndexToDays(ui.m_pCmbLogRemainTime->currentIndex()),
+                data.LogRetentionTime) ||
+        differs(ui.m_pCmbDisplayScale, ui.m_pCmbDisplayScale->currentIndex(), data.DisplayScale) ||
+        differs(ui.m_pCmbInstantPlaybackTime, ui.m_pCmbInstantPlaybackTime->currentData().toInt(),
+                data.InstantPlaybackTime) ||
+        differs(ui.m_pCmbCOMJoystick, ui.m_pCmbCOMJoystick->currentData().toInt(), data.COMJoystick))
     {
-        const Vexmira::SYSTEM_PARAM_DATA& data = pParam->GetData();
-        if (data.IsAutoLogin != m_pAutoLogin->isChecked())
-            pParam->SetAutoLogin(m_pAutoLogin->isChecked());
-        if (data.IsResumePreview != m_pResumePreview->isChecked())
-            pParam->SetResumePreview(m_pResumePreview->isChecked());
-        pParam->Save();
+        return true;
     }
-    accept();
+    int iPerformance = 0;
+    if ((m_bNetworkRankKnown && RankToPerformance(ui.m_pRankBtnNetworkPerformance->GetRank(), iPerformance) &&
+         iPerformance != data.NetworkPerformance) ||
+        (m_bPlayRankKnown && RankToPerformance(ui.m_pRankBtnPlayPerformance->GetRank(), iPerformance) &&
+         iPerformance != data.PlayPerformance))
+    {
+        return true;
+    }
+    if (IsChecked(ui.m_pChkEnableToolbar) != data.IsEnableToolBar ||
+        IsChecked(ui.m_pChkAutoStart) != data.IsAutoStart ||
+        IsChecked(ui.m_pChkAutoLogin) != data.IsAutoLogin ||
+        (IsChecked(ui.m_pChkPlaybackPriority) ? 1 : 0) != data.PlaybackPriority ||
+        IsChecked(ui.m_pChkResumePreview) != data.IsResumePreview ||
+        IsChecked(ui.m_pChkAutoSyncTime) != data.IsAutoSyncTime)
+    {
+        return true;
+    }
+    if (data.IsAutoSyncTime && !SameText(SyncTimeText(ui.m_pEditSyncTime), data.SyncTime, 8))
+        return true;
+    const std::pair<const CPathComboBox*, const char*> paths[] = {
+        {ui.m_pCmbVideoSavePath, data.VideoFile},
+        {ui.m_pCmbPicSavePath, data.CaptureFile},
+        {ui.m_pCmbConfigFileSavePath, data.DeviceConfigFile},
+        {ui.m_pCmbMotionSound, data.MotionSoundFile},
+        {ui.m_pCmbVideoAbnormalSound, data.VideoAbnormalSoundFile},
+        {ui.m_pCmbAlarmInputSound, data.AlarmInputSoundFile},
+        {ui.m_pCmbDveAbnormalSound, data.DeviceAbnormalSoundFile},
+    };
+    for (const auto& [pChooser, pszStored] : paths)
+    {
+        if (!SameText(pChooser->currentText(), pszStored, s_iTextWidth))
+            return true;
+    }
+    const Vexmira::EMAIL_DATA& mail = EmailData();
+    return !SameText(ui.m_pEditSmtpServer->text(), mail.SMTPAddr, s_iTextWidth) ||
+           ui.m_pEditSmtpPort->text().toUInt() != mail.SMTPPort ||
+           !SameText(ui.m_pEditUserName->text(), mail.SMTPUserName, s_iPasswordWidth) ||
+           (m_bPasswordEdited && !SameText(ui.m_pEditPassword->text(), mail.SMTPPwd, s_iPasswordWidth)) ||
+           !SameText(ui.m_pEditEmailFrom->text(), mail.EmailFrom, s_iTextWidth) ||
+           !SameText(ui.m_pEditEmailTo->text(), mail.EmailTo, s_iTextWidth) ||
+           IsChecked(ui.m_pSslCbox) != mail.IsSSL;
+}
+
+void CSystemOptionWidget::ShowHint(QWidget* pField, const QString& strText)
+{
+    CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
+}
+
+bool CSystemOptionWidget::CheckEmailText()
+{
+    const QString strQuote = tr("Address cannot contain the following symbol (').");
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {m_pUi->m_pEditSmtpServer, tr("SMTP cannot contain the following symbol (').")},
+        {m_pUi->m_pEditUserName, tr("Name cannot contain the following symbol (').")},
+        {m_pUi->m_pEditPassword, tr("Password contain the following symbol (').")},
+        {m_pUi->m_pEditEmailFrom, strQuote},
+        {m_pUi->m_pEditEmailTo, strQuote},
+    };
+    for (const auto& [pField, strHint] : fields)
+    {
+        // Only the quote is refused in a password.
+        const bool bRefused = pField == m_pUi->m_pEditPassword ? pField->text().contains(QLatin1Char('\''))
+                                                               : !HasNoSpecialChar(pField->text());
+        if (bRefused)
+        {
+            m_pUi->m_pStackedWidget->setCurrentIndex(PageEmail);
+            ShowHint(pField, strHint);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSystemOptionWidget::CheckSmtpPort(bool bSelectRow)
+{
+    if (m_pUi->m_pEditSmtpPort->text().toInt() != 0)
+        return true;
+    if (bSelectRow)
+        m_pUi->m_pListWidget->setCurrentRow(PageEmail);
+    else
+        m_pUi->m_pStackedWidget->setCurrentIndex(PageEmail);
+    m_pUi->m_pEditSmtpPort->setFocus();
+    ShowHint(m_pUi->m_pEditSmtpPort, tr("SMTP port No. ranges from 1 to 65535."));
+    return false;
+}
+
+// A changed folder must be one the client can write into and may delete from; a refused one stops the
+// save with its reason at the chooser, nothing stored.
+bool CSystemOptionWidget::CheckFolders()
+{
+    const Vexmira::SYSTEM_PARAM_DATA& data = SystemData();
+    const std::pair<CPathComboBox*, const char*> folders[] = {
+        {m_pUi->m_pCmbVideoSavePath, data.VideoFile},
+        {m_pUi->m_pCmbPicSavePath, data.CaptureFile},
+        {m_pUi->m_pCmbConfigFileSavePath, data.DeviceConfigFile},
+    };
+    for (const auto& [pChooser, pszStored] : folders)
+    {
+        const QString strText = pChooser->currentText();
+        // An empty text is refused by the setter and keeps the stored folder.
+        if (strText.isEmpty() || QStringToStdString(strText) == pszStored)
+            continue;
+        std::string strCanonical;
+        QString strHint;
+        switch (Vexmira::CheckStorageFolder(QFile::encodeName(ToAbsolutePath(strText)).toStdString(),
+                                            strCanonical))
+        {
+        case Vexmira::FOLDER_USABLE:
+            // Stored as the folder it names, links and dots resolved.
+            pChooser->setItemText(pChooser->currentIndex(), QFile::decodeName(strCanonical.c_str()));
+            if (pChooser->isEditable())
+                pChooser->setEditText(QFile::decodeName(strCanonical.c_str()));
+            continue;
+        case Vexmira::FOLDER_PROTECTED:
+            strHint = tr("A system folder cannot hold the client's files.");
+            break;
+        case Vexmira::FOLDER_NOT_WRITABLE:
+            strHint = tr("The folder cannot be written.");
+            break;
+        default:
+            strHint = tr("The path is not a folder.");
+            break;
+        }
+        m_pUi->m_pListWidget->setCurrentRow(PageFile);
+        ShowHint(pChooser, strHint);
+        return false;
+    }
+    return true;
+}
+
+void CSystemOptionWidget::SaveFolders()
+{
+    Vexmira::CSystemParam* pParam = ParamMgr()->GetSystemParam();
+    const Vexmira::SYSTEM_PARAM_DATA stored = pParam->GetData();
+    struct Folder
+    {
+        CPathComboBox* pChooser;
+        const char* pszStored;
+        int (*pfnCheckSpace)(const QString&);
+        bool (Vexmira::CSystemParam::*pfnSet)(const std::string&);
+        QString strShort;
+        bool bHeld;
+    };
+    Folder folders[] = {
+        {m_pUi->m_pCmbVideoSavePath, stored.VideoFile, &g_CheckVideoDiskSpace,
+         &Vexmira::CSystemParam::SetVideoFile, tr("Video files directory space is not enough."), false},
+        {m_pUi->m_pCmbPicSavePath, stored.CaptureFile, &g_CheckPictureDiskSpace,
+         &Vexmira::CSystemParam::SetCaptureFile, tr("Picture files directory space is not enough."), false},
+    };
+    QString strQuestion;
+    for (Folder& folder : folders)
+    {
+        const std::string strChosen = QStringToStdString(folder.pChooser->currentText());
+        if (strChosen == folder.pszStored)
+            continue;
+        if (folder.pfnCheckSpace(folder.pChooser->currentText()) == DISK_SPACE_ENOUGH)
+        {
+            (pParam->*folder.pfnSet)(strChosen);
+            continue;
+        }
+        folder.bHeld = true;
+        strQuestion += folder.strShort + QLatin1Char(' ');
+    }
+    if (!strQuestion.isEmpty())
+    {
+        strQuestion += tr("Do you still want to save the path(s)?");
+        const bool bKeep = ShowQuestionBox(tr("Information"), strQuestion, this) == 1;
+        for (const Folder& folder : folders)
+        {
+            if (!folder.bHeld)
+                continue;
+            if (bKeep)
+            {
+                (pParam->*folder.pfnSet)(QStringToStdString(folder.pChooser->currentText()));
+                continue;
+            }
+            FillPathChooser(folder.pChooser, folder.pszStored);
+            folder.pChooser->SetPathMode(CPathComboBox::Directory);
+        }
+    }
+    pParam->SetDeviceConfigFile(QStringToStdString(m_pUi->m_pCmbConfigFileSavePath->currentText()));
+    pParam->SetMotionSoundFile(QStringToStdString(m_pUi->m_pCmbMotionSound->currentText()));
+    pParam->SetVideoAbnormalSoundFile(QStringToStdString(m_pUi->m_pCmbVideoAbnormalSound->currentText()));
+    pParam->SetAlarmInputSoundFile(QStringToStdString(m_pUi->m_pCmbAlarmInputSound->currentText()));
+    pParam->SetDeviceAbnormalSoundFile(QStringToStdString(m_pUi->m_pCmbDveAbnormalSound->currentText()));
+}
+
+QString CSystemOptionWidget::ApplyChangeNotes(bool bVideoChanged, bool bPlayChanged, bool bNetworkChanged)
+{
+    QString strNotes;
+    if (bVideoChanged)
+        strNotes += tr("The video file path modified, please reboot the client.");
+    if (bPlayChanged)
+        strNotes += tr("The CPU performance modified, please replay the videos.");
+    if (bNetworkChanged)
+    {
+        strNotes += tr("The network performance modified, please re-preview.");
+        Vexmira::SetConnectTime();
+    }
+    return strNotes;
+}
+
+void CSystemOptionWidget::AddSettingsLog()
+{
+    g_AddDeviceOperationLog(-1, s_iLocalParametersLog, tr("Local Parameters Settings"));
+}
+
+void CSystemOptionWidget::OnSave()
+{
+    Save();
+}
+
+bool CSystemOptionWidget::Save()
+{
+    if (!CheckSmtpPort(true) || !CheckEmailText() || !CheckFolders())
+        return false;
+    Vexmira::CSystemParam* pParam = ParamMgr()->GetSystemParam();
+    Vexmira::CEmailParam* pEmail = ParamMgr()->GetEmailParam();
+    if (pParam == nullptr || pEmail == nullptr)
+        return false;
+    const Vexmira::SYSTEM_PARAM_DATA& data = pParam->GetData();
+    Ui::CSystemOptionWidget& ui = *m_pUi;
+
+    if (ui.m_pCmbTvwallCycleTime->currentIndex() >= 0)
+        pParam->SetTVWallCycleTime(ui.m_pCmbTvwallCycleTime->currentData().toInt());
+    if (ui.m_pCmbLogRemainTime->currentIndex() >= 0)
+        pParam->SetLogRetentionTime(LogIndexToDays(ui.m_pCmbLogRemainTime->currentIndex()));
+    const int iOldScale = data.DisplayScale;
+    if (ui.m_pCmbDisplayScale->currentIndex() >= 0 && ui.m_pCmbDisplayScale->currentIndex() != iOldScale)
+        pParam->SetDisplayScale(ui.m_pCmbDisplayScale->currentIndex());
+    const bool bScaleChanged = data.DisplayScale != iOldScale;
+    if (ui.m_pCmbInstantPlaybackTime->currentIndex() >= 0)
+        pParam->SetInstantPlaybackTime(ui.m_pCmbInstantPlaybackTime->currentData().toInt());
+    if (ui.m_pCmbCOMJoystick->currentIndex() >= 0)
+        pParam->SetCOMJoystick(ui.m_pCmbCOMJoystick->currentData().toInt());
+    // Every save opens the keyboard again; one already open on the port stays open.
+    Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->OpenKeyboard(data.COMJoystick);
+    int iPerformance = 0;
+    if (m_bNetworkRankKnown && RankToPerformance(ui.m_pRankBtnNetworkPerformance->GetRank(), iPerformance))
+        pParam->SetNetworkPerformance(iPerformance);
+    if (m_bPlayRankKnown && RankToPerformance(ui.m_pRankBtnPlayPerformance->GetRank(), iPerformance))
+        pParam->SetPlayPerformance(iPerformance);
+    pParam->SetEnableToolBar(IsChecked(ui.m_pChkEnableToolbar));
+    pParam->SetAutoStart(IsChecked(ui.m_pChkAutoStart));
+    pParam->SetAutoLogin(IsChecked(ui.m_pChkAutoLogin));
+    pParam->SetPlaybackPriority(IsChecked(ui.m_pChkPlaybackPriority) ? 1 : 0);
+    pParam->SetResumePreview(IsChecked(ui.m_pChkResumePreview));
+    const bool bOldSync = data.IsAutoSyncTime;
+    if (IsChecked(ui.m_pChkAutoSyncTime) != bOldSync)
+        pParam->SetAutoSyncTime(IsChecked(ui.m_pChkAutoSyncTime));
+    const bool bSyncChanged = data.IsAutoSyncTime != bOldSync;
+    if (IsChecked(ui.m_pChkAutoSyncTime))
+        pParam->SetSyncTime(SyncTimeText(ui.m_pEditSyncTime).toStdString());
+
+    SaveFolders();
+
+    bool bModified = pParam->IsModified();
+    const bool bVideoChanged = pParam->IsVideoFileChanged();
+    const bool bPlayChanged = pParam->IsPlayPerformanceChanged();
+    const bool bNetworkChanged = pParam->IsNetworkPerformanceChanged();
+    pParam->Save();
+
+    pEmail->SetSMTPAddr(ui.m_pEditSmtpServer->text().toStdString());
+    pEmail->SetSMTPPort(static_cast<uint16_t>(ui.m_pEditSmtpPort->text().toUInt()));
+    pEmail->SetSMTPUserName(ui.m_pEditUserName->text().toStdString());
+    if (m_bPasswordEdited)
+        pEmail->SetSMTPPwd(ui.m_pEditPassword->text().toStdString());
+    pEmail->SetEmailFrom(ui.m_pEditEmailFrom->text().toStdString());
+    pEmail->SetEmailTo(ui.m_pEditEmailTo->text().toStdString());
+    pEmail->SetSSL(IsChecked(ui.m_pSslCbox));
+    bModified = pEmail->IsModified() || bModified;
+    pEmail->Save();
+
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (!bModified)
+    {
+        if (!m_bClosing)
+            pNotices->ShowInformationAtScreenRightBottom(tr("Save successful."), this, false);
+        return true;
+    }
+    const QString strNotice =
+        tr("Save successful.") + ApplyChangeNotes(bVideoChanged, bPlayChanged, bNetworkChanged);
+    AddSettingsLog();
+    if (!m_bClosing)
+        pNotices->ShowInformationAtScreenRightBottom(strNotice, this, false);
+    if (bSyncChanged)
+    {
+        Vexmira::CSyncTimeMgr* pSync = Vexmira::CSingleton<Vexmira::CSyncTimeMgr>::GetInstance();
+        if (pParam->GetData().IsAutoSyncTime)
+            pSync->Start();
+        else
+            pSync->Stop();
+    }
+    if (bScaleChanged)
+        emit SignalDisplayScaleChanged();
+    return true;
+}
+
+void CSystemOptionWidget::OnDefault()
+{
+    Vexmira::CSystemParam* pParam = ParamMgr()->GetSystemParam();
+    Vexmira::CEmailParam* pEmail = ParamMgr()->GetEmailParam();
+    if (pParam == nullptr || pEmail == nullptr)
+        return;
+    const int iOldScale = pParam->GetData().DisplayScale;
+    const bool bOldSync = pParam->GetData().IsAutoSyncTime;
+    bool bVideoChanged = false;
+    bool bPlayChanged = false;
+    bool bNetworkChanged = false;
+    if (!pParam->IsDefault())
+    {
+        const Vexmira::SYSTEM_PARAM_DATA old = pParam->GetData();
+        pParam->RestoreDefault();
+        const Vexmira::SYSTEM_PARAM_DATA& now = pParam->GetData();
+        bVideoChanged = std::string(old.VideoFile).substr(0, s_iTextWidth) !=
+                        std::string(now.VideoFile).substr(0, s_iTextWidth);
+        bPlayChanged = old.PlayPerformance != now.PlayPerformance;
+        bNetworkChanged = old.NetworkPerformance != now.NetworkPerformance;
+        if (now.DisplayScale != iOldScale)
+            emit SignalDisplayScaleChanged();
+        if (now.IsAutoSyncTime != bOldSync)
+        {
+            Vexmira::CSyncTimeMgr* pSync = Vexmira::CSingleton<Vexmira::CSyncTimeMgr>::GetInstance();
+            if (now.IsAutoSyncTime)
+                pSync->Start();
+            else
+                pSync->Stop();
+        }
+    }
+    pEmail->RestoreDefault();
+    if (!IsModified())
+        return;
+    ShowSystemParam();
+    ShowEmailParam();
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+        tr("System configuration restore the default configuration.") +
+            ApplyChangeNotes(bVideoChanged, bPlayChanged, bNetworkChanged),
+        this, false);
+    AddSettingsLog();
+}
+
+void CSystemOptionWidget::OnClose()
+{
+    m_bClosing = true;
+    if (IsModified() &&
+        ShowQuestionBox(tr("Information"), tr("Do you want to save the modified system settings?"), this) ==
+            1 &&
+        !Save())
+    {
+        // The hint of the check that stopped the save stays in view, and so do the edits.
+        m_bClosing = false;
+        return;
+    }
+    close();
+}
+
+void CSystemOptionWidget::OnAutoLoginChanged(int iState)
+{
+    if (iState != Qt::Checked)
+        ShowInfoBox(tr("Warning"), tr("You are required to use user name and password to log in next time"),
+                    this);
+}
+
+void CSystemOptionWidget::OnChkAutoSyncTime()
+{
+    m_pUi->m_pEditSyncTime->setEnabled(IsChecked(m_pUi->m_pChkAutoSyncTime));
+}
+
+void CSystemOptionWidget::AutoSwitchStateChanged(int iState)
+{
+    m_pUi->m_lineEdit_Windows->setEnabled(iState == Qt::Checked);
+}
+
+void CSystemOptionWidget::OnDisplayScaleChanged()
+{
+    if (OptionViewHooks().setDisplayScale)
+        OptionViewHooks().setDisplayScale(SystemData().DisplayScale);
+}
+
+void CSystemOptionWidget::PlaySound(const CPathComboBox* pChooser)
+{
+    const QString strPath = ToAbsolutePath(pChooser->currentText());
+    if (pChooser->currentText().isEmpty() || !QFileInfo(strPath).isFile())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            tr("Local Parameters Settings") + QLatin1Char(' ') + tr("File does not exist."), this);
+        return;
+    }
+    CSoundPlayer::Play(strPath);
+}
+
+void CSystemOptionWidget::OnBtnMotionClicked()
+{
+    PlaySound(m_pUi->m_pCmbMotionSound);
+}
+
+void CSystemOptionWidget::OnBtnVideoClicked()
+{
+    PlaySound(m_pUi->m_pCmbVideoAbnormalSound);
+}
+
+void CSystemOptionWidget::OnBtnAlarmClicked()
+{
+    PlaySound(m_pUi->m_pCmbAlarmInputSound);
+}
+
+void CSystemOptionWidget::OnBtnDeviceClicked()
+{
+    PlaySound(m_pUi->m_pCmbDveAbnormalSound);
+}
+
+void CSystemOptionWidget::OnBtnTestEmailClicked()
+{
+    if (!CheckSmtpPort(false))
+        return;
+    // Addresses go out whole or not at all.
+    for (QLineEdit* pField : {m_pUi->m_pEditEmailFrom, m_pUi->m_pEditEmailTo})
+    {
+        if (!Vexmira::CMailSender::IsValidAddress(pField->text().toStdString()))
+        {
+            m_pUi->m_pStackedWidget->setCurrentIndex(PageEmail);
+            ShowHint(pField, tr("Invalid email address."));
+            return;
+        }
+    }
+    Vexmira::MailAccount account;
+    account.server = m_pUi->m_pEditSmtpServer->text().toStdString();
+    account.port = static_cast<uint16_t>(m_pUi->m_pEditSmtpPort->text().toUInt());
+    account.userName = m_pUi->m_pEditUserName->text().toStdString();
+    account.password = m_pUi->m_pEditPassword->text().toStdString();
+    account.from = m_pUi->m_pEditEmailFrom->text().toStdString();
+    account.to = m_pUi->m_pEditEmailTo->text().toStdString();
+    account.ssl = IsChecked(m_pUi->m_pSslCbox);
+    const bool bStoredPassword = !m_bPasswordEdited;
+    const std::string strSubject = tr("Email Test").toStdString();
+    const std::string strBody = tr("Email test send successful.").toStdString();
+
+    // The exchange may take the library's whole time-out: the dialog waits on a worker.
+    int iResult = Vexmira::MAIL_SEND_FAILED;
+    std::unique_ptr<QThread> pWorker(QThread::create(
+        [&]
+        { iResult = Vexmira::CMailSender().SendTestMail(account, bStoredPassword, strSubject, strBody); }));
+    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Email Test"), false);
+    chase.ExecWhile(*pWorker);
+    std::fill(account.password.begin(), account.password.end(), '\0');
+
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (iResult == Vexmira::MAIL_SENT)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false);
+        return;
+    }
+    if (iResult == Vexmira::MAIL_REFUSED)
+    {
+        pNotices->ShowInformation(
+            tr("Local Parameters Settings") + QLatin1Char(' ') + tr("No email privilege."), this);
+        return;
+    }
+    // Only the three steps' codes have texts; a failed attachment step reads as a failed send.
+    const int iCode = iResult == Vexmira::MAIL_CONSTRUCT_FAILED ? Vexmira::MAIL_CONSTRUCT_FAILED
+                                                                : Vexmira::MAIL_SEND_FAILED;
+    pNotices->ShowErrorInformation(
+        static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
+        static_cast<uint32_t>(iCode), tr("Local Parameters Settings"), QString(), this);
+}
+
+void CSystemOptionWidget::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        return;
+    default:
+        CBaseDialog::keyPressEvent(pEvent);
+    }
 }

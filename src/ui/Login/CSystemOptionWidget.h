@@ -2,31 +2,85 @@
 
 #include "Public/CBaseDialog.h"
 
-class QCheckBox;
-class QListWidget;
-class QStackedWidget;
+// Users of the dialog reach its widgets through Form().
+#include "ui_CSystemOptionWidget.h"
 
-// "System Option": a page list on the left (General, File, Alarm Sound, Email) and the chosen page.
-// The caller selects the page by its row before running the dialog.
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class CPathComboBox;
+class CRankButton;
+class QComboBox;
+
+// "System Option": General, File, Alarm Sound and Email pages over the stored system and mail
+// parameters. Built for one opening: the caller picks the page with OnShowSystemOption, runs exec()
+// and destroys it. Every write goes through the parameter setters, which check right 401 themselves.
 class CSystemOptionWidget : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    explicit CSystemOptionWidget(QWidget* pParent = nullptr);
+    // What the dialog reaches of the views above it: the live windows' display scale and the pages
+    // that exist now and follow the scale with a slot OnDisplayScaleChanged() of their own.
+    struct ViewHooks
+    {
+        std::function<void(int)> setDisplayScale;
+        std::function<QList<QObject*>()> scalePages;
+    };
+    static void SetViewHooks(ViewHooks hooks);
 
-    void SetCurrentRow(int iRow);
-    int CurrentRow() const;
+    explicit CSystemOptionWidget(QWidget* pParent = nullptr);
+    ~CSystemOptionWidget() override;
+
+    // The form's widgets, for the owner and for tests.
+    Ui::CSystemOptionWidget* Form() const { return m_pUi.get(); }
+
+signals:
+    void SignalDisplayScaleChanged();
 
 public slots:
-    void OnOk();
+    void OnClickSytemOption(int iPage);
+    void OnShowSystemOption(int iPage);
+    void OnDisplayScaleChanged();
+    void OnSave();
+    void OnDefault();
+    void OnClose();
+    void OnBtnMotionClicked();
+    void OnBtnVideoClicked();
+    void OnBtnAlarmClicked();
+    void OnBtnDeviceClicked();
+    void OnBtnTestEmailClicked();
+    void OnChkAutoSyncTime();
+    void AutoSwitchStateChanged(int iState);
+    void OnAutoLoginChanged(int iState);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    QWidget* MakeGeneralPage();
-    QWidget* MakePathPage(const QList<QPair<QString, QString>>& rows);
+    void ShowSystemParam();
+    void ShowEmailParam();
+    bool IsModified() const;
+    bool CheckEmailText();
+    // False when a check stopped the save before anything was stored.
+    bool Save();
+    bool CheckSmtpPort(bool bSelectRow);
+    bool CheckFolders();
+    void SaveFolders();
+    void PlaySound(const CPathComboBox* pChooser);
+    void ShowHint(QWidget* pField, const QString& strText);
+    // The notes after "Save successful." or the restore text, and the SDK's connect time-out after a
+    // network change.
+    QString ApplyChangeNotes(bool bVideoChanged, bool bPlayChanged, bool bNetworkChanged);
+    void AddSettingsLog();
 
-    QListWidget* m_pPageList;
-    QStackedWidget* m_pPages;
-    QCheckBox* m_pAutoLogin = nullptr;
-    QCheckBox* m_pResumePreview = nullptr;
+    std::unique_ptr<Ui::CSystemOptionWidget> m_pUi;
+    bool m_bClosing = false;
+    // Only a typed password replaces the stored one; the field never shows it.
+    bool m_bPasswordEdited = false;
+    // A stored performance outside the selector's table stays as it is until a rank is picked.
+    bool m_bNetworkRankKnown = false;
+    bool m_bPlayRankKnown = false;
 };

@@ -773,7 +773,7 @@ void CWindowTitle::OnCloseWindow()
 void CWindowTitle::OnOpenSystemOption(int iPage)
 {
     CSystemOptionWidget dialog(this);
-    dialog.SetCurrentRow(iPage);
+    dialog.OnShowSystemOption(iPage);
     dialog.exec();
 }
 

@@ -247,3 +247,5 @@ bool CMainViewContainer::IsStreamRecording(const Vexmira::CHandle<Vexmira::CStre
     // The windows of the main views do not record locally yet.
     return false;
 }
+
+void CMainViewContainer::SetDisplayScale(int /*iScale*/) {}

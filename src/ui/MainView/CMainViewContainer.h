@@ -46,6 +46,9 @@ public:
     // Whether a window of an open view shows the camera, and whether such a window records it.
     bool IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
     bool IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    // 0 full screen, 1 4:3, 2 16:9 for every live window. The windows still fill their area whatever
+    // the scale, so there is nothing to set on them yet.
+    void SetDisplayScale(int iScale);
 
 private:
     CMainViewContainer() = default;

@@ -1,12 +1,27 @@
 #include "CKeyboardMgr.h"
 
+#include "Log/LogService.h"
+
 bool CKeyboardMgr::OpenKeyboard(int iPort)
 {
     if (m_iPort == iPort && iPort != -1)
         return true;
     CloseKeyboard();
-    // No keyboard library: ports 1 to 4 would be "COM1" to "COM4", and none opens.
+    const QString strDevice = PortDevice(iPort);
+    if (!strDevice.isEmpty())
+    {
+        WriteLog(LOG_INF, __FILE__, __LINE__,
+                 "[qe][CKeyboardMgr::OpenKeyboard]No keyboard library to open %s.",
+                 strDevice.toUtf8().constData());
+    }
     return false;
+}
+
+QString CKeyboardMgr::PortDevice(int iPort)
+{
+    if (iPort < 1 || iPort > 4)
+        return QString();
+    return QStringLiteral("/dev/ttyS%1").arg(iPort - 1);
 }
 
 bool CKeyboardMgr::OpenJoystick()

@@ -3,6 +3,8 @@
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
+#include <QString>
+
 class QWidget;
 
 // The control keyboard on a serial port and the joystick. This build has no keyboard library, so
@@ -15,6 +17,8 @@ public:
     // Ports 1 to 4 are the serial ports; false, with the port closed, for any other and while no
     // keyboard library is present.
     bool OpenKeyboard(int iPort);
+    // The serial device of port COMn: "/dev/ttyS0" for 1 to "/dev/ttyS3" for 4; empty for any other.
+    static QString PortDevice(int iPort);
     bool OpenJoystick();
     void CloseKeyboard();
     void SetMessageParent(QWidget* pParent) { m_pMessageParent = pParent; }

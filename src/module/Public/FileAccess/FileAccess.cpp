@@ -145,6 +145,33 @@ bool IsProtectedFolder(const std::string& strPath)
     return false;
 }
 
+int CheckStorageFolder(const std::string& strPath, std::string& strCanonical)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(strPath);
+    if (strPath.empty() || !path.is_absolute())
+        return FOLDER_NOT_ABSOLUTE;
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(path, error);
+    if (error)
+        return FOLDER_NOT_A_FOLDER;
+    canonical = canonical.lexically_normal();
+    if (!canonical.has_filename() && canonical != canonical.root_path())
+        canonical = canonical.parent_path();
+    if (IsProtectedFolder(canonical.string()))
+        return FOLDER_PROTECTED;
+    // The folder itself, or the part of it that exists and would hold what is made below.
+    fs::path existing = canonical;
+    while (!fs::exists(existing, error) && existing.has_parent_path() && existing != existing.root_path())
+        existing = existing.parent_path();
+    if (!fs::is_directory(existing, error))
+        return FOLDER_NOT_A_FOLDER;
+    if (::access(existing.c_str(), W_OK | X_OK) != 0)
+        return FOLDER_NOT_WRITABLE;
+    strCanonical = canonical.string();
+    return FOLDER_USABLE;
+}
+
 void DisableCoreDumps()
 {
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);

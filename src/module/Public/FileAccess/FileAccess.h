@@ -26,6 +26,22 @@ bool NarrowFileToOwner(const std::string& strPath);
 // (/etc, /usr, ...). Compared after links are resolved.
 bool IsProtectedFolder(const std::string& strPath);
 
+// Why a folder cannot hold the client's files; FOLDER_USABLE when it can.
+enum StorageFolderCheck : int
+{
+    FOLDER_USABLE = 0,
+    FOLDER_NOT_ABSOLUTE = 1,
+    FOLDER_PROTECTED = 2,    // see IsProtectedFolder
+    FOLDER_NOT_A_FOLDER = 3, // the path, or the nearest existing part of it, is no folder
+    FOLDER_NOT_WRITABLE = 4, // the folder, or the nearest existing part of a folder still to make
+};
+
+// A folder for recordings, pictures or configuration files: an absolute path that exists as a folder
+// or can be made below its nearest existing folder, writable by this user and not protected. On
+// FOLDER_USABLE strCanonical holds it with links and "." and ".." resolved; it is left alone otherwise.
+// Nothing is created.
+int CheckStorageFolder(const std::string& strPath, std::string& strCanonical);
+
 // Core dumps would hold the key and every opened password.
 void DisableCoreDumps();
 

@@ -1,0 +1,132 @@
+// The Email page's test mail: sent on a worker behind the wait dialog with the fields as shown, the
+// stored password when the field was left alone; its outcome as a notice or an event-list row.
+#include "OptionsTestFixture.h"
+#include "support/SmtpTestServer.h"
+
+#include <postrel/PostrelControl.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class OptionsTestMail : public COptionsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(COptionsFixture::SetUp());
+        Postrel::ResetControl();
+        Postrel::SetCaFile(SmtpTestServer::CaFile().toStdString());
+    }
+    void TearDown() override
+    {
+        Postrel::ResetControl();
+        COptionsFixture::TearDown();
+    }
+
+    // The shown account for the server; nothing of it is stored.
+    static void Show(CSystemOptionWidget& dialog, const SmtpTestServer& server)
+    {
+        dialog.OnShowSystemOption(3);
+        dialog.Form()->m_pEditSmtpServer->setText("127.0.0.1");
+        dialog.Form()->m_pEditSmtpPort->setText(QString::number(server.Port()));
+        dialog.Form()->m_pEditEmailFrom->setText("desk@example.com");
+        dialog.Form()->m_pEditEmailTo->setText("guard@example.com");
+    }
+};
+
+TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
+{
+    ASSERT_TRUE(Email().SetSMTPPwd("stored-pw"));
+    Email().Save();
+    SmtpScript accepted;
+    accepted.tls = SmtpScript::Tls::StartTls;
+    accepted.user = "desk";
+    accepted.password = "stored-pw";
+    SmtpScript refused = accepted;
+    refused.refuseLogin = true;
+    struct Case
+    {
+        const char* what;
+        SmtpScript script;
+        QString notice;   // at the lower right only
+        QString eventEnd; // of the event-list row (also shown)
+    };
+    const Case cases[] = {
+        {"accepted: AUTH as the user name with the stored password", accepted, "Email test send successful.",
+         ""},
+        {"535", refused, "", "Send email failed."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SmtpTestServer server(c.script);
+        ASSERT_TRUE(server.Listen());
+        m_notices->clear();
+        const int iEvents = EventTexts().size();
+        CSystemOptionWidget dialog;
+        Show(dialog, server);
+        dialog.Form()->m_pEditUserName->setText("desk");
+        dialog.Form()->m_pSslCbox->setChecked(true);
+        dialog.Form()->pTestEmailBtn->click();
+        ASSERT_EQ(1, server.Connections());
+        EXPECT_EQ("desk", server.Sessions().front().loginUser);
+        EXPECT_EQ("stored-pw", server.Sessions().front().loginPassword);
+        EXPECT_TRUE(server.Sessions().front().tlsAtLogin);
+        if (c.eventEnd.isEmpty())
+        {
+            EXPECT_TRUE(server.Sessions().front().delivered);
+            EXPECT_EQ(QStringList{c.notice}, NoticeTexts());
+            EXPECT_EQ(iEvents, EventTexts().size());
+        }
+        else
+        {
+            ASSERT_EQ(iEvents + 1, EventTexts().size());
+            EXPECT_TRUE(EventTexts().front().startsWith("Local Parameters Settings "))
+                << EventTexts().front().toStdString();
+            EXPECT_TRUE(EventTexts().front().endsWith(c.eventEnd)) << EventTexts().front().toStdString();
+        }
+        // The test stores nothing.
+        EXPECT_STREQ("", Email().GetData().SMTPAddr);
+        EXPECT_FALSE(Email().IsModified());
+    }
+}
+
+TEST_F(OptionsTestMail, BadFieldsAreRefusedBeforeConnecting)
+{
+    struct Case
+    {
+        const char* what;
+        QLineEdit* Ui::CSystemOptionWidget::*field;
+        QString text;
+        QString hint;
+    };
+    using Form = Ui::CSystemOptionWidget;
+    const Case cases[] = {
+        {"CR/LF in the receiver", &Form::m_pEditEmailTo, "guard@example.com\r\nRCPT TO:<x@example.com>",
+         "Invalid email address."},
+        {"a space in the sender", &Form::m_pEditEmailFrom, "desk @example.com", "Invalid email address."},
+        {"no receiver", &Form::m_pEditEmailTo, "", "Invalid email address."},
+        {"empty port", &Form::m_pEditSmtpPort, "", "SMTP port No. ranges from 1 to 65535."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SmtpTestServer server(SmtpScript{});
+        ASSERT_TRUE(server.Listen());
+        CSystemOptionWidget dialog;
+        Show(dialog, server);
+        (dialog.Form()->*c.field)->setText(c.text);
+        dialog.Form()->pTestEmailBtn->click();
+        QTest::qWait(20);
+        EXPECT_EQ(0, server.Connections());
+        ASSERT_NE(nullptr, CToolLabel::Instance());
+        EXPECT_EQ(c.hint, CToolLabel::Instance()->text());
+    }
+}
+
+} // namespace

@@ -1,0 +1,456 @@
+// The system options dialog: what it shows of the stored settings, what Save, Default and Close
+// store and set off, the rights, the folder and e-mail checks, and the play buttons.
+#include "OptionsTestFixture.h"
+
+#include "PlayWnd/CKeyboardMgr.h"
+
+#include <quadrel/SimControl.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+class SystemOptionTest : public COptionsFixture
+{
+protected:
+    static int CountJournal(const std::string& strFunction, const std::string& strArguments)
+    {
+        int iCount = 0;
+        for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+            iCount += entry.function == strFunction && entry.arguments == strArguments ? 1 : 0;
+        return iCount;
+    }
+};
+
+TEST_F(SystemOptionTest, StoredValuesShowAsTheTablesSayAndOutsideValuesSurviveSave)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> store;
+        const char* combo;
+        QString shown; // empty: no current item
+        std::function<int()> stored;
+        int storedAfterSave;
+    };
+    const Case cases[] = {
+        {"dwell 45 s shows the next step", [] { System().SetTVWallCycleTime(45); }, "m_pCmbTvwallCycleTime",
+         "1m", [] { return Stored().TVWallCycleTime; }, 60},
+        {"dwell 400 s is above the table", [] { System().SetTVWallCycleTime(400); }, "m_pCmbTvwallCycleTime",
+         "", [] { return Stored().TVWallCycleTime; }, 400},
+        {"logs kept 20 days", [] { System().SetLogRetentionTime(20); }, "m_pCmbLogRemainTime", "A Month",
+         [] { return Stored().LogRetentionTime; }, 30},
+        {"logs kept 31 days", [] { System().SetLogRetentionTime(31); }, "m_pCmbLogRemainTime", "",
+         [] { return Stored().LogRetentionTime; }, 31},
+        {"instant playback 700 s", [] { System().SetInstantPlaybackTime(700); }, "m_pCmbInstantPlaybackTime",
+         "", [] { return Stored().InstantPlaybackTime; }, 700},
+        {"port 5", [] { System().SetCOMJoystick(5); }, "m_pCmbCOMJoystick", "",
+         [] { return Stored().COMJoystick; }, 5},
+        {"port 2", [] { System().SetCOMJoystick(2); }, "m_pCmbCOMJoystick", "COM2",
+         [] { return Stored().COMJoystick; }, 2},
+        {"display scale 3", [] { System().SetDisplayScale(3); }, "m_pCmbDisplayScale", "",
+         [] { return Stored().DisplayScale; }, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.store();
+        System().Save();
+        CSystemOptionWidget dialog;
+        auto* pCombo = dialog.findChild<QComboBox*>(c.combo);
+        ASSERT_NE(nullptr, pCombo);
+        EXPECT_EQ(c.shown, pCombo->currentText());
+        EXPECT_EQ(c.shown.isEmpty() ? -1 : pCombo->currentIndex(), pCombo->currentIndex());
+        // Something else changes; the save leaves an unshown value as it is.
+        dialog.Form()->m_pChkResumePreview->click();
+        dialog.OnSave();
+        EXPECT_EQ(c.storedAfterSave, c.stored());
+        System().RestoreDefault();
+    }
+}
+
+TEST_F(SystemOptionTest, NothingChangedSavesNothingAndLogsNothing)
+{
+    CSystemOptionWidget dialog;
+    AnswerModals([](QDialog* pBox, const QString&) { pBox->accept(); });
+    dialog.OnSave();
+    EXPECT_EQ(QStringList{"Save successful."}, NoticeTexts());
+    EXPECT_EQ(0, LoggedRows(1800, "Local Parameters Settings"));
+    // Closing asks nothing when nothing differs.
+    dialog.OnClose();
+    QTest::qWait(50);
+    EXPECT_TRUE(m_modalTexts.isEmpty());
+}
+
+TEST_F(SystemOptionTest, PerformanceChangesAddTheirNotesAndOnlyTheNetworkSetsTheConnectTime)
+{
+    ASSERT_EQ(0, Stored().NetworkPerformance);
+    ASSERT_EQ(0, Stored().PlayPerformance);
+    struct Case
+    {
+        const char* what;
+        CRankButton* Ui::CSystemOptionWidget::*rank;
+        const char* note;
+        int connectTimeCalls;
+    };
+    const Case cases[] = {
+        {"network to middle", &Ui::CSystemOptionWidget::m_pRankBtnNetworkPerformance,
+         "The network performance modified, please re-preview.", 1},
+        {"CPU to middle", &Ui::CSystemOptionWidget::m_pRankBtnPlayPerformance,
+         "The CPU performance modified, please replay the videos.", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        System().RestoreDefault();
+        QuadrelSim::ClearJournal();
+        m_notices->clear();
+        CSystemOptionWidget dialog;
+        (dialog.Form()->*c.rank)->ClickRank2Btn();
+        dialog.OnSave();
+        EXPECT_EQ(QStringList{QString("Save successful.") + c.note}, NoticeTexts());
+        EXPECT_EQ(c.connectTimeCalls, CountJournal("QDR_SetConnectTime", "waitTimeMs=15000, tryTimes=0"));
+        EXPECT_EQ(c.connectTimeCalls, QuadrelSim::CountCalls("QDR_SetConnectTime"));
+    }
+    EXPECT_EQ(1, Stored().PlayPerformance);
+    EXPECT_EQ(2, LoggedRows(1800, "Local Parameters Settings"));
+}
+
+TEST_F(SystemOptionTest, TheSyncSwitchStartsAndStopsTheSyncThread)
+{
+    Vexmira::CSyncTimeMgr& sync = *Vexmira::CSingleton<Vexmira::CSyncTimeMgr>::GetInstance();
+    ASSERT_FALSE(Stored().IsAutoSyncTime);
+    {
+        CSystemOptionWidget dialog;
+        EXPECT_FALSE(dialog.Form()->m_pEditSyncTime->isEnabled());
+        dialog.Form()->m_pChkAutoSyncTime->click();
+        EXPECT_TRUE(dialog.Form()->m_pEditSyncTime->isEnabled());
+        dialog.Form()->m_pEditSyncTime->setTime(QTime(3, 4, 5));
+        dialog.OnSave();
+        EXPECT_TRUE(sync.IsRunning());
+        EXPECT_STREQ("03:04:05", Stored().SyncTime);
+        // Only the time: stored, the thread left running.
+        dialog.Form()->m_pEditSyncTime->setTime(QTime(6, 0, 0));
+        dialog.OnSave();
+        EXPECT_STREQ("06:00:00", Stored().SyncTime);
+        EXPECT_TRUE(sync.IsRunning());
+        dialog.Form()->m_pChkAutoSyncTime->click();
+        dialog.OnSave();
+        EXPECT_FALSE(sync.IsRunning());
+        // Off: the time is not saved.
+        EXPECT_STREQ("06:00:00", Stored().SyncTime);
+    }
+}
+
+TEST_F(SystemOptionTest, DisplayScaleChangesReachTheLiveWindows)
+{
+    CSystemOptionWidget dialog;
+    dialog.Form()->m_pCmbDisplayScale->setCurrentIndex(2);
+    dialog.OnSave();
+    EXPECT_EQ(std::vector<int>{2}, m_scales);
+    dialog.OnSave();
+    EXPECT_EQ(std::vector<int>{2}, m_scales);
+    dialog.OnDefault();
+    EXPECT_EQ((std::vector<int>{2, 0}), m_scales);
+}
+
+TEST_F(SystemOptionTest, PlayButtonsPlayTheAbsolutePathOrReportAMissingFile)
+{
+    const QString strWave = QString::fromStdString(m_strAppDir) + "/alarm.wav";
+    QFile wave(strWave);
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write("RIFF");
+    wave.close();
+    CSystemOptionWidget dialog;
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString played; // empty: the missing-file notice
+    };
+    const Case cases[] = {
+        {"absolute", strWave, strWave},
+        {"relative to the program folder", QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+         QCoreApplication::applicationFilePath()},
+        {"relative and missing", "alarm.wav", ""},
+        {"missing", QString::fromStdString(m_strAppDir) + "/none.wav", ""},
+        {"a folder", QString::fromStdString(m_strAppDir), ""},
+        {"empty", "", ""},
+    };
+    using Form = Ui::CSystemOptionWidget;
+    const std::pair<CPathComboBox * Form::*, CPushButton * Form::*> buttons[] = {
+        {&Form::m_pCmbMotionSound, &Form::pBtnMotion},
+        {&Form::m_pCmbVideoAbnormalSound, &Form::pBtnVideo},
+        {&Form::m_pCmbAlarmInputSound, &Form::pBtnAlarm},
+        {&Form::m_pCmbDveAbnormalSound, &Form::pBtnDevice},
+    };
+    for (const auto& [chooser, button] : buttons)
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            m_played.clear();
+            const int iEvents = EventTexts().size();
+            (dialog.Form()->*chooser)->setEditText(c.text);
+            (dialog.Form()->*chooser)->setItemText(0, c.text);
+            (dialog.Form()->*button)->click();
+            if (c.played.isEmpty())
+            {
+                EXPECT_TRUE(m_played.isEmpty());
+                ASSERT_EQ(iEvents + 1, EventTexts().size());
+                EXPECT_EQ("Local Parameters Settings File does not exist.", EventTexts().front());
+            }
+            else
+            {
+                EXPECT_EQ(QStringList{c.played}, m_played);
+                EXPECT_EQ(iEvents, EventTexts().size());
+            }
+        }
+    }
+}
+
+TEST_F(SystemOptionTest, WithoutRight401EveryControlIsDisabledAndTheSettersRefuse)
+{
+    SignInOperator();
+    CSystemOptionWidget dialog;
+    EXPECT_FALSE(dialog.Form()->m_pSaveBtn->isEnabled());
+    EXPECT_FALSE(dialog.Form()->m_pDefaultBtn->isEnabled());
+    for (int iPage = 0; iPage < 3; ++iPage)
+    {
+        dialog.OnShowSystemOption(iPage);
+        EXPECT_FALSE(dialog.Form()->m_pStackedWidget->currentWidget()->isEnabled()) << iPage;
+    }
+    dialog.OnShowSystemOption(3);
+    EXPECT_EQ(3, dialog.Form()->m_pStackedWidget->currentIndex());
+    for (QWidget* pField : std::initializer_list<QWidget*>{
+             dialog.Form()->m_pEditSmtpServer, dialog.Form()->m_pEditSmtpPort, dialog.Form()->m_pEditUserName,
+             dialog.Form()->m_pEditPassword, dialog.Form()->m_pEditEmailFrom, dialog.Form()->m_pEditEmailTo,
+             dialog.Form()->m_pSslCbox, dialog.Form()->pTestEmailBtn})
+    {
+        EXPECT_FALSE(pField->isEnabled()) << pField->objectName().toStdString();
+    }
+    // What a save would do is refused where it is stored.
+    dialog.Form()->m_pCmbTvwallCycleTime->setCurrentIndex(7);
+    dialog.Form()->m_pEditSmtpServer->setText("mail.example.com");
+    dialog.OnSave();
+    EXPECT_EQ(5, Stored().TVWallCycleTime);
+    EXPECT_STREQ("", Email().GetData().SMTPAddr);
+    EXPECT_FALSE(System().SetInstantPlaybackTime(600));
+    EXPECT_FALSE(Email().SetEmailTo("x@example.com"));
+    EXPECT_EQ(0, LoggedRows(1800, "Local Parameters Settings"));
+}
+
+TEST_F(SystemOptionTest, EmailTextsAreCheckedBeforeAnythingIsStored)
+{
+    struct Case
+    {
+        const char* what;
+        const char* field;
+        QString text;
+        QString hint; // empty: saved
+    };
+    const Case cases[] = {
+        {"empty port", "m_pEditSmtpPort", "", "SMTP port No. ranges from 1 to 65535."},
+        {"port 0", "m_pEditSmtpPort", "0", "SMTP port No. ranges from 1 to 65535."},
+        {"colon in the server", "m_pEditSmtpServer", "smtp:25",
+         "SMTP cannot contain the following symbol (')."},
+        {"quote in the name", "m_pEditUserName", "o'neil", "Name cannot contain the following symbol (')."},
+        {"slash in the sender", "m_pEditEmailFrom", "a/b@example.com",
+         "Address cannot contain the following symbol (')."},
+        {"quote in the password", "m_pEditPassword", "it's", "Password contain the following symbol (')."},
+        {"colon in the password", "m_pEditPassword", "a:b", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSystemOptionWidget dialog;
+        dialog.Form()->m_pChkResumePreview->click();
+        auto* pField = dialog.findChild<QLineEdit*>(c.field);
+        ASSERT_NE(nullptr, pField);
+        pField->setText(c.text);
+        if (pField == dialog.Form()->m_pEditPassword)
+            emit pField->textEdited(c.text);
+        const bool bResume = Stored().IsResumePreview;
+        dialog.OnSave();
+        if (c.hint.isEmpty())
+        {
+            EXPECT_NE(bResume, Stored().IsResumePreview);
+            EXPECT_STREQ("a:b", Email().GetData().SMTPPwd);
+            continue;
+        }
+        EXPECT_EQ(bResume, Stored().IsResumePreview);
+        EXPECT_EQ(3, dialog.Form()->m_pStackedWidget->currentIndex());
+        ASSERT_NE(nullptr, CToolLabel::Instance());
+        EXPECT_EQ(c.hint, CToolLabel::Instance()->text());
+    }
+}
+
+TEST_F(SystemOptionTest, ThePasswordFieldNeverHoldsTheStoredPassword)
+{
+    ASSERT_TRUE(Email().SetSMTPPwd("stored-secret"));
+    ASSERT_TRUE(Email().SetSMTPAddr("mail.example.com"));
+    Email().Save();
+    {
+        CSystemOptionWidget dialog;
+        EXPECT_TRUE(dialog.Form()->m_pEditPassword->text().isEmpty());
+        EXPECT_EQ("(unchanged)", dialog.Form()->m_pEditPassword->placeholderText());
+        for (QLineEdit* pEdit : dialog.findChildren<QLineEdit*>())
+            EXPECT_FALSE(pEdit->text().contains("stored-secret")) << pEdit->objectName().toStdString();
+        // Untouched: another change keeps the stored password.
+        dialog.Form()->m_pEditUserName->setText("desk");
+        dialog.OnSave();
+        EXPECT_STREQ("stored-secret", Email().GetData().SMTPPwd);
+        EXPECT_STREQ("desk", Email().GetData().SMTPUserName);
+        // Typed: replaces it.
+        dialog.Form()->m_pEditPassword->clear();
+        QTest::keyClicks(dialog.Form()->m_pEditPassword, "new-secret");
+        dialog.OnSave();
+        EXPECT_STREQ("new-secret", Email().GetData().SMTPPwd);
+    }
+    CSystemOptionWidget reopened;
+    EXPECT_TRUE(reopened.Form()->m_pEditPassword->text().isEmpty());
+}
+
+TEST_F(SystemOptionTest, ChangedFoldersMustBeWritableFoldersOutsideTheSystem)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::canonical(m_strAppDir);
+    fs::create_directories(dir / "Video");
+    std::ofstream(dir / "plain-file") << "x";
+    struct Case
+    {
+        const char* what;
+        std::string chosen;
+        std::string stored; // empty: refused with the hint
+        QString hint;
+    };
+    const Case cases[] = {
+        {"an existing folder, dots resolved", (dir / "Video/../Video/.").string(), (dir / "Video").string(),
+         ""},
+        {"a folder still to make", (dir / "New/Clips").string(), (dir / "New/Clips").string(), ""},
+        {"a file", (dir / "plain-file").string(), "", "The path is not a folder."},
+        {"below a file", (dir / "plain-file/x").string(), "", "The path is not a folder."},
+        {"a system folder", "/usr/share/vexmira", "", "A system folder cannot hold the client's files."},
+        {"the root", "/", "", "A system folder cannot hold the client's files."},
+    };
+    using Form = Ui::CSystemOptionWidget;
+    for (CPathComboBox* Form::*chooser : {&Form::m_pCmbPicSavePath, &Form::m_pCmbConfigFileSavePath})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            System().RestoreDefault();
+            CSystemOptionWidget dialog;
+            dialog.Form()->m_pChkResumePreview->click();
+            CPathComboBox* pChooser = dialog.Form()->*chooser;
+            pChooser->setItemText(0, QString::fromStdString(c.chosen));
+            dialog.OnSave();
+            const char* pszStored =
+                chooser == &Form::m_pCmbPicSavePath ? Stored().CaptureFile : Stored().DeviceConfigFile;
+            if (c.stored.empty())
+            {
+                EXPECT_STREQ("", pszStored);
+                EXPECT_FALSE(Stored().IsResumePreview);
+                EXPECT_EQ(1, dialog.Form()->m_pStackedWidget->currentIndex());
+                ASSERT_NE(nullptr, CToolLabel::Instance());
+                EXPECT_EQ(c.hint, CToolLabel::Instance()->text());
+                // The choice stays for the operator to mend.
+                EXPECT_EQ(QString::fromStdString(c.chosen), pChooser->currentText());
+            }
+            else
+            {
+                EXPECT_EQ(c.stored, pszStored);
+                EXPECT_EQ(QString::fromStdString(c.stored), pChooser->currentText());
+            }
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "New"));
+}
+
+TEST_F(SystemOptionTest, CloseAsksAboutChangesAndStaysOpenWhenTheSaveWasStopped)
+{
+    struct Case
+    {
+        const char* what;
+        QString port;
+        bool answerOk;
+        bool saved;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"OK saves and closes", "25", true, true, true},
+        {"Cancel closes unsaved", "25", false, false, true},
+        {"OK with port 0 stays open unsaved", "0", true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        System().RestoreDefault();
+        m_modalTexts.clear();
+        m_notices->clear();
+        CSystemOptionWidget dialog;
+        dialog.show();
+        dialog.Form()->m_pChkResumePreview->click();
+        dialog.Form()->m_pEditSmtpPort->setText(c.port);
+        AnswerModals([&c](QDialog* pBox, const QString&) { c.answerOk ? pBox->accept() : pBox->reject(); });
+        dialog.OnClose();
+        EXPECT_EQ(QStringList{"Do you want to save the modified system settings?"}, m_modalTexts);
+        EXPECT_EQ(c.saved, Stored().IsResumePreview);
+        EXPECT_EQ(c.closed, !dialog.isVisible());
+        // A save on closing shows no notice.
+        EXPECT_TRUE(NoticeTexts().isEmpty());
+    }
+}
+
+TEST_F(SystemOptionTest, DefaultRestoresBothRecordsAndShowsThem)
+{
+    ASSERT_TRUE(Email().SetSMTPAddr("mail.example.com"));
+    Email().SetSMTPPort(587);
+    Email().Save();
+    System().SetTVWallCycleTime(60);
+    System().Save();
+    CSystemOptionWidget dialog;
+    dialog.OnDefault();
+    EXPECT_EQ("25", dialog.Form()->m_pEditSmtpPort->text());
+    EXPECT_TRUE(dialog.Form()->m_pEditSmtpServer->text().isEmpty());
+    EXPECT_EQ("5s", dialog.Form()->m_pCmbTvwallCycleTime->currentText());
+    EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TCfg_Email;"));
+    EXPECT_EQ(QStringList{"System configuration restore the default configuration."}, NoticeTexts());
+    EXPECT_EQ(1, LoggedRows(1800, "Local Parameters Settings"));
+    // A second time nothing differs: nothing is shown or logged.
+    dialog.OnDefault();
+    EXPECT_EQ(1, NoticeTexts().size());
+    EXPECT_EQ(1, LoggedRows(1800, "Local Parameters Settings"));
+}
+
+TEST_F(SystemOptionTest, KeysAndTheAutoLoginWarning)
+{
+    CSystemOptionWidget dialog;
+    dialog.show();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    {
+        QTest::keyClick(&dialog, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+    }
+    AnswerModals([](QDialog* pBox, const QString&) { pBox->reject(); });
+    dialog.Form()->m_pChkAutoLogin->setChecked(true);
+    QTest::qWait(50);
+    EXPECT_TRUE(m_modalTexts.isEmpty());
+    dialog.Form()->m_pChkAutoLogin->setChecked(false);
+    EXPECT_EQ(QStringList{"You are required to use user name and password to log in next time"},
+              m_modalTexts);
+    // Only a save stores it.
+    EXPECT_FALSE(Stored().IsAutoLogin);
+}
+
+} // namespace
