@@ -1,0 +1,306 @@
+// The add and modify device dialog: what it refuses and where it says so, how it stores an address or
+// a host name, and that its logins run off the GUI thread and can be abandoned.
+#include "DevicesTestFixture.h"
+
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CWorkStateMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/ClientConfigList.h"
+#include "Public/Model/DeviceModel.h"
+#include "infomgr/AcceptingErrorHandler.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace
+{
+
+class AddDvrDialogTest : public CDevicesFixture
+{
+protected:
+    static DeviceModel* Devices()
+    {
+        return qobject_cast<DeviceModel*>(
+            Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
+    }
+
+    static void Fill(CAddDvrDialog& dialog, const QString& strName, const QString& strAddress,
+                     const QString& strPort, const QString& strUser, const QString& strPassword)
+    {
+        Field(dialog, "m_pNickNameLEdit")->setText(strName);
+        Field(dialog, "m_pIpLEdit")->setText(strAddress);
+        Field(dialog, "m_pPortLEdit")->setText(strPort);
+        Field(dialog, "m_pUserNameLEdit")->setText(strUser);
+        Field(dialog, "m_pPasswordLEdit")->setText(strPassword);
+    }
+};
+
+TEST_F(AddDvrDialogTest, AddModeOffersNoBuiltInPasswordAndImportOnlyWithTheRight)
+{
+    for (const bool bOperator : {false, true})
+    {
+        SCOPED_TRACE(bOperator ? "operator" : "root");
+        if (bOperator)
+            SignInOperator();
+        CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+        dialog.show();
+        EXPECT_EQ(dialog.size(), QSize(370, 410));
+        EXPECT_TRUE(Field(dialog, "m_pPasswordLEdit")->text().isEmpty());
+        EXPECT_EQ(Field(dialog, "m_pUserNameLEdit")->text(), "admin");
+        EXPECT_EQ(Field(dialog, "m_pPortLEdit")->text(), "8000");
+        EXPECT_EQ(dialog.findChild<QLabel*>("labelIP_DNS")->text(), "IP/DDNS:");
+        auto* pImport = dialog.findChild<QCheckBox*>("m_pImportCheck");
+        EXPECT_TRUE(pImport->isVisible());
+        EXPECT_EQ(pImport->isEnabled(), !bOperator);
+        EXPECT_EQ(pImport->isChecked(), !bOperator);
+        // Server mode, other makers and the serial number are not offered when adding.
+        for (const char* pszHidden :
+             {"m_pCheckDNS", "m_pCheckAddThirdIPC", "m_pDSLEdit", "m_pDevSerialLEdit", "m_pFactroyTypeCombox",
+              "m_pChannelNumberLineEdit", "m_pRadioBtnEZDDNS"})
+        {
+            EXPECT_FALSE(dialog.findChild<QWidget*>(pszHidden)->isVisible()) << pszHidden;
+        }
+    }
+}
+
+TEST_F(AddDvrDialogTest, RefusedFieldsSayWhyAtTheFieldAndKeepWhatWasTyped)
+{
+    AddWorldEncoder("192.0.2.10", true);
+    ASSERT_FALSE(AddByAddress("Gate", "192.0.2.10").IsEmpty());
+    struct Row
+    {
+        const char* pszCase;
+        const char* pszName;
+        const char* pszAddress;
+        const char* pszPort;
+        const char* pszUser;
+        const char* pszPassword;
+        const char* pszField;
+        const char* pszBalloon;
+    };
+    const Row rows[] = {
+        {"blank name", "  ", "192.0.2.20", "8000", "admin", "pw", "m_pNickNameLEdit",
+         "Nick name cannot be empty."},
+        {"name taken", "Gate", "192.0.2.20", "8000", "admin", "pw", "m_pNickNameLEdit",
+         "This nick name already exist."},
+        {"no address", "Yard", "", "8000", "admin", "pw", "m_pIpLEdit", "Address cannot be empty."},
+        {"quote in address", "Yard", "192.0.2.'", "8000", "admin", "pw", "m_pIpLEdit",
+         "Address cannot contain the following symbol (')."},
+        {"no user", "Yard", "192.0.2.20", "8000", " ", "pw", "m_pUserNameLEdit",
+         "User name cannot be empty."},
+        {"quote in user", "Yard", "192.0.2.20", "8000", "ad'min", "pw", "m_pUserNameLEdit",
+         "User name cannot contain the following symbol (')."},
+        {"quote in password", "Yard", "192.0.2.20", "8000", "admin", "p'w", "m_pPasswordLEdit",
+         "Password cannot contain the following symbol (')."},
+        {"port 0", "Yard", "192.0.2.20", "0", "admin", "pw", "m_pPortLEdit",
+         "Port No. ranges from 1 to 65535."},
+        {"no port", "Yard", "192.0.2.20", "", "admin", "pw", "m_pPortLEdit",
+         "Port No. ranges from 1 to 65535."},
+    };
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszCase);
+        CToolTip::HideText();
+        Fill(dialog, row.pszName, row.pszAddress, row.pszPort, row.pszUser, row.pszPassword);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(Balloon(), row.pszBalloon);
+        EXPECT_TRUE(dialog.findChild<QWidget*>(row.pszField)->hasFocus());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(Manager()->GetDeviceCount(), 1);
+        EXPECT_EQ(Field(dialog, "m_pNickNameLEdit")->text(), row.pszName);
+        EXPECT_EQ(Field(dialog, "m_pIpLEdit")->text(), row.pszAddress);
+        EXPECT_EQ(Field(dialog, "m_pPasswordLEdit")->text(), row.pszPassword);
+    }
+}
+
+TEST_F(AddDvrDialogTest, AddsTheDemoDeviceAndLogsItInOffTheGuiThread)
+{
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
+    setup.users = {{"admin", DemoPassword()}};
+    AddWorld(setup);
+    QuadrelSim::ClearJournal();
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.show();
+    Fill(dialog, "Lobby", "192.0.2.10", "8000", "admin", QString::fromStdString(DemoPassword()));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Field(dialog, "m_pPasswordLEdit")->text().isEmpty())
+        << "no password stays in a closed dialog";
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = Manager()->GetDeviceByName("Lobby");
+    ASSERT_FALSE(hDevice.IsEmpty());
+    EXPECT_EQ(dialog.GetDeviceLSH(), hDevice->GetInfo()->LSH);
+    EXPECT_EQ(hDevice->GetInfo()->LoginType, Vexmira::CDevice::LOGIN_BY_ADDRESS);
+    EXPECT_EQ(hDevice->GetInfo()->Port, 8000);
+    EXPECT_TRUE(hDevice->IsLogin());
+    EXPECT_EQ(LoginsOffThisThread(), std::vector<bool>{true});
+    EXPECT_EQ(Devices()->FindDevice(hDevice), 0);
+    // The next add offers the login just used, kept in memory only.
+    CAddDvrDialog next(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    EXPECT_EQ(Field(next, "m_pUserNameLEdit")->text(), "admin");
+    EXPECT_EQ(Field(next, "m_pPasswordLEdit")->text().toStdString(), DemoPassword());
+    EXPECT_FALSE(FolderHolds(m_strAppDir, DemoPassword()));
+}
+
+TEST_F(AddDvrDialogTest, AHostNameIsStoredAsADomainDeviceABareOneWithTheServiceSuffix)
+{
+    struct Row
+    {
+        const char* pszTyped;
+        const char* pszStored;
+        int iLoginType;
+    };
+    const Row rows[] = {
+        {"camera-7", "camera-7.vexmira-ddns.example", Vexmira::CDevice::LOGIN_BY_HOST_NAME},
+        {"gate.example.org", "gate.example.org", Vexmira::CDevice::LOGIN_BY_HOST_NAME},
+        {"2001:db8::7", "2001:db8::7", Vexmira::CDevice::LOGIN_BY_ADDRESS},
+        {"192.0.2.77", "192.0.2.77", Vexmira::CDevice::LOGIN_BY_ADDRESS},
+    };
+    int iRow = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszTyped);
+        CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+        dialog.show();
+        const QString strName = QStringLiteral("site %1").arg(++iRow);
+        Fill(dialog, strName, row.pszTyped, "65535", "admin", "");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        // Nobody answers there: the device is registered all the same, and the failed login is not shown.
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice = Manager()->GetDeviceByName(strName.toStdString());
+        ASSERT_FALSE(hDevice.IsEmpty());
+        EXPECT_STREQ(hDevice->GetInfo()->Address, row.pszStored);
+        EXPECT_EQ(hDevice->GetInfo()->LoginType, row.iLoginType);
+        EXPECT_EQ(hDevice->GetInfo()->Port, 65535);
+        EXPECT_FALSE(hDevice->IsLogin());
+    }
+    EXPECT_TRUE(Notices()->LastNotice().isEmpty()) << Notices()->LastNotice().toStdString();
+}
+
+TEST_F(AddDvrDialogTest, ARefusedAddIsExplainedAndTheDialogKeepsWhatWasTyped)
+{
+    // The database refuses the row; the module reports it instead of ending the program.
+    CAcceptingHandler handler;
+    Vexmira::CSingleton<Vexmira::CErrorHandleCenter>::GetInstance()->Register(&handler);
+    ASSERT_TRUE(Vexmira::ExecuteSQL("CREATE TRIGGER refuse_device BEFORE INSERT ON TInfo_Device "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.show();
+    Fill(dialog, "Second gate", "192.0.2.10", "8000", "admin", "12345");
+    const QString strBefore = Notices()->LastNotice();
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(Notices()->LastNotice(), strBefore);
+    EXPECT_TRUE(Notices()->LastNotice().startsWith("Error code is")) << Notices()->LastNotice().toStdString();
+    EXPECT_EQ(Manager()->GetDeviceCount(), 0);
+    EXPECT_EQ(Field(dialog, "m_pNickNameLEdit")->text(), "Second gate");
+    EXPECT_EQ(Field(dialog, "m_pPasswordLEdit")->text(), "12345");
+    Vexmira::CSingleton<Vexmira::CErrorHandleCenter>::GetInstance()->Unregister(&handler);
+}
+
+TEST_F(AddDvrDialogTest, OnlyTheWrongKindOfDeviceIsReportedAfterAnAdd)
+{
+    AddWorldDevice(QuadrelSim::DeviceKind::Decoder, "192.0.2.30", PORT);
+    AddWorldEncoder("192.0.2.31", true);
+    struct Row
+    {
+        const char* pszName;
+        const char* pszAddress;
+        const char* pszPassword;
+        const char* pszNotice;
+    };
+    const Row rows[] = {
+        {"Wall", "192.0.2.30", "12345", "Wall Error code is 65802.The device is not encoding equipment."},
+        {"Hall", "192.0.2.31", "wrong", ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszName);
+        const QString strBefore = Notices()->LastNotice();
+        CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+        dialog.show();
+        Fill(dialog, row.pszName, row.pszAddress, "8000", "admin", row.pszPassword);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(Manager()->GetDeviceByName(row.pszName).IsEmpty());
+        EXPECT_EQ(Notices()->LastNotice(), *row.pszNotice == '\0' ? strBefore : QString(row.pszNotice));
+    }
+}
+
+TEST_F(AddDvrDialogTest, CancellingTheLoginWaitDropsItsResultAndKeepsTheDevice)
+{
+    AddWorldDevice(QuadrelSim::DeviceKind::Decoder, "192.0.2.30", PORT);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_Login_V30";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.show();
+    Fill(dialog, "Wall", "192.0.2.30", "8000", "admin", "12345");
+    bool bWaitShown = false;
+    WhenModal(
+        [&bWaitShown](QWidget* pWait)
+        {
+            bWaitShown = pWait->inherits("ChaseDialog") &&
+                         QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 5000);
+            QTest::mouseClick(static_cast<CBaseDialog*>(pWait)->CancelButton(), Qt::LeftButton);
+        });
+    const QString strBefore = Notices()->LastNotice();
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(bWaitShown);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(Manager()->GetDeviceByName("Wall").IsEmpty());
+    // The login ends after the wait did; its refusal is not shown.
+    QuadrelSim::ReleaseHangs();
+    CDeviceLoginJob::WaitForDropped();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Notices()->LastNotice(), strBefore);
+}
+
+TEST_F(AddDvrDialogTest, DdnsServerHostFollowsTheVersionSetting)
+{
+    AddWorldEncoder("192.0.2.10", true);
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = AddByAddress("Gate", "192.0.2.10");
+    ASSERT_FALSE(hDevice.IsEmpty());
+    struct Row
+    {
+        int iVersion; // -1: not set
+        const char* pszHost;
+    };
+    for (const Row& row :
+         {Row{-1, "ddns1.vexmira.example"}, Row{1, "ddns1.vexmira.example"}, Row{0, "ddns2.vexmira.example"}})
+    {
+        SCOPED_TRACE(row.iVersion);
+        ClientConfigList* pConfig = Vexmira::CSingleton<ClientConfigList>::GetInstance();
+        pConfig->Clear();
+        if (row.iVersion >= 0)
+        {
+            const std::string strFile = m_strAppDir + "/Setup.xml";
+            std::ofstream(strFile) << "<Setup><VersionType><Value>" << row.iVersion
+                                   << "</Value></VersionType></Setup>";
+            ASSERT_TRUE(pConfig->Load(QString::fromStdString(strFile)));
+        }
+        CAddDvrDialog dialog(hDevice, nullptr);
+        dialog.show();
+        dialog.DomainStateChanged(Qt::Checked);
+        EXPECT_EQ(Field(dialog, "m_pIpLEdit")->text(), row.pszHost);
+        EXPECT_EQ(Field(dialog, "m_pPortLEdit")->text(), "80");
+        EXPECT_EQ(dialog.findChild<QLabel*>("m_pLabelDevName")->text(), "Device Domain Name:");
+        EXPECT_EQ(dialog.findChild<QLabel*>("labelIP_DNS")->text(), "Server Address:");
+        dialog.findChild<QRadioButton*>("m_pRadioBtnIPServer")->click();
+        EXPECT_EQ(dialog.findChild<QLabel*>("m_pLabelDevName")->text(), "Device ID:");
+        EXPECT_TRUE(Field(dialog, "m_pIpLEdit")->text().isEmpty());
+    }
+    Vexmira::CSingleton<ClientConfigList>::GetInstance()->Clear();
+}
+
+} // namespace
