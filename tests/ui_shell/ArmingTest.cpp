@@ -68,6 +68,16 @@ protected:
     CHandle<CNVR> m_hNVR;
 };
 
+// The three page exports are reached by the library's own names.
+TEST_F(Arming, TheBridgeReachesTheLibrarysPageExports)
+{
+    CWalluxBridge& bridge = *CSingleton<CWalluxBridge>::GetInstance();
+    EXPECT_EQ(bridge.CreateWallux(), nullptr);
+    EXPECT_EQ(bridge.CreateDevManage(), nullptr);
+    EXPECT_EQ(bridge.CreateScreenManage(), nullptr);
+    EXPECT_EQ(FakeCalls(), "create wall;create decoders;create screens;");
+}
+
 TEST_F(Arming, RowsShowTheStateAtOpening)
 {
     ASSERT_TRUE(!Alarms()->ArmDevice(m_hBack).IsEmpty());

@@ -118,6 +118,28 @@ extern "C"
         return 2;
     }
 
+    // No pages here: the calls are recorded, the answer is "no page".
+    __attribute__((visibility("default"))) void* CreateWallux()
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "create wall;";
+        return nullptr;
+    }
+
+    __attribute__((visibility("default"))) void* CreateDevManage()
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "create decoders;";
+        return nullptr;
+    }
+
+    __attribute__((visibility("default"))) void* CreateScreenManage()
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "create screens;";
+        return nullptr;
+    }
+
     __attribute__((visibility("default"))) void WALLUX_SetTranslator(int iLanguage)
     {
         s_iLanguage = iLanguage;

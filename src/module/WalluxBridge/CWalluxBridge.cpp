@@ -114,17 +114,17 @@ void CWalluxBridge::SetLanguage(int iLanguage)
 
 void* CWalluxBridge::CreateWallux()
 {
-    return CallCreate("WALLUX_CreateWallux");
+    return CallCreate("CreateWallux");
 }
 
 void* CWalluxBridge::CreateDevManage()
 {
-    return CallCreate("WALLUX_CreateDevManage");
+    return CallCreate("CreateDevManage");
 }
 
 void* CWalluxBridge::CreateScreenManage()
 {
-    return CallCreate("WALLUX_CreateScreenManage");
+    return CallCreate("CreateScreenManage");
 }
 
 // The library exports its three right setters without the prefix of its other functions.
