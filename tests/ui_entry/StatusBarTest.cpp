@@ -135,7 +135,8 @@ TEST_F(StatusBarTest, MemoryAtTheLimitStopsPreviewAndWarnsOncePerCrossing)
 
 TEST_F(StatusBarTest, DateSignalOnTheFirstRefreshAndAfterMidnightOnly)
 {
-    auto pBar = MakeStatusBar();
+    // Not shown: waiting for a window lets the bar's own timer refresh it first on a slow machine.
+    auto pBar = std::make_unique<CFigureStatusWidget>();
     QSignalSpy dates(pBar.get(), &StatusWidget::SignalCurrentDateChange);
     pBar->ShowStatus();
     ASSERT_EQ(1, dates.count());

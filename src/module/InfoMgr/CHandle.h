@@ -133,8 +133,11 @@ public:
     CHandle& operator=(const CHandle& other)
     {
         std::shared_ptr<CLink> pLink = other.SharedLink();
-        std::lock_guard guard(m_mutex);
-        m_pLink = std::move(pLink);
+        {
+            std::lock_guard guard(m_mutex);
+            m_pLink.swap(pLink);
+        }
+        // The old link may go with its last copy here; its end locks its observers, so not under ours.
         return *this;
     }
     ~CHandle() = default;
