@@ -453,4 +453,24 @@ TEST_F(SystemOptionTest, KeysAndTheAutoLoginWarning)
     EXPECT_FALSE(Stored().IsAutoLogin);
 }
 
+TEST_F(SystemOptionTest, TheAutomaticLoginTokenFollowsTheSavedBox)
+{
+    const std::filesystem::path token =
+        std::filesystem::path(m_strAppDir) / Vexmira::CUserMgr::AutoLoginFileName;
+    AnswerModals([](QDialog* pBox, const QString&) { pBox->reject(); });
+    CSystemOptionWidget dialog;
+    dialog.Form()->m_pChkAutoLogin->setChecked(true);
+    EXPECT_FALSE(std::filesystem::exists(token));
+    dialog.OnSave();
+    EXPECT_TRUE(Stored().IsAutoLogin);
+    ASSERT_TRUE(std::filesystem::exists(token));
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(token).permissions());
+    dialog.Form()->m_pChkAutoLogin->setChecked(false);
+    EXPECT_TRUE(std::filesystem::exists(token));
+    dialog.OnSave();
+    EXPECT_FALSE(Stored().IsAutoLogin);
+    EXPECT_FALSE(std::filesystem::exists(token));
+}
+
 } // namespace

@@ -32,5 +32,9 @@ struct GalleryRegistrar
 QImage GrabWithPopups(QWidget* pHost, const QList<QWidget*>& popups = {});
 // Lets pending events and paints run.
 void Settle(int iMs = 60);
+// A copy of the shipped database in a temporary folder, made on first use and kept: with bWithUsers the
+// Super User "admin" (signed in), "night shift" and "guard", two devices and two camera groups; without,
+// no user at all. The users are made again on every call.
+void PrepareGallerySite(bool bWithUsers);
 // A picture file in a temporary folder for the snapshot widgets.
 QString DemoPicturePath();

@@ -608,6 +608,7 @@ bool CSystemOptionWidget::Save()
         pParam->SetPlayPerformance(iPerformance);
     pParam->SetEnableToolBar(IsChecked(ui.m_pChkEnableToolbar));
     pParam->SetAutoStart(IsChecked(ui.m_pChkAutoStart));
+    const bool bOldAutoLogin = data.IsAutoLogin;
     pParam->SetAutoLogin(IsChecked(ui.m_pChkAutoLogin));
     pParam->SetPlaybackPriority(IsChecked(ui.m_pChkPlaybackPriority) ? 1 : 0);
     pParam->SetResumePreview(IsChecked(ui.m_pChkResumePreview));
@@ -620,11 +621,20 @@ bool CSystemOptionWidget::Save()
 
     SaveFolders();
 
+    const bool bAutoLoginChanged = data.IsAutoLogin != bOldAutoLogin;
     bool bModified = pParam->IsModified();
     const bool bVideoChanged = pParam->IsVideoFileChanged();
     const bool bPlayChanged = pParam->IsPlayPerformanceChanged();
     const bool bNetworkChanged = pParam->IsNetworkPerformanceChanged();
     pParam->Save();
+    // The token of the automatic login follows the saved box: issued for the user saving it on,
+    // deleted when it goes off or cannot be issued.
+    if (bAutoLoginChanged)
+    {
+        Vexmira::CUserMgr* pUsers = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+        if (!data.IsAutoLogin || !pUsers->IssueAutoLogin())
+            pUsers->RevokeAutoLogin();
+    }
 
     pEmail->SetSMTPAddr(ui.m_pEditSmtpServer->text().toStdString());
     pEmail->SetSMTPPort(static_cast<uint16_t>(ui.m_pEditSmtpPort->text().toUInt()));
@@ -832,13 +842,6 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
 
 void CSystemOptionWidget::keyPressEvent(QKeyEvent* pEvent)
 {
-    switch (pEvent->key())
-    {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
-        CBaseDialog::keyPressEvent(pEvent);
-    }
+    // No key saves or closes the dialog.
+    KeyPressIgnoringOk(pEvent);
 }

@@ -184,6 +184,19 @@ void CBaseDialog::keyPressEvent(QKeyEvent* pEvent)
     }
 }
 
+void CBaseDialog::KeyPressIgnoringOk(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        return;
+    default:
+        CBaseDialog::keyPressEvent(pEvent);
+    }
+}
+
 void CBaseDialog::resizeEvent(QResizeEvent* pEvent)
 {
     setMask(RoundedRectRegion(rect(), 2));

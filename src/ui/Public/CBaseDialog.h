@@ -58,6 +58,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    // For dialogs whose OK must not be pressed by a key: Return, Enter and Select do nothing, other
+    // keys go to keyPressEvent.
+    void KeyPressIgnoringOk(QKeyEvent* pEvent);
 
 private:
     int m_bPressed = 0;

@@ -73,13 +73,5 @@ int ChaseDialog::ExecWhile(QThread& thread)
 void ChaseDialog::keyPressEvent(QKeyEvent* pEvent)
 {
     // The hidden OK button would end the wait before the job has; only the job or Cancel ends it.
-    switch (pEvent->key())
-    {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
-        CBaseDialog::keyPressEvent(pEvent);
-    }
+    KeyPressIgnoringOk(pEvent);
 }
