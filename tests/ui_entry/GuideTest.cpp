@@ -7,8 +7,10 @@
 #include "Pages/CImportStream.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "support/AddDeviceDialogDriver.h"
 #include "ui_shell/ShellTestFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,12 +59,17 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
     EXPECT_FALSE(guide.LeftButton()->isVisible());
     EXPECT_FALSE(guide.OkButton()->isEnabled());
     CDeviceManage* pDevices = guide.DeviceFrame();
-    pDevices->NameEdit()->setText("Gate");
-    pDevices->AddressEdit()->setText("192.0.2.81");
-    pDevices->PortBox()->setValue(PORT);
-    pDevices->UserEdit()->setText("admin");
-    pDevices->PasswordEdit()->setText("12345");
-    ASSERT_TRUE(pDevices->OnAddDevice());
+    // Its cameras are imported on the import page below, not with the add.
+    AnswerDeviceDialog({{"m_pNickNameLEdit", "Gate"},
+                        {"m_pIpLEdit", "192.0.2.81"},
+                        {"m_pPortLEdit", QString::number(PORT)},
+                        {"m_pUserNameLEdit", "admin"},
+                        {"m_pPasswordLEdit", "12345"}},
+                       false,
+                       [](CAddDvrDialog* pDialog)
+                       { pDialog->findChild<QCheckBox*>("m_pImportCheck")->setChecked(false); });
+    QTest::mouseClick(pDevices->findChild<QPushButton*>("m_pAddBtn"), Qt::LeftButton);
+    ASSERT_FALSE(Manager()->GetDeviceByName("Gate").IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
     Next(guide);
 

@@ -6,9 +6,11 @@
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/CDeviceLoginJob.h"
 #include "Pages/CDeviceManage.h"
 #include "Pages/CImportGroupWidget.h"
 #include "Pages/CImportStream.h"
+#include "support/AddDeviceDialogDriver.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include <QComboBox>
@@ -16,7 +18,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QTest>
 
 namespace
 {
@@ -40,58 +44,24 @@ protected:
     std::unique_ptr<CPageStateGuard> m_pState;
 };
 
-TEST_F(GuidePages, DeviceManagementAddsADeviceOrKeepsWhatWasTyped)
+TEST_F(GuidePages, DeviceManagementAddsADeviceThroughItsDialog)
 {
     AddWorldEncoder("192.0.2.10", true);
     auto* pPage = qobject_cast<CDeviceManage*>(Pages()->CreatePage(PageType::DeviceManagement));
     ASSERT_NE(pPage, nullptr);
-    QSignalSpy spy(pPage, &CDeviceManage::SignalDeviceAdded);
-    struct Row
-    {
-        const char* pszCase;
-        const char* pszName;
-        const char* pszAddress;
-        const char* pszUser;
-        bool bAdded;
-        const char* pszNotice; // the notice begins with it
-    };
-    const char* pszMissing = "Please enter the device name, address and user name.";
-    const Row rows[] = {
-        {"no name", "", "192.0.2.10", "admin", false, pszMissing},
-        {"a blank address", "lobby", "  ", "admin", false, pszMissing},
-        {"no user", "lobby", "192.0.2.10", "", false, pszMissing},
-        {"a device of the world", "lobby", "192.0.2.10", "admin", true, ""},
-        {"a name taken", "lobby", "192.0.2.11", "admin", false, "Add device lobby"},
-    };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.pszCase);
-        pPage->NameEdit()->setText(row.pszName);
-        pPage->AddressEdit()->setText(row.pszAddress);
-        pPage->UserEdit()->setText(row.pszUser);
-        pPage->PasswordEdit()->setText("12345");
-        spy.clear();
-        EXPECT_EQ(pPage->OnAddDevice(), row.bAdded);
-        EXPECT_EQ(spy.count(), row.bAdded ? 1 : 0);
-        if (row.bAdded)
-        {
-            // The password does not stay in the form.
-            EXPECT_TRUE(pPage->PasswordEdit()->text().isEmpty());
-            continue;
-        }
-        EXPECT_TRUE(Notices()->LastNotice().startsWith(row.pszNotice))
-            << Notices()->LastNotice().toStdString();
-        // Nothing the operator typed is lost.
-        EXPECT_EQ(pPage->NameEdit()->text(), row.pszName);
-        EXPECT_EQ(pPage->AddressEdit()->text(), row.pszAddress);
-        EXPECT_EQ(pPage->UserEdit()->text(), row.pszUser);
-        EXPECT_EQ(pPage->PasswordEdit()->text(), "12345");
-    }
-    ASSERT_FALSE(Manager()->GetDeviceByName("lobby").IsEmpty());
+    pPage->show();
+    AnswerDeviceDialog({{"m_pNickNameLEdit", "lobby"},
+                        {"m_pIpLEdit", "192.0.2.10"},
+                        {"m_pUserNameLEdit", "admin"},
+                        {"m_pPasswordLEdit", "12345"}});
+    QTest::mouseClick(pPage->findChild<QPushButton*>("m_pAddBtn"), Qt::LeftButton);
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = Manager()->GetDeviceByName("lobby");
+    ASSERT_FALSE(hDevice.IsEmpty());
     // Added and logged in: its cameras can be imported.
-    EXPECT_TRUE(Manager()->GetDeviceByName("lobby")->IsLogin());
-    ASSERT_EQ(pPage->DeviceList()->count(), 1);
-    EXPECT_TRUE(pPage->DeviceList()->item(0)->text().startsWith("lobby"));
+    EXPECT_TRUE(hDevice->IsLogin());
+    ASSERT_EQ(pPage->ProxyModel()->rowCount(), 1);
+    EXPECT_EQ(pPage->ProxyModel()->index(0, 0).data().toString(), "lobby");
+    CDeviceLoginJob::WaitForDropped();
 }
 
 TEST_F(GuidePages, GroupAndCameraImport)

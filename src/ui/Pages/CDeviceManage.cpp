@@ -1,126 +1,536 @@
 #include "CDeviceManage.h"
 
+#include "ui_CDeviceManage.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
+#include "CAddDvrDialog.h"
+#include "CDeviceConfig.h"
+#include "CDeviceLoginJob.h"
+#include "CSCEServerCfgDlg.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CWorkStateMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CWarningDlg.h"
+#include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/UiUtilities.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
 
+#include <algorithm>
 #include <vector>
 
-CDeviceManage::CDeviceManage(QWidget* pParent) : CBaseFrame(pParent)
+namespace
 {
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(20, 20, 20, 20);
-    auto* pBox = new QGroupBox(tr("Add Device"), this);
-    auto* pForm = new QFormLayout(pBox);
-    m_pNameEdit = new QLineEdit(pBox);
-    m_pNameEdit->setObjectName("pDeviceNameEdit");
-    m_pNameEdit->setMaxLength(64);
-    m_pAddressEdit = new QLineEdit(pBox);
-    m_pAddressEdit->setObjectName("pAddressEdit");
-    m_pAddressEdit->setMaxLength(64);
-    m_pPortBox = new QSpinBox(pBox);
-    m_pPortBox->setObjectName("pPortBox");
-    m_pPortBox->setRange(1, 65535);
-    m_pPortBox->setValue(8000);
-    m_pUserEdit = new QLineEdit(QStringLiteral("admin"), pBox);
-    m_pUserEdit->setObjectName("pUserEdit");
-    m_pUserEdit->setMaxLength(32);
-    m_pPasswordEdit = new QLineEdit(pBox);
-    m_pPasswordEdit->setObjectName("pPasswordEdit");
-    m_pPasswordEdit->setEchoMode(QLineEdit::Password);
-    m_pPasswordEdit->setMaxLength(16);
-    m_pAddBtn = new QPushButton(tr("Add"), pBox);
-    m_pAddBtn->setObjectName("pAddDeviceBtn");
-    pForm->addRow(tr("Device Name"), m_pNameEdit);
-    pForm->addRow(tr("Address"), m_pAddressEdit);
-    pForm->addRow(tr("Port"), m_pPortBox);
-    pForm->addRow(tr("User Name"), m_pUserEdit);
-    pForm->addRow(tr("Password"), m_pPasswordEdit);
-    pForm->addRow(QString(), m_pAddBtn);
-    pLayout->addWidget(pBox);
-    m_pDeviceList = new QListWidget(this);
-    m_pDeviceList->setObjectName("pDeviceList");
-    pLayout->addWidget(m_pDeviceList, 1);
-    connect(m_pAddBtn, &QPushButton::clicked, this, &CDeviceManage::OnAddDevice);
-    RefreshDevices();
+
+constexpr int RightDeviceManagement = 300;
+constexpr int RightDeviceConfig = 100;
+// The sort key of the address column.
+constexpr int AddressSortRole = 234;
+// The device type whose parameters have their own dialog.
+constexpr int EncodingServerType = 705;
+// Group trees a new group goes into, in this order; the playback groups are key 12.
+constexpr int GroupModelKeys[] = {CModelMgr::GroupModelKey, CModelMgr::EmapModelKey,
+                                  CModelMgr::MainviewGroupModelKey, CModelMgr::TvwallStreamModelKey, 12};
+
+DeviceModel* PageDeviceModel()
+{
+    return qobject_cast<DeviceModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
 }
+
+bool HasRight(int iRight, int iTarget)
+{
+    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
+}
+
+void AddGroupLog(int iCode, const QString& strText, int32_t iGroupLSH, int32_t iStreamLSH)
+{
+    Vexmira::USER_DATA user;
+    Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user);
+    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        -1, iGroupLSH, iStreamLSH, QDateTime::currentSecsSinceEpoch(), iCode, QStringToStdString(strText),
+        user.LSH, false, -1, false, -1);
+}
+
+int32_t DeviceKey(const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
+{
+    try
+    {
+        return hDevice.IsEmpty() ? -1 : hDevice->GetInfo()->LSH;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return -1;
+    }
+}
+
+} // namespace
+
+CDeviceManage::CDeviceManage(QWidget* pParent)
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CDeviceManageClass>())
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("CDeviceManageClass"));
+    m_pUi->setupUi(this);
+    resize(817, 558);
+
+    CTableView* pTable = m_pUi->m_pTreeView;
+    pTable->setSortingEnabled(true);
+    pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pProxyModel = new QSortFilterProxyModel(this);
+    m_pProxyModel->setSourceModel(PageDeviceModel());
+    m_pProxyModel->setFilterKeyColumn(0);
+    pTable->setModel(m_pProxyModel);
+    pTable->setColumnWidth(0, 120);
+    pTable->setColumnWidth(1, 120);
+
+    m_pUi->m_pSearchEdit->setPlaceholderText(tr("Search..."));
+    m_pUi->m_pSearchEdit->setValidator(new CRegExpValidator(32, this));
+
+    connect(m_pUi->m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this, &CDeviceManage::OnSearchDev);
+    connect(pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceManage::OnSelectionChanged);
+    connect(pTable, &QAbstractItemView::doubleClicked, this, &CDeviceManage::OnDoubleClicked);
+    connect(pTable->header(), &QHeaderView::sectionClicked, this, &CDeviceManage::OnSortTable);
+    InitControls();
+    OnUserChanged();
+}
+
+CDeviceManage::~CDeviceManage() = default;
 
 int CDeviceManage::GetPageType()
 {
     return PageType::DeviceManagement;
 }
 
-bool CDeviceManage::OnAddDevice()
+void CDeviceManage::InitControls()
 {
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    const QString strName = m_pNameEdit->text().trimmed();
-    const QString strAddress = m_pAddressEdit->text().trimmed();
-    if (strName.isEmpty() || strAddress.isEmpty() || m_pUserEdit->text().isEmpty())
+    m_pUi->m_pModifyBtn->setEnabled(false);
+    m_pUi->m_pRemoveBtn->setEnabled(false);
+    m_pUi->m_pConfigBtn->setEnabled(false);
+    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(0, 0));
+    // Found devices are offered once the discovery window can be opened from here.
+    m_pUi->m_pPEXDBtn->hide();
+}
+
+void CDeviceManage::UpdateRight()
+{
+    OnUserChanged();
+}
+
+void CDeviceManage::OnUserChanged()
+{
+    QItemSelectionModel* pSelection = m_pUi->m_pTreeView->selectionModel();
+    const QModelIndexList lstRows = pSelection != nullptr ? pSelection->selectedRows(0) : QModelIndexList();
+    const int iSelected = static_cast<int>(lstRows.size());
+    const bool bManage = HasRight(RightDeviceManagement, -1);
+    m_pUi->m_pAddBtn->setEnabled(bManage);
+    m_pUi->m_pPEXDBtn->setEnabled(bManage);
+    m_pUi->m_pRemoveBtn->setEnabled(bManage && iSelected > 0);
+    m_pUi->m_pModifyBtn->setEnabled(bManage && iSelected == 1);
+    bool bConfig = false;
+    if (iSelected == 1)
     {
-        pNotices->ShowInformationAtScreenRightBottom(
-            tr("Please enter the device name, address and user name."), this, false);
-        return false;
+        DeviceModel* pModel = PageDeviceModel();
+        const int32_t iTarget =
+            pModel != nullptr
+                ? DeviceKey(pModel->GetDeviceByIndex(m_pProxyModel->mapToSource(lstRows.first())))
+                : -1;
+        bConfig = HasRight(RightDeviceConfig, iTarget);
     }
-    Vexmira::CDeviceMgr* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
-    const Vexmira::CHandle<Vexmira::CDevice> hDevice = pDevices->AddDeviceByAddress(
-        QStringToStdString(strName), QStringToStdString(strAddress),
-        static_cast<uint16_t>(m_pPortBox->value()), QStringToStdString(m_pUserEdit->text()),
-        QStringToStdString(m_pPasswordEdit->text()), std::string());
+    m_pUi->m_pConfigBtn->setEnabled(bConfig);
+}
+
+void CDeviceManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    OnUserChanged();
+}
+
+void CDeviceManage::OnSearchDev(const QString& strText)
+{
+    m_pProxyModel->setFilterRegularExpression(QRegularExpression(
+        QRegularExpression::escape(strText.trimmed()), QRegularExpression::CaseInsensitiveOption));
+    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(0, 0));
+}
+
+void CDeviceManage::OnSortTable(int iColumn)
+{
+    m_pProxyModel->setSortRole(iColumn == 1 ? AddressSortRole : static_cast<int>(Qt::DisplayRole));
+}
+
+void CDeviceManage::on_m_pAddBtn_clicked()
+{
+    AddDevice(QString(), QStringLiteral("8000"));
+}
+
+void CDeviceManage::AddDevice(const QString& strAddress, const QString& strPort)
+{
+    // The manager's count: a search filter hides rows, not devices.
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceCount() >= MaxDevices)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QObject::tr("Add failed!") + QLatin1Char(' ') +
+                QObject::tr("Devices number already achieved maximum."),
+            this, false);
+        return;
+    }
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), this);
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetOkBtnText(tr("Add"));
+    dialog.SetAddressAndPort(strAddress, strPort);
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(m_pProxyModel->rowCount() - 1, 0));
+    if (!dialog.IsBatchAdd())
+    {
+        g_AddDeviceOperationLog(-1, 0, QObject::tr("Add Device"));
+        if (dialog.IsImportToGroup())
+        {
+            ImportCameras(dialog.GetDeviceLSH());
+        }
+    }
+}
+
+void CDeviceManage::on_m_pModifyBtn_clicked()
+{
+    if (!HasRight(RightDeviceManagement, -1))
+    {
+        return;
+    }
+    const QModelIndex source = m_pProxyModel->mapToSource(m_pUi->m_pTreeView->currentIndex());
+    DeviceModel* pModel = PageDeviceModel();
+    if (!source.isValid() || pModel == nullptr)
+    {
+        return;
+    }
+    CAddDvrDialog dialog(pModel->GetDeviceByIndex(source), this);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetOkBtnText(tr("Modify"));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        g_AddDeviceOperationLog(DeviceKey(pModel->GetDeviceByIndex(source)), 1, QObject::tr("Modify Device"));
+    }
+}
+
+void CDeviceManage::OnDoubleClicked(const QModelIndex&)
+{
+    on_m_pModifyBtn_clicked();
+}
+
+void CDeviceManage::on_m_pRemoveBtn_clicked()
+{
+    DeviceModel* pModel = PageDeviceModel();
+    if (pModel == nullptr)
+    {
+        return;
+    }
+    QModelIndexList lstRows = m_pUi->m_pTreeView->selectionModel()->selectedRows(0);
+    std::sort(lstRows.begin(), lstRows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    if (lstRows.isEmpty())
+    {
+        return;
+    }
+    // Sources first: removing rows moves the proxy's rows under the later ones.
+    std::vector<QPersistentModelIndex> vecSources;
+    for (const QModelIndex& index : lstRows)
+    {
+        vecSources.emplace_back(m_pProxyModel->mapToSource(index));
+    }
+    bool bInUseConfirmed = false;
+    for (auto it = vecSources.rbegin(); it != vecSources.rend(); ++it)
+    {
+        const int32_t iLSH = DeviceKey(pModel->GetDeviceByIndex(*it));
+        if (iLSH < 0 || !Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsDeviceInUse(iLSH))
+        {
+            continue;
+        }
+        if (ShowQuestionBox(tr("Information"),
+                            tr("There is some channel at preview or playback in this device. Are you sure to "
+                               "delete?"),
+                            this) != 1)
+        {
+            return;
+        }
+        bInUseConfirmed = true;
+    }
+    if (!bInUseConfirmed &&
+        ShowQuestionBox(tr("Information"), tr("Are you sure you want to delete selected device?"), this) != 1)
+    {
+        return;
+    }
+    for (auto it = vecSources.rbegin(); it != vecSources.rend(); ++it)
+    {
+        if (!it->isValid())
+        {
+            continue;
+        }
+        const int32_t iLSH = DeviceKey(pModel->GetDeviceByIndex(*it));
+        if (pModel->RemoveDevice(it->row()))
+        {
+            g_AddDeviceOperationLog(iLSH, 2, QObject::tr("Remove Device"));
+        }
+    }
+    const int iFirstRow = lstRows.first().row();
+    const bool bOne = lstRows.size() == 1 && iFirstRow != 0;
+    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(bOne ? iFirstRow - 1 : 0, 0));
+}
+
+void CDeviceManage::on_m_pConfigBtn_clicked()
+{
+    const QModelIndex source = m_pProxyModel->mapToSource(m_pUi->m_pTreeView->currentIndex());
+    DeviceModel* pModel = PageDeviceModel();
+    if (!source.isValid() || pModel == nullptr)
+    {
+        return;
+    }
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = pModel->GetDeviceByIndex(source);
     if (hDevice.IsEmpty())
     {
-        pNotices->ShowErrorInformation(pDevices->GetErrorCode(), tr("Add device"), strName, this);
-        return false;
+        return;
     }
-    m_pNameEdit->clear();
-    m_pPasswordEdit->clear();
-    // Every page that lists devices, the first-use guide among them, follows the shared model.
-    if (auto* pModel = qobject_cast<DeviceModel*>(
-            Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey)))
-        pModel->AddDevice(hDevice);
-    // Its cameras come with the first login; a device that cannot log in now stays and is tried again.
     try
     {
-        if (!hDevice->Login())
+        const QString strName = LocalToQString(hDevice->GetInfo()->Name);
+        // A device not logged in is logged in behind the wait dialog; a cancelled wait ends here.
+        uint64_t u64Error = 0;
+        if (!hDevice->IsLogin())
         {
-            pNotices->ShowErrorInformation(hDevice->GetErrorCode(), tr("Login"), strName, this);
+            const DeviceLoginOutcome outcome = CDeviceLoginJob::Run(hDevice, this);
+            if (!outcome.bDone || outcome.bVanished)
+            {
+                return;
+            }
+            u64Error = outcome.u64Error;
+        }
+        const int32_t iUserID = hDevice->GetUserID();
+        if (iUserID < 0)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
+                u64Error != 0 ? u64Error : hDevice->GetErrorCode(), strName, tr("Login failed!"), this);
+            return;
+        }
+        const Vexmira::tagDeviceData struData = *hDevice->GetInfo();
+        if (struData.DVRType == EncodingServerType)
+        {
+            CSCEServerCfgDlg dialog(nullptr);
+            dialog.SetTitle(tr("Device Parameters"));
+            dialog.SetUserID(iUserID);
+            dialog.ShowParam();
+            if (dialog.exec() == QDialog::Accepted)
+            {
+                g_AddDeviceOperationLog(struData.LSH, 3, QObject::tr("Remote setting"));
+            }
+            return;
+        }
+        auto pConfig = std::make_unique<CDeviceConfig>(iUserID, this);
+        pConfig->SetTitle(tr("Device Parameters"));
+        if (!pConfig->ShowDeviceInfo())
+        {
+            pConfig.reset();
+            CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
+            return;
+        }
+        if (pConfig->exec() == QDialog::Accepted)
+        {
+            g_AddDeviceOperationLog(struData.LSH, 3, QObject::tr("Remote setting"));
         }
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The device went meanwhile.
     }
-    RefreshDevices();
-    emit SignalDeviceAdded(hDevice->GetInfo()->LSH);
-    return true;
 }
 
-void CDeviceManage::RefreshDevices()
+void CDeviceManage::ImportCameras(int iDeviceLSH)
 {
-    std::vector<Vexmira::CHandle<Vexmira::CDevice>> vecDevices;
-    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
-    m_pDeviceList->clear();
-    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : vecDevices)
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(iDeviceLSH);
+    if (hDevice.IsEmpty())
+    {
+        return;
+    }
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    try
+    {
+        const Vexmira::tagDeviceData struData = *hDevice->GetInfo();
+        const QString strDeviceName = LocalToQString(struData.Name);
+        if (struData.CompanyType == 0 && !hDevice->IsLogin())
+        {
+            const DeviceLoginOutcome outcome = CDeviceLoginJob::Run(hDevice, this);
+            if (!outcome.bLogin)
+            {
+                if (outcome.bDone && !outcome.bVanished)
+                {
+                    pNotices->ShowInformation(tr("Import failed!") + QLatin1Char(' ') +
+                                                  tr("Failed to connect to the device."),
+                                              this);
+                }
+                return;
+            }
+        }
+        Vexmira::CHandle<Vexmira::CGroup> hGroup =
+            Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(struData.Name);
+        if (hGroup.IsEmpty())
+        {
+            hGroup = CreateImportGroup(strDeviceName);
+            if (hGroup.IsEmpty())
+            {
+                return;
+            }
+        }
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
+        if (struData.CompanyType != 0)
+            hDevice->GetChannels(vecChannels);
+        else
+            hDevice->GetOnlineChannels(vecChannels);
+        const auto failedEntry = [&strDeviceName](const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
+        {
+            try
+            {
+                return strDeviceName + QStringLiteral(": ") + LocalToQString(hChannel->GetInfo()->Name);
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                return QString();
+            }
+        };
+        const auto inGroup = [&hGroup](const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
+        {
+            try
+            {
+                return !hGroup->FindStreamByChannelLSH(hChannel->GetInfo()->LSH).IsEmpty();
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                return false;
+            }
+        };
+        QStringList lstFailed;
+        bool bFull = false;
+        for (size_t i = 0; i < vecChannels.size(); ++i)
+        {
+            if (!CanAddCameraToGroup(hGroup))
+            {
+                bFull = true;
+                for (size_t j = i; j < vecChannels.size(); ++j)
+                {
+                    if (!inGroup(vecChannels[j]))
+                        lstFailed << failedEntry(vecChannels[j]);
+                }
+                break;
+            }
+            const Vexmira::CHandle<Vexmira::CStream> hStream =
+                hGroup->AddStream(vecChannels[i], static_cast<unsigned>(-1));
+            if (hStream.IsEmpty())
+            {
+                lstFailed << failedEntry(vecChannels[i]);
+                continue;
+            }
+            Vexmira::StreamInfo struStream;
+            hStream->GetInfo(struStream);
+            AddGroupLog(103, tr("Import Camera"), hGroup->GetInfo()->LSH, struStream.LSH);
+        }
+        if (lstFailed.isEmpty())
+        {
+            pNotices->ShowInformationAtScreenRightBottom(tr("Import succeed!"), this, false);
+            return;
+        }
+        QString strText = tr("Import failed!");
+        if (bFull)
+        {
+            strText += QLatin1Char(' ') + (hGroup->GetStreamCount() < MaxGroupCameras
+                                               ? tr("Already has maximum cameras.")
+                                               : tr("This group has maximum cameras."));
+        }
+        strText += QLatin1Char(' ') + tr("The failed channel(s) are:");
+        for (const QString& strEntry : lstFailed)
+        {
+            strText += QLatin1Char('\n') + strEntry;
+        }
+        pNotices->ShowInformation(strText, this);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The device or the group went meanwhile.
+    }
+}
+
+Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString& strName)
+{
+    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (pGroups->GetGroupCount() >= MaxGroups)
+    {
+        pNotices->ShowInformation(
+            tr("Import failed!") + QLatin1Char(' ') + tr("Group number already achieved maximum."), this);
+        return Vexmira::CHandle<Vexmira::CGroup>();
+    }
+    const Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup(QStringToStdString(strName));
+    if (hGroup.IsEmpty())
+    {
+        pNotices->ShowInformation(tr("Import failed!") + QLatin1Char(' ') + tr("Create group failed!"), this);
+        return hGroup;
+    }
+    const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
+    bool bFirst = true;
+    for (const int iKey : GroupModelKeys)
+    {
+        auto* pModel =
+            qobject_cast<CGroupModel*>(Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(iKey));
+        const bool bShown = pModel != nullptr && pModel->AddGroup(hGroup);
+        if (bFirst && bShown)
+        {
+            AddGroupLog(100, tr("Add Group"), iGroupLSH, -1);
+            Vexmira::CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
+        }
+        bFirst = false;
+    }
+    return hGroup;
+}
+
+bool CDeviceManage::CanAddCameraToGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
+{
+    try
+    {
+        if (hGroup.IsEmpty() || hGroup->GetStreamCount() >= MaxGroupCameras)
+        {
+            return false;
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false;
+    }
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> vecGroups;
+    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(vecGroups);
+    int iTotal = 0;
+    for (const Vexmira::CHandle<Vexmira::CGroup>& hOther : vecGroups)
     {
         try
         {
-            const Vexmira::tagDeviceData* pData = hDevice->GetInfo();
-            m_pDeviceList->addItem(
-                QStringLiteral("%1  (%2)").arg(LocalToQString(pData->Name), LocalToQString(pData->Address)));
+            iTotal += hOther->GetStreamCount();
         }
         catch (const Vexmira::CHandleException&)
         {
-            // A device removed meanwhile is simply not listed.
         }
     }
+    return iTotal < MaxCameras;
 }

@@ -1,43 +1,66 @@
 #pragma once
 
 #include "Frame/CBaseFrame.h"
+#include "InfoMgr/CHandle.h"
 
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
+#include <QItemSelection>
+#include <QModelIndex>
 
-// The device management page; for now it adds an encoding device by address and lists the devices.
+#include <memory>
+
+class QSortFilterProxyModel;
+
+namespace Ui
+{
+class CDeviceManageClass;
+}
+
+namespace Vexmira
+{
+class CGroup;
+} // namespace Vexmira
+
+// The device management page: the shared device list, searchable by name and sortable, with the
+// buttons that add, modify, remove and configure devices, as far as the operator's rights allow.
 class CDeviceManage : public CBaseFrame
 {
     Q_OBJECT
 
 public:
+    // The most devices the client registers.
+    static constexpr int MaxDevices = 256;
+    static constexpr int MaxGroups = 256;
+    static constexpr int MaxGroupCameras = 64;
+    static constexpr int MaxCameras = 1024;
+
     explicit CDeviceManage(QWidget* pParent = nullptr);
+    ~CDeviceManage() override;
 
     int GetPageType() override;
+    void UpdateRight() override;
+    void OnUserChanged();
 
-    QLineEdit* NameEdit() const { return m_pNameEdit; }
-    QLineEdit* AddressEdit() const { return m_pAddressEdit; }
-    QSpinBox* PortBox() const { return m_pPortBox; }
-    QLineEdit* UserEdit() const { return m_pUserEdit; }
-    QLineEdit* PasswordEdit() const { return m_pPasswordEdit; }
-    QListWidget* DeviceList() const { return m_pDeviceList; }
-
-signals:
-    void SignalDeviceAdded(int iDeviceLSH);
+    // The form, for the shell and for tests.
+    Ui::CDeviceManageClass* Form() const { return m_pUi.get(); }
+    QSortFilterProxyModel* ProxyModel() const { return m_pProxyModel; }
 
 public slots:
-    // False, with a notice and the typed values kept, when a field is missing or the manager refuses.
-    bool OnAddDevice();
-    void RefreshDevices();
+    void on_m_pAddBtn_clicked();
+    void on_m_pRemoveBtn_clicked();
+    void on_m_pModifyBtn_clicked();
+    void on_m_pConfigBtn_clicked();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnSearchDev(const QString& strText);
+    void OnSortTable(int iColumn);
 
 private:
-    QLineEdit* m_pNameEdit;
-    QLineEdit* m_pAddressEdit;
-    QSpinBox* m_pPortBox;
-    QLineEdit* m_pUserEdit;
-    QLineEdit* m_pPasswordEdit;
-    QPushButton* m_pAddBtn;
-    QListWidget* m_pDeviceList;
+    void InitControls();
+    void AddDevice(const QString& strAddress, const QString& strPort);
+    void ImportCameras(int iDeviceLSH);
+    Vexmira::CHandle<Vexmira::CGroup> CreateImportGroup(const QString& strName);
+    static bool CanAddCameraToGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
+
+    std::unique_ptr<Ui::CDeviceManageClass> m_pUi;
+    QSortFilterProxyModel* m_pProxyModel = nullptr;
 };
