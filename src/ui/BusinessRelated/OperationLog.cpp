@@ -184,6 +184,11 @@ bool g_AddEmapOperationLog(int iCode, const CHandle<CGroup>& hGroup)
     return true;
 }
 
+void g_AddOperationLog(int32_t iGroupLSH, int32_t iStreamLSH, int iCode, const QString& strText)
+{
+    QueueRow(iGroupLSH, iStreamLSH, iCode, strText);
+}
+
 void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strText)
 {
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(

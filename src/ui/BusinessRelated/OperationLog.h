@@ -16,6 +16,8 @@ class CStream;
 
 // The translated text of an operation code; empty for a code without one.
 QString g_GetOperationLogText(int iCode);
+// Queues a row for no device, with the group's and camera's keys (-1 for none) and the text as given.
+void g_AddOperationLog(int32_t iGroupLSH, int32_t iStreamLSH, int iCode, const QString& strText);
 // Queues a row for a device (or a decoder) by its key, with the text as given.
 void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strText);
 

@@ -1,0 +1,355 @@
+#include "CAddDeviceThread.h"
+
+#include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/OperationLog.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CErrorCodeTranslator.h"
+#include "Public/CEventModel.h"
+#include "Public/CSingleton.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/CTempSettings.h"
+#include "Public/Model/DeviceModel.h"
+#include "Public/Model/NVRModel.h"
+#include "Public/UiUtilities.h"
+#include "WalluxBridge/CWalluxBridge.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QMutexLocker>
+
+using Vexmira::CHandle;
+using Vexmira::CHandleException;
+using Vexmira::CSingleton;
+
+namespace
+{
+
+constexpr int MaxDevices = 256;
+constexpr int MaxNVRs = 16;
+constexpr int MaxGroups = 256;
+constexpr int MaxCamerasInGroup = 64;
+constexpr int MaxCamerasInAllGroups = 1024;
+
+// Login errors worth the operator's attention: the address answers, but as something else.
+constexpr uint32_t ErrNotEncoder = 0x1010A;
+constexpr uint32_t ErrDeviceExists = 0x1010B;
+constexpr uint32_t ErrNotNVR = 0x50109;
+constexpr uint32_t ErrNVRExists = 0x5010A;
+
+// Keys of the group models a new group joins, in this order after the group tree.
+constexpr int OtherGroupModels[] = {CModelMgr::EmapModelKey, CModelMgr::MainviewGroupModelKey,
+                                    CModelMgr::TvwallStreamModelKey, 12};
+
+CGroupModel* GroupModel(int iKey)
+{
+    return qobject_cast<CGroupModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(iKey));
+}
+
+} // namespace
+
+CAddDeviceThread::CAddDeviceThread(const QList<PEXD_DEVICE_INFO>& items, const QString& strUserName,
+                                   const QString& strPassword, int iKind, bool bImportCameras)
+    : m_items(items), m_strUserName(strUserName), m_strPassword(strPassword), m_iKind(iKind),
+      m_bImportCameras(bImportCameras)
+{
+}
+
+CAddDeviceThread::~CAddDeviceThread()
+{
+    OnStopThread();
+    wait();
+    m_strPassword.fill(QChar(0));
+}
+
+void CAddDeviceThread::OnStopThread()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop = true;
+    m_condition.wakeOne();
+}
+
+bool CAddDeviceThread::IsStopped()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bStop;
+}
+
+void CAddDeviceThread::OnGuiThread(std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void CAddDeviceThread::run()
+{
+    if (m_iKind == DEVICES)
+        AddDevices();
+    else if (m_iKind == NVRS)
+        AddNVRs();
+    emit SignalAddEnd(m_addedKeys, m_failedAddresses, m_bLimitReached);
+    if (m_iKind == DEVICES && m_bImportCameras)
+        emit SignalImportEnd(m_importFailures);
+    emit SignalOver();
+}
+
+void CAddDeviceThread::AddDevices()
+{
+    Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    for (const PEXD_DEVICE_INFO& item : m_items)
+    {
+        // The manager's count, not a view's rows: a filter on a page must not let the limit slip.
+        if (pDevices->GetDeviceCount() >= MaxDevices)
+        {
+            m_bLimitReached = true;
+            return;
+        }
+        const QString strAddress = LocalToQString(item.szIPv4Address);
+        if (!AddOne(strAddress, strAddress, static_cast<uint16_t>(item.iPort)))
+        {
+            m_failedAddresses << strAddress;
+            continue;
+        }
+        m_addedKeys << static_cast<uint>(m_iNewDeviceLSH);
+        g_AddOperationLog(-1, -1, 0, tr("Add Device"));
+    }
+}
+
+void CAddDeviceThread::AddNVRs()
+{
+    Vexmira::CNVRMgr* pNVRs = CSingleton<Vexmira::CNVRMgr>::GetInstance();
+    for (const PEXD_DEVICE_INFO& item : m_items)
+    {
+        if (pNVRs->GetNVRCount() >= MaxNVRs)
+        {
+            m_bLimitReached = true;
+            return;
+        }
+        const QString strAddress = LocalToQString(item.szIPv4Address);
+        if (!AddOne(strAddress, strAddress, static_cast<uint16_t>(item.iPort)))
+        {
+            m_failedAddresses << strAddress;
+            continue;
+        }
+        g_AddOperationLog(-1, -1, 4, tr("Add NVR"));
+    }
+}
+
+bool CAddDeviceThread::AddOne(const QString& strName, const QString& strAddress, uint16_t wPort)
+{
+    const QChar quote(QLatin1Char('\''));
+    if (IsStopped() || strAddress.isEmpty() || strAddress.contains(quote) || m_strUserName.isEmpty() ||
+        m_strUserName.contains(quote) || m_strPassword.isEmpty() || m_strPassword.contains(quote) ||
+        wPort == 0)
+        return false;
+    const std::string strStdName = QStringToStdString(strName);
+    const std::string strStdAddress = QStringToStdString(strAddress);
+    return m_iKind == DEVICES ? AddDevice(strStdName, strStdAddress, wPort)
+                              : AddNVR(strStdName, strStdAddress, wPort);
+}
+
+bool CAddDeviceThread::AddDevice(const std::string& strName, const std::string& strAddress, uint16_t wPort)
+{
+    Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    // A name in use fails this item alone; the other items still get their cameras imported.
+    if (!pDevices->GetDeviceByName(strName).IsEmpty())
+        return false;
+    const QString strQAddress = QString::fromStdString(strAddress);
+    if (!IsValidIPv4(strQAddress) && !IsValidIPv6(strQAddress))
+        return false;
+    std::string strPassword = QStringToStdString(m_strPassword);
+    const CHandle<Vexmira::CDevice> hDevice = pDevices->AddDeviceByAddress(
+        strName, strAddress, wPort, QStringToStdString(m_strUserName), strPassword, std::string());
+    std::fill(strPassword.begin(), strPassword.end(), '\0');
+    if (hDevice.IsEmpty())
+        return false;
+    try
+    {
+        const bool bLogin = hDevice->Login();
+        if (!bLogin)
+        {
+            const uint64_t uError = hDevice->GetErrorCode();
+            const uint32_t uLow = static_cast<uint32_t>(uError);
+            if (uLow == ErrNotEncoder || uLow == ErrDeviceExists)
+                PostError(uError);
+        }
+        OnGuiThread(
+            [hDevice]
+            {
+                if (auto* pModel = qobject_cast<DeviceModel*>(
+                        CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey)))
+                    pModel->AddDevice(hDevice);
+            });
+        CSingleton<Vexmira::CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+        m_iNewDeviceLSH = hDevice->GetInfo()->LSH;
+        CTempSettings* pRemembered = CSingleton<CTempSettings>::GetInstance();
+        pRemembered->SetValue(CTempSettings::KeyDeviceUser, m_strUserName);
+        pRemembered->SetValue(CTempSettings::KeyDevicePassword, m_strPassword);
+        if (m_bImportCameras)
+        {
+            m_strPrefix = QString::fromStdString(strAddress) + QStringLiteral(": ");
+            if (bLogin)
+                ImportCameras(hDevice);
+            else
+                m_importFailures << m_strPrefix + tr("Failed to connect to the device.");
+        }
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+bool CAddDeviceThread::AddNVR(const std::string& strName, const std::string& strAddress, uint16_t wPort)
+{
+    Vexmira::CNVRMgr* pNVRs = CSingleton<Vexmira::CNVRMgr>::GetInstance();
+    if (!pNVRs->GetNVRByName(strName).IsEmpty() || !pNVRs->GetNVRByAddress(strAddress, wPort).IsEmpty())
+        return false;
+    if (!IsValidIPv4(QString::fromStdString(strAddress)))
+        return false;
+    std::string strPassword = QStringToStdString(m_strPassword);
+    const CHandle<Vexmira::CNVR> hNVR =
+        pNVRs->AddNVRByAddress(strName, strAddress, wPort, QStringToStdString(m_strUserName), strPassword);
+    std::fill(strPassword.begin(), strPassword.end(), '\0');
+    if (hNVR.IsEmpty())
+        return false;
+    try
+    {
+        if (!hNVR->Login())
+        {
+            const uint64_t uError = hNVR->GetErrorCode();
+            const uint32_t uLow = static_cast<uint32_t>(uError);
+            if (uLow == ErrNotNVR || uLow == ErrNVRExists)
+                PostError(uError);
+        }
+        OnGuiThread(
+            [hNVR]
+            {
+                if (auto* pModel = qobject_cast<NVRModel*>(
+                        CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::NVRModelKey)))
+                    pModel->AddNVR(hNVR);
+            });
+        CSingleton<Vexmira::CAlarmMgr>::GetInstance()->ArmNVR(hNVR);
+        CTempSettings* pRemembered = CSingleton<CTempSettings>::GetInstance();
+        pRemembered->SetValue(CTempSettings::KeyNVRUser, m_strUserName);
+        pRemembered->SetValue(CTempSettings::KeyNVRPassword, m_strPassword);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void CAddDeviceThread::PostError(uint64_t uError)
+{
+    const QString strText = CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+        static_cast<uint32_t>(uError >> 32), static_cast<int32_t>(static_cast<uint32_t>(uError)));
+    CEventModel::PostErrorEvent(strText, QDateTime::currentDateTime());
+}
+
+bool CAddDeviceThread::ImportCameras(const CHandle<Vexmira::CDevice>& hDevice)
+{
+    if (hDevice.IsEmpty())
+        return false;
+    try
+    {
+        const std::string strName = hDevice->GetInfo()->Name;
+        CHandle<Vexmira::CGroup> hGroup =
+            CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(strName);
+        if (hGroup.IsEmpty())
+            hGroup = CreateGroup(strName);
+        if (hGroup.IsEmpty())
+            return false;
+        std::vector<CHandle<Vexmira::CChannel>> channels;
+        hDevice->GetOnlineChannels(channels);
+        const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
+        for (const CHandle<Vexmira::CChannel>& hChannel : channels)
+        {
+            if (!CanAddCamera(hGroup))
+                return true;
+            const CHandle<Vexmira::CStream> hStream = hGroup->AddStream(hChannel, static_cast<unsigned>(-1));
+            if (hStream.IsEmpty())
+                continue;
+            Vexmira::StreamInfo info;
+            hStream->GetInfo(info);
+            g_AddOperationLog(iGroupLSH, info.LSH, 103, tr("Import Camera"));
+        }
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    return false;
+}
+
+CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strName)
+{
+    Vexmira::CGroupMgr* pGroups = CSingleton<Vexmira::CGroupMgr>::GetInstance();
+    if (pGroups->GetGroupCount() >= MaxGroups)
+    {
+        m_importFailures << m_strPrefix + tr("Group number already achieved maximum.");
+        return {};
+    }
+    const CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup(strName);
+    if (hGroup.IsEmpty())
+    {
+        m_importFailures << m_strPrefix + tr("Create group failed!");
+        return {};
+    }
+    const QString strAddGroup = tr("Add Group");
+    OnGuiThread(
+        [hGroup, strAddGroup]
+        {
+            CGroupModel* pTree = GroupModel(CModelMgr::GroupModelKey);
+            if (pTree && pTree->AddGroup(hGroup))
+            {
+                try
+                {
+                    const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
+                    g_AddOperationLog(iGroupLSH, -1, 100, strAddGroup);
+                    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
+                }
+                catch (const CHandleException&)
+                {
+                }
+            }
+            for (int iKey : OtherGroupModels)
+                if (CGroupModel* pModel = GroupModel(iKey))
+                    pModel->AddGroup(hGroup);
+        });
+    return hGroup;
+}
+
+bool CAddDeviceThread::CanAddCamera(const CHandle<Vexmira::CGroup>& hGroup)
+{
+    if (hGroup.IsEmpty())
+        return false;
+    try
+    {
+        if (hGroup->GetStreamCount() >= MaxCamerasInGroup)
+        {
+            m_importFailures << m_strPrefix + tr("This group has maximum cameras.");
+            return false;
+        }
+        std::vector<CHandle<Vexmira::CGroup>> groups;
+        CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+        int iCameras = 0;
+        for (const CHandle<Vexmira::CGroup>& hOther : groups)
+            iCameras += hOther->GetStreamCount();
+        if (iCameras < MaxCamerasInAllGroups)
+            return true;
+        m_importFailures << m_strPrefix + tr("Already has maximum cameras.");
+    }
+    catch (const CHandleException&)
+    {
+    }
+    return false;
+}
