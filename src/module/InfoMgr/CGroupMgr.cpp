@@ -189,6 +189,25 @@ int CGroupMgr::GetGroupCount() const
     return static_cast<int>(m_vecGroups.size());
 }
 
+int CGroupMgr::GetAllStreamCount() const
+{
+    std::vector<CHandle<CGroup>> vecGroups;
+    GetAllGroups(vecGroups);
+    int iTotal = 0;
+    for (const CHandle<CGroup>& hGroup : vecGroups)
+    {
+        try
+        {
+            iTotal += hGroup->GetStreamCount();
+        }
+        catch (const CHandleException&)
+        {
+            // Deleted meanwhile: its cameras went with it.
+        }
+    }
+    return iTotal;
+}
+
 CHandle<CGroup> CGroupMgr::GetGroupAt(unsigned uIndex) const
 {
     std::shared_lock lock(m_lock);

@@ -38,7 +38,14 @@ public:
     void DeleteGroupAt(unsigned uIndex);
     void DeleteGroup(const CHandle<CGroup>& hGroup);
 
+    // The site's limits that imports and editors keep to: groups, cameras of one group, cameras of all.
+    static constexpr int MAX_GROUPS = 256;
+    static constexpr int MAX_GROUP_STREAMS = 64;
+    static constexpr int MAX_ALL_STREAMS = 1024;
+
     int GetGroupCount() const;
+    // Cameras of every group together.
+    int GetAllStreamCount() const;
     CHandle<CGroup> GetGroupAt(unsigned uIndex) const;
     void GetAllGroups(std::vector<CHandle<CGroup>>& vecGroups) const;
     CHandle<CGroup> GetGroupByLSH(int iLSH) const;

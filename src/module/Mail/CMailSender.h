@@ -42,7 +42,7 @@ public:
     // The longest address a mail path carries.
     static constexpr size_t kMaxAddressBytes = 254;
 
-    // A plain addr-spec (local@domain, no quoting, no display name) of at most kMaxAddressBytes,
+    // A plain mail address (local@domain, no quoting, no display name) of at most kMaxAddressBytes,
     // without spaces or control characters.
     static bool IsValidAddress(std::string_view address);
 

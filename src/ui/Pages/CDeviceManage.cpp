@@ -456,7 +456,7 @@ void CDeviceManage::ImportCameras(int iDeviceLSH)
         QString strText = tr("Import failed!");
         if (bFull)
         {
-            strText += QLatin1Char(' ') + (hGroup->GetStreamCount() < MaxGroupCameras
+            strText += QLatin1Char(' ') + (hGroup->GetStreamCount() < Vexmira::CGroupMgr::MAX_GROUP_STREAMS
                                                ? tr("Already has maximum cameras.")
                                                : tr("This group has maximum cameras."));
         }
@@ -477,7 +477,7 @@ Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString
 {
     Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (pGroups->GetGroupCount() >= MaxGroups)
+    if (pGroups->GetGroupCount() >= Vexmira::CGroupMgr::MAX_GROUPS)
     {
         pNotices->ShowInformation(
             tr("Import failed!") + QLatin1Char(' ') + tr("Group number already achieved maximum."), this);
@@ -510,7 +510,7 @@ bool CDeviceManage::CanAddCameraToGroup(const Vexmira::CHandle<Vexmira::CGroup>&
 {
     try
     {
-        if (hGroup.IsEmpty() || hGroup->GetStreamCount() >= MaxGroupCameras)
+        if (hGroup.IsEmpty() || hGroup->GetStreamCount() >= Vexmira::CGroupMgr::MAX_GROUP_STREAMS)
         {
             return false;
         }
@@ -519,18 +519,6 @@ bool CDeviceManage::CanAddCameraToGroup(const Vexmira::CHandle<Vexmira::CGroup>&
     {
         return false;
     }
-    std::vector<Vexmira::CHandle<Vexmira::CGroup>> vecGroups;
-    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(vecGroups);
-    int iTotal = 0;
-    for (const Vexmira::CHandle<Vexmira::CGroup>& hOther : vecGroups)
-    {
-        try
-        {
-            iTotal += hOther->GetStreamCount();
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-        }
-    }
-    return iTotal < MaxCameras;
+    return Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllStreamCount() <
+           Vexmira::CGroupMgr::MAX_ALL_STREAMS;
 }

@@ -2,6 +2,7 @@
 
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 
 #include <QItemSelection>
 #include <QModelIndex>
@@ -28,10 +29,7 @@ class CDeviceManage : public CBaseFrame
 
 public:
     // The most devices the client registers.
-    static constexpr int MaxDevices = 256;
-    static constexpr int MaxGroups = 256;
-    static constexpr int MaxGroupCameras = 64;
-    static constexpr int MaxCameras = 1024;
+    static constexpr int MaxDevices = static_cast<int>(Vexmira::CDeviceMgr::MAX_DEVICES);
 
     explicit CDeviceManage(QWidget* pParent = nullptr);
     ~CDeviceManage() override;

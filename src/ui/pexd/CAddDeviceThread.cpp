@@ -32,12 +32,6 @@ using Vexmira::CSingleton;
 namespace
 {
 
-constexpr int MaxDevices = 256;
-constexpr int MaxNVRs = 16;
-constexpr int MaxGroups = 256;
-constexpr int MaxCamerasInGroup = 64;
-constexpr int MaxCamerasInAllGroups = 1024;
-
 // Login errors worth the operator's attention: the address answers, but as something else.
 constexpr uint32_t ErrNotEncoder = 0x1010A;
 constexpr uint32_t ErrDeviceExists = 0x1010B;
@@ -105,7 +99,7 @@ void CAddDeviceThread::AddDevices()
     for (const PEXD_DEVICE_INFO& item : m_items)
     {
         // The manager's count, not a view's rows: a filter on a page must not let the limit slip.
-        if (pDevices->GetDeviceCount() >= MaxDevices)
+        if (pDevices->GetDeviceCount() >= static_cast<int>(Vexmira::CDeviceMgr::MAX_DEVICES))
         {
             m_bLimitReached = true;
             return;
@@ -126,7 +120,7 @@ void CAddDeviceThread::AddNVRs()
     Vexmira::CNVRMgr* pNVRs = CSingleton<Vexmira::CNVRMgr>::GetInstance();
     for (const PEXD_DEVICE_INFO& item : m_items)
     {
-        if (pNVRs->GetNVRCount() >= MaxNVRs)
+        if (pNVRs->GetNVRCount() >= Vexmira::CNVRMgr::MAX_NVRS)
         {
             m_bLimitReached = true;
             return;
@@ -293,7 +287,7 @@ bool CAddDeviceThread::ImportCameras(const CHandle<Vexmira::CDevice>& hDevice)
 CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strName)
 {
     Vexmira::CGroupMgr* pGroups = CSingleton<Vexmira::CGroupMgr>::GetInstance();
-    if (pGroups->GetGroupCount() >= MaxGroups)
+    if (pGroups->GetGroupCount() >= Vexmira::CGroupMgr::MAX_GROUPS)
     {
         m_importFailures << m_strPrefix + tr("Group number already achieved maximum.");
         return {};
@@ -334,17 +328,13 @@ bool CAddDeviceThread::CanAddCamera(const CHandle<Vexmira::CGroup>& hGroup)
         return false;
     try
     {
-        if (hGroup->GetStreamCount() >= MaxCamerasInGroup)
+        if (hGroup->GetStreamCount() >= Vexmira::CGroupMgr::MAX_GROUP_STREAMS)
         {
             m_importFailures << m_strPrefix + tr("This group has maximum cameras.");
             return false;
         }
-        std::vector<CHandle<Vexmira::CGroup>> groups;
-        CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(groups);
-        int iCameras = 0;
-        for (const CHandle<Vexmira::CGroup>& hOther : groups)
-            iCameras += hOther->GetStreamCount();
-        if (iCameras < MaxCamerasInAllGroups)
+        if (CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllStreamCount() <
+            Vexmira::CGroupMgr::MAX_ALL_STREAMS)
             return true;
         m_importFailures << m_strPrefix + tr("Already has maximum cameras.");
     }
