@@ -9,18 +9,24 @@
 
 #include <QFile>
 #include <QObject>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Vexmira::CDatabaseVersion;
@@ -364,29 +370,70 @@ bool CommitDump(const QString& dump)
     return true;
 }
 
+constexpr int kNotStarted = -1000;
+constexpr int kTimedOut = -1001;
+constexpr int kAbnormalEnd = -1002;
+
+// Runs a program with its standard input and output from and to files (/dev/null when empty; a new
+// output file is owner-only), standard error discarded, and waits for it. posix_spawn rather than a
+// QProcess: no event loop is needed, and the thread checker sees the child start.
+int Spawn(const QString& program, const QStringList& args, const QString& input, const QString& output,
+          int iTimeoutMs)
+{
+    std::vector<std::string> strings{Local(program)};
+    for (const QString& arg : args)
+        strings.push_back(Local(arg));
+    std::vector<char*> argv;
+    for (std::string& string : strings)
+        argv.push_back(string.data());
+    argv.push_back(nullptr);
+    const std::string in = input.isEmpty() ? std::string("/dev/null") : Local(input);
+    const std::string out = output.isEmpty() ? std::string("/dev/null") : Local(output);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     output.isEmpty() ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return kNotStarted;
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    auto pause = std::chrono::milliseconds(1);
+    int status = 0;
+    for (;;)
+    {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            return kAbnormalEnd;
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+            return kTimedOut;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kAbnormalEnd;
+}
+
 // Runs the SQLite shell with its output into a new owner-only file.
 int RunShell(const QStringList& args, const QString& input, const QString& output)
 {
-    QProcess process;
-    if (!input.isEmpty())
-        process.setStandardInputFile(input);
     if (!output.isEmpty())
-    {
-        const int fd =
-            ::open(Local(output).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return -1;
-        ::close(fd);
-        process.setStandardOutputFile(output, QIODevice::Truncate);
-    }
-    process.start(QStringLiteral(VX_SQLITE3_SHELL), args);
-    if (!process.waitForFinished(g_iToolTimeoutMs.load()))
-    {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        ::unlink(Local(output).c_str());
+    const int code = Spawn(QStringLiteral(VX_SQLITE3_SHELL), args, input, output, g_iToolTimeoutMs.load());
+    return code < 0 ? -1 : code;
 }
 
 bool IsSoundDatabase(const QString& path)
@@ -626,27 +673,14 @@ QString DatabaseToolPath()
 
 int RunDatabaseTool(const QString& strProgram, const QStringList& args)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(strProgram, args, QIODevice::ReadWrite);
-    if (!process.waitForStarted(g_iToolTimeoutMs.load()))
-    {
+    const int code = Spawn(strProgram, args, QString(), QString(), g_iToolTimeoutMs.load());
+    if (code == kNotStarted)
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][RunDatabaseTool]Cannot start [%s]",
                  Local(strProgram).c_str());
-        return 0;
-    }
-    process.closeWriteChannel();
-    if (!process.waitForFinished(g_iToolTimeoutMs.load()))
-    {
+    else if (code == kTimedOut)
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][RunDatabaseTool]Ended after the time-out: [%s]",
                  Local(strProgram).c_str());
-        process.kill();
-        process.waitForFinished();
-        return 0;
-    }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return 0;
-    return process.exitCode();
+    return code < 0 ? 0 : code;
 }
 
 void SetDatabaseToolTimeout(int iMilliseconds)
