@@ -22,3 +22,13 @@ TEST(DeviceTypeSetTest, LimitedCameras)
     for (uint16_t type : {31, 102, 302, 309, 313, 323, 202})
         EXPECT_FALSE(types->IsLimitedCameraType(type)) << type;
 }
+
+TEST(DeviceTypeSetTest, BondingFamily)
+{
+    const CDeviceTypeSet* types = CSingleton<CDeviceTypeSet>::GetInstance();
+    for (int type : {65, 196})
+        EXPECT_TRUE(types->IsBondingType(type)) << type;
+    // A type code above 16 bits must not wrap onto a family member.
+    for (int type : {0, 31, 64, 66, 195, 197, 202, 65536 + 65, -1})
+        EXPECT_FALSE(types->IsBondingType(type)) << type;
+}

@@ -12,8 +12,10 @@ const char* const kGoodWorld = R"(<?xml version="1.0" encoding="UTF-8"?>
 <QuadrelSim>
   <Device kind="ipserver" address="192.0.2.250" port="7071"/>
   <Device kind="encoder" name="Lobby DVR" type="65" address="192.0.2.10" hostName="lobby.sim" analog="4"
-          zero="1" alarmIn="2" softwareVersion="0x04010002" latency="20">
+          zero="1" alarmIn="2" softwareVersion="0x04010002" latency="20" networkCards="2" bonding="true">
     <User name="admin" password="Secret-1"/>
+    <Disk capacity="1023" free="12"/>
+    <Disk capacity="2048"/>
     <Registration server="192.0.2.250" name="lobby"/>
     <Channel no="2" name="Reception" enabled="false"/>
     <AlarmIn no="1" name="Fire exit" linked="3,4"/>
@@ -65,6 +67,12 @@ TEST_F(QuadrelWorldFile, GoodFileBuildsTheWorld)
     ASSERT_EQ(1u, dvr.alarmInputs.size());
     EXPECT_EQ((std::vector<int>{3, 4}), dvr.alarmInputs[0].linkedChannels);
     EXPECT_FALSE(dvr.channels[0].enabled);
+    EXPECT_EQ(2, dvr.networkCards);
+    EXPECT_EQ(1, dvr.bonding);
+    ASSERT_EQ(2, dvr.diskCount);
+    EXPECT_EQ(1023, dvr.disks[0].capacityMb);
+    EXPECT_EQ(12, dvr.disks[0].freeMb);
+    EXPECT_EQ(2048, dvr.disks[1].freeMb); // free space left out: an empty disk
 
     DeviceSetup nvr;
     ASSERT_TRUE(GetDevice(FindDevice("192.0.2.30", 8000), &nvr));
@@ -115,6 +123,11 @@ TEST_F(QuadrelWorldFile, MissingOrMalformedFileLeavesAnEmptyWorld)
         replaced("address=\"192.0.2.30\"", "address=\"192.0.2.10\""), // same address and port twice
         replaced("<User name=\"admin\" password=\"Secret-1\"/>", "<User name=\"admin\"/>"), // no password
         replaced("kind=\"nvr\" address=\"192.0.2.30\"", "kind=\"nvr\""),                    // no address
+        replaced("capacity=\"1023\" free=\"12\"", "capacity=\"1023\" free=\"1024\""),       // free > capacity
+        replaced("<Disk capacity=\"2048\"/>", "<Disk free=\"2048\"/>"),                     // no capacity
+        replaced("bonding=\"true\"", "bonding=\"maybe\""),
+        replaced("networkCards=\"2\"", "networkCards=\"0\""),
+        replaced("latency=\"20\"", "latency=\"20\" disks=\"3\""), // count and list disagree
     };
     for (const std::string& text : cases)
     {
@@ -155,6 +168,17 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
     EXPECT_GE(encoders, 2);
     EXPECT_EQ(1, nvrs);
     EXPECT_EQ(1, decoders);
+
+    // The hybrid recorder of the demo runs its two cards bonded.
+    int bonded = 0;
+    for (int id : ids)
+    {
+        DeviceSetup setup;
+        ASSERT_TRUE(GetDevice(id, &setup));
+        if (setup.deviceType == 196)
+            bonded += setup.networkCards == 2 && setup.bonding == 1;
+    }
+    EXPECT_EQ(1, bonded);
 
     // A second init does not read the file again, and a world set by a test is kept.
     QDR_Cleanup();

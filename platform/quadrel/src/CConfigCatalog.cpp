@@ -186,6 +186,34 @@ void FillZeroZoom(const CSimDevice&, int32_t, uint8_t* block)
     As<QDR_ZERO_ZOOM_CFG>(block)->size = sizeof(QDR_ZERO_ZOOM_CFG);
 }
 
+void FillDisks(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_HDCFG>(block);
+    p->size = sizeof(QDR_HDCFG);
+    const auto& disks = device.Setup().disks;
+    p->diskCount = static_cast<uint32_t>(disks.size());
+    for (size_t i = 0; i < disks.size() && i < 33; ++i)
+    {
+        p->disks[i].diskNo = static_cast<uint32_t>(i);
+        p->disks[i].capacity = static_cast<uint32_t>(disks[i].capacityMb);
+        p->disks[i].freeSpace = static_cast<uint32_t>(disks[i].freeMb);
+    }
+}
+
+void FillBonding(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_NETWORK_BONDING>(block);
+    p->size = sizeof(QDR_NETWORK_BONDING);
+    p->enable = device.Setup().bonding > 0 ? 1 : 0;
+}
+
+void FillNetworkCards(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_NETCFG_MULTI>(block);
+    p->size = sizeof(QDR_NETCFG_MULTI);
+    p->cardCount = static_cast<uint8_t>(device.Setup().networkCards);
+}
+
 const ConfigCommand kCommands[] = {
     {QDR_GET_DEVICE_PARAM, QDR_SET_DEVICE_PARAM, sizeof(QDR_DEVICE_PARAM), ConfigScope::Device, true,
      FillDeviceParam},
@@ -199,6 +227,9 @@ const ConfigCommand kCommands[] = {
     {QDR_GET_COMPRESS_CFG, QDR_SET_COMPRESS_CFG, sizeof(QDR_COMPRESS_CFG), ConfigScope::VideoChannel, false,
      FillCompress},
     {QDR_GET_IPALARMIN_CFG, 0, sizeof(QDR_IPALARMIN_CFG), ConfigScope::Device, false, FillIpAlarmIn},
+    {QDR_GET_HDCFG, 0, sizeof(QDR_HDCFG), ConfigScope::Device, false, FillDisks},
+    {QDR_GET_NETCFG_MULTI, 0, sizeof(QDR_NETCFG_MULTI), ConfigScope::Device, false, FillNetworkCards},
+    {QDR_GET_NETWORK_BONDING, 0, sizeof(QDR_NETWORK_BONDING), ConfigScope::Device, false, FillBonding},
     {QDR_GET_IPPARA_CFG, QDR_SET_IPPARA_CFG, sizeof(QDR_IPPARA_CFG), ConfigScope::Device, false, FillIpPara},
     {QDR_GET_ZEROCHAN_CFG, QDR_SET_ZEROCHAN_CFG, sizeof(QDR_ZEROCHAN_CFG), ConfigScope::ZeroChannel, false,
      FillZeroChan},

@@ -110,6 +110,38 @@ std::string MadeUpSerial(const DeviceSetup& setup)
     return serial.substr(0, 48);
 }
 
+// The network cards and the bonding switch every SDK device answers with.
+bool CompleteNetwork(DeviceSetup& setup, std::string* error)
+{
+    const bool hybrid = setup.deviceType == 196;
+    Take(setup.networkCards, hybrid ? 2 : 1);
+    Take(setup.bonding, hybrid ? 1 : 0);
+    if (!InRange(setup.networkCards, 1, 8) || !InRange(setup.bonding, 0, 1))
+        return Fail(error, "network cards out of range 1-8 or bonding not 0 or 1");
+    return true;
+}
+
+bool CompleteDisks(DeviceSetup& setup, int defaultCount, std::string* error)
+{
+    if (setup.disks.empty())
+    {
+        Take(setup.diskCount, defaultCount);
+        if (!InRange(setup.diskCount, 0, 33))
+            return Fail(error, "disk count out of range 0-33");
+        setup.disks.resize(static_cast<size_t>(setup.diskCount));
+        return true;
+    }
+    if (setup.disks.size() > 33)
+        return Fail(error, "more than 33 disks");
+    if (setup.diskCount >= 0 && setup.diskCount != static_cast<int>(setup.disks.size()))
+        return Fail(error, "the disk count differs from the disks listed");
+    setup.diskCount = static_cast<int>(setup.disks.size());
+    for (const DiskSetup& disk : setup.disks)
+        if (disk.capacityMb < 0 || !InRange(disk.freeMb, 0, disk.capacityMb))
+            return Fail(error, "a disk needs a capacity of 0 or more and free space up to its capacity");
+    return true;
+}
+
 bool CompleteVideo(DeviceSetup& setup, std::string* error)
 {
     const VideoDefaults d = VideoDefaultsFor(setup.kind, setup.deviceType);
@@ -118,7 +150,8 @@ bool CompleteVideo(DeviceSetup& setup, std::string* error)
     Take(setup.zeroCount, d.zero);
     Take(setup.alarmInCount, d.alarmIn);
     Take(setup.alarmOutCount, d.alarmOut);
-    Take(setup.diskCount, d.disks);
+    if (!CompleteDisks(setup, d.disks, error))
+        return false;
     TakeList(setup.pictureSizes, d.pictureSizes);
     Take(setup.mainResolution, d.mainResolution);
 
@@ -200,6 +233,8 @@ bool CompleteDecoder(DeviceSetup& setup, std::string* error)
     Take(setup.zeroCount, 0);
     Take(setup.alarmInCount, 0);
     Take(setup.alarmOutCount, 0);
+    if (!setup.disks.empty())
+        return Fail(error, "only recorders hold disks");
     Take(setup.diskCount, 0);
     Take(setup.mainResolution, 0);
     if (setup.analogCount || setup.ipCount || setup.zeroCount)
@@ -366,7 +401,7 @@ bool CDeviceDefaults::Complete(DeviceSetup& setup, std::string* error)
     for (const UserAccount& u : setup.users)
         if (u.name.empty())
             return Fail(error, "a user needs a name");
-    if (!CompleteDiscovery(setup, error))
+    if (!CompleteDiscovery(setup, error) || !CompleteNetwork(setup, error))
         return false;
 
     if (HasVideo(setup.kind))
@@ -381,6 +416,8 @@ bool CDeviceDefaults::Complete(DeviceSetup& setup, std::string* error)
     Take(setup.zeroCount, 0);
     Take(setup.alarmInCount, 0);
     Take(setup.alarmOutCount, 0);
+    if (!setup.disks.empty())
+        return Fail(error, "only recorders hold disks");
     Take(setup.diskCount, 0);
     Take(setup.mainResolution, 0);
     return true;

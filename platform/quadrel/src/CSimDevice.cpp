@@ -268,8 +268,9 @@ void CSimDevice::FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const
 void CSimDevice::FillWorkState(QDR_WORKSTATE_V30& state)
 {
     std::memset(&state, 0, sizeof(state));
-    for (int d = 0; d < m_struSetup.diskCount; ++d)
-        state.disks[d] = {1907729, 953864, 0};
+    for (size_t d = 0; d < m_struSetup.disks.size() && d < 33; ++d)
+        state.disks[d] = {static_cast<uint32_t>(m_struSetup.disks[d].capacityMb),
+                          static_cast<uint32_t>(m_struSetup.disks[d].freeMb), 0};
     if (!HasVideo())
         return;
     auto fill = [&](int channel)

@@ -1,6 +1,7 @@
 #include "CSimWorld.h"
 
 #include "CAlarmChannels.h"
+#include "CFlowTests.h"
 
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
@@ -148,6 +149,7 @@ uint32_t CSimWorld::Cleanup()
         ++m_iEpoch;
     }
     m_clock.Kick(); // calls still waiting on a device give up
+    CFlowTests::Instance().Reset();
     m_events.Stop();
     WaitForDelivery();
     return QDR_ERR_NONE;
@@ -201,6 +203,7 @@ void CSimWorld::Reset(bool readFileAtInit)
 {
     CLiveHub::Instance().Reset();
     CAlarmChannels::Instance().Reset();
+    CFlowTests::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
     CPlaybackHub::Instance().Reset();

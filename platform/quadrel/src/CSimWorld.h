@@ -83,6 +83,13 @@ public:
     uint32_t TalkSource(int32_t userId, int* deviceId);
     // An alarm channel on a login: session and round trip; QDR_ERR_...
     uint32_t AlarmSource(int32_t userId, int* deviceId);
+    // A flow test on a login: session and round trip; QDR_ERR_... . The setup is the device's.
+    uint32_t FlowSource(int32_t userId, int* deviceId, DeviceSetup* setup);
+    // Whether a login is live and unbroken now, without an exchange with the device.
+    uint32_t SessionState(int32_t userId) const;
+    // Runs an action on the world's event thread when the clock reaches its time.
+    void Schedule(int64_t due, std::function<void()> action) { m_events.Schedule(due, std::move(action)); }
+    bool IsEventThread() const { return m_events.IsEventThread(); }
     // The SDK device at that address and port whose account matches; QDR_ERR_...
     uint32_t DeviceAccount(const std::string& address, uint16_t port, const std::string& user,
                            const std::string& password, int* deviceId);

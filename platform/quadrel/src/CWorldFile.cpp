@@ -172,6 +172,13 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d)
     a.Int("alarmIn", d.alarmInCount, 0, 255);
     a.Int("alarmOut", d.alarmOutCount, 0, 255);
     a.Int("disks", d.diskCount, 0, 255);
+    a.Int("networkCards", d.networkCards, 1, 8);
+    bool bonding = false;
+    if (a.Has("bonding"))
+    {
+        a.Bool("bonding", bonding);
+        d.bonding = bonding ? 1 : 0;
+    }
     a.UInt32("softwareVersion", d.softwareVersion);
     a.List("pictureSizes", d.pictureSizes);
     a.Bool("pictureAbility", d.pictureAbility);
@@ -341,6 +348,16 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         ReadRecording(a, r, rec);
         d.recordings.push_back(rec);
     }
+    else if (name == QLatin1String("Disk"))
+    {
+        CAttributes a(r, {"capacity", "free"}, problem);
+        a.Require("capacity");
+        DiskSetup disk;
+        a.Int("capacity", disk.capacityMb, 0, 0x7FFFFFFF);
+        disk.freeMb = disk.capacityMb;
+        a.Int("free", disk.freeMb, 0, 0x7FFFFFFF);
+        d.disks.push_back(disk);
+    }
     else if (name == QLatin1String("NetDisk"))
     {
         CAttributes a(r, {"address", "directory", "type"}, problem);
@@ -435,6 +452,8 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "alarmIn",
                                "alarmOut",
                                "disks",
+                               "networkCards",
+                               "bonding",
                                "softwareVersion",
                                "pictureSizes",
                                "pictureAbility",

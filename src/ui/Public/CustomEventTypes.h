@@ -13,6 +13,9 @@ constexpr QEvent::Type RecordFileRows = static_cast<QEvent::Type>(1002);
 constexpr QEvent::Type SnapshotRows = static_cast<QEvent::Type>(1003);
 constexpr QEvent::Type UpdateResult = static_cast<QEvent::Type>(1100);
 constexpr QEvent::Type UpdateResult2 = static_cast<QEvent::Type>(1101);
+// The same numbers carry network-flow reports of the first and the second card to the device popup.
+constexpr QEvent::Type MainCardFlow = UpdateResult;
+constexpr QEvent::Type SecondCardFlow = UpdateResult2;
 constexpr QEvent::Type OpenPage = static_cast<QEvent::Type>(1102);
 constexpr QEvent::Type SelectPageTab = static_cast<QEvent::Type>(1103);
 constexpr QEvent::Type KeyboardAction = static_cast<QEvent::Type>(1106);

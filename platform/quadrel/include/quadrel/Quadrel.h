@@ -62,12 +62,15 @@ extern "C"
         QDR_GET_COMPRESS_CFG = 1040, // QDR_COMPRESS_CFG, per video channel number
         QDR_SET_COMPRESS_CFG = 1041,
         QDR_GET_IPALARMIN_CFG = 1050, // QDR_IPALARMIN_CFG, device-wide, get only
+        QDR_GET_HDCFG = 1054,         // QDR_HDCFG, device-wide, get only
         QDR_GET_IPPARA_CFG = 1062,    // QDR_IPPARA_CFG, device-wide
         QDR_SET_IPPARA_CFG = 1063,
         QDR_GET_ZEROCHAN_CFG = 1102, // QDR_ZEROCHAN_CFG, per zero channel number
         QDR_SET_ZEROCHAN_CFG = 1103,
         QDR_SET_ZERO_ZOOM = 1106, // QDR_ZERO_ZOOM_CFG, per zero channel number
         QDR_GET_ZERO_ZOOM = 1107,
+        QDR_GET_NETCFG_MULTI = 1161,    // QDR_NETCFG_MULTI, device-wide, get only
+        QDR_GET_NETWORK_BONDING = 1254, // QDR_NETWORK_BONDING, device-wide, get only
     };
 
     // ---- abilities (QDR_GetDeviceAbility) ---------------------------------------------------------
@@ -313,6 +316,36 @@ extern "C"
         uint8_t zoomFlag;
         uint8_t reserved[62];
     } QDR_ZERO_ZOOM_CFG;
+
+    typedef struct
+    {
+        uint32_t diskNo;
+        uint32_t capacity;  // MB
+        uint32_t freeSpace; // MB
+        uint8_t reserved[132];
+    } QDR_SINGLE_HD;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t diskCount;
+        QDR_SINGLE_HD disks[33];
+    } QDR_HDCFG;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable; // non-zero: the cards work as one bonded interface
+        uint8_t reserved[995];
+    } QDR_NETWORK_BONDING;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t defaultCard;
+        uint8_t cardCount;
+        uint8_t reserved[3842];
+    } QDR_NETCFG_MULTI;
 
     // Division types run in bytes and end at the first 0.
     typedef struct
@@ -632,6 +665,16 @@ static_assert(offsetof(QDR_ZERO_ZOOM_CFG, x) == 4);
 static_assert(offsetof(QDR_ZERO_ZOOM_CFG, y) == 8);
 static_assert(offsetof(QDR_ZERO_ZOOM_CFG, state) == 12);
 static_assert(offsetof(QDR_ZERO_ZOOM_CFG, zoomFlag) == 13);
+static_assert(sizeof(QDR_SINGLE_HD) == 144);
+static_assert(offsetof(QDR_SINGLE_HD, capacity) == 4);
+static_assert(offsetof(QDR_SINGLE_HD, freeSpace) == 8);
+static_assert(sizeof(QDR_HDCFG) == 4760);
+static_assert(offsetof(QDR_HDCFG, diskCount) == 4);
+static_assert(offsetof(QDR_HDCFG, disks) == 8);
+static_assert(sizeof(QDR_NETWORK_BONDING) == 1000);
+static_assert(offsetof(QDR_NETWORK_BONDING, enable) == 4);
+static_assert(sizeof(QDR_NETCFG_MULTI) == 3848);
+static_assert(offsetof(QDR_NETCFG_MULTI, cardCount) == 5);
 static_assert(sizeof(QDR_DECODER_ABILITY) == 276);
 static_assert(offsetof(QDR_DECODER_ABILITY, decodeChannels) == 4);
 static_assert(offsetof(QDR_DECODER_ABILITY, startChannel) == 5);
@@ -1032,4 +1075,54 @@ static_assert(offsetof(QDR_PLAYCOND_PCNVR, serial) == 216);
 static_assert(offsetof(QDR_PLAYCOND_PCNVR, channel) == 264);
 static_assert(offsetof(QDR_PLAYCOND_PCNVR, start) == 268);
 static_assert(offsetof(QDR_PLAYCOND_PCNVR, end) == 292);
+#endif
+
+// ---- network flow test ------------------------------------------------------------------------
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    // The card of a flow test: 0 the first card, 1 the second, or the bonded interface.
+#define QDR_FLOW_CARD_BONDING 0x80000000u
+
+#pragma pack(push, 1)
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t card;
+        uint32_t interval; // in 100 ms of world time between reports, 1 or more
+        uint8_t reserved[8];
+    } QDR_FLOW_TEST_PARAM;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t sendRate;    // kbit/s
+        uint32_t receiveRate; // kbit/s
+        uint8_t reserved[52];
+    } QDR_FLOW_INFO;
+#pragma pack(pop)
+
+    // Runs on the world's event thread once per interval; the record is valid during the call only.
+    typedef void (*QDR_FLOWTEST_CALLBACK)(int32_t flowHandle, QDR_FLOW_INFO* info, void* user);
+
+    // Handle >= 0 or -1 (QDR_ERR_PARAMETER for a null record or callback, an interval of 0 or an unknown
+    // card; QDR_ERR_NOT_SUPPORTED for a second card the device lacks or a bonded interface that is
+    // off; QDR_ERR_USER_NOT_EXIST, QDR_ERR_CONNECT, QDR_ERR_TIMEOUT). Reports pause while the link is
+    // broken and end with the login.
+    int32_t QDR_StartNetworkFlowTest(int32_t userId, const QDR_FLOW_TEST_PARAM* param,
+                                     QDR_FLOWTEST_CALLBACK callback, void* user);
+    // Returns after a report in flight has returned; none runs afterwards. QDR_ERR_PARAMETER for a
+    // handle that is not running.
+    QDR_BOOL QDR_StopNetworkFlowTest(int32_t flowHandle);
+
+#ifdef __cplusplus
+} // extern "C"
+
+static_assert(sizeof(QDR_FLOW_TEST_PARAM) == 20);
+static_assert(offsetof(QDR_FLOW_TEST_PARAM, card) == 4);
+static_assert(offsetof(QDR_FLOW_TEST_PARAM, interval) == 8);
+static_assert(offsetof(QDR_FLOW_INFO, sendRate) == 4);
+static_assert(offsetof(QDR_FLOW_INFO, receiveRate) == 8);
 #endif

@@ -99,6 +99,13 @@ struct NetDiskSetup
     int type = 1;          // 1 a share the client reads (NAS), 2 other
 };
 
+// A local disk of a recorder, in MB.
+struct DiskSetup
+{
+    int capacityMb = 1907729;
+    int freeMb = 953864;
+};
+
 struct DecoderSlotSetup
 {
     int kind = 0; // 0 and 1 BNC, 2 HD
@@ -141,6 +148,9 @@ struct DeviceSetup
     int alarmInCount = -1;
     int alarmOutCount = -1;
     int diskCount = -1;
+    std::vector<DiskSetup> disks; // empty: diskCount disks of the default size; else diskCount follows it
+    int networkCards = -1;        // 1-8; default 2 for type 196, else 1
+    int bonding = -1;             // 0 off, 1 the cards work as one interface; default on for type 196
     uint32_t softwareVersion = 0x04010000;
     std::vector<ChannelSetup> channels;
     std::vector<AlarmInSetup> alarmInputs;
@@ -284,6 +294,10 @@ int LiveProducerCount();
 int LiveViewerCount();
 bool SetPtzSupported(int deviceId, bool supported); // default: every device has PTZ
 int VoiceTalkCount();
+
+// ---- network flow tests -------------------------------------------------------------------------
+// Running flow tests (started and not stopped), of one device or of all (-1).
+int FlowTestCount(int deviceId = -1);
 
 // ---- alarm channels, the SDK's log and local configuration -----------------------------------
 int AlarmChannelCount();                    // open alarm channels of live logins

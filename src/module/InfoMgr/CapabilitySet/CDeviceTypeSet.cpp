@@ -28,6 +28,7 @@ CDeviceTypeSet::CDeviceTypeSet()
     m_setLimitedCamera = {101, 104, 125, 130, 134};
     AddRange(m_setLimitedCamera, 303, 308);
     AddRange(m_setLimitedCamera, 314, 322);
+    m_setBonding = {65, 196};
 }
 
 bool CDeviceTypeSet::IsEncoderType(uint16_t deviceType) const
@@ -39,6 +40,11 @@ bool CDeviceTypeSet::IsEncoderType(uint16_t deviceType) const
 bool CDeviceTypeSet::IsLimitedCameraType(uint16_t deviceType) const
 {
     return m_setLimitedCamera.contains(deviceType);
+}
+
+bool CDeviceTypeSet::IsBondingType(int deviceType) const
+{
+    return m_setBonding.contains(deviceType);
 }
 
 } // namespace Vexmira

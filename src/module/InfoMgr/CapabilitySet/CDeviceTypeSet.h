@@ -20,6 +20,8 @@ public:
     bool IsEncoderType(uint16_t deviceType) const;
     // Cameras whose clock the client does not set.
     bool IsLimitedCameraType(uint16_t deviceType) const;
+    // Encoders whose network cards can be bonded and whose network flow can be tested.
+    bool IsBondingType(int deviceType) const;
 
 private:
     CDeviceTypeSet();
@@ -28,6 +30,7 @@ private:
     std::set<uint16_t> m_setSecond;
     std::set<uint16_t> m_setThird;
     std::set<uint16_t> m_setLimitedCamera;
+    std::set<int> m_setBonding;
 };
 
 } // namespace Vexmira
