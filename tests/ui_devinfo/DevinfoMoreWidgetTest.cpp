@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Vexmira::CDevice;
@@ -70,13 +72,16 @@ protected:
         return hDevice;
     }
 
-    static QuadrelSim::DeviceSetup Recorder(const std::string& strAddress, int iType)
+    // The disk count follows the disks listed; none listed: the type's own.
+    static QuadrelSim::DeviceSetup Recorder(const std::string& strAddress, int iType,
+                                            std::vector<QuadrelSim::DiskSetup> vecDisks = {})
     {
         QuadrelSim::DeviceSetup setup;
         setup.kind = QuadrelSim::DeviceKind::Encoder;
         setup.address = strAddress;
         setup.deviceType = iType;
         setup.analogCount = 1;
+        setup.disks = std::move(vecDisks);
         return setup;
     }
 
@@ -141,9 +146,8 @@ TEST_F(DevinfoMoreWidgetTest, DiskTotalsInWholeGigabytes)
     };
     for (const Case& c : cases)
     {
-        QuadrelSim::DeviceSetup setup = Recorder(c.address, 31); // outside the bonding family
-        setup.disks = c.disks;
-        setup.diskCount = static_cast<int>(c.disks.size());
+        QuadrelSim::DeviceSetup setup = Recorder(c.address, 31, c.disks); // outside the bonding family
+        setup.diskCount = static_cast<int>(c.disks.size());               // none: no disk at all
         const CHandle<CDevice> hDevice = LoggedIn(setup);
         for (const char* pszFunction : c.failing)
             QuadrelSim::FailNext(pszFunction, QDR_ERR_OPERATION);
@@ -286,10 +290,7 @@ TEST_F(DevinfoMoreWidgetTest, ShowingAnotherDeviceLeavesNoTestOfTheFirst)
     QuadrelSim::PauseClock();
     int iFirst = -1, iSecond = -1;
     const CHandle<CDevice> hFirst = LoggedIn(Recorder("192.0.2.161", 196), &iFirst);
-    QuadrelSim::DeviceSetup second = Recorder("192.0.2.162", 65);
-    second.disks = {{2048, 1024}};
-    second.diskCount = 1;
-    const CHandle<CDevice> hSecond = LoggedIn(second, &iSecond);
+    const CHandle<CDevice> hSecond = LoggedIn(Recorder("192.0.2.162", 65, {{2048, 1024}}), &iSecond);
 
     ASSERT_TRUE(ShowAndRead(hFirst));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iFirst) == 1; }, 5000));
@@ -305,14 +306,8 @@ TEST_F(DevinfoMoreWidgetTest, LateReadsOfAnEarlierDeviceAreDropped)
 {
     QuadrelSim::PauseClock();
     int iSlow = -1;
-    QuadrelSim::DeviceSetup slow = Recorder("192.0.2.171", 196);
-    slow.disks = {{8192, 8192}};
-    slow.diskCount = 1;
-    const CHandle<CDevice> hSlow = LoggedIn(slow, &iSlow);
-    QuadrelSim::DeviceSetup quick = Recorder("192.0.2.172", 31);
-    quick.disks = {{1024, 1024}};
-    quick.diskCount = 1;
-    const CHandle<CDevice> hQuick = LoggedIn(quick);
+    const CHandle<CDevice> hSlow = LoggedIn(Recorder("192.0.2.171", 196, {{8192, 8192}}), &iSlow);
+    const CHandle<CDevice> hQuick = LoggedIn(Recorder("192.0.2.172", 31, {{1024, 1024}}));
     ASSERT_TRUE(QuadrelSim::SetLatency(iSlow, 500)); // its reads wait for the paused clock
     QuadrelSim::ClearJournal();
 
@@ -332,6 +327,42 @@ TEST_F(DevinfoMoreWidgetTest, LateReadsOfAnEarlierDeviceAreDropped)
     EXPECT_EQ("Total Disk Capacity(GB):1", Text(0));
     EXPECT_FALSE(Shown(2));
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_StartNetworkFlowTest"));
+}
+
+TEST_F(DevinfoMoreWidgetTest, ReadsPostedForAnEarlierShowingAreDropped)
+{
+    QuadrelSim::PauseClock();
+    int iFirst = -1, iSecond = -1;
+    const CHandle<CDevice> hFirst = LoggedIn(Recorder("192.0.2.173", 196, {{8192, 8192}}), &iFirst);
+    const CHandle<CDevice> hSecond = LoggedIn(Recorder("192.0.2.174", 31, {{1024, 1024}}), &iSecond);
+    ASSERT_TRUE(QuadrelSim::SetLatency(iSecond, 500)); // its reads wait for the paused clock
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_StartNetworkFlowTest";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+
+    // The first device's reads are posted (its test start hangs after that) but not yet delivered.
+    ASSERT_TRUE(m_pPopup->ShowDeviceInfo(hFirst));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (QuadrelSim::HangingCalls() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_EQ(1, QuadrelSim::HangingCalls());
+    ASSERT_TRUE(m_pPopup->ShowDeviceInfo(hSecond));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Text(0).isEmpty()) << Text(0).toStdString();
+    EXPECT_TRUE(m_pPopup->IsReading());
+
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this]
+        {
+            QuadrelSim::AdvanceToNextWait();
+            return !m_pPopup->IsReading();
+        },
+        5000));
+    EXPECT_EQ("Total Disk Capacity(GB):1", Text(0));
+    EXPECT_FALSE(Shown(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iFirst) == 0; }, 5000));
 }
 
 TEST_F(DevinfoMoreWidgetTest, TestStartedAfterTheShowingEndedIsStoppedAtOnce)

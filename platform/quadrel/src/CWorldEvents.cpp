@@ -40,10 +40,19 @@ void CWorldEvents::Settle()
 {
     if (IsEventThread())
         return;
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> ran = done->get_future();
-    Schedule(m_rClock.Now(), [done] { done->set_value(); });
-    ran.wait();
+    const int64_t now = m_rClock.Now();
+    // An action may schedule the next one of a chain (a periodic report) for a time already reached:
+    // it lands behind the marker, so settle again until nothing due by now is left.
+    for (;;)
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ran = done->get_future();
+        Schedule(now, [done] { done->set_value(); });
+        ran.wait();
+        std::lock_guard<std::mutex> lock(m_mtxQueue);
+        if (m_mapQueue.empty() || m_mapQueue.begin()->first > now)
+            return;
+    }
 }
 
 void CWorldEvents::Stop()
