@@ -71,6 +71,9 @@ void Recolour(QImage& img, const Args& a)
     }
 }
 
+void DrawFrame(QImage& img, const Args& a);
+
+// back=/border= put the drawing on a frame (the hover and pressed looks of a button), untinted.
 bool DrawSvg(QImage& img, const Args& a, QString& strError)
 {
     QSvgRenderer svg(g_strSvgDir + "/" + a.value("file"));
@@ -79,11 +82,23 @@ bool DrawSvg(QImage& img, const Args& a, QString& strError)
         strError = "cannot read svg " + a.value("file");
         return false;
     }
-    QPainter p(&img);
+    QImage drawing(img.size(), QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter p(&drawing);
     p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(img.rect()));
+    svg.render(&p, QRectF(drawing.rect()));
     p.end();
-    Recolour(img, a);
+    Recolour(drawing, a);
+    if (a.contains("back") || a.contains("border"))
+    {
+        Args frame;
+        frame.insert("fill", a.value("back", "transparent"));
+        frame.insert("border", a.value("border", "transparent"));
+        frame.insert("radius", a.value("radius", "0"));
+        DrawFrame(img, frame);
+    }
+    QPainter out(&img);
+    out.drawImage(0, 0, drawing);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "CDeviceLoginJob.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/ChaseDialog.h"
+#include "Public/UiUtilities.h"
 
 #include <QTimer>
 
@@ -32,6 +34,35 @@ CDeviceLoginJob::CDeviceLoginJob(const Vexmira::CHandle<Vexmira::CDevice>& hDevi
 CDeviceLoginJob::~CDeviceLoginJob()
 {
     wait();
+}
+
+int32_t CDeviceLoginJob::LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)
+{
+    try
+    {
+        const QString strName = LocalToQString(hDevice->GetInfo()->Name);
+        uint64_t u64Error = 0;
+        if (!hDevice->IsLogin())
+        {
+            const DeviceLoginOutcome outcome = Run(hDevice, pParent);
+            if (!outcome.bDone || outcome.bVanished)
+            {
+                return -1;
+            }
+            u64Error = outcome.u64Error;
+        }
+        const int32_t iUserID = hDevice->GetUserID();
+        if (iUserID < 0)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
+                u64Error != 0 ? u64Error : hDevice->GetErrorCode(), strName, tr("Login failed!"), pParent);
+        }
+        return iUserID;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return -1;
+    }
 }
 
 DeviceLoginOutcome CDeviceLoginJob::Run(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)

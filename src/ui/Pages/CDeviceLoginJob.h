@@ -32,6 +32,10 @@ class CDeviceLoginJob : public QThread
 public:
     // Runs the login behind a modal wait dialog on the parent; Cancel returns at once.
     static DeviceLoginOutcome Run(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent);
+    // The device's login id, logging it in behind the wait dialog first when it is not logged in; -1
+    // after the notice "<name> Login failed! <reason>", or silently when the wait was cancelled or the
+    // device went meanwhile.
+    static int32_t LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent);
     // Waits for the logins whose results were dropped (shut-down and tests).
     static void WaitForDropped();
 

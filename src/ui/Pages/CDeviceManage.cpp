@@ -308,23 +308,10 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
     }
     try
     {
-        const QString strName = LocalToQString(hDevice->GetInfo()->Name);
         // A device not logged in is logged in behind the wait dialog; a cancelled wait ends here.
-        uint64_t u64Error = 0;
-        if (!hDevice->IsLogin())
-        {
-            const DeviceLoginOutcome outcome = CDeviceLoginJob::Run(hDevice, this);
-            if (!outcome.bDone || outcome.bVanished)
-            {
-                return;
-            }
-            u64Error = outcome.u64Error;
-        }
-        const int32_t iUserID = hDevice->GetUserID();
+        const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, this);
         if (iUserID < 0)
         {
-            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-                u64Error != 0 ? u64Error : hDevice->GetErrorCode(), strName, tr("Login failed!"), this);
             return;
         }
         const Vexmira::tagDeviceData struData = *hDevice->GetInfo();

@@ -136,11 +136,9 @@ void CPictureGroup::SetTitleButtonEnabled(int iRole, bool bEnabled, unsigned int
         return;
     }
     QList<int>& disabled = m_mapDisabledButtons[uiLsh];
-    if (bEnabled)
-    {
-        disabled.removeOne(iRole);
-    }
-    else
+    // Rights are applied again on every change of user: one enable must undo any number of disables.
+    disabled.removeAll(iRole);
+    if (!bEnabled)
     {
         disabled << iRole;
     }

@@ -103,6 +103,12 @@ void CChannel::SetPicturePath(const std::string& strPath)
     UpdateRowLocked();
 }
 
+std::string CChannel::GetPicturePath() const
+{
+    std::shared_lock lock(m_recordLock);
+    return FixedText(m_struData.PicturePath);
+}
+
 bool CChannel::RefreshName()
 {
     if (!IsOnline())

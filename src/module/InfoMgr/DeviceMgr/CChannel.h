@@ -64,6 +64,8 @@ public:
     void SetOffline();
     void SetChannelNo(int32_t iChannelNo);
     void SetPicturePath(const std::string& strPath);
+    // A copy taken under the record lock: the picture loader writes the path while the GUI reads it.
+    std::string GetPicturePath() const;
     // Takes the channel's name from the device; false when offline or the device does not answer.
     bool RefreshName();
 

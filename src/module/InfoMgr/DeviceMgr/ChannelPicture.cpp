@@ -202,7 +202,7 @@ std::string GetChannelPicture(const CHandle<CChannel>& hChannel, bool bRefresh)
     {
         const CHandle<CChannel>::CPin pChannelObject = hChannel.Pin();
         const tagChannelData* pChannel = pChannelObject->GetInfo();
-        const std::string strStored = FixedText(pChannel->PicturePath);
+        const std::string strStored = hChannel->GetPicturePath();
         if (!bRefresh && !strStored.empty() && KOLT_AccessFile(strStored.c_str(), 0) == 0)
         {
             return strStored;

@@ -208,7 +208,7 @@ bool DeviceModel::GetDeviceAndChannels(int iRow, IMPORT_DEVICE_INFO* pInfo,
             {
                 const Vexmira::tagChannelData* pData = hChannel->GetInfo();
                 pChannel->ChannelNo = static_cast<uint8_t>(pData->ChannelNo & 0xff);
-                CopyField(pChannel->PicturePath, pData->PicturePath);
+                CopyField(pChannel->PicturePath, hChannel->GetPicturePath().c_str());
                 pChannel->hChannel = hChannel;
             }
             catch (const CHandleException&)
