@@ -204,6 +204,7 @@ void CImportDevTree::RemoveBlock(int iRow)
         // Block ids come back for new blocks, which must not inherit these loads.
         m_mapPending.remove(uiBlockId);
         m_mapShown.remove(uiBlockId);
+        m_mapConfigEnabled.remove(uiBlockId);
     }
     m_listRows.removeAt(iRow);
     m_listBlockIds.removeAt(iRow);
@@ -603,10 +604,17 @@ void CImportDevTree::UpdateRights()
 {
     for (int iRow = 0; iRow < m_listRows.size(); ++iRow)
     {
-        if (m_listBlockIds[iRow] != 0 && !m_listRows[iRow].item.hDevice.IsEmpty())
+        const unsigned int uiBlockId = m_listBlockIds[iRow];
+        if (uiBlockId == 0 || m_listRows[iRow].item.hDevice.IsEmpty())
         {
-            m_pPictureGroup->SetTitleButtonEnabled(BTN_CONFIG, HasRight(100, m_listRows[iRow].iDeviceLSH),
-                                                   m_listBlockIds[iRow]);
+            continue;
+        }
+        // The picture group counts a block's disables: only a change is passed on.
+        const bool bConfig = HasRight(100, m_listRows[iRow].iDeviceLSH);
+        if (m_mapConfigEnabled.value(uiBlockId, true) != bConfig)
+        {
+            m_pPictureGroup->SetTitleButtonEnabled(BTN_CONFIG, bConfig, uiBlockId);
+            m_mapConfigEnabled.insert(uiBlockId, bConfig);
         }
     }
     m_pPictureGroup->SetTitleButtonEnabled(BTN_IMPORT, HasRight(301, -1), 0);

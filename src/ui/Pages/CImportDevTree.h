@@ -129,4 +129,6 @@ private:
     QMap<unsigned int, QList<PendingPicture>> m_mapPending;
     // The title and pictures each block was given last.
     QMap<unsigned int, QPair<QString, QStringList>> m_mapShown;
+    // The Config button's state last given to each block (a block starts with it enabled).
+    QMap<unsigned int, bool> m_mapConfigEnabled;
 };

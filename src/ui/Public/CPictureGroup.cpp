@@ -136,9 +136,11 @@ void CPictureGroup::SetTitleButtonEnabled(int iRole, bool bEnabled, unsigned int
         return;
     }
     QList<int>& disabled = m_mapDisabledButtons[uiLsh];
-    // Rights are applied again on every change of user: one enable must undo any number of disables.
-    disabled.removeAll(iRole);
-    if (!bEnabled)
+    if (bEnabled)
+    {
+        disabled.removeOne(iRole);
+    }
+    else
     {
         disabled << iRole;
     }
