@@ -7,6 +7,7 @@
 #include "Public/Model/CModelMgr.h"
 #include "infomgr/GroupTestFixture.h"
 #include "pexd/QtPexd.h"
+#include "support/DiscoverableDevice.h"
 
 #include <quadrel/SimControl.h>
 #include <quadrel/SimWorld.h>
@@ -49,21 +50,8 @@ protected:
     int AddDiscoverable(const std::string& strAddress, const std::string& strSerial, int iTypeCode = 0x2041,
                         QuadrelSim::DeviceKind kind = QuadrelSim::DeviceKind::Encoder)
     {
-        QuadrelSim::DeviceSetup setup;
-        setup.kind = kind;
-        setup.address = strAddress;
-        setup.port = PORT;
-        setup.serial = strSerial;
-        setup.analogCount = kind == QuadrelSim::DeviceKind::Encoder ? 2 : -1;
-        setup.zeroCount = kind == QuadrelSim::DeviceKind::Encoder ? 0 : -1;
-        setup.users.push_back({"admin", m_strSecret});
-        setup.discovery.discoverable = true;
-        setup.discovery.typeCode = iTypeCode;
-        setup.discovery.description = "DVR";
-        setup.discovery.mac = "02:00:00:00:00:" + strAddress.substr(strAddress.rfind('.') + 1);
-        setup.discovery.factoryPassword = m_strSecret + "-f";
-        setup.discovery.resetCode = m_strCode;
-        return AddWorld(setup);
+        return AddWorld(
+            DiscoverableSetup(strAddress, PORT, strSerial, m_strSecret, m_strCode, iTypeCode, kind));
     }
 
     // The window of that mode, once it lists that many devices.

@@ -15,6 +15,7 @@
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
+#include "Public/ChaseDialog.h"
 #include "Public/ClientConfigList.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/CTempSettings.h"
@@ -22,6 +23,8 @@
 #include "Public/UiUtilities.h"
 #include "Shell/DeviceBroadCastModel.h"
 #include "WalluxBridge/CWalluxBridge.h"
+#include "pexd/CAddDeviceThread.h"
+#include "pexd/COnlineDeviceDialog.h"
 
 #include <QKeyEvent>
 
@@ -158,8 +161,7 @@ CAddDvrDialog::CAddDvrDialog(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, 
         connect(OkButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnModifyDVR);
     }
 
-    // The discovery window is offered once it can be opened from here.
-    SetLeftBtnVisible(false);
+    connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddDvrDialog::OnPexdSearch);
     connect(ui.m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddDvrDialog::DomainStateChanged);
     connect(ui.m_pRadioBtnIPServer, &QRadioButton::clicked, this, &CAddDvrDialog::OnPrivateDomainChanged);
     connect(ui.m_pRadioBtnEZDDNS, &QRadioButton::clicked, this, &CAddDvrDialog::OnPrivateDomainChanged);
@@ -519,11 +521,119 @@ void CAddDvrDialog::OnModifyDVR()
     }
 }
 
+void CAddDvrDialog::OnPexdSearch()
+{
+    QList<PEXD_DEVICE_INFO> lstChosen;
+    {
+        COnlineDeviceDialog online(COnlineDeviceDialog::EncodingDevices, this);
+        if (online.exec() != QDialog::Accepted)
+        {
+            return;
+        }
+        lstChosen = online.Chosen();
+    }
+    Ui::AddDVRWidgetClass& ui = *m_pUi;
+    if (lstChosen.size() == 1)
+    {
+        const PEXD_DEVICE_INFO& info = lstChosen.first();
+        if (ui.m_pCheckDNS->isChecked())
+        {
+            ui.m_pIpLEdit->clear();
+            ui.m_pPortLEdit->setText(QStringLiteral("8000"));
+            ui.m_pDSLEdit->setText(LocalToQString(info.szSerialNO));
+            ui.m_pDSLEdit->setCursorPosition(0);
+        }
+        else
+        {
+            SetAddressAndPort(LocalToQString(info.szIPv4Address), QString::number(info.iPort));
+        }
+        ui.m_pNickNameLEdit->setFocus();
+    }
+    else if (lstChosen.size() > 1 && !m_bModify)
+    {
+        // A batch adds: a device being modified takes one found address only.
+        EnterBatchMode();
+        SetOnlineDevices(lstChosen);
+    }
+}
+
+void CAddDvrDialog::EnterBatchMode()
+{
+    Ui::AddDVRWidgetClass& ui = *m_pUi;
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.label_2), static_cast<QWidget*>(ui.m_pNickNameLEdit),
+                             static_cast<QWidget*>(ui.labelIP_DNS), static_cast<QWidget*>(ui.m_pIpLEdit),
+                             static_cast<QWidget*>(ui.labelPort), static_cast<QWidget*>(ui.m_pPortLEdit),
+                             static_cast<QWidget*>(ui.m_pLabelDevName), static_cast<QWidget*>(ui.m_pDSLEdit),
+                             static_cast<QWidget*>(ui.m_pCheckDNS), static_cast<QWidget*>(LeftButton())})
+    {
+        pWidget->hide();
+    }
+    ui.m_pUserNameLEdit->setFocus();
+    setFixedSize(320, 200);
+    m_bBatchAdd = true;
+    m_lstAddedLSHs.clear();
+    disconnect(OkButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnAddDVR);
+    connect(OkButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnBatchAddDVR, Qt::UniqueConnection);
+}
+
+void CAddDvrDialog::SetOnlineDevices(const QList<PEXD_DEVICE_INFO>& lstDevices)
+{
+    m_lstOnlineDevices = lstDevices;
+}
+
+void CAddDvrDialog::OnBatchAddDVR()
+{
+    Ui::AddDVRWidgetClass& ui = *m_pUi;
+    const QString strUser = ui.m_pUserNameLEdit->text().trimmed();
+    const QString strPassword = ui.m_pPasswordLEdit->text();
+    const QLatin1Char quote('\'');
+    const struct
+    {
+        bool bRefused;
+        QWidget* pField;
+        QString strText;
+    } checks[] = {
+        {strUser.isEmpty(), ui.m_pUserNameLEdit, tr("User name cannot be empty.")},
+        {strUser.contains(quote), ui.m_pUserNameLEdit,
+         tr("User name cannot contain the following symbol (').")},
+        {strPassword.isEmpty(), ui.m_pPasswordLEdit, tr("Password cannot be empty.")},
+        {strPassword.contains(quote), ui.m_pPasswordLEdit,
+         tr("Password cannot contain the following symbol (').")},
+    };
+    for (const auto& check : checks)
+    {
+        if (check.bRefused)
+        {
+            Refuse(check.pField, check.strText);
+            return;
+        }
+    }
+    accept();
+    qRegisterMetaType<QList<uint>>("QList<uint>");
+    CAddDeviceThread worker(m_lstOnlineDevices, strUser, strPassword, CAddDeviceThread::DEVICES,
+                            IsImportToGroup());
+    connect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
+    connect(&worker, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
+    {
+        ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
+        connect(&worker, &CAddDeviceThread::SignalOver, &chase, &ChaseDialog::SetStopChase);
+        connect(&chase, &ChaseDialog::SignalCancel, &worker, &CAddDeviceThread::OnStopThread);
+        worker.start(QThread::InheritPriority);
+        if (chase.exec() == 0)
+        {
+            disconnect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
+            disconnect(&worker, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
+        }
+    }
+    // The worker's end waits for the item in hand; the rest fail at once.
+}
+
 void CAddDvrDialog::OnAddEnd(const QList<uint>& lstAdded, const QStringList& lstFailed, bool bLimitReached)
 {
     m_lstAddedLSHs.append(lstAdded);
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (lstFailed.isEmpty())
+    // A run the device limit stopped did not add everything, even with nothing failed.
+    if (lstFailed.isEmpty() && !bLimitReached)
     {
         pNotices->ShowInformationAtScreenRightBottom(tr("Add succeed!"), parentWidget(), false);
         return;
@@ -533,7 +643,11 @@ void CAddDvrDialog::OnAddEnd(const QList<uint>& lstAdded, const QStringList& lst
     {
         strText += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
     }
-    strText += QLatin1Char(' ') + tr("The failed device(s) are:");
+    // The devices the limit left out are not listed: only those that were tried.
+    if (!lstFailed.isEmpty())
+    {
+        strText += QLatin1Char(' ') + tr("The failed device(s) are:");
+    }
     for (const QString& strAddress : lstFailed)
     {
         strText += QLatin1Char('\n') + strAddress;
@@ -566,6 +680,8 @@ void CAddDvrDialog::keyPressEvent(QKeyEvent* pEvent)
     case Qt::Key_Select:
         if (m_bModify)
             OnModifyDVR();
+        else if (m_bBatchAdd)
+            OnBatchAddDVR();
         else
             OnAddDVR();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Discovery/PexdDeviceInfo.h"
 #include "InfoMgr/CHandle.h"
 #include "Public/CBaseDialog.h"
 
@@ -45,12 +46,17 @@ public:
     int GetDeviceLSH() const { return m_iDeviceLSH; }
     QList<uint> GetAddedDeviceLSHs() const { return m_lstAddedLSHs; }
     bool IsBatchAdd() const { return m_bBatchAdd; }
+    // Several discovered devices are added with one user name and password (OK runs the batch).
+    void EnterBatchMode();
+    void SetOnlineDevices(const QList<PEXD_DEVICE_INFO>& lstDevices);
 
 public slots:
     void DomainStateChanged(int iState);
     void ThirdPartyIPCStateChanged(int iState);
     void OnAddDVR();
     void OnModifyDVR();
+    void OnPexdSearch();
+    void OnBatchAddDVR();
     void OnAddEnd(const QList<uint>& lstAdded, const QStringList& lstFailed, bool bLimitReached);
     void OnImportEnd(const QStringList& lstFailed);
     void OnPrivateDomainChanged(bool bChecked);
@@ -86,6 +92,7 @@ private:
     int m_iDeviceLSH = 0;
     bool m_bBatchAdd = false;
     QList<uint> m_lstAddedLSHs;
+    QList<PEXD_DEVICE_INFO> m_lstOnlineDevices;
     QMap<int, int> m_mapFactoryTypes;
     int m_iCompanyType = 0;
 };

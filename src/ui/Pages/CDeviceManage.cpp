@@ -25,6 +25,7 @@
 #include "Public/Model/DeviceModel.h"
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
+#include "pexd/COnlineDeviceDialog.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -124,8 +125,7 @@ void CDeviceManage::InitControls()
     m_pUi->m_pRemoveBtn->setEnabled(false);
     m_pUi->m_pConfigBtn->setEnabled(false);
     m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(0, 0));
-    // Found devices are offered once the discovery window can be opened from here.
-    m_pUi->m_pPEXDBtn->hide();
+    connect(m_pUi->m_pPEXDBtn, &QPushButton::clicked, this, &CDeviceManage::OnShowPEXD);
 }
 
 void CDeviceManage::UpdateRight()
@@ -204,6 +204,38 @@ void CDeviceManage::AddDevice(const QString& strAddress, const QString& strPort)
         if (dialog.IsImportToGroup())
         {
             ImportCameras(dialog.GetDeviceLSH());
+        }
+    }
+}
+
+void CDeviceManage::OnShowPEXD()
+{
+    QList<PEXD_DEVICE_INFO> lstChosen;
+    {
+        // Discovery stops with the window, before the devices are added.
+        COnlineDeviceDialog online(COnlineDeviceDialog::EncodingDevices, this);
+        if (online.exec() != QDialog::Accepted)
+        {
+            return;
+        }
+        lstChosen = online.Chosen();
+    }
+    if (lstChosen.size() == 1)
+    {
+        AddDevice(LocalToQString(lstChosen.first().szIPv4Address), QString::number(lstChosen.first().iPort));
+        return;
+    }
+    if (lstChosen.size() > 1)
+    {
+        // The adding worker writes its own log entries.
+        CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), this);
+        dialog.SetTitle(tr("Add DVR"));
+        dialog.SetOkBtnText(tr("Add"));
+        dialog.EnterBatchMode();
+        dialog.SetOnlineDevices(lstChosen);
+        if (dialog.exec() == QDialog::Accepted)
+        {
+            m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(m_pProxyModel->rowCount() - 1, 0));
         }
     }
 }

@@ -47,6 +47,7 @@ public slots:
     void on_m_pRemoveBtn_clicked();
     void on_m_pModifyBtn_clicked();
     void on_m_pConfigBtn_clicked();
+    void OnShowPEXD();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnDoubleClicked(const QModelIndex& index);
     void OnSearchDev(const QString& strText);

@@ -21,6 +21,7 @@
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -78,7 +79,9 @@ bool CAddDeviceThread::IsStopped()
 
 void CAddDeviceThread::OnGuiThread(std::function<void()> fn)
 {
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    // Not on the worker object: a cancelled batch deletes it, and a device added before must still
+    // get its row.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
 }
 
 void CAddDeviceThread::run()
