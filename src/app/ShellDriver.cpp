@@ -107,7 +107,8 @@ void ReportAndClose(QDialog* pDialog)
         pDialog->reject();
 }
 
-// The demo site: the world's encoders and cameras, and one group of their cameras.
+// The demo site: the world's encoders and cameras but those left for discovery, and one group of
+// their cameras.
 void AddDemoSite()
 {
     Vexmira::CDeviceMgr* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
@@ -127,6 +128,9 @@ void AddDemoSite()
         {
             const QString strKind = device.attribute("kind");
             if (strKind != "encoder" && strKind != "camera")
+                continue;
+            // A device with a factory password on its label is left for discovery to find and add.
+            if (device.firstChildElement("Discovery").hasAttribute("factoryPassword"))
                 continue;
             const QDomElement user = device.firstChildElement("User");
             pDevices->AddDeviceByAddress(
