@@ -11,6 +11,7 @@
 #include "Login/CUserLoginDialog.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
+#include "Pages/CDeviceLoginJob.h"
 #include "Pages/PageFactory.h"
 #include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CError.h"
@@ -107,7 +108,12 @@ class CLoginWorkers
 {
 public:
     CLoginWorkers() { CreateLoginDevices(m_lstWorkers); }
-    ~CLoginWorkers() { DeleteLoginDevices(m_lstWorkers); }
+    ~CLoginWorkers()
+    {
+        DeleteLoginDevices(m_lstWorkers);
+        // A login whose wait was cancelled in a dialog runs on; the module must not stop under it.
+        CDeviceLoginJob::WaitForDropped();
+    }
     CLoginWorkers(const CLoginWorkers&) = delete;
     CLoginWorkers& operator=(const CLoginWorkers&) = delete;
 
