@@ -11,6 +11,7 @@
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/ConstantTables.h"
 #include "Public/ModuleText.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,10 @@ void PrepareGallerySite(bool bWithUsers)
     if (s_pDir == nullptr)
     {
         s_pDir = new QTemporaryDir;
-        QFile::copy(QCoreApplication::applicationDirPath() + "/NetSys.db", s_pDir->filePath("NetSys.db"));
+        // The factory copy, which the program never writes: a demo run changes the one beside it.
+        QFile::copy(QCoreApplication::applicationDirPath() + "/" +
+                        QString::fromStdString(Vexmira::g_strMaintainDir + Vexmira::g_strNetSysBenchmark),
+                    s_pDir->filePath("NetSys.db"));
         Vexmira::ReleaseDatabaseConnections();
         Vexmira::CSecretStore::Forget();
         Vexmira::ApplicationDirectory = QDir(s_pDir->path()).absolutePath().toStdString() + "/";
@@ -50,8 +54,8 @@ void PrepareGallerySite(bool bWithUsers)
         auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
         auto* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
         const auto hDevice =
-            pDevices->AddCompanyDevice("Entrance NVR", "192.0.2.10", 8000, "admin", "pw", 3, 4);
-        pDevices->AddCompanyDevice("Yard camera", "192.0.2.11", 8000, "admin", "pw", 3, 1);
+            pDevices->AddCompanyDevice("Entrance NVR", "198.51.100.10", 8000, "admin", "pw", 3, 4);
+        pDevices->AddCompanyDevice("Yard camera", "198.51.100.11", 8000, "admin", "pw", 3, 1);
         if (!hDevice.IsEmpty())
         {
             std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;

@@ -1,0 +1,109 @@
+// The add and modify device dialog and the device page over the gallery's site, with devices of the
+// demo world registered there.
+#include "Gallery.h"
+
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/CAddDvrDialog.h"
+#include "Pages/CDeviceManage.h"
+#include "Public/Model/CModelMgr.h"
+
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace
+{
+
+struct DemoDevice
+{
+    const char* pszName;
+    const char* pszAddress;
+};
+constexpr DemoDevice s_demoDevices[] = {
+    {"Lobby", "192.0.2.10"}, {"Warehouse", "192.0.2.12"}, {"Gate camera", "192.0.2.22"}};
+
+// The demo world's devices in the site, each logged in once so that its serial number is stored and
+// logged out again: no session may outlive the shots, the world goes before the devices at exit.
+bool DemoDevices()
+{
+    PrepareGallerySite(true);
+    static const bool s_bReady = []
+    {
+        const QString strWorld = QCoreApplication::applicationDirPath() + "/QuadrelSim.xml";
+        QuadrelSim::ResetWorld();
+        if (!QuadrelSim::LoadWorldFile(strWorld.toStdString()) || !QDR_Init())
+            return false;
+        for (const DemoDevice& device : s_demoDevices)
+        {
+            QuadrelSim::DeviceSetup setup;
+            if (!QuadrelSim::GetDevice(QuadrelSim::FindDevice(device.pszAddress, 8000), &setup) ||
+                setup.users.empty())
+                return false;
+            const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+                Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->AddDeviceByAddress(
+                    device.pszName, device.pszAddress, 8000, setup.users.front().name,
+                    setup.users.front().password, std::string());
+            if (!hDevice.IsEmpty() && hDevice->Login())
+                hDevice->Logout();
+        }
+        return true;
+    }();
+    if (s_bReady)
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    return s_bReady;
+}
+
+QImage ShootAddDialog()
+{
+    if (!DemoDevices())
+        return QImage();
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.SetTitle(QObject::tr("Add DVR"));
+    dialog.SetOkBtnText(QObject::tr("Add"));
+    dialog.findChild<QLineEdit*>("m_pNickNameLEdit")->setText("Front gate");
+    dialog.SetAddressAndPort("192.0.2.60", "8000");
+    dialog.findChild<QLineEdit*>("m_pPasswordLEdit")->setText("typed");
+    return GrabWithPopups(&dialog);
+}
+
+QImage ShootBatchDialog()
+{
+    if (!DemoDevices())
+        return QImage();
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.SetTitle(QObject::tr("Add DVR"));
+    dialog.SetOkBtnText(QObject::tr("Add"));
+    dialog.EnterBatchMode();
+    dialog.findChild<QLineEdit*>("m_pPasswordLEdit")->setText("typed");
+    return GrabWithPopups(&dialog);
+}
+
+QImage ShootModifyDialog()
+{
+    if (!DemoDevices())
+        return QImage();
+    CAddDvrDialog dialog(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByName("Lobby"),
+                         nullptr);
+    dialog.SetTitle(QObject::tr("Connection Settings"));
+    dialog.SetOkBtnText(QObject::tr("Modify"));
+    return GrabWithPopups(&dialog);
+}
+
+QImage ShootPage()
+{
+    if (!DemoDevices())
+        return QImage();
+    CDeviceManage page;
+    page.resize(817, 420);
+    return GrabWithPopups(&page);
+}
+
+const GalleryRegistrar s_add("devices", "add-dialog", &ShootAddDialog);
+const GalleryRegistrar s_batch("devices", "add-dialog-batch", &ShootBatchDialog);
+const GalleryRegistrar s_modify("devices", "modify-dialog", &ShootModifyDialog);
+const GalleryRegistrar s_page("devices", "page", &ShootPage);
+
+} // namespace
