@@ -3,6 +3,7 @@
 // shared device model, a tree shown at a size that fits their blocks, and reads of what its pictures
 // show.
 
+#include "Pages/CDevinfoMoreWidget.h"
 #include "Pages/CImportDevTree.h"
 #include "Public/CPicLabel.h"
 #include "Public/CPicLabelList.h"
@@ -26,6 +27,7 @@ protected:
     {
         QuadrelSim::ClearFaults();
         m_pTree.reset();
+        CDevinfoMoreWidget::WaitForReads();
         CDevicesFixture::TearDown();
     }
 
@@ -38,10 +40,13 @@ protected:
     // An encoder of the world (4 analog, 2 IP, 1 zero channel), registered, listed and, when asked,
     // logged in.
     static Vexmira::CHandle<Vexmira::CDevice> AddListed(const std::string& strName,
-                                                        const std::string& strAddress, bool bLogin = true)
+                                                        const std::string& strAddress, bool bLogin = true,
+                                                        int iDeviceType = -1)
     {
         QuadrelSim::DeviceSetup setup = EncoderSetup(strAddress);
         setup.serial = "ENC-" + strAddress;
+        if (iDeviceType >= 0)
+            setup.deviceType = iDeviceType;
         AddWorld(setup);
         const Vexmira::CHandle<Vexmira::CDevice> hDevice = AddByAddress(strName, strAddress);
         EXPECT_FALSE(hDevice.IsEmpty()) << strName;

@@ -6,6 +6,7 @@
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PlayWnd/CPreviewPlayDlg.h"
+#include "Public/CPushButton.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QSignalSpy>
@@ -265,4 +266,41 @@ TEST_F(ImportDevTreeTest, TheDemoSiteShowsABlockOfChannelJpegsPerDevice)
                     << lstShown[static_cast<int>(i)].toStdString();
         }
     }
+}
+
+TEST_F(ImportDevTreeTest, RestingOnATitleShowsTheDevicePopupBelowItAndLeavingStopsItsFlowTests)
+{
+    AddListed("Lobby", "192.0.2.10", false);
+    // A recorder of the bonding family: its popup runs a flow test of the bonded cards.
+    const auto hStore = AddListed("Store", "192.0.2.20", true, 196);
+    const int iWorldId = QuadrelSim::FindDevice("192.0.2.20", PORT);
+    CImportDevTree& tree = MakeTree();
+    ASSERT_TRUE(Settle());
+    CDevinfoMoreWidget* pPopup = tree.DevInfo();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_FALSE(pPopup->isVisible());
+    CTitleBar* pBar = Bar(tree.BlockIds()[1]);
+    ASSERT_NE(nullptr, pBar);
+
+    emit pBar->ExInfoButton()->SignalMouseEnter();
+    EXPECT_TRUE(pPopup->isVisible());
+    EXPECT_EQ(pPopup->pos(), pBar->mapToGlobal(QPoint(0, 0)) + QPoint(0, 28));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pPopup->Line(2)->text().startsWith("bonding:"); }, TimeLimit(10000)));
+    // Resting on it again while it shows changes nothing.
+    emit pBar->ExInfoButton()->SignalMouseEnter();
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StartNetworkFlowTest"));
+
+    emit pBar->ExInfoButton()->SignalMouseLeave();
+    EXPECT_FALSE(pPopup->isVisible());
+    EXPECT_EQ(0, QuadrelSim::FlowTestCount(iWorldId));
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"));
+
+    // The page stopping its work stops the popup's tests too.
+    emit pBar->ExInfoButton()->SignalMouseEnter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 1; }, TimeLimit(5000)));
+    tree.StopLoading();
+    EXPECT_EQ(0, QuadrelSim::FlowTestCount(iWorldId));
+    EXPECT_FALSE(hStore.IsEmpty());
 }

@@ -125,6 +125,19 @@ TEST_F(LoadPicThreadTest, AChannelWithoutACaptureEndsWithTheStockPicture)
     EXPECT_EQ(CImportDevTree::StockPicture(), lstShown[0]);
     EXPECT_EQ("", Online(hDevice)[0]->GetPicturePath());
     EXPECT_TRUE(IsJpeg(lstShown[1]));
+
+    // Captures that fail again and again: the block looks as it did, and no picture waits any more.
+    QuadrelSim::FailNext("QDR_CaptureJPEGPicture", 23, 1000);
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        tree.RefreshDevice(hDevice);
+        ASSERT_TRUE(Settle());
+        for (const CPicLabel* pLabel : Labels(tree.BlockIds()[0]))
+        {
+            EXPECT_EQ(CImportDevTree::StockPicture(), pLabel->GetPath()) << iRound;
+            EXPECT_FALSE(pLabel->IsBusy()) << iRound << " " << pLabel->GetLsh();
+        }
+    }
 }
 
 TEST_F(LoadPicThreadTest, RefreshLogsTheDeviceInOffTheGuiThreadOrTellsWhyNot)

@@ -4,8 +4,12 @@
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/CDevinfoMoreWidget.h"
 #include "Pages/CImportDevTree.h"
+#include "Public/CPictureGroup.h"
+#include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
+#include "Public/CTitleBar.h"
 #include "Public/Model/CModelMgr.h"
 
 #include <quadrel/Quadrel.h>
@@ -16,7 +20,8 @@
 namespace
 {
 
-QImage ShootDeviceTree()
+// The tree over the demo world, every picture in; bPopup rests the pointer on the recorder's title.
+QImage ShootDeviceTree(bool bPopup)
 {
     PrepareGallerySite(true);
     QDR_Init();
@@ -32,12 +37,16 @@ QImage ShootDeviceTree()
         if (hDevice.IsEmpty())
             hDevice = pDevices->AddDeviceByAddress(setup.name, setup.address, setup.port, setup.users[0].name,
                                                    setup.users[0].password, "");
-        if (!hDevice.IsEmpty() && !hDevice->IsLogin())
+        // The world was made anew: a login of an earlier page is gone with it.
+        if (!hDevice.IsEmpty())
+        {
+            hDevice->Logout();
             hDevice->Login();
+        }
     }
     Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
     CImportDevTree tree;
-    tree.resize(760, 520);
+    tree.resize(760, 560);
     tree.SetModel(Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
     tree.UpdateRights();
     tree.show();
@@ -45,9 +54,27 @@ QImage ShootDeviceTree()
     timer.start();
     while (!tree.PendingBlocks().isEmpty() && timer.elapsed() < 20000)
         Settle(100);
-    return GrabWithPopups(&tree);
+    if (!bPopup)
+        return GrabWithPopups(&tree);
+    const QList<CTitleBar*> bars = tree.PictureGroup()->TitleBars();
+    CTitleBar* pBar = bars.isEmpty() ? nullptr : bars.back();
+    QuadrelSim::PauseClock();
+    if (pBar != nullptr)
+        emit pBar->ExInfoButton()->SignalMouseEnter();
+    timer.restart();
+    while ((tree.DevInfo()->IsReading() || QuadrelSim::FlowTestCount() < 1) && timer.elapsed() < 5000)
+        Settle(20);
+    // A flow report.
+    QuadrelSim::AdvanceClock(1000);
+    QuadrelSim::SettleEvents();
+    Settle();
+    const QImage shot = GrabWithPopups(&tree, {tree.DevInfo()});
+    tree.StopLoading();
+    QuadrelSim::ResumeClock();
+    return shot;
 }
 
-const GalleryRegistrar s_deviceTree("import", "device-tree", [] { return ShootDeviceTree(); });
+const GalleryRegistrar s_deviceTree("import", "device-tree", [] { return ShootDeviceTree(false); });
+const GalleryRegistrar s_deviceTreePopup("import", "device-tree-popup", [] { return ShootDeviceTree(true); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CImportDevTree.h"
 
 #include "CDeviceLoginJob.h"
+#include "CDevinfoMoreWidget.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -45,6 +46,8 @@ CImportDevTree::CImportDevTree(QWidget* pParent) : QFrame(pParent)
     connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPictureGroup, &CPictureGroup::OnMoveToNext);
     m_pPictureTimer = new QTimer(this);
     connect(m_pPictureTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
+    m_pDevInfo = new CDevinfoMoreWidget(this);
+    m_pDevInfo->hide();
 }
 
 CImportDevTree::~CImportDevTree()
@@ -454,7 +457,17 @@ void CImportDevTree::FinishBlock(unsigned int uiBlockId)
         return;
     }
     const DeviceRow& row = m_listRows[iRow];
-    SetBlock(uiBlockId, LocalToQString(row.item.Name, 0), ShownPictures(row));
+    const QStringList pictures = ShownPictures(row);
+    SetBlock(uiBlockId, LocalToQString(row.item.Name, 0), pictures);
+    // Pictures the block had already keep their labels: their waiting marks end here.
+    for (int i = 0; i < pictures.size(); ++i)
+    {
+        if (CPicLabel* pLabel = LabelOfChannel(uiBlockId, i))
+        {
+            pLabel->SetAnimation(0);
+            pLabel->SetPicture(pLabel->GetLsh(), pictures[i]);
+        }
+    }
     // The new layout made new labels: the blocks still waiting show their state again.
     for (auto it = m_mapPending.cbegin(); it != m_mapPending.cend(); ++it)
     {
@@ -573,7 +586,28 @@ void CImportDevTree::OnTitleBtnClicked(int iButtonId, uint uiBlockId)
     }
 }
 
-void CImportDevTree::OnShowDevInfo(uint /*uiBlockId*/, QPoint /*ptPos*/, bool /*bShow*/) {}
+void CImportDevTree::OnShowDevInfo(uint uiBlockId, QPoint ptPos, bool bShow)
+{
+    const int iRow = RowOfBlock(uiBlockId);
+    if (iRow < 0 || m_pDevInfo == nullptr)
+    {
+        return;
+    }
+    if (!bShow)
+    {
+        m_pDevInfo->StopFlowTest();
+        m_pDevInfo->hide();
+        return;
+    }
+    if (m_pDevInfo->isVisible())
+    {
+        return;
+    }
+    // The popup fills in when its device reads return.
+    m_pDevInfo->ShowDeviceInfo(m_listRows[iRow].item.hDevice);
+    m_pDevInfo->show();
+    m_pDevInfo->move(ptPos.x(), ptPos.y() + 28);
+}
 
 void CImportDevTree::RefreshDevice(const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
 {
@@ -642,6 +676,10 @@ void CImportDevTree::StopLoading()
     {
         m_pLoader->Stop();
         m_pLoader->wait();
+    }
+    if (m_pDevInfo != nullptr)
+    {
+        m_pDevInfo->StopFlowTest();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QPoint>
 
+class CDevinfoMoreWidget;
 class CPicLabel;
 class CPictureGroup;
 class CPreviewPlayDlg;
@@ -46,13 +47,14 @@ public:
     void RefreshDevice(const Vexmira::CHandle<Vexmira::CDevice>& hDevice);
     void UpdateRights();
     void FoldAll(bool bFold);
-    // Stops the picture loader, waiting for the capture in hand.
+    // Stops the picture loader, waiting for the capture in hand, and the information popup's flow tests.
     void StopLoading();
 
     CPictureGroup* PictureGroup() const { return m_pPictureGroup; }
     CLoadPicThread* Loader() const { return m_pLoader; }
     QTimer* PictureTimer() const { return m_pPictureTimer; }
     CPreviewPlayDlg* PreviewDialog() const { return m_pPreviewDlg; }
+    CDevinfoMoreWidget* DevInfo() const { return m_pDevInfo; }
     const QList<unsigned int>& BlockIds() const { return m_listBlockIds; }
     // Blocks whose pictures are still awaited.
     QList<unsigned int> PendingBlocks() const { return m_mapPending.keys(); }
@@ -129,6 +131,7 @@ private:
     QMap<unsigned int, QList<PendingPicture>> m_mapPending;
     // The title and pictures each block was given last.
     QMap<unsigned int, QPair<QString, QStringList>> m_mapShown;
+    CDevinfoMoreWidget* m_pDevInfo = nullptr;
     // The Config button's state last given to each block (a block starts with it enabled).
     QMap<unsigned int, bool> m_mapConfigEnabled;
 };
