@@ -197,14 +197,20 @@ TEST_F(DevinfoMoreWidgetTest, RateLinesFollowBondingAndCards)
         int type;
         int cards;
         int bonding;
-        QString line3; // title of line 3
-        QString line4; // title of line 4; empty: hidden
+        QString line3;     // title of line 3
+        QString line4;     // title of line 4; empty: hidden
+        int disks;         // -1 the type's own
+        int failedConfigs; // configuration reads made to fail, the disk record's first
     };
     const Case cases[] = {
-        {"192.0.2.131", 196, -1, -1, "bonding:", ""}, // the hybrid recorder's own setting
-        {"192.0.2.132", 196, 1, 1, "bonding:", ""},   // bonding whatever the card count
-        {"192.0.2.133", 196, 2, 0, "LAN1:", "LAN2:"}, {"192.0.2.134", 65, -1, -1, "LAN1:", ""},
-        {"192.0.2.135", 65, 2, 0, "LAN1:", "LAN2:"},
+        {"192.0.2.131", 196, -1, -1, "bonding:", "", -1, 0}, // the hybrid recorder's own setting
+        {"192.0.2.132", 196, 1, 1, "bonding:", "", -1, 0},   // bonding whatever the card count
+        {"192.0.2.133", 196, 2, 0, "LAN1:", "LAN2:", -1, 0},
+        {"192.0.2.134", 65, -1, -1, "LAN1:", "", -1, 0},
+        {"192.0.2.135", 65, 2, 0, "LAN1:", "LAN2:", -1, 0},
+        {"192.0.2.136", 196, -1, -1, "bonding:", "", 0, 0}, // no disks: the rates still show
+        // Bonding and card counts unread: no bonding and one card assumed.
+        {"192.0.2.137", 196, 2, 1, "LAN1:", "", -1, 3},
     };
     QuadrelSim::PauseClock();
     for (const Case& c : cases)
@@ -212,9 +218,13 @@ TEST_F(DevinfoMoreWidgetTest, RateLinesFollowBondingAndCards)
         QuadrelSim::DeviceSetup setup = Recorder(c.address, c.type);
         setup.networkCards = c.cards;
         setup.bonding = c.bonding;
+        setup.diskCount = c.disks;
         int iWorldId = -1;
         const CHandle<CDevice> hDevice = LoggedIn(setup, &iWorldId);
+        if (c.failedConfigs > 0)
+            QuadrelSim::FailNext("QDR_GetDVRConfig", QDR_ERR_OPERATION, c.failedConfigs);
         ASSERT_TRUE(ShowAndRead(hDevice)) << c.address;
+        EXPECT_EQ(c.disks == 0, Text(0) == "Get Disk Capacity information failed.") << c.address;
         EXPECT_TRUE(Shown(2));
         EXPECT_EQ(!c.line4.isEmpty(), Shown(3)) << c.address;
         const int iTests = c.line4.isEmpty() ? 1 : 2;
