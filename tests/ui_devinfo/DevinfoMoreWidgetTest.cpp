@@ -228,8 +228,7 @@ TEST_F(DevinfoMoreWidgetTest, RateLinesFollowBondingAndCards)
         EXPECT_TRUE(Shown(2));
         EXPECT_EQ(!c.line4.isEmpty(), Shown(3)) << c.address;
         const int iTests = c.line4.isEmpty() ? 1 : 2;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == iTests; }, 5000))
-            << c.address;
+        EXPECT_EQ(iTests, QuadrelSim::FlowTestCount(iWorldId)) << c.address;
         NextReport();
         EXPECT_TRUE(Text(2).startsWith(c.line3 + "\nSend:")) << Text(2).toStdString();
         EXPECT_TRUE(Text(2).contains("kbps\nRev:")) << Text(2).toStdString();
@@ -253,7 +252,7 @@ TEST_F(DevinfoMoreWidgetTest, BondingLineMovesOnWithTheWorldClock)
     int iWorldId = -1;
     const CHandle<CDevice> hDevice = LoggedIn(Recorder("192.0.2.140", 196), &iWorldId);
     ASSERT_TRUE(ShowAndRead(hDevice));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 1; }, 5000));
+    ASSERT_EQ(1, QuadrelSim::FlowTestCount(iWorldId));
     QStringList lstSeen;
     for (int i = 0; i < 3; ++i)
     {
@@ -274,7 +273,7 @@ TEST_F(DevinfoMoreWidgetTest, HidingStopsTheTestsAndNoReportFollows)
     CFlowEventCounter counter(m_pPopup.get());
     ASSERT_TRUE(ShowAndRead(hDevice));
     m_pPopup->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 1; }, 5000));
+    ASSERT_EQ(1, QuadrelSim::FlowTestCount(iWorldId));
     NextReport();
     ASSERT_EQ(1, counter.m_iReports);
 
@@ -303,10 +302,10 @@ TEST_F(DevinfoMoreWidgetTest, ShowingAnotherDeviceLeavesNoTestOfTheFirst)
     const CHandle<CDevice> hSecond = LoggedIn(Recorder("192.0.2.162", 65, {{2048, 1024}}), &iSecond);
 
     ASSERT_TRUE(ShowAndRead(hFirst));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iFirst) == 1; }, 5000));
+    ASSERT_EQ(1, QuadrelSim::FlowTestCount(iFirst));
     ASSERT_TRUE(ShowAndRead(hSecond));
     EXPECT_EQ(0, QuadrelSim::FlowTestCount(iFirst));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iSecond) == 1; }, 5000));
+    EXPECT_EQ(1, QuadrelSim::FlowTestCount(iSecond));
     NextReport();
     EXPECT_TRUE(Text(2).startsWith("LAN1:")) << Text(2).toStdString();
     EXPECT_EQ("Total Disk Capacity(GB):2", Text(0));
@@ -384,8 +383,10 @@ TEST_F(DevinfoMoreWidgetTest, TestStartedAfterTheShowingEndedIsStoppedAtOnce)
     hang.function = "QDR_StartNetworkFlowTest";
     hang.delayMs = -1;
     QuadrelSim::InjectFault(hang);
-    ASSERT_TRUE(ShowAndRead(hDevice));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 5000));
+    ASSERT_TRUE(m_pPopup->ShowDeviceInfo(hDevice));
+    // The reads are in, the start is not.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QuadrelSim::HangingCalls() == 1 && Shown(2); }, 5000));
+    EXPECT_TRUE(m_pPopup->IsReading());
 
     m_pPopup.reset(); // the start is still out
     QuadrelSim::ReleaseHangs();
@@ -400,7 +401,7 @@ TEST_F(DevinfoMoreWidgetTest, DestroyingThePopupEndsItsTests)
     int iWorldId = -1;
     const CHandle<CDevice> hDevice = LoggedIn(Recorder("192.0.2.180", 196), &iWorldId);
     ASSERT_TRUE(ShowAndRead(hDevice));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 1; }, 5000));
+    ASSERT_EQ(1, QuadrelSim::FlowTestCount(iWorldId));
     QuadrelSim::AdvanceClock(1000);
     QuadrelSim::SettleEvents(); // a report is posted and waits
     m_pPopup.reset();

@@ -68,10 +68,7 @@ QImage ShootDevinfo(const DemoRecorder& recorder)
     auto* pPopup = new CDevinfoMoreWidget(s_pHost);
     QuadrelSim::PauseClock();
     pPopup->ShowDeviceInfo(hDevice);
-    for (int i = 0; i < 200 && pPopup->IsReading(); ++i)
-        Settle(10);
-    const int iTests = recorder.bonding ? 1 : 2;
-    for (int i = 0; i < 200 && QuadrelSim::FlowTestCount() < iTests; ++i)
+    for (int i = 0; i < 200 && pPopup->IsReading(); ++i) // the reads and the test starts
         Settle(10);
     QuadrelSim::AdvanceClock(1000);
     QuadrelSim::SettleEvents();

@@ -255,19 +255,34 @@ void CDevinfoMoreWidget::ReadDevice(std::shared_ptr<CDevinfoShowing> pShowing, i
     {
         StartFlow(pShowing, iUserID, QDR_FLOW_CARD_BONDING, &MainCardFlowCallBack,
                   &CDevinfoShowing::iMainHandle);
-        return;
     }
-    if (reads.iCards == 2)
-        StartFlow(pShowing, iUserID, 1, &SecondCardFlowCallBack, &CDevinfoShowing::iSecondHandle);
-    StartFlow(pShowing, iUserID, 0, &MainCardFlowCallBack, &CDevinfoShowing::iMainHandle);
+    else
+    {
+        if (reads.iCards == 2)
+            StartFlow(pShowing, iUserID, 1, &SecondCardFlowCallBack, &CDevinfoShowing::iSecondHandle);
+        StartFlow(pShowing, iUserID, 0, &MainCardFlowCallBack, &CDevinfoShowing::iMainHandle);
+    }
+    // From here on a stop of the showing finds every handle it started.
+    std::lock_guard<std::mutex> lock(pShowing->mutex);
+    if (CDevinfoMoreWidget* pPopup = pShowing->pTarget)
+    {
+        QMetaObject::invokeMethod(
+            pPopup,
+            [pPopup, pShowing]
+            {
+                if (pShowing == pPopup->m_pShowing)
+                    pPopup->m_bReading = false;
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void CDevinfoMoreWidget::ApplyReads(const std::shared_ptr<CDevinfoShowing>& pShowing,
                                     const DeviceReads& reads)
 {
     if (pShowing != m_pShowing)
-        return; // a read of an earlier showing
-    m_bReading = false;
+        return;                      // a read of an earlier showing
+    m_bReading = reads.bBondingType; // the flow tests still start
     if (reads.iTotalMB != 0)
     {
         m_pLines[0]->setText(tr("Total Disk Capacity(GB):") + QString::number(reads.iTotalMB / 1024));

@@ -34,7 +34,7 @@ public:
 
     // The four lines top to bottom, for the tests and the gallery.
     QLabel* Line(int iIndex) const;
-    // Whether the reads of the last showing are still out.
+    // Whether the reads or the flow-test starts of the last showing are still out.
     bool IsReading() const;
     // Waits for the device reads still running, also those of ended showings (shut-down and tests).
     static void WaitForReads();
