@@ -312,15 +312,7 @@ CHandle<CStream> CGroup::CreateStream(const CHandle<CDevice>& hDevice, const CHa
         std::unique_lock lock(m_lock);
         if (!HoldsChannelLocked(hDevice, pChannel->LSH))
         {
-            if (uPosition < m_vecStreams.size())
-            {
-                m_vecStreams.insert(m_vecStreams.begin() + uPosition, vecNew[0]);
-            }
-            else
-            {
-                m_vecStreams.push_back(vecNew[0]);
-            }
-            m_mapDevices[hDevice].push_back(vecNew[0]);
+            InsertLocked(hDevice, vecNew[0], uPosition);
             return vecNew[0];
         }
     }
@@ -352,12 +344,30 @@ CHandle<CStream> CGroup::AddStream(const CHandle<CChannel>& hChannel, unsigned u
         // The channel or its device went meanwhile.
         return CHandle<CStream>();
     }
-    if (hStream.IsEmpty())
+    if (!hStream.IsEmpty())
     {
-        return hStream;
+        AnnounceAdded(hDevice, hStream);
     }
-    ObserveDevice(hDevice);
+    return hStream;
+}
 
+void CGroup::InsertLocked(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream,
+                          unsigned uPosition)
+{
+    if (uPosition < m_vecStreams.size())
+    {
+        m_vecStreams.insert(m_vecStreams.begin() + uPosition, hStream);
+    }
+    else
+    {
+        m_vecStreams.push_back(hStream);
+    }
+    m_mapDevices[hDevice].push_back(hStream);
+}
+
+void CGroup::AnnounceAdded(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream)
+{
+    ObserveDevice(hDevice);
     std::exception_ptr pFailure;
     StreamList vecNew{hStream};
     NotifyGroup(EVENT_STREAMS_ADDED, &vecNew, pFailure);
@@ -366,6 +376,28 @@ CHandle<CStream> CGroup::AddStream(const CHandle<CChannel>& hChannel, unsigned u
     {
         std::rethrow_exception(pFailure);
     }
+}
+
+bool CGroup::ReleaseStream(const CHandle<CStream>& hStream)
+{
+    return RemoveStreams({hStream}, true, true);
+}
+
+CHandle<CStream> CGroup::AdoptStream(const StreamInfo& struRow, const CHandle<CChannel>& hChannel,
+                                     unsigned uPosition)
+{
+    const CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    if (hDevice.IsEmpty())
+    {
+        return CHandle<CStream>();
+    }
+    // Built without the group's lock, as in CreateStream.
+    const CHandle<CStream> hStream = m_streamOwner.Create(struRow, hChannel, this);
+    {
+        std::unique_lock lock(m_lock);
+        InsertLocked(hDevice, hStream, uPosition);
+    }
+    AnnounceAdded(hDevice, hStream);
     return hStream;
 }
 
@@ -441,7 +473,7 @@ void CGroup::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
     RemoveStreams(vecStreams, false);
 }
 
-void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
+bool CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied, bool bKeepRows)
 {
     std::exception_ptr pFailure;
     for (const CHandle<CStream>& hStream : vecStreams)
@@ -459,7 +491,10 @@ void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
     std::exception_ptr pDatabaseFailure;
     try
     {
-        CGroupRows::DeleteStreams(vecKeys);
+        if (!bKeepRows)
+        {
+            CGroupRows::DeleteStreams(vecKeys);
+        }
     }
     catch (...)
     {
@@ -518,6 +553,7 @@ void CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied)
     {
         std::rethrow_exception(pFailure);
     }
+    return !vecRemoved.empty();
 }
 
 bool CGroup::SetName(const std::string& strName)

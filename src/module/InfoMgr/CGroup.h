@@ -4,6 +4,7 @@
 #include "CHandleOwner.h"
 #include "CObserableGroup.h"
 #include "DataProcess/CGroupDataProcess.h"
+#include "DataProcess/CStreamDataProcess.h"
 #include "Public/CObserver.h"
 
 #include <cstdint>
@@ -85,8 +86,19 @@ public:
 
 private:
     using StreamList = std::vector<CHandle<CStream>>;
+    // Moves between groups keep the camera's row.
+    friend class CGroupMgr;
 
     void LoadStreams();
+    // Takes the camera out as RemoveStream does, keeping its rows; false when it is not here.
+    bool ReleaseStream(const CHandle<CStream>& hStream);
+    // A camera whose stored row was moved into this group; empty when its channel's device is gone.
+    CHandle<CStream> AdoptStream(const StreamInfo& struRow, const CHandle<CChannel>& hChannel,
+                                 unsigned uPosition);
+    // Entered holding the write lock.
+    void InsertLocked(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream, unsigned uPosition);
+    // Follows the device and tells the observers and the TV-wall library of a new camera.
+    void AnnounceAdded(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream);
     // Empty when the group already holds the channel.
     CHandle<CStream> CreateStream(const CHandle<CDevice>& hDevice, const CHandle<CChannel>& hChannel,
                                   unsigned uPosition);
@@ -95,9 +107,10 @@ private:
     // Attaches the group to the device's link once; detaches when no camera of it is left.
     void ObserveDevice(const CHandle<CDevice>& hDevice);
     void UnobserveIfUnused(const CHandle<CDevice>& hDevice);
-    // Notifies, tells the TV-wall library, deletes the rows, takes the cameras out of the containers,
-    // frees them and notifies the group; detachEmptied detaches devices left without a camera.
-    void RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied);
+    // Notifies, tells the TV-wall library, deletes the rows (unless bKeepRows), takes the cameras out of
+    // the containers, frees them and notifies the group; detachEmptied detaches devices left without
+    // a camera. True when any was still here.
+    bool RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied, bool bKeepRows = false);
     void ReleaseStreams();
     // Cuts each camera's way back to the group, empties its handle and lets it go.
     void FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFailure);

@@ -3,6 +3,7 @@
 #include "CGroupRows.h"
 #include "CSMSMgr.h"
 #include "CStream.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
@@ -322,6 +323,64 @@ void CGroupMgr::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
         catch (const CHandleException&)
         {
         }
+    }
+}
+
+CHandle<CStream> CGroupMgr::MoveStreamToGroup(const CHandle<CStream>& hStream, const CHandle<CGroup>& hTarget,
+                                              unsigned uPosition)
+{
+    if (!MayManage(RIGHT_GROUP_MANAGEMENT, "CGroupMgr::MoveStreamToGroup", *this))
+    {
+        return CHandle<CStream>();
+    }
+    const auto refuse = [this](uint32_t uCode)
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, uCode);
+        return CHandle<CStream>();
+    };
+    if (hStream.IsEmpty() || IndexOf(hTarget) < 0)
+    {
+        return refuse(ERR_GROUP_INVALID_INPUT);
+    }
+    try
+    {
+        StreamInfo struRow;
+        hStream->GetInfo(struRow);
+        const CHandle<CChannel> hChannel = hStream->GetChannel();
+        const CHandle<CGroup> hSource = GetGroupOfStream(hStream);
+        if (hSource.IsEmpty() || hChannel.IsEmpty())
+        {
+            return refuse(ERR_GROUP_INVALID_INPUT);
+        }
+        if (hSource == hTarget)
+        {
+            return hTarget->MoveStream(hStream, uPosition) ? hStream : refuse(ERR_GROUP_INVALID_INPUT);
+        }
+        // Asked before anything changes, so a refused move loses nothing.
+        const int iCount = hTarget->GetStreamCount();
+        if (iCount >= MAX_GROUP_STREAMS)
+        {
+            return refuse(ERR_GROUP_FULL);
+        }
+        if (!hTarget->FindStreamByChannelLSH(hChannel->GetInfo()->LSH).IsEmpty())
+        {
+            return refuse(ERR_CAMERA_EXISTS);
+        }
+        const unsigned uPlace = std::min(uPosition, static_cast<unsigned>(iCount));
+        struRow.GroupLSH = hTarget->GetInfo()->LSH;
+        struRow.Sequence = static_cast<int32_t>(uPlace);
+        if (!CGroupRows::MoveStream(struRow.LSH, struRow.GroupLSH, struRow.Sequence))
+        {
+            SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_DATABASE, 0);
+            return CHandle<CStream>();
+        }
+        hSource->ReleaseStream(hStream);
+        return hTarget->AdoptStream(struRow, hChannel, uPlace);
+    }
+    catch (const CHandleException&)
+    {
+        // The camera, its channel or a group went meanwhile.
+        return refuse(ERR_GROUP_INVALID_INPUT);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -64,6 +65,18 @@ public:
     // error says why.
     void RemoveDeviceStreams(const CHandle<CDevice>& hDevice);
     void SaveAllSequences();
+
+    // Moves a camera into another group at a position (at or past the end appends). The camera keeps
+    // its row and LSH, so users' rights on it and its name stay; only its hot spot on the old group's
+    // map goes. Handles to it turn empty: the answer is its new handle. In its own group it is only
+    // reordered. Needs the group-management right. Empty, nothing changed and the last error set, when
+    // refused: ERR_GROUP_INVALID_INPUT (camera or target gone or not managed), ERR_CAMERA_EXISTS (the
+    // target shows the channel already), ERR_GROUP_FULL (the target has MAX_GROUP_STREAMS cameras).
+    CHandle<CStream> MoveStreamToGroup(const CHandle<CStream>& hStream, const CHandle<CGroup>& hTarget,
+                                       unsigned uPosition);
+    static constexpr uint32_t ERR_CAMERA_EXISTS = 0x20102;
+    static constexpr uint32_t ERR_GROUP_INVALID_INPUT = 0x20103;
+    static constexpr uint32_t ERR_GROUP_FULL = 0x20105;
 
 private:
     using WriteLock = std::unique_lock<std::shared_mutex>;

@@ -58,6 +58,20 @@ void CGroupRows::DeleteGroup(int32_t iGroupLSH)
     }
 }
 
+bool CGroupRows::MoveStream(int32_t iStreamLSH, int32_t iGroupLSH, int32_t iSequence)
+{
+    CNetSysTransaction transaction;
+    // One by one, a failure between the two would leave a mark on a map the camera is not in.
+    if (!transaction.IsActive())
+    {
+        return false;
+    }
+    ExecuteSQL("UPDATE TInfo_Stream SET GroupLSH = ?, Sequence = ? WHERE LSH = ?;",
+               {iGroupLSH, iSequence, iStreamLSH});
+    ExecuteSQL("DELETE FROM TInfo_HotSpot WHERE StreamLSH = ?;", {iStreamLSH});
+    return transaction.Commit();
+}
+
 bool CGroupRows::IsChannelStored(int32_t iChannelLSH)
 {
     int64_t iCount = 1;

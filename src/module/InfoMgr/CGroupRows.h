@@ -16,6 +16,9 @@ public:
     static void DeleteStreams(const std::vector<int32_t>& vecStreamLSH);
     // The group's row, its cameras (as above) and its e-map with the marks placed on it.
     static void DeleteGroup(int32_t iGroupLSH);
+    // The camera's row into another group at a position, and its marks on e-maps gone (a mark lies
+    // on the old group's map), in one transaction; false when it was not stored.
+    static bool MoveStream(int32_t iStreamLSH, int32_t iGroupLSH, int32_t iSequence);
     // Whether the channel's row and its device's row are both stored. True also when the check
     // itself failed, so that an unsure answer never leads to deleting a camera.
     static bool IsChannelStored(int32_t iChannelLSH);
