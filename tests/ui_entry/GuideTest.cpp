@@ -78,8 +78,7 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
     EXPECT_TRUE(guide.LeftButton()->isVisible());
     EXPECT_EQ("Previous", guide.LeftButton()->text());
     EXPECT_FALSE(guide.OkButton()->isEnabled());
-    guide.GroupWidget()->NameEdit()->setText("Gate group");
-    ASSERT_TRUE(guide.GroupWidget()->OnAddGroup());
+    ASSERT_FALSE(guide.GroupWidget()->CreateGroup("Gate group").IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
     std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
     Groups().GetAllGroups(groups);
@@ -90,8 +89,7 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
         ->RemoveGroup(groups.front());
     Groups().DeleteGroup(groups.front());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guide.OkButton()->isEnabled(); }, 5000));
-    guide.GroupWidget()->NameEdit()->setText("Gate group");
-    ASSERT_TRUE(guide.GroupWidget()->OnAddGroup());
+    ASSERT_FALSE(guide.GroupWidget()->CreateGroup("Gate group").IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
     Next(guide);
 

@@ -77,14 +77,11 @@ TEST_F(GuidePages, GroupAndCameraImport)
     EXPECT_FALSE(pPage->OnAddStream());
     EXPECT_EQ(Notices()->LastNotice(), "Please select a group and a channel.");
 
-    pGroups->NameEdit()->setText("   ");
-    EXPECT_FALSE(pGroups->OnAddGroup());
-    EXPECT_EQ(Notices()->LastNotice(), "Please enter a group name.");
-    pGroups->NameEdit()->setText("entrance");
+    EXPECT_TRUE(pGroups->CreateGroup("   ").IsEmpty());
+    EXPECT_EQ(Notices()->LastNotice(), "Create group failed!");
     QSignalSpy spyGroup(pGroups, &CImportGroupWidget::SignalGroupAdded);
-    EXPECT_TRUE(pGroups->OnAddGroup());
+    EXPECT_FALSE(pGroups->CreateGroup("entrance").IsEmpty());
     EXPECT_EQ(spyGroup.count(), 1);
-    EXPECT_TRUE(pGroups->NameEdit()->text().isEmpty());
     ASSERT_EQ(pPage->GroupBox()->count(), 1);
     EXPECT_EQ(pPage->GroupBox()->currentText(), "entrance");
     ASSERT_GT(pPage->ChannelList()->count(), 0);

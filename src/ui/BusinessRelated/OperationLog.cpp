@@ -29,6 +29,11 @@ constexpr int s_iPTZCode = 300;
 constexpr int s_iAutoPanCommand = 29;
 
 constexpr OperationText s_texts[] = {
+    {100, QT_TRANSLATE_NOOP("QObject", "Add Group")},
+    {101, QT_TRANSLATE_NOOP("QObject", "Modify Group")},
+    {102, QT_TRANSLATE_NOOP("QObject", "Remove Group")},
+    {104, QT_TRANSLATE_NOOP("QObject", "Modify Camera")},
+    {105, QT_TRANSLATE_NOOP("QObject", "Remove Camera")},
     {200, QT_TRANSLATE_NOOP("QObject", "Start Preview")},
     {201, QT_TRANSLATE_NOOP("QObject", "Stop Preview")},
     {204, QT_TRANSLATE_NOOP("QObject", "Preview Snapshot")},
