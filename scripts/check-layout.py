@@ -62,8 +62,11 @@ def check_includes(root):
                     continue
                 if name.endswith('.moc') and os.path.basename(path) == name[: -len('.moc')] + '.cpp':
                     continue
-                if not os.path.isfile(os.path.join(root, folder, name)):
-                    faults.append(f'{where}: a bare name must be a file of the same folder')
+                # A header at the top of an include root has no folder to name.
+                if not os.path.isfile(os.path.join(root, folder, name)) and not any(
+                    os.path.isfile(os.path.join(root, r, name)) for r in include_roots(path)
+                ):
+                    faults.append(f'{where}: a bare name must be a file of the same folder or atop an include root')
                 continue
             roots = [r for r in include_roots(path) if os.path.isfile(os.path.join(root, r, name))]
             if not roots:

@@ -70,23 +70,9 @@ protected:
 
 TEST_F(DeviceManageTest, AddingTheDemoDeviceListsLogsAndImportsIt)
 {
-    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
-    setup.users = {{"admin", DemoPassword()}};
-    AddWorld(setup);
-    QuadrelSim::ClearJournal();
     CDeviceManage page;
     page.show();
-    AnswerDeviceDialog({{"m_pNickNameLEdit", "Lobby"},
-                        {"m_pIpLEdit", "192.0.2.10"},
-                        {"m_pPortLEdit", "8000"},
-                        {"m_pUserNameLEdit", "admin"},
-                        {"m_pPasswordLEdit", QString::fromStdString(DemoPassword())}},
-                       false,
-                       [](CAddDvrDialog* pDialog)
-                       {
-                           EXPECT_EQ(pDialog->OkButton()->text(), "Add");
-                           EXPECT_TRUE(pDialog->IsImportToGroup());
-                       });
+    AddDemoLobbyThroughDialog();
     QTest::mouseClick(Button(page, "m_pAddBtn"), Qt::LeftButton);
 
     EXPECT_EQ(Column(page, 0), QStringList{"Lobby"});

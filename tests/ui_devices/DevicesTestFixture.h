@@ -8,6 +8,7 @@
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CTempSettings.h"
+#include "support/AddDeviceDialogDriver.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include <kolt/Kolt.h>
@@ -78,6 +79,27 @@ protected:
 
     // The password of the demo device, never written whole into a source file.
     static std::string DemoPassword() { return "Lobby-Demo-" + std::to_string(2024); }
+
+    // The demo device "Lobby" in the world; the add dialog that opens next is answered for it and is
+    // expected to offer the import.
+    static void AddDemoLobbyThroughDialog()
+    {
+        QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.10");
+        setup.users = {{"admin", DemoPassword()}};
+        AddWorld(setup);
+        QuadrelSim::ClearJournal();
+        AnswerDeviceDialog({{"m_pNickNameLEdit", "Lobby"},
+                            {"m_pIpLEdit", "192.0.2.10"},
+                            {"m_pPortLEdit", "8000"},
+                            {"m_pUserNameLEdit", "admin"},
+                            {"m_pPasswordLEdit", QString::fromStdString(DemoPassword())}},
+                           false,
+                           [](CAddDvrDialog* pDialog)
+                           {
+                               EXPECT_EQ(pDialog->OkButton()->text(), "Add");
+                               EXPECT_TRUE(pDialog->IsImportToGroup());
+                           });
+    }
 
     static QLineEdit* Field(const QWidget& dialog, const char* pszName)
     {

@@ -2,6 +2,7 @@
 #include "Guide/CGuideDialog.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Pages/CDeviceManage.h"
 #include "Pages/CImportGroupWidget.h"
 #include "Pages/CImportStream.h"
@@ -102,15 +103,13 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
     Manager()->GetAllDevices(devices);
     ASSERT_EQ(1u, devices.size());
     ASSERT_TRUE(devices.front()->Login());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            pImport->Refresh();
-            return pImport->ChannelList()->count() > 0;
-        },
-        5000));
-    pImport->ChannelList()->setCurrentRow(0);
-    ASSERT_TRUE(pImport->OnAddStream());
+    std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+    devices.front()->GetOnlineChannels(channels);
+    ASSERT_FALSE(channels.empty());
+    auto* pTree = static_cast<CGroupModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+    pImport->ImportChannels(pTree->index(0, 0), {}, {channels.front()});
+    EXPECT_EQ(Notices()->LastNotice(), "Import succeed!");
     EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
     Next(guide);
 

@@ -5,11 +5,14 @@
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Pages/CDeviceLoginJob.h"
 #include "Pages/CDeviceManage.h"
 #include "Pages/CImportGroupWidget.h"
 #include "Pages/CImportStream.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
 #include "support/AddDeviceDialogDriver.h"
 #include "ui_shell/ShellTestFixture.h"
 
@@ -73,21 +76,24 @@ TEST_F(GuidePages, GroupAndCameraImport)
     auto* pPage = qobject_cast<CImportStream*>(Pages()->CreatePage(PageType::CameraImport));
     ASSERT_NE(pPage, nullptr);
     CImportGroupWidget* pGroups = pPage->GroupWidget();
+    std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
+    hDevice->GetOnlineChannels(vecChannels);
+    ASSERT_FALSE(vecChannels.empty());
     // No group yet: a camera has nowhere to go.
-    EXPECT_FALSE(pPage->OnAddStream());
-    EXPECT_EQ(Notices()->LastNotice(), "Please select a group and a channel.");
+    pPage->ImportChannels(QModelIndex(), {}, {vecChannels.front()});
+    EXPECT_EQ(Notices()->LastNotice(), "Please select a group.");
 
     EXPECT_TRUE(pGroups->CreateGroup("   ").IsEmpty());
     EXPECT_EQ(Notices()->LastNotice(), "Create group failed!");
     QSignalSpy spyGroup(pGroups, &CImportGroupWidget::SignalGroupAdded);
     EXPECT_FALSE(pGroups->CreateGroup("entrance").IsEmpty());
     EXPECT_EQ(spyGroup.count(), 1);
-    ASSERT_EQ(pPage->GroupBox()->count(), 1);
-    EXPECT_EQ(pPage->GroupBox()->currentText(), "entrance");
-    ASSERT_GT(pPage->ChannelList()->count(), 0);
-    pPage->ChannelList()->setCurrentRow(0);
-    QSignalSpy spyStream(pPage, &CImportStream::SignalStreamAdded);
-    EXPECT_TRUE(pPage->OnAddStream());
+    auto* pTree = static_cast<CGroupModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+    ASSERT_EQ(pTree->rowCount(), 1);
+    EXPECT_EQ(pTree->index(0, 0).data().toString(), "entrance");
+    QSignalSpy spyStream(pPage, &CImportStream::SignalImportOneSucceed);
+    pPage->ImportChannels(pTree->index(0, 0), {}, {vecChannels.front()});
     EXPECT_EQ(spyStream.count(), 1);
     std::vector<Vexmira::CHandle<Vexmira::CGroup>> vecGroups;
     Groups()->GetAllGroups(vecGroups);

@@ -129,6 +129,20 @@ QString g_GetGroupStreamName(const CHandle<CStream>& hStream, const QString& str
     return LocalToQString(hGroup->GetName().c_str()) + strSeparator + LocalToQString(InfoOf(hStream).Name);
 }
 
+bool g_IsChannelInGroup(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
+{
+    if (hGroup.IsEmpty() || hChannel.IsEmpty())
+        return false;
+    try
+    {
+        return !hGroup->FindStreamByChannelLSH(hChannel->GetInfo()->LSH).IsEmpty();
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
 bool g_RenameStreamByChannel(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
 {
     if (hGroup.IsEmpty() || hChannel.IsEmpty())

@@ -29,6 +29,10 @@ bool g_FindGroupAndDevice(int32_t& iGroupLSH, int32_t& iDeviceLSH, int32_t iStre
 Vexmira::CHandle<Vexmira::CGroup> g_GetStreamGroup(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // "<group><separator><camera>"; empty for an empty camera or one in no group.
 QString g_GetGroupStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream, const QString& strSeparator);
+// Whether the group holds a camera of the channel (by the channel's key); nothing is renamed, so a
+// camera found again keeps the name its operator gave it. False for an empty or vanished handle.
+bool g_IsChannelInGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
+                        const Vexmira::CHandle<Vexmira::CChannel>& hChannel);
 // Renames the group's camera of the channel to "<device>_<channel>".
 bool g_RenameStreamByChannel(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
                              const Vexmira::CHandle<Vexmira::CChannel>& hChannel);

@@ -3,6 +3,7 @@
 #include "ui_CDeviceManage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CCameraImport.h"
 #include "BusinessRelated/OperationLog.h"
 #include "CAddDvrDialog.h"
 #include "CDeviceConfig.h"
@@ -415,76 +416,12 @@ void CDeviceManage::ImportCameras(int iDeviceLSH)
                 return;
             }
         }
-        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
-        if (struData.CompanyType != 0)
-            hDevice->GetChannels(vecChannels);
-        else
-            hDevice->GetOnlineChannels(vecChannels);
-        const auto failedEntry = [&strDeviceName](const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
-        {
-            try
-            {
-                return strDeviceName + QStringLiteral(": ") + LocalToQString(hChannel->GetInfo()->Name);
-            }
-            catch (const Vexmira::CHandleException&)
-            {
-                return QString();
-            }
-        };
-        const auto inGroup = [&hGroup](const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
-        {
-            try
-            {
-                return !hGroup->FindStreamByChannelLSH(hChannel->GetInfo()->LSH).IsEmpty();
-            }
-            catch (const Vexmira::CHandleException&)
-            {
-                return false;
-            }
-        };
-        QStringList lstFailed;
-        bool bFull = false;
-        for (size_t i = 0; i < vecChannels.size(); ++i)
-        {
-            if (!CanAddCameraToGroup(hGroup))
-            {
-                bFull = true;
-                for (size_t j = i; j < vecChannels.size(); ++j)
-                {
-                    if (!inGroup(vecChannels[j]))
-                        lstFailed << failedEntry(vecChannels[j]);
-                }
-                break;
-            }
-            const Vexmira::CHandle<Vexmira::CStream> hStream =
-                hGroup->AddStream(vecChannels[i], static_cast<unsigned>(-1));
-            if (hStream.IsEmpty())
-            {
-                lstFailed << failedEntry(vecChannels[i]);
-                continue;
-            }
-            Vexmira::StreamInfo struStream;
-            hStream->GetInfo(struStream);
-            AddGroupLog(103, tr("Import Camera"), hGroup->GetInfo()->LSH, struStream.LSH);
-        }
-        if (lstFailed.isEmpty())
-        {
-            pNotices->ShowInformationAtScreenRightBottom(tr("Import succeed!"), this, false);
-            return;
-        }
-        QString strText = tr("Import failed!");
-        if (bFull)
-        {
-            strText += QLatin1Char(' ') + (hGroup->GetStreamCount() < Vexmira::CGroupMgr::MAX_GROUP_STREAMS
-                                               ? tr("Already has maximum cameras.")
-                                               : tr("This group has maximum cameras."));
-        }
-        strText += QLatin1Char(' ') + tr("The failed channel(s) are:");
-        for (const QString& strEntry : lstFailed)
-        {
-            strText += QLatin1Char('\n') + strEntry;
-        }
-        pNotices->ShowInformation(strText, this);
+        // Channels in the group already are left there as they are.
+        CCameraImport import;
+        if (!import.ImportDeviceChannels(hGroup, hDevice))
+            import.SetFull();
+        // No all-present text here: channels found in the group count as imported.
+        import.ShowSummary(hGroup, 0, QString(), this);
     }
     catch (const Vexmira::CHandleException&)
     {
@@ -523,21 +460,4 @@ Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString
         bFirst = false;
     }
     return hGroup;
-}
-
-bool CDeviceManage::CanAddCameraToGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
-{
-    try
-    {
-        if (hGroup.IsEmpty() || hGroup->GetStreamCount() >= Vexmira::CGroupMgr::MAX_GROUP_STREAMS)
-        {
-            return false;
-        }
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return false;
-    }
-    return Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllStreamCount() <
-           Vexmira::CGroupMgr::MAX_ALL_STREAMS;
 }

@@ -58,7 +58,6 @@ private:
     void AddDevice(const QString& strAddress, const QString& strPort);
     void ImportCameras(int iDeviceLSH);
     Vexmira::CHandle<Vexmira::CGroup> CreateImportGroup(const QString& strName);
-    static bool CanAddCameraToGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
 
     std::unique_ptr<Ui::CDeviceManageClass> m_pUi;
     QSortFilterProxyModel* m_pProxyModel = nullptr;

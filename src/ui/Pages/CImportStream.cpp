@@ -1,158 +1,602 @@
 #include "CImportStream.h"
 
-#include "CImportGroupWidget.h"
+#include "ui_CImportStream.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DevicePictures.h"
+#include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/StreamQueries.h"
+#include "CAddDvrDialog.h"
+#include "CDeviceConfig.h"
+#include "CDeviceLoginJob.h"
+#include "CImportComboBoxModel.h"
+#include "CImportGroupWidget.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
+#include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CWarningDlg.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/DeviceModel.h"
 #include "Public/UiUtilities.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include <vector>
+using Vexmira::CHandle;
+using Vexmira::CHandleException;
+using Vexmira::CSingleton;
 
 namespace
 {
-// Channels are found again by device and channel key.
-constexpr int ROLE_DEVICE = Qt::UserRole;
-constexpr int ROLE_CHANNEL = Qt::UserRole + 1;
+
+constexpr int RightDeviceParameters = 100;
+constexpr int RightDeviceManagement = 300;
+constexpr int RightGroupManagement = 301;
+
+// Picked channels are found again by their keys.
+constexpr int RoleDeviceKey = Qt::UserRole;
+constexpr int RoleChannelKey = Qt::UserRole + 1;
+
+CGroupModel* ImportGroupModel()
+{
+    return qobject_cast<CGroupModel*>(
+        CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+}
+
+DeviceModel* ImportDeviceModel()
+{
+    return qobject_cast<DeviceModel*>(
+        CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
+}
+
+QString ExpandFoldStyle(const QString& strName)
+{
+    const QString strFrame =
+        QStringLiteral("border-image:url(:/images/Import/%1%2.png) 4; border-width:4px;");
+    return QStringLiteral("CPushButton{%1} CPushButton:hover, CPushButton:focus{%2} CPushButton:pressed{%3}")
+        .arg(strFrame.arg(strName, QString()), strFrame.arg(strName, QStringLiteral("_hover")),
+             strFrame.arg(strName, QStringLiteral("_down")));
+}
+
 } // namespace
 
-CImportStream::CImportStream(QWidget* pParent) : CBaseFrame(pParent)
+CImportStream::CImportStream(QWidget* pParent)
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
+      m_pComboModel(std::make_unique<CImportComboBoxModel>())
 {
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(20, 20, 20, 20);
-    m_pGroupWidget = new CImportGroupWidget(this);
-    pLayout->addWidget(m_pGroupWidget);
-    auto* pRow = new QHBoxLayout;
-    pRow->addWidget(new QLabel(tr("Group"), this));
-    m_pGroupBox = new QComboBox(this);
-    m_pGroupBox->setObjectName("pGroupBox");
-    pRow->addWidget(m_pGroupBox, 1);
-    m_pAddBtn = new QPushButton(tr("Add Camera"), this);
-    m_pAddBtn->setObjectName("pAddStreamBtn");
-    pRow->addWidget(m_pAddBtn);
-    pLayout->addLayout(pRow);
-    m_pChannelList = new QListWidget(this);
-    m_pChannelList->setObjectName("pChannelList");
-    pLayout->addWidget(m_pChannelList, 1);
-    connect(m_pAddBtn, &QPushButton::clicked, this, &CImportStream::OnAddStream);
-    connect(m_pGroupWidget, &CImportGroupWidget::SignalGroupAdded, this, &CImportStream::Refresh);
-    Refresh();
+    m_pUi->setupUi(this);
+    m_pComboModel->SetSourceModel(ImportDeviceModel());
+    m_pUi->m_pComboBoxDevice->SetModel(m_pComboModel.get());
+    setAutoFillBackground(true);
+
+    connect(m_pUi->m_pComboBoxDevice, &QComboBox::currentIndexChanged, this, &CImportStream::comboxChangeDev);
+    m_pUi->m_pBtnExpand->setMaximumSize(22, 22);
+    m_pUi->m_pBtnExpand->setToolTip(tr("All Expand"));
+    m_pUi->m_pBtnExpand->setStyleSheet(ExpandFoldStyle(QStringLiteral("Expand")));
+    m_pUi->m_pBtnFold->setMaximumSize(22, 22);
+    m_pUi->m_pBtnFold->setToolTip(tr("All Shrink"));
+    m_pUi->m_pBtnFold->setStyleSheet(ExpandFoldStyle(QStringLiteral("Fold")));
+    connect(m_pUi->m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
+    connect(m_pUi->m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
+    connect(m_pUi->m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
+    connect(m_pUi->m_pImportSelectBtn, &QPushButton::clicked, this, &CImportStream::OnImportSelectBtnClicked);
+    connect(m_pUi->m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
+
+    m_pUi->m_pDeviceTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (DeviceModel* pDevices = ImportDeviceModel())
+    {
+        connect(pDevices, &QAbstractItemModel::rowsInserted, this, &CImportStream::TreeFill);
+        connect(pDevices, &QAbstractItemModel::rowsRemoved, this, &CImportStream::TreeFill);
+        connect(pDevices, &QAbstractItemModel::dataChanged, this, &CImportStream::TreeFill);
+    }
+    TreeFill();
+
+    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
+    m_pUi->m_pComboBoxDevice->setFocus();
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateRight();
 }
+
+CImportStream::~CImportStream() = default;
 
 int CImportStream::GetPageType()
 {
     return PageType::CameraImport;
 }
 
+CImportGroupWidget* CImportStream::GroupWidget() const
+{
+    return m_pUi->m_pImportGroupWidget;
+}
+
+void CImportStream::UpdateRight()
+{
+    const bool bGroups = HasRight(RightGroupManagement, -1);
+    m_pUi->m_pImportGroupWidget->setEnabled(bGroups);
+    m_pUi->m_pImportSelectBtn->setEnabled(bGroups);
+    m_pUi->m_pImportAllBtn->setEnabled(bGroups);
+    m_pUi->m_pAddDeviceBtn->setEnabled(HasRight(RightDeviceManagement, -1));
+}
+
+void CImportStream::OnAppClose() {}
+
 void CImportStream::showEvent(QShowEvent* pEvent)
 {
-    Refresh();
+    setFocus();
     CBaseFrame::showEvent(pEvent);
 }
 
-void CImportStream::Refresh()
+bool CImportStream::HasRight(int iRight, int iTarget)
 {
-    const int iGroup = m_pGroupBox->currentData().isValid() ? m_pGroupBox->currentData().toInt() : -1;
-    m_pGroupBox->clear();
-    std::vector<Vexmira::CHandle<Vexmira::CGroup>> vecGroups;
-    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(vecGroups);
-    for (const Vexmira::CHandle<Vexmira::CGroup>& hGroup : vecGroups)
-    {
-        try
-        {
-            m_pGroupBox->addItem(LocalToQString(hGroup->GetName().c_str()), hGroup->GetInfo()->LSH);
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-        }
-    }
-    const int iIndex = m_pGroupBox->findData(iGroup);
-    m_pGroupBox->setCurrentIndex(iIndex >= 0 ? iIndex : m_pGroupBox->count() - 1);
+    return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
+}
 
-    m_pChannelList->clear();
-    std::vector<Vexmira::CHandle<Vexmira::CDevice>> vecDevices;
-    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
-    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : vecDevices)
+void CImportStream::OnAddDeviceBtnClicked()
+{
+    Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    if (pDevices->GetDeviceCount() >= static_cast<int>(Vexmira::CDeviceMgr::MAX_DEVICES))
     {
-        try
-        {
-            std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
-            hDevice->GetChannels(vecChannels);
-            const QString strDevice = LocalToQString(hDevice->GetInfo()->Name);
-            for (const Vexmira::CHandle<Vexmira::CChannel>& hChannel : vecChannels)
-            {
-                const Vexmira::tagChannelData* pChannel = hChannel->GetInfo();
-                auto* pItem = new QListWidgetItem(
-                    QStringLiteral("%1 - %2").arg(strDevice, LocalToQString(pChannel->Name)), m_pChannelList);
-                pItem->setData(ROLE_DEVICE, hDevice->GetInfo()->LSH);
-                pItem->setData(ROLE_CHANNEL, pChannel->LSH);
-            }
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-        }
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Devices number already achieved maximum."), this, false);
+        return;
     }
-    if (m_pChannelList->count() > 0)
+    CAddDvrDialog dialog(DeviceHandle(), this);
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetOkBtnText(tr("Add"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!dialog.IsBatchAdd())
     {
-        m_pChannelList->setCurrentRow(0);
+        g_AddDeviceOperationLog(dialog.GetDeviceLSH(), 0, QObject::tr("Add Device"));
+        if (dialog.IsImportToGroup())
+            ImportDeviceToGroup(pDevices->GetDeviceByLSH(dialog.GetDeviceLSH()));
+        return;
+    }
+    // The adding worker imported already; a channel in its group is not added twice.
+    if (dialog.IsImportToGroup())
+    {
+        const QList<uint> lstAdded = dialog.GetAddedDeviceLSHs();
+        for (const uint uLSH : lstAdded)
+            ImportDeviceToGroup(pDevices->GetDeviceByLSH(static_cast<int32_t>(uLSH)));
     }
 }
 
-bool CImportStream::OnAddStream()
+void CImportStream::comboxChangeDev(int iIndex)
+{
+    TreeShowDevice(iIndex - 1);
+}
+
+bool CImportStream::ChooseTarget(const QModelIndex& current, const QModelIndexList& lstSelected,
+                                 bool bAfterCamera, Target& target)
 {
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    const QListWidgetItem* pItem = m_pChannelList->currentItem();
-    if (m_pGroupBox->currentIndex() < 0 || pItem == nullptr)
+    if (!current.isValid())
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Please select a group and a channel."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select a group."), this, false);
         return false;
     }
-    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
-    const Vexmira::CHandle<Vexmira::CGroup> hGroup =
-        pGroups->GetGroupByLSH(m_pGroupBox->currentData().toInt());
-    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(
-            pItem->data(ROLE_DEVICE).toInt());
+    if (lstSelected.size() > 1 && !lstSelected.first().parent().isValid())
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select a single group."), this, false);
+        return false;
+    }
+    CGroupModel* pGroups = ImportGroupModel();
+    if (pGroups == nullptr)
+        return false;
+    const bool bCamera = current.parent().isValid();
+    target.groupIndex = bCamera ? current.parent() : current;
+    target.hGroup = pGroups->GetGroup(target.groupIndex.row());
+    target.iAfterPosition = -1;
+    if (bAfterCamera && bCamera && !target.hGroup.IsEmpty())
+    {
+        // The camera's place in its group's list, which the tree rows follow.
+        const int iPosition = target.hGroup->IndexOf(pGroups->GetStreamByIndex(current));
+        target.iAfterPosition = iPosition;
+    }
+    return true;
+}
+
+bool CImportStream::ConfirmCycling(const GroupHandle& hGroup, const QString& strText)
+{
+    return !g_IsGroupCycling(hGroup) || ShowQuestionBox(tr("Information"), strText, this) == 1;
+}
+
+void CImportStream::OnImportSelectBtnClicked()
+{
+    ChannelList vecChannels;
+    if (!TreeSelectedChannels(vecChannels))
+        return;
+    ImportChannels(EditorCurrentIndex(), QModelIndexList(), vecChannels);
+}
+
+void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndexList& lstSelected,
+                                   const ChannelList& vecChannels)
+{
+    if (!HasRight(RightGroupManagement, -1))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
+                                                                              this, false);
+        return;
+    }
+    Target target;
+    if (!ChooseTarget(current, lstSelected, true, target) || target.hGroup.IsEmpty())
+        return;
+    m_import.Reset();
+    if (vecChannels.empty())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Please select camera."),
+                                                                              this, false);
+        return;
+    }
+    const GroupHandle& hGroup = target.hGroup;
     try
     {
-        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
-        if (!hDevice.IsEmpty())
+        int iInserted = 0;
+        bool bAsked = false;
+        for (auto it = vecChannels.cbegin(); it != vecChannels.cend(); ++it)
         {
-            hDevice->GetChannels(vecChannels);
-        }
-        for (const Vexmira::CHandle<Vexmira::CChannel>& hChannel : vecChannels)
-        {
-            if (hChannel->GetInfo()->LSH != pItem->data(ROLE_CHANNEL).toInt() || hGroup.IsEmpty())
+            if (CCameraImport::IsGroupFull(hGroup))
             {
-                continue;
-            }
-            const Vexmira::CHandle<Vexmira::CStream> hStream =
-                hGroup->AddStream(hChannel, static_cast<unsigned>(-1));
-            if (hStream.IsEmpty())
-            {
+                m_import.FailRest(hGroup, it, vecChannels.cend());
                 break;
             }
-            Vexmira::StreamInfo info;
-            hStream->GetInfo(info);
-            emit SignalStreamAdded(info.LSH);
-            return true;
+            if (it->IsEmpty())
+                continue;
+            EditorSetExpanded(current);
+            if (m_import.IsChannelInGroup(hGroup, *it))
+                continue;
+            // Asked once per import, not before every further channel.
+            if (!bAsked)
+            {
+                if (!ConfirmCycling(
+                        hGroup, tr("Some camera under this group is being previewed. Are you sure to stop?")))
+                    return;
+                bAsked = true;
+            }
+            const unsigned uPosition = target.iAfterPosition < 0
+                                           ? static_cast<unsigned>(-1)
+                                           : static_cast<unsigned>(target.iAfterPosition + iInserted + 1);
+            const Vexmira::CHandle<Vexmira::CStream> hStream = m_import.AddChannel(hGroup, *it, uPosition);
+            if (hStream.IsEmpty())
+                continue;
+            ++iInserted;
+            if (CGroupModel* pGroups = ImportGroupModel())
+                EditorSetCurrentIndex(pGroups->IndexOfStream(hStream));
+        }
+        if (m_import.Failed().isEmpty() && vecChannels.size() == 1)
+            emit SignalImportOneSucceed();
+        m_import.ShowSummary(hGroup, static_cast<int>(vecChannels.size()),
+                             tr("The selected channel(s) are already existed in the group."), this);
+    }
+    catch (const CHandleException&)
+    {
+        // The group or a device went meanwhile: what was imported stays.
+    }
+}
+
+void CImportStream::OnImportAllBtnClicked()
+{
+    ImportAll(EditorCurrentIndex(), QModelIndexList());
+}
+
+void CImportStream::ImportAll(const QModelIndex& current, const QModelIndexList& lstSelected)
+{
+    if (!HasRight(RightGroupManagement, -1))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
+                                                                              this, false);
+        return;
+    }
+    Target target;
+    if (!ChooseTarget(current, lstSelected, false, target) || target.hGroup.IsEmpty())
+        return;
+    const GroupHandle& hGroup = target.hGroup;
+    if (!ConfirmCycling(hGroup, tr("This Group is cycle previewing. Are you sure to stop?")))
+        return;
+    m_import.Reset();
+    int iConsidered = 0;
+    try
+    {
+        std::vector<DeviceHandle> vecDevices;
+        const int iChosen = m_pUi->m_pComboBoxDevice->currentIndex();
+        if (iChosen > 0)
+        {
+            // The combo mirrors the device model's rows.
+            DeviceModel* pDevices = ImportDeviceModel();
+            const DeviceHandle hDevice =
+                pDevices != nullptr ? pDevices->GetDevice(iChosen - 1) : DeviceHandle();
+            if (!hDevice.IsEmpty())
+                vecDevices.push_back(hDevice);
+        }
+        else
+        {
+            CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
+        }
+        for (auto it = vecDevices.cbegin(); it != vecDevices.cend(); ++it)
+        {
+            iConsidered += static_cast<int>(CCameraImport::ImportableChannels(*it).size());
+            if (m_import.ImportDeviceChannels(hGroup, *it))
+                continue;
+            m_import.SetFull();
+            // Every later device's channels are listed as failed too.
+            for (auto later = std::next(it); later != vecDevices.cend(); ++later)
+            {
+                const ChannelList vecLater = CCameraImport::ImportableChannels(*later);
+                iConsidered += static_cast<int>(vecLater.size());
+                m_import.FailRest(hGroup, vecLater.cbegin(), vecLater.cend(),
+                                  LocalToQString((*later)->GetInfo()->Name));
+            }
+            break;
+        }
+        EditorSetExpanded(target.groupIndex);
+        m_import.ShowSummary(hGroup, iConsidered,
+                             tr("The selected channel(s) are already existed in the group."), this);
+    }
+    catch (const CHandleException&)
+    {
+        // The group or a device went meanwhile: what was imported stays.
+    }
+}
+
+bool CImportStream::EnsureLogin(const DeviceHandle& hDevice, const QString& strFailure)
+{
+    if (hDevice->IsLogin())
+        return true;
+    const DeviceLoginOutcome outcome = CDeviceLoginJob::Run(hDevice, this);
+    if (outcome.bLogin)
+        return true;
+    if (outcome.bDone && !outcome.bVanished)
+        CBusinessInterfaceMgr::Instance()->ShowInformation(strFailure, this);
+    return false;
+}
+
+void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
+{
+    if (hDevice.IsEmpty())
+        return;
+    if (!HasRight(RightGroupManagement, -1))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
+                                                                              this, false);
+        return;
+    }
+    try
+    {
+        const Vexmira::tagDeviceData struData = *hDevice->GetInfo();
+        if (struData.CompanyType == 0 && !EnsureLogin(hDevice, tr("Import failed!") + QLatin1Char(' ') +
+                                                                   tr("Failed to connect to the device.")))
+            return;
+        const QString strName = LocalToQString(struData.Name);
+        GroupHandle hGroup = CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(struData.Name);
+        if (hGroup.IsEmpty())
+            hGroup = CreateDeviceGroup(strName);
+        // The group editor has told why it could not create the group.
+        if (hGroup.IsEmpty())
+            return;
+        if (!ConfirmCycling(hGroup, tr("This Group is cycle previewing. Are you sure to stop?")))
+            return;
+        m_import.Reset();
+        const ChannelList vecChannels = CCameraImport::ImportableChannels(hDevice);
+        if (vecChannels.empty())
+            return;
+        if (!m_import.ImportDeviceChannels(hGroup, hDevice))
+            m_import.SetFull();
+        const QString strAllPresent = tr("All channel(s) of this device are already existed in the group.");
+        m_import.ShowSummary(hGroup, static_cast<int>(vecChannels.size()), strAllPresent, this);
+        if (m_import.Failed().isEmpty())
+        {
+            if (CGroupModel* pGroups = ImportGroupModel())
+                EditorSetCurrentIndex(pGroups->IndexOfGroup(hGroup));
         }
     }
-    catch (const Vexmira::CHandleException&)
+    catch (const CHandleException&)
     {
+        // The device or the group went meanwhile: what was imported stays.
     }
-    pNotices->ShowInformationAtScreenRightBottom(tr("The camera could not be added."), this, false);
-    return false;
+}
+
+void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
+{
+    if (!HasRight(RightDeviceManagement, -1))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No modify device privilege."), this, false);
+        return;
+    }
+    const DeviceHandle hDevice =
+        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    if (hDevice.IsEmpty())
+        return;
+    CAddDvrDialog dialog(hDevice, this);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetOkBtnText(tr("Modify"));
+    if (dialog.exec() == QDialog::Accepted)
+        g_AddDeviceOperationLog(static_cast<int32_t>(uDeviceLSH), 1, QObject::tr("Modify Device"));
+}
+
+void CImportStream::OnDeviceTreeRemove(uint uDeviceLSH)
+{
+    if (!HasRight(RightDeviceManagement, -1))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No remove device privilege."), this, false);
+        return;
+    }
+    const DeviceHandle hDevice =
+        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    DeviceModel* pDevices = ImportDeviceModel();
+    if (hDevice.IsEmpty() || pDevices == nullptr)
+        return;
+    const QString strText =
+        CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsDeviceInUse(static_cast<int32_t>(uDeviceLSH))
+            ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
+            : tr("Are you sure you want to delete selected device?");
+    if (ShowQuestionBox(tr("Information"), strText, this) != 1)
+        return;
+    if (pDevices->RemoveDevice(pDevices->FindDevice(hDevice)))
+        g_AddDeviceOperationLog(static_cast<int32_t>(uDeviceLSH), 2, QObject::tr("Remove Device"));
+}
+
+void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
+{
+    const DeviceHandle hDevice =
+        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    if (hDevice.IsEmpty())
+        g_DeleteAllChannelPictures();
+    else
+        g_RefreshDeviceAndPictures(hDevice);
+    TreeFill();
+}
+
+void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
+{
+    if (!HasRight(RightGroupManagement, -1))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
+                                                                              this, false);
+        return;
+    }
+    const DeviceHandle hDevice =
+        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    if (!hDevice.IsEmpty())
+        ImportDeviceToGroup(hDevice);
+}
+
+void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
+{
+    const auto iLSH = static_cast<int32_t>(uDeviceLSH);
+    if (!HasRight(RightDeviceParameters, iLSH))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No remote config privilege."), this, false);
+        return;
+    }
+    const DeviceHandle hDevice = CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(iLSH);
+    if (hDevice.IsEmpty())
+        return;
+    try
+    {
+        if (!EnsureLogin(hDevice, tr("Login failed!")))
+            return;
+        const int32_t iUserID = hDevice->GetUserID();
+        if (iUserID < 0)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
+            return;
+        }
+        CDeviceConfig config(iUserID, this);
+        config.SetTitle(tr("Device Parameters"));
+        if (!config.ShowDeviceInfo())
+        {
+            CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
+            return;
+        }
+        if (config.exec() == QDialog::Accepted)
+            g_AddDeviceOperationLog(iLSH, 3, QObject::tr("Remote setting"));
+    }
+    catch (const CHandleException&)
+    {
+        // The device went meanwhile.
+    }
+}
+
+void CImportStream::OnExpandAll() {}
+
+void CImportStream::OnFoldAll() {}
+
+QModelIndex CImportStream::EditorCurrentIndex() const
+{
+    // Until the editor shows its tree: the newest group, as the first-use guide adds it.
+    CGroupModel* pGroups = ImportGroupModel();
+    return pGroups != nullptr ? pGroups->index(pGroups->rowCount() - 1, 0) : QModelIndex();
+}
+
+void CImportStream::EditorSetExpanded(const QModelIndex& index)
+{
+    Q_UNUSED(index);
+}
+
+void CImportStream::EditorSetCurrentIndex(const QModelIndex& index)
+{
+    Q_UNUSED(index);
+}
+
+CImportStream::GroupHandle CImportStream::CreateDeviceGroup(const QString& strName)
+{
+    CImportGroupWidget* pEditor = m_pUi->m_pImportGroupWidget;
+    pEditor->NameEdit()->setText(strName);
+    if (!pEditor->OnAddGroup())
+        return GroupHandle();
+    return CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(QStringToStdString(strName));
+}
+
+bool CImportStream::TreeSelectedChannels(ChannelList& vecChannels) const
+{
+    Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    const QList<QListWidgetItem*> lstItems = m_pUi->m_pDeviceTree->selectedItems();
+    for (const QListWidgetItem* pItem : lstItems)
+    {
+        const DeviceHandle hDevice = pDevices->GetDeviceByLSH(pItem->data(RoleDeviceKey).toInt());
+        if (hDevice.IsEmpty())
+            continue;
+        try
+        {
+            ChannelList vecAll;
+            hDevice->GetChannels(vecAll);
+            for (const auto& hChannel : vecAll)
+            {
+                if (hChannel->GetInfo()->LSH == pItem->data(RoleChannelKey).toInt())
+                    vecChannels.push_back(hChannel);
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return true;
+}
+
+void CImportStream::TreeShowDevice(int iRow)
+{
+    m_iShownDevice = iRow;
+    TreeFill();
+}
+
+void CImportStream::TreeFill()
+{
+    QListWidget* pList = m_pUi->m_pDeviceTree;
+    pList->clear();
+    DeviceModel* pDevices = ImportDeviceModel();
+    if (pDevices == nullptr)
+        return;
+    for (int iRow = 0; iRow < pDevices->rowCount(); ++iRow)
+    {
+        if (m_iShownDevice >= 0 && iRow != m_iShownDevice)
+            continue;
+        const DeviceHandle hDevice = pDevices->GetDevice(iRow);
+        if (hDevice.IsEmpty())
+            continue;
+        try
+        {
+            const QString strDevice = LocalToQString(hDevice->GetInfo()->Name);
+            const int32_t iDeviceLSH = hDevice->GetInfo()->LSH;
+            for (const auto& hChannel : CCameraImport::ImportableChannels(hDevice))
+            {
+                auto* pItem = new QListWidgetItem(
+                    strDevice + QStringLiteral(": ") + LocalToQString(hChannel->GetInfo()->Name), pList);
+                pItem->setData(RoleDeviceKey, iDeviceLSH);
+                pItem->setData(RoleChannelKey, hChannel->GetInfo()->LSH);
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
 }

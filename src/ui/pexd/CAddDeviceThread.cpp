@@ -2,6 +2,7 @@
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/StreamQueries.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
@@ -272,6 +273,8 @@ bool CAddDeviceThread::ImportCameras(const CHandle<Vexmira::CDevice>& hDevice)
         {
             if (!CanAddCamera(hGroup))
                 return true;
+            if (g_IsChannelInGroup(hGroup, hChannel))
+                continue;
             const CHandle<Vexmira::CStream> hStream = hGroup->AddStream(hChannel, static_cast<unsigned>(-1));
             if (hStream.IsEmpty())
                 continue;
