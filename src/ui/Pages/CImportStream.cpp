@@ -56,15 +56,6 @@ DeviceModel* ImportDeviceModel()
         CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
 }
 
-QString ExpandFoldStyle(const QString& strName)
-{
-    const QString strFrame =
-        QStringLiteral("border-image:url(:/images/Import/%1%2.png) 4; border-width:4px;");
-    return QStringLiteral("CPushButton{%1} CPushButton:hover, CPushButton:focus{%2} CPushButton:pressed{%3}")
-        .arg(strFrame.arg(strName, QString()), strFrame.arg(strName, QStringLiteral("_hover")),
-             strFrame.arg(strName, QStringLiteral("_down")));
-}
-
 } // namespace
 
 CImportStream::CImportStream(QWidget* pParent)
@@ -79,10 +70,8 @@ CImportStream::CImportStream(QWidget* pParent)
     connect(m_pUi->m_pComboBoxDevice, &QComboBox::currentIndexChanged, this, &CImportStream::comboxChangeDev);
     m_pUi->m_pBtnExpand->setMaximumSize(22, 22);
     m_pUi->m_pBtnExpand->setToolTip(tr("All Expand"));
-    m_pUi->m_pBtnExpand->setStyleSheet(ExpandFoldStyle(QStringLiteral("Expand")));
     m_pUi->m_pBtnFold->setMaximumSize(22, 22);
     m_pUi->m_pBtnFold->setToolTip(tr("All Shrink"));
-    m_pUi->m_pBtnFold->setStyleSheet(ExpandFoldStyle(QStringLiteral("Fold")));
     connect(m_pUi->m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
     connect(m_pUi->m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
     connect(m_pUi->m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
