@@ -5,6 +5,7 @@
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE",
 //   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group.
+#include "ProgramDriver.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 
@@ -28,8 +29,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -56,55 +55,12 @@ struct DriverOptions
 
 const auto s_start = std::chrono::steady_clock::now();
 
-void Say(const QString& strLine)
-{
-    std::printf("%s\n", strLine.toUtf8().constData());
-    std::fflush(stdout);
-}
-
 QString ProgramFolder()
 {
     char szPath[4096] = {};
     const ssize_t iLength = ::readlink("/proc/self/exe", szPath, sizeof(szPath) - 1);
     return iLength > 0 ? QFileInfo(QString::fromLocal8Bit(szPath, iLength)).absolutePath()
                        : QDir::currentPath();
-}
-
-void AnswerLogin(CUserLoginDialog* pDialog, const DriverOptions& options)
-{
-    Ui::UserLoginWidget* pForm = pDialog->Form();
-    if (pDialog->IsRegistering())
-    {
-        pForm->m_pEditUserName->setText(options.strUser);
-        pForm->pVerPassword->setText(options.strPassword);
-    }
-    else
-    {
-        pForm->pUserComboBox->setEditText(options.strUser);
-    }
-    pForm->pPassword->setText(options.strPassword);
-    pDialog->OnLogin();
-    if (pDialog->isVisible())
-    {
-        Say("dialog: login refused");
-        pDialog->reject();
-    }
-}
-
-void ReportAndClose(QDialog* pDialog)
-{
-    QStringList texts;
-    for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
-    {
-        if (!pLabel->text().isEmpty() && pLabel->isVisible())
-            texts << pLabel->text();
-    }
-    Say("dialog: " + pDialog->windowTitle() + " | " + texts.join(" | "));
-    // A virtual screen may be small: start anyway.
-    if (texts.join(' ').contains("are you sure to start the program?"))
-        pDialog->accept();
-    else
-        pDialog->reject();
 }
 
 // The demo site: the world's encoders and cameras but those left for discovery, and one group of
@@ -120,7 +76,7 @@ void AddDemoSite()
         QDomDocument world;
         if (!file.open(QIODevice::ReadOnly) || !world.setContent(&file))
         {
-            Say("demo: no QuadrelSim.xml");
+            DriverSay("demo: no QuadrelSim.xml");
             return;
         }
         for (QDomElement device = world.documentElement().firstChildElement("Device"); !device.isNull();
@@ -149,7 +105,7 @@ void AddDemoSite()
     for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
     {
         if (!hDevice->IsLogin() && !hDevice->Login())
-            Say("demo: a device did not log in");
+            DriverSay("demo: a device did not log in");
     }
     Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->AddGroup("Demo cameras");
     if (hGroup.IsEmpty())
@@ -165,7 +121,7 @@ void AddDemoSite()
                 ++uPosition;
         }
     }
-    Say(QStringLiteral("demo: %1 devices, %2 cameras").arg(devices.size()).arg(uPosition));
+    DriverSay(QStringLiteral("demo: %1 devices, %2 cameras").arg(devices.size()).arg(uPosition));
 }
 
 // The control panel and the main view in the main window, the main view in front.
@@ -197,7 +153,7 @@ void TakeShot(QWidget* pWindow, const QString& strFile)
     if (shot.isNull())
         shot = pWindow->grab();
     QDir().mkpath(QFileInfo(strFile).absolutePath());
-    Say((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
+    DriverSay((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
 }
 
 } // namespace
@@ -236,16 +192,19 @@ int main(int argc, char* argv[])
     hooks.onDialog = [&options](QDialog* pDialog)
     {
         if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
-            AnswerLogin(pLogin, options);
+        {
+            DriverFillLogin(pLogin, options.strUser, options.strPassword);
+            DriverSubmitLogin(pLogin);
+        }
         else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
-            Say("wait: " + pDialog->windowTitle()); // ends with its job
+            DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
         else
-            ReportAndClose(pDialog);
+            DriverReportAndClose(pDialog);
     };
-    hooks.onSplashMessage = [](const QString& strText) { Say("splash: " + strText); };
+    hooks.onSplashMessage = [](const QString& strText) { DriverSay("splash: " + strText); };
     hooks.onLoggedIn = [&options]
     {
-        Say("logged in");
+        DriverSay("logged in");
         if (options.bDemo)
             AddDemoSite();
     };
@@ -253,7 +212,7 @@ int main(int argc, char* argv[])
     {
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s_start);
-        Say(QStringLiteral("main window shown %1").arg(ms.count()));
+        DriverSay(QStringLiteral("main window shown %1").arg(ms.count()));
         // Restored pages come in through posted events.
         QTimer::singleShot(500, pWindow,
                            []
@@ -262,7 +221,8 @@ int main(int argc, char* argv[])
                                     Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
                                {
                                    if (!pPage.isNull() && pPage->isVisible())
-                                       Say(QStringLiteral("page visible: %1").arg(pPage->GetPageType()));
+                                       DriverSay(
+                                           QStringLiteral("page visible: %1").arg(pPage->GetPageType()));
                                }
                            });
         if (options.bDemo)

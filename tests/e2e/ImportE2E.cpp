@@ -4,6 +4,7 @@
 // The copy runs the real program: registers the Super User in the login dialog, opens the import page,
 // adds the lobby device with "Import to Group" checked and photographs each step.
 //   vx_e2e_import [--keep]     --keep leaves the program folder in place and names it.
+#include "ProgramDriver.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 
@@ -26,7 +27,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -53,17 +53,11 @@ QString LobbyPassword()
     return QStringLiteral("Lobby-Demo-") + QString::number(2024);
 }
 
-void Say(const QString& strLine)
-{
-    std::printf("%s\n", strLine.toUtf8().constData());
-    std::fflush(stdout);
-}
-
 // ---- the program under test -------------------------------------------------------------------
 
 void Shoot(QWidget* pWidget, const QString& strFile)
 {
-    Say((pWidget->grab().save(strFile) ? "shot: " : "shot failed: ") + strFile);
+    DriverSay((pWidget->grab().save(strFile) ? "shot: " : "shot failed: ") + strFile);
 }
 
 void AddLobbyToWorld()
@@ -85,23 +79,20 @@ void AddLobbyToWorld()
         setup.channels.push_back({i + 1, s_pszChannels[i]});
     std::string strError;
     if (QuadrelSim::AddDevice(setup, &strError) < 0)
-        Say("world: " + QString::fromStdString(strError));
+        DriverSay("world: " + QString::fromStdString(strError));
 }
 
 void AnswerLogin(CUserLoginDialog* pDialog, const QString& strShots)
 {
-    Ui::UserLoginWidget* pForm = pDialog->Form();
     if (!pDialog->IsRegistering())
     {
-        Say("dialog: not the first start");
+        DriverSay("dialog: not the first start");
         pDialog->reject();
         return;
     }
-    pForm->m_pEditUserName->setText("admin");
-    pForm->pVerPassword->setText("E2e-Import-1");
-    pForm->pPassword->setText("E2e-Import-1");
+    DriverFillLogin(pDialog, "admin", "E2e-Import-1");
     Shoot(pDialog, strShots + "/01-login.png");
-    pDialog->OnLogin();
+    DriverSubmitLogin(pDialog);
 }
 
 void AnswerAddDevice(CAddDvrDialog* pDialog, const QString& strShots)
@@ -116,28 +107,12 @@ void AnswerAddDevice(CAddDvrDialog* pDialog, const QString& strShots)
         if (auto* pField = pDialog->findChild<QLineEdit*>(pszName))
             pField->setText(strText);
         else
-            Say(QStringLiteral("add dialog: no field %1").arg(pszName));
+            DriverSay(QStringLiteral("add dialog: no field %1").arg(pszName));
     }
     if (auto* pImport = pDialog->findChild<QCheckBox*>("m_pImportCheck"))
         pImport->setChecked(true);
     Shoot(pDialog, strShots + "/02-add-device.png");
     pDialog->OkButton()->click();
-}
-
-void ReportAndClose(QDialog* pDialog)
-{
-    QStringList lstTexts;
-    for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
-    {
-        if (!pLabel->text().isEmpty() && pLabel->isVisible())
-            lstTexts << pLabel->text();
-    }
-    Say("dialog: " + pDialog->windowTitle() + " | " + lstTexts.join(" | "));
-    // A small virtual screen asks whether to start anyway.
-    if (lstTexts.join(' ').contains("are you sure to start the program?"))
-        pDialog->accept();
-    else
-        pDialog->reject();
 }
 
 // Opens the import page, adds the device through its dialog and reports the group it filled.
@@ -149,7 +124,7 @@ void RunImport(QWidget* pWindow, const QString& strShots)
     auto* pAdd = pPage != nullptr ? pPage->findChild<QPushButton*>("m_pAddDeviceBtn") : nullptr;
     if (pAdd == nullptr || !pAdd->isEnabled())
     {
-        Say("import: no add button");
+        DriverSay("import: no add button");
         std::raise(SIGTERM);
         return;
     }
@@ -158,7 +133,7 @@ void RunImport(QWidget* pWindow, const QString& strShots)
     const Vexmira::CHandle<Vexmira::CGroup> hGroup =
         Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName("Lobby");
     if (hGroup.IsEmpty())
-        Say("import: no group Lobby");
+        DriverSay("import: no group Lobby");
     else
     {
         std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
@@ -167,7 +142,7 @@ void RunImport(QWidget* pWindow, const QString& strShots)
         {
             Vexmira::StreamInfo info;
             hStream->GetInfo(info);
-            Say(QStringLiteral("import: camera ") + info.Name);
+            DriverSay(QStringLiteral("import: camera ") + info.Name);
         }
     }
     // The page shows what came in once the queued model notices are through.
@@ -177,7 +152,7 @@ void RunImport(QWidget* pWindow, const QString& strShots)
                        {
                            if (pGuard != nullptr)
                                Shoot(pGuard.data(), strShots + "/03-import.png");
-                           Say("import: done");
+                           DriverSay("import: done");
                            std::raise(SIGTERM);
                        });
 }
@@ -192,12 +167,12 @@ int RunProgram(int argc, char* argv[], const QString& strShots)
         else if (auto* pAdd = qobject_cast<CAddDvrDialog*>(pDialog))
             AnswerAddDevice(pAdd, strShots);
         else if (qobject_cast<ChaseDialog*>(pDialog) == nullptr)
-            ReportAndClose(pDialog);
+            DriverReportAndClose(pDialog);
     };
     hooks.onLoggedIn = [] { AddLobbyToWorld(); };
     hooks.onMainWindowShown = [strShots](QWidget* pWindow)
     {
-        Say("main window shown");
+        DriverSay("main window shown");
         QTimer::singleShot(500, pWindow, [pWindow, strShots] { RunImport(pWindow, strShots); });
     };
     return VexmiraMain(argc, argv, &hooks);
@@ -211,7 +186,7 @@ int g_iFailed = 0;
 void Check(bool bOk, const QString& strWhat)
 {
     (bOk ? g_iPassed : g_iFailed)++;
-    Say((bOk ? "ok: " : "FAILED: ") + strWhat);
+    DriverSay((bOk ? "ok: " : "FAILED: ") + strWhat);
 }
 
 void CopyFolder(const QString& strFrom, const QString& strTo)
@@ -266,7 +241,7 @@ int RunCheck(int argc, char* argv[], bool bKeep)
     const QString strProgram = folder.filePath("vx_e2e_import");
     if (!folder.isValid() || !QFile::copy(QCoreApplication::applicationFilePath(), strProgram))
     {
-        Say("FAILED: no program folder");
+        DriverSay("FAILED: no program folder");
         return 1;
     }
     for (const char* pszFile : {"Setup.xml", "Module.xml"})
@@ -294,7 +269,7 @@ int RunCheck(int argc, char* argv[], bool bKeep)
         {
             const QString strLine = QString::fromUtf8(program.readLine()).trimmed();
             lstLines << strLine;
-            Say("  " + strLine);
+            DriverSay("  " + strLine);
         }
     }
     if (program.state() != QProcess::NotRunning)
@@ -323,8 +298,8 @@ int RunCheck(int argc, char* argv[], bool bKeep)
     Check(lstHolding.isEmpty(), "no file holds the device password " + lstHolding.join(", "));
     Check(!lstLines.join('\n').contains(LobbyPassword()), "the output does not show the device password");
     if (bKeep)
-        Say("kept: " + folder.path());
-    Say(QStringLiteral("%1 passed, %2 failed").arg(g_iPassed).arg(g_iFailed));
+        DriverSay("kept: " + folder.path());
+    DriverSay(QStringLiteral("%1 passed, %2 failed").arg(g_iPassed).arg(g_iFailed));
     return g_iFailed == 0 ? 0 : 1;
 }
 
