@@ -127,6 +127,19 @@ bool CImportStream::HasRight(int iRight, int iTarget)
     return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
 }
 
+bool CImportStream::CheckRight(int iRight, int iTarget, const QString& strRefusal)
+{
+    if (HasRight(iRight, iTarget))
+        return true;
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strRefusal, this, false);
+    return false;
+}
+
+CImportStream::DeviceHandle CImportStream::DeviceByKey(uint uDeviceLSH)
+{
+    return CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+}
+
 void CImportStream::OnAddDeviceBtnClicked()
 {
     Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
@@ -208,12 +221,8 @@ void CImportStream::OnImportSelectBtnClicked()
 void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndexList& lstSelected,
                                    const ChannelList& vecChannels)
 {
-    if (!HasRight(RightGroupManagement, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
-                                                                              this, false);
+    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
         return;
-    }
     Target target;
     if (!ChooseTarget(current, lstSelected, true, target) || target.hGroup.IsEmpty())
         return;
@@ -277,12 +286,8 @@ void CImportStream::OnImportAllBtnClicked()
 
 void CImportStream::ImportAll(const QModelIndex& current, const QModelIndexList& lstSelected)
 {
-    if (!HasRight(RightGroupManagement, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
-                                                                              this, false);
+    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
         return;
-    }
     Target target;
     if (!ChooseTarget(current, lstSelected, false, target) || target.hGroup.IsEmpty())
         return;
@@ -350,12 +355,8 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
 {
     if (hDevice.IsEmpty())
         return;
-    if (!HasRight(RightGroupManagement, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
-                                                                              this, false);
+    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
         return;
-    }
     try
     {
         const Vexmira::tagDeviceData struData = *hDevice->GetInfo();
@@ -393,14 +394,9 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
 
 void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
 {
-    if (!HasRight(RightDeviceManagement, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("No modify device privilege."), this, false);
+    if (!CheckRight(RightDeviceManagement, -1, tr("No modify device privilege.")))
         return;
-    }
-    const DeviceHandle hDevice =
-        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
         return;
     CAddDvrDialog dialog(hDevice, this);
@@ -412,14 +408,9 @@ void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeRemove(uint uDeviceLSH)
 {
-    if (!HasRight(RightDeviceManagement, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("No remove device privilege."), this, false);
+    if (!CheckRight(RightDeviceManagement, -1, tr("No remove device privilege.")))
         return;
-    }
-    const DeviceHandle hDevice =
-        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     DeviceModel* pDevices = ImportDeviceModel();
     if (hDevice.IsEmpty() || pDevices == nullptr)
         return;
@@ -435,8 +426,7 @@ void CImportStream::OnDeviceTreeRemove(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
 {
-    const DeviceHandle hDevice =
-        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
         g_DeleteAllChannelPictures();
     else
@@ -446,14 +436,9 @@ void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 {
-    if (!HasRight(RightGroupManagement, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No add group privilege."),
-                                                                              this, false);
+    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
         return;
-    }
-    const DeviceHandle hDevice =
-        CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (!hDevice.IsEmpty())
         ImportDeviceToGroup(hDevice);
 }
@@ -461,13 +446,9 @@ void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
 {
     const auto iLSH = static_cast<int32_t>(uDeviceLSH);
-    if (!HasRight(RightDeviceParameters, iLSH))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("No remote config privilege."), this, false);
+    if (!CheckRight(RightDeviceParameters, iLSH, tr("No remote config privilege.")))
         return;
-    }
-    const DeviceHandle hDevice = CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(iLSH);
+    const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
         return;
     try
