@@ -2,6 +2,9 @@
 // group of its name, and modify, remove, refresh and configuration with the rights they need.
 #include "ImportTestFixture.h"
 
+#include "Pages/CImportDevTree.h"
+#include "Public/CPictureGroup.h"
+#include "Public/CTitleBar.h"
 #include "support/AddDeviceDialogDriver.h"
 
 #include <QCheckBox>
@@ -161,6 +164,48 @@ TEST_F(ImportDevicesTest, RemovingAsksAndLogs)
     EXPECT_EQ(LoggedRows(2, "Remove Device", static_cast<int32_t>(uLSH)), 1);
     auto* pCombo = page.findChild<QComboBox*>("m_pComboBoxDevice");
     EXPECT_EQ(pCombo->count(), 1);
+}
+
+TEST_F(ImportDevicesTest, TheTreesTitleButtonsRunThePagesOperations)
+{
+    const DeviceHandle hGate = Register("Gate", "192.0.2.11");
+    CImportStream page;
+    page.show();
+    auto* pTree = page.findChild<CImportDevTree*>("m_pDeviceTree");
+    ASSERT_NE(pTree, nullptr);
+    ASSERT_EQ(pTree->PictureGroup()->TitleBars().size(), 1);
+    CTitleBar* pBar = pTree->PictureGroup()->TitleBars().first();
+    QTest::mouseClick(pBar->Button(CImportDevTree::BTN_IMPORT), Qt::LeftButton);
+    const GroupHandle hGroup = Groups().GetGroupByName("Gate");
+    ASSERT_FALSE(hGroup.IsEmpty());
+    EXPECT_EQ(CameraChannels(hGroup), Keys(Online(hGate)));
+    CQuestionAnswerer answerer(0);
+    QTest::mouseClick(pBar->Button(CImportDevTree::BTN_REMOVE), Qt::LeftButton);
+    EXPECT_EQ(answerer.Asked(), QStringList{"Are you sure you want to delete selected device?"});
+    EXPECT_FALSE(Manager()->GetDeviceByName("Gate").IsEmpty());
+}
+
+TEST_F(ImportDevicesTest, TheTitleButtonsShowTheRights)
+{
+    Register("Gate", "192.0.2.11", false);
+    const DeviceHandle hYard = Register("Yard", "192.0.2.12", false);
+    // The group right, and the configuration of the yard device alone; no device management.
+    SignInAdministrator({Vexmira::USER_PERMISSION_DATA{100, {hYard->GetInfo()->LSH}},
+                         Vexmira::USER_PERMISSION_DATA{301, {}}});
+    CImportStream page;
+    page.show();
+    auto* pTree = page.findChild<CImportDevTree*>("m_pDeviceTree");
+    ASSERT_NE(pTree, nullptr);
+    QStringList lstStates;
+    for (CTitleBar* pBar : pTree->PictureGroup()->TitleBars())
+    {
+        QString strState;
+        for (int i = CImportDevTree::BTN_MODIFY; i <= CImportDevTree::BTN_CONFIG; ++i)
+            strState += pBar->Button(i)->isEnabled() ? QChar('1') : QChar('0');
+        lstStates << strState;
+    }
+    // Modify, Remove, Refresh, Import to Group, Config.
+    EXPECT_EQ(lstStates, (QStringList{"00110", "00111"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "CDeviceConfig.h"
 #include "CDeviceLoginJob.h"
 #include "CImportComboBoxModel.h"
+#include "CImportDevTree.h"
 #include "CImportGroupWidget.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
@@ -27,7 +28,6 @@
 #include "Public/UiUtilities.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 using Vexmira::CHandle;
 using Vexmira::CHandleException;
@@ -39,10 +39,6 @@ namespace
 constexpr int RightDeviceParameters = 100;
 constexpr int RightDeviceManagement = 300;
 constexpr int RightGroupManagement = 301;
-
-// Picked channels are found again by their keys.
-constexpr int RoleDeviceKey = Qt::UserRole;
-constexpr int RoleChannelKey = Qt::UserRole + 1;
 
 CGroupModel* ImportGroupModel()
 {
@@ -63,6 +59,7 @@ CImportStream::CImportStream(QWidget* pParent)
       m_pComboModel(std::make_unique<CImportComboBoxModel>())
 {
     m_pUi->setupUi(this);
+    m_pUi->m_pDeviceTree->SetModel(ImportDeviceModel());
     m_pComboModel->SetSourceModel(ImportDeviceModel());
     m_pUi->m_pComboBoxDevice->SetModel(m_pComboModel.get());
     setAutoFillBackground(true);
@@ -70,22 +67,29 @@ CImportStream::CImportStream(QWidget* pParent)
     connect(m_pUi->m_pComboBoxDevice, &QComboBox::currentIndexChanged, this, &CImportStream::comboxChangeDev);
     m_pUi->m_pBtnExpand->setMaximumSize(22, 22);
     m_pUi->m_pBtnExpand->setToolTip(tr("All Expand"));
+    m_pUi->m_pBtnExpand->setStyleSheet(
+        "CPushButton{border-image:url(:/images/Import/Expand.png) 4; border-width:4px;}"
+        "CPushButton:hover, CPushButton:focus{border-image:url(:/images/Import/Expand_hover.png) 4;}"
+        "CPushButton:pressed{border-image:url(:/images/Import/Expand_down.png) 4;}");
     m_pUi->m_pBtnFold->setMaximumSize(22, 22);
     m_pUi->m_pBtnFold->setToolTip(tr("All Shrink"));
+    m_pUi->m_pBtnFold->setStyleSheet(
+        "CPushButton{border-image:url(:/images/Import/Fold.png) 4; border-width:4px;}"
+        "CPushButton:hover, CPushButton:focus{border-image:url(:/images/Import/Fold_hover.png) 4;}"
+        "CPushButton:pressed{border-image:url(:/images/Import/Fold_down.png) 4;}");
     connect(m_pUi->m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
     connect(m_pUi->m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
     connect(m_pUi->m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
     connect(m_pUi->m_pImportSelectBtn, &QPushButton::clicked, this, &CImportStream::OnImportSelectBtnClicked);
     connect(m_pUi->m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
 
-    m_pUi->m_pDeviceTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    if (DeviceModel* pDevices = ImportDeviceModel())
-    {
-        connect(pDevices, &QAbstractItemModel::rowsInserted, this, &CImportStream::TreeFill);
-        connect(pDevices, &QAbstractItemModel::rowsRemoved, this, &CImportStream::TreeFill);
-        connect(pDevices, &QAbstractItemModel::dataChanged, this, &CImportStream::TreeFill);
-    }
-    TreeFill();
+    CImportDevTree* pTree = m_pUi->m_pDeviceTree;
+    connect(pTree, &CImportDevTree::SignalDeviceTreeModify, this, &CImportStream::OnDeviceTreeModify);
+    connect(pTree, &CImportDevTree::SignalDeviceTreeRemove, this, &CImportStream::OnDeviceTreeRemove);
+    connect(pTree, &CImportDevTree::SignalDeviceTreeFresh, this, &CImportStream::OnDeviceTreeFresh);
+    connect(pTree, &CImportDevTree::SignalDeviceTreeImport, this, &CImportStream::OnDeviceTreeImportToGroup);
+    connect(pTree, &CImportDevTree::SignalDeviceTreeConfig, this, &CImportStream::OnDeviceTreeRemoteConfig);
+    connect(this, &CImportStream::SignalImportOneSucceed, pTree, &CImportDevTree::SignalMoveToNextChannel);
 
     setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
     m_pUi->m_pComboBoxDevice->setFocus();
@@ -112,6 +116,7 @@ void CImportStream::UpdateRight()
     m_pUi->m_pImportSelectBtn->setEnabled(bGroups);
     m_pUi->m_pImportAllBtn->setEnabled(bGroups);
     m_pUi->m_pAddDeviceBtn->setEnabled(HasRight(RightDeviceManagement, -1));
+    m_pUi->m_pDeviceTree->UpdateRights();
 }
 
 void CImportStream::OnAppClose() {}
@@ -172,7 +177,7 @@ void CImportStream::OnAddDeviceBtnClicked()
 
 void CImportStream::comboxChangeDev(int iIndex)
 {
-    TreeShowDevice(iIndex - 1);
+    m_pUi->m_pDeviceTree->ShowDevice(iIndex - 1);
 }
 
 bool CImportStream::ChooseTarget(const QModelIndex& current, const QModelIndexList& lstSelected,
@@ -212,9 +217,10 @@ bool CImportStream::ConfirmCycling(const GroupHandle& hGroup, const QString& str
 
 void CImportStream::OnImportSelectBtnClicked()
 {
-    ChannelList vecChannels;
-    if (!TreeSelectedChannels(vecChannels))
+    QList<Vexmira::CHandle<Vexmira::CChannel>> lstPicked;
+    if (!m_pUi->m_pDeviceTree->GetSelectedChannels(&lstPicked))
         return;
+    const ChannelList vecChannels(lstPicked.cbegin(), lstPicked.cend());
     ImportChannels(EditorCurrentIndex(), QModelIndexList(), vecChannels);
 }
 
@@ -431,7 +437,7 @@ void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
         g_DeleteAllChannelPictures();
     else
         g_RefreshDeviceAndPictures(hDevice);
-    TreeFill();
+    m_pUi->m_pDeviceTree->RefreshDevice(hDevice);
 }
 
 void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
@@ -453,14 +459,10 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
         return;
     try
     {
-        if (!EnsureLogin(hDevice, tr("Login failed!")))
-            return;
-        const int32_t iUserID = hDevice->GetUserID();
+        // A failed login has been told with the device's name and the reason.
+        const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, this);
         if (iUserID < 0)
-        {
-            CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
             return;
-        }
         CDeviceConfig config(iUserID, this);
         config.SetTitle(tr("Device Parameters"));
         if (!config.ShowDeviceInfo())
@@ -505,68 +507,4 @@ CImportStream::GroupHandle CImportStream::CreateDeviceGroup(const QString& strNa
     if (!pEditor->OnAddGroup())
         return GroupHandle();
     return CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(QStringToStdString(strName));
-}
-
-bool CImportStream::TreeSelectedChannels(ChannelList& vecChannels) const
-{
-    Vexmira::CDeviceMgr* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
-    const QList<QListWidgetItem*> lstItems = m_pUi->m_pDeviceTree->selectedItems();
-    for (const QListWidgetItem* pItem : lstItems)
-    {
-        const DeviceHandle hDevice = pDevices->GetDeviceByLSH(pItem->data(RoleDeviceKey).toInt());
-        if (hDevice.IsEmpty())
-            continue;
-        try
-        {
-            ChannelList vecAll;
-            hDevice->GetChannels(vecAll);
-            for (const auto& hChannel : vecAll)
-            {
-                if (hChannel->GetInfo()->LSH == pItem->data(RoleChannelKey).toInt())
-                    vecChannels.push_back(hChannel);
-            }
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    return true;
-}
-
-void CImportStream::TreeShowDevice(int iRow)
-{
-    m_iShownDevice = iRow;
-    TreeFill();
-}
-
-void CImportStream::TreeFill()
-{
-    QListWidget* pList = m_pUi->m_pDeviceTree;
-    pList->clear();
-    DeviceModel* pDevices = ImportDeviceModel();
-    if (pDevices == nullptr)
-        return;
-    for (int iRow = 0; iRow < pDevices->rowCount(); ++iRow)
-    {
-        if (m_iShownDevice >= 0 && iRow != m_iShownDevice)
-            continue;
-        const DeviceHandle hDevice = pDevices->GetDevice(iRow);
-        if (hDevice.IsEmpty())
-            continue;
-        try
-        {
-            const QString strDevice = LocalToQString(hDevice->GetInfo()->Name);
-            const int32_t iDeviceLSH = hDevice->GetInfo()->LSH;
-            for (const auto& hChannel : CCameraImport::ImportableChannels(hDevice))
-            {
-                auto* pItem = new QListWidgetItem(
-                    strDevice + QStringLiteral(": ") + LocalToQString(hChannel->GetInfo()->Name), pList);
-                pItem->setData(RoleDeviceKey, iDeviceLSH);
-                pItem->setData(RoleChannelKey, hChannel->GetInfo()->LSH);
-            }
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
 }

@@ -104,14 +104,8 @@ private:
     void EditorSetCurrentIndex(const QModelIndex& index);
     GroupHandle CreateDeviceGroup(const QString& strName);
 
-    // The device tree.
-    bool TreeSelectedChannels(ChannelList& vecChannels) const;
-    void TreeShowDevice(int iRow);
-    void TreeFill();
-
     std::unique_ptr<Ui::CImportStreamClass> m_pUi;
     std::unique_ptr<CImportComboBoxModel> m_pComboModel;
     // The failed-channel list and the already-present count of the last import.
     CCameraImport m_import;
-    int m_iShownDevice = -1;
 };
