@@ -15,9 +15,13 @@
 #include "InfoMgr/CStream.h"
 #include "Login/CUserLoginDialog.h"
 #include "Pages/CAddDvrDialog.h"
+#include "Pages/CImportGroupWidget.h"
 #include "Pages/CImportStream.h"
 #include "Public/CSingleton.h"
 #include "Public/ChaseDialog.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CGroupTreeView.h"
+#include "Public/Model/CModelMgr.h"
 
 #include <quadrel/SimControl.h>
 
@@ -28,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -115,6 +120,38 @@ void AnswerAddDevice(CAddDvrDialog* pDialog, const QString& strShots)
     pDialog->OkButton()->click();
 }
 
+void UpdateCameraNames(CImportGroupWidget* pEditor, const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
+{
+    auto* pTree = qobject_cast<CGroupModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+    const QModelIndex groupRow = pTree != nullptr ? pTree->IndexOfGroup(hGroup) : QModelIndex();
+    QMenu* pMenu = groupRow.isValid() ? pEditor->PrepareMenu(groupRow) : nullptr;
+    if (pMenu == nullptr)
+    {
+        DriverSay("import: the group is not in the tree");
+        return;
+    }
+    pEditor->SetCurrentIndex(groupRow);
+    pEditor->GroupView()->selectionModel()->select(groupRow, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    for (QAction* pAction : pMenu->actions())
+    {
+        if (pAction->text() == "Update Camera Name")
+        {
+            pEditor->OnMenuTriggered(pAction);
+            break;
+        }
+    }
+    std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
+    hGroup->GetStreams(vecStreams);
+    for (const auto& hStream : vecStreams)
+    {
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        DriverSay(QStringLiteral("import: camera ") + info.Name);
+    }
+}
+
 // Opens the import page, adds the device through its dialog and reports the group it filled.
 void RunImport(QWidget* pWindow, const QString& strShots)
 {
@@ -134,26 +171,23 @@ void RunImport(QWidget* pWindow, const QString& strShots)
         Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName("Lobby");
     if (hGroup.IsEmpty())
         DriverSay("import: no group Lobby");
-    else
-    {
-        std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
-        hGroup->GetStreams(vecStreams);
-        for (const auto& hStream : vecStreams)
-        {
-            Vexmira::StreamInfo info;
-            hStream->GetInfo(info);
-            DriverSay(QStringLiteral("import: camera ") + info.Name);
-        }
-    }
-    // The page shows what came in once the queued model notices are through.
+    // Once the group tree shows the group, the operator names its cameras after the device's channels
+    // ("Update Camera Name" on the group row), then the page is photographed.
     QPointer<QWidget> pGuard(pWindow);
-    QTimer::singleShot(1500, pWindow,
-                       [pGuard, strShots]
+    QPointer<CImportStream> pPageGuard(pPage);
+    QTimer::singleShot(1000, pWindow,
+                       [pGuard, pPageGuard, hGroup, strShots]
                        {
-                           if (pGuard != nullptr)
-                               Shoot(pGuard.data(), strShots + "/03-import.png");
-                           DriverSay("import: done");
-                           std::raise(SIGTERM);
+                           if (pPageGuard != nullptr && !hGroup.IsEmpty())
+                               UpdateCameraNames(pPageGuard->GroupWidget(), hGroup);
+                           QTimer::singleShot(1500, pGuard.data(),
+                                              [pGuard, strShots]
+                                              {
+                                                  if (pGuard != nullptr)
+                                                      Shoot(pGuard.data(), strShots + "/03-import.png");
+                                                  DriverSay("import: done");
+                                                  std::raise(SIGTERM);
+                                              });
                        });
 }
 
@@ -289,7 +323,10 @@ int RunCheck(int argc, char* argv[], bool bKeep)
     for (const QString& strChannel : Query(strDb, "SELECT c.Name FROM TInfo_Stream s JOIN TInfo_Channel c ON "
                                                   "c.LSH = s.ChannelLSH ORDER BY s.LSH;"))
         lstExpected << "Lobby_" + strChannel;
-    Check(lstCameras.size() == 5 && lstCameras == lstExpected,
+    QStringList lstNamed;
+    for (const char* pszChannel : s_pszChannels)
+        lstNamed << QStringLiteral("Lobby_") + pszChannel;
+    Check(lstCameras.size() == 5 && lstCameras == lstExpected && lstCameras.mid(0, 4) == lstNamed,
           "cameras in the database: " + lstCameras.join(", "));
     Check(Query(strDb, "SELECT Name FROM TInfo_Group;") == QStringList{"Lobby"}, "the group Lobby");
     for (const QString& strShot : lstShots)

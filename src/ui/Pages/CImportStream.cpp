@@ -27,8 +27,6 @@
 #include "Public/Model/DeviceModel.h"
 #include "Public/UiUtilities.h"
 
-#include <QLineEdit>
-
 using Vexmira::CHandle;
 using Vexmira::CHandleException;
 using Vexmira::CSingleton;
@@ -62,6 +60,7 @@ CImportStream::CImportStream(QWidget* pParent)
     m_pUi->m_pDeviceTree->SetModel(ImportDeviceModel());
     m_pComboModel->SetSourceModel(ImportDeviceModel());
     m_pUi->m_pComboBoxDevice->SetModel(m_pComboModel.get());
+    m_pUi->m_pImportGroupWidget->SetDragEnabled(true);
     setAutoFillBackground(true);
 
     connect(m_pUi->m_pComboBoxDevice, &QComboBox::currentIndexChanged, this, &CImportStream::comboxChangeDev);
@@ -112,7 +111,7 @@ CImportGroupWidget* CImportStream::GroupWidget() const
 void CImportStream::UpdateRight()
 {
     const bool bGroups = HasRight(RightGroupManagement, -1);
-    m_pUi->m_pImportGroupWidget->setEnabled(bGroups);
+    m_pUi->m_pImportGroupWidget->SetButtonsEnabled(bGroups);
     m_pUi->m_pImportSelectBtn->setEnabled(bGroups);
     m_pUi->m_pImportAllBtn->setEnabled(bGroups);
     m_pUi->m_pAddDeviceBtn->setEnabled(HasRight(RightDeviceManagement, -1));
@@ -221,7 +220,8 @@ void CImportStream::OnImportSelectBtnClicked()
     if (!m_pUi->m_pDeviceTree->GetSelectedChannels(&lstPicked))
         return;
     const ChannelList vecChannels(lstPicked.cbegin(), lstPicked.cend());
-    ImportChannels(EditorCurrentIndex(), QModelIndexList(), vecChannels);
+    CImportGroupWidget* pEditor = m_pUi->m_pImportGroupWidget;
+    ImportChannels(pEditor->CurrentIndex(), pEditor->SelectedIndexes(), vecChannels);
 }
 
 void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndexList& lstSelected,
@@ -253,7 +253,7 @@ void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndex
             }
             if (it->IsEmpty())
                 continue;
-            EditorSetExpanded(current);
+            m_pUi->m_pImportGroupWidget->SetExpanded(current, true);
             if (m_import.IsChannelInGroup(hGroup, *it))
                 continue;
             // Asked once per import, not before every further channel.
@@ -272,7 +272,7 @@ void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndex
                 continue;
             ++iInserted;
             if (CGroupModel* pGroups = ImportGroupModel())
-                EditorSetCurrentIndex(pGroups->IndexOfStream(hStream));
+                m_pUi->m_pImportGroupWidget->SetCurrentIndex(pGroups->IndexOfStream(hStream));
         }
         if (m_import.Failed().isEmpty() && vecChannels.size() == 1)
             emit SignalImportOneSucceed();
@@ -287,7 +287,8 @@ void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndex
 
 void CImportStream::OnImportAllBtnClicked()
 {
-    ImportAll(EditorCurrentIndex(), QModelIndexList());
+    CImportGroupWidget* pEditor = m_pUi->m_pImportGroupWidget;
+    ImportAll(pEditor->CurrentIndex(), pEditor->SelectedIndexes());
 }
 
 void CImportStream::ImportAll(const QModelIndex& current, const QModelIndexList& lstSelected)
@@ -335,7 +336,7 @@ void CImportStream::ImportAll(const QModelIndex& current, const QModelIndexList&
             }
             break;
         }
-        EditorSetExpanded(target.groupIndex);
+        m_pUi->m_pImportGroupWidget->SetExpanded(target.groupIndex, true);
         m_import.ShowSummary(hGroup, iConsidered,
                              tr("The selected channel(s) are already existed in the group."), this);
     }
@@ -372,7 +373,7 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
         const QString strName = LocalToQString(struData.Name);
         GroupHandle hGroup = CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(struData.Name);
         if (hGroup.IsEmpty())
-            hGroup = CreateDeviceGroup(strName);
+            hGroup = m_pUi->m_pImportGroupWidget->CreateGroup(strName);
         // The group editor has told why it could not create the group.
         if (hGroup.IsEmpty())
             return;
@@ -389,7 +390,7 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
         if (m_import.Failed().isEmpty())
         {
             if (CGroupModel* pGroups = ImportGroupModel())
-                EditorSetCurrentIndex(pGroups->IndexOfGroup(hGroup));
+                m_pUi->m_pImportGroupWidget->SetCurrentIndex(pGroups->IndexOfGroup(hGroup));
         }
     }
     catch (const CHandleException&)
@@ -482,29 +483,3 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
 void CImportStream::OnExpandAll() {}
 
 void CImportStream::OnFoldAll() {}
-
-QModelIndex CImportStream::EditorCurrentIndex() const
-{
-    // Until the editor shows its tree: the newest group, as the first-use guide adds it.
-    CGroupModel* pGroups = ImportGroupModel();
-    return pGroups != nullptr ? pGroups->index(pGroups->rowCount() - 1, 0) : QModelIndex();
-}
-
-void CImportStream::EditorSetExpanded(const QModelIndex& index)
-{
-    Q_UNUSED(index);
-}
-
-void CImportStream::EditorSetCurrentIndex(const QModelIndex& index)
-{
-    Q_UNUSED(index);
-}
-
-CImportStream::GroupHandle CImportStream::CreateDeviceGroup(const QString& strName)
-{
-    CImportGroupWidget* pEditor = m_pUi->m_pImportGroupWidget;
-    pEditor->NameEdit()->setText(strName);
-    if (!pEditor->OnAddGroup())
-        return GroupHandle();
-    return CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName(QStringToStdString(strName));
-}

@@ -98,12 +98,6 @@ private:
     bool CheckRight(int iRight, int iTarget, const QString& strRefusal);
     static DeviceHandle DeviceByKey(uint uDeviceLSH);
 
-    // The group editor.
-    QModelIndex EditorCurrentIndex() const;
-    void EditorSetExpanded(const QModelIndex& index);
-    void EditorSetCurrentIndex(const QModelIndex& index);
-    GroupHandle CreateDeviceGroup(const QString& strName);
-
     std::unique_ptr<Ui::CImportStreamClass> m_pUi;
     std::unique_ptr<CImportComboBoxModel> m_pComboModel;
     // The failed-channel list and the already-present count of the last import.
