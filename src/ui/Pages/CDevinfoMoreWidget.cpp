@@ -3,6 +3,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/CCustomEvent.h"
+#include "Public/HandOff.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -67,7 +68,7 @@ void PostFlow(QEvent::Type eType, const QDR_FLOW_INFO* pInfo, void* pUser)
     auto* pEvent = new CCustomEvent(eType);
     pEvent->SetData(QString::number(pInfo->sendRate), SentRole);
     pEvent->SetData(QString::number(pInfo->receiveRate), ReceivedRole);
-    QCoreApplication::postEvent(pShowing->pTarget, pEvent);
+    Vexmira::PostHandedEvent(pShowing->pTarget, pEvent);
 }
 
 void MainCardFlowCallBack(int32_t, QDR_FLOW_INFO* pInfo, void* pUser)
@@ -186,8 +187,8 @@ bool CDevinfoMoreWidget::ShowDeviceInfo(Vexmira::CHandle<Vexmira::CDevice> hDevi
     m_bReading = true;
     const bool bBondingType =
         Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsBondingType(iType);
-    DevinfoReaders()->start([pShowing = m_pShowing, iUserID, bBondingType]
-                            { ReadDevice(pShowing, iUserID, bBondingType); });
+    Vexmira::StartOnPool(DevinfoReaders(), [pShowing = m_pShowing, iUserID, bBondingType]
+                         { ReadDevice(pShowing, iUserID, bBondingType); });
     return true;
 }
 
@@ -338,6 +339,7 @@ void CDevinfoMoreWidget::StopFlowTest()
 
 void CDevinfoMoreWidget::customEvent(QEvent* pEvent)
 {
+    Vexmira::TakeHandedEvent(pEvent);
     const bool bMain = pEvent->type() == VxEvent::MainCardFlow;
     if (!bMain && pEvent->type() != VxEvent::SecondCardFlow)
         return;

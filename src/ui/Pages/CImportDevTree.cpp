@@ -11,6 +11,7 @@
 #include "Public/CPictureGroup.h"
 #include "Public/CSingleton.h"
 #include "Public/CustomEventTypes.h"
+#include "Public/HandOff.h"
 #include "Public/UiUtilities.h"
 
 #include <QCoreApplication>
@@ -385,6 +386,7 @@ void CImportDevTree::ShowPending(unsigned int uiBlockId)
 
 void CImportDevTree::customEvent(QEvent* pEvent)
 {
+    Vexmira::TakeHandedEvent(pEvent);
     if (pEvent->type() != VxEvent::PictureReady)
     {
         QFrame::customEvent(pEvent);

@@ -4,10 +4,12 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "Public/CustomEventTypes.h"
+#include "Public/HandOff.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
+
+#include <chrono>
 
 CPictureReadyEvent::CPictureReadyEvent(int iDeviceLSH, quint64 uTicket, const QString& strPath)
     : QEvent(VxEvent::PictureReady), m_iDeviceLSH(iDeviceLSH), m_uTicket(uTicket), m_strPath(strPath)
@@ -28,12 +30,12 @@ CLoadPicThread::~CLoadPicThread()
 
 bool CLoadPicThread::AddRequest(const PictureRequest& request)
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     m_queue.append(request);
     m_bStop = false;
     if (m_bRunning.load())
     {
-        m_wake.wakeOne();
+        m_wake.notify_one();
         return true;
     }
     m_bRunning = true;
@@ -48,7 +50,7 @@ bool CLoadPicThread::AddRequest(const PictureRequest& request)
 
 void CLoadPicThread::OnFinished()
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     if (!m_bRestart)
     {
         return;
@@ -62,31 +64,31 @@ void CLoadPicThread::OnFinished()
     lock.unlock();
     // finished() comes just before the thread is gone; this wait is the last moment of the old run.
     wait();
-    lock.relock();
+    lock.lock();
     start(QThread::InheritPriority);
 }
 
 void CLoadPicThread::Stop()
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     m_bStop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 int CLoadPicThread::QueuedCount() const
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     return static_cast<int>(m_queue.size());
 }
 
 void CLoadPicThread::run()
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     while (!m_bStop)
     {
         if (m_queue.isEmpty())
         {
-            m_wake.wait(&m_queueMutex, QDeadlineTimer(IDLE_MS));
+            m_wake.wait_for(lock, std::chrono::milliseconds(IDLE_MS));
             if (m_queue.isEmpty())
             {
                 break;
@@ -96,7 +98,7 @@ void CLoadPicThread::run()
         const PictureRequest request = m_queue.takeFirst();
         lock.unlock();
         Handle(request);
-        lock.relock();
+        lock.lock();
     }
     m_bRunning = false;
 }
@@ -123,5 +125,6 @@ void CLoadPicThread::Handle(const PictureRequest& request)
         // The device or channel went meanwhile; its block goes with it.
         strPath.clear();
     }
-    QCoreApplication::postEvent(m_pReceiver, new CPictureReadyEvent(iDeviceLSH, request.uTicket, strPath));
+    auto* pEvent = new CPictureReadyEvent(iDeviceLSH, request.uTicket, strPath);
+    Vexmira::PostHandedEvent(m_pReceiver, pEvent);
 }

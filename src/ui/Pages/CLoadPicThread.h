@@ -4,12 +4,12 @@
 
 #include <QEvent>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace Vexmira
 {
@@ -75,8 +75,9 @@ private:
     void OnFinished();
 
     QObject* const m_pReceiver;
-    mutable QMutex m_queueMutex;
-    QWaitCondition m_wake;
+    // Standard locks, not Qt's: the thread checker sees these.
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_wake;
     QList<PictureRequest> m_queue;
     // Set while a run serves the queue or is about to; cleared by the run under the queue mutex.
     std::atomic<bool> m_bRunning{false};

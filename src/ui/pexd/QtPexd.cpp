@@ -17,6 +17,7 @@
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
+#include "Public/HandOff.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DecodeDevModel.h"
 #include "Public/Model/DeviceModel.h"
@@ -92,15 +93,15 @@ void Wipe(QByteArray& bytes)
 
 void QtPexd::StartDiscovery()
 {
-    DiscoveryWorker()->start(
-        []
-        {
-            // The packet driver is never unloaded: it stays for the rest of the run.
-            if (!KOLT_LoadDSo("PACKET.dll"))
-                return;
-            if (PEXD_Start_V20(&QtPexd::DeviceInfoCallBack, nullptr) == 1)
-                PEXD_SendInquiry();
-        });
+    Vexmira::StartOnPool(DiscoveryWorker(),
+                         []
+                         {
+                             // The packet driver is never unloaded: it stays for the rest of the run.
+                             if (!KOLT_LoadDSo("PACKET.dll"))
+                                 return;
+                             if (PEXD_Start_V20(&QtPexd::DeviceInfoCallBack, nullptr) == 1)
+                                 PEXD_SendInquiry();
+                         });
 }
 
 QtPexd::QtPexd(int iMode, QWidget* pParent, Qt::WindowFlags flags)
@@ -178,7 +179,7 @@ QtPexd::~QtPexd()
     }
     // Not under the lock: the stop waits for a report in flight, which takes the lock.
     if (bLast)
-        DiscoveryWorker()->start([] { PEXD_Stop(); });
+        Vexmira::StartOnPool(DiscoveryWorker(), [] { PEXD_Stop(); });
 }
 
 bool QtPexd::WaitForDiscoveryCalls(int iTimeoutMs)
@@ -533,7 +534,8 @@ void QtPexd::OnModifyNetPara()
     const QByteArray port = Latin1(QString::number(iPort));
     m_pUi->pushButtonModifyNetwork->setEnabled(false);
     const std::shared_ptr<bool> pAlive = m_pAlive;
-    DiscoveryWorker()->start(
+    Vexmira::StartOnPool(
+        DiscoveryWorker(),
         [this, pAlive, target, ip, mask, port, password, strIP, strMask, iPort]() mutable
         {
             std::string strPassword(password.constData(), static_cast<size_t>(password.size()));
@@ -610,16 +612,16 @@ void QtPexd::OnDefaultPassword()
     const QByteArray port = Latin1(m_pUi->lineEditPort->text().trimmed());
     m_pUi->pushButtonModifyPassword->setEnabled(false);
     const std::shared_ptr<bool> pAlive = m_pAlive;
-    DiscoveryWorker()->start(
-        [this, pAlive, target, ip, mask, port, code]() mutable
-        {
-            std::string strCode(code.constData(), static_cast<size_t>(code.size()));
-            Wipe(code);
-            const int iResult = Vexmira::CDiscoveryOps::SendSetUserPasswd(
-                target, ip.toStdString(), mask.toStdString(), strCode, port.toStdString());
-            sodium_memzero(strCode.data(), strCode.size());
-            BackToWindow(pAlive, [this, iResult] { OnSetPasswordDone(iResult); });
-        });
+    Vexmira::StartOnPool(DiscoveryWorker(),
+                         [this, pAlive, target, ip, mask, port, code]() mutable
+                         {
+                             std::string strCode(code.constData(), static_cast<size_t>(code.size()));
+                             Wipe(code);
+                             const int iResult = Vexmira::CDiscoveryOps::SendSetUserPasswd(
+                                 target, ip.toStdString(), mask.toStdString(), strCode, port.toStdString());
+                             sodium_memzero(strCode.data(), strCode.size());
+                             BackToWindow(pAlive, [this, iResult] { OnSetPasswordDone(iResult); });
+                         });
 }
 
 void QtPexd::OnSetPasswordDone(int iResult)
@@ -645,7 +647,7 @@ void QtPexd::ShowNoRight()
 
 void QtPexd::OnManualUpdate()
 {
-    DiscoveryWorker()->start([] { PEXD_SendInquiry(); });
+    Vexmira::StartOnPool(DiscoveryWorker(), [] { PEXD_SendInquiry(); });
 }
 
 void QtPexd::OnCancel()
