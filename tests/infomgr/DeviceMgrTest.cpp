@@ -44,6 +44,7 @@ TEST_F(DeviceMgrTest, AddRefusesBadInputAndDuplicateNames)
         Manager()->AddDeviceByAddress(strLong + "-first", "192.0.2.1", PORT, "admin", "", "").IsEmpty())
         << "an empty password is allowed";
     ASSERT_FALSE(Manager()->AddDeviceByAddress("taken", "192.0.2.2", PORT, "admin", "pw", "").IsEmpty());
+    ASSERT_FALSE(Manager()->AddDeviceByHostName("hosted", "Cam.Example", PORT, "admin", "pw", "").IsEmpty());
 
     struct Case
     {
@@ -84,6 +85,19 @@ TEST_F(DeviceMgrTest, AddRefusesBadInputAndDuplicateNames)
         {"company: name taken",
          [&] { return pMgr->AddCompanyDevice("taken", "192.0.2.5", PORT, "admin", "pw", 3, 4); },
          CDevice::ERR_DUPLICATE_ADDRESS},
+        // One device registered twice would log in twice and show every camera twice.
+        {"address: address and port taken",
+         [&] { return pMgr->AddDeviceByAddress("b", "192.0.2.2", PORT, "admin", "pw", ""); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
+        {"host: a taken address typed as a host",
+         [&] { return pMgr->AddDeviceByHostName("b", "192.0.2.1", PORT, "admin", "pw", ""); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
+        {"host: a taken host in another case",
+         [&] { return pMgr->AddDeviceByHostName("b", "cam.example", PORT, "admin", "pw", ""); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
+        {"company: address and port taken",
+         [&] { return pMgr->AddCompanyDevice("b", "192.0.2.2", PORT, "admin", "pw", 3, 4); },
+         CDevice::ERR_DUPLICATE_ADDRESS},
     };
     for (const Case& c : cases)
     {
@@ -93,11 +107,15 @@ TEST_F(DeviceMgrTest, AddRefusesBadInputAndDuplicateNames)
     }
     std::vector<CHandle<CDevice>> vecDevices;
     Manager()->GetAllDevices(vecDevices);
-    EXPECT_EQ(2u, vecDevices.size());
-    EXPECT_EQ(2, QueryValue("SELECT COUNT(*) FROM TInfo_Device;"));
+    EXPECT_EQ(3u, vecDevices.size());
+    EXPECT_EQ(3, QueryValue("SELECT COUNT(*) FROM TInfo_Device;"));
 
-    EXPECT_TRUE(Manager()->GetDeviceAt(2).IsEmpty());
+    EXPECT_TRUE(Manager()->GetDeviceAt(3).IsEmpty());
     EXPECT_EQ(OwnError(CDevice::ERR_INDEX), Manager()->GetErrorCode());
+
+    // The same address at another port is another device; so is another address at the same port.
+    EXPECT_FALSE(Manager()->AddDeviceByAddress("b", "192.0.2.2", PORT + 1, "admin", "pw", "").IsEmpty());
+    EXPECT_FALSE(Manager()->AddDeviceByAddress("c", "192.0.2.3", PORT, "admin", "pw", "").IsEmpty());
 }
 
 // The manager is shared by every thread, so each thread reads back the error of its own last call
@@ -374,6 +392,11 @@ TEST_F(DeviceMgrTest, ModifyKeepsNamesUniqueAndWaitsForLogout)
     AddByAddress("other", "192.0.2.12");
 
     EXPECT_FALSE(hDevice->ModifyByAddress("other", "192.0.2.10", PORT, "admin", "12345", ""));
+    EXPECT_FALSE(hDevice->ModifyByAddress("editable", "192.0.2.12", PORT, "admin", "12345", ""));
+    EXPECT_EQ(OwnError(CDevice::ERR_DUPLICATE_ADDRESS), hDevice->GetErrorCode());
+    EXPECT_FALSE(hDevice->ModifyByHostName("editable", "192.0.2.12", PORT, "admin", "12345", ""));
+    EXPECT_FALSE(hDevice->Modify("editable", "192.0.2.12", PORT, "admin", "12345", 3, 1));
+    EXPECT_STREQ("192.0.2.10", DeviceRow(hDevice->GetInfo()->LSH).Address);
     EXPECT_FALSE(hDevice->ModifyByHostName("editable", "", PORT, "admin", "12345", ""));
     EXPECT_FALSE(hDevice->ModifyByIPServer("editable", "admin", "12345", "192.0.2.200", 7071, "id", 4, ""));
     ASSERT_TRUE(

@@ -89,6 +89,18 @@ bool CDeviceDataProcess::IsNameUsed(const std::string& name, int32_t lsh)
     return used || !ok;
 }
 
+bool CDeviceDataProcess::IsAddressUsed(const std::string& address, uint16_t port, int32_t lsh)
+{
+    bool used = false;
+    const std::string kept = KeptText<sizeof(tagDeviceData::Address)>(address);
+    // Host names are the same in any letter case; rows of an IP server keep the address last resolved.
+    const bool ok = QueryRows("SELECT LSH FROM TInfo_Device WHERE (Address = ? COLLATE NOCASE AND Port = ? "
+                              "AND LoginType IN (0, 1) AND LSH != ?);",
+                              {kept, static_cast<int32_t>(port), lsh},
+                              [&used](const CSQLite3Recordset& rs) { used = used || rs.GetInt(0) != 0; });
+    return used || !ok;
+}
+
 bool CDeviceDataProcess::Insert(tagDeviceData& row)
 {
     CSQLiteParams params;

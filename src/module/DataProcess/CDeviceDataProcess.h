@@ -59,6 +59,9 @@ public:
     // True when a row other than lsh (-1 for a new device) has this name; also true when the check
     // failed and a handler took the failure, so that no duplicate slips through.
     static bool IsNameUsed(const std::string& name, int32_t lsh);
+    // True when a row other than lsh reached at its stored address (by address or host name) has this
+    // address and port: one device registered twice would log in twice. True too when the check failed.
+    static bool IsAddressUsed(const std::string& address, uint16_t port, int32_t lsh);
     // Sets the record's LSH to the key of the new row (unchanged when the insert failed).
     static bool Insert(tagDeviceData& row);
     static bool Update(const tagDeviceData& row);

@@ -483,6 +483,12 @@ bool CDevice::Modify(const std::string& strName, const std::string& strAddress, 
     {
         return false;
     }
+    // One device registered twice would log in twice.
+    if (CDeviceDataProcess::IsAddressUsed(strAddress, wPort, m_struData.LSH))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_DUPLICATE_ADDRESS);
+        return false;
+    }
     CopyFixedText(m_struData.Name, strName);
     CopyFixedText(m_struData.Address, strAddress);
     m_struData.Port = wPort;
@@ -512,6 +518,12 @@ bool CDevice::ModifyByAddressOrHost(const std::string& strName, const std::strin
     if (KeepsNothing(m_struData.Name, strName) || strAddress.empty() || strUser.empty() ||
         CDeviceDataProcess::IsNameUsed(strName, m_struData.LSH))
     {
+        return false;
+    }
+    // One device registered twice would log in twice.
+    if (CDeviceDataProcess::IsAddressUsed(strAddress, wPort, m_struData.LSH))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_DUPLICATE_ADDRESS);
         return false;
     }
     CopyFixedText(m_struData.IPServerAddr, "");

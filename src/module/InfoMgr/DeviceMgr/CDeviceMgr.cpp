@@ -164,7 +164,7 @@ CHandle<CDevice> CDeviceMgr::AddDeviceAt(int32_t iLoginType, const std::string& 
     {
         return CHandle<CDevice>();
     }
-    if (IsNameLoaded(strName))
+    if (IsNameLoaded(strName) || CDeviceDataProcess::IsAddressUsed(strAddress, wPort, -1))
     {
         SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
         return CHandle<CDevice>();
@@ -251,7 +251,7 @@ CHandle<CDevice> CDeviceMgr::AddCompanyDevice(const std::string& strName, const 
     {
         return CHandle<CDevice>();
     }
-    if (IsNameLoaded(strName))
+    if (IsNameLoaded(strName) || CDeviceDataProcess::IsAddressUsed(strAddress, wPort, -1))
     {
         SetDeviceError(*this, CDevice::ERR_DUPLICATE_ADDRESS);
         return CHandle<CDevice>();
