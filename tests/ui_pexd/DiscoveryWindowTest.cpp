@@ -6,6 +6,7 @@
 
 #include <kolt/Kolt.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,6 +70,17 @@ TEST_F(DiscoveryWindowTest, ListsEveryDeviceOnceAndMarksTheRegisteredOne)
     EXPECT_EQ(-1, RowOfSerial("SIM-REG-0001"));
     EXPECT_EQ((QStringList{"001", "002"}), (QStringList{Cell(0, 0), Cell(1, 0)}));
     EXPECT_EQ(2, m_pWindow->DeviceList().size());
+}
+
+// At the window's own size the list is wide enough to show the addresses without scrolling.
+TEST_F(DiscoveryWindowTest, TheListShowsTheAddressColumnAtTheWindowsSize)
+{
+    AddDiscoverable("192.0.2.71", "SIM-NEW-0001");
+    OpenWindow(1, 1);
+    ASSERT_EQ(m_pWindow->size(), QSize(780, 490));
+    QHeaderView* pHeader = Table()->header();
+    EXPECT_LE(pHeader->sectionViewportPosition(3) + pHeader->sectionSize(3), Table()->viewport()->width());
+    EXPECT_EQ(pHeader->sectionSize(3), 100);
 }
 
 TEST_F(DiscoveryWindowTest, SelectingAllHandsTheUnregisteredOnesOver)

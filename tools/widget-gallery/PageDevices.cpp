@@ -17,13 +17,8 @@
 namespace
 {
 
-struct DemoDevice
-{
-    const char* pszName;
-    const char* pszAddress;
-};
-constexpr DemoDevice s_demoDevices[] = {
-    {"Lobby", "192.0.2.10"}, {"Warehouse", "192.0.2.12"}, {"Gate camera", "192.0.2.22"}};
+// Addresses of demo devices shown; named as the world names them, as the other pages over the site do.
+constexpr const char* s_demoAddresses[] = {"192.0.2.10", "192.0.2.22"};
 
 // The demo world's devices in the site, each logged in once so that its serial number is stored and
 // logged out again: no session may outlive the shots, the world goes before the devices at exit.
@@ -36,17 +31,18 @@ bool DemoDevices()
         QuadrelSim::ResetWorld();
         if (!QuadrelSim::LoadWorldFile(strWorld.toStdString()) || !QDR_Init())
             return false;
-        for (const DemoDevice& device : s_demoDevices)
+        auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+        for (const char* pszAddress : s_demoAddresses)
         {
             QuadrelSim::DeviceSetup setup;
-            if (!QuadrelSim::GetDevice(QuadrelSim::FindDevice(device.pszAddress, 8000), &setup) ||
+            if (!QuadrelSim::GetDevice(QuadrelSim::FindDevice(pszAddress, 8000), &setup) ||
                 setup.users.empty())
                 return false;
-            const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-                Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->AddDeviceByAddress(
-                    device.pszName, device.pszAddress, 8000, setup.users.front().name,
-                    setup.users.front().password, std::string());
-            if (!hDevice.IsEmpty() && hDevice->Login())
+            Vexmira::CHandle<Vexmira::CDevice> hDevice = pDevices->GetDeviceByName(setup.name);
+            if (hDevice.IsEmpty())
+                hDevice = pDevices->AddDeviceByAddress(setup.name, pszAddress, 8000, setup.users.front().name,
+                                                       setup.users.front().password, std::string());
+            if (!hDevice.IsEmpty() && !hDevice->IsLogin() && hDevice->Login())
                 hDevice->Logout();
         }
         return true;
@@ -85,8 +81,8 @@ QImage ShootModifyDialog()
 {
     if (!DemoDevices())
         return QImage();
-    CAddDvrDialog dialog(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByName("Lobby"),
-                         nullptr);
+    CAddDvrDialog dialog(
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByName("Lobby DVR"), nullptr);
     dialog.SetTitle(QObject::tr("Connection Settings"));
     dialog.SetOkBtnText(QObject::tr("Modify"));
     return GrabWithPopups(&dialog);
