@@ -9,11 +9,16 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/ClientConfigList.h"
 #include "Public/Model/DeviceModel.h"
+#include "Shell/CBroadCastCtrl.h"
+#include "Shell/CBroadCastWidget.h"
+#include "Shell/DeviceBroadCastModel.h"
 #include "infomgr/AcceptingErrorHandler.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <memory>
 
 namespace
 {
@@ -207,6 +212,28 @@ TEST_F(AddDvrDialogTest, ARefusedAddIsExplainedAndTheDialogKeepsWhatWasTyped)
     Vexmira::CSingleton<Vexmira::CErrorHandleCenter>::GetInstance()->Unregister(&handler);
 }
 
+TEST_F(AddDvrDialogTest, ADeviceAlreadyRegisteredAtTheAddressAndPortIsRefused)
+{
+    AddWorldEncoder("192.0.2.10", true);
+    ASSERT_FALSE(AddByAddress("Gate", "192.0.2.10").IsEmpty());
+    CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+    dialog.show();
+    Fill(dialog, "Gate again", "192.0.2.10", "8000", "admin", "12345");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Notices()->LastNotice().endsWith(
+        "Device name can not be repeated, or Device address and port number can not be repeated."))
+        << Notices()->LastNotice().toStdString();
+    EXPECT_EQ(Manager()->GetDeviceCount(), 1);
+    EXPECT_EQ(Field(dialog, "m_pNickNameLEdit")->text(), "Gate again");
+    // Another port of the same address is another device.
+    Field(dialog, "m_pPortLEdit")->setText("8001");
+    Field(dialog, "m_pPasswordLEdit")->setText("12345");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Manager()->GetDeviceCount(), 2);
+}
+
 TEST_F(AddDvrDialogTest, OnlyTheWrongKindOfDeviceIsReportedAfterAnAdd)
 {
     AddWorldDevice(QuadrelSim::DeviceKind::Decoder, "192.0.2.30", PORT);
@@ -301,6 +328,136 @@ TEST_F(AddDvrDialogTest, DdnsServerHostFollowsTheVersionSetting)
         EXPECT_TRUE(Field(dialog, "m_pIpLEdit")->text().isEmpty());
     }
     Vexmira::CSingleton<ClientConfigList>::GetInstance()->Clear();
+}
+
+// A change that cannot go ahead says why and leaves the device as it was and logged in: nothing is
+// taken offline before the checks, and a refusal of the module logs the device back in.
+TEST_F(AddDvrDialogTest, ARefusedModifySaysWhyAndLeavesTheDeviceLoggedIn)
+{
+    AddWorldEncoder("192.0.2.10", true);
+    AddWorldEncoder("192.0.2.12", true);
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = AddByAddress("Gate", "192.0.2.10");
+    ASSERT_FALSE(AddByAddress("Yard", "192.0.2.12").IsEmpty());
+    ASSERT_TRUE(hDevice->Login());
+    BuildModels();
+    std::unique_ptr<CBroadCastWidget> pBroadcast;
+    const auto broadcastGate = [&pBroadcast](Qt::CheckState state)
+    {
+        if (pBroadcast == nullptr)
+            pBroadcast = std::make_unique<CBroadCastWidget>();
+        DeviceBroadCastModel* pModel = pBroadcast->Model();
+        for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
+            if (pModel->item(iRow)->text() == "Gate")
+                pModel->item(iRow)->setCheckState(state);
+    };
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    struct Row
+    {
+        const char* pszCase;
+        std::function<void()> fnBefore;
+        const char* pszAddress;
+        const char* pszNoticeEnd;
+        std::function<void()> fnAfter;
+    };
+    const Row rows[] = {
+        {"a camera in a live window",
+         [&hStream, &hDevice]
+         {
+             const Vexmira::CHandle<Vexmira::CGroup> hGroup =
+                 Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("watch");
+             std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
+             hDevice->GetOnlineChannels(vecChannels);
+             ASSERT_FALSE(vecChannels.empty());
+             hStream = hGroup->AddStream(vecChannels.front(), 0);
+             ASSERT_TRUE(
+                 Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->AddWindowStream(hStream, 0));
+         },
+         "192.0.2.10",
+         "There is some channel at preview or recording in this device, please stop it before proceeding!",
+         [] { Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->Clear(); }},
+        {"in a voice broadcast", [&broadcastGate] { broadcastGate(Qt::Checked); }, "192.0.2.10",
+         "The device is proceeding voice talk broadcast, please stop first.",
+         [&broadcastGate] { broadcastGate(Qt::Unchecked); }},
+        {"without the right", [] { SignInOperator(); }, "192.0.2.10",
+         "Without the permission of the user-level.",
+         [] { ASSERT_TRUE(Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("root", "pw")); }},
+        {"at another device's address", [] {}, "192.0.2.12",
+         "Device name can not be repeated, or Device address and port number can not be repeated.", [] {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszCase);
+        row.fnBefore();
+        CAddDvrDialog dialog(hDevice, nullptr);
+        dialog.show();
+        Field(dialog, "m_pNickNameLEdit")->setText("Gate 2");
+        Field(dialog, "m_pIpLEdit")->setText(row.pszAddress);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(Notices()->LastNotice().endsWith(row.pszNoticeEnd))
+            << Notices()->LastNotice().toStdString();
+        EXPECT_STREQ(hDevice->GetInfo()->Name, "Gate");
+        EXPECT_STREQ(hDevice->GetInfo()->Address, "192.0.2.10");
+        EXPECT_TRUE(hDevice->IsLogin());
+        dialog.reject();
+        row.fnAfter();
+    }
+    pBroadcast.reset();
+    Vexmira::CSingleton<CBroadCastCtrl>::GetInstance()->Stop();
+}
+
+// A device reached through a server, or a camera of another maker, shows what is stored (the
+// camera's address and port too) and keeps its kind when it is changed.
+TEST_F(AddDvrDialogTest, ServerAndOtherMakerDevicesShowWhatIsStoredAndKeepTheirKind)
+{
+    const Vexmira::CHandle<Vexmira::CDevice> hServer = Manager()->AddDeviceByIPServer(
+        "Remote", "admin", "pw", "192.0.2.250", 7071, "warehouse", Vexmira::CDevice::LOGIN_BY_IP_SERVER, "");
+    const Vexmira::CHandle<Vexmira::CDevice> hOther =
+        Manager()->AddCompanyDevice("Door camera", "192.0.2.50", PORT, "admin", "pw", 3, 2);
+    ASSERT_FALSE(hServer.IsEmpty());
+    ASSERT_FALSE(hOther.IsEmpty());
+    BuildModels();
+    struct Row
+    {
+        const char* pszCase;
+        Vexmira::CHandle<Vexmira::CDevice> hDevice;
+        const char* pszAddressLabel;
+        QStringList lstShown; // address, port, device field
+        const char* pszField;
+        const char* pszTyped;
+    };
+    const Row rows[] = {
+        {"through an IP server",
+         hServer,
+         "Server Address:",
+         {"192.0.2.250", "7071", "warehouse"},
+         "m_pDSLEdit",
+         "warehouse-2"},
+        {"another maker's camera", hOther, "IP/DDNS:", {"192.0.2.50", "8000", ""}, "m_pPortLEdit", "8010"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.pszCase);
+        CAddDvrDialog dialog(row.hDevice, nullptr);
+        dialog.show();
+        EXPECT_EQ(dialog.findChild<QLabel*>("labelIP_DNS")->text(), row.pszAddressLabel);
+        EXPECT_EQ((QStringList{Field(dialog, "m_pIpLEdit")->text(), Field(dialog, "m_pPortLEdit")->text(),
+                               Field(dialog, "m_pDSLEdit")->text()}),
+                  row.lstShown);
+        Field(dialog, row.pszField)->setText(row.pszTyped);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const Vexmira::tagDeviceData server = DeviceRow(hServer->GetInfo()->LSH);
+    EXPECT_EQ(server.LoginType, Vexmira::CDevice::LOGIN_BY_IP_SERVER);
+    EXPECT_STREQ(server.IPServerAddr, "192.0.2.250");
+    EXPECT_EQ(server.ServerPort, 7071);
+    EXPECT_STREQ(server.IDForLoginIPServer, "warehouse-2");
+    const Vexmira::tagDeviceData other = DeviceRow(hOther->GetInfo()->LSH);
+    EXPECT_EQ(other.LoginType, Vexmira::CDevice::LOGIN_BY_ADDRESS);
+    EXPECT_EQ(other.CompanyType, 3);
+    EXPECT_STREQ(other.Address, "192.0.2.50");
+    EXPECT_EQ(other.Port, 8010);
 }
 
 } // namespace

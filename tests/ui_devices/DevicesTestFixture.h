@@ -27,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 // Answers every question box that opens while it lives (OK, or Cancel from the given one on), and
 // keeps their texts.
@@ -144,15 +145,16 @@ protected:
         return vecOff;
     }
 
-    // Runs the action once the next modal dialog is up, then lets it go on.
-    static void WhenModal(std::function<void(QWidget*)> fnAction)
+    // Runs the action once a modal dialog of that class is up, then lets it go on.
+    template <typename T = QWidget>
+    static void WhenModal(std::type_identity_t<std::function<void(T*)>> fnAction)
     {
         auto* pTimer = new QTimer;
         pTimer->setInterval(10);
         QObject::connect(pTimer, &QTimer::timeout, pTimer,
                          [pTimer, fnAction]
                          {
-                             QWidget* pModal = QApplication::activeModalWidget();
+                             auto* pModal = qobject_cast<T*>(QApplication::activeModalWidget());
                              if (pModal == nullptr)
                                  return;
                              pTimer->stop();

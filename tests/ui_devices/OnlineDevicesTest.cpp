@@ -68,24 +68,6 @@ protected:
         return info;
     }
 
-    // Runs the action once a modal dialog of that class is up.
-    template <typename T> static void WhenModalOf(std::function<void(T*)> fnAction)
-    {
-        auto* pTimer = new QTimer;
-        pTimer->setInterval(10);
-        QObject::connect(pTimer, &QTimer::timeout, pTimer,
-                         [pTimer, fnAction]
-                         {
-                             auto* pModal = qobject_cast<T*>(QApplication::activeModalWidget());
-                             if (pModal == nullptr)
-                                 return;
-                             pTimer->stop();
-                             pTimer->deleteLater();
-                             fnAction(pModal);
-                         });
-        pTimer->start();
-    }
-
     struct Listed
     {
         QStringList serials; // sorted
@@ -96,7 +78,7 @@ protected:
     // the given serials (every row when none is given).
     static void ChooseOnline(const QStringList& lstSerials, Listed* pListed)
     {
-        WhenModalOf<COnlineDeviceDialog>(
+        WhenModal<COnlineDeviceDialog>(
             [lstSerials, pListed](COnlineDeviceDialog* pOnline)
             {
                 auto* pTable = pOnline->Window()->findChild<CTableView*>("tableWidgetDevice");
@@ -148,7 +130,7 @@ TEST_F(OnlineDevicesTest, ThePageAddsTheUnregisteredOfThreeFoundDevicesInOneBatc
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     Listed listed;
     ChooseOnline({}, &listed);
-    WhenModalOf<CAddDvrDialog>(
+    WhenModal<CAddDvrDialog>(
         [this](CAddDvrDialog* pDialog)
         {
             ExpectBatchForm(*pDialog);
@@ -350,7 +332,7 @@ TEST_F(OnlineDevicesTest, ACancelledBatchStillListsWhatItAdded)
     dialog.show();
     Field(dialog, "m_pPasswordLEdit")->setText(QString::fromStdString(m_strSecret));
     bool bWaitShown = false;
-    WhenModalOf<ChaseDialog>(
+    WhenModal<ChaseDialog>(
         [&bWaitShown](ChaseDialog* pWait)
         {
             bWaitShown = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 5000);

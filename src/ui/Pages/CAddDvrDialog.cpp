@@ -523,15 +523,8 @@ void CAddDvrDialog::OnModifyDVR()
 
 void CAddDvrDialog::OnPexdSearch()
 {
-    QList<PEXD_DEVICE_INFO> lstChosen;
-    {
-        COnlineDeviceDialog online(COnlineDeviceDialog::EncodingDevices, this);
-        if (online.exec() != QDialog::Accepted)
-        {
-            return;
-        }
-        lstChosen = online.Chosen();
-    }
+    const QList<PEXD_DEVICE_INFO> lstChosen =
+        COnlineDeviceDialog::Choose(COnlineDeviceDialog::EncodingDevices, this);
     Ui::AddDVRWidgetClass& ui = *m_pUi;
     if (lstChosen.size() == 1)
     {

@@ -211,16 +211,9 @@ void CDeviceManage::AddDevice(const QString& strAddress, const QString& strPort)
 
 void CDeviceManage::OnShowPEXD()
 {
-    QList<PEXD_DEVICE_INFO> lstChosen;
-    {
-        // Discovery stops with the window, before the devices are added.
-        COnlineDeviceDialog online(COnlineDeviceDialog::EncodingDevices, this);
-        if (online.exec() != QDialog::Accepted)
-        {
-            return;
-        }
-        lstChosen = online.Chosen();
-    }
+    // Discovery has stopped with its window before the devices are added.
+    const QList<PEXD_DEVICE_INFO> lstChosen =
+        COnlineDeviceDialog::Choose(COnlineDeviceDialog::EncodingDevices, this);
     if (lstChosen.size() == 1)
     {
         AddDevice(LocalToQString(lstChosen.first().szIPv4Address), QString::number(lstChosen.first().iPort));

@@ -25,6 +25,13 @@ COnlineDeviceDialog::COnlineDeviceDialog(int iMode, QWidget* pParent)
 // The window, a child now, goes with the dialog and stops discovery if it was the last.
 COnlineDeviceDialog::~COnlineDeviceDialog() = default;
 
+QList<PEXD_DEVICE_INFO> COnlineDeviceDialog::Choose(int iMode, QWidget* pParent)
+{
+    COnlineDeviceDialog dialog(iMode, pParent);
+    dialog.exec();
+    return dialog.Chosen();
+}
+
 QList<PEXD_DEVICE_INFO> COnlineDeviceDialog::Chosen() const
 {
     return result() == QDialog::Accepted ? m_pWindow->m_selDeviList : QList<PEXD_DEVICE_INFO>();

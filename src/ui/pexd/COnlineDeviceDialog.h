@@ -22,6 +22,9 @@ public:
     COnlineDeviceDialog(int iMode, QWidget* pParent);
     ~COnlineDeviceDialog() override;
 
+    // Runs the dialog; the devices chosen, none when it was left. Discovery has stopped on return.
+    static QList<PEXD_DEVICE_INFO> Choose(int iMode, QWidget* pParent);
+
     QtPexd* Window() const { return m_pWindow; }
     // The devices chosen when the dialog was accepted.
     QList<PEXD_DEVICE_INFO> Chosen() const;
