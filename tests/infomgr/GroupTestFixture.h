@@ -55,10 +55,12 @@ protected:
     static Vexmira::CGroupMgr* Groups() { return Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance(); }
     static Vexmira::CSMSMgr* Servers() { return Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance(); }
 
-    // A device of another maker with channels "Camera01", "Camera02", ...
+    // A device of another maker with channels "Camera01", "Camera02", ...; each at a port of its own, as
+    // one address and port names one device.
     static Vexmira::CHandle<Vexmira::CDevice> AddHandDevice(const std::string& strName, int iChannels)
     {
-        return Manager()->AddCompanyDevice(strName, "192.0.2.1", PORT, "admin", "pw", 3, iChannels);
+        static uint16_t s_wPort = 20000;
+        return Manager()->AddCompanyDevice(strName, "192.0.2.1", s_wPort++, "admin", "pw", 3, iChannels);
     }
 
     static std::vector<Vexmira::CHandle<Vexmira::CChannel>> ChannelsOf(
