@@ -182,7 +182,7 @@ TEST_F(DeviceModelTest, LoginRewritesTheRowOnceAndLogoutFlipsTheState)
 
 TEST_F(DeviceModelTest, LoginInfoLeavesThePasswordEmpty)
 {
-    AddHandDevice("dev", 2);
+    const auto hDevice = AddHandDevice("dev", 2);
     IMPORT_DEVICE_INFO info;
     QList<IMPORT_CHANNEL_INFO*> lstChannels;
     EXPECT_FALSE(Model().GetDeviceLoginInfo(3, &info));
@@ -190,7 +190,7 @@ TEST_F(DeviceModelTest, LoginInfoLeavesThePasswordEmpty)
     EXPECT_STREQ(info.Name, "dev");
     EXPECT_STREQ(info.UserName, "admin");
     EXPECT_STREQ(info.UserPwd, "");
-    EXPECT_EQ(info.Port, PORT);
+    EXPECT_EQ(info.Port, hDevice->GetInfo()->Port);
     ASSERT_EQ(lstChannels.size(), 2);
     EXPECT_EQ(lstChannels.at(1)->ChannelNo, 2);
     qDeleteAll(lstChannels);
