@@ -45,9 +45,6 @@ constexpr int RightDeviceConfig = 100;
 constexpr int AddressSortRole = 234;
 // The device type whose parameters have their own dialog.
 constexpr int EncodingServerType = 705;
-// Group trees a new group goes into, in this order; the playback groups are key 12.
-constexpr int GroupModelKeys[] = {CModelMgr::GroupModelKey, CModelMgr::EmapModelKey,
-                                  CModelMgr::MainviewGroupModelKey, CModelMgr::TvwallStreamModelKey, 12};
 
 DeviceModel* PageDeviceModel()
 {
@@ -439,18 +436,10 @@ Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString
         return hGroup;
     }
     const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
-    bool bFirst = true;
-    for (const int iKey : GroupModelKeys)
+    if (Vexmira::CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hGroup))
     {
-        auto* pModel =
-            qobject_cast<CGroupModel*>(Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(iKey));
-        const bool bShown = pModel != nullptr && pModel->AddGroup(hGroup);
-        if (bFirst && bShown)
-        {
-            AddGroupLog(100, tr("Add Group"), iGroupLSH, -1);
-            Vexmira::CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
-        }
-        bFirst = false;
+        AddGroupLog(100, tr("Add Group"), iGroupLSH, -1);
+        Vexmira::CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
     }
     return hGroup;
 }

@@ -44,8 +44,6 @@ namespace
 
 constexpr int RIGHT_GROUP_MANAGEMENT = 301;
 constexpr int MAX_TREE_GROUPS = 256;
-// The playback page's group model; not every build registers one.
-constexpr int PLAYBACK_GROUP_MODEL_KEY = 12;
 
 enum
 {
@@ -247,16 +245,10 @@ CHandle<CGroup> CImportGroupWidget::CreateGroup(QString strName)
     CModelMgr* pModels = CSingleton<CModelMgr>::GetInstance();
     auto* pTree = qobject_cast<CGroupModel*>(pModels->GetModel(CModelMgr::GroupModelKey));
     const int32_t iGroupLSH = GroupKey(hGroup);
-    if (pTree != nullptr && pTree->AddGroup(hGroup))
+    if (pModels->AddGroupToModels(hGroup))
     {
         LogOperation(LOG_ADD_GROUP, iGroupLSH, -1);
         TellWall(WALL_ADD, WALL_KIND_GROUP, iGroupLSH);
-    }
-    for (const int iKey : {int(CModelMgr::EmapModelKey), int(CModelMgr::MainviewGroupModelKey),
-                           int(CModelMgr::TvwallStreamModelKey), PLAYBACK_GROUP_MODEL_KEY})
-    {
-        if (auto* pModel = qobject_cast<CGroupModel*>(pModels->GetModel(iKey)))
-            pModel->AddGroup(hGroup);
     }
     if (pTree != nullptr && pTree == m_pUi->m_pGroupView->model() && pTree->rowCount() > 0)
     {

@@ -40,15 +40,6 @@ constexpr uint32_t ErrDeviceExists = 0x1010B;
 constexpr uint32_t ErrNotNVR = 0x50109;
 constexpr uint32_t ErrNVRExists = 0x5010A;
 
-// Keys of the group models a new group joins, in this order after the group tree.
-constexpr int OtherGroupModels[] = {CModelMgr::EmapModelKey, CModelMgr::MainviewGroupModelKey,
-                                    CModelMgr::TvwallStreamModelKey, 12};
-
-CGroupModel* GroupModel(int iKey)
-{
-    return qobject_cast<CGroupModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(iKey));
-}
-
 } // namespace
 
 CAddDeviceThread::CAddDeviceThread(const QList<PEXD_DEVICE_INFO>& items, const QString& strUserName,
@@ -308,8 +299,7 @@ CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strNam
     OnGuiThread(
         [hGroup, strAddGroup]
         {
-            CGroupModel* pTree = GroupModel(CModelMgr::GroupModelKey);
-            if (pTree && pTree->AddGroup(hGroup))
+            if (CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hGroup))
             {
                 try
                 {
@@ -321,9 +311,6 @@ CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strNam
                 {
                 }
             }
-            for (int iKey : OtherGroupModels)
-                if (CGroupModel* pModel = GroupModel(iKey))
-                    pModel->AddGroup(hGroup);
         });
     return hGroup;
 }

@@ -80,3 +80,15 @@ bool CModelMgr::RegisterModel(int iKey, QAbstractItemModel* pModel)
     m_vecRegistered.insert(m_vecRegistered.begin(), iKey);
     return true;
 }
+
+bool CModelMgr::AddGroupToModels(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) const
+{
+    auto* pTree = qobject_cast<CGroupModel*>(GetModel(GroupModelKey));
+    const bool bShown = pTree != nullptr && pTree->AddGroup(hGroup);
+    for (const int iKey : {int(EmapModelKey), int(MainviewGroupModelKey), int(TvwallStreamModelKey), 12})
+    {
+        if (auto* pModel = qobject_cast<CGroupModel*>(GetModel(iKey)))
+            pModel->AddGroup(hGroup);
+    }
+    return bShown;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/CHandle.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
 
@@ -8,6 +9,11 @@
 #include <vector>
 
 class QAbstractItemModel;
+
+namespace Vexmira
+{
+class CGroup;
+} // namespace Vexmira
 
 // The registry of the shared item models: each key names one model that every page shares.
 class CModelMgr : private Vexmira::CNoncopyable
@@ -40,6 +46,9 @@ public:
     // Keeps the model under the key for the rest of the registry's life; false, deleting nothing,
     // when the key is taken or the model is null.
     bool RegisterModel(int iKey, QAbstractItemModel* pModel);
+    // Puts a new group into every group model, the group tree first (the playback groups are key 12,
+    // registered later); true when the group tree took it.
+    bool AddGroupToModels(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) const;
 
 private:
     // Builds every model, on the GUI thread.
