@@ -28,6 +28,9 @@ namespace
 
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr unsigned int kPassIntervalMs = 100;
+// A backlog this large is written at once: under a burst the writer would otherwise sit out the pass
+// interval while rows pile up, and the batches would only grow.
+constexpr size_t kBacklogRows = 2048;
 
 int64_t RunTimeNow()
 {
@@ -158,6 +161,11 @@ template <typename Row> void CLocalLogMgr::Queue(Row&& row)
         m_queue.AddSpare(std::move(pBlock));
     }
     m_queue.Push(std::forward<Row>(row));
+    if (++m_uQueuedRows == kBacklogRows)
+    {
+        lock.unlock();
+        m_cvWake.notify_one();
+    }
 }
 
 void CLocalLogMgr::AddLocalLogCmd(CLocalLogCmd* pCmd)
@@ -171,6 +179,7 @@ void CLocalLogMgr::TakeQueue(CLogRowQueue& batch)
     std::lock_guard<std::mutex> lock(m_mtxCmds);
     batch.SwapRows(m_queue);
     batch.GiveSpareTo(m_queue);
+    m_uQueuedRows = 0;
 }
 
 void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
@@ -274,7 +283,8 @@ bool CLocalLogMgr::Run()
     if (!m_batch.IsEmpty())
         ExecuteCmds(m_batch);
     std::unique_lock<std::mutex> lock(m_mtxCmds);
-    m_cvWake.wait_for(lock, std::chrono::milliseconds(kPassIntervalMs), [this] { return m_bStopping; });
+    m_cvWake.wait_for(lock, std::chrono::milliseconds(kPassIntervalMs),
+                      [this] { return m_bStopping || m_uQueuedRows >= kBacklogRows; });
     return !m_bStopping;
 }
 
@@ -335,7 +345,7 @@ void CLocalLogMgr::DeleteExpiredLogs()
     const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
     if (!pSystemParam)
         return;
-    const int32_t iRetentionDays = pSystemParam->GetData().LogRetentionTime;
+    const int32_t iRetentionDays = pSystemParam->GetDataCopy().LogRetentionTime;
     if (iRetentionDays <= 0)
     {
         // A cut-off at or after today's midnight would delete the whole log.

@@ -92,9 +92,11 @@ private:
 
     CLogRowQueue m_queue;
     std::mutex m_mtxCmds;
-    // Wakes the worker early when it is to stop.
+    // Wakes the worker early when it is to stop, or when a backlog is waiting.
     std::condition_variable m_cvWake;
     bool m_bStopping = false;
+    // Rows queued since the worker last took the queue.
+    size_t m_uQueuedRows = 0;
     // The worker's batch, kept between passes for its blocks.
     CLogRowQueue m_batch;
 
