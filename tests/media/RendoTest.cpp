@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dlfcn.h>
+#include <libavcodec/version.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -37,6 +40,7 @@ protected:
         RendoControl_SetSoundSink(RendoSoundSink::Counting);
         ASSERT_TRUE(Vidra_GetPort(&m_port));
         s_barcodes.clear();
+        ++s_iTestsBefore;
     }
     void TearDown() override
     {
@@ -82,7 +86,31 @@ protected:
     TestSurface m_surface;
     static inline std::mutex s_mutex;
     static inline std::vector<int> s_barcodes;
+    // Tests of this fixture started in this process, this one included.
+    static inline int s_iTestsBefore = -1;
 };
+
+// The codec libraries come with the first decoder, not with the player library: a process that links
+// the player and never plays does not load them.
+TEST_F(RendoTest, CodecLibrariesLoadWithTheFirstStreamNotWithThePlayer)
+{
+    const auto loaded = []
+    {
+        const std::string name = "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR);
+        void* pLibrary = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (pLibrary)
+            dlclose(pLibrary);
+        return pLibrary != nullptr;
+    };
+    if (s_iTestsBefore > 0)
+        GTEST_SKIP() << "an earlier test of this process opened a stream";
+    EXPECT_FALSE(loaded());
+    const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
+    ASSERT_TRUE(items[0].head);
+    ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_REALTIME));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, items[0].bytes.data(), 40, 2 * 1024 * 1024));
+    EXPECT_TRUE(loaded());
+}
 
 TEST_F(RendoTest, LiveStreamPlaysInRealTimeWithoutDrops)
 {

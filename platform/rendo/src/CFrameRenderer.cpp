@@ -2,18 +2,14 @@
 
 #include <QPainter>
 
-extern "C"
-{
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
+#include "FfmpegCalls.h"
 
 namespace rendo
 {
 
 CFrameRenderer::~CFrameRenderer()
 {
-    sws_freeContext(m_pSws);
+    ff::sws_freeContext(m_pSws);
 }
 
 QImage& CFrameRenderer::PooledImage(const QSize& size)
@@ -55,7 +51,7 @@ QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSi
                       m_scaler.Prepare(source.width(), source.height(), target.width(), target.height());
     if (!fast)
     {
-        m_pSws = sws_getCachedContext(
+        m_pSws = ff::sws_getCachedContext(
             m_pSws, source.width(), source.height(), static_cast<AVPixelFormat>(frame->format),
             target.width(), target.height(), AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!m_pSws)
@@ -67,7 +63,7 @@ QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSi
     if (fast)
         m_scaler.Scale(planes, frame->linesize, out[0], outStride[0]);
     else
-        sws_scale(m_pSws, planes, frame->linesize, 0, source.height(), out, outStride);
+        ff::sws_scale(m_pSws, planes, frame->linesize, 0, source.height(), out, outStride);
     if (draw)
     {
         QPainter painter(&image);
@@ -80,8 +76,9 @@ QImage FrameToImage(const VIDRA_FRAME& frame)
 {
     if (!frame.y || !frame.u || !frame.v || frame.width < 2 || frame.height < 2)
         return QImage();
-    SwsContext* sws = sws_getContext(frame.width, frame.height, AV_PIX_FMT_YUV420P, frame.width, frame.height,
-                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    SwsContext* sws =
+        ff::sws_getContext(frame.width, frame.height, AV_PIX_FMT_YUV420P, frame.width, frame.height,
+                           AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!sws)
         return QImage();
     QImage image(frame.width, frame.height, QImage::Format_RGB32);
@@ -89,8 +86,8 @@ QImage FrameToImage(const VIDRA_FRAME& frame)
     const int strides[3] = {frame.yStride, frame.uStride, frame.vStride};
     uint8_t* out[1] = {image.bits()};
     const int outStride[1] = {static_cast<int>(image.bytesPerLine())};
-    sws_scale(sws, planes, strides, 0, frame.height, out, outStride);
-    sws_freeContext(sws);
+    ff::sws_scale(sws, planes, strides, 0, frame.height, out, outStride);
+    ff::sws_freeContext(sws);
     return image;
 }
 

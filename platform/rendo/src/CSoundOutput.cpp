@@ -1,18 +1,14 @@
 #include "CSoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QTimer>
+#include "RendoAudioHost.h"
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <string>
 
 namespace rendo
 {
@@ -21,28 +17,27 @@ namespace
 {
 constexpr size_t RING_LIMIT = 16000; // two seconds at 8 kHz
 
-// Hands the ring to the system output; silence when it runs dry, so the output keeps going.
-class CPullDevice : public QIODevice
+// The system output's plugin, from the folder of this library; null when it is not there.
+RendoAudioPlayFn LoadAudioPlugin()
 {
-public:
-    explicit CPullDevice(CSoundOutput& output) : m_output(output) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 3200 + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
+    static const RendoAudioPlayFn play = []() -> RendoAudioPlayFn
     {
-        const size_t samples = static_cast<size_t>(maxSize / 2);
-        int16_t* out = reinterpret_cast<int16_t*>(data);
-        const size_t got = m_output.Pull(out, samples);
-        std::fill(out + got, out + samples, int16_t(0));
-        return static_cast<qint64>(samples * 2);
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    CSoundOutput& m_output;
-};
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<void*>(&LoadAudioPlugin), &info) || !info.dli_fname)
+            return nullptr;
+        std::string path = info.dli_fname;
+        const size_t slash = path.rfind('/');
+        path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + RENDO_AUDIO_PLUGIN;
+        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+        {
+            std::fprintf(stderr, "rendo: no system sound output: %s\n", dlerror());
+            return nullptr;
+        }
+        return reinterpret_cast<RendoAudioPlayFn>(dlsym(library, RENDO_AUDIO_ENTRY));
+    }();
+    return play;
+}
 } // namespace
 
 void CBeepCounter::Feed(const int16_t* samples, size_t count)
@@ -170,37 +165,33 @@ void CSoundOutput::EnsureThread()
 
 void CSoundOutput::CountingLoop()
 {
-    // The system output needs Qt's application object; without it, or without an output, count.
-    bool useSystem = false;
+    // The system output, when the plugin finds one; else, and after it, count.
+    bool tryPlugin = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        useSystem = m_sink == RendoSoundSink::Automatic && QCoreApplication::instance() &&
-                    !QMediaDevices::audioOutputs().isEmpty();
-        m_system = useSystem;
+        tryPlugin = m_sink == RendoSoundSink::Automatic;
     }
-    if (useSystem)
+    if (RendoAudioPlayFn play = tryPlugin ? LoadAudioPlugin() : nullptr)
     {
-        QAudioFormat format;
-        format.setSampleRate(8000);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        QEventLoop loop;
-        CPullDevice device(*this);
-        device.open(QIODevice::ReadOnly);
-        QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
-        sink.start(&device);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop,
-                         [&]
-                         {
-                             std::lock_guard<std::mutex> lock(m_mutex);
-                             sink.setVolume(m_volume.load() / 65535.0 * 2.0);
-                             if (m_quit || m_sink != RendoSoundSink::Automatic)
-                                 loop.quit();
-                         });
-        poll.start(50);
-        loop.exec();
-        sink.stop();
+        RendoAudioHost host{};
+        host.owner = this;
+        host.started = [](void* owner)
+        {
+            CSoundOutput* self = static_cast<CSoundOutput*>(owner);
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            self->m_system = true;
+        };
+        host.pull = [](void* owner, int16_t* out, size_t max)
+        { return static_cast<CSoundOutput*>(owner)->Pull(out, max); };
+        host.volume = [](void* owner)
+        { return static_cast<CSoundOutput*>(owner)->m_volume.load() / 65535.0 * 2.0; };
+        host.keepGoing = [](void* owner)
+        {
+            CSoundOutput* self = static_cast<CSoundOutput*>(owner);
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            return !self->m_quit && self->m_sink == RendoSoundSink::Automatic;
+        };
+        play(&host);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_system = false;
         if (m_quit)

@@ -2,12 +2,7 @@
 #include "CSurfaceRegistry.h"
 #include <vxstream/TestPattern.h>
 
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-#include <libavutil/frame.h>
-#include <libavutil/log.h>
-}
+#include "FfmpegCalls.h"
 
 #include <algorithm>
 #include <atomic>
@@ -46,7 +41,7 @@ CVidraPort::~CVidraPort()
     CloseDecoder();
     if (m_file)
         std::fclose(m_file);
-    av_frame_free(&m_lastFrame);
+    ff::av_frame_free(&m_lastFrame);
 }
 
 // ---- opening and closing -------------------------------------------------------------------
@@ -70,27 +65,29 @@ bool CVidraPort::SetStreamOpenMode(int32_t mode)
 
 bool CVidraPort::OpenDecoder()
 {
+    if (!ff::Load())
+        return false;
     // Damaged streams are expected here; the decoder's complaints are no news to anyone.
     static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    std::call_once(quiet, [] { ff::av_log_set_level(AV_LOG_FATAL); });
+    const AVCodec* codec = ff::avcodec_find_decoder(AV_CODEC_ID_H264);
     if (!codec)
         return false;
-    m_pDecoder = avcodec_alloc_context3(codec);
-    m_pPacket = av_packet_alloc();
+    m_pDecoder = ff::avcodec_alloc_context3(codec);
+    m_pPacket = ff::av_packet_alloc();
     if (!m_pDecoder || !m_pPacket)
         return false;
     // Up to 4CIF one thread decodes in time; larger pictures share a few cores.
     const bool large = static_cast<int>(m_head.width) * m_head.height > 704 * 576;
     m_pDecoder->thread_count =
         large ? static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency()))) : 1;
-    return avcodec_open2(m_pDecoder, codec, nullptr) >= 0;
+    return ff::avcodec_open2(m_pDecoder, codec, nullptr) >= 0;
 }
 
 void CVidraPort::CloseDecoder()
 {
-    avcodec_free_context(&m_pDecoder);
-    av_packet_free(&m_pPacket);
+    ff::avcodec_free_context(&m_pDecoder);
+    ff::av_packet_free(&m_pPacket);
 }
 
 bool CVidraPort::StartThread()
@@ -257,7 +254,7 @@ bool CVidraPort::Close(bool file)
     m_seekKey = -1;
     m_dataPending = false;
     m_stampTimes.clear();
-    av_frame_free(&m_lastFrame);
+    ff::av_frame_free(&m_lastFrame);
     m_reader.Reset();
     m_ring.Reset(0);
     m_index = vxs::CStreamIndex();
@@ -426,7 +423,7 @@ bool CVidraPort::Stop()
         m_idle.wait(lock, [&] { return !m_presenting; });
     m_hasShown = false;
     m_shownTime = vxs::PACKED_TIME_NONE;
-    av_frame_free(&m_lastFrame);
+    ff::av_frame_free(&m_lastFrame);
     return true;
 }
 
@@ -515,7 +512,7 @@ bool CVidraPort::RefreshPlay()
         }
         if (!m_lastFrame || !m_token)
             return true;
-        frame = av_frame_clone(m_lastFrame);
+        frame = ff::av_frame_clone(m_lastFrame);
         token = m_token;
         crop = m_crop;
         draw = m_drawCb;
@@ -529,7 +526,7 @@ bool CVidraPort::RefreshPlay()
         if (!image.isNull())
             pin->Present(image);
     }
-    av_frame_free(&frame);
+    ff::av_frame_free(&frame);
     return true;
 }
 
@@ -644,7 +641,7 @@ CVidraPort::Clock::time_point CVidraPort::DueOf(uint32_t stamp) const
 void CVidraPort::ClearQueue()
 {
     for (Queued& q : m_queue)
-        av_frame_free(&q.frame);
+        ff::av_frame_free(&q.frame);
     m_queue.clear();
 }
 
@@ -720,14 +717,14 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
     m_stampTimes.emplace_back(item.packet.stamp, item.packet.packedTime);
     while (m_stampTimes.size() > 64)
         m_stampTimes.pop_front();
-    if (avcodec_send_packet(m_pDecoder, m_pPacket) < 0)
+    if (ff::avcodec_send_packet(m_pDecoder, m_pPacket) < 0)
         return;
     for (;;)
     {
-        AVFrame* frame = av_frame_alloc();
-        if (avcodec_receive_frame(m_pDecoder, frame) < 0)
+        AVFrame* frame = ff::av_frame_alloc();
+        if (ff::avcodec_receive_frame(m_pDecoder, frame) < 0)
         {
-            av_frame_free(&frame);
+            ff::av_frame_free(&frame);
             break;
         }
         const uint32_t stamp = static_cast<uint32_t>(frame->pts);
@@ -773,7 +770,7 @@ void CVidraPort::Present(Queued& queued)
         m_posBaseStamp = queued.stamp;
     }
     m_shownPosMs = m_posBaseMs + (queued.stamp >= m_posBaseStamp ? queued.stamp - m_posBaseStamp : 0);
-    av_frame_free(&m_lastFrame);
+    ff::av_frame_free(&m_lastFrame);
     m_lastFrame = queued.frame;
     queued.frame = nullptr;
     const AVFrame* frame = m_lastFrame;
@@ -815,7 +812,7 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
     {
         ClearQueue();
         m_reader.Reset();
-        avcodec_flush_buffers(m_pDecoder);
+        ff::avcodec_flush_buffers(m_pDecoder);
         m_stampTimes.clear();
         m_skipToKey = false;
         m_reanchor = true;
@@ -853,7 +850,7 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
         // anchored anew, or a delay taken on once (a late first frame) would last for good.
         while (m_queue.size() > m_displayBuf)
         {
-            av_frame_free(&m_queue.front().frame);
+            ff::av_frame_free(&m_queue.front().frame);
             m_queue.pop_front();
             m_reanchor = true;
             if (m_playing)
