@@ -30,6 +30,7 @@ function(vx_setup_pch)
   target_link_libraries(vx_pch PUBLIC Qt6::Core)
   if(VX_BUILD_TESTS)
     target_link_libraries(vx_pch_test PUBLIC Qt6::Core GTest::gtest GTest::gmock)
+    vx_test_code_options(vx_pch_test)
   endif()
 endfunction()
 
@@ -120,6 +121,13 @@ function(vx_reuse_pch name)
   endif()
 endfunction()
 
+# vx_test_code_options(target): in the CI build the tests' own code is not optimised. Their time goes
+# into the libraries they call, while optimising their many small bodies is about a quarter of their
+# compile time. The test precompiled header takes the same flag, or it could not be reused.
+function(vx_test_code_options name)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:CI>:-O0>)
+endfunction()
+
 # vx_add_test(name [MOC] [OWN_MAIN] SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [SCREENS json])
 # Links GoogleTest's main unless the sources bring their own main (e.g. for QApplication). Tests
 # include each other's fixtures and tests/support/ below the one root tests/ ("support/...").
@@ -133,6 +141,7 @@ function(vx_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   vx_reuse_pch(${name} vx_pch_test)
+  vx_test_code_options(${name})
   vx_unity(${name})
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
