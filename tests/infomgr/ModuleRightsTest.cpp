@@ -1,7 +1,6 @@
 // Changes to groups, cameras and NVRs ask the signed-in user's rights in the module layer itself: a
 // refusal reports failure and leaves memory, database and observers as they were.
 
-#include "DataProcess/CNetSysTransaction.h"
 #include "GroupTestFixture.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
@@ -291,13 +290,10 @@ TEST_F(ModuleRightsTest, CountsFollowTheManagers)
 // way they come, and a removal makes room again.
 TEST_F(ModuleRightsTest, DeviceAndNVRLimitsAreCountedByTheManagers)
 {
-    {
-        // One batch for the fillers' rows keeps the test quick.
-        CNetSysTransaction batch;
-        for (int i = Manager()->GetDeviceCount(); i < static_cast<int>(CDeviceMgr::MAX_DEVICES); ++i)
-            ASSERT_FALSE(AddHandDevice("Filler " + std::to_string(i), 0).IsEmpty()) << i;
-        ASSERT_TRUE(batch.Commit());
-    }
+    // No transaction around the fillers: it would hold the connection while the manager takes its own
+    // lock, the reverse of the manager's order.
+    for (int i = Manager()->GetDeviceCount(); i < static_cast<int>(CDeviceMgr::MAX_DEVICES); ++i)
+        ASSERT_FALSE(AddHandDevice("Filler " + std::to_string(i), 0).IsEmpty()) << i;
     for (int i = NVRs().GetNVRCount(); i < CNVRMgr::MAX_NVRS; ++i)
     {
         const std::string strAddress = "198.51.100." + std::to_string(i);

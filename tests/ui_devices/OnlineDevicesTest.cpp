@@ -2,7 +2,6 @@
 // fills the form, several are added in one batch with one login, and the device limit stops a batch.
 #include "DevicesTestFixture.h"
 
-#include "DataProcess/CNetSysTransaction.h"
 #include "Pages/CDeviceManage.h"
 #include "Public/ChaseDialog.h"
 #include "Public/Model/DeviceModel.h"
@@ -272,8 +271,9 @@ TEST_F(OnlineDevicesTest, TheDeviceLimitStopsABatchAndIsReported)
     for (const char* pszAddress : {"192.0.2.71", "192.0.2.72", "192.0.2.73"})
         AddWorld(DiscoverableSetup(pszAddress, PORT, std::string("SIM-") + pszAddress, m_strSecret, "rc"));
     {
-        // Fillers up to one place left; one takes the nick name the first found device would get.
-        Vexmira::CNetSysTransaction batch;
+        // Fillers up to one place left; one takes the nick name the first found device would get. No
+        // transaction around them: it would hold the connection while the manager takes its own lock,
+        // the reverse of the manager's order.
         ASSERT_FALSE(
             Manager()->AddDeviceByAddress("192.0.2.71", "10.2.0.1", PORT, "admin", "pw", "").IsEmpty());
         for (int i = Manager()->GetDeviceCount(); i < CDeviceManage::MaxDevices - 1; ++i)
@@ -284,7 +284,6 @@ TEST_F(OnlineDevicesTest, TheDeviceLimitStopsABatchAndIsReported)
                                                   PORT, "admin", "pw", "")
                              .IsEmpty())
                 << i;
-        ASSERT_TRUE(batch.Commit());
     }
     struct Row
     {

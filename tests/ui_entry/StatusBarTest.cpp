@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,9 @@ TEST_F(StatusBarTest, BarsLieRightOfTheirCaptions)
 TEST_F(StatusBarTest, MemoryAtTheLimitStopsPreviewAndWarnsOncePerCrossing)
 {
     auto pBar = MakeStatusBar();
+    // Only the refreshes of the table: on a slow run the bar's own timer would add one in between.
+    for (QTimer* pTimer : pBar->findChildren<QTimer*>())
+        pTimer->stop();
     QSignalSpy memory(pBar.get(), &StatusWidget::SignalMemNotEnough);
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     const uint64_t uLimit = 1449132032ull;

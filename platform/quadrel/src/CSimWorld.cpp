@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -28,8 +29,15 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 
 CSimWorld& CSimWorld::Instance()
 {
-    static CSimWorld world;
-    return world;
+    // Never destroyed: objects of the client destroyed at exit still call in (a device logs out in
+    // its destructor), whatever order the exit takes. Only the event thread and the hooks end then.
+    static CSimWorld* const pWorld = []
+    {
+        CSimWorld* p = new CSimWorld;
+        std::atexit([] { Instance().EndAtExit(); });
+        return p;
+    }();
+    return *pWorld;
 }
 
 uint32_t& CSimWorld::ThreadLastError()
@@ -68,7 +76,9 @@ CSimWorld::CSimWorld()
     SetPacketDriverPresent(true);
 }
 
-CSimWorld::~CSimWorld()
+CSimWorld::~CSimWorld() = default;
+
+void CSimWorld::EndAtExit()
 {
     KOLT_SetTimeSource(nullptr);
     KOLT_SetHostResolver(nullptr);

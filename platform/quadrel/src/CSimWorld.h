@@ -134,6 +134,7 @@ private:
 
     CSimWorld();
     ~CSimWorld();
+    void EndAtExit();
 
     CSimDevice* Device(int id) const;
     // The device of a live, unbroken login; QDR_ERR_... otherwise.

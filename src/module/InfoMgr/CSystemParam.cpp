@@ -44,6 +44,7 @@ template <typename T> bool CSystemParam::Store(T& field, T value)
         return false;
     if (field != value)
     {
+        std::lock_guard<std::mutex> lock(m_mtxData);
         field = value;
         m_bModified = true;
     }
@@ -56,6 +57,7 @@ template <size_t N> bool CSystemParam::StoreText(char (&field)[N], const std::st
         return false;
     if (!SameFixedText(field, value))
     {
+        std::lock_guard<std::mutex> lock(m_mtxData);
         CopyFixedText(field, value);
         m_bModified = true;
         if (pChanged)
@@ -197,7 +199,12 @@ void CSystemParam::RestoreDefault()
     if (!MayChange())
         return;
     CSystemParamDataProcess::DeleteUserRow();
-    CSystemParamDataProcess::Select(m_struData, SYSTEM_PARAM_DATA::Default);
+    SYSTEM_PARAM_DATA defaults = m_struData;
+    CSystemParamDataProcess::Select(defaults, SYSTEM_PARAM_DATA::Default);
+    {
+        std::lock_guard<std::mutex> lock(m_mtxData);
+        m_struData = defaults;
+    }
     m_bModified = false;
     m_bVideoFileChanged = false;
     m_bPlayPerformanceChanged = false;

@@ -5,6 +5,7 @@
 #include "Public/CNoncopyable.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace Vexmira
@@ -20,7 +21,14 @@ public:
     // Saves what was changed and never saved.
     ~CSystemParam();
 
+    // For the thread that changes the settings (the GUI's); other threads read a copy.
     const SYSTEM_PARAM_DATA& GetData() const { return m_struData; }
+    // A consistent copy, for any thread: the settings may change meanwhile on the GUI's.
+    SYSTEM_PARAM_DATA GetDataCopy() const
+    {
+        std::lock_guard<std::mutex> lock(m_mtxData);
+        return m_struData;
+    }
 
     void SetTVWallCycleTime(int32_t value);
     void SetLogRetentionTime(int32_t value);
@@ -66,6 +74,8 @@ private:
     template <size_t N> bool StoreText(char (&field)[N], const std::string& value, bool* pChanged = nullptr);
 
     SYSTEM_PARAM_DATA m_struData;
+    // Held while the data is written and while it is copied.
+    mutable std::mutex m_mtxData;
     bool m_bModified = false;
     bool m_bDefault = false;
     bool m_bVideoFileChanged = false;

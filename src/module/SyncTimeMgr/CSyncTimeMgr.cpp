@@ -124,7 +124,7 @@ void CSyncTimeMgr::CheckSyncTime()
     const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
     if (!pSystemParam)
         return;
-    const std::string strSyncTime = FixedText(pSystemParam->GetData().SyncTime);
+    const std::string strSyncTime = FixedText(pSystemParam->GetDataCopy().SyncTime);
     int iHour = 0;
     int iMinute = 0;
     int iSecond = 0;

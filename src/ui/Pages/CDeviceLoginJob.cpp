@@ -3,6 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/ChaseDialog.h"
+#include "Public/TsanSync.h"
 #include "Public/UiUtilities.h"
 
 #include <QTimer>
@@ -13,8 +14,9 @@
 namespace
 {
 
-std::mutex s_mtxRunning;
-std::condition_variable s_cvRunning;
+// Never destroyed: a job whose wait was cancelled may still end while the process exits.
+std::mutex& s_mtxRunning = *new std::mutex;
+std::condition_variable& s_cvRunning = *new std::condition_variable;
 int s_iRunning = 0;
 
 } // namespace
@@ -34,6 +36,7 @@ CDeviceLoginJob::CDeviceLoginJob(const Vexmira::CHandle<Vexmira::CDevice>& hDevi
 CDeviceLoginJob::~CDeviceLoginJob()
 {
     wait();
+    Vexmira::TsanAcquire(this);
 }
 
 int32_t CDeviceLoginJob::LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)
@@ -126,7 +129,11 @@ void CDeviceLoginJob::run()
         std::lock_guard lock(m_pShared->mutex);
         m_pShared->outcome = outcome;
     }
-    std::lock_guard lock(s_mtxRunning);
-    --s_iRunning;
-    s_cvRunning.notify_all();
+    {
+        std::lock_guard lock(s_mtxRunning);
+        --s_iRunning;
+        s_cvRunning.notify_all();
+    }
+    // Last: the job is deleted on the GUI thread after a join the thread checker cannot see.
+    Vexmira::TsanRelease(this);
 }

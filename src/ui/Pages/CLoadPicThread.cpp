@@ -26,6 +26,7 @@ CLoadPicThread::~CLoadPicThread()
 {
     Stop();
     wait();
+    Vexmira::TsanAcquire(this);
 }
 
 bool CLoadPicThread::AddRequest(const PictureRequest& request)
@@ -101,6 +102,10 @@ void CLoadPicThread::run()
         lock.lock();
     }
     m_bRunning = false;
+    lock.unlock();
+    // Qt joins the thread out of the thread checker's sight; the destructor takes this mark. After the
+    // unlock: that, too, touches the object.
+    Vexmira::TsanRelease(this);
 }
 
 void CLoadPicThread::Handle(const PictureRequest& request)

@@ -62,6 +62,10 @@ void ChaseDialog::OnImmediatelyStopChase()
 
 int ChaseDialog::ExecWhile(QThread& thread)
 {
+    // The thread's last step, on the thread itself: what it wrote is the waiter's to read after wait().
+    connect(
+        &thread, &QThread::finished, &thread, [&thread] { Vexmira::TsanRelease(&thread); },
+        Qt::DirectConnection);
     connect(&thread, &QThread::finished, this, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [&thread] { thread.start(QThread::InheritPriority); });
     const int iResult = exec();

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <functional>
@@ -39,6 +41,72 @@ inline void PostHandedEvent(QObject* pReceiver, QEvent* pEvent)
 inline void TakeHandedEvent(const QEvent* pEvent)
 {
     TsanAcquire(pEvent);
+}
+
+// A call a worker hands to the GUI thread. Qt's own queued calls build their functor inside Qt's
+// templates after any mark the caller could set, so the checker takes the functor's contents as
+// raced; this event is complete before it is marked and posted.
+class CHandedCall : public QEvent
+{
+public:
+    static QEvent::Type EventType()
+    {
+        static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    CHandedCall(QObject* pContext, std::function<void()> fn)
+        : QEvent(EventType()), m_pContext(pContext), m_fn(std::move(fn))
+    {
+    }
+    // Runs unless the context has gone meanwhile.
+    void Run()
+    {
+        if (m_pContext)
+            m_fn();
+    }
+
+private:
+    QPointer<QObject> m_pContext;
+    std::function<void()> m_fn;
+};
+
+class CHandedCallReceiver : public QObject
+{
+public:
+    bool event(QEvent* pEvent) override
+    {
+        // First: even the event's type was written by the posting thread.
+        TakeHandedEvent(pEvent);
+        if (pEvent->type() != CHandedCall::EventType())
+            return QObject::event(pEvent);
+        static_cast<CHandedCall*>(pEvent)->Run();
+        return true;
+    }
+};
+
+// The receiver of handed calls, on the application's thread; it lives as long as the process.
+inline QObject* HandedCallReceiver()
+{
+    static QObject* const pReceiver = []
+    {
+        QObject* p = new CHandedCallReceiver;
+        p->moveToThread(QCoreApplication::instance()->thread());
+        return p;
+    }();
+    return pReceiver;
+}
+
+// Runs fn on the GUI thread, after the calls handed before it, unless pContext (an object of the GUI
+// thread) has been deleted by then.
+inline void InvokeHanded(QObject* pContext, std::function<void()> fn)
+{
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp || pContext->thread() != pApp->thread())
+    {
+        QMetaObject::invokeMethod(pContext, std::move(fn), Qt::QueuedConnection);
+        return;
+    }
+    PostHandedEvent(HandedCallReceiver(), new CHandedCall(pContext, std::move(fn)));
 }
 
 } // namespace Vexmira

@@ -14,6 +14,7 @@
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CEventModel.h"
 #include "Public/CSingleton.h"
+#include "Public/HandOff.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/CTempSettings.h"
@@ -53,6 +54,7 @@ CAddDeviceThread::~CAddDeviceThread()
 {
     OnStopThread();
     wait();
+    Vexmira::TsanAcquire(this);
     m_strPassword.fill(QChar(0));
 }
 
@@ -73,7 +75,7 @@ void CAddDeviceThread::OnGuiThread(std::function<void()> fn)
 {
     // Not on the worker object: a cancelled batch deletes it, and a device added before must still
     // get its row.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+    Vexmira::InvokeHanded(QCoreApplication::instance(), std::move(fn));
 }
 
 void CAddDeviceThread::run()
@@ -82,10 +84,19 @@ void CAddDeviceThread::run()
         AddDevices();
     else if (m_iKind == NVRS)
         AddNVRs();
-    emit SignalAddEnd(m_addedKeys, m_failedAddresses, m_bLimitReached);
-    if (m_iKind == DEVICES && m_bImportCameras)
-        emit SignalImportEnd(m_importFailures);
-    emit SignalOver();
+    // The outcome is announced on the GUI thread, in one hand-off the thread checker can follow; a
+    // worker deleted before it arrives announces nothing, as a disconnected one would.
+    Vexmira::InvokeHanded(this,
+                          [this, added = m_addedKeys, failed = m_failedAddresses, bLimit = m_bLimitReached,
+                           importFailures = m_importFailures,
+                           bImport = m_iKind == DEVICES && m_bImportCameras]
+                          {
+                              emit SignalAddEnd(added, failed, bLimit);
+                              if (bImport)
+                                  emit SignalImportEnd(importFailures);
+                              emit SignalOver();
+                          });
+    Vexmira::TsanRelease(this);
 }
 
 void CAddDeviceThread::AddDevices()

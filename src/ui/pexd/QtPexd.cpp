@@ -198,21 +198,26 @@ void QtPexd::DeviceInfoCallBack(const PEXD_REPORT* pReport, void*)
     QtPexd* pWindow = g_pTarget;
     if (!pWindow)
         return;
+    // The window's signals go out on the GUI thread: the report is copied here and handed over whole.
     switch (iEvent)
     {
     case PEXD_EVENT_ONLINE:
     case PEXD_EVENT_INQUIRY:
         if (!pWindow->IsFilteredType(info.iDevType))
-            emit pWindow->DeviceOnlineSignal(info);
+            Vexmira::InvokeHanded(pWindow, [pWindow, info] { emit pWindow->DeviceOnlineSignal(info); });
         break;
     case PEXD_EVENT_CHANGED:
         if (!pWindow->IsFilteredType(info.iDevType))
-            emit pWindow->DeviceUpdateSignal(info);
+            Vexmira::InvokeHanded(pWindow, [pWindow, info] { emit pWindow->DeviceUpdateSignal(info); });
         break;
     case PEXD_EVENT_OFFLINE:
+    {
         KOLT_OutputDebug("[RM] PEXD_DEC info, Dev SerialNO = %s.", info.szSerialNO);
-        emit pWindow->DeviceOfflineSignal(LocalToQString(info.szSerialNO));
+        const QString strSerial = LocalToQString(info.szSerialNO);
+        Vexmira::InvokeHanded(pWindow,
+                              [pWindow, strSerial] { emit pWindow->DeviceOfflineSignal(strSerial); });
         break;
+    }
     default:
         break;
     }

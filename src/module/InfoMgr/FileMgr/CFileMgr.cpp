@@ -121,7 +121,7 @@ DeleteResult DeleteInsideStorageFolders(const std::string& strPath)
     const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
     if (!pSystemParam || strPath.empty())
         return DeleteResult::Outside;
-    const SYSTEM_PARAM_DATA& data = pSystemParam->GetData();
+    const SYSTEM_PARAM_DATA data = pSystemParam->GetDataCopy();
     DeleteResult result = DeleteInsideFolder(FixedText(data.VideoFile), strPath);
     if (result == DeleteResult::Outside)
         result = DeleteInsideFolder(FixedText(data.CaptureFile), strPath);

@@ -42,7 +42,7 @@ void CStowenWrapper::Init(STOWEN_CALLBACK callback)
     if (const CSystemParam* pSystemParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam())
     {
         StowenPath folder;
-        const std::string strCapture = FixedText(pSystemParam->GetData().CaptureFile);
+        const std::string strCapture = FixedText(pSystemParam->GetDataCopy().CaptureFile);
         CopyFixedText(folder.szPath, strCapture);
         param.listFolders.push_back(folder);
         // Alarm pictures show what the cameras saw: their folder is the user's alone.

@@ -1,5 +1,7 @@
 #include "CVideoSurface.h"
 
+#include "Public/HandOff.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -35,14 +37,12 @@ void CVideoSurface::Present(const QImage& image)
     }
     // One queued repaint covers every picture that arrives before it runs.
     if (!m_updatePosted.exchange(true))
-        QMetaObject::invokeMethod(
-            this,
-            [this]
-            {
-                m_updatePosted = false;
-                update();
-            },
-            Qt::QueuedConnection);
+        Vexmira::InvokeHanded(this,
+                              [this]
+                              {
+                                  m_updatePosted = false;
+                                  update();
+                              });
 }
 
 QImage CVideoSurface::CurrentImage() const
