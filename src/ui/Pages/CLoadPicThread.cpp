@@ -20,6 +20,9 @@ CLoadPicThread::CLoadPicThread(QObject* pParent) : QThread(pParent), m_pReceiver
 {
     connect(
         this, &QThread::finished, this, [this] { OnFinished(); }, Qt::QueuedConnection);
+    // On the ending thread, after the signal's own reads of this object: the mark the destructor takes.
+    connect(
+        this, &QThread::finished, this, [this] { Vexmira::TsanRelease(this); }, Qt::DirectConnection);
 }
 
 CLoadPicThread::~CLoadPicThread()
