@@ -650,43 +650,67 @@ TEST_F(RendoTest, ManyPortsShareAFewThreadsAndEachShowsItsFramesInOrder)
     }
 }
 
-// A port whose callback takes its time holds up only itself.
+std::atomic<bool> s_release{false};
+std::atomic<int> s_waiting{0};
+
+void WaitForRelease()
+{
+    ++s_waiting;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!s_release && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+}
+
+// A port whose callback takes its time holds up only itself, whichever of its callbacks it is.
 TEST_F(RendoTest, APortWhoseCallbackWaitsDoesNotHoldUpTheOthers)
 {
-    static std::atomic<bool> s_release{false};
-    static std::atomic<int> s_waiting{0};
-    s_release = false;
-    s_waiting = 0;
-    const auto waits = [](int32_t, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    enum class Hook
     {
-        ++s_waiting;
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!s_release && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(1ms);
+        Display,
+        Draw,
+        End,
     };
+    const auto display = [](int32_t, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+    { WaitForRelease(); };
+    const auto draw = [](int32_t, QPainter*, void*) { WaitForRelease(); };
+    const auto end = [](int32_t port, void* user)
+    {
+        WaitForRelease();
+        CountEnd(port, user);
+    };
+    void* const window = Window();
     RendoControl_SetFileTimeScale(10.0);
-    std::atomic<int> slowEnds{0}, otherEnds{0};
-    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
-    ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &slowEnds));
-    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, waits));
-    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s_waiting == 1; }, 2000));
-    int32_t other = -1;
-    ASSERT_TRUE(Vidra_GetPort(&other));
-    ASSERT_TRUE(Vidra_OpenFile(other, MediaPath("fixture_2s.vxs").c_str()));
-    ASSERT_TRUE(Vidra_SetFileEndCallback(other, &CountEnd, &otherEnds));
-    ASSERT_TRUE(Vidra_Play(other, nullptr));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == 1; }, 3000));
-    RendoPortCounters c;
-    RendoControl_GetCounters(other, &c);
-    EXPECT_EQ(50u, c.presented);
-    EXPECT_EQ(1, s_waiting.load());
-    EXPECT_EQ(0, slowEnds.load());
-    s_release = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return slowEnds == 1; }, 3000));
-    EXPECT_TRUE(Vidra_Stop(other));
-    EXPECT_TRUE(Vidra_CloseFile(other));
-    EXPECT_TRUE(Vidra_FreePort(other));
+    for (const Hook hook : {Hook::Display, Hook::Draw, Hook::End})
+    {
+        SCOPED_TRACE(static_cast<int>(hook));
+        s_release = false;
+        s_waiting = 0;
+        std::atomic<int> slowEnds{0}, otherEnds{0};
+        ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
+        ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, hook == Hook::End ? +end : &CountEnd, &slowEnds));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, hook == Hook::Display ? +display : nullptr));
+        ASSERT_TRUE(Vidra_RegisterDrawFun(m_port, hook == Hook::Draw ? +draw : nullptr, nullptr));
+        ASSERT_TRUE(Vidra_Play(m_port, window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s_waiting == 1; }, 2000));
+        int32_t other = -1;
+        ASSERT_TRUE(Vidra_GetPort(&other));
+        ASSERT_TRUE(Vidra_OpenFile(other, MediaPath("fixture_2s.vxs").c_str()));
+        ASSERT_TRUE(Vidra_SetFileEndCallback(other, &CountEnd, &otherEnds));
+        ASSERT_TRUE(Vidra_Play(other, nullptr));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == 1; }, 3000));
+        RendoPortCounters c;
+        RendoControl_GetCounters(other, &c);
+        EXPECT_EQ(50u, c.presented);
+        EXPECT_EQ(1, s_waiting.load());
+        EXPECT_EQ(0, slowEnds.load());
+        s_release = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slowEnds == 1; }, 3000));
+        EXPECT_TRUE(Vidra_Stop(other));
+        EXPECT_TRUE(Vidra_CloseFile(other));
+        EXPECT_TRUE(Vidra_FreePort(other));
+        EXPECT_TRUE(Vidra_Stop(m_port));
+        EXPECT_TRUE(Vidra_CloseFile(m_port));
+    }
 }
 
 // Closing frees what the port's own callback is called from: refused there, with the port playing on.

@@ -12,6 +12,9 @@ namespace
 {
 thread_local const CDecodePool::Task* t_turn = nullptr;
 constexpr int SAME_TASK_TURNS = 4; // a task with more work keeps its worker this long (warm caches)
+// Tasks an awake worker takes in a row before another is woken: a turn is a frame's decode (well under a
+// millisecond), and a wake-up costs about as much CPU as a small turn.
+constexpr size_t READY_PER_WORKER = 4;
 } // namespace
 
 CDecodePool& CDecodePool::Instance()
@@ -125,12 +128,41 @@ bool CDecodePool::WakeIdleWorker()
     return m_workers < m_limit && StartWorker();
 }
 
+void CDecodePool::WakeForReady()
+{
+    // Busy workers come back for waiting tasks on their own, unless they are inside a callback.
+    const size_t idle = m_followers.size() + (m_leader ? 1 : 0);
+    const size_t awake = m_workers - idle;
+    const size_t able = awake > m_callingOut ? awake - m_callingOut : 0;
+    if (able == 0 || m_ready.size() > able * READY_PER_WORKER)
+        WakeIdleWorker();
+}
+
 void CDecodePool::Queue(Task* task)
 {
     task->m_state = Task::State::Queued;
     m_ready.push_back(task);
-    // Busy workers come back for it on their own; only as many are woken as there are tasks waiting.
-    WakeIdleWorker();
+    WakeForReady();
+}
+
+CDecodePool::CallOut::CallOut() : m_counted(t_turn != nullptr) // only a worker's absence matters
+{
+    if (!m_counted)
+        return;
+    CDecodePool& pool = Instance();
+    std::lock_guard<std::mutex> lock(pool.m_mutex);
+    ++pool.m_callingOut;
+    if (!pool.m_ready.empty())
+        pool.WakeForReady();
+}
+
+CDecodePool::CallOut::~CallOut()
+{
+    if (!m_counted)
+        return;
+    CDecodePool& pool = Instance();
+    std::lock_guard<std::mutex> lock(pool.m_mutex);
+    --pool.m_callingOut;
 }
 
 void CDecodePool::Schedule(Task* task, Clock::time_point next)
@@ -170,9 +202,9 @@ void CDecodePool::WorkerMain()
             m_timers.erase(m_timers.begin());
             due->m_state = Task::State::Queued;
             m_ready.push_back(due);
-            // This worker takes the first; another one helps with the rest.
+            // This worker takes the first; another one helps when there are many.
             if (fired > 0)
-                WakeIdleWorker();
+                WakeForReady();
         }
         if (m_ready.empty())
         {

@@ -62,6 +62,20 @@ public:
     // True on the worker thread while it runs this task's turn.
     static bool InTurnOf(const Task* task);
 
+    // Held by a turn around a callback of the caller's, which may take its time: meanwhile another
+    // worker sees to the waiting tasks.
+    class CallOut
+    {
+    public:
+        CallOut();
+        ~CallOut();
+        CallOut(const CallOut&) = delete;
+        CallOut& operator=(const CallOut&) = delete;
+
+    private:
+        const bool m_counted;
+    };
+
 private:
     struct Worker
     {
@@ -74,6 +88,7 @@ private:
     void Queue(Task* task);
     void Schedule(Task* task, Clock::time_point next);
     bool WakeIdleWorker(); // a follower, else the leader, else a new worker; false when none
+    void WakeForReady();   // another worker only when those awake cannot soon take what waits
     bool StartWorker();
     static void Signal(Worker* worker);
     void WorkerMain();
@@ -87,6 +102,7 @@ private:
     Worker* m_leader = nullptr;       // the idle worker that watches the timers
     Clock::time_point m_leaderUntil;  // and when it wakes by itself
     std::vector<Worker*> m_followers; // the other idle workers, the last to go idle on top
+    size_t m_callingOut = 0;          // workers inside a caller's callback
 };
 
 } // namespace rendo

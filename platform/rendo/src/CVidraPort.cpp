@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace rendo
@@ -17,7 +18,11 @@ namespace
 {
 std::atomic<double> g_fileTimeScale{1.0};
 constexpr size_t CHUNK = 64 * 1024;
+constexpr size_t PACKET_BUFFER = 64 * 1024; // most frames fit; a larger one gets a buffer of its size
 constexpr auto LATE_LIMIT = std::chrono::milliseconds(500);
+// A live frame due this soon is shown at once: a timer wake-up for less than this costs more CPU than
+// the few milliseconds of smoothing are worth, and nobody sees a frame shown that much early.
+constexpr auto EARLY_SLACK = std::chrono::milliseconds(5);
 } // namespace
 
 double FileTimeScale()
@@ -88,6 +93,7 @@ void CVidraPort::CloseDecoder()
 {
     ff::avcodec_free_context(&m_pDecoder);
     ff::av_packet_free(&m_pPacket);
+    ff::av_buffer_unref(&m_packetBuffer);
 }
 
 bool CVidraPort::StartThread()
@@ -708,16 +714,31 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
         ++m_counters.keyOnlySkips;
         return;
     }
-    m_packetBuffer.resize(item.packet.length + AV_INPUT_BUFFER_PADDING_SIZE);
-    std::memcpy(m_packetBuffer.data(), item.payload, item.packet.length);
-    std::memset(m_packetBuffer.data() + item.packet.length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
-    m_pPacket->data = m_packetBuffer.data();
+    // A packet with a buffer of its own is only referenced by the decoder, not copied into a fresh
+    // allocation; the buffer is ours again once the decoder has let go of it.
+    const size_t needed = item.packet.length + AV_INPUT_BUFFER_PADDING_SIZE;
+    if (!m_packetBuffer || !ff::av_buffer_is_writable(m_packetBuffer) ||
+        static_cast<size_t>(m_packetBuffer->size) < needed)
+    {
+        ff::av_buffer_unref(&m_packetBuffer);
+        m_packetBuffer = ff::av_buffer_alloc(std::max<size_t>(needed, PACKET_BUFFER));
+        if (!m_packetBuffer)
+            return;
+    }
+    std::memcpy(m_packetBuffer->data, item.payload, item.packet.length);
+    std::memset(m_packetBuffer->data + item.packet.length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    m_pPacket->buf = ff::av_buffer_ref(m_packetBuffer);
+    if (!m_pPacket->buf)
+        return;
+    m_pPacket->data = m_packetBuffer->data;
     m_pPacket->size = static_cast<int>(item.packet.length);
     m_pPacket->pts = item.packet.stamp;
     m_stampTimes.emplace_back(item.packet.stamp, item.packet.packedTime);
     while (m_stampTimes.size() > 64)
         m_stampTimes.pop_front();
-    if (ff::avcodec_send_packet(m_pDecoder, m_pPacket) < 0)
+    const int sent = ff::avcodec_send_packet(m_pDecoder, m_pPacket);
+    ff::av_packet_unref(m_pPacket);
+    if (sent < 0)
         return;
     for (;;)
     {
@@ -781,6 +802,7 @@ void CVidraPort::Present(Queued& queued)
         vxs::ReadBarcode(frame->data[0], frame->linesize[0], frame->width, frame->height);
     if (displayCb)
     {
+        const CDecodePool::CallOut callOut;
         VIDRA_FRAME desc{frame->data[0],     frame->data[1],     frame->data[2], frame->linesize[0],
                          frame->linesize[1], frame->linesize[2], frame->width,   frame->height,
                          queued.packedTime,  queued.stamp};
@@ -792,7 +814,11 @@ void CVidraPort::Present(Queued& queued)
         CSurfacePin pin(token);
         if (pin && pin->IsVisible())
         {
+            std::optional<CDecodePool::CallOut> callOut; // the draw hook is the caller's
+            if (drawCb)
+                callOut.emplace();
             const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, drawCb, drawUser);
+            callOut.reset();
             if (!image.isNull())
                 pin->Present(image);
         }
@@ -891,7 +917,7 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
                 Reanchor(front.stamp, Clock::now());
                 due = now;
             }
-            if (now >= due)
+            if (now >= due || (realtime && due - now <= EARLY_SLACK))
             {
                 Queued q = front;
                 m_queue.pop_front();
@@ -911,7 +937,10 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
         {
             m_presenting = true;
             lock.unlock();
-            endCb(m_port, endUser);
+            {
+                const CDecodePool::CallOut callOut;
+                endCb(m_port, endUser);
+            }
             lock.lock();
             m_presenting = false;
             m_idle.notify_all();

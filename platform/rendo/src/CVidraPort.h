@@ -22,6 +22,7 @@
 #include <mutex>
 #include <string>
 
+struct AVBufferRef;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
@@ -159,7 +160,7 @@ private:
     vxs::CStreamReader m_reader;
     std::vector<uint8_t> m_chunk;
     Clock::time_point m_chunkArrival; // when the oldest block of the last read came
-    std::vector<uint8_t> m_packetBuffer;
+    AVBufferRef* m_packetBuffer = nullptr;
     AVCodecContext* m_pDecoder = nullptr;
     AVPacket* m_pPacket = nullptr;
     std::deque<Queued> m_queue;

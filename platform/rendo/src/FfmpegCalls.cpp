@@ -23,6 +23,11 @@ struct Calls
     decltype(&::avcodec_flush_buffers) flush_buffers = nullptr;
     decltype(&::av_packet_alloc) packet_alloc = nullptr;
     decltype(&::av_packet_free) packet_free = nullptr;
+    decltype(&::av_packet_unref) packet_unref = nullptr;
+    decltype(&::av_buffer_alloc) buffer_alloc = nullptr;
+    decltype(&::av_buffer_ref) buffer_ref = nullptr;
+    decltype(&::av_buffer_is_writable) buffer_is_writable = nullptr;
+    decltype(&::av_buffer_unref) buffer_unref = nullptr;
     decltype(&::av_frame_alloc) frame_alloc = nullptr;
     decltype(&::av_frame_clone) frame_clone = nullptr;
     decltype(&::av_frame_free) frame_free = nullptr;
@@ -73,7 +78,11 @@ void LoadOnce()
         Resolve(codec, "avcodec_receive_frame", c.receive_frame) &&
         Resolve(codec, "avcodec_flush_buffers", c.flush_buffers) &&
         Resolve(codec, "av_packet_alloc", c.packet_alloc) &&
-        Resolve(codec, "av_packet_free", c.packet_free) && Resolve(util, "av_frame_alloc", c.frame_alloc) &&
+        Resolve(codec, "av_packet_free", c.packet_free) &&
+        Resolve(codec, "av_packet_unref", c.packet_unref) &&
+        Resolve(util, "av_buffer_alloc", c.buffer_alloc) && Resolve(util, "av_buffer_ref", c.buffer_ref) &&
+        Resolve(util, "av_buffer_is_writable", c.buffer_is_writable) &&
+        Resolve(util, "av_buffer_unref", c.buffer_unref) && Resolve(util, "av_frame_alloc", c.frame_alloc) &&
         Resolve(util, "av_frame_clone", c.frame_clone) && Resolve(util, "av_frame_free", c.frame_free) &&
         Resolve(util, "av_log_set_level", c.log_set_level) &&
         Resolve(scale, "sws_getContext", c.getContext) &&
@@ -136,6 +145,33 @@ void av_packet_free(AVPacket** packet)
 {
     if (packet && *packet)
         g_calls.packet_free(packet);
+}
+
+void av_packet_unref(AVPacket* packet)
+{
+    if (packet)
+        g_calls.packet_unref(packet);
+}
+
+AVBufferRef* av_buffer_alloc(size_t size)
+{
+    return g_calls.buffer_alloc(size);
+}
+
+AVBufferRef* av_buffer_ref(const AVBufferRef* buffer)
+{
+    return g_calls.buffer_ref(buffer);
+}
+
+int av_buffer_is_writable(const AVBufferRef* buffer)
+{
+    return g_calls.buffer_is_writable(buffer);
+}
+
+void av_buffer_unref(AVBufferRef** buffer)
+{
+    if (buffer && *buffer)
+        g_calls.buffer_unref(buffer);
 }
 
 AVFrame* av_frame_alloc()
