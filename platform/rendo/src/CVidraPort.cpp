@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace rendo
 {
@@ -19,6 +20,7 @@ namespace
 std::atomic<double> g_fileTimeScale{1.0};
 constexpr size_t CHUNK = 64 * 1024;
 constexpr size_t PACKET_BUFFER = 64 * 1024; // most frames fit; a larger one gets a buffer of its size
+constexpr size_t SPARE_FRAMES = 2;          // the one the decoder tries next and the one shown last
 constexpr auto LATE_LIMIT = std::chrono::milliseconds(500);
 // A live frame due this soon is shown at once: a timer wake-up for less than this costs more CPU than
 // the few milliseconds of smoothing are worth, and nobody sees a frame shown that much early.
@@ -38,6 +40,7 @@ void SetFileTimeScale(double scale)
 CVidraPort::CVidraPort(int32_t port) : m_port(port)
 {
     m_chunk.resize(CHUNK);
+    m_spareFrames.reserve(SPARE_FRAMES);
 }
 
 CVidraPort::~CVidraPort()
@@ -94,6 +97,9 @@ void CVidraPort::CloseDecoder()
     ff::avcodec_free_context(&m_pDecoder);
     ff::av_packet_free(&m_pPacket);
     ff::av_buffer_unref(&m_packetBuffer);
+    for (AVFrame*& frame : m_spareFrames)
+        ff::av_frame_free(&frame);
+    m_spareFrames.clear();
 }
 
 bool CVidraPort::StartThread()
@@ -742,12 +748,19 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
         return;
     for (;;)
     {
-        AVFrame* frame = ff::av_frame_alloc();
-        if (ff::avcodec_receive_frame(m_pDecoder, frame) < 0)
+        // Frame structs allocated and freed at every packet sit at the top of the heap, and freeing
+        // them there makes the allocator sweep its small free chunks each time: emptied ones are kept.
+        if (m_spareFrames.empty())
         {
-            ff::av_frame_free(&frame);
-            break;
+            AVFrame* fresh = ff::av_frame_alloc();
+            if (!fresh)
+                break;
+            m_spareFrames.push_back(fresh);
         }
+        AVFrame* frame = m_spareFrames.back();
+        if (ff::avcodec_receive_frame(m_pDecoder, frame) < 0)
+            break;
+        m_spareFrames.pop_back();
         const uint32_t stamp = static_cast<uint32_t>(frame->pts);
         uint32_t packed = vxs::PACKED_TIME_NONE;
         for (const auto& [s, t] : m_stampTimes)
@@ -791,6 +804,11 @@ void CVidraPort::Present(Queued& queued)
         m_posBaseStamp = queued.stamp;
     }
     m_shownPosMs = m_posBaseMs + (queued.stamp >= m_posBaseStamp ? queued.stamp - m_posBaseStamp : 0);
+    if (m_lastFrame && m_spareFrames.size() < SPARE_FRAMES)
+    {
+        ff::av_frame_unref(m_lastFrame);
+        m_spareFrames.push_back(std::exchange(m_lastFrame, nullptr));
+    }
     ff::av_frame_free(&m_lastFrame);
     m_lastFrame = queued.frame;
     queued.frame = nullptr;

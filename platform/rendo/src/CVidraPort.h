@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct AVBufferRef;
 struct AVCodecContext;
@@ -163,6 +164,7 @@ private:
     AVBufferRef* m_packetBuffer = nullptr;
     AVCodecContext* m_pDecoder = nullptr;
     AVPacket* m_pPacket = nullptr;
+    std::vector<AVFrame*> m_spareFrames; // emptied, for the decoder's next pictures
     std::deque<Queued> m_queue;
     bool m_skipToKey = false;
     Clock::time_point m_anchorClock;
