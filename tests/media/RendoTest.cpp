@@ -145,54 +145,83 @@ TEST_F(RendoTest, LiveStreamPlaysInRealTimeWithoutDrops)
     EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 1), Vidra_GetSpecialData(m_port));
 }
 
-// A live view started a while after its stream (or whose first frame took long to decode) shows later
-// frames as they come: the clock is set by when the data came, not by when the first frame was shown.
-TEST_F(RendoTest, LiveFramesAreShownAsTheyComeWhenPlayStartsLate)
+// A live view started a while after its stream, or held up once for longer than the late limit (a stuck
+// callback, a busy core), shows later frames as they come: the clock is set by when the data came, not by
+// when a late frame was shown.
+TEST_F(RendoTest, LiveFramesAreShownAsTheyComeAfterAStartOrAHoldUpThatWasLate)
 {
     using Clock = std::chrono::steady_clock;
     static std::vector<std::pair<int, Clock::time_point>> s_shown;
-    s_shown.clear();
+    static int s_holdAt = -1;
     const auto shown = [](int32_t, char* buffer, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
     {
         const VIDRA_FRAME& f = *reinterpret_cast<VIDRA_FRAME*>(buffer);
-        std::lock_guard<std::mutex> lock(s_mutex);
-        s_shown.emplace_back(vxs::ReadBarcode(f.y, f.yStride, f.width, f.height), Clock::now());
-    };
-    const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
-    ASSERT_TRUE(Vidra_OpenStream(m_port, items[0].bytes.data(), 40, 2 * 1024 * 1024));
-    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, shown));
-    std::vector<Clock::time_point> fed;
-    const Clock::time_point start = Clock::now();
-    for (size_t i = 1; i < items.size(); ++i)
-    {
-        const bool frame =
-            items[i].packet.type == vxs::PACKET_KEY || items[i].packet.type == vxs::PACKET_DELTA;
-        if (frame)
+        const int barcode = vxs::ReadBarcode(f.y, f.yStride, f.width, f.height);
         {
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(items[i].packet.stamp));
-            if (fed.size() == 8)
-            {
-                ASSERT_TRUE(Vidra_Play(m_port, nullptr)); // 320 ms after the first frame
-            }
-            fed.push_back(Clock::now());
+            std::lock_guard<std::mutex> lock(s_mutex);
+            s_shown.emplace_back(barcode, Clock::now());
         }
-        ASSERT_TRUE(
-            Vidra_InputData(m_port, items[i].bytes.data(), static_cast<uint32_t>(items[i].bytes.size())));
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, TimeLimit(2000)));
-    std::vector<double> delays;
+        if (barcode == s_holdAt)
+            std::this_thread::sleep_for(700ms);
+    };
+    struct Case
     {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        for (const auto& [barcode, at] : s_shown)
-            if (barcode >= 12 && barcode < static_cast<int>(fed.size()))
-                delays.push_back(
-                    std::chrono::duration<double, std::milli>(at - fed[static_cast<size_t>(barcode)])
-                        .count());
+        const char* name;
+        int playAt;          // frames fed before play starts
+        int holdAt;          // the frame whose callback holds the port up
+        uint32_t displayBuf; // with room for what is held up, nothing is dropped that would anchor anew
+        int from;            // the first frame that should be on time again
+    };
+    const Case cases[] = {{"late start", 8, -1, 5, 12}, {"hold-up", 0, 5, 50, 30}};
+    const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        s_shown.clear();
+        s_holdAt = c.holdAt;
+        RendoControl_ResetCounters(m_port);
+        ASSERT_TRUE(Vidra_OpenStream(m_port, items[0].bytes.data(), 40, 2 * 1024 * 1024));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, shown));
+        ASSERT_TRUE(Vidra_SetDisplayBuf(m_port, c.displayBuf));
+        std::vector<Clock::time_point> fed;
+        const Clock::time_point start = Clock::now();
+        for (size_t i = 1; i < items.size(); ++i)
+        {
+            const bool frame =
+                items[i].packet.type == vxs::PACKET_KEY || items[i].packet.type == vxs::PACKET_DELTA;
+            if (frame)
+            {
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(items[i].packet.stamp));
+                if (static_cast<int>(fed.size()) == c.playAt)
+                {
+                    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+                }
+                fed.push_back(Clock::now());
+            }
+            ASSERT_TRUE(
+                Vidra_InputData(m_port, items[i].bytes.data(), static_cast<uint32_t>(items[i].bytes.size())));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 49; }, TimeLimit(2000)));
+        std::vector<double> delays;
+        {
+            std::lock_guard<std::mutex> lock(s_mutex);
+            for (const auto& [barcode, at] : s_shown)
+                if (barcode >= c.from && barcode < static_cast<int>(fed.size()))
+                    delays.push_back(
+                        std::chrono::duration<double, std::milli>(at - fed[static_cast<size_t>(barcode)])
+                            .count());
+        }
+        ASSERT_GE(delays.size(), static_cast<size_t>(42 - c.from));
+        std::nth_element(delays.begin(), delays.begin() + delays.size() / 2, delays.end());
+        // Held back by the late start or the hold-up, each would come 200 ms or more after its data.
+        EXPECT_LT(delays[delays.size() / 2], TimeLimit(60.0));
+        if (c.holdAt >= 0)
+        {
+            EXPECT_EQ(0u, Counters().dropped);
+        }
+        ASSERT_TRUE(Vidra_Stop(m_port));
+        ASSERT_TRUE(Vidra_CloseStream(m_port));
     }
-    ASSERT_GE(delays.size(), 30u);
-    std::nth_element(delays.begin(), delays.begin() + delays.size() / 2, delays.end());
-    // Held back by the late start, each would come about 200 ms after its data.
-    EXPECT_LT(delays[delays.size() / 2], TimeLimit(60.0));
 }
 
 TEST_F(RendoTest, LiveStreamKeepsOnlyTheNewestFramesWhenFedFasterThanShown)

@@ -932,8 +932,10 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
             Clock::time_point due = DueOf(front.stamp);
             if (realtime && now - due > LATE_LIMIT)
             {
-                Reanchor(front.stamp, Clock::now());
-                due = now;
+                // From when its data came too: anchored at the end of a late decode, every later frame
+                // of the port would be held back by that delay, each for a timer wake-up of its own.
+                Reanchor(front.stamp, std::min(now, front.arrived));
+                due = DueOf(front.stamp);
             }
             if (now >= due || (realtime && due - now <= EARLY_SLACK))
             {
