@@ -3,7 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/ChaseDialog.h"
-#include "Public/TsanSync.h"
+#include "Public/HandOff.h"
 #include "Public/UiUtilities.h"
 
 #include <QTimer>
@@ -31,12 +31,12 @@ CDeviceLoginJob::CDeviceLoginJob(const Vexmira::CHandle<Vexmira::CDevice>& hDevi
                                  std::shared_ptr<Shared> pShared)
     : m_hDevice(hDevice), m_pShared(std::move(pShared))
 {
+    Vexmira::MarkThreadEnd(this);
 }
 
 CDeviceLoginJob::~CDeviceLoginJob()
 {
-    wait();
-    Vexmira::TsanAcquire(this);
+    Vexmira::WaitJoined(this);
 }
 
 int32_t CDeviceLoginJob::LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)
@@ -129,11 +129,7 @@ void CDeviceLoginJob::run()
         std::lock_guard lock(m_pShared->mutex);
         m_pShared->outcome = outcome;
     }
-    {
-        std::lock_guard lock(s_mtxRunning);
-        --s_iRunning;
-        s_cvRunning.notify_all();
-    }
-    // Last: the job is deleted on the GUI thread after a join the thread checker cannot see.
-    Vexmira::TsanRelease(this);
+    std::lock_guard lock(s_mtxRunning);
+    --s_iRunning;
+    s_cvRunning.notify_all();
 }

@@ -20,16 +20,13 @@ CLoadPicThread::CLoadPicThread(QObject* pParent) : QThread(pParent), m_pReceiver
 {
     connect(
         this, &QThread::finished, this, [this] { OnFinished(); }, Qt::QueuedConnection);
-    // On the ending thread, after the signal's own reads of this object: the mark the destructor takes.
-    connect(
-        this, &QThread::finished, this, [this] { Vexmira::TsanRelease(this); }, Qt::DirectConnection);
+    Vexmira::MarkThreadEnd(this);
 }
 
 CLoadPicThread::~CLoadPicThread()
 {
     Stop();
-    wait();
-    Vexmira::TsanAcquire(this);
+    Vexmira::WaitJoined(this);
 }
 
 bool CLoadPicThread::AddRequest(const PictureRequest& request)
@@ -105,10 +102,6 @@ void CLoadPicThread::run()
         lock.lock();
     }
     m_bRunning = false;
-    lock.unlock();
-    // Qt joins the thread out of the thread checker's sight; the destructor takes this mark. After the
-    // unlock: that, too, touches the object.
-    Vexmira::TsanRelease(this);
 }
 
 void CLoadPicThread::Handle(const PictureRequest& request)

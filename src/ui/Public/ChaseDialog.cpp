@@ -1,6 +1,6 @@
 #include "ChaseDialog.h"
 
-#include "Public/TsanSync.h"
+#include "Public/HandOff.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,15 +62,11 @@ void ChaseDialog::OnImmediatelyStopChase()
 
 int ChaseDialog::ExecWhile(QThread& thread)
 {
-    // The thread's last step, on the thread itself: what it wrote is the waiter's to read after wait().
-    connect(
-        &thread, &QThread::finished, &thread, [&thread] { Vexmira::TsanRelease(&thread); },
-        Qt::DirectConnection);
+    Vexmira::MarkThreadEnd(&thread);
     connect(&thread, &QThread::finished, this, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [&thread] { thread.start(QThread::InheritPriority); });
     const int iResult = exec();
-    thread.wait();
-    Vexmira::TsanAcquire(&thread);
+    Vexmira::WaitJoined(&thread);
     return iResult;
 }
 

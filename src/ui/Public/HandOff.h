@@ -43,6 +43,21 @@ inline void TakeHandedEvent(const QEvent* pEvent)
     TsanAcquire(pEvent);
 }
 
+// Qt joins a thread out of the checker's sight. MarkThreadEnd has the thread mark its end on its own
+// finished signal (after everything it did, the signal's own reads of the object included); WaitJoined
+// waits for the thread and takes the mark.
+inline void MarkThreadEnd(QThread* pThread)
+{
+    QObject::connect(
+        pThread, &QThread::finished, pThread, [pThread] { TsanRelease(pThread); }, Qt::DirectConnection);
+}
+
+inline void WaitJoined(QThread* pThread)
+{
+    pThread->wait();
+    TsanAcquire(pThread);
+}
+
 // A call a worker hands to the GUI thread. Qt's own queued calls build their functor inside Qt's
 // templates after any mark the caller could set, so the checker takes the functor's contents as
 // raced; this event is complete before it is marked and posted.

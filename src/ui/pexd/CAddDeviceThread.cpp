@@ -48,13 +48,13 @@ CAddDeviceThread::CAddDeviceThread(const QList<PEXD_DEVICE_INFO>& items, const Q
     : m_items(items), m_strUserName(strUserName), m_strPassword(strPassword), m_iKind(iKind),
       m_bImportCameras(bImportCameras)
 {
+    Vexmira::MarkThreadEnd(this);
 }
 
 CAddDeviceThread::~CAddDeviceThread()
 {
     OnStopThread();
-    wait();
-    Vexmira::TsanAcquire(this);
+    Vexmira::WaitJoined(this);
     m_strPassword.fill(QChar(0));
 }
 
@@ -96,7 +96,6 @@ void CAddDeviceThread::run()
                                   emit SignalImportEnd(importFailures);
                               emit SignalOver();
                           });
-    Vexmira::TsanRelease(this);
 }
 
 void CAddDeviceThread::AddDevices()
