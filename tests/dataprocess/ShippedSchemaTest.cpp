@@ -231,8 +231,8 @@ TEST_F(CShippedSchemaTest, PerParentQueriesUseAnIndex)
         "DELETE FROM TInfo_HotSpot WHERE StreamLSH = ?;",
         "SELECT * FROM TInfo_HotZone WHERE LocationEMapLSH = ?;",
         "DELETE FROM TInfo_HotZone WHERE AssociatedEMapLSH = ?;",
-        "SELECT * FROM TInfo_UserPermission WHERE (UserLSH = ?) ORDER BY PermissionType, DeviceLSH, "
-        "StreamLSH;",
+        ("SELECT * FROM TInfo_UserPermission WHERE (UserLSH = ?) ORDER BY PermissionType, DeviceLSH, "
+         "StreamLSH;"),
         "SELECT * FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND StreamLSH = ?);",
         "DELETE FROM TInfo_UserPermission WHERE StreamLSH = ?;",
         "DELETE FROM TInfo_AlarmGuard WHERE (DeviceLSH = ? AND NVRLSH = ? AND DecoderLSH = ?);",

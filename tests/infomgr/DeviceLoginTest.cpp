@@ -179,8 +179,12 @@ TEST_F(DeviceLoginTest, FailedLoginKeepsTheSdkErrorAndTheStoredRows)
         ASSERT_TRUE(hDevice->Login());
         hDevice->Logout();
         const int32_t iLSH = hDevice->GetInfo()->LSH;
-        const tagDeviceData rowBefore = DeviceRow(iLSH);
-        const std::vector<tagChannelData> channelsBefore = ChannelRows(iLSH);
+        const char* const kDeviceRow = "SELECT * FROM TInfo_Device WHERE LSH = ?;";
+        const char* const kChannelRows = "SELECT * FROM TInfo_Channel WHERE DeviceLSH = ? ORDER BY LSH;";
+        const std::vector<std::string> rowBefore = StoredRows(kDeviceRow, iLSH);
+        const std::vector<std::string> channelsBefore = StoredRows(kChannelRows, iLSH);
+        ASSERT_EQ(1u, rowBefore.size());
+        ASSERT_FALSE(channelsBefore.empty());
 
         c.breakWorld(id, setup);
         EXPECT_FALSE(hDevice->Login());
@@ -188,12 +192,8 @@ TEST_F(DeviceLoginTest, FailedLoginKeepsTheSdkErrorAndTheStoredRows)
         EXPECT_EQ(SdkError(c.error), hDevice->GetErrorCode());
         EXPECT_FALSE(hDevice->IsLogin());
         EXPECT_EQ(-1, hDevice->GetUserID());
-        const tagDeviceData rowAfter = DeviceRow(iLSH);
-        EXPECT_EQ(0, std::memcmp(&rowBefore, &rowAfter, sizeof(rowAfter)));
-        const std::vector<tagChannelData> channelsAfter = ChannelRows(iLSH);
-        ASSERT_EQ(channelsBefore.size(), channelsAfter.size());
-        for (size_t i = 0; i < channelsAfter.size(); ++i)
-            EXPECT_EQ(0, std::memcmp(&channelsBefore[i], &channelsAfter[i], sizeof(tagChannelData)));
+        EXPECT_EQ(rowBefore, StoredRows(kDeviceRow, iLSH));
+        EXPECT_EQ(channelsBefore, StoredRows(kChannelRows, iLSH));
         EXPECT_EQ(7u, Describe(hDevice).size());
     }
 }

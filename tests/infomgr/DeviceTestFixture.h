@@ -4,6 +4,8 @@
 
 #include "DataProcess/CChannelDataProcess.h"
 #include "DataProcess/CDeviceDataProcess.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/DataProcessHelper.h"
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
@@ -102,6 +104,22 @@ protected:
         std::vector<Vexmira::tagChannelData> vecRows;
         Vexmira::CChannelDataProcess::SelectByDeviceLSH(vecRows, iDeviceLSH);
         std::sort(vecRows.begin(), vecRows.end(), [](const auto& a, const auto& b) { return a.LSH < b.LSH; });
+        return vecRows;
+    }
+
+    // Every column of the rows a query selects, as text: stored rows compared as the table keeps them (a
+    // byte compare of the row structs would compare the padding between their fields too).
+    static std::vector<std::string> StoredRows(const std::string& strSql, int32_t iKey)
+    {
+        std::vector<std::string> vecRows;
+        Vexmira::QueryRows(strSql, {iKey},
+                           [&vecRows](const Vexmira::CSQLite3Recordset& rs)
+                           {
+                               std::string strRow;
+                               for (int i = 0; i < rs.GetColumnCount(); ++i)
+                                   strRow += rs.GetString(i) + "|";
+                               vecRows.push_back(strRow);
+                           });
         return vecRows;
     }
 

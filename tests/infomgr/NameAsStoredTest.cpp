@@ -117,9 +117,11 @@ TEST_F(NameAsStoredTest, NameCutToNothingIsRefusedLikeAnEmptyOne)
     CUser* pAlice = Users()->GetUserByName("alice");
     ASSERT_NE(nullptr, pAlice);
     const std::vector<std::string> vecBefore = StoredNames();
-    for (const auto& [label, name] : names)
+    for (const auto& [label, given] : names)
     {
         SCOPED_TRACE(label);
+        // The lambdas below capture it, and clang 14 cannot capture a structured binding.
+        const std::string& name = given;
         struct Case
         {
             const char* label;
