@@ -280,6 +280,31 @@ void CountEnd(int32_t, void* user)
     ++*static_cast<std::atomic<int>*>(user);
 }
 
+// Opens count more ports that play the short file with no surface, each counting its end in ends.
+void PlayFilePorts(int count, std::atomic<int>* ends, VIDRA_DISPLAY_CB display, std::vector<int32_t>* ports)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        int32_t port = -1;
+        ASSERT_TRUE(Vidra_GetPort(&port));
+        ports->push_back(port);
+        ASSERT_TRUE(Vidra_OpenFile(port, MediaPath("fixture_2s.vxs").c_str()));
+        ASSERT_TRUE(Vidra_SetFileEndCallback(port, &CountEnd, ends));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(port, display));
+        ASSERT_TRUE(Vidra_Play(port, nullptr));
+    }
+}
+
+void CloseFilePorts(const std::vector<int32_t>& ports)
+{
+    for (int32_t port : ports)
+    {
+        EXPECT_TRUE(Vidra_Stop(port));
+        EXPECT_TRUE(Vidra_CloseFile(port));
+        EXPECT_TRUE(Vidra_FreePort(port));
+    }
+}
+
 TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
 {
     RendoControl_SetFileTimeScale(20.0);
@@ -650,24 +675,10 @@ TEST_F(RendoTest, ManyPortsShareAFewThreadsAndEachShowsItsFramesInOrder)
     ASSERT_GT(threadsBefore, 0);
     std::atomic<int> ends{0};
     std::vector<int32_t> ports;
-    for (int i = 0; i < PORTS; ++i)
-    {
-        int32_t port = -1;
-        ASSERT_TRUE(Vidra_GetPort(&port));
-        ports.push_back(port);
-        ASSERT_TRUE(Vidra_OpenFile(port, MediaPath("fixture_2s.vxs").c_str()));
-        ASSERT_TRUE(Vidra_SetFileEndCallback(port, &CountEnd, &ends));
-        ASSERT_TRUE(Vidra_SetDisplayCallBack(port, record));
-        ASSERT_TRUE(Vidra_Play(port, nullptr));
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayFilePorts(PORTS, &ends, record, &ports));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends == PORTS; }, 10000));
     EXPECT_LT(ThreadCount() - threadsBefore, PORTS / 2);
-    for (int32_t port : ports)
-    {
-        EXPECT_TRUE(Vidra_Stop(port));
-        EXPECT_TRUE(Vidra_CloseFile(port));
-        EXPECT_TRUE(Vidra_FreePort(port));
-    }
+    CloseFilePorts(ports);
     std::vector<int> all(50);
     for (int i = 0; i < 50; ++i)
         all[static_cast<size_t>(i)] = i;
@@ -721,22 +732,22 @@ TEST_F(RendoTest, APortWhoseCallbackWaitsDoesNotHoldUpTheOthers)
         ASSERT_TRUE(Vidra_RegisterDrawFun(m_port, hook == Hook::Draw ? +draw : nullptr, nullptr));
         ASSERT_TRUE(Vidra_Play(m_port, window));
         EXPECT_TRUE(QTest::qWaitFor([&] { return s_waiting == 1; }, 2000));
-        int32_t other = -1;
-        ASSERT_TRUE(Vidra_GetPort(&other));
-        ASSERT_TRUE(Vidra_OpenFile(other, MediaPath("fixture_2s.vxs").c_str()));
-        ASSERT_TRUE(Vidra_SetFileEndCallback(other, &CountEnd, &otherEnds));
-        ASSERT_TRUE(Vidra_Play(other, nullptr));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == 1; }, 3000));
-        RendoPortCounters c;
-        RendoControl_GetCounters(other, &c);
-        EXPECT_EQ(50u, c.presented);
+        // More of them than there are decode workers: some share the waiting port's worker.
+        constexpr int OTHERS = 8;
+        std::vector<int32_t> others;
+        ASSERT_NO_FATAL_FAILURE(PlayFilePorts(OTHERS, &otherEnds, nullptr, &others));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == OTHERS; }, 3000));
+        for (int32_t other : others)
+        {
+            RendoPortCounters c;
+            RendoControl_GetCounters(other, &c);
+            EXPECT_EQ(50u, c.presented) << "port " << other;
+        }
         EXPECT_EQ(1, s_waiting.load());
         EXPECT_EQ(0, slowEnds.load());
         s_release = true;
         EXPECT_TRUE(QTest::qWaitFor([&] { return slowEnds == 1; }, 3000));
-        EXPECT_TRUE(Vidra_Stop(other));
-        EXPECT_TRUE(Vidra_CloseFile(other));
-        EXPECT_TRUE(Vidra_FreePort(other));
+        CloseFilePorts(others);
         EXPECT_TRUE(Vidra_Stop(m_port));
         EXPECT_TRUE(Vidra_CloseFile(m_port));
     }
