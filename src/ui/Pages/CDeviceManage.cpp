@@ -19,6 +19,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PageRights.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CGroupModel.h"
@@ -39,8 +40,6 @@
 namespace
 {
 
-constexpr int RightDeviceManagement = 300;
-constexpr int RightDeviceConfig = 100;
 // The sort key of the address column.
 constexpr int AddressSortRole = 234;
 // The device type whose parameters have their own dialog.
@@ -50,11 +49,6 @@ DeviceModel* PageDeviceModel()
 {
     return qobject_cast<DeviceModel*>(
         Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
-}
-
-bool HasRight(int iRight, int iTarget)
-{
-    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
 }
 
 void AddGroupLog(int iCode, const QString& strText, int32_t iGroupLSH, int32_t iStreamLSH)
@@ -136,7 +130,7 @@ void CDeviceManage::OnUserChanged()
     QItemSelectionModel* pSelection = m_pUi->m_pTreeView->selectionModel();
     const QModelIndexList lstRows = pSelection != nullptr ? pSelection->selectedRows(0) : QModelIndexList();
     const int iSelected = static_cast<int>(lstRows.size());
-    const bool bManage = HasRight(RightDeviceManagement, -1);
+    const bool bManage = PageRights::Has(PageRights::DeviceManagement, -1);
     m_pUi->m_pAddBtn->setEnabled(bManage);
     m_pUi->m_pPEXDBtn->setEnabled(bManage);
     m_pUi->m_pRemoveBtn->setEnabled(bManage && iSelected > 0);
@@ -149,7 +143,7 @@ void CDeviceManage::OnUserChanged()
             pModel != nullptr
                 ? DeviceKey(pModel->GetDeviceByIndex(m_pProxyModel->mapToSource(lstRows.first())))
                 : -1;
-        bConfig = HasRight(RightDeviceConfig, iTarget);
+        bConfig = PageRights::Has(PageRights::DeviceParameters, iTarget);
     }
     m_pUi->m_pConfigBtn->setEnabled(bConfig);
 }
@@ -233,7 +227,7 @@ void CDeviceManage::OnShowPEXD()
 
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
-    if (!HasRight(RightDeviceManagement, -1))
+    if (!PageRights::Has(PageRights::DeviceManagement, -1))
     {
         return;
     }
@@ -443,3 +437,5 @@ Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString
     }
     return hGroup;
 }
+
+#include "moc_CDeviceManage.cpp"

@@ -4,7 +4,7 @@
 #include "CDevinfoMoreWidget.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PageRights.h"
 #include "PlayWnd/CPreviewPlayDlg.h"
 #include "Public/CPicLabel.h"
 #include "Public/CPicLabelList.h"
@@ -23,11 +23,6 @@
 
 namespace
 {
-
-bool HasRight(int iRight, int iTarget)
-{
-    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
-}
 
 bool FileExists(const QString& strPath)
 {
@@ -646,15 +641,15 @@ void CImportDevTree::UpdateRights()
             continue;
         }
         // The picture group counts a block's disables: only a change is passed on.
-        const bool bConfig = HasRight(100, m_listRows[iRow].iDeviceLSH);
+        const bool bConfig = PageRights::Has(PageRights::DeviceParameters, m_listRows[iRow].iDeviceLSH);
         if (m_mapConfigEnabled.value(uiBlockId, true) != bConfig)
         {
             m_pPictureGroup->SetTitleButtonEnabled(BTN_CONFIG, bConfig, uiBlockId);
             m_mapConfigEnabled.insert(uiBlockId, bConfig);
         }
     }
-    m_pPictureGroup->SetTitleButtonEnabled(BTN_IMPORT, HasRight(301, -1), 0);
-    const bool bDevices = HasRight(300, -1);
+    m_pPictureGroup->SetTitleButtonEnabled(BTN_IMPORT, PageRights::Has(PageRights::GroupManagement, -1), 0);
+    const bool bDevices = PageRights::Has(PageRights::DeviceManagement, -1);
     m_pPictureGroup->SetTitleButtonEnabled(BTN_MODIFY, bDevices, 0);
     m_pPictureGroup->SetTitleButtonEnabled(BTN_REMOVE, bDevices, 0);
     m_pPictureGroup->Refresh();
@@ -690,3 +685,5 @@ void CImportDevTree::resizeEvent(QResizeEvent* pEvent)
     QFrame::resizeEvent(pEvent);
     m_pPictureGroup->setGeometry(0, 0, width(), height());
 }
+
+#include "moc_CImportDevTree.cpp"

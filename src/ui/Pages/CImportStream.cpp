@@ -21,6 +21,7 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PageRights.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
@@ -33,10 +34,6 @@ using Vexmira::CSingleton;
 
 namespace
 {
-
-constexpr int RightDeviceParameters = 100;
-constexpr int RightDeviceManagement = 300;
-constexpr int RightGroupManagement = 301;
 
 CGroupModel* ImportGroupModel()
 {
@@ -110,11 +107,11 @@ CImportGroupWidget* CImportStream::GroupWidget() const
 
 void CImportStream::UpdateRight()
 {
-    const bool bGroups = HasRight(RightGroupManagement, -1);
+    const bool bGroups = HasRight(PageRights::GroupManagement, -1);
     m_pUi->m_pImportGroupWidget->SetButtonsEnabled(bGroups);
     m_pUi->m_pImportSelectBtn->setEnabled(bGroups);
     m_pUi->m_pImportAllBtn->setEnabled(bGroups);
-    m_pUi->m_pAddDeviceBtn->setEnabled(HasRight(RightDeviceManagement, -1));
+    m_pUi->m_pAddDeviceBtn->setEnabled(HasRight(PageRights::DeviceManagement, -1));
     m_pUi->m_pDeviceTree->UpdateRights();
 }
 
@@ -128,7 +125,7 @@ void CImportStream::showEvent(QShowEvent* pEvent)
 
 bool CImportStream::HasRight(int iRight, int iTarget)
 {
-    return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
+    return PageRights::Has(iRight, iTarget);
 }
 
 bool CImportStream::CheckRight(int iRight, int iTarget, const QString& strRefusal)
@@ -227,7 +224,7 @@ void CImportStream::OnImportSelectBtnClicked()
 void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndexList& lstSelected,
                                    const ChannelList& vecChannels)
 {
-    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
         return;
     Target target;
     if (!ChooseTarget(current, lstSelected, true, target) || target.hGroup.IsEmpty())
@@ -293,7 +290,7 @@ void CImportStream::OnImportAllBtnClicked()
 
 void CImportStream::ImportAll(const QModelIndex& current, const QModelIndexList& lstSelected)
 {
-    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
         return;
     Target target;
     if (!ChooseTarget(current, lstSelected, false, target) || target.hGroup.IsEmpty())
@@ -362,7 +359,7 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
 {
     if (hDevice.IsEmpty())
         return;
-    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
         return;
     try
     {
@@ -401,7 +398,7 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
 
 void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
 {
-    if (!CheckRight(RightDeviceManagement, -1, tr("No modify device privilege.")))
+    if (!CheckRight(PageRights::DeviceManagement, -1, tr("No modify device privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
@@ -415,7 +412,7 @@ void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeRemove(uint uDeviceLSH)
 {
-    if (!CheckRight(RightDeviceManagement, -1, tr("No remove device privilege.")))
+    if (!CheckRight(PageRights::DeviceManagement, -1, tr("No remove device privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     DeviceModel* pDevices = ImportDeviceModel();
@@ -443,7 +440,7 @@ void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 {
-    if (!CheckRight(RightGroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (!hDevice.IsEmpty())
@@ -453,7 +450,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
 {
     const auto iLSH = static_cast<int32_t>(uDeviceLSH);
-    if (!CheckRight(RightDeviceParameters, iLSH, tr("No remote config privilege.")))
+    if (!CheckRight(PageRights::DeviceParameters, iLSH, tr("No remote config privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
@@ -483,3 +480,5 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
 void CImportStream::OnExpandAll() {}
 
 void CImportStream::OnFoldAll() {}
+
+#include "moc_CImportStream.cpp"
