@@ -56,11 +56,19 @@ def check_includes(root):
             where = f'{path}:{text.count(chr(10), 0, match.start()) + 1}: "{name}"'
             if '/' not in name:
                 # Generated files stand for their sources: a form's header for the .ui file beside the
-                # including file, a .moc file for the source that includes it.
+                # including file, a .moc file for the source that includes it, moc_X.cpp for the header
+                # beside source X.cpp.
                 generated = re.fullmatch(r'ui_(.+)\.h', name)
                 if generated and os.path.isfile(os.path.join(root, folder, generated.group(1) + '.ui')):
                     continue
                 if name.endswith('.moc') and os.path.basename(path) == name[: -len('.moc')] + '.cpp':
+                    continue
+                moc = re.fullmatch(r'moc_(.+)\.cpp', name)
+                if (
+                    moc
+                    and os.path.basename(path) == moc.group(1) + '.cpp'
+                    and os.path.isfile(os.path.join(root, folder, moc.group(1) + '.h'))
+                ):
                     continue
                 # A header at the top of an include root has no folder to name.
                 if not os.path.isfile(os.path.join(root, folder, name)) and not any(

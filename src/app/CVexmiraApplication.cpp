@@ -410,3 +410,5 @@ void CVexmiraApplication::Uninit()
     }
     Vexmira::FiniModule();
 }
+
+#include "moc_CVexmiraApplication.cpp"

@@ -322,3 +322,5 @@ int SmtpTestServer::Serve(const std::function<int()>& send)
         [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 40000));
     return done.get();
 }
+
+#include "moc_SmtpTestServer.cpp"

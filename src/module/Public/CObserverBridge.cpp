@@ -44,3 +44,5 @@ void CObserverBridge::DeliverPending()
 }
 
 } // namespace Vexmira
+
+#include "moc_CObserverBridge.cpp"

@@ -166,3 +166,5 @@ void CBusinessInterfaceMgr::OnSignalShowMessageInfo(const QString& strTitle, con
 {
     ShowInfoBox(strTitle, strText, pParent.data());
 }
+
+#include "moc_CBusinessInterfaceMgr.cpp"

@@ -12,3 +12,5 @@ CBaseFrame::~CBaseFrame()
 {
     Vexmira::CSingleton<CPageMgr>::GetInstance()->UnregisterPage(this);
 }
+
+#include "moc_CBaseFrame.cpp"

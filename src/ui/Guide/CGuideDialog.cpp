@@ -198,3 +198,5 @@ void CGuideDialog::OnUpdateSate()
         break;
     }
 }
+
+#include "moc_CGuideDialog.cpp"

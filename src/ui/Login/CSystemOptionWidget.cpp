@@ -845,3 +845,5 @@ void CSystemOptionWidget::keyPressEvent(QKeyEvent* pEvent)
     // No key saves or closes the dialog.
     KeyPressIgnoringOk(pEvent);
 }
+
+#include "moc_CSystemOptionWidget.cpp"

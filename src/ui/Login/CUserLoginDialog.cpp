@@ -330,3 +330,5 @@ void CUserLoginDialog::PassWallRights()
     pBridge->SetTVWallRight(Users().HasRight(201, -1));
     pBridge->SetScreenManageRight(Users().HasRight(403, -1));
 }
+
+#include "moc_CUserLoginDialog.cpp"

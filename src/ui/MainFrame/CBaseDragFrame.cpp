@@ -437,3 +437,5 @@ void CBaseDragFrame::closeEvent(QCloseEvent* pEvent)
     }
     pEvent->accept();
 }
+
+#include "moc_CBaseDragFrame.cpp"

@@ -346,3 +346,5 @@ void CMainWindow::OnCloseWindow()
         return;
     CloseInOrder();
 }
+
+#include "moc_CMainWindow.cpp"

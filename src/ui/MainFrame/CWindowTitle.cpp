@@ -785,3 +785,5 @@ void CWindowTitle::OnOpenUserManual()
         Notices()->ShowInformationAtScreenRightBottom(tr("Cannot find the user manual."), this, false);
     }
 }
+
+#include "moc_CWindowTitle.cpp"

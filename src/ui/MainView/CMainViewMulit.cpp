@@ -188,3 +188,5 @@ void CMainViewMulit::StopWork()
 {
     StopAllPreview();
 }
+
+#include "moc_CMainViewMulit.cpp"

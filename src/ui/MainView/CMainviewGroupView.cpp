@@ -493,3 +493,5 @@ void CMainviewGroupView::ExpandAll(bool bExpand)
             setExpanded(pModel->index(iRow, 0), bExpand);
     }
 }
+
+#include "moc_CMainviewGroupView.cpp"

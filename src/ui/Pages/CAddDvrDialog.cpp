@@ -688,3 +688,5 @@ void CAddDvrDialog::done(int iResult)
     m_pUi->m_pPasswordLEdit->clear();
     CBaseDialog::done(iResult);
 }
+
+#include "moc_CAddDvrDialog.cpp"

@@ -121,3 +121,5 @@ void CAlarmEvent::Dock()
     m_pMaxBtn->show();
     SetRaised(false);
 }
+
+#include "moc_CAlarmEvent.cpp"

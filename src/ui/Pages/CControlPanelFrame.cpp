@@ -224,3 +224,5 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
     }
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iType);
 }
+
+#include "moc_CControlPanelFrame.cpp"

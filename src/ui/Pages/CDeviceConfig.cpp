@@ -40,3 +40,5 @@ int CDeviceConfig::exec()
                                                                           parentWidget(), false);
     return QDialog::Rejected;
 }
+
+#include "moc_CDeviceConfig.cpp"

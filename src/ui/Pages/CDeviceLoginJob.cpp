@@ -133,3 +133,5 @@ void CDeviceLoginJob::run()
     --s_iRunning;
     s_cvRunning.notify_all();
 }
+
+#include "moc_CDeviceLoginJob.cpp"

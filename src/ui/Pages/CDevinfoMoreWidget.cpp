@@ -356,3 +356,5 @@ void CDevinfoMoreWidget::hideEvent(QHideEvent* pEvent)
     StopFlowTest();
     QFrame::hideEvent(pEvent);
 }
+
+#include "moc_CDevinfoMoreWidget.cpp"

@@ -13,3 +13,5 @@ int CElectronicMap::GetPageType()
 {
     return PageType::Emap;
 }
+
+#include "moc_CElectronicMap.cpp"

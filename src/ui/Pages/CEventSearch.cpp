@@ -13,3 +13,5 @@ int CEventSearch::GetPageType()
 {
     return PageType::EventSearch;
 }
+
+#include "moc_CEventSearch.cpp"

@@ -64,3 +64,5 @@ void CGroupInfoWnd::keyPressEvent(QKeyEvent* pEvent)
         CBaseDialog::keyPressEvent(pEvent);
     }
 }
+
+#include "moc_CGroupInfoWnd.cpp"

@@ -86,3 +86,5 @@ bool CImportComboBoxModel::ReadName(int iRow, QString& strName) const
     strName = LocalToQString(info.Name);
     return true;
 }
+
+#include "moc_CImportComboBoxModel.cpp"

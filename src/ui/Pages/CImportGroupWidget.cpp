@@ -845,3 +845,5 @@ void CImportGroupWidget::UpdateNamesOfCameras(CGroupModel* pModel, const QModelI
     }
     UpdateCameraNames(vecStreams, iLogGroupLSH);
 }
+
+#include "moc_CImportGroupWidget.cpp"

@@ -129,3 +129,5 @@ void CLoadPicThread::Handle(const PictureRequest& request)
     auto* pEvent = new CPictureReadyEvent(iDeviceLSH, request.uTicket, strPath);
     Vexmira::PostHandedEvent(m_pReceiver, pEvent);
 }
+
+#include "moc_CLoadPicThread.cpp"

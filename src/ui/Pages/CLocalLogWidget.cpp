@@ -13,3 +13,5 @@ int CLocalLogWidget::GetPageType()
 {
     return PageType::LocalLog;
 }
+
+#include "moc_CLocalLogWidget.cpp"

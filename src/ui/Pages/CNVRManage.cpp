@@ -13,3 +13,5 @@ int CNVRManage::GetPageType()
 {
     return PageType::NVRManagement;
 }
+
+#include "moc_CNVRManage.cpp"

@@ -13,3 +13,5 @@ int CPlayBackWidget::GetPageType()
 {
     return PageType::Playback;
 }
+
+#include "moc_CPlayBackWidget.cpp"

@@ -12,3 +12,5 @@ int CSCEServerCfgDlg::exec()
                                                                           parentWidget(), false);
     return QDialog::Rejected;
 }
+
+#include "moc_CSCEServerCfgDlg.cpp"

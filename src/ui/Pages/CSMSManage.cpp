@@ -13,3 +13,5 @@ int CSMSManage::GetPageType()
 {
     return PageType::SMSManagement;
 }
+
+#include "moc_CSMSManage.cpp"

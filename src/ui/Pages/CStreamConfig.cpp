@@ -13,3 +13,5 @@ int CStreamConfig::GetPageType()
 {
     return PageType::CameraConfig;
 }
+
+#include "moc_CStreamConfig.cpp"

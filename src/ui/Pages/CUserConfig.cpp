@@ -455,3 +455,5 @@ void CUserConfig::keyPressEvent(QKeyEvent* pEvent)
     }
     CBaseDialog::keyPressEvent(pEvent);
 }
+
+#include "moc_CUserConfig.cpp"

@@ -249,3 +249,5 @@ void CUserManagement::on_pRemoveBtn_clicked()
     else
         MakeCurrent(2);
 }
+
+#include "moc_CUserManagement.cpp"

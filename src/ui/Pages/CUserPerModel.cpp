@@ -337,3 +337,5 @@ void CUserPerTargetModel::SetTargetState(int iTarget, Qt::CheckState state)
         }
     }
 }
+
+#include "moc_CUserPerModel.cpp"

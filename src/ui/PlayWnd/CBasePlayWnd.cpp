@@ -127,3 +127,5 @@ void CBasePlayWnd::ShowPosition()
                                 .arg(iSeconds % 60, 2, 10, QLatin1Char('0'))
                                 .arg(m_pPlayback->GetPlayPos()));
 }
+
+#include "moc_CBasePlayWnd.cpp"

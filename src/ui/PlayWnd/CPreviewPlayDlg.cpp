@@ -76,3 +76,5 @@ void CPreviewPlayDlg::hideEvent(QHideEvent* pEvent)
     StopPreview();
     CBaseDialog::hideEvent(pEvent);
 }
+
+#include "moc_CPreviewPlayDlg.cpp"

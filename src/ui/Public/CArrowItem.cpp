@@ -68,3 +68,5 @@ void CArrowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* /*pEvent*/)
     }
     m_bArrowPressed = false;
 }
+
+#include "moc_CArrowItem.cpp"

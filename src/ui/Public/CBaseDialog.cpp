@@ -202,3 +202,5 @@ void CBaseDialog::resizeEvent(QResizeEvent* pEvent)
     setMask(RoundedRectRegion(rect(), 2));
     QDialog::resizeEvent(pEvent);
 }
+
+#include "moc_CBaseDialog.cpp"

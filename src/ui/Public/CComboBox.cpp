@@ -16,3 +16,5 @@ void CComboBox::OnTextChanged(const QString& strText)
 {
     setToolTip(strText);
 }
+
+#include "moc_CComboBox.cpp"

@@ -23,3 +23,5 @@ void CDelayButton::timerEvent(QTimerEvent* pEvent)
     m_delayTimer.stop();
     emit SignalDelayRelease();
 }
+
+#include "moc_CDelayButton.cpp"

@@ -70,3 +70,5 @@ void CEventModel::customEvent(QEvent* pEvent)
     }
     insertRow(0, {pTime, pText});
 }
+
+#include "moc_CEventModel.cpp"

@@ -140,3 +140,5 @@ void CFancyLineEdit::resizeEvent(QResizeEvent*)
 {
     UpdateButtonPositions();
 }
+
+#include "moc_CFancyLineEdit.cpp"

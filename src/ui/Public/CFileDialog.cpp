@@ -132,3 +132,5 @@ QString CFileDialog::GetExistingDirectory(QWidget* pParent, const QString& strCa
     // With ShowDirsOnly among the options the list holds folders only.
     return Run(Mode::Directory, pParent, strCaption, strDir, {}, {}, nullptr, options).value(0);
 }
+
+#include "moc_CFileDialog.cpp"

@@ -209,3 +209,5 @@ bool CFilterComboBox::FilterKey(QKeyEvent* pEvent)
     ShowPopup(m_pPopup, this, maxVisibleItems(), QRect());
     return true;
 }
+
+#include "moc_CFilterComboBox.cpp"

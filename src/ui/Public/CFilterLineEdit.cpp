@@ -21,3 +21,5 @@ void CFilterLineEdit::OnTextChanged()
         emit SignalFilterChanged(m_strLastFilterText);
     }
 }
+
+#include "moc_CFilterLineEdit.cpp"

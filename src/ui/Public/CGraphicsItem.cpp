@@ -47,3 +47,5 @@ void CGraphicsItem::dropEvent(QGraphicsSceneDragDropEvent* pEvent)
         emit SignalDrop(iIndex);
     }
 }
+
+#include "moc_CGraphicsItem.cpp"

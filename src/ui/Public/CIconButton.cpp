@@ -41,3 +41,5 @@ void CIconButton::paintEvent(QPaintEvent*)
     }
     painter.drawPixmap(rc, m_pixmap);
 }
+
+#include "moc_CIconButton.cpp"

@@ -208,3 +208,5 @@ void CSnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
     hide();
     CInformationDlg::mouseDoubleClickEvent(pEvent);
 }
+
+#include "moc_CInformationDlg.cpp"

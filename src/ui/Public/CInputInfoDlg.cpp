@@ -59,3 +59,5 @@ void CInputInfoDlg::keyPressEvent(QKeyEvent* pEvent)
         CBaseDialog::keyPressEvent(pEvent);
     }
 }
+
+#include "moc_CInputInfoDlg.cpp"

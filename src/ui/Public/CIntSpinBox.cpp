@@ -17,3 +17,5 @@ void CIntSpinBox::SetReadOnly(bool bReadOnly)
 {
     lineEdit()->setReadOnly(bReadOnly);
 }
+
+#include "moc_CIntSpinBox.cpp"

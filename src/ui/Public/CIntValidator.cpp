@@ -56,3 +56,5 @@ QValidator::State CIntValidator::validate(QString& strInput, int&) const
     }
     return CanReachRange(iValue < 0, std::abs(iValue), bottom(), top()) ? Intermediate : Invalid;
 }
+
+#include "moc_CIntValidator.cpp"

@@ -45,3 +45,5 @@ void CIntervalLabel::paintEvent(QPaintEvent* /*pEvent*/)
         painter.drawText(rect, Qt::AlignTop, strText);
     }
 }
+
+#include "moc_CIntervalLabel.cpp"

@@ -50,3 +50,5 @@ void CIntervalSlider::OnSliderReleased()
     m_pSlider->setValue(positions[iIndex]);
     emit SetMultiple(iIndex);
 }
+
+#include "moc_CIntervalSlider.cpp"

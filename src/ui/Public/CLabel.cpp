@@ -7,3 +7,5 @@ void CLabel::mouseDoubleClickEvent(QMouseEvent* pEvent)
     emit SignalDoubleClicked();
     QWidget::mouseDoubleClickEvent(pEvent);
 }
+
+#include "moc_CLabel.cpp"

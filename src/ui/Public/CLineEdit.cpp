@@ -21,3 +21,5 @@ void CLineEdit::focusInEvent(QFocusEvent* pEvent)
     QLineEdit::focusInEvent(pEvent);
     emit SignalFocusIn();
 }
+
+#include "moc_CLineEdit.cpp"

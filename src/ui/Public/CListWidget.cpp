@@ -66,3 +66,5 @@ bool CListWidget::viewportEvent(QEvent* pEvent)
     }
     return QAbstractItemView::viewportEvent(pEvent);
 }
+
+#include "moc_CListWidget.cpp"

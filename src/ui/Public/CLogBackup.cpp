@@ -38,3 +38,5 @@ void CLogBackup::OnAccepted()
     emit SignalAccepted(strPath);
     accept();
 }
+
+#include "moc_CLogBackup.cpp"

@@ -61,3 +61,5 @@ void CMutiroleDialog::keyPressEvent(QKeyEvent* pEvent)
     }
     QWidget::keyPressEvent(pEvent);
 }
+
+#include "moc_CMutiroleDialog.cpp"

@@ -128,3 +128,5 @@ void CPageInfo::ClickedPrior()
 {
     ShowPage((m_uiCurrentPage - 1) / 10 * 10 - 9);
 }
+
+#include "moc_CPageInfo.cpp"

@@ -19,3 +19,5 @@ void CPasswordLineEdit::keyPressEvent(QKeyEvent* pEvent)
     }
     QLineEdit::keyPressEvent(pEvent);
 }
+
+#include "moc_CPasswordLineEdit.cpp"

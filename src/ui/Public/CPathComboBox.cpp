@@ -117,3 +117,5 @@ void CPathComboBox::keyPressEvent(QKeyEvent* pEvent)
     }
     QComboBox::keyPressEvent(pEvent);
 }
+
+#include "moc_CPathComboBox.cpp"

@@ -114,3 +114,5 @@ void CPicLabel::paintEvent(QPaintEvent* pEvent)
     }
     QLabel::paintEvent(pEvent);
 }
+
+#include "moc_CPicLabel.cpp"

@@ -402,3 +402,5 @@ void CPicLabelList::paintEvent(QPaintEvent* pEvent)
     }
     QFrame::paintEvent(pEvent);
 }
+
+#include "moc_CPicLabelList.cpp"

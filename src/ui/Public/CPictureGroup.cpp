@@ -498,3 +498,5 @@ void CPictureGroup::OnHideTitleExInfo(CTitleBar* pBar)
 {
     emit SignalShowTitleExInfo(pBar->GetLsh(), pBar->pos(), false);
 }
+
+#include "moc_CPictureGroup.cpp"

@@ -62,3 +62,5 @@ void CProgress::OnUpdateBar()
         accept();
     }
 }
+
+#include "moc_CProgress.cpp"

@@ -20,3 +20,5 @@ void CPushButton::leaveEvent(QEvent* pEvent)
     emit SignalMouseLeave();
     QPushButton::leaveEvent(pEvent);
 }
+
+#include "moc_CPushButton.cpp"

@@ -133,3 +133,5 @@ bool CRadioEditComb::eventFilter(QObject* pObject, QEvent* pEvent)
     }
     return QFrame::eventFilter(pObject, pEvent);
 }
+
+#include "moc_CRadioEditComb.cpp"

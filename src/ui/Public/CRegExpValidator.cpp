@@ -95,3 +95,5 @@ QValidator::State CRegExpValidator::validate(QString& strInput, int& iPos) const
     }
     return Acceptable;
 }
+
+#include "moc_CRegExpValidator.cpp"

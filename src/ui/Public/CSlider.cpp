@@ -302,3 +302,5 @@ void CSlider::paintEvent(QPaintEvent* /*pEvent*/)
     }
     style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
 }
+
+#include "moc_CSlider.cpp"

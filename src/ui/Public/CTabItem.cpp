@@ -165,3 +165,5 @@ void CTabItem::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
     update();
     emit SignalItemSelected();
 }
+
+#include "moc_CTabItem.cpp"

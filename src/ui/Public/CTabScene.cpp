@@ -546,3 +546,5 @@ void CTabScene::AddDraggedTab()
     delete m_pDragItem;
     m_pDragItem = nullptr;
 }
+
+#include "moc_CTabScene.cpp"

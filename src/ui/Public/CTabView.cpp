@@ -23,3 +23,5 @@ void CTabView::resizeEvent(QResizeEvent* pEvent)
     }
     QGraphicsView::resizeEvent(pEvent);
 }
+
+#include "moc_CTabView.cpp"

@@ -126,3 +126,5 @@ void CTextFrame::mouseReleaseEvent(QMouseEvent* pEvent)
     emit SignalMouseRelease(m_iNumber, pos());
     QWidget::mouseReleaseEvent(pEvent);
 }
+
+#include "moc_CTextFrame.cpp"

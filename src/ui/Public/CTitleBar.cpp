@@ -105,3 +105,5 @@ void CTitleBar::leaveEvent(QEvent* pEvent)
     emit SignalLeave();
     QFrame::leaveEvent(pEvent);
 }
+
+#include "moc_CTitleBar.cpp"

@@ -144,3 +144,5 @@ void CTitleWidget::DrawTitle(QPainter* pPainter, const QRect& rect)
     pPainter->drawText(rc, iFlags, strText);
     pPainter->restore();
 }
+
+#include "moc_CTitleWidget.cpp"

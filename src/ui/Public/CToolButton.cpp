@@ -34,3 +34,5 @@ void CToolButton::timerEvent(QTimerEvent* pEvent)
     }
     QToolButton::timerEvent(pEvent);
 }
+
+#include "moc_CToolButton.cpp"

@@ -282,3 +282,5 @@ void CToolLabel::resizeEvent(QResizeEvent* pEvent)
     }
     QLabel::resizeEvent(pEvent);
 }
+
+#include "moc_CToolTip.cpp"

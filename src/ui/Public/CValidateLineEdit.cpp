@@ -32,3 +32,5 @@ void CValidateLineEdit::OnTextChanged(const QString& strText)
         emit SignalTextChanged(strText);
     }
 }
+
+#include "moc_CValidateLineEdit.cpp"

@@ -30,3 +30,5 @@ void CVideoSlider::mouseReleaseEvent(QMouseEvent* pEvent)
     QSlider::mouseReleaseEvent(pEvent);
     emit SliderRelease();
 }
+
+#include "moc_CVideoSlider.cpp"

@@ -72,3 +72,5 @@ void CVolumeButton::hideEvent(QHideEvent* pEvent)
     m_pVolumeWidget->hide();
     QToolButton::hideEvent(pEvent);
 }
+
+#include "moc_CVolumeButton.cpp"

@@ -71,3 +71,5 @@ void CVolumeWidget::resizeEvent(QResizeEvent* pEvent)
     QFrame::resizeEvent(pEvent);
     setMask(GetRoundedRegion(rect(), 2));
 }
+
+#include "moc_CVolumeWidget.cpp"

@@ -59,3 +59,5 @@ int ShowQuestionBox(const QString& strTitle, const QString& strText, QWidget* pP
 {
     return RunBox(strTitle, strText, pParent, true);
 }
+
+#include "moc_CWarningDlg.cpp"

@@ -75,3 +75,5 @@ void ChaseDialog::keyPressEvent(QKeyEvent* pEvent)
     // The hidden OK button would end the wait before the job has; only the job or Cancel ends it.
     KeyPressIgnoringOk(pEvent);
 }
+
+#include "moc_ChaseDialog.cpp"

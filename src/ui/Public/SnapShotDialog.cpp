@@ -91,3 +91,5 @@ bool SnapShotDialog::event(QEvent* pEvent)
     }
     return CBaseDialog::event(pEvent);
 }
+
+#include "moc_SnapShotDialog.cpp"

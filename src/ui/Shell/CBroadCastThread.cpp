@@ -93,3 +93,5 @@ void CBroadCastThread::run()
     emit SignalOver();
     Vexmira::TsanRelease(this);
 }
+
+#include "moc_CBroadCastThread.cpp"

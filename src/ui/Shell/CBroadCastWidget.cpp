@@ -74,3 +74,5 @@ void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& mapBroadcas
         strNotice = bAdded ? tr("Start broadcast succeed.") : tr("Stop broadcast succeed.");
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strNotice, nullptr, false);
 }
+
+#include "moc_CBroadCastWidget.cpp"

@@ -278,3 +278,5 @@ void CDeviceSetalarm::OnClickOk()
     }
     accept();
 }
+
+#include "moc_CDeviceSetalarm.cpp"

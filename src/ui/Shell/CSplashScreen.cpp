@@ -69,3 +69,5 @@ void CSplashScreen::OnShowVersionMessage(const QString& strMessage)
 }
 
 void CSplashScreen::mousePressEvent(QMouseEvent* /*pEvent*/) {}
+
+#include "moc_CSplashScreen.cpp"

@@ -335,3 +335,5 @@ void DeviceBroadCastModel::EndPass(const QMap<unsigned int, int>& mapBroadcast)
     m_bPassRunning = false;
     ConnectOwnChanges();
 }
+
+#include "moc_DeviceBroadCastModel.cpp"

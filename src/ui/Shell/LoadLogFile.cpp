@@ -107,3 +107,5 @@ bool LoadLogFile::LoadFile(const QString& strPath)
         tr("%1: %n entries.", nullptr, static_cast<int>(entries.size())).arg(QFileInfo(strPath).fileName()));
     return true;
 }
+
+#include "moc_LoadLogFile.cpp"

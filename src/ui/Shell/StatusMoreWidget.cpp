@@ -94,3 +94,5 @@ void StatusMoreWidget::mousePressEvent(QMouseEvent* pEvent)
     }
     QFrame::mousePressEvent(pEvent);
 }
+
+#include "moc_StatusMoreWidget.cpp"

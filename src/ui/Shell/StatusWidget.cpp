@@ -225,3 +225,5 @@ void StatusWidget::paintEvent(QPaintEvent* pEvent)
     PaintBar(painter, m_rcCpuBar, iCellWidth, m_iCpuLevel);
     PaintBar(painter, m_rcNetworkBar, iCellWidth, m_iNetworkLevel);
 }
+
+#include "moc_StatusWidget.cpp"

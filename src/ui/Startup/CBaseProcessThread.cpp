@@ -28,3 +28,5 @@ void CBaseProcessThread::run()
     emit SignalStopThread();
     Vexmira::TsanRelease(this);
 }
+
+#include "moc_CBaseProcessThread.cpp"

@@ -95,3 +95,5 @@ bool CDBExportThread::Process()
                  QString::number(code));
     return IsSuccess();
 }
+
+#include "moc_CDBExportThread.cpp"

@@ -121,3 +121,5 @@ bool CDBImportThread::Process(QString& strError, const QStringList& lstFiles)
     }
     return bAllImported;
 }
+
+#include "moc_CDBImportThread.cpp"

@@ -11,3 +11,5 @@ bool CUpdateNeySysThread::Process()
         SetError(strError);
     return IsSuccess();
 }
+
+#include "moc_CUpdateNeySysThread.cpp"

@@ -11,3 +11,5 @@ bool CUpdateResourceSysThread::Process()
         SetError(strError);
     return IsSuccess();
 }
+
+#include "moc_CUpdateResourceSysThread.cpp"

@@ -346,3 +346,5 @@ bool CAddDeviceThread::CanAddCamera(const CHandle<Vexmira::CGroup>& hGroup)
     }
     return false;
 }
+
+#include "moc_CAddDeviceThread.cpp"

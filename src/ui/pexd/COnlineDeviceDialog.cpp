@@ -36,3 +36,5 @@ QList<PEXD_DEVICE_INFO> COnlineDeviceDialog::Chosen() const
 {
     return result() == QDialog::Accepted ? m_pWindow->m_selDeviList : QList<PEXD_DEVICE_INFO>();
 }
+
+#include "moc_COnlineDeviceDialog.cpp"

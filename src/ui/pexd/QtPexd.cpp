@@ -702,3 +702,5 @@ void QtPexd::SortTable(int iColumn)
     pHeader->setSortIndicatorShown(true);
     m_pUi->tableWidgetDevice->sortByColumn(iColumn, pHeader->sortIndicatorOrder());
 }
+
+#include "moc_QtPexd.cpp"

@@ -30,3 +30,5 @@ QVariant QtPexdItemModel::headerData(int iSection, Qt::Orientation orientation, 
         return QVariant();
     }
 }
+
+#include "moc_QtPexdItemModel.cpp"

@@ -203,3 +203,5 @@ void CGroupComboBox::OnExpandStateChanged()
     m_pExpandAction->setIcon(CheckIcon(iState == 2));
     m_pShrinkAction->setIcon(CheckIcon(iState == 0));
 }
+
+#include "moc_CGroupComboBox.cpp"

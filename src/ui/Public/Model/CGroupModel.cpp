@@ -422,3 +422,5 @@ void CGroupModel::OnStreamEvent(const CStreamEvent& event)
         break;
     }
 }
+
+#include "moc_CGroupModel.cpp"

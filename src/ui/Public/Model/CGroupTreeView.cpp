@@ -362,3 +362,5 @@ void CEMapGroupView::contextMenuEvent(QContextMenuEvent* pEvent)
     if (idx.isValid())
         emit ItemRightClicked(idx);
 }
+
+#include "moc_CGroupTreeView.cpp"

@@ -55,3 +55,5 @@ QModelIndex CMainviewGroupModel::IndexFromItem(QStandardItem* pItem)
         return {};
     return indexFromItem(pItem);
 }
+
+#include "moc_CMainviewGroupModel.cpp"

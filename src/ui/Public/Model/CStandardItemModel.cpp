@@ -4,3 +4,5 @@ bool CStandardItemModel::setData(const QModelIndex& index, const QVariant& value
 {
     return QStandardItemModel::setData(index, value, iRole);
 }
+
+#include "moc_CStandardItemModel.cpp"

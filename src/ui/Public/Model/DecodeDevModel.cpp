@@ -163,3 +163,5 @@ int DecodeDevModel::FindDecoder(const DecoderHandle& hDecoder) const
     const auto it = std::find(m_vecDecoders.begin(), m_vecDecoders.end(), hDecoder);
     return it != m_vecDecoders.end() ? static_cast<int>(it - m_vecDecoders.begin()) : -1;
 }
+
+#include "moc_DecodeDevModel.cpp"

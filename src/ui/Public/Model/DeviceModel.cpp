@@ -245,3 +245,5 @@ void DeviceModel::OnDeviceEvent(const CDeviceEvent& event)
         break;
     }
 }
+
+#include "moc_DeviceModel.cpp"

@@ -794,3 +794,5 @@ bool EmapModel::FindParentMap(const QModelIndex& groupIndex, const QModelIndex& 
     }
     return false;
 }
+
+#include "moc_EmapModel.cpp"

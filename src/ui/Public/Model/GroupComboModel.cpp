@@ -82,3 +82,5 @@ void GroupComboModel::OnSourceDataChanged(const QModelIndex& topLeft, const QMod
     setData(mine, name, Qt::DisplayRole);
     setData(mine, name, Qt::ToolTipRole);
 }
+
+#include "moc_GroupComboModel.cpp"

@@ -173,3 +173,5 @@ void NVRModel::OnNVREvent(const NVRHandle& hNVR, int iEvent)
     if (iEvent == CNVR::EVENT_LOGIN || iEvent == CNVR::EVENT_LOGOUT)
         FlipState(iRow);
 }
+
+#include "moc_NVRModel.cpp"

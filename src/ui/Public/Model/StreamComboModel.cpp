@@ -180,3 +180,5 @@ void StreamComboModel::rowsRemoved(const QModelIndex& parent, int iFirst, int iL
         }
     }
 }
+
+#include "moc_StreamComboModel.cpp"

@@ -26,3 +26,5 @@ TvwallGroupModel::TvwallGroupModel(QObject* pParent) : QStandardItemModel(pParen
         insertRow(i, pDecoder);
     }
 }
+
+#include "moc_TvwallGroupModel.cpp"

@@ -96,3 +96,5 @@ void UserModel::UpdateUser(const Vexmira::CUser* pUser)
         }
     }
 }
+
+#include "moc_UserModel.cpp"

@@ -8,3 +8,5 @@ CComboBoxTreeView::CComboBoxTreeView() : CTreeView(nullptr)
     SetDrawRowLine(false);
     header()->hide();
 }
+
+#include "moc_CComboBoxTreeView.cpp"

@@ -64,3 +64,5 @@ void CFilterViewContainer::mousePressEvent(QMouseEvent* pEvent)
         setAttribute(Qt::WA_NoMouseReplay);
     hide();
 }
+
+#include "moc_CFilterViewContainer.cpp"

@@ -162,3 +162,5 @@ void CHeaderView::OnUpdateCheckState()
     viewport()->update();
     emit SignalCheckStateChanged(iState);
 }
+
+#include "moc_CHeaderView.cpp"

@@ -115,3 +115,5 @@ void CLocationComboBox::mousePressEvent(QMouseEvent* pEvent)
     }
     QComboBox::mousePressEvent(pEvent);
 }
+
+#include "moc_CLocationComboBox.cpp"

@@ -162,3 +162,5 @@ void CLocationViewWidget::OnSearchNext()
     if (iAt >= 0 && iAt + 1 < lstFound.size())
         emit SignalSearchFinished(lstFound.at(iAt + 1));
 }
+
+#include "moc_CSearchLineEdit.cpp"

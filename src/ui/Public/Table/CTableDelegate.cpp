@@ -239,3 +239,5 @@ void CTreeViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& op
     opt.palette.setColor(QPalette::HighlightedText, opt.palette.color(QPalette::Text));
     CTableDelegate::paint(pPainter, opt, index);
 }
+
+#include "moc_CTableDelegate.cpp"

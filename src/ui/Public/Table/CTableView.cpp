@@ -497,3 +497,5 @@ void CTreeView::mouseReleaseEvent(QMouseEvent* pEvent)
         pos.x() <= rect.right() - 2)
         setExpanded(current, !isExpanded(current));
 }
+
+#include "moc_CTableView.cpp"

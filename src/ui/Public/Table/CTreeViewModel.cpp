@@ -204,3 +204,5 @@ void CTreeViewModel::ExpandRow(int iRow, const QModelIndex& parent)
             pView->expand(idx);
     }
 }
+
+#include "moc_CTreeViewModel.cpp"

@@ -95,3 +95,5 @@ void CVideoSurface::hideEvent(QHideEvent* event)
     m_visible = false;
     QWidget::hideEvent(event);
 }
+
+#include "moc_CVideoSurface.cpp"
