@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
 JOBS=${TSAN_JOBS:-$(nproc)}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DVX_TSAN=ON >/dev/null
+# g++'s checker runtime: the suppressions were worked out against it.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DVX_TSAN=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ >/dev/null
 start=$(date +%s)
 cmake --build "$BUILD_DIR" -j "$JOBS"
 echo "== thread-checker build wall time: $(($(date +%s) - start)) s"
