@@ -61,7 +61,9 @@ TEST_F(PlaybackEventTest, RefusedSearches)
 
 TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAheadKeepsPlaying)
 {
-    RendoControl_SetFileTimeScale(2);
+    // Real-time pace: the slow pane must not close the gap before the synchronising thread's next
+    // passes see it, and at double pace that left a loaded machine one second.
+    RendoControl_SetFileTimeScale(1);
     CPictureSurface first;
     CPictureSurface second;
     CPlaybackEvent engine;
