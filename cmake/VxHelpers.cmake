@@ -12,8 +12,6 @@ function(vx_add_areas)
   endforeach()
 endfunction()
 
-# Precompiled headers, each compiled once and reused: vx_pch by every library that uses Qt, vx_pch_std
-# by every other library, vx_pch_test (Qt and GoogleTest) by every test. The fuzz build uses none.
 # vx_pch_carriers(name ...): a library per precompiled header, built from cmake/<name>.h, for targets to reuse.
 function(vx_pch_carriers)
   foreach(pch IN LISTS ARGN)
@@ -23,6 +21,9 @@ function(vx_pch_carriers)
   endforeach()
 endfunction()
 
+# Precompiled headers, each compiled once and reused: vx_pch by every library that uses Qt, vx_pch_std
+# by every other library, vx_pch_test (Qt and GoogleTest) by every test (with clang, widget targets take
+# the widget ones, vx_widget_pchs). The fuzz build uses none.
 function(vx_setup_pch)
   if(VX_FUZZ)
     return()
@@ -34,7 +35,6 @@ function(vx_setup_pch)
   target_link_libraries(vx_pch PUBLIC Qt6::Core)
   if(VX_BUILD_TESTS)
     target_link_libraries(vx_pch_test PUBLIC Qt6::Core GTest::gtest GTest::gmock)
-    vx_test_code_options(vx_pch_test)
   endif()
 endfunction()
 
@@ -87,11 +87,12 @@ function(vx_add_library name)
   if(A_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core)
   endif()
-  if(A_NO_PCH)
-  elseif(A_QT)
-    vx_reuse_pch(${name})
-  else()
-    vx_reuse_pch(${name} vx_pch_std)
+  if(NOT A_NO_PCH)
+    if(A_QT)
+      vx_reuse_pch(${name})
+    else()
+      vx_reuse_pch(${name} vx_pch_std)
+    endif()
   endif()
   if(NOT A_NO_UNITY)
     vx_unity(${name})
@@ -128,13 +129,6 @@ function(vx_reuse_pch name)
   endif()
 endfunction()
 
-# vx_test_code_options(target): in the CI build the tests' own code is not optimised. Their time goes
-# into the libraries they call, while optimising their many small bodies is about a quarter of their
-# compile time. The test precompiled header takes the same flag, or it could not be reused.
-function(vx_test_code_options name)
-  target_compile_options(${name} PRIVATE $<$<CONFIG:CI>:-O0>)
-endfunction()
-
 # vx_add_test(name [MOC] [OWN_MAIN] SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [SCREENS json])
 # Links GoogleTest's main unless the sources bring their own main (e.g. for QApplication). Tests
 # include each other's fixtures and tests/support/ below the one root tests/ ("support/...").
@@ -148,7 +142,6 @@ function(vx_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   vx_reuse_pch(${name} vx_pch_test)
-  vx_test_code_options(${name})
   vx_unity(${name})
   if(A_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -240,7 +233,6 @@ function(vx_widget_pchs)
     target_link_libraries(vx_pch_test_ui PUBLIC Qt6::Widgets GTest::gtest GTest::gmock)
     target_include_directories(vx_pch_test_ui PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(vx_pch_test_ui PRIVATE QT_TESTLIB_LIB)
-    vx_test_code_options(vx_pch_test_ui)
   endif()
   vx_collect_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(t IN LISTS targets)

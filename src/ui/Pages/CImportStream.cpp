@@ -107,11 +107,11 @@ CImportGroupWidget* CImportStream::GroupWidget() const
 
 void CImportStream::UpdateRight()
 {
-    const bool bGroups = HasRight(PageRights::GroupManagement, -1);
+    const bool bGroups = PageRights::Has(PageRights::GroupManagement, -1);
     m_pUi->m_pImportGroupWidget->SetButtonsEnabled(bGroups);
     m_pUi->m_pImportSelectBtn->setEnabled(bGroups);
     m_pUi->m_pImportAllBtn->setEnabled(bGroups);
-    m_pUi->m_pAddDeviceBtn->setEnabled(HasRight(PageRights::DeviceManagement, -1));
+    m_pUi->m_pAddDeviceBtn->setEnabled(PageRights::Has(PageRights::DeviceManagement, -1));
     m_pUi->m_pDeviceTree->UpdateRights();
 }
 
@@ -123,14 +123,9 @@ void CImportStream::showEvent(QShowEvent* pEvent)
     CBaseFrame::showEvent(pEvent);
 }
 
-bool CImportStream::HasRight(int iRight, int iTarget)
-{
-    return PageRights::Has(iRight, iTarget);
-}
-
 bool CImportStream::CheckRight(int iRight, int iTarget, const QString& strRefusal)
 {
-    if (HasRight(iRight, iTarget))
+    if (PageRights::Has(iRight, iTarget))
         return true;
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strRefusal, this, false);
     return false;

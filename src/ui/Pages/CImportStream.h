@@ -93,7 +93,6 @@ private:
     bool EnsureLogin(const DeviceHandle& hDevice, const QString& strFailure);
     // The cycling question; false when the operator cancelled.
     bool ConfirmCycling(const GroupHandle& hGroup, const QString& strText);
-    static bool HasRight(int iRight, int iTarget);
     // False, with the refusal at the lower right, without the right.
     bool CheckRight(int iRight, int iTarget, const QString& strRefusal);
     static DeviceHandle DeviceByKey(uint uDeviceLSH);
