@@ -27,11 +27,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,6 +190,57 @@ TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
     EXPECT_STREQ("Camera 01", alarms[0].Details);
     EXPECT_EQ(-1, alarms[0].NVRLSH);
     EXPECT_EQ(-1, alarms[0].SnapShotFileLSH);
+}
+
+// Each thread queues into a queue of its own; a row queued after another thread's row was queued is
+// still stored after it, also when the writer takes the queues while the threads go on.
+TEST_F(CLocalLogMgrTest, RowsOfThreadsTakingTurnsAreStoredInTheOrderOfTheTurns)
+{
+    Mgr().Init();
+    constexpr int kThreads = 4;
+    constexpr int kRowsPerTurn = 8;
+    constexpr int kTurns = 512; // more rows than the backlog that wakes the writer mid-way
+    std::mutex mtx;
+    std::condition_variable cv;
+    int turn = 0;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        writers.emplace_back(
+            [&, t]
+            {
+                for (;;)
+                {
+                    std::unique_lock<std::mutex> lock(mtx);
+                    cv.wait(lock, [&] { return turn >= kTurns || turn % kThreads == t; });
+                    if (turn >= kTurns)
+                        return;
+                    const int first = turn * kRowsPerTurn;
+                    lock.unlock();
+                    for (int i = first; i < first + kRowsPerTurn; ++i)
+                        Mgr().AddAlarmLog(5, 7, -1, -1, g_i64Now.load(), 3, std::to_string(i), "", 1, false,
+                                          -1);
+                    lock.lock();
+                    ++turn;
+                    cv.notify_all();
+                }
+            });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+
+    constexpr int kRows = kTurns * kRowsPerTurn;
+    ASSERT_TRUE(WaitFor([] { return Count("TLog_Alarm") == kRows; }));
+    int expected = 0;
+    QueryRows("SELECT Content FROM TLog_Alarm ORDER BY LSH;", {},
+              [&](const CSQLite3Recordset& rs)
+              {
+                  if (rs.GetString(0) == std::to_string(expected))
+                      ++expected;
+                  else
+                      ADD_FAILURE() << "row " << expected << " is " << rs.GetString(0);
+              });
+    EXPECT_EQ(kRows, expected);
 }
 
 TEST_F(CLocalLogMgrTest, ReleaseWritesWhatIsStillQueuedAndTextsAreCut)

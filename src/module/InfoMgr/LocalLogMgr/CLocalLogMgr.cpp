@@ -49,6 +49,14 @@ void AppendDeviceChannels(const CHandle<CGroup>& hGroup, std::vector<int32_t>& v
     }
 }
 
+// Threads take the queues in turn as they first log, so the first few have one each.
+size_t QueueOfThisThread(size_t uQueues)
+{
+    static std::atomic<size_t> s_uNextThread{0};
+    thread_local const size_t t_uThread = s_uNextThread.fetch_add(1, std::memory_order_relaxed);
+    return t_uThread % uQueues;
+}
+
 void SortUnique(std::vector<int32_t>& vecKeys)
 {
     std::sort(vecKeys.begin(), vecKeys.end());
@@ -63,7 +71,7 @@ std::atomic<CLocalLogMgr::TimeSource> CLocalLogMgr::s_pfnTime{nullptr};
 CLocalLogMgr::~CLocalLogMgr()
 {
     {
-        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        std::lock_guard<std::mutex> lock(m_mtxWake);
         m_bStopping = true;
     }
     m_cvWake.notify_all();
@@ -101,7 +109,7 @@ void CLocalLogMgr::Init()
 {
     DeleteExpiredLogs();
     {
-        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        std::lock_guard<std::mutex> lock(m_mtxWake);
         m_bStopping = false;
     }
     Start();
@@ -110,15 +118,13 @@ void CLocalLogMgr::Init()
 void CLocalLogMgr::Release()
 {
     {
-        std::lock_guard<std::mutex> lock(m_mtxCmds);
+        std::lock_guard<std::mutex> lock(m_mtxWake);
         m_bStopping = true;
     }
     m_cvWake.notify_all();
     Stop();
-    CLogRowQueue batch;
-    TakeQueue(batch);
-    if (!batch.IsEmpty())
-        ExecuteCmds(batch);
+    if (TakeQueues())
+        ExecuteCmds();
 }
 
 void CLocalLogMgr::AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,
@@ -152,18 +158,26 @@ void CLocalLogMgr::AddSystemLog(int64_t i64HappenTime, int32_t iLogType, const s
 
 template <typename Row> void CLocalLogMgr::Queue(Row&& row)
 {
-    std::unique_lock<std::mutex> lock(m_mtxCmds);
-    while (m_queue.NeedsBlock())
+    CallerQueue& queue = m_queues[QueueOfThisThread(kQueues)];
+    std::unique_lock<std::mutex> lock(queue.mtx);
+    while (queue.rows.NeedsBlock())
     {
         lock.unlock();
         std::unique_ptr<unsigned char[]> pBlock = CLogRowQueue::NewBlock();
         lock.lock();
-        m_queue.AddSpare(std::move(pBlock));
+        queue.rows.AddSpare(std::move(pBlock));
     }
-    m_queue.Push(std::forward<Row>(row));
-    if (++m_uQueuedRows == kBacklogRows)
+    // Numbered under the queue's lock: when the worker holds every queue's lock, each number taken so
+    // far belongs to a row in a queue.
+    const uint64_t u64Seq = m_u64NextSeq.fetch_add(1, std::memory_order_relaxed);
+    queue.rows.Push(std::forward<Row>(row), u64Seq);
+    lock.unlock();
+    if (u64Seq + 1 - m_u64TakenSeq.load(std::memory_order_relaxed) == kBacklogRows)
     {
-        lock.unlock();
+        // Under the worker's lock, so that the wake-up cannot fall between its check and its wait.
+        {
+            std::lock_guard<std::mutex> wake(m_mtxWake);
+        }
         m_cvWake.notify_one();
     }
 }
@@ -174,12 +188,28 @@ void CLocalLogMgr::AddLocalLogCmd(CLocalLogCmd* pCmd)
         Queue(std::unique_ptr<CLocalLogCmd>(pCmd));
 }
 
-void CLocalLogMgr::TakeQueue(CLogRowQueue& batch)
+bool CLocalLogMgr::TakeQueues()
 {
-    std::lock_guard<std::mutex> lock(m_mtxCmds);
-    batch.SwapRows(m_queue);
-    batch.GiveSpareTo(m_queue);
-    m_uQueuedRows = 0;
+    // Every lock at once, each for a few moves: a row numbered later than one taken is not left behind
+    // it in another queue, so each batch is the rows up to some number, whole.
+    for (CallerQueue& queue : m_queues)
+        queue.mtx.lock();
+    bool bRows = false;
+    for (size_t i = 0; i < kQueues; ++i)
+    {
+        CLogRowQueue& batch = m_batches[i];
+        CLogRowQueue& rows = m_queues[i].rows;
+        if (batch.IsEmpty())
+            batch.SwapRows(rows);
+        else
+            batch.Append(rows);
+        batch.GiveSpareTo(rows);
+        bRows = bRows || !batch.IsEmpty();
+    }
+    m_u64TakenSeq.store(m_u64NextSeq.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    for (CallerQueue& queue : m_queues)
+        queue.mtx.unlock();
+    return bRows;
 }
 
 void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
@@ -279,16 +309,20 @@ void CLocalLogMgr::ExitInstance()
 
 bool CLocalLogMgr::Run()
 {
-    TakeQueue(m_batch);
-    if (!m_batch.IsEmpty())
-        ExecuteCmds(m_batch);
-    std::unique_lock<std::mutex> lock(m_mtxCmds);
+    if (TakeQueues())
+        ExecuteCmds();
+    std::unique_lock<std::mutex> lock(m_mtxWake);
     m_cvWake.wait_for(lock, std::chrono::milliseconds(kPassIntervalMs),
-                      [this] { return m_bStopping || m_uQueuedRows >= kBacklogRows; });
+                      [this]
+                      {
+                          return m_bStopping || m_u64NextSeq.load(std::memory_order_relaxed) -
+                                                        m_u64TakenSeq.load(std::memory_order_relaxed) >=
+                                                    kBacklogRows;
+                      });
     return !m_bStopping;
 }
 
-void CLocalLogMgr::ExecuteCmds(CLogRowQueue& batch)
+void CLocalLogMgr::ExecuteCmds()
 {
     const bool bPurge = s_i64NextPurgeTime.load() < Now();
     bool bCommitted = false;
@@ -300,7 +334,7 @@ void CLocalLogMgr::ExecuteCmds(CLogRowQueue& batch)
         bBegun = transaction.IsActive();
         if (bBegun)
         {
-            batch.ExecuteAll();
+            CLogRowQueue::ExecuteAll(m_batches);
             if (bPurge)
                 DeleteExpiredLogs();
             bCommitted = transaction.Commit();
@@ -313,17 +347,11 @@ void CLocalLogMgr::ExecuteCmds(CLogRowQueue& batch)
                  error.GetErrorCodeLevel2(), error.GetErrorMessage());
     }
     if (!bBegun)
-    {
-        // Nothing was written: the rows wait for the next pass, before those queued since.
-        std::lock_guard<std::mutex> lock(m_mtxCmds);
-        batch.Append(m_queue);
-        batch.SwapRows(m_queue);
-        return;
-    }
+        return; // nothing was written: the rows wait for the next pass, before those queued since
     if (!bCommitted)
     {
         // A failed row dooms the whole batch; write each row on its own so that it costs only itself.
-        batch.ExecuteEach();
+        CLogRowQueue::ExecuteEach(m_batches);
         if (bPurge)
         {
             try
@@ -335,7 +363,8 @@ void CLocalLogMgr::ExecuteCmds(CLogRowQueue& batch)
             }
         }
     }
-    batch.Clear();
+    for (CLogRowQueue& batch : m_batches)
+        batch.Clear();
 }
 
 void CLocalLogMgr::DeleteExpiredLogs()

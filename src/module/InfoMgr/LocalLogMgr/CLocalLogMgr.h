@@ -11,6 +11,7 @@
 
 #include <kolt/Kolt.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -24,8 +25,11 @@ namespace Vexmira
 
 // The one writer of the local alarm, operation and system logs. Any thread queues rows; the worker
 // writes the whole queue in one transaction every 100 ms, in the order the rows were queued, and
-// after each local midnight deletes the rows older than the retention period. Callers hold the queue
-// lock only to append: the worker takes the whole queue out and writes it without the lock.
+// after each local midnight deletes the rows older than the retention period. A calling thread appends
+// to a queue of its own (threads share a queue only beyond the number of queues), so callers never wait
+// for one another; each row takes a sequence number as it is appended. The worker takes every queue
+// out at once, which catches every row numbered so far, and writes them in number order without the
+// locks.
 class CLocalLogMgr : public CSingleton<CLocalLogMgr>, private CNoncopyable, public CBaseThread
 {
     friend class CSingleton<CLocalLogMgr>;
@@ -79,26 +83,36 @@ private:
     // Frees what was queued after Release; nothing is written any more.
     ~CLocalLogMgr() override;
 
-    // Writes the batch taken out of the queue and empties it; a batch that could not begin goes back
-    // to the front of the queue.
-    void ExecuteCmds(CLogRowQueue& batch);
-    // Takes the queue out (the batch must be empty); the batch's spare blocks go to the queue.
-    void TakeQueue(CLogRowQueue& batch);
+    static constexpr size_t kQueues = 8;
+    struct alignas(64) CallerQueue
+    {
+        std::mutex mtx;
+        CLogRowQueue rows;
+    };
+
+    // Writes the batches and empties them; batches that could not begin stay, ahead of the rows
+    // queued since.
+    void ExecuteCmds();
+    // Moves the rows of every queue behind the batches'; spare blocks go back to the queues. True when
+    // the batches hold rows.
+    bool TakeQueues();
     template <typename Row> void Queue(Row&& row);
     void DeleteExpiredLogs();
     static int64_t Now();
     // Local midnight of the day that lies iOffsetDays from now.
     static int64_t GetLocalMidnight(int32_t iOffsetDays);
 
-    CLogRowQueue m_queue;
-    std::mutex m_mtxCmds;
+    std::array<CallerQueue, kQueues> m_queues;
+    // The next row's sequence number, taken under its queue's lock.
+    std::atomic<uint64_t> m_u64NextSeq{0};
+    // The next sequence number when the worker last took the queues.
+    std::atomic<uint64_t> m_u64TakenSeq{0};
+    std::mutex m_mtxWake;
     // Wakes the worker early when it is to stop, or when a backlog is waiting.
     std::condition_variable m_cvWake;
-    bool m_bStopping = false;
-    // Rows queued since the worker last took the queue.
-    size_t m_uQueuedRows = 0;
-    // The worker's batch, kept between passes for its blocks.
-    CLogRowQueue m_batch;
+    bool m_bStopping = false; // guarded by m_mtxWake
+    // The worker's batches, one for each queue, kept between passes for their blocks.
+    std::array<CLogRowQueue, kQueues> m_batches;
 
     // The local midnight after which the next purge runs; 0 until the first purge.
     static std::atomic<int64_t> s_i64NextPurgeTime;

@@ -18,11 +18,12 @@ namespace Vexmira
 namespace
 {
 
-// Big enough for hundreds of rows; a row is at most a few hundred bytes.
-constexpr size_t kBlockBytes = 256 * 1024;
+// Big enough for hundreds of rows (a row is at most a few hundred bytes), and small enough that the
+// caller who needs a fresh one pays for only a few page faults.
+constexpr size_t kBlockBytes = 64 * 1024;
 constexpr size_t kPageBytes = 4096;
 // Spare blocks kept beyond that are freed: a burst does not keep its memory for ever.
-constexpr size_t kMaxSpareBlocks = 16;
+constexpr size_t kMaxSpareBlocks = 32;
 constexpr size_t kAlign = alignof(std::max_align_t);
 static_assert(kAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks come from plain new[]");
 // Every log table keeps its texts in fields of 257 bytes.
@@ -41,6 +42,7 @@ struct RecordHead
 {
     uint32_t uSize; // the whole record, head included, rounded up to kAlign
     Kind kind;
+    uint64_t u64Seq; // where the row stands among the rows of every queue
 };
 
 struct AlarmNumbers
@@ -163,15 +165,16 @@ unsigned char* CLogRowQueue::Reserve(size_t uBytes)
 }
 
 template <typename Numbers>
-static unsigned char* PutRecord(unsigned char* pRecord, uint32_t uSize, Kind kind, const Numbers& numbers)
+static unsigned char* PutRecord(unsigned char* pRecord, uint32_t uSize, Kind kind, uint64_t u64Seq,
+                                const Numbers& numbers)
 {
-    const RecordHead head{uSize, kind};
+    const RecordHead head{uSize, kind, u64Seq};
     std::memcpy(pRecord, &head, sizeof(head));
     std::memcpy(pRecord + kHeadBytes, &numbers, sizeof(numbers));
     return pRecord + kHeadBytes + sizeof(numbers);
 }
 
-void CLogRowQueue::Push(const AlarmRow& row)
+void CLogRowQueue::Push(const AlarmRow& row, uint64_t u64Seq)
 {
     const std::string_view content = Kept(row.content);
     const std::string_view details = Kept(row.details);
@@ -188,12 +191,12 @@ void CLogRowQueue::Push(const AlarmRow& row)
                                row.bIsSnapshot};
     const size_t uSize = RoundUp(kHeadBytes + sizeof(numbers) + content.size() + details.size());
     char* pText = reinterpret_cast<char*>(
-        PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::Alarm, numbers));
+        PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::Alarm, u64Seq, numbers));
     std::memcpy(pText, content.data(), content.size());
     std::memcpy(pText + content.size(), details.data(), details.size());
 }
 
-void CLogRowQueue::Push(const OperationRow& row)
+void CLogRowQueue::Push(const OperationRow& row, uint64_t u64Seq)
 {
     const std::string_view content = Kept(row.content);
     const OperationNumbers numbers{
@@ -203,28 +206,28 @@ void CLogRowQueue::Push(const OperationRow& row)
         row.bIsSnapshot,      row.bIsClip};
     const size_t uSize = RoundUp(kHeadBytes + sizeof(numbers) + content.size());
     char* pText = reinterpret_cast<char*>(
-        PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::Operation, numbers));
+        PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::Operation, u64Seq, numbers));
     std::memcpy(pText, content.data(), content.size());
 }
 
-void CLogRowQueue::Push(const SystemRow& row)
+void CLogRowQueue::Push(const SystemRow& row, uint64_t u64Seq)
 {
     const std::string_view content = Kept(row.content);
     const SystemNumbers numbers{row.i64HappenTime, row.iLogType, row.iCurrentUserLSH,
                                 static_cast<uint16_t>(content.size())};
     const size_t uSize = RoundUp(kHeadBytes + sizeof(numbers) + content.size());
     char* pText = reinterpret_cast<char*>(
-        PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::System, numbers));
+        PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::System, u64Seq, numbers));
     std::memcpy(pText, content.data(), content.size());
 }
 
-void CLogRowQueue::Push(std::unique_ptr<CLocalLogCmd> pCmd)
+void CLogRowQueue::Push(std::unique_ptr<CLocalLogCmd> pCmd, uint64_t u64Seq)
 {
     if (!pCmd)
         return;
     CLocalLogCmd* pRaw = pCmd.get();
     const size_t uSize = RoundUp(kHeadBytes + sizeof(pRaw));
-    PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::Command, pRaw);
+    PutRecord(Reserve(uSize), static_cast<uint32_t>(uSize), Kind::Command, u64Seq, pRaw);
     pCmd.release(); // owned by the queue from here on
 }
 
@@ -240,6 +243,58 @@ template <typename Visit> void CLogRowQueue::ForEach(Visit visit) const
             visit(pRecord, head.kind);
             at += head.uSize;
         }
+    }
+}
+
+template <typename Visit> void CLogRowQueue::ForEachInOrder(std::span<const CLogRowQueue> queues, Visit visit)
+{
+    struct Cursor
+    {
+        const std::vector<Block>* pBlocks;
+        size_t uBlock;
+        size_t uAt;
+        RecordHead head;
+        const unsigned char* Record() const { return (*pBlocks)[uBlock].bytes.get() + uAt; }
+        // False at the end of the queue.
+        bool Load()
+        {
+            while (uBlock < pBlocks->size() && uAt >= (*pBlocks)[uBlock].used)
+            {
+                ++uBlock;
+                uAt = 0;
+            }
+            if (uBlock == pBlocks->size())
+                return false;
+            std::memcpy(&head, Record(), sizeof(head));
+            return true;
+        }
+    };
+    std::vector<Cursor> vecCursors;
+    for (const CLogRowQueue& queue : queues)
+    {
+        Cursor cursor{&queue.m_vecBlocks, 0, 0, {}};
+        if (cursor.Load())
+            vecCursors.push_back(cursor);
+    }
+    if (vecCursors.size() == 1)
+    {
+        // One thread's rows: nothing to interleave.
+        for (const CLogRowQueue& queue : queues)
+            queue.ForEach(visit);
+        return;
+    }
+    while (!vecCursors.empty())
+    {
+        // A handful of queues: a look at each head is cheaper than a heap.
+        size_t uNext = 0;
+        for (size_t i = 1; i < vecCursors.size(); ++i)
+            if (vecCursors[i].head.u64Seq < vecCursors[uNext].head.u64Seq)
+                uNext = i;
+        Cursor& cursor = vecCursors[uNext];
+        visit(cursor.Record(), cursor.head.kind);
+        cursor.uAt += cursor.head.uSize;
+        if (!cursor.Load())
+            vecCursors.erase(vecCursors.begin() + static_cast<std::ptrdiff_t>(uNext));
     }
 }
 
@@ -303,27 +358,27 @@ void CLogRowQueue::Execute(const unsigned char* pRecord)
     }
 }
 
-void CLogRowQueue::ExecuteAll() const
+void CLogRowQueue::ExecuteAll(std::span<const CLogRowQueue> queues)
 {
-    ForEach([](const unsigned char* pRecord, Kind) { Execute(pRecord); });
+    ForEachInOrder(queues, [](const unsigned char* pRecord, Kind) { Execute(pRecord); });
 }
 
-void CLogRowQueue::ExecuteEach() const
+void CLogRowQueue::ExecuteEach(std::span<const CLogRowQueue> queues)
 {
-    ForEach(
-        [](const unsigned char* pRecord, Kind)
-        {
-            try
-            {
-                Execute(pRecord);
-            }
-            catch (const CError& error)
-            {
-                WriteLog(LOG_ERR, __FILE__, __LINE__,
-                         "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
-                         error.GetErrorCodeLevel2(), error.GetErrorMessage());
-            }
-        });
+    ForEachInOrder(queues,
+                   [](const unsigned char* pRecord, Kind)
+                   {
+                       try
+                       {
+                           Execute(pRecord);
+                       }
+                       catch (const CError& error)
+                       {
+                           WriteLog(LOG_ERR, __FILE__, __LINE__,
+                                    "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
+                                    error.GetErrorCodeLevel2(), error.GetErrorMessage());
+                       }
+                   });
 }
 
 void CLogRowQueue::Append(CLogRowQueue& other)
@@ -359,7 +414,6 @@ void CLogRowQueue::GiveSpareTo(CLogRowQueue& other)
         other.m_vecSpare.push_back(std::move(m_vecSpare.back()));
         m_vecSpare.pop_back();
     }
-    m_vecSpare.clear();
 }
 
 } // namespace Vexmira

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace Vexmira
 {
 
 // Log rows waiting for the writer, packed one after the other in large blocks: a row is its kind,
-// its numbers and its texts at their real length (cut as the table's fixed fields cut them). Queueing
-// a row does not allocate once blocks are at hand, copies no empty rest of a text field, and the
-// writer frees nothing another thread allocated. Blocks of written rows are kept for reuse.
+// its sequence number, its numbers and its texts at their real length (cut as the table's fixed fields
+// cut them). Queueing a row does not allocate once blocks are at hand, copies no empty rest of a text
+// field, and the writer frees nothing another thread allocated. Blocks of written rows are kept for
+// reuse. Rows of several queues are executed in the order of their sequence numbers.
 // Not locked: the owner serialises every call.
 class CLogRowQueue
 {
@@ -57,11 +59,12 @@ public:
         int32_t iCurrentUserLSH;
     };
 
-    void Push(const AlarmRow& row);
-    void Push(const OperationRow& row);
-    void Push(const SystemRow& row);
+    // The sequence numbers of one queue rise.
+    void Push(const AlarmRow& row, uint64_t u64Seq);
+    void Push(const OperationRow& row, uint64_t u64Seq);
+    void Push(const SystemRow& row, uint64_t u64Seq);
     // Takes ownership of a non-null command.
-    void Push(std::unique_ptr<CLocalLogCmd> pCmd);
+    void Push(std::unique_ptr<CLocalLogCmd> pCmd, uint64_t u64Seq);
 
     bool IsEmpty() const { return m_vecBlocks.empty(); }
     // Whether the next row may need a block the queue does not have: the caller makes one with
@@ -70,11 +73,11 @@ public:
     bool NeedsBlock() const;
     static std::unique_ptr<unsigned char[]> NewBlock();
     void AddSpare(std::unique_ptr<unsigned char[]> pBlock);
-    // Every queued row in order: inserted into its table, or the command executed. A failure
-    // propagates (CError) and leaves the queue as it was.
-    void ExecuteAll() const;
-    // Each row on its own: a failing row is logged and costs only itself.
-    void ExecuteEach() const;
+    // Every row of the queues in the order of their sequence numbers: inserted into its table, or the
+    // command executed. A failure propagates (CError) and leaves the queues as they were.
+    static void ExecuteAll(std::span<const CLogRowQueue> queues);
+    // Each row on its own, in the same order: a failing row is logged and costs only itself.
+    static void ExecuteEach(std::span<const CLogRowQueue> queues);
 
     // Moves other's rows behind this queue's rows; other is left empty (its spare blocks stay).
     void Append(CLogRowQueue& other);
@@ -82,7 +85,7 @@ public:
     void Clear();
     // Exchanges the rows of both queues; each keeps its own spare blocks.
     void SwapRows(CLogRowQueue& other) noexcept;
-    // Hands this queue's spare blocks to other.
+    // Hands this queue's spare blocks to other, as many as it keeps; frees none.
     void GiveSpareTo(CLogRowQueue& other);
 
 private:
@@ -94,6 +97,7 @@ private:
 
     unsigned char* Reserve(size_t uBytes);
     template <typename Visit> void ForEach(Visit visit) const;
+    template <typename Visit> static void ForEachInOrder(std::span<const CLogRowQueue> queues, Visit visit);
     static void Execute(const unsigned char* pRecord);
 
     std::vector<Block> m_vecBlocks;
