@@ -127,12 +127,14 @@ TEST_F(QuadrelRecord, HourlyFilesCoverAWholeDayExceptTheNightlyGap)
     EXPECT_EQ(files[2].start, WorldLocalTime(-1, 2, 20)); // ... ends at 02:20
     EXPECT_EQ(files[23].stop, WorldLocalTime(0, 0, 0));
 
-    // Seven days, today included: nothing before the sixth midnight back, nothing after now.
+    // Seven days, today included: nothing before the sixth midnight back, nothing after now. Run inside
+    // today's gap, the last file ends where the gap begins.
     const int64_t now = Now() / 1000;
     const auto all = Find(1, WorldLocalTime(-30, 0, 0), now + 86400);
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().start, WorldLocalTime(-6, 0, 0));
-    EXPECT_EQ(all.back().stop, now);
+    const bool inGap = now >= WorldLocalTime(0, 2, 0) && now < WorldLocalTime(0, 2, 20);
+    EXPECT_EQ(all.back().stop, inGap ? WorldLocalTime(0, 2, 0) : now);
     EXPECT_TRUE(Find(1, WorldLocalTime(-1, 2, 1), WorldLocalTime(-1, 2, 19)).empty());
 }
 

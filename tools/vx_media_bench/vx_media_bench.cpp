@@ -1,6 +1,7 @@
 // Feeds N live ports from the test clips into offscreen tiles for a while, then decodes the same
 // packets with bare libavcodec in the same run, and prints the ratio of process CPU time, the lowest
-// frame rate of a tile and the frames dropped.
+// frame rate of a tile and the frames dropped. With --paced a third half decodes them bare once more,
+// fed as the live ports were: what waiting for frames to arrive costs, with no player at all.
 #include "vxfeed/CClipFeeder.h"
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
@@ -17,16 +18,20 @@ extern "C"
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <sched.h>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -41,6 +46,7 @@ struct Options
     int tileHeight = 135;
     bool check = true;
     bool perPort = false; // counters of every port too
+    bool paced = false;   // the bare decode fed at the live pace as well
     std::string media;
 };
 
@@ -139,6 +145,80 @@ private:
     bool m_ok = false;
 };
 
+// The bare decoders fed as the feeder feeds the live ports: each port's frame arrives once every 40 ms, the
+// ports in eight groups spread over the interval, and an idle worker is woken once for a group, which it
+// decodes whole. The fewest wake-ups a decoder of live streams can have: the least that the pace costs.
+// Returns the process CPU seconds the stretch took.
+double PacedBareCpu(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t firstFrame, size_t frames,
+                    int workers)
+{
+    struct Port
+    {
+        size_t next = 0;    // the next frame to decode
+        size_t arrived = 0; // frames arrived so far
+        bool busy = false;  // queued or being decoded: one worker at a time
+    };
+    const size_t count = decoders.size();
+    std::vector<Port> ports(count);
+    for (Port& port : ports)
+        port.next = port.arrived = firstFrame;
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<size_t> ready;
+    bool done = false;
+    const Usage before = UsageNow();
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(
+            [&]
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                for (;;)
+                {
+                    cv.wait(lock, [&] { return done || !ready.empty(); });
+                    if (ready.empty())
+                        return;
+                    const size_t i = ready.front();
+                    ready.pop_front();
+                    Port& port = ports[i];
+                    while (port.next < port.arrived)
+                    {
+                        const size_t frame = port.next++;
+                        lock.unlock();
+                        decoders[i]->DecodeFrame(frame);
+                        lock.lock();
+                    }
+                    port.busy = false;
+                }
+            });
+    const size_t groups = std::min<size_t>(8, count);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t tick = 0; tick < frames; ++tick)
+        for (size_t group = 0; group < groups; ++group)
+        {
+            std::this_thread::sleep_until(start +
+                                          std::chrono::microseconds(tick * 40000 + group * 40000 / groups));
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                for (size_t i = group * count / groups; i < (group + 1) * count / groups; ++i)
+                {
+                    ++ports[i].arrived;
+                    if (!std::exchange(ports[i].busy, true))
+                        ready.push_back(i);
+                }
+            }
+            cv.notify_one();
+        }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    cv.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+    return UsageNow().cpu - before.cpu;
+}
+
 bool ParseOptions(int argc, char** argv, Options* o)
 {
     for (int i = 1; i < argc; ++i)
@@ -149,6 +229,8 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->check = false;
         else if (key == "--per-port")
             o->perPort = true;
+        else if (key == "--paced")
+            o->paced = true;
         else if (key == "--ports" && ++i)
             o->ports = std::atoi(value);
         else if (key == "--profile" && ++i)
@@ -186,7 +268,7 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: vx_media_bench [--ports N] [--profile sub|main] [--seconds S] [--tile WxH] "
-                     "[--media DIR] [--no-check] [--per-port]\n");
+                     "[--media DIR] [--no-check] [--per-port] [--paced]\n");
         return 2;
     }
     if (o.media.empty())
@@ -305,6 +387,8 @@ int main(int argc, char** argv)
     const Usage usage3 = UsageNow();
     const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuPlayer / std::max(cpuBare, 1e-6);
+    // The workers stop when the queue is empty: the last group's frames are decoded before they end.
+    const double cpuPaced = o.paced ? PacedBareCpu(decoders, framesPerPort, framesPerPort, workers) : 0;
 
     std::printf("ports=%d profile=%s seconds=%d tile=%dx%d frames_per_port=%zu\n", o.ports, o.profile.c_str(),
                 o.seconds, o.tileWidth, o.tileHeight, framesPerPort);
@@ -313,6 +397,9 @@ int main(int argc, char** argv)
         "player: page_faults=%ld waits=%ld preempted=%ld; bare: page_faults=%ld waits=%ld preempted=%ld\n",
         usage1.faults - usage0.faults, usage1.waits - usage0.waits, usage1.preempts - usage0.preempts,
         usage3.faults - usage2.faults, usage3.waits - usage2.waits, usage3.preempts - usage2.preempts);
+    if (o.paced)
+        std::printf("cpu_paced_bare=%.2fs paced_bare/bare=%.3f player/paced_bare=%.3f\n", cpuPaced,
+                    cpuPaced / std::max(cpuBare, 1e-6), cpuPlayer / std::max(cpuPaced, 1e-6));
     std::printf("ratio=%.3f min_fps=%.2f dropped=%llu\n", ratio, minFps,
                 static_cast<unsigned long long>(dropped));
     const bool met = ratio <= 1.20 && minFps >= 24.5 && dropped == 0;

@@ -12,9 +12,11 @@ namespace
 {
 thread_local const CDecodePool::Task* t_turn = nullptr;
 constexpr int SAME_TASK_TURNS = 4; // a task with more work keeps its worker this long (warm caches)
-// Tasks an awake worker takes in a row before another is woken: a turn is a frame's decode (well under a
-// millisecond), and a wake-up costs about as much CPU as a small turn.
-constexpr size_t READY_PER_WORKER = 4;
+// Tasks an awake worker takes in a row before another is woken. A turn is a frame's decode (a fraction of
+// a millisecond for a sub stream), so a queue this long waits a few milliseconds at most; a second worker
+// woken for a short queue costs more than that wait: both then run on cold caches, and ports of many
+// devices arriving close together would wake two workers each time.
+constexpr size_t READY_PER_WORKER = 8;
 } // namespace
 
 CDecodePool& CDecodePool::Instance()
