@@ -109,10 +109,8 @@ protected:
         m_iUser = Login("192.0.2.10");
         ASSERT_GE(m_iUser, 0);
         QuadrelSim::SetClockScale(50);
-        // A stretch well inside yesterday's recordings.
-        m_iStart = QuadrelSim::Now() / 1000 - 86400;
-        m_iStart -= m_iStart % 3600;
-        m_iStart += 600 + 7;
+        // A stretch well inside yesterday's recordings, away from the nightly gap whatever the hour now.
+        m_iStart = QuadrelSim::WorldLocalTime(-1, 10, 10, 7);
     }
 
     int32_t Open(int64_t start, int64_t end, int channel = 1)
