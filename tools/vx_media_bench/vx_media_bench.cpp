@@ -145,10 +145,10 @@ private:
     bool m_ok = false;
 };
 
-// The bare decoders fed as the feeder feeds the live ports: each port's frame arrives once every 40 ms, the
-// ports in eight groups spread over the interval, and an idle worker is woken once for a group, which it
-// decodes whole. The fewest wake-ups a decoder of live streams can have: the least that the pace costs.
-// Returns the process CPU seconds the stretch took.
+// The bare decoders fed on the feeder's timetable: each port's frame arrives once a frame interval with
+// its group, and an idle worker is woken once for a group, which it decodes whole. The fewest wake-ups a
+// decoder of live streams can have: the least that the pace costs. Returns the process CPU seconds the
+// stretch took.
 double PacedBareCpu(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t firstFrame, size_t frames,
                     int workers)
 {
@@ -191,16 +191,16 @@ double PacedBareCpu(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t 
                     port.busy = false;
                 }
             });
-    const size_t groups = std::min<size_t>(8, count);
+    const size_t groups = CClipFeeder::Groups(count);
     const auto start = std::chrono::steady_clock::now();
     for (size_t tick = 0; tick < frames; ++tick)
-        for (size_t group = 0; group < groups; ++group)
+        for (size_t i = 0; i < count;)
         {
-            std::this_thread::sleep_until(start +
-                                          std::chrono::microseconds(tick * 40000 + group * 40000 / groups));
+            const size_t group = CClipFeeder::GroupOf(i, count);
+            std::this_thread::sleep_until(CClipFeeder::Due(start, tick, group, groups));
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                for (size_t i = group * count / groups; i < (group + 1) * count / groups; ++i)
+                for (; i < count && CClipFeeder::GroupOf(i, count) == group; ++i)
                 {
                     ++ports[i].arrived;
                     if (!std::exchange(ports[i].busy, true))

@@ -60,13 +60,10 @@ void CClipFeeder::Run(std::vector<int32_t> ports)
             for (size_t at : block.packets)
                 vxs::RestampPacket(current[c].data() + at, stamp, packed);
         }
-        // Eight groups a frame interval: spread like independent devices, without a wake-up per port.
-        const size_t groups = std::min<size_t>(8, ports.size());
+        const size_t groups = Groups(ports.size());
         for (size_t i = 0; i < ports.size() && !m_stop; ++i)
         {
-            const size_t group = i * groups / ports.size();
-            std::this_thread::sleep_until(start +
-                                          std::chrono::microseconds(tick * 40000 + group * 40000 / groups));
+            std::this_thread::sleep_until(Due(start, tick, GroupOf(i, ports.size()), groups));
             const std::vector<uint8_t>& bytes = current[i % current.size()];
             if (!Vidra_InputData(ports[i], bytes.data(), static_cast<uint32_t>(bytes.size())))
                 ++m_refused;

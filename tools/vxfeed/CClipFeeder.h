@@ -4,7 +4,9 @@
 
 #include <vxstream/ClipBlocks.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -25,7 +27,20 @@ public:
     void Stop();
     uint64_t Refused() const { return m_refused.load(); }
 
+    // The timetable: the ports fall into Groups(n) groups spread evenly over each frame interval (like
+    // independent devices, without a wake-up per port); port i of n arrives with group GroupOf(i, n).
+    static size_t Groups(size_t ports) { return std::min<size_t>(8, ports); }
+    static size_t GroupOf(size_t port, size_t ports) { return port * Groups(ports) / ports; }
+    // When the group's blocks of frame interval tick are due.
+    static std::chrono::steady_clock::time_point Due(std::chrono::steady_clock::time_point start,
+                                                     uint64_t tick, size_t group, size_t groups)
+    {
+        return start + std::chrono::microseconds(tick * kFrameUs + group * kFrameUs / groups);
+    }
+
 private:
+    static constexpr uint64_t kFrameUs = 40000;
+
     void Run(std::vector<int32_t> ports);
 
     std::vector<vxs::ClipBlocks> m_clips;
