@@ -237,12 +237,14 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     {
         return;
     }
-    CAddDvrDialog dialog(pModel->GetDeviceByIndex(source), this);
+    // The device shown is the one logged: its row may hold another device once the dialog closes.
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = pModel->GetDeviceByIndex(source);
+    CAddDvrDialog dialog(hDevice, this);
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetOkBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
     {
-        g_AddDeviceOperationLog(DeviceKey(pModel->GetDeviceByIndex(source)), 1, QObject::tr("Modify Device"));
+        g_AddDeviceOperationLog(DeviceKey(hDevice), 1, QObject::tr("Modify Device"));
     }
 }
 
