@@ -25,6 +25,7 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
+#include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 #include "pexd/COnlineDeviceDialog.h"
@@ -40,8 +41,6 @@
 namespace
 {
 
-// The sort key of the address column.
-constexpr int AddressSortRole = 234;
 // The device type whose parameters have their own dialog.
 constexpr int EncodingServerType = 705;
 
@@ -162,7 +161,8 @@ void CDeviceManage::OnSearchDev(const QString& strText)
 
 void CDeviceManage::OnSortTable(int iColumn)
 {
-    m_pProxyModel->setSortRole(iColumn == 1 ? AddressSortRole : static_cast<int>(Qt::DisplayRole));
+    // The address column sorts by its key.
+    m_pProxyModel->setSortRole(iColumn == 1 ? VxRole::SortKeyRole : static_cast<int>(Qt::DisplayRole));
 }
 
 void CDeviceManage::on_m_pAddBtn_clicked()
