@@ -114,7 +114,8 @@ CVexmiraApplication::~CVexmiraApplication()
     Vexmira::USER_DATA user;
     if (Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-            QDateTime::currentSecsSinceEpoch(), 1, QStringToStdString(tr("User Logout")), user.LSH);
+            QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGOUT,
+            QStringToStdString(tr("User Logout")), user.LSH);
     Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog);
     ReleaseGlobals();
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->CloseKeyboard();
@@ -241,7 +242,8 @@ bool CVexmiraApplication::Login()
     if (pUsers->AutoLogin() && pUsers->GetCurrentUser(user))
     {
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-            QDateTime::currentSecsSinceEpoch(), 0, QStringToStdString(tr("User Login")), user.LSH);
+            QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGIN,
+            QStringToStdString(tr("User Login")), user.LSH);
         return true;
     }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);

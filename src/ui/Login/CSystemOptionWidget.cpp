@@ -34,9 +34,6 @@
 namespace
 {
 
-constexpr int s_iLocalParametersRight = 401;
-constexpr int s_iSendEmailRight = 200;
-constexpr int s_iLocalParametersLog = 1800;
 constexpr int s_iTextWidth = 256;
 constexpr int s_iPasswordWidth = 64;
 
@@ -207,7 +204,7 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
     ShowSystemParam();
     ShowEmailParam();
 
-    const bool bMayChange = HasRight(s_iLocalParametersRight);
+    const bool bMayChange = HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS);
     OnClickSytemOption(PageGeneral);
     m_pUi->m_pSaveBtn->setEnabled(bMayChange);
     m_pUi->m_pDefaultBtn->setEnabled(bMayChange);
@@ -242,7 +239,7 @@ void CSystemOptionWidget::OnShowSystemOption(int iPage)
 
 void CSystemOptionWidget::OnClickSytemOption(int iPage)
 {
-    const bool bMayChange = HasRight(s_iLocalParametersRight);
+    const bool bMayChange = HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS);
     if (m_pUi->m_pStackedWidget->currentIndex() != iPage)
         m_pUi->m_pStackedWidget->setCurrentIndex(iPage);
     if (iPage >= PageGeneral && iPage <= PageAlarmSound)
@@ -255,7 +252,7 @@ void CSystemOptionWidget::OnClickSytemOption(int iPage)
         return;
     for (QWidget* pChild : m_pUi->page_4->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         pChild->setEnabled(bMayChange);
-    m_pUi->pTestEmailBtn->setEnabled(HasRight(s_iSendEmailRight));
+    m_pUi->pTestEmailBtn->setEnabled(HasRight(Vexmira::RIGHT_SEND_EMAIL));
     m_pUi->m_pEditSmtpServer->setFocus();
 }
 
@@ -568,7 +565,7 @@ QString CSystemOptionWidget::ApplyChangeNotes(bool bVideoChanged, bool bPlayChan
 
 void CSystemOptionWidget::AddSettingsLog()
 {
-    g_AddDeviceOperationLog(-1, s_iLocalParametersLog, tr("Local Parameters Settings"));
+    g_AddDeviceOperationLog(-1, Vexmira::OPLOG_LOCAL_PARAMETERS, tr("Local Parameters Settings"));
 }
 
 void CSystemOptionWidget::OnSave()
