@@ -152,7 +152,12 @@ int BuildAndSend(const MailAccount& account, const std::string& strSubject, cons
                                                        account.password.c_str(), mail.get())
                                        : send_mail(account.server.c_str(), account.port, login.c_str(),
                                                    account.password.c_str(), mail.get());
-    if (result == -1)
+    if (result == MAIL_SEND_NOT_KNOWN)
+    {
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email %s", pszCaller, mail->szError);
+        return MAIL_NOT_KNOWN;
+    }
+    if (result != 0)
     {
         WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email failed: %s", pszCaller, mail->szError);
         return MAIL_SEND_FAILED;

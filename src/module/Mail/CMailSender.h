@@ -10,7 +10,7 @@
 namespace Vexmira
 {
 
-// What a send did: sent, refused, or the step that failed (the e-mail module's codes).
+// What a send did: sent, refused, not known, or the step that failed (the e-mail module's codes).
 enum MailResult : int
 {
     MAIL_PASSWORD_NEEDED = -2, // the stored password asked for with a changed account: nothing sent
@@ -19,6 +19,9 @@ enum MailResult : int
     MAIL_CONSTRUCT_FAILED = 1,
     MAIL_ATTACH_FAILED = 2,
     MAIL_SEND_FAILED = 3,
+    // The whole message went out but the server's reply did not come: it may have been delivered, so
+    // it is neither reported failed nor sent again.
+    MAIL_NOT_KNOWN = 4,
 };
 
 // A mail account as texts (UTF-8), whole: nothing of it is cut on the way to the library.

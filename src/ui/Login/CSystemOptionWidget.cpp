@@ -3,6 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/SnapshotEmail.h"
 #include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
@@ -833,6 +834,11 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     {
         pNotices->ShowInformation(
             tr("Local Parameters Settings") + QLatin1Char(' ') + tr("No email privilege."), this);
+        return;
+    }
+    if (iResult == Vexmira::MAIL_NOT_KNOWN)
+    {
+        pNotices->ShowInformation(MailNotKnownText(), this);
         return;
     }
     // Only the three steps' codes have texts; a failed attachment step reads as a failed send.
