@@ -470,6 +470,12 @@ bool CSystemOptionWidget::CheckFolders()
                                             strCanonical))
         {
         case Vexmira::FOLDER_USABLE:
+            if (pChooser == m_pUi->m_pCmbVideoSavePath &&
+                !Vexmira::CSystemParam::IsVideoFolderShortEnough(strCanonical))
+            {
+                strHint = tr("The folder path is too long for the recordings' paths.");
+                break;
+            }
             // Stored as the folder it names, links and dots resolved.
             pChooser->setItemText(pChooser->currentIndex(), QFile::decodeName(strCanonical.c_str()));
             if (pChooser->isEditable())
