@@ -18,6 +18,12 @@ enum MailResult : int
     MAIL_CONSTRUCT_FAILED = 1,
     MAIL_ATTACH_FAILED = 2,
     MAIL_SEND_FAILED = 3,
+    // Sends that failed for a cause the library named.
+    MAIL_HOST_NOT_FOUND = 4,
+    MAIL_CONNECTION_REFUSED = 5,
+    MAIL_TLS_FAILED = 6,
+    MAIL_LOGIN_REFUSED = 7,
+    MAIL_TIMED_OUT = 8,
 };
 
 // A mail account as texts (UTF-8), whole: nothing of it is cut on the way to the library.
@@ -45,6 +51,10 @@ public:
     // A plain mail address (local@domain, no quoting, no display name) of at most kMaxAddressBytes,
     // without spaces or control characters.
     static bool IsValidAddress(std::string_view address);
+
+    // The result of a send that failed with the library's reason: one of the causes above, else
+    // MAIL_SEND_FAILED.
+    static int SendFailure(std::string_view reason);
 
     // With the stored account. Addresses that are not valid or do not fit the library's 63-byte fields
     // fail the construct step. Files must be regular and readable.
