@@ -847,9 +847,8 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
         pNotices->ShowInformation(MailNotKnownText(), this);
         return;
     }
-    // Only the three steps' codes have texts; a failed attachment step reads as a failed send.
-    const int iCode = iResult == Vexmira::MAIL_CONSTRUCT_FAILED ? Vexmira::MAIL_CONSTRUCT_FAILED
-                                                                : Vexmira::MAIL_SEND_FAILED;
+    // A failed attachment step reads as a failed send; a failed send names its cause.
+    const int iCode = iResult == Vexmira::MAIL_ATTACH_FAILED ? Vexmira::MAIL_SEND_FAILED : iResult;
     pNotices->ShowErrorInformation(
         static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
         static_cast<uint32_t>(iCode), tr("Local Parameters Settings"), QString(), this);
