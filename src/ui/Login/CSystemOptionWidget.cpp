@@ -17,15 +17,14 @@
 #include "Public/CSoundPlayer.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
 #include "Public/FileAccess/FileAccess.h"
+#include "Public/OffGuiThread.h"
 #include "Public/UiUtilities.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -809,12 +808,16 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     const std::string strBody = tr("Email test send successful.").toStdString();
 
     // The exchange may take the library's whole time-out: the dialog waits on a worker.
-    int iResult = Vexmira::MAIL_SEND_FAILED;
-    std::unique_ptr<QThread> pWorker(QThread::create(
-        [&]
-        { iResult = Vexmira::CMailSender().SendTestMail(account, bStoredPassword, strSubject, strBody); }));
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Email Test"), false);
-    chase.ExecWhile(*pWorker);
+    const int iResult =
+        RunBehindWaitDialog(this, {tr("Email Test")},
+                            [account, bStoredPassword, strSubject, strBody]() mutable
+                            {
+                                const int iSent = Vexmira::CMailSender().SendTestMail(
+                                    account, bStoredPassword, strSubject, strBody);
+                                std::fill(account.password.begin(), account.password.end(), '\0');
+                                return iSent;
+                            })
+            .value_or(Vexmira::MAIL_SEND_FAILED);
     std::fill(account.password.begin(), account.password.end(), '\0');
 
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
