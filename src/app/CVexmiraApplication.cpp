@@ -15,6 +15,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CWarningDlg.h"
 #include "Public/ClientConfigList.h"
+#include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/UiUtilities.h"
@@ -85,23 +86,6 @@ protected:
 private:
     const VexmiraHooks* m_pHooks;
 };
-
-bool IsInputEvent(QEvent::Type type)
-{
-    switch (type)
-    {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-        return true;
-    default:
-        // Keyboard and joystick actions of the control keyboard.
-        return type == static_cast<QEvent::Type>(1106);
-    }
-}
 
 } // namespace
 
@@ -315,7 +299,7 @@ void CVexmiraApplication::SetIsLock(bool bLock)
 
 bool CVexmiraApplication::notify(QObject* pReceiver, QEvent* pEvent)
 {
-    if (m_bIsLock && pReceiver != m_pLockWidget.data() && IsInputEvent(pEvent->type()))
+    if (m_bIsLock && DropsWhileLocked(pReceiver, pEvent, qobject_cast<QWidget*>(m_pLockWidget.data())))
         return false;
     try
     {

@@ -804,6 +804,12 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     account.to = m_pUi->m_pEditEmailTo->text().toStdString();
     account.ssl = IsChecked(m_pUi->m_pSslCbox);
     const bool bStoredPassword = !m_bPasswordEdited;
+    if (bStoredPassword && !Vexmira::CMailSender::MayUseStoredPassword(account))
+    {
+        m_pUi->m_pStackedWidget->setCurrentIndex(PageEmail);
+        ShowHint(m_pUi->m_pEditPassword, tr("Enter the password again to test a changed account."));
+        return;
+    }
     const std::string strSubject = tr("Email Test").toStdString();
     const std::string strBody = tr("Email test send successful.").toStdString();
 

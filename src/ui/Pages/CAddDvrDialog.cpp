@@ -13,6 +13,7 @@
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CIntValidator.h"
+#include "Public/COfferedTextFilter.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
 #include "Public/ChaseDialog.h"
@@ -34,9 +35,6 @@
 namespace
 {
 
-// Login failures that mean the address reached the wrong kind of device.
-constexpr uint32_t LoginNotEncoder = 0x1010A;
-constexpr uint32_t LoginDeviceExists = 0x1010B;
 
 DeviceModel* SharedDeviceModel()
 {
@@ -78,7 +76,7 @@ CAddDvrDialog::CAddDvrDialog(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, 
     Vexmira::CSingleton<CTempSettings>::GetInstance()->GetOfferedDeviceLogin(strOfferedUser,
                                                                              strOfferedPassword);
     ui.m_pUserNameLEdit->setText(strOfferedUser);
-    ui.m_pPasswordLEdit->setText(strOfferedPassword);
+    COfferedTextFilter::Offer(ui.m_pPasswordLEdit, strOfferedPassword);
     FillFactoryTypes();
 
     if (!m_bModify)
@@ -356,12 +354,10 @@ void CAddDvrDialog::LoginAndReport(const Vexmira::CHandle<Vexmira::CDevice>& hDe
     {
         return;
     }
-    const auto uLow = static_cast<uint32_t>(outcome.u64Error & 0xFFFFFFFFu);
-    if (uLow == LoginNotEncoder || uLow == LoginDeviceExists)
-    {
-        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(outcome.u64Error, strName, QString(),
-                                                                parentWidget());
-    }
+    // The device stays registered; every failed login says why, not only a device of the wrong kind,
+    // so a mistyped password is not found out later from the log file alone.
+    CBusinessInterfaceMgr::Instance()->ShowErrorInformation(outcome.u64Error, strName, QString(),
+                                                            parentWidget());
 }
 
 void CAddDvrDialog::OnAddDVR()
