@@ -35,7 +35,6 @@
 namespace
 {
 
-
 DeviceModel* SharedDeviceModel()
 {
     return qobject_cast<DeviceModel*>(
