@@ -14,10 +14,10 @@
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
 #include "Public/CFileDialog.h"
 #include "Public/CPushButton.h"
-#include "Public/ChaseDialog.h"
 #include "Public/FitRectToScreen.h"
 #include "Public/ImageIcon.h"
 #include "Public/Model/CTempSettings.h"
+#include "Public/OffGuiThread.h"
 #include "Public/SnapShotDialog.h"
 #include "Public/UiUtilities.h"
 #include "Shell/AboutDialog.h"
@@ -614,9 +614,9 @@ void CWindowTitle::OnSwitchUser()
 
 bool CWindowTitle::RunDatabaseThread(CBaseProcessThread& thread, const QString& strTitle, QString& strMessage)
 {
-    ChaseDialog chase(nullptr, QStringLiteral(":/images/Loading.gif"), strTitle, false);
-    chase.setWindowFlags(Qt::SplashScreen);
-    chase.ExecWhile(thread);
+    WaitDialogOptions options{strTitle};
+    options.bSplash = true;
+    RunBehindWaitDialog(nullptr, options, thread);
     strMessage = thread.GetError();
     return thread.IsSuccess();
 }
