@@ -1,13 +1,19 @@
 // Files written to a full folder: a live picture that could not be written leaves neither a file nor
 // a row, a recording cut short keeps its whole packets with a row of its real end and tells the
-// operator once, and the restore file keeps its old content when the new one does not fit.
+// operator once, the restore file keeps its old content when the new one does not fit, and a
+// settings write that failed is reported and not counted saved.
 #include "CrashTestSupport.h"
 #include "live/LiveTestSupport.h"
+#include "live/RecordTestSupport.h"
+#include "shell_core/ShellCoreTestSupport.h"
 
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Playback/CPlaybackLocal.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "Public/CError.h"
+#include "Public/CErrorHandleCenter.h"
+#include "Public/CErrorImpl.h"
 #include "Shell/CViewMgr.h"
 
 #include <stowen/StowenControl.h>
@@ -22,38 +28,6 @@ using namespace Vexmira;
 namespace
 {
 
-// What the preview reports: its finished files' rows and its failed recordings.
-class CRecordLog : public CObserver
-{
-public:
-    explicit CRecordLog(CBasePreview& preview) : m_preview(preview) { Attach(&m_preview); }
-    ~CRecordLog() override { DetachAll(); }
-    void Update() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_preview.GetEventType() == CBasePreview::STATE_RECORD_FILE)
-            m_clips.push_back(m_preview.GetLastClip());
-        else if (m_preview.GetEventType() == CBasePreview::STATE_RECORD_FAILED)
-            ++m_iFailures;
-    }
-    std::vector<CLIPFILE_DATA> Clips()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_clips;
-    }
-    int Failures()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_iFailures;
-    }
-
-private:
-    CBasePreview& m_preview;
-    std::mutex m_mutex;
-    std::vector<CLIPFILE_DATA> m_clips;
-    int m_iFailures = 0;
-};
-
 size_t FilesBelow(const std::string& folder)
 {
     size_t count = 0;
@@ -65,30 +39,7 @@ size_t FilesBelow(const std::string& folder)
 
 } // namespace
 
-class FullFolderTest : public CLiveFixture
-{
-protected:
-    void SetUp() override
-    {
-        CLiveFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(SignInRootBesideAnOperator());
-        CSystemParamMgr& params = *CSingleton<CSystemParamMgr>::GetInstance();
-        params.Init();
-        m_strVideo = m_strAppDir + "/Video/";
-        m_strCapture = m_strAppDir + "/Capture/";
-        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strVideo));
-        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strCapture));
-    }
-    void TearDown() override
-    {
-        QuadrelSim::SetClockScale(1);
-        CPasswordHash::ResetLimits();
-        CLiveFixture::TearDown();
-    }
-
-    std::string m_strVideo;
-    std::string m_strCapture;
-};
+using FullFolderTest = CRecordFixture;
 
 TEST_F(FullFolderTest, APictureThatDidNotFitLeavesNoFileAndNoRow)
 {
@@ -169,4 +120,47 @@ TEST_F(FullFolderTest, TheRestoreFileKeepsItsOldContentWhenTheNewOneDoesNotFit)
     // Nothing half-written is left beside it.
     for (const auto& entry : std::filesystem::directory_iterator(m_strAppDir))
         EXPECT_EQ(std::string::npos, entry.path().filename().string().find("ClientRestore.xml."));
+}
+
+namespace
+{
+
+// Takes database errors as the application does, remembering their kind.
+class CErrorLog : public CErrorImpl
+{
+public:
+    CErrorLog() { CSingleton<CErrorHandleCenter>::GetInstance()->Register(this); }
+    ~CErrorLog() override { CSingleton<CErrorHandleCenter>::GetInstance()->Unregister(this); }
+    bool Handle(CError& error) override
+    {
+        m_kinds.push_back(error.GetErrorCodeLevel1());
+        return true;
+    }
+    std::vector<int> m_kinds;
+};
+
+} // namespace
+
+TEST_F(FullFolderTest, ASettingsWriteThatDoesNotFitIsNotCountedSaved)
+{
+    CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    ASSERT_TRUE(pParam->Save());
+    const bool bOld = pParam->GetData().IsAutoStart;
+    const std::string db = m_strAppDir + "/NetSys.db";
+    const auto Stored = [&db]
+    { return ShellCoreTest::Sql(db, "SELECT IsAutoStart FROM TCfg_SystemParam WHERE ConfigType = 1;"); };
+    const std::string strOld = Stored();
+    pParam->SetAutoStart(!bOld);
+    CErrorLog errors;
+    {
+        CrashTest::CFileSizeLimit full(1024);
+        ASSERT_TRUE(full.IsSet());
+        EXPECT_FALSE(pParam->Save());
+    }
+    EXPECT_EQ(std::vector<int>{CError::SQLiteFailure}, errors.m_kinds);
+    EXPECT_TRUE(pParam->IsModified());
+    EXPECT_EQ(strOld, Stored());
+    // With room again the change that stayed is written.
+    EXPECT_TRUE(pParam->Save());
+    EXPECT_NE(strOld, Stored());
 }
