@@ -15,6 +15,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CWarningDlg.h"
 #include "Public/ClientConfigList.h"
+#include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/UiUtilities.h"
@@ -86,23 +87,6 @@ private:
     const VexmiraHooks* m_pHooks;
 };
 
-bool IsInputEvent(QEvent::Type type)
-{
-    switch (type)
-    {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-        return true;
-    default:
-        // Keyboard and joystick actions of the control keyboard.
-        return type == static_cast<QEvent::Type>(1106);
-    }
-}
-
 } // namespace
 
 CVexmiraApplication::CVexmiraApplication(int& argc, char** argv, const VexmiraHooks* pHooks,
@@ -146,7 +130,8 @@ CVexmiraApplication::~CVexmiraApplication()
              Vexmira::USER_DATA user;
              if (Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
                  Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-                     QDateTime::currentSecsSinceEpoch(), 1, QStringToStdString(tr("User Logout")), user.LSH);
+                     QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGOUT,
+                     QStringToStdString(tr("User Logout")), user.LSH);
          });
     step("alarm listener", [this]
          { Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog); });
@@ -284,7 +269,8 @@ bool CVexmiraApplication::Login()
     if (pUsers->AutoLogin() && pUsers->GetCurrentUser(user))
     {
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-            QDateTime::currentSecsSinceEpoch(), 0, QStringToStdString(tr("User Login")), user.LSH);
+            QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGIN,
+            QStringToStdString(tr("User Login")), user.LSH);
         return true;
     }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);
@@ -340,7 +326,7 @@ void CVexmiraApplication::SetIsLock(bool bLock)
 
 bool CVexmiraApplication::notify(QObject* pReceiver, QEvent* pEvent)
 {
-    if (m_bIsLock && pReceiver != m_pLockWidget.data() && IsInputEvent(pEvent->type()))
+    if (m_bIsLock && DropsWhileLocked(pReceiver, pEvent, qobject_cast<QWidget*>(m_pLockWidget.data())))
         return false;
     try
     {

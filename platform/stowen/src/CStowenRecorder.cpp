@@ -6,11 +6,13 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <thread>
@@ -43,6 +45,18 @@ QString KeyPart(const char* key)
     if (safe.isEmpty() || safe.startsWith('.'))
         safe.prepend('_');
     return safe.left(128);
+}
+
+// Recordings are the user's alone: each missing folder of the path is made 0700 (the module's
+// private-folder function lies in a layer above this library).
+void MakeOwnerFolder(const QByteArray& folder)
+{
+    for (qsizetype i = 1; i < folder.size(); ++i)
+    {
+        if (folder[i] == '/' && folder[i - 1] != '/')
+            ::mkdir(folder.left(i).constData(), 0700);
+    }
+    ::mkdir(folder.constData(), 0700);
 }
 
 bool StartsWithKeyFrame(const uint8_t* data, uint32_t size)
@@ -180,13 +194,19 @@ bool CStowenStore::OpenFile(Record& record)
     DropOldestWhileShort();
     const QDateTime now = QDateTime::currentDateTime();
     const QString folder = m_strVideoRoot + '/' + now.toString("yyyyMMdd");
-    QDir().mkpath(folder);
+    MakeOwnerFolder(QFile::encodeName(folder));
     record.path = folder + '/' + record.keyPart + '_' + now.toString("yyyyMMddHHmmss") + '_' +
                   QString::number(SteadyMs()) + ".mp4";
-    record.file = std::fopen(record.path.toLocal8Bit().constData(), "wb");
+    // A new file of the owner's from the start: never one put in its place, nor a link.
+    const int fd = ::open(QFile::encodeName(record.path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    record.file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!record.file)
+    {
+        if (fd >= 0)
+            ::close(fd);
         return FailFile(record);
-    ::fchmod(fileno(record.file), 0600);
+    }
     record.startMs = SteadyMs();
     record.bytes = 0;
     if (std::fwrite(record.head.data(), 1, record.head.size(), record.file) != record.head.size() ||

@@ -17,9 +17,6 @@
 namespace
 {
 
-// "Send Email"
-constexpr int s_iEmailRight = 200;
-
 QString NoPrivilegeText()
 {
     return QObject::tr("No email privilege.");
@@ -52,7 +49,7 @@ QString MailNotKnownText()
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,
                                   QWidget* pParent)
 {
-    if (!g_HasPermission(s_iEmailRight))
+    if (!g_HasPermission(Vexmira::RIGHT_SEND_EMAIL))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(NoPrivilegeText(), pParent);
         return QtFuture::makeReadyFuture();

@@ -346,7 +346,7 @@ bool CBasePreview::Capture()
 {
     if (!m_bAttached)
         return false;
-    if (!HasRight(CPreviewStream::RIGHT_CAPTURE))
+    if (!HasRight(RIGHT_SNAPSHOT))
     {
         SetLastError(SOURCE_SELF, CODE_NO_RIGHT);
         return false;
@@ -411,7 +411,7 @@ bool CBasePreview::StartRecord()
         SetLastError(SOURCE_SELF, CODE_UNKNOWN);
         return false;
     }
-    if (!HasRight(CPreviewStream::RIGHT_RECORD))
+    if (!HasRight(RIGHT_RECORD))
     {
         SetLastError(SOURCE_SELF, CODE_NO_RIGHT);
         return false;
