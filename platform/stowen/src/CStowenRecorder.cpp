@@ -238,7 +238,7 @@ bool CStowenStore::FailFile(Record& record)
     {
         std::fclose(record.file);
         record.file = nullptr;
-        const QByteArray native = record.path.toLocal8Bit();
+        const QByteArray native = QFile::encodeName(record.path);
         if (record.bytes > record.head.size() &&
             ::truncate(native.constData(), static_cast<off_t>(record.bytes)) == 0)
         {

@@ -27,7 +27,15 @@ CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
 
 CSystemParam::~CSystemParam()
 {
-    Save();
+    // No error may leave a destructor; a failed write was reported where it happened.
+    try
+    {
+        Save();
+    }
+    catch (const std::exception&)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CSystemParam]Unsaved settings dropped");
+    }
 }
 
 bool CSystemParam::MayChange() const
@@ -183,16 +191,19 @@ bool CSystemParam::SetDeviceAbnormalSoundFile(const std::string& path)
     return StoreText(m_struData.DeviceAbnormalSoundFile, path);
 }
 
-void CSystemParam::Save()
+bool CSystemParam::Save()
 {
     if (!m_bModified)
-        return;
-    CSystemParamDataProcess::Save(m_struData);
+        return true;
+    // A failed write (a full disk) keeps the change to be saved again.
+    if (!CSystemParamDataProcess::Save(m_struData))
+        return false;
     m_bModified = false;
     m_bDefault = false;
     m_bVideoFileChanged = false;
     m_bPlayPerformanceChanged = false;
     m_bNetworkPerformanceChanged = false;
+    return true;
 }
 
 void CSystemParam::RestoreDefault()

@@ -663,7 +663,9 @@ bool CSystemOptionWidget::Save()
     const bool bVideoChanged = pParam->IsVideoFileChanged();
     const bool bPlayChanged = pParam->IsPlayPerformanceChanged();
     const bool bNetworkChanged = pParam->IsNetworkPerformanceChanged();
-    pParam->Save();
+    // A write that failed (a full disk) was reported by the error-handling centre: never "saved".
+    if (!pParam->Save())
+        return false;
     // The token of the automatic login follows the saved box: issued for the user saving it on,
     // deleted when it goes off or cannot be issued.
     if (bAutoLoginChanged)
@@ -675,7 +677,8 @@ bool CSystemOptionWidget::Save()
 
     m_pFields->email.Save(*pEmail, pEmail->GetData());
     bModified = pEmail->IsModified() || bModified;
-    pEmail->Save();
+    if (!pEmail->Save())
+        return false;
 
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!bModified)
