@@ -35,7 +35,10 @@ QList<CDateTimePair> RandomSegments(QRandomGenerator& random, bool bOddBrushes)
     for (int i = 0; i < iCount; ++i)
     {
         const qint64 i64Begin = i64Start - 7200 + random.bounded(28 * 3600);
-        const qint64 i64Length = random.bounded(4) == 0 ? 0 : random.bounded(3 * 3600);
+        // Now and then a bar that ends before it begins, as broken records give.
+        const qint64 i64Length = random.bounded(4) == 0    ? 0
+                                 : random.bounded(40) == 0 ? -random.bounded(3600)
+                                                           : random.bounded(3 * 3600);
         CDateTimePair item = CDateTimePair::FromSecs(i64Begin, i64Begin + i64Length);
         item.SetRoleData(132, iTypes[random.bounded(5)]);
         const int iBrush = random.bounded(bOddBrushes ? 7 : 5);

@@ -97,6 +97,8 @@ void CChartView::paintEvent(QPaintEvent* pEvent)
     QFont titleFont = painter.font();
     titleFont.setPointSize(14);
     painter.setFont(titleFont);
+    // Light on the dark strip.
+    painter.setPen(Qt::white);
     painter.drawText(m_iLeftMargin, 16, m_strTitle);
     painter.restore();
     const QRect plot = ComputePlotRect();

@@ -3,16 +3,23 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 void CTimeRectSeries::Clear()
 {
     m_rects.clear();
     m_typeFilter = {-1};
+    ResetShape();
+    CChartSeries::Clear();
+}
+
+void CTimeRectSeries::ResetShape()
+{
     m_bHasRect = false;
     m_bOneBand = true;
     m_bAllOpaque = true;
-    CChartSeries::Clear();
+    m_bOrdered = true;
 }
 
 void CTimeRectSeries::CheckShape(const TimeRect& rect)
@@ -22,12 +29,17 @@ void CTimeRectSeries::CheckShape(const TimeRect& rect)
         m_bHasRect = true;
         m_iBandStartY = rect.start.y();
         m_iBandEndY = rect.end.y();
+        m_iMinStart = rect.start.x();
+        m_iMaxEnd = rect.end.x();
     }
     else if (rect.start.y() != m_iBandStartY || rect.end.y() != m_iBandEndY)
     {
         m_bOneBand = false;
     }
     m_bAllOpaque = m_bAllOpaque && rect.bOpaque;
+    m_bOrdered = m_bOrdered && rect.start.x() <= rect.end.x();
+    m_iMinStart = qMin(m_iMinStart, rect.start.x());
+    m_iMaxEnd = qMax(m_iMaxEnd, rect.end.x());
 }
 
 void CTimeRectSeries::AddRect(const QPoint& start, const QPoint& end, const QBrush& brush, int iType)
@@ -46,9 +58,7 @@ void CTimeRectSeries::RemoveType(int iType)
         return;
     }
     it->second.clear();
-    m_bHasRect = false;
-    m_bOneBand = true;
-    m_bAllOpaque = true;
+    ResetShape();
     for (const auto& [type, rects] : m_rects)
     {
         for (const TimeRect& rect : rects)
@@ -154,6 +164,11 @@ void CTimeRectSeries::PaintFast(QPainter* pPainter)
     double dMin = 0;
     double dMax = 0;
     m_pTimeAxis->GetRange(dMin, dMax);
+    // No bar reaches into the window: nothing is drawn and no band answers.
+    if (!m_bHasRect || m_iMaxEnd < dMin || m_iMinStart > dMax)
+    {
+        return;
+    }
     const int iLow = MapX(dMin);
     const int iColumns = MapX(dMax) + 2 - iLow;
     if (iColumns <= 0)
@@ -166,15 +181,21 @@ void CTimeRectSeries::PaintFast(QPainter* pPainter)
     const int iBottom = m_bMapVertical ? MapY(m_iBandEndY) : m_iBandEndY;
     const bool bOutside = BandOutside(pPainter, iTop, iHeight);
 
-    // next[c] leads to the first unclaimed column at or after c (c itself while unclaimed).
+    // next[c] leads to the first unclaimed column at or after c (c itself while unclaimed). Columns
+    // outside the bars' span are taken from the start, without a colour, so that the walk can stop as soon
+    // as every column a bar can reach is claimed.
     static thread_local std::vector<int> next;
     static thread_local std::vector<QRgb> colour;
     next.resize(iColumns + 1);
     colour.resize(iColumns);
+    const int iDataLow = qBound(0, MapX(qMax(dMin, double(m_iMinStart))) - iLow, iColumns);
+    const int iDataHigh = qBound(iDataLow, MapX(qMin(dMax, double(m_iMaxEnd))) + 1 - iLow, iColumns);
     for (int c = 0; c <= iColumns; ++c)
     {
-        next[c] = c;
+        const bool bTaken = c < iDataLow || (c >= iDataHigh && c < iColumns);
+        next[c] = bTaken ? c + 1 : c;
     }
+    std::fill(colour.begin(), colour.end(), 0);
     auto findFree = [](int c)
     {
         while (next[c] != c)
@@ -186,15 +207,15 @@ void CTimeRectSeries::PaintFast(QPainter* pPainter)
     };
 
     bool bAny = false;
-    int iFree = iColumns;
-    for (auto it = m_rects.rbegin(); it != m_rects.rend() && iFree > 0; ++it)
+    int iFree = iDataHigh - iDataLow;
+    for (auto it = m_rects.rbegin(); it != m_rects.rend() && (iFree > 0 || !bAny); ++it)
     {
         if (!Passes(it->first))
         {
             continue;
         }
         const QList<TimeRect>& rects = it->second;
-        for (auto rit = rects.crbegin(); rit != rects.crend() && iFree > 0; ++rit)
+        for (auto rit = rects.crbegin(); rit != rects.crend() && (iFree > 0 || !bAny); ++rit)
         {
             const double s = rit->start.x();
             const double e = rit->end.x();
@@ -212,7 +233,7 @@ void CTimeRectSeries::PaintFast(QPainter* pPainter)
             int iWidth = 0;
             Columns(s, e, dMin, dMax, x1, iWidth);
             const int iEnd = qMin(x1 - iLow + iWidth, iColumns);
-            for (int c = findFree(qMax(x1 - iLow, 0)); c < iEnd; c = findFree(c + 1))
+            for (int c = findFree(qBound(0, x1 - iLow, iColumns)); c < iEnd; c = findFree(c + 1))
             {
                 colour[c] = rit->rgb;
                 next[c] = c + 1;
@@ -230,20 +251,19 @@ void CTimeRectSeries::PaintFast(QPainter* pPainter)
     {
         return;
     }
+    // Opaque bars have a colour with alpha; the columns left to the background have none.
     for (int c = 0; c < iColumns;)
     {
-        if (next[c] == c)
-        {
-            ++c;
-            continue;
-        }
         const QRgb rgb = colour[c];
         int iRun = c + 1;
-        while (iRun < iColumns && next[iRun] != iRun && colour[iRun] == rgb)
+        while (iRun < iColumns && colour[iRun] == rgb)
         {
             ++iRun;
         }
-        pPainter->fillRect(QRect(iLow + c, iTop, iRun - c, iHeight), QColor::fromRgba(rgb));
+        if (rgb != 0)
+        {
+            pPainter->fillRect(QRect(iLow + c, iTop, iRun - c, iHeight), QColor::fromRgba(rgb));
+        }
         c = iRun;
     }
 }

@@ -38,12 +38,13 @@ public:
     // The one-rectangle-at-a-time loop, kept beside the fast painter as its reference.
     void PaintLiteral(QPainter* pPainter);
     void SetFastPaint(bool bFast) { m_bFastPaint = bFast; }
-    bool UsesFastPaint() const { return m_bFastPaint && m_bOneBand && m_bAllOpaque; }
+    bool UsesFastPaint() const { return m_bFastPaint && m_bOneBand && m_bAllOpaque && m_bOrdered; }
 
     bool m_bMapVertical = false;
 
 private:
     void PaintFast(QPainter* pPainter);
+    void ResetShape();
     void CheckShape(const TimeRect& rect);
     bool Passes(int iType) const;
     int Top(const TimeRect& rect) const { return m_bMapVertical ? MapY(rect.start.y()) : rect.start.y(); }
@@ -54,11 +55,14 @@ private:
     int m_iLastTop = -1;
     int m_iLastBottom = -1;
     QList<int> m_typeFilter{-1};
-    // The fast painter needs every bar in one band and in opaque solid colours.
+    // The fast painter needs every bar in one band, in opaque solid colours and not ending before it starts.
     bool m_bFastPaint = true;
     bool m_bHasRect = false;
     bool m_bOneBand = true;
     bool m_bAllOpaque = true;
+    bool m_bOrdered = true;
+    int m_iMinStart = 0;
+    int m_iMaxEnd = 0;
     int m_iBandStartY = 0;
     int m_iBandEndY = 0;
 };
