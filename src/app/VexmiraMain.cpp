@@ -41,6 +41,8 @@
 namespace
 {
 
+constexpr int kUncleanShutdown = 3;
+
 QString MainText(const char* pszText)
 {
     return QCoreApplication::translate("CVexmiraApplication", pszText);
@@ -258,6 +260,9 @@ int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
             iResult = -1;
         }
     }
+    // A shut-down that could not store everything ends with a code saying so.
+    if (iResult == 0 && !CVexmiraApplication::WasShutdownClean())
+        iResult = kUncleanShutdown;
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira stopped");
     DisableLogTarget(LOG_TARGET_FILE);
     FiniLogService(true);

@@ -9,14 +9,6 @@
 namespace Vexmira
 {
 
-namespace
-{
-
-// "Local Parameters Settings"
-constexpr int kLocalParametersRight = 401;
-
-} // namespace
-
 CEmailParam::CEmailParam(const EMAIL_DATA& data) : m_struData(data) {}
 
 CEmailParam::~CEmailParam()
@@ -32,7 +24,7 @@ void CEmailParam::CopyData(EMAIL_DATA& out) const
 
 bool CEmailParam::MayChange() const
 {
-    if (CSingleton<CUserMgr>::GetInstance()->HasRight(kLocalParametersRight, -1))
+    if (CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_LOCAL_PARAMETERS, -1))
         return true;
     WriteLog(LOG_DBG, __FILE__, __LINE__,
              "[qe][CEmailParam::MayChange]No local parameters settings privilege.");

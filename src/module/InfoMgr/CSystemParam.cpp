@@ -11,14 +11,6 @@
 namespace Vexmira
 {
 
-namespace
-{
-
-// "Local Parameters Settings"
-constexpr int kLocalParametersRight = 401;
-
-} // namespace
-
 CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
     : m_struData(data), m_bDefault(isDefault)
 {
@@ -31,7 +23,7 @@ CSystemParam::~CSystemParam()
 
 bool CSystemParam::MayChange() const
 {
-    if (CSingleton<CUserMgr>::GetInstance()->HasRight(kLocalParametersRight, -1))
+    if (CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_LOCAL_PARAMETERS, -1))
         return true;
     WriteLog(LOG_DBG, __FILE__, __LINE__,
              "[qe][CSystemParam::MayChange]No local parameters settings privilege.");

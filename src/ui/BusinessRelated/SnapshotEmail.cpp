@@ -17,9 +17,6 @@
 namespace
 {
 
-// "Send Email"
-constexpr int s_iEmailRight = 200;
-
 QString NoPrivilegeText()
 {
     return QObject::tr("No email privilege.");
@@ -34,6 +31,8 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
     else if (iResult == Vexmira::MAIL_SENT)
         pNotices->ShowInformationAtScreenRightBottom(QObject::tr("Email send successful."), pParent.data(),
                                                      false);
+    else if (iResult == Vexmira::MAIL_NOT_KNOWN)
+        pNotices->ShowInformation(MailNotKnownText(), pParent.data());
     else
         pNotices->ShowErrorInformation(
             static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
@@ -42,10 +41,15 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
 
 } // namespace
 
+QString MailNotKnownText()
+{
+    return QObject::tr("Email send result: not known (the server did not answer after the message).");
+}
+
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,
                                   QWidget* pParent)
 {
-    if (!g_HasPermission(s_iEmailRight))
+    if (!g_HasPermission(Vexmira::RIGHT_SEND_EMAIL))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(NoPrivilegeText(), pParent);
         return QtFuture::makeReadyFuture();

@@ -3,6 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/SnapshotEmail.h"
 #include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
@@ -34,9 +35,6 @@
 namespace
 {
 
-constexpr int s_iLocalParametersRight = 401;
-constexpr int s_iSendEmailRight = 200;
-constexpr int s_iLocalParametersLog = 1800;
 constexpr int s_iTextWidth = 256;
 constexpr int s_iPasswordWidth = 64;
 
@@ -207,7 +205,7 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
     ShowSystemParam();
     ShowEmailParam();
 
-    const bool bMayChange = HasRight(s_iLocalParametersRight);
+    const bool bMayChange = HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS);
     OnClickSytemOption(PageGeneral);
     m_pUi->m_pSaveBtn->setEnabled(bMayChange);
     m_pUi->m_pDefaultBtn->setEnabled(bMayChange);
@@ -242,7 +240,7 @@ void CSystemOptionWidget::OnShowSystemOption(int iPage)
 
 void CSystemOptionWidget::OnClickSytemOption(int iPage)
 {
-    const bool bMayChange = HasRight(s_iLocalParametersRight);
+    const bool bMayChange = HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS);
     if (m_pUi->m_pStackedWidget->currentIndex() != iPage)
         m_pUi->m_pStackedWidget->setCurrentIndex(iPage);
     if (iPage >= PageGeneral && iPage <= PageAlarmSound)
@@ -255,7 +253,7 @@ void CSystemOptionWidget::OnClickSytemOption(int iPage)
         return;
     for (QWidget* pChild : m_pUi->page_4->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         pChild->setEnabled(bMayChange);
-    m_pUi->pTestEmailBtn->setEnabled(HasRight(s_iSendEmailRight));
+    m_pUi->pTestEmailBtn->setEnabled(HasRight(Vexmira::RIGHT_SEND_EMAIL));
     m_pUi->m_pEditSmtpServer->setFocus();
 }
 
@@ -568,7 +566,7 @@ QString CSystemOptionWidget::ApplyChangeNotes(bool bVideoChanged, bool bPlayChan
 
 void CSystemOptionWidget::AddSettingsLog()
 {
-    g_AddDeviceOperationLog(-1, s_iLocalParametersLog, tr("Local Parameters Settings"));
+    g_AddDeviceOperationLog(-1, Vexmira::OPLOG_LOCAL_PARAMETERS, tr("Local Parameters Settings"));
 }
 
 void CSystemOptionWidget::OnSave()
@@ -808,6 +806,12 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     account.to = m_pUi->m_pEditEmailTo->text().toStdString();
     account.ssl = IsChecked(m_pUi->m_pSslCbox);
     const bool bStoredPassword = !m_bPasswordEdited;
+    if (bStoredPassword && !Vexmira::CMailSender::MayUseStoredPassword(account))
+    {
+        m_pUi->m_pStackedWidget->setCurrentIndex(PageEmail);
+        ShowHint(m_pUi->m_pEditPassword, tr("Enter the password again to test a changed account."));
+        return;
+    }
     const std::string strSubject = tr("Email Test").toStdString();
     const std::string strBody = tr("Email test send successful.").toStdString();
 
@@ -830,6 +834,11 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     {
         pNotices->ShowInformation(
             tr("Local Parameters Settings") + QLatin1Char(' ') + tr("No email privilege."), this);
+        return;
+    }
+    if (iResult == Vexmira::MAIL_NOT_KNOWN)
+    {
+        pNotices->ShowInformation(MailNotKnownText(), this);
         return;
     }
     // Only the three steps' codes have texts; a failed attachment step reads as a failed send.

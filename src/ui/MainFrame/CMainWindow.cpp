@@ -33,9 +33,7 @@
 
 namespace
 {
-constexpr int RIGHT_CLOSE = 400;
 constexpr int STRIP_HEIGHT = 30;
-constexpr int VOICE_TALK_STOP_LOG = 401;
 
 CPageMgr* MainWindowPages()
 {
@@ -286,7 +284,7 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
         pEvent->accept();
         return;
     }
-    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RIGHT_CLOSE, -1))
+    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CLOSE_SOFTWARE, -1))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("No close software privilege."), this);
         pEvent->ignore();
@@ -331,7 +329,7 @@ void CMainWindow::StopVoiceTalk()
     if (!hStream.IsEmpty() && talk.IsTalking(hStream))
     {
         talk.StopVoiceTalk(hStream, false);
-        g_AddStreamOperationLog(VOICE_TALK_STOP_LOG, hStream);
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_VOICE_TALK, hStream);
     }
 }
 

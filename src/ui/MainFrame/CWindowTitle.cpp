@@ -66,8 +66,6 @@ constexpr int ID_GUIDE = 1025;
 constexpr int ID_ABOUT = 1027;
 constexpr int ID_MANUAL = 1028;
 
-constexpr int RIGHT_CONFIG_FILE = 404;
-
 void Repolish(QWidget* pWidget)
 {
     pWidget->style()->unpolish(pWidget);
@@ -654,7 +652,7 @@ bool CWindowTitle::IsProgramDatabase(const QString& strFile)
 
 void CWindowTitle::OnImportConfigFile()
 {
-    if (!HasRight(RIGHT_CONFIG_FILE))
+    if (!HasRight(Vexmira::RIGHT_CONFIG_FILE))
     {
         Notices()->ShowInformationAtScreenRightBottom(
             tr("No import Configuration File privilege."),
@@ -696,12 +694,12 @@ void CWindowTitle::OnImportConfigFile()
     {
         Notices()->ShowInformationAtScreenRightBottom(strMessage, nullptr, false);
     }
-    AddConfigLog(1103, tr("Import Client Config File"));
+    AddConfigLog(Vexmira::OPLOG_IMPORT_CONFIG_FILE, tr("Import Client Config File"));
 }
 
 void CWindowTitle::OnExportConfigFile()
 {
-    if (!HasRight(RIGHT_CONFIG_FILE))
+    if (!HasRight(Vexmira::RIGHT_CONFIG_FILE))
     {
         Notices()->ShowInformationAtScreenRightBottom(
             tr("No Export Configuration File privilege."),
@@ -725,7 +723,7 @@ void CWindowTitle::OnExportConfigFile()
     {
         Notices()->ShowInformationAtScreenRightBottom(strMessage, nullptr, false);
     }
-    AddConfigLog(1102, tr("Export Client Config File"));
+    AddConfigLog(Vexmira::OPLOG_EXPORT_CONFIG_FILE, tr("Export Client Config File"));
 }
 
 void CWindowTitle::OnBroadCast()

@@ -436,8 +436,8 @@ void CUserConfig::SaveChanges(const std::string& strName, const std::string& str
         Vexmira::USER_DATA current;
         DialogUsers().GetCurrentUser(current);
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
-            -1, -1, -1, QDateTime::currentSecsSinceEpoch(), 1902, QStringToStdString(tr("Modify User")),
-            current.LSH, false, -1, false, -1);
+            -1, -1, -1, QDateTime::currentSecsSinceEpoch(), Vexmira::OPLOG_MODIFY_USER,
+            QStringToStdString(tr("Modify User")), current.LSH, false, -1, false, -1);
     }
     if (bChanged && !bFailed)
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save succeed!"), this,

@@ -17,7 +17,6 @@ using Vexmira::CSingleton;
 namespace
 {
 // The right to delete decoders.
-constexpr int kDecoderDeleteRight = 304;
 // Decoders are reached by address (0), host name (1) or an address server (2).
 constexpr int kMaxNamedDecoderLoginType = 2;
 
@@ -108,7 +107,7 @@ bool DecodeDevModel::RemoveDecoder(int iRow)
 {
     if (iRow < 0 || iRow >= static_cast<int>(m_vecDecoders.size()))
         return false;
-    if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(kDecoderDeleteRight, -1))
+    if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_DECODER_MANAGEMENT, -1))
         return false;
     const DecoderHandle hDecoder = m_vecDecoders[iRow];
     const auto it = m_mapBridges.find(hDecoder);

@@ -21,7 +21,6 @@ using Vexmira::CSingleton;
 namespace
 {
 // The right to delete devices.
-constexpr int kDeviceDeleteRight = 300;
 // Devices are reached by address (0), host name (1) or an address server (2, 3).
 constexpr int kMaxNamedLoginType = 3;
 } // namespace
@@ -103,7 +102,7 @@ bool DeviceModel::RemoveDevice(int iRow)
     if (iRow < 0 || iRow >= static_cast<int>(m_vecDevices.size()))
         return false;
     // Asked before anything goes, so that a refusal changes nothing.
-    if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(kDeviceDeleteRight, -1))
+    if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1))
         return false;
     const DeviceHandle hDevice = m_vecDevices[iRow];
     const bool bRemoved = removeRow(iRow);
