@@ -174,6 +174,21 @@ function(vx_add_test name)
     file(WRITE "${fixes_file}" "set_tests_properties(${fixes} PROPERTIES LABELS \"${fix_labels}\")\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${fixes_file}")
   endif()
+  set_target_properties(${name} PROPERTIES VX_TEST_PLATFORM "${platform}" VX_TEST_TIMEOUT ${A_TIMEOUT}
+                                           VX_TEST_LOCK "${A_LOCK}")
+endfunction()
+
+# vx_add_ux_test(name filter): the cases of test program `name` matching the GoogleTest filter, run once
+# more as the test ux.<name> labelled ux: what a new user meets first (ctest -L ux).
+function(vx_add_ux_test name filter)
+  get_target_property(platform ${name} VX_TEST_PLATFORM)
+  get_target_property(timeout ${name} VX_TEST_TIMEOUT)
+  get_target_property(lock ${name} VX_TEST_LOCK)
+  add_test(NAME ux.${name} COMMAND ${name} --gtest_filter=${filter})
+  set_tests_properties(ux.${name} PROPERTIES LABELS ux TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
+  if(lock)
+    set_tests_properties(ux.${name} PROPERTIES RESOURCE_LOCK ${lock})
+  endif()
 endfunction()
 
 # Every target defined below a folder, its subfolders included.

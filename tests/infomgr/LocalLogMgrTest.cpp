@@ -604,7 +604,7 @@ TEST(CLocalLogWriterKillTest, RowsCommittedBeforeAKillStayInOrder)
         std::string pattern = (std::filesystem::temp_directory_path() / "vx-logkill-XXXXXX").string();
         ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
         strFolder = pattern;
-        std::filesystem::copy_file(std::filesystem::path(VX_BINARY_DIR) / "bin" / "NetSys.db",
+        std::filesystem::copy_file(FactoryDatabase("NetSys.db"),
                                    std::filesystem::path(strFolder) / "NetSys.db");
         ::setenv(kKillFolderVariable, strFolder.c_str(), 1);
     }

@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstring>
 #include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -273,9 +279,19 @@ TEST(VxStreamClips, ClipsAreTheSameOnEveryBuild)
 {
     // Deterministic encoding: a second run of the generator writes the same bytes.
     const std::string copy = BinaryPath("media_test_again.vxs");
-    const std::string command =
-        BinaryPath("bin/vxgen") + " --variant A --profile sub --seconds 2 --out " + copy;
-    ASSERT_EQ(0, std::system(command.c_str()));
+    // An argument list, not a shell line: the checkout's path may hold spaces.
+    const std::string program = BinaryPath("bin/vxgen");
+    std::vector<std::string> args{program,     "--variant", "A",     "--profile", "sub",
+                                  "--seconds", "2",         "--out", copy};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(0, ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ));
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(ReadBytes(copy) == ReadBytes(MediaPath("fixture_2s.vxs")));
     std::remove(copy.c_str());
 }

@@ -147,6 +147,8 @@ bool CStowenStore::WriteRecord(const char* key, int32_t type, const void* data, 
     if (it == m_mapRecords.end())
         return Refuse(STOWEN_ERR_PARAMETER);
     Record& record = it->second;
+    if (record.failed)
+        return Refuse(STOWEN_ERR_CREATE_FILE);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     if (type == STOWEN_BLOCK_HEAD && size >= vxs::HEAD_SIZE)
     {
@@ -177,10 +179,7 @@ bool CStowenStore::WriteRecord(const char* key, int32_t type, const void* data, 
             return false;
     }
     if (std::fwrite(bytes, 1, size, record.file) != size || std::fflush(record.file) != 0)
-    {
-        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
-        return Refuse(STOWEN_ERR_CREATE_FILE);
-    }
+        return FailFile(record);
     record.bytes += size;
     return true;
 }
@@ -212,16 +211,13 @@ bool CStowenStore::OpenFile(Record& record)
     {
         if (fd >= 0)
             ::close(fd);
-        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
-        return Refuse(STOWEN_ERR_CREATE_FILE);
+        return FailFile(record);
     }
     record.startMs = SteadyMs();
     record.bytes = 0;
-    if (std::fwrite(record.head.data(), 1, record.head.size(), record.file) != record.head.size())
-    {
-        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
-        return Refuse(STOWEN_ERR_CREATE_FILE);
-    }
+    if (std::fwrite(record.head.data(), 1, record.head.size(), record.file) != record.head.size() ||
+        std::fflush(record.file) != 0)
+        return FailFile(record);
     record.bytes = record.head.size();
     m_lstOwnFiles.push_back(record.path);
     return true;
@@ -234,6 +230,33 @@ void CStowenStore::FinishFile(Record& record)
     std::fclose(record.file);
     record.file = nullptr;
     Post(STOWEN_MSG_FILE_DONE, QFile::encodeName(record.path).toStdString(), record.user);
+}
+
+bool CStowenStore::FailFile(Record& record)
+{
+    if (record.file)
+    {
+        std::fclose(record.file);
+        record.file = nullptr;
+        const QByteArray native = QFile::encodeName(record.path);
+        if (record.bytes > record.head.size() &&
+            ::truncate(native.constData(), static_cast<off_t>(record.bytes)) == 0)
+        {
+            Post(STOWEN_MSG_FILE_DONE, record.path.toStdString(), record.user);
+        }
+        else
+        {
+            ::unlink(native.constData());
+            m_lstOwnFiles.erase(std::remove(m_lstOwnFiles.begin(), m_lstOwnFiles.end(), record.path),
+                                m_lstOwnFiles.end());
+        }
+    }
+    if (!record.failed)
+    {
+        record.failed = true;
+        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
+    }
+    return Refuse(STOWEN_ERR_CREATE_FILE);
 }
 
 void CStowenStore::DropOldestWhileShort()

@@ -61,8 +61,9 @@ public:
     bool SetAlarmInputSoundFile(const std::string& path);
     bool SetDeviceAbnormalSoundFile(const std::string& path);
 
-    // Writes the user's row when something changed, then clears the change flags.
-    void Save();
+    // Writes the user's row when something changed, then clears the change flags. False when the
+    // write failed (reported to the error-handling centre); the change stays then.
+    bool Save();
     // Drops the user's row and reloads the shipped defaults.
     void RestoreDefault();
 

@@ -42,17 +42,7 @@ using Vexmira::CStream;
 namespace
 {
 
-constexpr int RIGHT_GROUP_MANAGEMENT = 301;
 constexpr int MAX_TREE_GROUPS = 256;
-
-enum
-{
-    LOG_ADD_GROUP = 100,
-    LOG_MODIFY_GROUP = 101,
-    LOG_REMOVE_GROUP = 102,
-    LOG_MODIFY_CAMERA = 104,
-    LOG_REMOVE_CAMERA = 105,
-};
 
 enum
 {
@@ -68,7 +58,7 @@ const char* const s_pszUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 
 bool MayEditGroups()
 {
-    return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RIGHT_GROUP_MANAGEMENT, -1);
+    return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1);
 }
 
 void TellWall(int iOperation, int iKind, int32_t iKey)
@@ -247,7 +237,7 @@ CHandle<CGroup> CImportGroupWidget::CreateGroup(QString strName)
     const int32_t iGroupLSH = GroupKey(hGroup);
     if (pModels->AddGroupToModels(hGroup))
     {
-        LogOperation(LOG_ADD_GROUP, iGroupLSH, -1);
+        LogOperation(Vexmira::OPLOG_ADD_GROUP, iGroupLSH, -1);
         TellWall(WALL_ADD, WALL_KIND_GROUP, iGroupLSH);
     }
     if (pTree != nullptr && pTree == m_pUi->m_pGroupView->model() && pTree->rowCount() > 0)
@@ -309,7 +299,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
         // Logged and announced only when the name really changed hands.
         if (!hGroup->SetName(QStringToStdString(strName)))
             return;
-        LogOperation(LOG_MODIFY_GROUP, GroupKey(hGroup), -1);
+        LogOperation(Vexmira::OPLOG_MODIFY_GROUP, GroupKey(hGroup), -1);
         TellWall(WALL_MODIFY, WALL_KIND_GROUP, GroupKey(hGroup));
     }
     catch (const CHandleException&)
@@ -345,7 +335,7 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
         if (!hStream->SetName(QStringToStdString(strName)))
             return;
         const int32_t iStreamLSH = StreamRecord(hStream).LSH;
-        LogOperation(LOG_MODIFY_CAMERA, GroupKey(hGroup), iStreamLSH);
+        LogOperation(Vexmira::OPLOG_MODIFY_CAMERA, GroupKey(hGroup), iStreamLSH);
         TellWall(WALL_MODIFY, WALL_KIND_CAMERA, iStreamLSH);
     }
     catch (const CHandleException&)
@@ -403,7 +393,7 @@ void CImportGroupWidget::DeleteCameras(CGroupModel* pModel, const QModelIndexLis
                 qDebug() << "[fay] failure to delete stream.";
                 continue;
             }
-            LogOperation(LOG_REMOVE_CAMERA, GroupKey(hGroup), StreamRecord(hStream).LSH);
+            LogOperation(Vexmira::OPLOG_REMOVE_CAMERA, GroupKey(hGroup), StreamRecord(hStream).LSH);
             hGroup->RemoveStream(hStream);
         }
         catch (const CHandleException&)
@@ -462,7 +452,7 @@ void CImportGroupWidget::DeleteGroups(CGroupModel* pModel, const QModelIndexList
             qDebug() << "[fay] failure to delete group.";
             continue;
         }
-        LogOperation(LOG_REMOVE_GROUP, iGroupLSH, -1);
+        LogOperation(Vexmira::OPLOG_REMOVE_GROUP, iGroupLSH, -1);
         TellWall(WALL_DELETE, WALL_KIND_GROUP, iGroupLSH);
         CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->OnGroupDeleted(iGroupLSH);
         if (pLiveModel != nullptr)
@@ -795,7 +785,7 @@ void CImportGroupWidget::UpdateCameraNames(const std::vector<CHandle<CStream>>& 
             }
             // Without a group to name, the rows are not written.
             if (hStream->SetName(ChannelDefaultName(hStream)) && iLogGroupLSH != -1)
-                LogOperation(LOG_MODIFY_CAMERA, iLogGroupLSH, StreamRecord(hStream).LSH);
+                LogOperation(Vexmira::OPLOG_MODIFY_CAMERA, iLogGroupLSH, StreamRecord(hStream).LSH);
         }
         catch (const CHandleException&)
         {

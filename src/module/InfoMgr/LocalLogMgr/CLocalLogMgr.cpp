@@ -33,6 +33,9 @@ constexpr unsigned int kPassIntervalMs = 100;
 // A backlog this large is written at once: under a burst the writer would otherwise sit out the pass
 // interval while rows pile up, and the batches would only grow.
 constexpr size_t kBacklogRows = 2048;
+// How long the shut-down waits for a database held by another process, and how often it tries.
+constexpr int kDrainMs = 10000;
+constexpr int kDrainRetryMs = 50;
 // One transaction holds the shared connection for at most this many rows or about this long.
 constexpr size_t kTransactionRows = 2048;
 constexpr auto kTransactionTime = std::chrono::milliseconds(50);
@@ -129,8 +132,31 @@ void CLocalLogMgr::Release()
     }
     m_cvWake.notify_all();
     Stop();
-    if (TakeQueues())
+    // What was queued is written before the module goes. A database locked by another process is
+    // waited out for a while; rows still unwritten then are counted in the log, not dropped unseen.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
+    while (TakeQueues())
+    {
         ExecuteCmds();
+        const bool bWaiting = std::any_of(m_batches.begin(), m_batches.end(),
+                                          [](const CLogRowQueue& batch) { return !batch.IsEmpty(); });
+        if (!bWaiting)
+            continue;
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            size_t uRows = 0;
+            for (CLogRowQueue& batch : m_batches)
+            {
+                uRows += batch.RowCount();
+                batch.Clear();
+            }
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[qe][CLocalLogMgr::Release]%zu log rows could not be stored: the database stayed busy",
+                     uRows);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kDrainRetryMs));
+    }
 }
 
 void CLocalLogMgr::AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,

@@ -5,6 +5,7 @@
 #include "DataProcess/CAlarmLogDataProcess.h"
 #include "DataProcess/COperationLogDataProcess.h"
 #include "DataProcess/CSystemLogDataProcess.h"
+#include "LogCodes.h"
 #include "Public/CBaseThread.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"

@@ -402,6 +402,13 @@ void CLogRowQueue::Append(CLogRowQueue& other)
     other.m_vecBlocks.clear();
 }
 
+size_t CLogRowQueue::RowCount() const
+{
+    size_t uRows = 0;
+    ForEach([&uRows](const unsigned char*, Kind) { ++uRows; });
+    return uRows;
+}
+
 void CLogRowQueue::Clear()
 {
     ForEach(

@@ -90,6 +90,7 @@ public:
     void Append(CLogRowQueue& other);
     // Forgets every row (their commands deleted); the blocks are kept for reuse, up to a limit.
     void Clear();
+    size_t RowCount() const;
     // Exchanges the rows of both queues; each keeps its own spare blocks.
     void SwapRows(CLogRowQueue& other) noexcept;
     // Hands this queue's spare blocks to other, as many as it keeps; frees none.
