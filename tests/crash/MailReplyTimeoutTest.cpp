@@ -44,7 +44,8 @@ TEST_F(MailReplyTimeoutTest, TheOutcomeFollowsTheReplyToTheMessage)
          3000ms},
         {"never answered: not known, at the limit", SmtpScript::Start::Greet, -1, MAIL_SEND_NOT_KNOWN, true,
          4000ms},
-        {"no greeting: failed", SmtpScript::Start::Silent, 0, -1, false, 2500ms},
+        {"no greeting: failed, well before the limit after the message", SmtpScript::Start::Silent, 0, -1,
+         false, 1500ms},
     };
     for (const Case& c : cases)
     {
