@@ -227,9 +227,12 @@ TEST_F(MixedPlayerTest, DeviceFirstWithoutPreferenceThenTheNVRPastTheDeviceFiles
     EXPECT_FALSE(player.IsPlayingNVR()) << "both cover 10:45; without the preference the device plays";
     EXPECT_NE(std::string::npos, LastCallArgs("QDR_PlayBackByTime").find("channel=1"));
     // Near the device file's end, still from the device.
+    const size_t shown = surface.Count();
     ASSERT_TRUE(player.SetPlaybackTime(At(10, 59, 57)));
     EXPECT_FALSE(player.IsPlayingNVR());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+    // A picture of the new position: one of 10:45 may have been shown before the seek, and the time
+    // played is known only once the first picture after it is.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > shown && player.GetPlayTime() >= 0; }, 5000));
     EXPECT_EQ(0, surface.Variants().back()) << "the device's camera";
     const int64_t first = player.GetPlayTime();
     EXPECT_GE(first, At(10, 59, 56));
