@@ -108,8 +108,7 @@ TEST_F(RecordTest, ShortOfSpaceTheOldestRecordedFileGoesWithItsClipRow)
     ASSERT_NO_FATAL_FAILURE(RecordThirtyWorldSeconds(preview, surface));
     preview.StopPreview();
     const auto rows = clips.Clips();
-    ASSERT_GE(rows.size(), 3u);
-    size_t dropped = 0;
+    ASSERT_GE(rows.size(), 1u);
     for (const CLIPFILE_DATA& row : rows)
     {
         SCOPED_TRACE(row.FilePath);
@@ -117,8 +116,12 @@ TEST_F(RecordTest, ShortOfSpaceTheOldestRecordedFileGoesWithItsClipRow)
         const bool kept = std::filesystem::exists(row.FilePath);
         // A file the recorder dropped has no row left; a kept one keeps its row.
         EXPECT_EQ(kept, CFileMgr::GetInstance()->GetClipFileByLSH(stored, row.LSH));
-        dropped += kept ? 0 : 1;
     }
-    EXPECT_GE(dropped, 1u);
+    // Of the three or more files made, the older ones went; one dropped before its row was due gets
+    // none.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_strVideo))
+        files += entry.path().extension() == ".mp4" ? 1 : 0;
+    EXPECT_LE(files, 2u);
     EXPECT_TRUE(std::filesystem::exists(rows.back().FilePath)); // the newest file stays
 }

@@ -115,7 +115,8 @@ TEST_F(SnapshotEmail, EachFailedStepIsNoticedEnteredAndLogged1601)
     const Case cases[] = {
         {"sender of 100 characters", m_script, longFrom.c_str(), false, "Construct mail failed."},
         {"missing picture", m_script, "desk@example.com", true, "Add accessories failed."},
-        {"535", refused, "desk@example.com", false, "Send email failed."},
+        {"535", refused, "desk@example.com", false,
+         "Send email failed: the SMTP server refused the user name or password."},
         {"421", greeting421, "desk@example.com", false, "Send email failed."},
     };
     for (const Case& c : cases)
@@ -193,8 +194,8 @@ TEST_F(SnapshotEmail, TheGuiThreadRunsWhileTheServerIsSilentAndAGoneParentIsNoFa
     // The GUI thread goes on: the silent server takes its connection meanwhile.
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connections() == 1; }, 5000));
     Finish(done);
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return CNoticeWatch::Shown().contains(QLatin1String("Send email failed.")); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CNoticeWatch::Shown().contains(QLatin1String("did not answer in time.")); }));
     EXPECT_EQ(1u, OperationRows().size());
 }
 

@@ -1,5 +1,6 @@
 #include "CSystemParam.h"
 
+#include "DataProcess/CClipFileDataProcess.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgrText.h"
@@ -10,6 +11,14 @@
 
 namespace Vexmira
 {
+
+bool CSystemParam::IsVideoFolderShortEnough(const std::string& path)
+{
+    size_t length = path.size();
+    while (length > 1 && path[length - 1] == '/')
+        --length;
+    return length + kLongestRecordingName < sizeof(CLIPFILE_DATA::FilePath);
+}
 
 CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
     : m_struData(data), m_bDefault(isDefault)
@@ -145,7 +154,7 @@ bool CSystemParam::SetSyncTime(const std::string& time)
 bool CSystemParam::SetVideoFile(const std::string& path)
 {
     // The client deletes files inside its storage folders: never the system's nor the whole home.
-    if (IsProtectedFolder(path))
+    if (IsProtectedFolder(path) || !IsVideoFolderShortEnough(path))
         return false;
     return StoreText(m_struData.VideoFile, path, &m_bVideoFileChanged);
 }
