@@ -586,7 +586,8 @@ int32_t Send(bool bSsl, const char* pszServer, int32_t iPort, const char* pszAcc
         return MAIL_SEND_NOT_KNOWN;
     }
     if (dialogue.replyLate)
-        return Fail(pMail, "the server did not answer in time");
+        return Fail(pMail, std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) +
+                               ": the server did not answer in time");
     if (result != CURLE_OK)
         return Fail(pMail, std::string(curl_easy_strerror(result)) + (errorText[0] ? ": " : "") + errorText);
     std::memset(pMail->szError, 0, sizeof(pMail->szError));
