@@ -308,7 +308,11 @@ void QtPexd::SetRowData(int iRow, const char* serial, const char* ip, const char
         m_pItemModel->setItem(iRow, QtPexdItemModel::IP_COLUMN, new CIpStandardItem(LocalToQString(ip)));
     else
         pIp->setText(LocalToQString(ip));
-    m_pItemModel->item(iRow, QtPexdItemModel::PORT_COLUMN)->setText(QString::number(iPort));
+    // A port no device can listen on is shown as reported, marked; such a row cannot be added.
+    const bool bPort = iPort >= 1 && iPort <= 65535;
+    QStandardItem* pPort = m_pItemModel->item(iRow, QtPexdItemModel::PORT_COLUMN);
+    pPort->setText(bPort ? QString::number(iPort) : tr("%1 (invalid)").arg(iPort));
+    pPort->setToolTip(bPort ? QString() : tr("The device reported a port outside 1-65535."));
     if (serial)
     {
         m_pItemModel->item(iRow, QtPexdItemModel::SERIAL_COLUMN)->setText(LocalToQString(serial));
@@ -413,6 +417,7 @@ void QtPexd::OnDeviceUpdate(const PEXD_DEVICE_INFO& info)
         std::memcpy(entry.szIPv4SubnetMask, info.szIPv4SubnetMask, sizeof(entry.szIPv4SubnetMask));
         std::memcpy(entry.szStartTime, info.szStartTime, sizeof(entry.szStartTime));
         entry.iPort = info.iPort;
+        entry.byValid = info.byValid;
     }
     const int iRow = FindRow(strKey);
     if (iRow < 0)
@@ -673,16 +678,29 @@ void QtPexd::OnSelectDev()
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     m_selDeviList.clear();
+    bool bInvalidPort = false;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
     {
         const int iRow = it->row();
         if (m_pItemModel->item(iRow, QtPexdItemModel::ADDED_COLUMN)->data(AddedRole).toBool())
             continue;
         const int iEntry = FindEntry(KeyOfRow(iRow));
-        if (iEntry >= 0)
-            m_selDeviList.append(m_strDeviList[iEntry]);
+        if (iEntry < 0)
+            continue;
+        if (!m_strDeviList[iEntry].byValid)
+        {
+            bInvalidPort = true;
+            continue;
+        }
+        m_selDeviList.append(m_strDeviList[iEntry]);
     }
     const bool bOne = rows.size() == 1;
+    if (m_selDeviList.isEmpty() && bInvalidPort)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("The device reported a port outside 1-65535."), this,
+                                                     false);
+        return;
+    }
     if (m_selDeviList.isEmpty())
     {
         pNotices->ShowInformationAtScreenRightBottom(
