@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,15 @@ TEST_F(TestMailSender, SendsTheShownAccountOverEachTransport)
         account.ssl = c.ssl;
         account.userName = c.userName;
         account.password = c.typedPassword;
+        if (c.storedPassword)
+        {
+            // The stored password goes only with the stored account.
+            ASSERT_TRUE(Email().SetSMTPAddr(account.server));
+            Email().SetSMTPPort(account.port);
+            ASSERT_TRUE(Email().SetSMTPUserName(account.userName));
+            Email().SetSSL(account.ssl);
+            Email().Save();
+        }
         CMailSender sender;
         EXPECT_EQ(MAIL_SENT, SendTest(account, c.storedPassword, sender));
         EXPECT_EQ(0u, sender.GetErrorCode());
@@ -108,6 +118,58 @@ TEST_F(TestMailSender, SendsTheShownAccountOverEachTransport)
     EXPECT_FALSE(Email().IsModified());
     EXPECT_STREQ("stored@example.com", Email().GetData().EmailFrom);
     EXPECT_STREQ(kPassword, Email().GetData().SMTPPwd);
+}
+
+// The stored password goes with the stored account only: a shown account that differs in server,
+// port, login or TLS gets nothing (no connection, no AUTH), even a plain listener on loopback.
+TEST_F(TestMailSender, TheStoredPasswordStaysWithTheStoredAccount)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(MailAccount&)> change;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"the stored account itself, a loopback server", [](MailAccount&) {}, true},
+        {"another server", [](MailAccount& a) { a.server = "localhost"; }, false},
+        {"another port", [](MailAccount& a) { ++a.port; }, false},
+        {"another user", [](MailAccount& a) { a.userName = "other"; }, false},
+        {"TLS switched", [](MailAccount& a) { a.ssl = true; }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SmtpScript script;
+        script.user = "desk";
+        script.password = kPassword;
+        SmtpTestServer server(script);
+        ASSERT_TRUE(server.Listen());
+        MailAccount account = Shown(server);
+        account.userName = "desk";
+        ASSERT_TRUE(Email().SetSMTPAddr("127.0.0.1"));
+        Email().SetSMTPPort(account.port);
+        ASSERT_TRUE(Email().SetSMTPUserName("desk"));
+        Email().SetSSL(false);
+        ASSERT_TRUE(Email().SetSMTPPwd(kPassword));
+        Email().Save();
+        c.change(account);
+        CMailSender sender;
+        EXPECT_EQ(c.sent ? MAIL_SENT : MAIL_PASSWORD_NEEDED, SendTest(account, true, sender));
+        EXPECT_EQ(c.sent ? 1 : 0, server.Connections());
+        for (const SmtpSession& session : server.Sessions())
+            EXPECT_EQ(c.sent ? QByteArray(kPassword) : QByteArray(), session.loginPassword);
+    }
+    // The stored server remote, the shown one a plain listener on loopback.
+    SmtpTestServer server(SmtpScript{});
+    ASSERT_TRUE(server.Listen());
+    ASSERT_TRUE(Email().SetSMTPAddr("mail.example.com"));
+    Email().Save();
+    MailAccount account = Shown(server);
+    account.userName = "desk";
+    CMailSender sender;
+    EXPECT_EQ(MAIL_PASSWORD_NEEDED, SendTest(account, true, sender));
+    EXPECT_EQ(0, server.Connections());
 }
 
 TEST_F(TestMailSender, SubjectIsAUtf8WordAndTheBodyQuotedPrintable)

@@ -199,4 +199,24 @@ TEST_F(SnapshotEmail, TheGuiThreadRunsWhileTheServerIsSilentAndAGoneParentIsNoFa
     EXPECT_EQ(1u, OperationRows().size());
 }
 
+// The server took the message and never answered: the operator learns the outcome is not known, so
+// that the mail is not sent twice.
+TEST_F(SnapshotEmail, AMessageWithoutItsAnswerIsNotKnownRatherThanFailed)
+{
+    SmtpScript mute = m_script;
+    mute.dataReplyDelayMs = -1;
+    SmtpTestServer server(mute);
+    ASSERT_TRUE(server.Listen());
+    ASSERT_NO_FATAL_FAILURE(Configure(server));
+    Postrel::SetReplyTimeouts(500, 1000);
+    Finish(g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"), {Picture("a.jpg")},
+                               nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == MailNotKnownText(); }))
+        << CNoticeWatch::Shown().toStdString();
+    EXPECT_TRUE(CNoticeWatch::Shown().contains(
+        QLatin1String("not known (the server did not answer after the message)")));
+    ASSERT_EQ(1, server.Connections());
+    EXPECT_TRUE(server.Sessions().front().delivered);
+}
+
 } // namespace

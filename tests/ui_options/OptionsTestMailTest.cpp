@@ -69,6 +69,12 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
         ASSERT_TRUE(server.Listen());
         m_notices->clear();
         const int iEvents = EventTexts().size();
+        // The stored password goes with the stored account only.
+        ASSERT_TRUE(Email().SetSMTPAddr("127.0.0.1"));
+        Email().SetSMTPPort(server.Port());
+        ASSERT_TRUE(Email().SetSMTPUserName("desk"));
+        Email().SetSSL(true);
+        Email().Save();
         CSystemOptionWidget dialog;
         Show(dialog, server);
         dialog.Form()->m_pEditUserName->setText("desk");
@@ -96,7 +102,7 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
             EXPECT_GE(CInformationDlg::Current()->ShowingMs(), 60 * EventTexts().front().size());
         }
         // The test stores nothing.
-        EXPECT_STREQ("", Email().GetData().SMTPAddr);
+        EXPECT_STREQ("127.0.0.1", Email().GetData().SMTPAddr);
         EXPECT_FALSE(Email().IsModified());
     }
 }
@@ -117,7 +123,13 @@ TEST_F(OptionsTestMail, BadFieldsAreRefusedBeforeConnecting)
         {"a space in the sender", &Form::m_pEditEmailFrom, "desk @example.com", "Invalid email address."},
         {"no receiver", &Form::m_pEditEmailTo, "", "Invalid email address."},
         {"empty port", &Form::m_pEditSmtpPort, "", "SMTP port No. ranges from 1 to 65535."},
+        {"the stored password with another server", &Form::m_pEditSmtpServer, "127.0.0.1",
+         "Enter the password again to test a changed account."},
     };
+    // A password stored for a remote server; the page shows a loopback one with the field untouched.
+    ASSERT_TRUE(Email().SetSMTPAddr("mail.example.com"));
+    ASSERT_TRUE(Email().SetSMTPPwd("stored-pw"));
+    Email().Save();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -152,7 +152,12 @@ int BuildAndSend(const MailAccount& account, const std::string& strSubject, cons
                                                        account.password.c_str(), mail.get())
                                        : send_mail(account.server.c_str(), account.port, login.c_str(),
                                                    account.password.c_str(), mail.get());
-    if (result == -1)
+    if (result == MAIL_SEND_NOT_KNOWN)
+    {
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email %s", pszCaller, mail->szError);
+        return MAIL_NOT_KNOWN;
+    }
+    if (result != 0)
     {
         WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email failed: %s", pszCaller, mail->szError);
         return CMailSender::SendFailure(mail->szError);
@@ -243,6 +248,22 @@ int CMailSender::SendSnapshotMail(const std::string& strSubject, const std::stri
     return Finish(result);
 }
 
+bool CMailSender::MayUseStoredPassword(const MailAccount& shown)
+{
+    const CEmailParam* pParam = StoredAccount(kTestCaller);
+    if (!pParam)
+        return true;
+    EMAIL_DATA settings;
+    pParam->CopyData(settings);
+    const bool bNoPassword = settings.SMTPPwd[0] == '\0';
+    CSecretStore::Wipe(settings.SMTPPwd);
+    const std::string storedUser = FixedText(settings.SMTPUserName);
+    const std::string storedLogin = storedUser.empty() ? FixedText(settings.EmailFrom) : storedUser;
+    const std::string& shownLogin = shown.userName.empty() ? shown.from : shown.userName;
+    return bNoPassword || (shown.server == FixedText(settings.SMTPAddr) && shown.port == settings.SMTPPort &&
+                           shownLogin == storedLogin && shown.ssl == static_cast<bool>(settings.IsSSL));
+}
+
 int CMailSender::SendTestMail(const MailAccount& shown, bool bStoredPassword, const std::string& strSubject,
                               const std::string& strBody)
 {
@@ -251,6 +272,13 @@ int CMailSender::SendTestMail(const MailAccount& shown, bool bStoredPassword, co
     MailAccount account = shown;
     if (bStoredPassword)
     {
+        if (!MayUseStoredPassword(shown))
+        {
+            WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Account changed, the stored password stays.",
+                     kTestCaller);
+            Finish(MAIL_CONSTRUCT_FAILED);
+            return MAIL_PASSWORD_NEEDED;
+        }
         const CEmailParam* pParam = StoredAccount(kTestCaller);
         if (!pParam)
             return Finish(MAIL_CONSTRUCT_FAILED);

@@ -34,9 +34,7 @@
 
 namespace
 {
-constexpr int RIGHT_CLOSE = 400;
 constexpr int STRIP_HEIGHT = 30;
-constexpr int VOICE_TALK_STOP_LOG = 401;
 
 CPageMgr* MainWindowPages()
 {
@@ -289,7 +287,7 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
         pEvent->accept();
         return;
     }
-    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RIGHT_CLOSE, -1))
+    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CLOSE_SOFTWARE, -1))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("No close software privilege."), this);
         pEvent->ignore();
@@ -334,7 +332,7 @@ void CMainWindow::StopVoiceTalk()
     if (!hStream.IsEmpty() && talk.IsTalking(hStream))
     {
         talk.StopVoiceTalk(hStream, false);
-        g_AddStreamOperationLog(VOICE_TALK_STOP_LOG, hStream);
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_VOICE_TALK, hStream);
     }
 }
 

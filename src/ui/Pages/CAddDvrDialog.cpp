@@ -35,9 +35,6 @@
 namespace
 {
 
-// Rights of the logged-in user the dialog asks about.
-constexpr int RightImportCamera = 301;
-
 DeviceModel* SharedDeviceModel()
 {
     return qobject_cast<DeviceModel*>(
@@ -85,8 +82,8 @@ CAddDvrDialog::CAddDvrDialog(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, 
     {
         ui.m_pDevSerialLabel->hide();
         ui.m_pDevSerialLEdit->hide();
-        const bool bImport =
-            Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RightImportCamera, -1);
+        const bool bImport = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+            Vexmira::RIGHT_GROUP_MANAGEMENT, -1);
         ui.m_pImportCheck->show();
         ui.m_pImportCheck->setEnabled(bImport);
         ui.m_pImportCheck->setChecked(bImport);

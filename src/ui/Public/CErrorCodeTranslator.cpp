@@ -370,13 +370,13 @@ constexpr ErrorText s_EmailErrors[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Construct mail failed.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Add accessories failed.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Send email failed.")},
-    {4, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server's name was not found.")},
-    {5, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server refused the connection.")},
-    {6, QT_TRANSLATE_NOOP("QObject",
+    {5, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server's name was not found.")},
+    {6, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server refused the connection.")},
+    {7, QT_TRANSLATE_NOOP("QObject",
                           "Send email failed: the secure connection (TLS) to the SMTP server failed.")},
-    {7,
+    {8,
      QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server refused the user name or password.")},
-    {8, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server did not answer in time.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server did not answer in time.")},
 };
 
 // The UI's own errors; 2 and 3 are also the answers of the disk checks.
