@@ -11,6 +11,9 @@
       rights and local-log codes are named from their one table (InfoMgr/UserMgr/RightKind.h,
       InfoMgr/LocalLogMgr/LogCodes.h): no right check or grant is passed a bare number, no log writer a
       bare code, and no file but the tables numbers a right of its own.
+  check-layout.py waits SOURCE_DIR
+      no test waits a bare QTest::qWait: it waits on a condition (QTest::qWaitFor), or says what the
+      span is for (tests/support/WaitTestSupport.h).
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -193,6 +196,22 @@ def check_codes(root):
     return faults
 
 
+BARE_WAIT = re.compile(r'\bqWait\s*\(')
+
+
+def check_waits(root):
+    faults = []
+    for path in walk(root, 'tests'):
+        if not path.endswith(CODE_EXT):
+            continue
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            text = strip_comments(f.read())
+        for match in BARE_WAIT.finditer(text):
+            line = text.count('\n', 0, match.start()) + 1
+            faults.append(f'{path}:{line}: a bare qWait; wait on a condition or say what the span is for')
+    return faults
+
+
 def layer(folder):
     for prefix, name in (('src/module', 'module'), ('src/ui', 'ui'), ('src/app', 'app'), ('platform', 'platform')):
         if folder == prefix or folder.startswith(prefix + '/'):
@@ -226,7 +245,7 @@ def check_links(graph_file):
 
 
 def main():
-    checks = {'includes': check_includes, 'links': check_links, 'codes': check_codes}
+    checks = {'includes': check_includes, 'links': check_links, 'codes': check_codes, 'waits': check_waits}
     if len(sys.argv) != 3 or sys.argv[1] not in checks:
         print(__doc__)
         return 2

@@ -27,6 +27,12 @@ CASES = [
     ('codes', 'src/app/CApp.cpp',
      'void f() { Logs()->AddSystemLog(Now(), 0, Text(tr("User Login, 1")), iUser); }\n',
      'void f() { Logs()->AddSystemLog(Now(), Vexmira::SYSLOG_USER_LOGIN, Text("x"), iUser); }\n'),
+    ('waits', 'tests/ui_widgets/PanelTest.cpp',
+     'TEST(Panel, Closes) { click(); QTest::qWait(100); EXPECT_FALSE(panel.isVisible()); }\n',
+     'TEST(Panel, Closes) { click(); EXPECT_TRUE(StaysFalseFor([&] { return panel.isVisible(); }, 100)); }\n'),
+    ('waits', 'tests/live/CycleTest.cpp',
+     'void Settle() { QTest :: qWait (20); }\n',
+     'void Settle() { EXPECT_TRUE(QTest::qWaitFor([] { return Settled(); }, 20)); }\n'),
 ]
 
 
