@@ -111,20 +111,47 @@ CVexmiraApplication::~CVexmiraApplication()
 {
     if (m_bRegistered)
         Vexmira::CSingleton<Vexmira::CErrorHandleCenter>::GetInstance()->Unregister(this);
-    Vexmira::USER_DATA user;
-    if (Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
-        Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-            QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGOUT,
-            QStringToStdString(tr("User Logout")), user.LSH);
-    Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog);
-    ReleaseGlobals();
-    Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->CloseKeyboard();
-    Uninit();
+    // No error may leave a destructor: each step is tried on its own, so the later ones still run.
+    const auto step = [](const char* pszName, const auto& run)
+    {
+        try
+        {
+            run();
+        }
+        catch (const std::exception& error)
+        {
+            s_bCleanShutdown = false;
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][shut-down]%s failed: %s", pszName, error.what());
+        }
+    };
+    step("logout log",
+         []
+         {
+             Vexmira::USER_DATA user;
+             if (Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
+                 Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
+                     QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGOUT,
+                     QStringToStdString(tr("User Logout")), user.LSH);
+         });
+    step("alarm listener", [this]
+         { Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog); });
+    step("globals", [this] { ReleaseGlobals(); });
+    step("keyboard", [] { Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->CloseKeyboard(); });
+    step("module", [this] { Uninit(); });
+    if (!Vexmira::WasStopClean())
+        s_bCleanShutdown = false;
     if (m_pSignalNotifier != nullptr)
     {
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGINT, SIG_DFL);
     }
+}
+
+bool CVexmiraApplication::s_bCleanShutdown = true;
+
+bool CVexmiraApplication::WasShutdownClean()
+{
+    return s_bCleanShutdown;
 }
 
 void CVexmiraApplication::SetAppFont()

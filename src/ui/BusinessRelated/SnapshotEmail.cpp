@@ -31,6 +31,8 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
     else if (iResult == Vexmira::MAIL_SENT)
         pNotices->ShowInformationAtScreenRightBottom(QObject::tr("Email send successful."), pParent.data(),
                                                      false);
+    else if (iResult == Vexmira::MAIL_NOT_KNOWN)
+        pNotices->ShowInformation(MailNotKnownText(), pParent.data());
     else
         pNotices->ShowErrorInformation(
             static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
@@ -38,6 +40,11 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
 }
 
 } // namespace
+
+QString MailNotKnownText()
+{
+    return QObject::tr("Email send result: not known (the server did not answer after the message).");
+}
 
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,
                                   QWidget* pParent)

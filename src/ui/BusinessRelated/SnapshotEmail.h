@@ -11,3 +11,7 @@ class QWidget;
 // the row is queued and the notice shown; callers may drop it.
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,
                                   QWidget* pParent);
+
+// The notice of a mail that went out whole without the server's answer: it may have arrived, so
+// it is neither reported failed nor to be sent again.
+QString MailNotKnownText();

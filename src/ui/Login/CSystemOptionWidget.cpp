@@ -3,6 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/SnapshotEmail.h"
 #include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
@@ -532,6 +533,12 @@ bool CSystemOptionWidget::CheckFolders()
                                             strCanonical))
         {
         case Vexmira::FOLDER_USABLE:
+            if (pChooser == m_pUi->m_pCmbVideoSavePath &&
+                !Vexmira::CSystemParam::IsVideoFolderShortEnough(strCanonical))
+            {
+                strHint = tr("The folder path is too long for the recordings' paths.");
+                break;
+            }
             // Stored as the folder it names, links and dots resolved.
             pChooser->setItemText(pChooser->currentIndex(), QFile::decodeName(strCanonical.c_str()));
             if (pChooser->isEditable())
@@ -657,7 +664,9 @@ bool CSystemOptionWidget::Save()
     const bool bVideoChanged = pParam->IsVideoFileChanged();
     const bool bPlayChanged = pParam->IsPlayPerformanceChanged();
     const bool bNetworkChanged = pParam->IsNetworkPerformanceChanged();
-    pParam->Save();
+    // A write that failed (a full disk) was reported by the error-handling centre: never "saved".
+    if (!pParam->Save())
+        return false;
     // The token of the automatic login follows the saved box: issued for the user saving it on,
     // deleted when it goes off or cannot be issued.
     if (bAutoLoginChanged)
@@ -669,7 +678,8 @@ bool CSystemOptionWidget::Save()
 
     m_pFields->email.Save(*pEmail, pEmail->GetData());
     bModified = pEmail->IsModified() || bModified;
-    pEmail->Save();
+    if (!pEmail->Save())
+        return false;
 
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!bModified)
@@ -866,9 +876,13 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
             tr("Local Parameters Settings") + QLatin1Char(' ') + tr("No email privilege."), this);
         return;
     }
-    // Only the three steps' codes have texts; a failed attachment step reads as a failed send.
-    const int iCode = iResult == Vexmira::MAIL_CONSTRUCT_FAILED ? Vexmira::MAIL_CONSTRUCT_FAILED
-                                                                : Vexmira::MAIL_SEND_FAILED;
+    if (iResult == Vexmira::MAIL_NOT_KNOWN)
+    {
+        pNotices->ShowInformation(MailNotKnownText(), this);
+        return;
+    }
+    // A failed attachment step reads as a failed send; a failed send names its cause.
+    const int iCode = iResult == Vexmira::MAIL_ATTACH_FAILED ? Vexmira::MAIL_SEND_FAILED : iResult;
     pNotices->ShowErrorInformation(
         static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
         static_cast<uint32_t>(iCode), tr("Local Parameters Settings"), QString(), this);

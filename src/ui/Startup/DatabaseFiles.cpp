@@ -104,7 +104,26 @@ DatabaseFileState StateOfError(int rc)
     }
 }
 
-// Reads a file's version without creating or changing it.
+// A journal left by a write that was killed is hot: a read-only connection cannot roll it back and
+// refuses the file (776). Opening it for writing and reading once rolls it back, as after any crash.
+void RollBackHotJournal(const QString& path)
+{
+    if (!Exists(path + "-journal") || ::access(Local(path).c_str(), W_OK) != 0)
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) == SQLITE_OK)
+    {
+        sqlite3_busy_timeout(db, 2000);
+        const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][DatabaseFiles]Journal of [%s] not rolled back: %d",
+                     Local(path).c_str(), sqlite3_extended_errcode(db));
+    }
+    sqlite3_close_v2(db);
+}
+
+// Reads a file's version without changing its content (a hot journal is rolled back first).
 DatabaseFileState ReadState(const QString& path, bool bNetSys, CDatabaseVersion* pVersion)
 {
     if (pVersion)
@@ -114,6 +133,7 @@ DatabaseFileState ReadState(const QString& path, bool bNetSys, CDatabaseVersion*
         return errno == ENOENT ? DatabaseFileState::Missing : DatabaseFileState::Unreadable;
     if (!S_ISREG(info.st_mode))
         return DatabaseFileState::Unreadable;
+    RollBackHotJournal(path);
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
