@@ -5,6 +5,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
+#include "support/WaitTestSupport.h"
 
 #include <kolt/Kolt.h>
 
@@ -62,8 +63,7 @@ TEST_F(DiscoveryWindowTest, ListsEveryDeviceOnceAndMarksTheRegisteredOne)
     // Reported again (the refresh button): still one row each.
     QTest::mouseClick(Child<QPushButton>("pushButtonManualUpdate"), Qt::LeftButton);
     EXPECT_TRUE(QtPexd::WaitForDiscoveryCalls(5000));
-    QTest::qWait(100);
-    EXPECT_EQ(3, Rows());
+    EXPECT_TRUE(StaysFalseFor([&] { return Rows() != 3; }, 100));
     EXPECT_EQ(3, m_pWindow->DeviceList().size());
 
     // Gone from the LAN: its row goes and the rest are numbered again.
@@ -169,7 +169,7 @@ TEST_F(DiscoveryWindowTest, ModeListsOnlyItsKinds)
     {
         OpenWindow(c.mode, static_cast<int>(c.serials.size()));
         // Let reports that the mode leaves out arrive too, had they not been left out.
-        QTest::qWait(100);
+        LetTimePass(100);
         QStringList listed;
         for (int i = 0; i < Rows(); ++i)
             listed << Cell(i, 5);
@@ -305,8 +305,7 @@ TEST_F(DiscoveryWindowTest, WithoutThePacketDriverTheWindowStaysEmpty)
     QuadrelSim::SetPacketDriverPresent(false);
     OpenWindow(1, 0);
     EXPECT_TRUE(QtPexd::WaitForDiscoveryCalls(5000));
-    QTest::qWait(100);
-    EXPECT_EQ(0, Rows());
+    EXPECT_TRUE(StaysFalseFor([&] { return Rows() != 0; }, 100));
     EXPECT_EQ(0, QuadrelSim::CountCalls("PEXD_Start_V20"));
     for (const char* button : {"pushButtonSelectDev", "pushButtonModifyNetwork", "pushButtonModifyPassword"})
     {
