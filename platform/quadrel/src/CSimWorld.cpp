@@ -779,6 +779,26 @@ bool CSimWorld::SetLatency(int id, int64_t latencyMs)
     return true;
 }
 
+bool CSimWorld::SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return false;
+    device->m_mapAbilityPadding[ability] = bytes;
+    return true;
+}
+
+bool CSimWorld::SetAbilityAnswer(int id, uint32_t ability, const std::string& text)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return false;
+    device->m_mapAbilityAnswers[ability] = text;
+    return true;
+}
+
 bool CSimWorld::DropConnection(int32_t userId, int64_t reconnectAfterMs)
 {
     Lock lock(m_mtxWorld);
