@@ -73,6 +73,31 @@ const CapabilityProfile& ProfileOf(const DeviceSetup& setup)
     }
 }
 
+bool LacksCommand(const DeviceSetup& setup, uint32_t key)
+{
+    const CapabilityProfile& profile = ProfileOf(setup);
+    const int type = setup.deviceType;
+    switch (key)
+    {
+    case 128: // daylight saving time: the Lobby DVR has none
+        return type == 65;
+    case 307: // Wi-Fi and its access points
+    case 309:
+    case 305:
+        return !profile.wifi;
+    case 3218: // WPS
+    case 3221:
+        return !profile.wps;
+    case 1134: // RAID adapter and switch
+    case 6001:
+        return !profile.raid;
+    case 6103: // the second FTP block of one family
+        return type != 188 && type != 189 && type != 2004;
+    default:
+        return false;
+    }
+}
+
 const int* ProfiledTypes(int* count)
 {
     *count = static_cast<int>(sizeof(TYPES) / sizeof(TYPES[0]));

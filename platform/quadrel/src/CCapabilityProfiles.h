@@ -26,6 +26,8 @@ struct CapabilityProfile
 
 // The row of the device's type, else the row of its kind.
 const CapabilityProfile& ProfileOf(const DeviceSetup& setup);
+// Whether the device lacks a configuration command (the key of its catalog row): such calls answer 23.
+bool LacksCommand(const DeviceSetup& setup, uint32_t key);
 // Every type that has a row of its own, in row order.
 const int* ProfiledTypes(int* count);
 

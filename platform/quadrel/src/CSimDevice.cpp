@@ -149,6 +149,15 @@ bool CSimDevice::IsValidIndex(const ConfigCommand& command, int32_t index) const
                (index >= 32 && index < 32 + static_cast<int32_t>(m_struSetup.ipAlarmInputs.size()));
     case ConfigScope::ZeroChannel:
         return index >= 1 && index <= m_struSetup.zeroCount;
+    case ConfigScope::AlarmOutput:
+        return (index >= 0 && index < m_struSetup.alarmOutCount) ||
+               (index >= 32 && index < 96 && m_struSetup.ipCount > 0);
+    case ConfigScope::IpChannel:
+        return index >= FirstIpChannel() && index < FirstIpChannel() + m_struSetup.ipCount;
+    case ConfigScope::FixedOne:
+        return index == 1;
+    case ConfigScope::Protocol:
+        return index >= 1 && index <= 16;
     }
     return false;
 }

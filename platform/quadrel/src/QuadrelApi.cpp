@@ -210,7 +210,7 @@ extern "C"
     {
         CSimCall call("QDR_GetDVRConfig", QDR_FALSE, true);
         call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
-        if (!call.Begin(userId))
+        if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
@@ -224,7 +224,7 @@ extern "C"
     {
         CSimCall call("QDR_SetDVRConfig", QDR_FALSE, true);
         call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
-        if (!call.Begin(userId))
+        if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
