@@ -223,6 +223,22 @@ TEST_F(TimelineSlider, HoverReadsTheTimeUnderTheMouse)
     EXPECT_EQ(slider.HoverSeries()->Text(), " ");
 }
 
+TEST(TimelineSliderNarrow, APlotNarrowerThanItsMarginsIgnoresTheMouse)
+{
+    CTimeSlider slider;
+    slider.resize(30, 60);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    QSignalSpy clicks(&slider, qOverload<time_t>(&CTimeSlider::MouseClick));
+    slider.View()->setAttribute(Qt::WA_UnderMouse);
+    SendMouse(&slider, QEvent::MouseButtonPress, QPoint(25, 30));
+    EXPECT_FALSE(slider.IsMoving());
+    SendMove(&slider, QPoint(25, 30));
+    EXPECT_EQ(slider.HoverSeries()->Text(), " ");
+    SendMouse(&slider, QEvent::MouseButtonRelease, QPoint(25, 30));
+    EXPECT_EQ(clicks.size(), 0);
+}
+
 // The tag slider with two tags at 06:00 and one at 18:00.
 class TimelineTagSlider : public SliderFixture<CTagTimeSlider>
 {
