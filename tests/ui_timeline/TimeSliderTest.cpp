@@ -113,6 +113,11 @@ TEST_F(TimelineSlider, CurrentTimeIsClampedAndIgnoredWhileMoving)
     // The range already shown: the window stays.
     slider.SetDate(Day);
     EXPECT_EQ(WindowFirst(slider.View()), 0);
+    // Days given the wrong way round are taken the right way round.
+    slider.SetDateRange(Day.addDays(2), Day);
+    EXPECT_EQ(slider.Window().RangeStart(), At(0));
+    EXPECT_EQ(slider.Window().RangeEnd(), Local(Day.addDays(3), 0).toSecsSinceEpoch());
+    EXPECT_EQ(slider.Window().ScrollMax(), 3 * 86400 + 43200);
 }
 
 TEST_F(TimelineSlider, SegmentsAreClippedToTheShownDays)
