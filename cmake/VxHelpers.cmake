@@ -127,13 +127,14 @@ function(vx_reuse_pch name)
   endif()
 endfunction()
 
-# vx_add_test(name [MOC] [OWN_MAIN] SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [SCREENS json])
+# vx_add_test(name [MOC] [OWN_MAIN] SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [SCREENS json] [FIXES ...])
 # Links GoogleTest's main unless the sources bring their own main (e.g. for QApplication). Tests
 # include each other's fixtures and tests/support/ below the one root tests/ ("support/...").
 # SCREENS names a screen layout of tests/fixtures/screens for the offscreen platform. LOCK names a
-# resource the program's tests hold one at a time (e.g. files beside the test program).
+# resource the program's tests hold one at a time (e.g. files beside the test program). FIXES names
+# the tests that show a mended fault: they carry the label "fixes" as well.
 function(vx_add_test name)
-  cmake_parse_arguments(A "MOC;OWN_MAIN" "TIMEOUT;SCREENS;LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "MOC;OWN_MAIN" "TIMEOUT;SCREENS;LOCK" "SOURCES;DEPS;LABELS;FIXES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock Qt6::Core Threads::Threads)
   if(NOT A_OWN_MAIN)
@@ -165,6 +166,29 @@ function(vx_add_test name)
     list(APPEND props RESOURCE_LOCK ${A_LOCK})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  if(A_FIXES)
+    # Read by ctest after the discovered tests: the named ones also carry the label "fixes".
+    set(fixes_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_fixes.cmake")
+    list(JOIN A_FIXES " " fixes)
+    set(fix_labels ${A_LABELS} fixes)
+    file(WRITE "${fixes_file}" "set_tests_properties(${fixes} PROPERTIES LABELS \"${fix_labels}\")\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${fixes_file}")
+  endif()
+  set_target_properties(${name} PROPERTIES VX_TEST_PLATFORM "${platform}" VX_TEST_TIMEOUT ${A_TIMEOUT}
+                                           VX_TEST_LOCK "${A_LOCK}")
+endfunction()
+
+# vx_add_ux_test(name filter): the cases of test program `name` matching the GoogleTest filter, run once
+# more as the test ux.<name> labelled ux: what a new user meets first (ctest -L ux).
+function(vx_add_ux_test name filter)
+  get_target_property(platform ${name} VX_TEST_PLATFORM)
+  get_target_property(timeout ${name} VX_TEST_TIMEOUT)
+  get_target_property(lock ${name} VX_TEST_LOCK)
+  add_test(NAME ux.${name} COMMAND ${name} --gtest_filter=${filter})
+  set_tests_properties(ux.${name} PROPERTIES LABELS ux TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
+  if(lock)
+    set_tests_properties(ux.${name} PROPERTIES RESOURCE_LOCK ${lock})
+  endif()
 endfunction()
 
 # Every target defined below a folder, its subfolders included.

@@ -7,6 +7,10 @@
       no header path exists below both the module and the UI include root; no UI class derives from
       CObserver (widgets and item models hear module notifications through CObserverBridge, on the GUI
       thread); no CMake file globs.
+  check-layout.py codes SOURCE_DIR
+      rights and local-log codes are named from their one table (InfoMgr/UserMgr/RightKind.h,
+      InfoMgr/LocalLogMgr/LogCodes.h): no right check or grant is passed a bare number, no log writer a
+      bare code, and no file but the tables numbers a right of its own.
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -100,6 +104,95 @@ def check_includes(root):
     return faults
 
 
+# Calls that take a right kind, by the position of that argument.
+RIGHT_CALLS = {
+    'HasRight': 0,
+    'GrantRight': 0,
+    'MayManage': 0,
+    'MayManageTarget': 0,
+    'HasRightOnCamera': 0,
+    'CheckRight': 0,
+    'UserHasRight': 0,
+    'g_HasPermission': 0,
+    'g_CheckPermission': 0,
+    'g_HasStreamPermission': 0,
+    'g_CheckStreamPermission': 0,
+    'Has': 0,
+}
+# Log writers, by the position of their code.
+LOG_CALLS = {
+    'AddOperationLog': 4,
+    'AddSystemLog': 1,
+    'g_AddOperationLog': 2,
+    'g_AddDeviceOperationLog': 1,
+    'g_AddStreamOperationLog': 0,
+    'g_AddSnapshotOperationLog': 0,
+    'g_AddHotspotOperationLog': 0,
+    'g_AddEmapOperationLog': 0,
+    'AddUserOperationLog': 0,
+    'AddConfigLog': 0,
+}
+CODE_TABLES = ('src/module/InfoMgr/UserMgr/RightKind.h', 'src/module/InfoMgr/LocalLogMgr/LogCodes.h')
+CALL = re.compile(r'(?<!\w)(?:[A-Za-z_]\w*::)?(' + '|'.join(sorted(set(RIGHT_CALLS) | set(LOG_CALLS))) + r')\s*\(')
+LOCAL_RIGHT = re.compile(r'constexpr\s+(?:int|int32_t)\s+(?!CODE_|ERR_)\w*(?:Right|RIGHT)\w*\s*=\s*-?\d+\s*;')
+LITERAL = re.compile(r'-?\d+')
+
+
+def call_arguments(text, start):
+    """The top-level arguments of the call whose '(' is at start, or None when it does not close."""
+    depth, args, begin = 0, [], start + 1
+    for i in range(start, len(text)):
+        c = text[i]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+            if depth == 0:
+                args.append(text[begin:i].strip())
+                return args
+        elif c == ',' and depth == 1:
+            args.append(text[begin:i].strip())
+            begin = i + 1
+        elif c == ';' and depth <= 1:
+            return None
+    return None
+
+
+def strip_comments(text):
+    text = re.sub(r'/\*.*?\*/', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text, flags=re.S)
+    text = re.sub(r'//[^\n]*', '', text)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+
+
+def check_codes(root):
+    faults = []
+    for top in ('src', 'wallux', 'padrik'):
+        for path in walk(root, top):
+            if not path.endswith(CODE_EXT) or path in CODE_TABLES:
+                continue
+            with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+                text = strip_comments(f.read())
+            for match in LOCAL_RIGHT.finditer(text):
+                line = text.count('\n', 0, match.start()) + 1
+                faults.append(f'{path}:{line}: a right is named in InfoMgr/UserMgr/RightKind.h, not numbered here')
+            for match in CALL.finditer(text):
+                name = match.group(1)
+                # a bare Has( is the pages' right helper only when called through its namespace
+                if name == 'Has' and not match.group(0).startswith('PageRights::'):
+                    continue
+                args = call_arguments(text, match.end() - 1)
+                if args is None:
+                    continue
+                line = text.count('\n', 0, match.start()) + 1
+                where = RIGHT_CALLS.get(name)
+                if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
+                    faults.append(f'{path}:{line}: {name} is passed the bare right {args[where]}; name it')
+                where = LOG_CALLS.get(name)
+                if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
+                    faults.append(f'{path}:{line}: {name} is passed the bare log code {args[where]}; name it')
+    return faults
+
+
 def layer(folder):
     for prefix, name in (('src/module', 'module'), ('src/ui', 'ui'), ('src/app', 'app'), ('platform', 'platform')):
         if folder == prefix or folder.startswith(prefix + '/'):
@@ -133,10 +226,11 @@ def check_links(graph_file):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ('includes', 'links'):
+    checks = {'includes': check_includes, 'links': check_links, 'codes': check_codes}
+    if len(sys.argv) != 3 or sys.argv[1] not in checks:
         print(__doc__)
         return 2
-    faults = check_includes(sys.argv[2]) if sys.argv[1] == 'includes' else check_links(sys.argv[2])
+    faults = checks[sys.argv[1]](sys.argv[2])
     for fault in faults:
         print(fault)
     print(f'{len(faults)} fault(s)')

@@ -15,6 +15,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CWarningDlg.h"
 #include "Public/ClientConfigList.h"
+#include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/UiUtilities.h"
@@ -86,23 +87,6 @@ private:
     const VexmiraHooks* m_pHooks;
 };
 
-bool IsInputEvent(QEvent::Type type)
-{
-    switch (type)
-    {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-        return true;
-    default:
-        // Keyboard and joystick actions of the control keyboard.
-        return type == static_cast<QEvent::Type>(1106);
-    }
-}
-
 } // namespace
 
 CVexmiraApplication::CVexmiraApplication(int& argc, char** argv, const VexmiraHooks* pHooks,
@@ -127,19 +111,47 @@ CVexmiraApplication::~CVexmiraApplication()
 {
     if (m_bRegistered)
         Vexmira::CSingleton<Vexmira::CErrorHandleCenter>::GetInstance()->Unregister(this);
-    Vexmira::USER_DATA user;
-    if (Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
-        Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-            QDateTime::currentSecsSinceEpoch(), 1, QStringToStdString(tr("User Logout")), user.LSH);
-    Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog);
-    ReleaseGlobals();
-    Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->CloseKeyboard();
-    Uninit();
+    // No error may leave a destructor: each step is tried on its own, so the later ones still run.
+    const auto step = [](const char* pszName, const auto& run)
+    {
+        try
+        {
+            run();
+        }
+        catch (const std::exception& error)
+        {
+            s_bCleanShutdown = false;
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][shut-down]%s failed: %s", pszName, error.what());
+        }
+    };
+    step("logout log",
+         []
+         {
+             Vexmira::USER_DATA user;
+             if (Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
+                 Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
+                     QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGOUT,
+                     QStringToStdString(tr("User Logout")), user.LSH);
+         });
+    step("alarm listener", [this]
+         { Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog); });
+    step("globals", [this] { ReleaseGlobals(); });
+    step("keyboard", [] { Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->CloseKeyboard(); });
+    step("module", [this] { Uninit(); });
+    if (!Vexmira::WasStopClean())
+        s_bCleanShutdown = false;
     if (m_pSignalNotifier != nullptr)
     {
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGINT, SIG_DFL);
     }
+}
+
+bool CVexmiraApplication::s_bCleanShutdown = true;
+
+bool CVexmiraApplication::WasShutdownClean()
+{
+    return s_bCleanShutdown;
 }
 
 void CVexmiraApplication::SetAppFont()
@@ -257,7 +269,8 @@ bool CVexmiraApplication::Login()
     if (pUsers->AutoLogin() && pUsers->GetCurrentUser(user))
     {
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-            QDateTime::currentSecsSinceEpoch(), 0, QStringToStdString(tr("User Login")), user.LSH);
+            QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGIN,
+            QStringToStdString(tr("User Login")), user.LSH);
         return true;
     }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);
@@ -313,7 +326,7 @@ void CVexmiraApplication::SetIsLock(bool bLock)
 
 bool CVexmiraApplication::notify(QObject* pReceiver, QEvent* pEvent)
 {
-    if (m_bIsLock && pReceiver != m_pLockWidget.data() && IsInputEvent(pEvent->type()))
+    if (m_bIsLock && DropsWhileLocked(pReceiver, pEvent, qobject_cast<QWidget*>(m_pLockWidget.data())))
         return false;
     try
     {

@@ -47,6 +47,8 @@ public:
 
     // SIGTERM and SIGINT reach OnCloseWindow through the event loop.
     static void InstallSignalHandlers();
+    // False once a shut-down step of an application object failed (logged; the others still ran).
+    static bool WasShutdownClean();
 
 signals:
     void MessageAvailable(const QString& strMessage);
@@ -59,6 +61,8 @@ public slots:
     void SetIsLock(bool bLock);
 
 private:
+    static bool s_bCleanShutdown;
+
     void SetAppFont();
     void LoadStyle();
     void InitEnvironment();

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdlib>
 #include <ctime>
 #include <list>
 #include <new>
@@ -39,6 +40,8 @@
 
 namespace
 {
+
+constexpr int kUncleanShutdown = 3;
 
 QString MainText(const char* pszText)
 {
@@ -210,6 +213,13 @@ void OfferRepair()
 
 int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
 {
+    // Without TZ the C library reads the zone file again at every local conversion, and the time lines
+    // make many; a zone changed while the program runs is then seen only at the next start.
+    if (std::getenv("TZ") == nullptr)
+    {
+        ::setenv("TZ", ":/etc/localtime", 0);
+        ::tzset();
+    }
     // Before any password or the key is in memory.
     Vexmira::DisableCoreDumps();
     KOLT_Init();
@@ -250,6 +260,9 @@ int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
             iResult = -1;
         }
     }
+    // A shut-down that could not store everything ends with a code saying so.
+    if (iResult == 0 && !CVexmiraApplication::WasShutdownClean())
+        iResult = kUncleanShutdown;
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira stopped");
     DisableLogTarget(LOG_TARGET_FILE);
     FiniLogService(true);

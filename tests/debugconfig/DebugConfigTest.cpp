@@ -137,11 +137,12 @@ TEST_F(DebugConfigFile, SwitchesFollowTheFileInItsOrder)
         {"a switch out of order is not found",
          "<Template><OnTemp2>0</OnTemp2><OnTemp1>0</OnTemp1></Template>",
          {true, true, true, true, false, true, true, true, true}},
-        {"stream extraction rules",
+        // Blanks skipped, digits read up to the first other character; a plus sign is no number.
+        {"number reading rules",
          "<Preview><OnStream> 0x1</OnStream><OnDecode>-0</OnDecode><OnDraw></OnDraw></Preview>"
          "<Alarm><OnAlarm>abc</OnAlarm></Alarm><Template><OnTemp1>7</OnTemp1>"
          "<OnTemp2>+0</OnTemp2></Template>",
-         {false, false, true, true, true, false, true, true, true}},
+         {false, false, true, true, true, true, true, true, true}},
         {"names compare exactly",
          "<preview><OnStream>0</OnStream></preview><Alarm><onalarm>0</onalarm></Alarm>", ALL_ON},
     };

@@ -7,6 +7,7 @@
 #include "DataProcess/DataProcessHelper.h"
 #include "ModuleCore/InitModule.h"
 #include "Public/ModuleText.h"
+#include "support/FactoryFiles.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -26,7 +27,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "vx-infomgr-XXXXXX").string();
         ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
         m_strAppDir = pattern;
-        std::filesystem::copy_file(std::filesystem::path(VX_BINARY_DIR) / "bin" / "NetSys.db",
+        std::filesystem::copy_file(FactoryDatabase("NetSys.db"),
                                    std::filesystem::path(m_strAppDir) / "NetSys.db");
         Vexmira::ReleaseDatabaseConnections();
         Vexmira::CSecretStore::Forget();

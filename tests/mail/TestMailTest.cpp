@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 using namespace Vexmira;
@@ -89,6 +91,15 @@ TEST_F(TestMailSender, SendsTheShownAccountOverEachTransport)
         account.ssl = c.ssl;
         account.userName = c.userName;
         account.password = c.typedPassword;
+        if (c.storedPassword)
+        {
+            // The stored password goes only with the stored account.
+            ASSERT_TRUE(Email().SetSMTPAddr(account.server));
+            Email().SetSMTPPort(account.port);
+            ASSERT_TRUE(Email().SetSMTPUserName(account.userName));
+            Email().SetSSL(account.ssl);
+            Email().Save();
+        }
         CMailSender sender;
         EXPECT_EQ(MAIL_SENT, SendTest(account, c.storedPassword, sender));
         EXPECT_EQ(0u, sender.GetErrorCode());
@@ -107,6 +118,58 @@ TEST_F(TestMailSender, SendsTheShownAccountOverEachTransport)
     EXPECT_FALSE(Email().IsModified());
     EXPECT_STREQ("stored@example.com", Email().GetData().EmailFrom);
     EXPECT_STREQ(kPassword, Email().GetData().SMTPPwd);
+}
+
+// The stored password goes with the stored account only: a shown account that differs in server,
+// port, login or TLS gets nothing (no connection, no AUTH), even a plain listener on loopback.
+TEST_F(TestMailSender, TheStoredPasswordStaysWithTheStoredAccount)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(MailAccount&)> change;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"the stored account itself, a loopback server", [](MailAccount&) {}, true},
+        {"another server", [](MailAccount& a) { a.server = "localhost"; }, false},
+        {"another port", [](MailAccount& a) { ++a.port; }, false},
+        {"another user", [](MailAccount& a) { a.userName = "other"; }, false},
+        {"TLS switched", [](MailAccount& a) { a.ssl = true; }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SmtpScript script;
+        script.user = "desk";
+        script.password = kPassword;
+        SmtpTestServer server(script);
+        ASSERT_TRUE(server.Listen());
+        MailAccount account = Shown(server);
+        account.userName = "desk";
+        ASSERT_TRUE(Email().SetSMTPAddr("127.0.0.1"));
+        Email().SetSMTPPort(account.port);
+        ASSERT_TRUE(Email().SetSMTPUserName("desk"));
+        Email().SetSSL(false);
+        ASSERT_TRUE(Email().SetSMTPPwd(kPassword));
+        Email().Save();
+        c.change(account);
+        CMailSender sender;
+        EXPECT_EQ(c.sent ? MAIL_SENT : MAIL_PASSWORD_NEEDED, SendTest(account, true, sender));
+        EXPECT_EQ(c.sent ? 1 : 0, server.Connections());
+        for (const SmtpSession& session : server.Sessions())
+            EXPECT_EQ(c.sent ? QByteArray(kPassword) : QByteArray(), session.loginPassword);
+    }
+    // The stored server remote, the shown one a plain listener on loopback.
+    SmtpTestServer server(SmtpScript{});
+    ASSERT_TRUE(server.Listen());
+    ASSERT_TRUE(Email().SetSMTPAddr("mail.example.com"));
+    Email().Save();
+    MailAccount account = Shown(server);
+    account.userName = "desk";
+    CMailSender sender;
+    EXPECT_EQ(MAIL_PASSWORD_NEEDED, SendTest(account, true, sender));
+    EXPECT_EQ(0, server.Connections());
 }
 
 TEST_F(TestMailSender, SubjectIsAUtf8WordAndTheBodyQuotedPrintable)
@@ -175,14 +238,51 @@ TEST_F(TestMailSender, FailuresAndRefusals)
     refused.password = "pw";
     refused.refuseLogin = true;
     refused.tls = SmtpScript::Tls::StartTls;
+    SmtpScript otherCa = refused;
+    otherCa.refuseLogin = false;
+    otherCa.otherCa = true;
+    SmtpScript dropped;
+    dropped.dropAfterEhlo = true;
+    struct Case
+    {
+        const char* what;
+        SmtpScript script;
+        bool bListening;
+        int iResult;
+    };
+    // Each failure names its cause where the library tells it.
+    const Case cases[] = {
+        {"535", refused, true, MAIL_LOGIN_REFUSED},
+        {"a certificate of another authority", otherCa, true, MAIL_TLS_FAILED},
+        {"nobody listening", refused, false, MAIL_CONNECTION_REFUSED},
+        {"dropped after EHLO", dropped, true, MAIL_SEND_FAILED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::optional<SmtpTestServer> server(std::in_place, c.script);
+        ASSERT_TRUE(server->Listen());
+        MailAccount account = Shown(*server);
+        account.password = "wrong";
+        if (!c.bListening)
+            server.reset();
+        CMailSender sender;
+        EXPECT_EQ(c.iResult, SendTest(account, false, sender));
+        EXPECT_EQ(MakeErrorCode64(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, static_cast<uint32_t>(c.iResult)),
+                  sender.GetErrorCode());
+    }
+    // The library's reasons for the causes not staged above.
+    EXPECT_EQ(MAIL_HOST_NOT_FOUND,
+              CMailSender::SendFailure("Couldn't resolve host name: Could not resolve host: "
+                                       "smtp.example.invalid"));
+    EXPECT_EQ(MAIL_TIMED_OUT,
+              CMailSender::SendFailure("Timeout was reached: Connection timed out after 10001 "
+                                       "milliseconds"));
+    EXPECT_EQ(MAIL_SEND_FAILED, CMailSender::SendFailure("Weird server reply"));
+
     SmtpTestServer server(refused);
     ASSERT_TRUE(server.Listen());
     MailAccount account = Shown(server);
-    account.password = "wrong";
-    CMailSender sender;
-    EXPECT_EQ(MAIL_SEND_FAILED, SendTest(account, false, sender));
-    EXPECT_EQ(MakeErrorCode64(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, MAIL_SEND_FAILED), sender.GetErrorCode());
-    EXPECT_EQ(1, server.Connections());
 
     // Without right 200 nothing connects.
     ASSERT_NE(nullptr, Users().AddUser("oper", "pw", 2));
@@ -191,7 +291,7 @@ TEST_F(TestMailSender, FailuresAndRefusals)
     EXPECT_EQ(MAIL_REFUSED, SendTest(account, true, refusedSender));
     EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_NO_USER_RIGHT),
               refusedSender.GetErrorCode());
-    EXPECT_EQ(1, server.Connections());
+    EXPECT_EQ(0, server.Connections());
 }
 
 TEST(MailAddress, PlainAddrSpecsOfAtMost254Bytes)

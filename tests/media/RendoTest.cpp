@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 #include <libavcodec/version.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -303,6 +304,60 @@ void CloseFilePorts(const std::vector<int32_t>& ports)
         EXPECT_TRUE(Vidra_CloseFile(port));
         EXPECT_TRUE(Vidra_FreePort(port));
     }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_TEST_ADDRESS_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VX_TEST_ADDRESS_CHECKED)
+constexpr bool kAddressChecked = true;
+#else
+constexpr bool kAddressChecked = false;
+#endif
+
+// Bytes the allocator has handed out and not had back.
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A port freed while open, not playing, with its display queue full of 4CIF frames (about 9 MB) gives
+// them all back, from outside and from inside its own callback (the leak checker sees the rest).
+TEST_F(RendoTest, APortFreedWhileOpenGivesBackTheFramesWaitingToBeShown)
+{
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("A_main.vxs"));
+    const auto fillAndFree = [&clip]
+    {
+        int32_t port = -1;
+        ASSERT_TRUE(Vidra_GetPort(&port));
+        ASSERT_TRUE(Vidra_SetStreamOpenMode(port, VIDRA_STREAM_FILE));
+        ASSERT_TRUE(Vidra_OpenStream(port, clip.data(), 40, 1024 * 1024));
+        size_t at = 40;
+        while (at < clip.size() && at < 1024 * 1024 - 64 * 1024)
+        {
+            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(32 * 1024, clip.size() - at));
+            ASSERT_TRUE(Vidra_InputData(port, clip.data() + at, n));
+            at += n;
+        }
+        RendoPortCounters c;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetCounters(port, &c) && c.decoded >= 15; },
+                                    TimeLimit(10000)));
+        EXPECT_TRUE(Vidra_FreePort(port));
+    };
+    ASSERT_NO_FATAL_FAILURE(fillAndFree());
+    const size_t before = HeapInUse();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NO_FATAL_FAILURE(fillAndFree());
+    // Four leaked queues would hold over 30 MB; under the address checker its leak report tells.
+    if (!kAddressChecked)
+    {
+        const size_t after = HeapInUse();
+        EXPECT_LT(after, before + 8u * 1024 * 1024) << (after - before) / 1024 << " KiB kept";
+    }
+    EXPECT_EQ(1, RendoControl_OpenPorts());
 }
 
 TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)

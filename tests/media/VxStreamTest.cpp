@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstring>
 #include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -223,6 +229,27 @@ TEST(VxStreamFormat, PackedTimes)
     tz.Restore();
 }
 
+// Days past the month's end are no date: they must not roll over into the next month.
+TEST(VxStreamFormat, ImpossibleCalendarDaysReadAsNoTime)
+{
+    struct Case
+    {
+        int year, month, day;
+        bool real;
+    };
+    const Case cases[] = {
+        {2024, 2, 29, true},  {2024, 2, 30, false},  {2024, 2, 31, false}, {2023, 2, 29, false},
+        {2000, 2, 29, true},  {2023, 4, 30, true},   {2023, 4, 31, false}, {2023, 6, 31, false},
+        {2023, 9, 31, false}, {2023, 11, 31, false}, {2023, 12, 31, true}, {2023, 1, 31, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        const int64_t t = vxs::UnpackLocalTime(vxs::PackFields(c.year, c.month, c.day, 12, 0, 0));
+        EXPECT_EQ(c.real ? LocalTime(c.year, c.month, c.day, 12, 0, 0) : -1, t);
+    }
+}
+
 TEST(VxStreamClips, EveryClipIsTenSecondsOfKeyFramesAndBeeps)
 {
     for (const char* name : {"A_sub.vxs", "B_sub.vxs", "C_main.vxs", "D_main.vxs"})
@@ -252,9 +279,19 @@ TEST(VxStreamClips, ClipsAreTheSameOnEveryBuild)
 {
     // Deterministic encoding: a second run of the generator writes the same bytes.
     const std::string copy = BinaryPath("media_test_again.vxs");
-    const std::string command =
-        BinaryPath("bin/vxgen") + " --variant A --profile sub --seconds 2 --out " + copy;
-    ASSERT_EQ(0, std::system(command.c_str()));
+    // An argument list, not a shell line: the checkout's path may hold spaces.
+    const std::string program = BinaryPath("bin/vxgen");
+    std::vector<std::string> args{program,     "--variant", "A",     "--profile", "sub",
+                                  "--seconds", "2",         "--out", copy};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(0, ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ));
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(ReadBytes(copy) == ReadBytes(MediaPath("fixture_2s.vxs")));
     std::remove(copy.c_str());
 }

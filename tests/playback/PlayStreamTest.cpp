@@ -11,6 +11,7 @@
 #include "PlaybackTestSupport.h"
 #include "Public/ModuleText.h"
 #include "media/MediaTestSupport.h"
+#include "support/FactoryFiles.h"
 
 #include <rendo/RendoControl.h>
 #include <vxstream/CStreamIndex.h>
@@ -108,7 +109,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "vx-playstream-XXXXXX").string();
         ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
         m_strAppDir = pattern;
-        fs::copy_file(fs::path(VX_BINARY_DIR) / "bin" / "NetSys.db", fs::path(m_strAppDir) / "NetSys.db");
+        fs::copy_file(FactoryDatabase("NetSys.db"), fs::path(m_strAppDir) / "NetSys.db");
         ReleaseDatabaseConnections();
         CSecretStore::Forget();
         ApplicationDirectory = m_strAppDir + "/";

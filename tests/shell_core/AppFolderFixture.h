@@ -87,5 +87,57 @@ protected:
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_dir / name); }
 
+    // Table definitions ending in lines of shell commands, as a hostile file may carry them: a repair
+    // or import that ever fed them to the SQLite shell would leave a marker file in the folder.
+    void MakeHostile(const std::string& name) const
+    {
+        const std::string markers = m_dir / "marker ";
+        const std::vector<std::pair<std::string, std::string>> commands = {
+            {"TInfo_Group", ".shell touch \"" + markers + "shell\""},
+            {"TInfo_Device", ".system touch \"" + markers + "system\""},
+            {"TLog_Alarm", ".output \"" + markers + "output\""},
+        };
+        std::string sql = "PRAGMA writable_schema = ON;";
+        for (const auto& [table, command] : commands)
+            sql += "UPDATE sqlite_schema SET sql = sql || ';' || char(10) || '" + command +
+                   "' || char(10) || '--' "
+                   "WHERE name = '" +
+                   table + "';";
+        ASSERT_EQ("", ShellCoreTest::Sql(Db(name), sql));
+        ASSERT_NE(std::string::npos,
+                  ShellCoreTest::Sql(Db(name), "SELECT sql FROM sqlite_schema WHERE name = 'TInfo_Group';")
+                      .find(".shell"));
+    }
+    std::vector<std::string> Markers() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+        {
+            if (entry.path().filename().string().rfind("marker", 0) == 0)
+                found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+
+    // Many groups, then one of their leaf pages broken, so that the file reads as malformed.
+    void BreakAGroupPage(const std::string& name) const
+    {
+        const std::string database = Db(name);
+        ASSERT_EQ("", ShellCoreTest::Sql(
+                          database,
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                          "INSERT INTO TInfo_Group (Name) SELECT printf('group %05d of the lobby, floor %d', "
+                          "i, i % 9) FROM n;"));
+        const std::string page = ShellCoreTest::Sql(
+            database,
+            "SELECT pageno FROM dbstat WHERE name = 'TInfo_Group' AND pagetype = 'leaf' LIMIT 1 OFFSET 20;");
+        ASSERT_FALSE(page.empty());
+        ASSERT_EQ(std::string::npos, page.find("error")) << page;
+        std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((std::stoll(page) - 1) * 4096);
+        const std::string garbage(32, '\xFF');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+
     ShellCoreTest::CScratchDir m_dir;
 };

@@ -204,6 +204,34 @@ TEST_F(DatabaseFilesTest, ImportsStageAFileForTheNextStart)
     EXPECT_FALSE(Exists("maintain/NetSys.db"));
 }
 
+// A file of the benchmark's version whose stored table definitions end in shell commands: the import
+// refuses it and keeps the database in use; repaired, none of the commands runs and its rows come back.
+TEST_F(DatabaseFilesTest, AHostileFileIsNeitherStagedNorRunByTheRepair)
+{
+    const std::string hostile = m_dir / "hostile.db";
+    std::filesystem::copy_file(Db("NetSys.db"), hostile);
+    ASSERT_EQ("", Sql(hostile, "INSERT INTO TInfo_Group (Name) VALUES ('kept');"));
+    std::filesystem::rename(hostile, Db("hostile.db"));
+    MakeHostile("hostile.db");
+    QString error;
+    EXPECT_FALSE(ImportNetSysDb(error, Q(Db("hostile.db"))));
+    EXPECT_EQ("Failed to import database, the database version is NOT valid. The database pathe: " +
+                  Db("hostile.db") + ".",
+              error.toStdString());
+    EXPECT_FALSE(Exists("maintain/NetSys.db"));
+    EXPECT_FALSE(IsStagedNetSysReady());
+
+    // Put in place by an import of old, it is repaired from the shipped schema.
+    std::filesystem::copy_file(Db("hostile.db"), Db("NetSys.db"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(RepairNetSysDb(error)) << error.toStdString();
+    EXPECT_EQ(std::vector<std::string>(), Markers());
+    EXPECT_EQ("kept", Sql(Db("NetSys.db.repair.bak"), "SELECT Name FROM TInfo_Group;"));
+    EXPECT_EQ(Sql(Db("maintain/NetSys.db.benchmark"), "SELECT group_concat(sql) FROM sqlite_schema;"),
+              Sql(Db("NetSys.db.repair.bak"), "SELECT group_concat(sql) FROM sqlite_schema;"));
+    EXPECT_EQ(kBenchmarkVersion, Version("NetSys.db.repair.bak"));
+}
+
 // The kinds of file an import recognises.
 TEST_F(DatabaseFilesTest, KindsOfDatabaseFile)
 {

@@ -224,22 +224,7 @@ TEST_F(StartupInitTest, ModuleTextsTakeTheTranslationCutToTheirFields)
 TEST_F(StartupInitTest, AMalformedDatabaseIsRepairedAndTakenAtTheNextStart)
 {
     const std::string database = Db("NetSys.db");
-    ASSERT_EQ("", Sql(database,
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                      "INSERT INTO TInfo_Group (Name) SELECT printf('group %05d of the lobby, floor %d', i, "
-                      "i % 9) FROM n;"));
-    // One leaf page of the groups gets a broken header.
-    const std::string page =
-        Sql(database,
-            "SELECT pageno FROM dbstat WHERE name = 'TInfo_Group' AND pagetype = 'leaf' LIMIT 1 OFFSET 20;");
-    ASSERT_FALSE(page.empty());
-    ASSERT_EQ(std::string::npos, page.find("error")) << page;
-    {
-        std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp((std::stoll(page) - 1) * 4096);
-        const std::string garbage(32, '\xFF');
-        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-    }
+    BreakAGroupPage("NetSys.db");
     EXPECT_FALSE(Start());
     EXPECT_EQ((std::vector<std::string>{"Database disk image is malformed, try to repair.",
                                         "Take effect after reboot."}),
@@ -258,4 +243,23 @@ TEST_F(StartupInitTest, AMalformedDatabaseIsRepairedAndTakenAtTheNextStart)
     const int groups = static_cast<int>(vecGroups.size());
     EXPECT_GT(groups, 2500);
     EXPECT_LT(groups, 3000);
+}
+
+// A program database whose stored table definitions end in shell commands (as an import staged it
+// before imports were checked), then damaged: the repair runs none of them and the devices come back.
+TEST_F(StartupInitTest, TheRepairRunsNothingTheDamagedFileCarries)
+{
+    ASSERT_EQ("", Sql(Db("NetSys.db"), "INSERT INTO TInfo_Device (Name, Address, Port) VALUES "
+                                       "('lobby', '192.0.2.10', 8000), ('gate', '192.0.2.11', 8000);"));
+    MakeHostile("NetSys.db");
+    BreakAGroupPage("NetSys.db");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ("Take effect after reboot.", m_messages.empty() ? "" : m_messages.back());
+    ASSERT_TRUE(Start()) << (m_messages.empty() ? "" : m_messages[0]);
+    EXPECT_EQ(std::vector<std::string>(), Markers());
+    EXPECT_EQ("lobby,gate",
+              Sql(Db("NetSys.db"), "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Device "
+                                   "ORDER BY LSH);"));
+    EXPECT_EQ(std::string::npos,
+              Sql(Db("NetSys.db"), "SELECT group_concat(sql) FROM sqlite_schema;").find(".shell"));
 }

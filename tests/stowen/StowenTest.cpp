@@ -9,8 +9,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -179,4 +183,76 @@ TEST(StowenFactory, CreationCanBeMadeToFail)
     EXPECT_EQ(nullptr, store);
     DelStowenClass(&store); // deleting nothing is harmless
     EXPECT_FALSE(NewStowenClass(nullptr));
+}
+
+namespace
+{
+
+// What the record mode reports of finished files.
+std::mutex g_doneMutex;
+std::vector<std::string> g_done;
+
+int32_t OnRecordMessage(int32_t code, char* text, int32_t, void*)
+{
+    if (code == STOWEN_MSG_FILE_DONE && text)
+    {
+        std::lock_guard<std::mutex> lock(g_doneMutex);
+        g_done.emplace_back(text + STOWEN_DONE_PATH_OFFSET);
+    }
+    return 1;
+}
+
+// One file recorded under a key: its head and a packet, then closed; the paths reported as done.
+std::vector<std::string> RecordOneFile(CStowenClass& store, const QString& folder, const char* key)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_doneMutex);
+        g_done.clear();
+    }
+    StowenParam param;
+    param.iMode = STOWEN_MODE_RECORD;
+    param.pfnCallback = &OnRecordMessage;
+    StowenPath entry{};
+    std::strncpy(entry.szPath, folder.toUtf8().constData(), sizeof(entry.szPath) - 1);
+    param.listFolders.push_back(entry);
+    const StowenOptions options;
+    const std::string head(40, 'h');
+    const std::string packet(64, 'p');
+    if (!store.Init(&param) || !store.OpenRecord(key, nullptr, &options))
+        return {};
+    store.WriteRecord(key, STOWEN_BLOCK_HEAD, head.data(), static_cast<uint32_t>(head.size()), &options);
+    store.WriteRecord(key, 2, packet.data(), static_cast<uint32_t>(packet.size()), &options);
+    store.CloseRecord(key, &options);
+    std::lock_guard<std::mutex> lock(g_doneMutex);
+    return g_done;
+}
+
+} // namespace
+
+// Recordings are the owner's alone whatever the umask: the date folder 0700, the file 0600.
+TEST_F(StowenTest, RecordedFilesAndTheirFolderAreTheOwnersOnly)
+{
+    const mode_t previous = ::umask(0);
+    const std::vector<std::string> done =
+        RecordOneFile(*m_store, m_dir.filePath("Video"), "192.0.2.10_8000_1");
+    ::umask(previous);
+    ASSERT_EQ(1u, done.size());
+    struct stat info = {};
+    ASSERT_EQ(0, ::stat(done[0].c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    const std::string folder = done[0].substr(0, done[0].rfind('/'));
+    ASSERT_EQ(0, ::stat(folder.c_str(), &info));
+    EXPECT_EQ(0700u, info.st_mode & 0777);
+}
+
+// Below a long video folder an IPv6 camera's recording passes 260 bytes: the finished message
+// carries the whole path of the file that exists.
+TEST_F(StowenTest, AFinishedRecordingIsReportedByItsWholePath)
+{
+    const QString folder = m_dir.filePath(QString(220 - m_dir.path().size(), 'v'));
+    const std::vector<std::string> done = RecordOneFile(*m_store, folder, "2001#db8##10_8000_3_12_-1");
+    ASSERT_EQ(1u, done.size());
+    EXPECT_GT(done[0].size(), 260u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(done[0]))) << done[0];
+    EXPECT_EQ(0u, done[0].rfind(folder.toStdString() + "/", 0));
 }

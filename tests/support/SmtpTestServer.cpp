@@ -8,6 +8,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,11 @@ private:
         {
             m_inData = false;
             Session().delivered = true;
-            Reply("250 2.0.0 queued");
+            if (Script().dataReplyDelayMs > 0)
+                QTimer::singleShot(Script().dataReplyDelayMs, &m_context,
+                                   [this] { Reply("250 2.0.0 queued"); });
+            else if (Script().dataReplyDelayMs == 0)
+                Reply("250 2.0.0 queued");
             return;
         }
         Session().message += (line.startsWith("..") ? line.mid(1) : line) + "\r\n";

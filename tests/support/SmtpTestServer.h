@@ -33,6 +33,8 @@ struct SmtpScript
     Tls tls = Tls::None;
     Start start = Start::Greet;
     bool dropAfterEhlo = false;
+    // The reply to the message's end comes this late (the message is taken at once); negative: never.
+    int dataReplyDelayMs = 0;
     // Empty: no login offered. Otherwise MAIL is refused until these log in.
     QByteArray user;
     QByteArray password;

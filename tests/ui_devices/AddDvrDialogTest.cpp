@@ -8,6 +8,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Public/CErrorHandleCenter.h"
 #include "Public/ClientConfigList.h"
+#include "Public/Model/CTempSettings.h"
 #include "Public/Model/DeviceModel.h"
 #include "Shell/CBroadCastCtrl.h"
 #include "Shell/CBroadCastWidget.h"
@@ -179,8 +180,10 @@ TEST_F(AddDvrDialogTest, AHostNameIsStoredAsADomainDeviceABareOneWithTheServiceS
         const QString strName = QStringLiteral("site %1").arg(++iRow);
         Fill(dialog, strName, row.pszTyped, "65535", "admin", "");
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-        // Nobody answers there: the device is registered all the same, and the failed login is not shown.
+        // Nobody answers there: the device is registered all the same, and the failed login says so.
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(Notices()->LastNotice().startsWith(strName + " Error code is "))
+            << Notices()->LastNotice().toStdString();
         const Vexmira::CHandle<Vexmira::CDevice> hDevice = Manager()->GetDeviceByName(strName.toStdString());
         ASSERT_FALSE(hDevice.IsEmpty());
         EXPECT_STREQ(hDevice->GetInfo()->Address, row.pszStored);
@@ -188,7 +191,6 @@ TEST_F(AddDvrDialogTest, AHostNameIsStoredAsADomainDeviceABareOneWithTheServiceS
         EXPECT_EQ(hDevice->GetInfo()->Port, 65535);
         EXPECT_FALSE(hDevice->IsLogin());
     }
-    EXPECT_TRUE(Notices()->LastNotice().isEmpty()) << Notices()->LastNotice().toStdString();
 }
 
 TEST_F(AddDvrDialogTest, ARefusedAddIsExplainedAndTheDialogKeepsWhatWasTyped)
@@ -234,7 +236,38 @@ TEST_F(AddDvrDialogTest, ADeviceAlreadyRegisteredAtTheAddressAndPortIsRefused)
     EXPECT_EQ(Manager()->GetDeviceCount(), 2);
 }
 
-TEST_F(AddDvrDialogTest, OnlyTheWrongKindOfDeviceIsReportedAfterAnAdd)
+// The login remembered from the last add is offered, but what the operator types for the next device
+// replaces it: joined to it, the password would be wrong and the add's login would fail.
+TEST_F(AddDvrDialogTest, TheOfferedPasswordIsReplacedByTypingNotExtended)
+{
+    Vexmira::CSingleton<CTempSettings>::GetInstance()->RememberDeviceLogin("admin", "Lobby-Demo-2024");
+    for (const bool bByClick : {true, false})
+    {
+        SCOPED_TRACE(bByClick ? "focus by a click" : "focus by the tab key");
+        CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* pPassword = Field(dialog, "m_pPasswordLEdit");
+        EXPECT_EQ(pPassword->text(), "Lobby-Demo-2024");
+        if (bByClick)
+            QTest::mouseClick(pPassword, Qt::LeftButton, {}, QPoint(4, pPassword->height() / 2));
+        else
+        {
+            Field(dialog, "m_pUserNameLEdit")->setFocus();
+            QTest::keyClick(Field(dialog, "m_pUserNameLEdit"), Qt::Key_Tab);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return pPassword->hasFocus() && pPassword->selectedText() == pPassword->text(); }))
+            << "the offered password is shown selected";
+        QTest::keyClicks(pPassword, "Yard-Demo-2024");
+        EXPECT_EQ(pPassword->text(), "Yard-Demo-2024");
+        QTest::keyClick(pPassword, Qt::Key_Backspace);
+        EXPECT_EQ(pPassword->text(), "Yard-Demo-202") << "the operator's own text is edited as usual";
+    }
+}
+
+TEST_F(AddDvrDialogTest, EveryFailedLoginAfterAnAddIsReportedWithItsCause)
 {
     AddWorldDevice(QuadrelSim::DeviceKind::Decoder, "192.0.2.30", PORT);
     AddWorldEncoder("192.0.2.31", true);
@@ -247,19 +280,19 @@ TEST_F(AddDvrDialogTest, OnlyTheWrongKindOfDeviceIsReportedAfterAnAdd)
     };
     const Row rows[] = {
         {"Wall", "192.0.2.30", "12345", "Wall Error code is 65802.The device is not encoding equipment."},
-        {"Hall", "192.0.2.31", "wrong", ""},
+        {"Hall", "192.0.2.31", "wrong",
+         "Hall Error code is 1.Username and password error. Please check the username or password."},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.pszName);
-        const QString strBefore = Notices()->LastNotice();
         CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
         dialog.show();
         Fill(dialog, row.pszName, row.pszAddress, "8000", "admin", row.pszPassword);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_FALSE(Manager()->GetDeviceByName(row.pszName).IsEmpty());
-        EXPECT_EQ(Notices()->LastNotice(), *row.pszNotice == '\0' ? strBefore : QString(row.pszNotice));
+        EXPECT_EQ(Notices()->LastNotice(), QString(row.pszNotice));
     }
 }
 

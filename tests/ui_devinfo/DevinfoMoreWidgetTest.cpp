@@ -206,8 +206,8 @@ TEST_F(DevinfoMoreWidgetTest, RateLinesFollowBondingAndCards)
         {"192.0.2.131", 196, -1, -1, "bonding:", "", -1, 0}, // the hybrid recorder's own setting
         {"192.0.2.132", 196, 1, 1, "bonding:", "", -1, 0},   // bonding whatever the card count
         {"192.0.2.133", 196, 2, 0, "LAN1:", "LAN2:", -1, 0},
-        {"192.0.2.134", 65, -1, -1, "LAN1:", "", -1, 0},
-        {"192.0.2.135", 65, 2, 0, "LAN1:", "LAN2:", -1, 0},
+        {"192.0.2.134", 194, -1, -1, "LAN1:", "", -1, 0},
+        {"192.0.2.135", 194, 2, 0, "LAN1:", "LAN2:", -1, 0},
         {"192.0.2.136", 196, -1, -1, "bonding:", "", 0, 0}, // no disks: the rates still show
         // Bonding and card counts unread: no bonding and one card assumed.
         {"192.0.2.137", 196, 2, 1, "LAN1:", "", -1, 3},
@@ -299,7 +299,7 @@ TEST_F(DevinfoMoreWidgetTest, ShowingAnotherDeviceLeavesNoTestOfTheFirst)
     QuadrelSim::PauseClock();
     int iFirst = -1, iSecond = -1;
     const CHandle<CDevice> hFirst = LoggedIn(Recorder("192.0.2.161", 196), &iFirst);
-    const CHandle<CDevice> hSecond = LoggedIn(Recorder("192.0.2.162", 65, {{2048, 1024}}), &iSecond);
+    const CHandle<CDevice> hSecond = LoggedIn(Recorder("192.0.2.162", 194, {{2048, 1024}}), &iSecond);
 
     ASSERT_TRUE(ShowAndRead(hFirst));
     ASSERT_EQ(1, QuadrelSim::FlowTestCount(iFirst));

@@ -2,8 +2,10 @@
 
 #include "Frame/PageTypes.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "Login/CUserLoginDialog.h"
 #include "Public/CFileDialog.h"
 #include "Public/CPushButton.h"
+#include "Public/InputLock.h"
 #include "Public/Model/CTempSettings.h"
 
 #include <QFileDialog>
@@ -303,6 +305,65 @@ TEST_F(TitleBar, LockCancelledStaysLockedAndAcceptedUnlocks)
         pTitle->LockButton()->click();
         EXPECT_EQ(answer.Count(), 1);
     }
+    EXPECT_FALSE(pTitle->LockButton()->property("locked").toBool());
+}
+
+// The application's input lock, applied as its notify applies it: to every receiver on the way.
+class CLockedInput : public QObject
+{
+public:
+    explicit CLockedInput(const QWidget* pLockWidget) : m_pLockWidget(pLockWidget)
+    {
+        qApp->installEventFilter(this);
+    }
+    void SetLocked(bool bLocked) { m_bLocked = bLocked; }
+    bool IsLocked() const { return m_bLocked; }
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        return m_bLocked && DropsWhileLocked(pObject, pEvent, m_pLockWidget);
+    }
+
+private:
+    const QWidget* m_pLockWidget;
+    bool m_bLocked = false;
+};
+
+// Clicks go through the window, as a real pointer's do, not straight to the widget.
+TEST_F(TitleBar, AfterACancelledUnlockTheLockButtonStillUnlocksWithThePassword)
+{
+    OpenWindow();
+    CWindowTitle* pTitle = Frame0()->GetTitle();
+    CLockedInput input(pTitle->LockButton());
+    QObject::connect(m_pWindow, &CMainWindow::SignalIsLock, &input, &CLockedInput::SetLocked);
+    const auto click = [this](QWidget* pWidget)
+    {
+        QTest::mouseClick(m_pWindow->windowHandle(), Qt::LeftButton, {},
+                          pWidget->mapTo(m_pWindow, pWidget->rect().center()));
+    };
+    {
+        CModalAnswerer answer([](QWidget* pModal) { QMetaObject::invokeMethod(pModal, "OnCancle"); });
+        click(pTitle->LockButton());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() == 1; }));
+    }
+    ASSERT_TRUE(input.IsLocked());
+    auto* pMaxBtn = pTitle->findChild<QAbstractButton*>("m_pFullSizeBtn");
+    ASSERT_NE(pMaxBtn, nullptr);
+    QSignalSpy maxClicks(pMaxBtn, &QAbstractButton::clicked);
+    click(pMaxBtn);
+    EXPECT_EQ(maxClicks.count(), 0) << "a locked client ignores every other button";
+    {
+        CModalAnswerer answer(
+            [](QWidget* pModal)
+            {
+                auto* pLogin = qobject_cast<CUserLoginDialog*>(pModal);
+                ASSERT_NE(pLogin, nullptr);
+                QTest::keyClicks(pLogin->Form()->pPassword, "pw");
+                pLogin->OnLogin();
+            });
+        click(pTitle->LockButton());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() == 1; }));
+    }
+    EXPECT_FALSE(input.IsLocked());
     EXPECT_FALSE(pTitle->LockButton()->property("locked").toBool());
 }
 

@@ -1,6 +1,7 @@
 // The Email page's test mail: sent on a worker behind the wait dialog with the fields as shown, the
 // stored password when the field was left alone; its outcome as a notice or an event-list row.
 #include "OptionsTestFixture.h"
+#include "Public/CInformationDlg.h"
 #include "support/SmtpTestServer.h"
 
 #include <postrel/PostrelControl.h>
@@ -59,7 +60,7 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
     const Case cases[] = {
         {"accepted: AUTH as the user name with the stored password", accepted, "Email test send successful.",
          ""},
-        {"535", refused, "", "Send email failed."},
+        {"535", refused, "", "Send email failed: the SMTP server refused the user name or password."},
     };
     for (const Case& c : cases)
     {
@@ -68,6 +69,12 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
         ASSERT_TRUE(server.Listen());
         m_notices->clear();
         const int iEvents = EventTexts().size();
+        // The stored password goes with the stored account only.
+        ASSERT_TRUE(Email().SetSMTPAddr("127.0.0.1"));
+        Email().SetSMTPPort(server.Port());
+        ASSERT_TRUE(Email().SetSMTPUserName("desk"));
+        Email().SetSSL(true);
+        Email().Save();
         CSystemOptionWidget dialog;
         Show(dialog, server);
         dialog.Form()->m_pEditUserName->setText("desk");
@@ -89,9 +96,13 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
             EXPECT_TRUE(EventTexts().front().startsWith("Local Parameters Settings "))
                 << EventTexts().front().toStdString();
             EXPECT_TRUE(EventTexts().front().endsWith(c.eventEnd)) << EventTexts().front().toStdString();
+            // The cause stays on screen long enough to be read, not the three seconds of a short notice.
+            ASSERT_NE(nullptr, CInformationDlg::Current());
+            EXPECT_TRUE(CInformationDlg::Current()->isVisible());
+            EXPECT_GE(CInformationDlg::Current()->ShowingMs(), 60 * EventTexts().front().size());
         }
         // The test stores nothing.
-        EXPECT_STREQ("", Email().GetData().SMTPAddr);
+        EXPECT_STREQ("127.0.0.1", Email().GetData().SMTPAddr);
         EXPECT_FALSE(Email().IsModified());
     }
 }
@@ -112,7 +123,13 @@ TEST_F(OptionsTestMail, BadFieldsAreRefusedBeforeConnecting)
         {"a space in the sender", &Form::m_pEditEmailFrom, "desk @example.com", "Invalid email address."},
         {"no receiver", &Form::m_pEditEmailTo, "", "Invalid email address."},
         {"empty port", &Form::m_pEditSmtpPort, "", "SMTP port No. ranges from 1 to 65535."},
+        {"the stored password with another server", &Form::m_pEditSmtpServer, "127.0.0.1",
+         "Enter the password again to test a changed account."},
     };
+    // A password stored for a remote server; the page shows a loopback one with the field untouched.
+    ASSERT_TRUE(Email().SetSMTPAddr("mail.example.com"));
+    ASSERT_TRUE(Email().SetSMTPPwd("stored-pw"));
+    Email().Save();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,6 +80,39 @@ TEST_F(SystemOptionTest, StoredValuesShowAsTheTablesSayAndOutsideValuesSurviveSa
         EXPECT_EQ(c.storedAfterSave, c.stored());
         System().RestoreDefault();
     }
+}
+
+// The colour of a button's face beside its text, as drawn.
+QColor FaceColour(QWidget* pButton)
+{
+    const QImage image = pButton->grab().toImage();
+    return image.pixelColor(6, image.height() / 2);
+}
+
+int Distance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The chosen performance shows at a glance, and "High" is whole also in a larger font.
+TEST_F(SystemOptionTest, PerformanceRowsShowTheChosenRankWithWholeTexts)
+{
+    System().SetNetworkPerformance(1); // rank 2: "Low" and "Middle" lit
+    System().Save();
+    CSystemOptionWidget dialog;
+    QFont font = dialog.font();
+    font.setPointSize(font.pointSize() + 4);
+    dialog.setFont(font);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPushButton*> buttons =
+        dialog.Form()->m_pRankBtnNetworkPerformance->findChildren<QPushButton*>();
+    ASSERT_EQ(3, buttons.size());
+    for (QPushButton* pButton : buttons)
+        EXPECT_GE(pButton->width(), pButton->sizeHint().width()) << pButton->text().toStdString();
+    EXPECT_EQ(2u, dialog.Form()->m_pRankBtnNetworkPerformance->GetRank());
+    EXPECT_LT(Distance(FaceColour(buttons[0]), FaceColour(buttons[1])), 10) << "both lit";
+    EXPECT_GT(Distance(FaceColour(buttons[1]), FaceColour(buttons[2])), 60) << "lit against unlit";
 }
 
 TEST_F(SystemOptionTest, NothingChangedSavesNothingAndLogsNothing)

@@ -5,9 +5,14 @@
 #include <curl/curl.h>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -25,12 +30,21 @@ using Postrel::Detail::Party;
 
 using TraceSink = std::function<void(const std::string&)>;
 
+// A reply may take 5 minutes, the one to the end of the message 10 (RFC 5321 4.5.3.2); a client may
+// give up earlier on the other replies. The whole exchange is bounded by the caller's limit.
+constexpr long kDefaultConnectMs = 10000;
+constexpr long kDefaultReplyMs = 60000;
+constexpr long kDefaultAfterDataMs = 600000;
+constexpr long kDefaultTotalMs = 660000;
+
 struct Control
 {
     std::mutex mtx;
     std::string caFile;
-    long connectMs = 10000;
-    long totalMs = 30000;
+    long connectMs = kDefaultConnectMs;
+    long totalMs = kDefaultTotalMs;
+    long replyMs = kDefaultReplyMs;
+    long afterDataMs = kDefaultAfterDataMs;
     int implicitPort = 465;
     std::shared_ptr<const TraceSink> trace;
 };
@@ -46,6 +60,8 @@ struct Settings
     std::string caFile;
     long connectMs = 0;
     long totalMs = 0;
+    long replyMs = 0;
+    long afterDataMs = 0;
     std::shared_ptr<const TraceSink> trace;
 };
 
@@ -53,7 +69,7 @@ Settings CurrentSettings()
 {
     Control& c = TheControl();
     std::lock_guard lock(c.mtx);
-    return {c.caFile, c.connectMs, c.totalMs, c.trace};
+    return {c.caFile, c.connectMs, c.totalMs, c.replyMs, c.afterDataMs, c.trace};
 }
 
 void InitCurlOnce()
@@ -112,14 +128,15 @@ bool IsPrintableAscii(std::string_view text)
     return true;
 }
 
-// RFC 2047 words of at most 75 characters; a character is never split between two words.
-std::vector<std::string> EncodedWords(std::string_view text)
+// RFC 2047 words of at most 75 characters; a character is never split between two words. The first
+// word may be given fewer bytes, to leave room for the header's name on its line.
+std::vector<std::string> EncodedWords(std::string_view text, size_t firstWordBytes = 45)
 {
     constexpr size_t kBytesPerWord = 45; // 60 base64 characters
     std::vector<std::string> words;
     while (!text.empty())
     {
-        size_t length = std::min(kBytesPerWord, text.size());
+        size_t length = std::min(words.empty() ? firstWordBytes : kBytesPerWord, text.size());
         while (length < text.size() && length > 0 &&
                (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
             --length;
@@ -170,7 +187,9 @@ std::string SubjectHeader(const std::string& subject)
     // Plain ASCII that cannot be taken for an encoded word goes as it is.
     if (IsPrintableAscii(subject) && subject.size() <= 900 && subject.find("=?") == std::string::npos)
         return "Subject: " + subject;
-    return "Subject: " + Join(EncodedWords(subject), "\r\n ");
+    // Each line at most 76 characters: "Subject: " and a word of 52 base64 characters (39 bytes), then
+    // a space and a word of 60.
+    return "Subject: " + Join(EncodedWords(subject, 39), "\r\n ");
 }
 
 std::string DateHeader()
@@ -264,11 +283,44 @@ struct Trace
     }
 };
 
+// Where the dialogue stands, from the lines curl sends and receives: whether a reply is awaited and
+// since when, and whether the server took the message's end. Written by curl's callbacks, which run
+// on the sending thread.
+struct Dialogue
+{
+    using Clock = std::chrono::steady_clock;
+    Trace trace;
+    long replyMs = 0;
+    bool awaiting = true; // the greeting first
+    Clock::time_point since = Clock::now();
+    bool inData = false;     // 354 came: the message goes out, then its end
+    bool finalReply = false; // the reply to the message's end came
+    bool replyLate = false;  // a reply other than that one took longer than replyMs
+
+    void Line(curl_infotype type, const std::string& line)
+    {
+        if (type == CURLINFO_HEADER_OUT)
+        {
+            awaiting = true;
+            since = Clock::now();
+        }
+        else if (type == CURLINFO_HEADER_IN && (line.size() == 3 || (line.size() > 3 && line[3] == ' ')))
+        {
+            // The last line of a reply.
+            awaiting = false;
+            if (inData)
+                finalReply = true;
+            else if (line.rfind("354", 0) == 0)
+                inData = true;
+        }
+    }
+};
+
 int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
     if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT)
         return 0;
-    auto* trace = static_cast<Trace*>(user);
+    auto* dialogue = static_cast<Dialogue*>(user);
     std::string_view text(data, size);
     while (!text.empty())
     {
@@ -277,12 +329,99 @@ int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty())
-            trace->Line(type, std::move(line));
+        {
+            dialogue->Line(type, line);
+            if (dialogue->trace.sink && *dialogue->trace.sink)
+                dialogue->trace.Line(type, std::move(line));
+        }
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
     }
     return 0;
+}
+
+// Ends the exchange when a reply other than the one after the message takes too long; that one is
+// curl's server response time-out.
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* dialogue = static_cast<Dialogue*>(user);
+    if (dialogue->awaiting &&
+        Dialogue::Clock::now() - dialogue->since > std::chrono::milliseconds(dialogue->replyMs))
+    {
+        dialogue->replyLate = true;
+        return 1;
+    }
+    return 0;
+}
+
+// A name the server can check in EHLO: this host's fully qualified name, else the address literal of
+// the local address that reaches the server.
+std::string EhloName(const std::string& host, int iPort)
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof(name) - 1) == 0)
+    {
+        addrinfo hints = {};
+        hints.ai_flags = AI_CANONNAME;
+        addrinfo* found = nullptr;
+        if (::getaddrinfo(name, nullptr, &hints, &found) == 0)
+        {
+            const std::string canonical = found->ai_canonname ? found->ai_canonname : "";
+            ::freeaddrinfo(found);
+            if (canonical.find('.') != std::string::npos && canonical.back() != '.' &&
+                !UrlHost(canonical.c_str()).empty())
+                return canonical;
+        }
+    }
+    std::string inner = host;
+    if (inner.size() > 2 && inner.front() == '[')
+        inner = inner.substr(1, inner.size() - 2);
+    addrinfo hints = {};
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    std::string literal = "[127.0.0.1]";
+    if (::getaddrinfo(inner.c_str(), std::to_string(iPort).c_str(), &hints, &found) != 0)
+        return literal;
+    // Connecting a datagram socket sends nothing; it only picks the route and the local address.
+    const int fd = ::socket(found->ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_storage local = {};
+    socklen_t length = sizeof(local);
+    char text[INET6_ADDRSTRLEN] = {};
+    if (fd >= 0 && ::connect(fd, found->ai_addr, found->ai_addrlen) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+    {
+        if (local.ss_family == AF_INET &&
+            ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&local)->sin_addr, text, sizeof(text)))
+            literal = "[" + std::string(text) + "]";
+        else if (local.ss_family == AF_INET6 &&
+                 ::inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&local)->sin6_addr, text,
+                             sizeof(text)))
+            literal = "[IPv6:" + std::string(text) + "]";
+    }
+    if (fd >= 0)
+        ::close(fd);
+    ::freeaddrinfo(found);
+    return literal;
+}
+
+// The URL's path is the name curl sends in EHLO.
+std::string PercentEncoded(const std::string& text)
+{
+    std::string out;
+    for (const char ch : text)
+    {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || ch == '.' || ch == '-')
+            out += ch;
+        else
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof(hex), "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
 }
 
 struct Easy
@@ -295,6 +434,17 @@ struct Easy
         curl_easy_cleanup(curl);
     }
 };
+
+constexpr const char* kNotKnownText = "not known (the server did not answer after the message)";
+
+// After the message went out: no reply in time, or the connection lost, rather than a message that
+// stopped going out (too slow) or a refusal.
+bool IsLostReply(CURLcode result, const char* errorText)
+{
+    if (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING)
+        return true;
+    return result == CURLE_OPERATION_TIMEDOUT && std::strstr(errorText, "too slow") == nullptr;
+}
 
 int32_t Fail(MAIL_INFO* pMail, std::string_view text)
 {
@@ -349,8 +499,8 @@ int32_t Send(bool bSsl, const char* pszServer, int32_t iPort, const char* pszAcc
 
     const Settings settings = CurrentSettings();
     const TlsMode mode = Postrel::ChooseTlsMode(bSsl, iPort, bPassword, host);
-    const std::string url =
-        std::string(mode == TlsMode::Implicit ? "smtps://" : "smtp://") + host + ":" + std::to_string(iPort);
+    const std::string url = std::string(mode == TlsMode::Implicit ? "smtps://" : "smtp://") + host + ":" +
+                            std::to_string(iPort) + "/" + PercentEncoded(EhloName(host, iPort));
 
     InitCurlOnce();
     Easy easy;
@@ -382,13 +532,24 @@ int32_t Send(bool bSsl, const char* pszServer, int32_t iPort, const char* pszAcc
         return Fail(pMail, "out of memory");
 
     char errorText[CURL_ERROR_SIZE] = {};
-    Trace trace{settings.trace};
+    Dialogue dialogue;
+    dialogue.trace.sink = settings.trace;
+    dialogue.replyMs = std::min(settings.replyMs, settings.totalMs);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.totalMs);
+    // Whole seconds only; at least one.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     std::max(1L, (std::min(settings.afterDataMs, settings.totalMs) + 999) / 1000));
+    // A message that stops going out fails like a reply that does not come.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, (dialogue.replyMs + 999) / 1000));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &dialogue);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.caFile.empty())
@@ -407,15 +568,22 @@ int32_t Send(bool bSsl, const char* pszServer, int32_t iPort, const char* pszAcc
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, receivers.list);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, easy.mime);
-    if (trace.sink && *trace.sink)
-    {
-        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, OnDebug);
-        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &trace);
-        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    }
+    // The dialogue is followed whether or not it is traced.
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, OnDebug);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &dialogue);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     const CURLcode result = curl_easy_perform(curl);
     // curl keeps its own copy of the password until the handle goes.
     Wipe(password);
+    if (result != CURLE_OK && dialogue.inData && !dialogue.finalReply && !dialogue.replyLate &&
+        IsLostReply(result, errorText))
+    {
+        // The server may have taken the message: sending it again could deliver it twice.
+        Postrel::Detail::SetError(pMail, kNotKnownText);
+        return MAIL_SEND_NOT_KNOWN;
+    }
+    if (dialogue.replyLate)
+        return Fail(pMail, "the server did not answer in time");
     if (result != CURLE_OK)
         return Fail(pMail, std::string(curl_easy_strerror(result)) + (errorText[0] ? ": " : "") + errorText);
     std::memset(pMail->szError, 0, sizeof(pMail->szError));
@@ -442,6 +610,14 @@ void SetTimeouts(long connectMs, long totalMs)
     c.totalMs = totalMs;
 }
 
+void SetReplyTimeouts(long replyMs, long afterDataMs)
+{
+    Control& c = TheControl();
+    std::lock_guard lock(c.mtx);
+    c.replyMs = replyMs;
+    c.afterDataMs = afterDataMs;
+}
+
 void SetTraceSink(std::function<void(const std::string&)> sink)
 {
     Control& c = TheControl();
@@ -462,8 +638,10 @@ void ResetControl()
     std::lock_guard lock(c.mtx);
     c.caFile.clear();
     c.implicitPort = 465;
-    c.connectMs = 10000;
-    c.totalMs = 30000;
+    c.connectMs = kDefaultConnectMs;
+    c.totalMs = kDefaultTotalMs;
+    c.replyMs = kDefaultReplyMs;
+    c.afterDataMs = kDefaultAfterDataMs;
     c.trace.reset();
 }
 

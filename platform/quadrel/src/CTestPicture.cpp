@@ -148,7 +148,13 @@ bool CTestPicture::SaveJpeg(const std::string& path, int sizeCode, int quality, 
     QImageWriter writer(&file, "jpeg");
     static const int qualities[] = {90, 75, 50};
     writer.setQuality(qualities[std::clamp(quality, 0, 2)]);
-    return writer.write(image) && file.commit();
+    // A full disk may only show at the flush; the half-written picture is never put in place.
+    if (!writer.write(image) || !file.flush() || file.error() != QFileDevice::NoError)
+    {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool CTestPicture::EncodeJpeg(std::vector<uint8_t>* jpeg, int sizeCode, int quality, const Caption& caption)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <array>
 #include <atomic>
@@ -300,8 +301,15 @@ int Vidra_ConvertToJpegFile(char* buffer, int32_t size, int32_t width, int32_t h
     }
     // Owner-only, like every file the program writes.
     const mode_t old = ::umask(0077);
-    const bool saved = image.save(file, "JPG", 90);
+    QSaveFile out(file);
+    // A full disk may only show at the flush; the half-written picture is never put in place.
+    bool saved = out.open(QIODevice::WriteOnly) && image.save(&out, "JPG", 90) && out.flush() &&
+                 out.error() == QFileDevice::NoError;
     ::umask(old);
+    if (saved)
+        saved = out.commit();
+    else
+        out.cancelWriting();
     if (!saved)
     {
         rendo::t_lastError = VIDRA_ERR_PATH;

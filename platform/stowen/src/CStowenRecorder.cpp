@@ -6,14 +6,18 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -42,6 +46,18 @@ QString KeyPart(const char* key)
     if (safe.isEmpty() || safe.startsWith('.'))
         safe.prepend('_');
     return safe.left(128);
+}
+
+// Recordings are the user's alone: each missing folder of the path is made 0700 (the module's
+// private-folder function lies in a layer above this library).
+void MakeOwnerFolder(const QByteArray& folder)
+{
+    for (qsizetype i = 1; i < folder.size(); ++i)
+    {
+        if (folder[i] == '/' && folder[i - 1] != '/')
+            ::mkdir(folder.left(i).constData(), 0700);
+    }
+    ::mkdir(folder.constData(), 0700);
 }
 
 bool StartsWithKeyFrame(const uint8_t* data, uint32_t size)
@@ -131,6 +147,8 @@ bool CStowenStore::WriteRecord(const char* key, int32_t type, const void* data, 
     if (it == m_mapRecords.end())
         return Refuse(STOWEN_ERR_PARAMETER);
     Record& record = it->second;
+    if (record.failed)
+        return Refuse(STOWEN_ERR_CREATE_FILE);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     if (type == STOWEN_BLOCK_HEAD && size >= vxs::HEAD_SIZE)
     {
@@ -161,10 +179,7 @@ bool CStowenStore::WriteRecord(const char* key, int32_t type, const void* data, 
             return false;
     }
     if (std::fwrite(bytes, 1, size, record.file) != size || std::fflush(record.file) != 0)
-    {
-        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
-        return Refuse(STOWEN_ERR_CREATE_FILE);
-    }
+        return FailFile(record);
     record.bytes += size;
     return true;
 }
@@ -180,23 +195,29 @@ bool CStowenStore::OpenFile(Record& record)
     DropOldestWhileShort();
     const QDateTime now = QDateTime::currentDateTime();
     const QString folder = m_strVideoRoot + '/' + now.toString("yyyyMMdd");
-    QDir().mkpath(folder);
+    MakeOwnerFolder(QFile::encodeName(folder));
     record.path = folder + '/' + record.keyPart + '_' + now.toString("yyyyMMddHHmmss") + '_' +
                   QString::number(SteadyMs()) + ".mp4";
-    record.file = std::fopen(record.path.toLocal8Bit().constData(), "wb");
+    if (QFile::encodeName(record.path).size() >= PATH_MAX)
+    {
+        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
+        return Refuse(STOWEN_ERR_CREATE_FILE);
+    }
+    // A new file of the owner's from the start: never one put in its place, nor a link.
+    const int fd = ::open(QFile::encodeName(record.path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    record.file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!record.file)
     {
-        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
-        return Refuse(STOWEN_ERR_CREATE_FILE);
+        if (fd >= 0)
+            ::close(fd);
+        return FailFile(record);
     }
-    ::fchmod(fileno(record.file), 0600);
     record.startMs = SteadyMs();
     record.bytes = 0;
-    if (std::fwrite(record.head.data(), 1, record.head.size(), record.file) != record.head.size())
-    {
-        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
-        return Refuse(STOWEN_ERR_CREATE_FILE);
-    }
+    if (std::fwrite(record.head.data(), 1, record.head.size(), record.file) != record.head.size() ||
+        std::fflush(record.file) != 0)
+        return FailFile(record);
     record.bytes = record.head.size();
     m_lstOwnFiles.push_back(record.path);
     return true;
@@ -208,7 +229,34 @@ void CStowenStore::FinishFile(Record& record)
         return;
     std::fclose(record.file);
     record.file = nullptr;
-    Post(STOWEN_MSG_FILE_DONE, record.path.toStdString(), record.user);
+    Post(STOWEN_MSG_FILE_DONE, QFile::encodeName(record.path).toStdString(), record.user);
+}
+
+bool CStowenStore::FailFile(Record& record)
+{
+    if (record.file)
+    {
+        std::fclose(record.file);
+        record.file = nullptr;
+        const QByteArray native = QFile::encodeName(record.path);
+        if (record.bytes > record.head.size() &&
+            ::truncate(native.constData(), static_cast<off_t>(record.bytes)) == 0)
+        {
+            Post(STOWEN_MSG_FILE_DONE, record.path.toStdString(), record.user);
+        }
+        else
+        {
+            ::unlink(native.constData());
+            m_lstOwnFiles.erase(std::remove(m_lstOwnFiles.begin(), m_lstOwnFiles.end(), record.path),
+                                m_lstOwnFiles.end());
+        }
+    }
+    if (!record.failed)
+    {
+        record.failed = true;
+        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
+    }
+    return Refuse(STOWEN_ERR_CREATE_FILE);
 }
 
 void CStowenStore::DropOldestWhileShort()
@@ -242,7 +290,7 @@ void CStowenStore::DropOldestWhileShort()
         if (!QDir::cleanPath(oldest).startsWith(m_strVideoRoot + '/'))
             continue;
         if (QFile::remove(oldest))
-            Post(STOWEN_MSG_FILE_DROPPED, oldest.toStdString(), nullptr);
+            Post(STOWEN_MSG_FILE_DROPPED, QFile::encodeName(oldest).toStdString(), nullptr);
         if (g_freeBytes)
             return; // a pinned figure does not grow: one file per new file
     }
@@ -273,11 +321,13 @@ void CStowenStore::RunMessages()
         lock.unlock();
         if (m_pfnCallback)
         {
-            std::vector<char> text(STOWEN_DONE_PATH_OFFSET + STOWEN_STORED_PATH_SIZE, '\0');
+            // Paths go whole: made below PATH_MAX, they fit.
+            std::vector<char> text(STOWEN_DONE_PATH_OFFSET + PATH_MAX, '\0');
             char* target =
                 message.message == STOWEN_MSG_FILE_DONE ? text.data() + STOWEN_DONE_PATH_OFFSET : text.data();
-            std::strncpy(target, message.path.c_str(), STOWEN_STORED_PATH_SIZE - 1);
-            m_pfnCallback(message.message, text.data(), 0, message.user);
+            const size_t length = std::min<size_t>(message.path.size(), PATH_MAX - 1);
+            std::memcpy(target, message.path.data(), length);
+            m_pfnCallback(message.message, text.data(), static_cast<int32_t>(length), message.user);
         }
         lock.lock();
         ++m_u64Delivered;

@@ -68,8 +68,16 @@ bool CStowenStore::Store(const char* key, const void* data, uint32_t length, cha
     if (!QDir().mkpath(folder))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(static_cast<const char*>(data), length) != length ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A full disk may only show at the flush; the half-written picture is never put in place.
+    if (file.write(static_cast<const char*>(data), length) != length || !file.flush() ||
+        file.error() != QFileDevice::NoError)
+    {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
         return false;
     std::memset(pathBuffer, 0, STOWEN_STORED_PATH_SIZE);
     std::memcpy(pathBuffer, native.constData(), static_cast<size_t>(native.size()));

@@ -46,8 +46,9 @@ private:
         std::vector<uint8_t> head;
         std::FILE* file = nullptr;
         QString path;
-        uint64_t bytes = 0;
+        uint64_t bytes = 0; // written whole; a failed write is cut back to this
         int64_t startMs = 0;
+        bool failed = false; // a write failed: the recording ends there until it is closed
     };
     struct Message
     {
@@ -58,6 +59,9 @@ private:
     bool Refuse(int32_t error);
     bool OpenFile(Record& record);
     void FinishFile(Record& record);
+    // After a failed write: the file keeps its whole packets (one holding no packet goes) and the
+    // failure is posted once for the recording.
+    bool FailFile(Record& record);
     void DropOldestWhileShort();
     void Post(int32_t message, const std::string& path, void* user);
     void RunMessages();

@@ -152,10 +152,15 @@ int BuildAndSend(const MailAccount& account, const std::string& strSubject, cons
                                                        account.password.c_str(), mail.get())
                                        : send_mail(account.server.c_str(), account.port, login.c_str(),
                                                    account.password.c_str(), mail.get());
-    if (result == -1)
+    if (result == MAIL_SEND_NOT_KNOWN)
+    {
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email %s", pszCaller, mail->szError);
+        return MAIL_NOT_KNOWN;
+    }
+    if (result != 0)
     {
         WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email failed: %s", pszCaller, mail->szError);
-        return MAIL_SEND_FAILED;
+        return CMailSender::SendFailure(mail->szError);
     }
     return MAIL_SENT;
 }
@@ -179,6 +184,36 @@ bool CMailSender::IsValidAddress(std::string_view address)
     return AllDotParts(address.substr(0, at), [](std::string_view part)
                        { return !part.empty() && std::all_of(part.begin(), part.end(), IsAtext); }) &&
            domain.size() <= 253 && AllDotParts(domain, IsDomainLabel);
+}
+
+int CMailSender::SendFailure(std::string_view reason)
+{
+    // The library's reasons start with the transfer library's own wording of the failure.
+    struct Cause
+    {
+        std::string_view text;
+        int iResult;
+    };
+    static constexpr Cause s_causes[] = {
+        {"resolve host", MAIL_HOST_NOT_FOUND},
+        {"not a host name", MAIL_HOST_NOT_FOUND},
+        {"connect to server", MAIL_CONNECTION_REFUSED},
+        {"timeout", MAIL_TIMED_OUT},
+        {"timed out", MAIL_TIMED_OUT},
+        {"login denied", MAIL_LOGIN_REFUSED},
+        {"ssl", MAIL_TLS_FAILED},
+        {"tls", MAIL_TLS_FAILED},
+        {"certificate", MAIL_TLS_FAILED},
+    };
+    std::string lower(reason);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const Cause& cause : s_causes)
+    {
+        if (lower.find(cause.text) != std::string::npos)
+            return cause.iResult;
+    }
+    return MAIL_SEND_FAILED;
 }
 
 int CMailSender::Finish(int iResult)
@@ -213,6 +248,22 @@ int CMailSender::SendSnapshotMail(const std::string& strSubject, const std::stri
     return Finish(result);
 }
 
+bool CMailSender::MayUseStoredPassword(const MailAccount& shown)
+{
+    const CEmailParam* pParam = StoredAccount(kTestCaller);
+    if (!pParam)
+        return true;
+    EMAIL_DATA settings;
+    pParam->CopyData(settings);
+    const bool bNoPassword = settings.SMTPPwd[0] == '\0';
+    CSecretStore::Wipe(settings.SMTPPwd);
+    const std::string storedUser = FixedText(settings.SMTPUserName);
+    const std::string storedLogin = storedUser.empty() ? FixedText(settings.EmailFrom) : storedUser;
+    const std::string& shownLogin = shown.userName.empty() ? shown.from : shown.userName;
+    return bNoPassword || (shown.server == FixedText(settings.SMTPAddr) && shown.port == settings.SMTPPort &&
+                           shownLogin == storedLogin && shown.ssl == static_cast<bool>(settings.IsSSL));
+}
+
 int CMailSender::SendTestMail(const MailAccount& shown, bool bStoredPassword, const std::string& strSubject,
                               const std::string& strBody)
 {
@@ -221,6 +272,13 @@ int CMailSender::SendTestMail(const MailAccount& shown, bool bStoredPassword, co
     MailAccount account = shown;
     if (bStoredPassword)
     {
+        if (!MayUseStoredPassword(shown))
+        {
+            WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Account changed, the stored password stays.",
+                     kTestCaller);
+            Finish(MAIL_CONSTRUCT_FAILED);
+            return MAIL_PASSWORD_NEEDED;
+        }
         const CEmailParam* pParam = StoredAccount(kTestCaller);
         if (!pParam)
             return Finish(MAIL_CONSTRUCT_FAILED);

@@ -16,6 +16,7 @@
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
+#include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CSingleton.h"
 #include "Public/Debug/DebugConfig.h"
@@ -135,11 +136,15 @@ int StopSdk()
     return QDR_Cleanup();
 }
 
+// Whether the last FiniModule stopped every step without an error.
+bool g_bStopClean = true;
+
 // Stops the first count steps, last first; with bHarmlessOnly those whose stop is not harmless are
-// passed over. With bContinue a failing stop is logged and the others still run (the start-up is
-// already failing); otherwise its error passes on.
-void StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
+// passed over. With bContinue a failing stop is logged and the others still run; otherwise its error
+// passes on. False when a stop failed.
+bool StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
 {
+    bool bClean = true;
     while (count > 0)
     {
         const CModuleStep& step = kSteps[--count];
@@ -153,10 +158,13 @@ void StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
         {
             if (!bContinue)
                 throw;
+            bClean = false;
+            const auto* pError = dynamic_cast<const CError*>(&failure);
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][InitModule]Stopping the %s failed: %s",
-                     step.m_pszName, failure.what());
+                     step.m_pszName, pError ? pError->GetErrorMessage() : failure.what());
         }
     }
+    return bClean;
 }
 
 } // namespace
@@ -203,7 +211,9 @@ int FiniModule()
 {
     if (!g_bModuleStarted)
         return 0;
-    StopSteps(STEP_COUNT, false, false);
+    // At shut-down nobody is left to take an error (a full disk, a lock held by another process): each
+    // step is stopped whatever the one before did, so the log writer still drains.
+    g_bStopClean = StopSteps(STEP_COUNT, false, true);
     if (g_bStreamClientStarted)
     {
         g_bStreamClientStarted = false;
@@ -211,6 +221,11 @@ int FiniModule()
     }
     Get<CWalluxBridge>()->Release();
     return StopSdk();
+}
+
+bool WasStopClean()
+{
+    return g_bStopClean;
 }
 
 void ResetModule()

@@ -13,9 +13,11 @@ namespace Vexmira
 // to start throws std::logic_error.
 void InitModule(int iSdkLogLevel);
 // Stops what InitModule started, threads first, in the reverse order, and returns the SDK clean-up's
-// result. Does nothing and returns 0 before a completed InitModule; afterwards InitModule stays done
-// for the rest of the process.
+// result. A step that fails is logged and the others still run. Does nothing and returns 0 before a completed
+// InitModule; afterwards InitModule stays done for the rest of the process.
 int FiniModule();
+// False when a step of the last FiniModule failed (logged; the steps after it still ran).
+bool WasStopClean();
 // For tests: stops every step whether it ran or not, forgets what the module's singletons and caches
 // keep in memory (the run state unsaved), and lets InitModule run again. Each test then starts as a
 // fresh process would, with nothing left of the previous test's objects and keys.

@@ -685,7 +685,7 @@ bool CPlaybackRemote::Capture()
     {
         const CHandle<CStream> hStream = GetStream();
         const auto pDevice = hStream.IsEmpty() ? nullptr : hStream->GetChannel()->GetDeviceData();
-        bAllowed = pDevice && CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_CAPTURE, pDevice->LSH);
+        bAllowed = pDevice && CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_SNAPSHOT, pDevice->LSH);
     }
     catch (const CHandleException&)
     {

@@ -5,6 +5,7 @@
 // the days with recordings, and reports all of it to its observers as numbered events.
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 #include "Public/CEventObservable.h"
 #include "Public/CObserver.h"
@@ -70,7 +71,6 @@ public:
         CODE_NO_SMART_FILE = 26,
         CODE_NO_RIGHT = 401,
     };
-    static constexpr int RIGHT_CAPTURE = 3;
     static constexpr int64_t SMART_STEP = 5;
 
     CPlaybackRemote();

@@ -19,8 +19,6 @@ using Vexmira::CSingleton;
 namespace
 {
 
-constexpr int s_iImportCameraCode = 103;
-
 } // namespace
 
 void CCameraImport::Reset()
@@ -66,7 +64,7 @@ CCameraImport::StreamHandle CCameraImport::AddChannel(const GroupHandle& hGroup,
     }
     Vexmira::StreamInfo info;
     hStream->GetInfo(info);
-    g_AddOperationLog(hGroup->GetInfo()->LSH, info.LSH, s_iImportCameraCode, tr("Import Camera"));
+    g_AddOperationLog(hGroup->GetInfo()->LSH, info.LSH, Vexmira::OPLOG_IMPORT_CAMERA, tr("Import Camera"));
     return hStream;
 }
 

@@ -25,42 +25,41 @@ struct OperationText
     const char* m_pszText;
 };
 
-constexpr int s_iPTZCode = 300;
 constexpr int s_iAutoPanCommand = 29;
 
 constexpr OperationText s_texts[] = {
-    {100, QT_TRANSLATE_NOOP("QObject", "Add Group")},
-    {101, QT_TRANSLATE_NOOP("QObject", "Modify Group")},
-    {102, QT_TRANSLATE_NOOP("QObject", "Remove Group")},
-    {104, QT_TRANSLATE_NOOP("QObject", "Modify Camera")},
-    {105, QT_TRANSLATE_NOOP("QObject", "Remove Camera")},
-    {200, QT_TRANSLATE_NOOP("QObject", "Start Preview")},
-    {201, QT_TRANSLATE_NOOP("QObject", "Stop Preview")},
-    {204, QT_TRANSLATE_NOOP("QObject", "Preview Snapshot")},
-    {205, QT_TRANSLATE_NOOP("QObject", "Start Preview Record")},
-    {206, QT_TRANSLATE_NOOP("QObject", "Stop Preview Record")},
-    {300, QT_TRANSLATE_NOOP("QObject", "PTZ Control")},
-    {400, QT_TRANSLATE_NOOP("QObject", "Start Voice Talk")},
-    {401, QT_TRANSLATE_NOOP("QObject", "Stop Voice Talk")},
-    {500, QT_TRANSLATE_NOOP("QObject", "Synchronize Time")},
-    {800, QT_TRANSLATE_NOOP("QObject", "Start Remote Playback")},
-    {801, QT_TRANSLATE_NOOP("QObject", "Stop Remote Playback")},
-    {802, QT_TRANSLATE_NOOP("QObject", "Start Playback")},
-    {803, QT_TRANSLATE_NOOP("QObject", "Stop Playback")},
-    {804, QT_TRANSLATE_NOOP("QObject", "Start Playback Download")},
-    {805, QT_TRANSLATE_NOOP("QObject", "Stop Playback Download")},
-    {806, QT_TRANSLATE_NOOP("QObject", "Playback Snapshot")},
-    {1500, QT_TRANSLATE_NOOP("QObject", "Add Map")},
-    {1501, QT_TRANSLATE_NOOP("QObject", "Modify Map")},
-    {1502, QT_TRANSLATE_NOOP("QObject", "Remove Map")},
-    {1503, QT_TRANSLATE_NOOP("QObject", "Add hotspot")},
-    {1504, QT_TRANSLATE_NOOP("QObject", "Modify hotspot")},
-    {1505, QT_TRANSLATE_NOOP("QObject", "Remove hotspot")},
-    {1506, QT_TRANSLATE_NOOP("QObject", "Add HotZone")},
-    {1507, QT_TRANSLATE_NOOP("QObject", "Modify HotZone")},
-    {1508, QT_TRANSLATE_NOOP("QObject", "Remove HotZone")},
-    {1600, QT_TRANSLATE_NOOP("QObject", "Email send success")},
-    {1601, QT_TRANSLATE_NOOP("QObject", "Email send failed")},
+    {Vexmira::OPLOG_ADD_GROUP, QT_TRANSLATE_NOOP("QObject", "Add Group")},
+    {Vexmira::OPLOG_MODIFY_GROUP, QT_TRANSLATE_NOOP("QObject", "Modify Group")},
+    {Vexmira::OPLOG_REMOVE_GROUP, QT_TRANSLATE_NOOP("QObject", "Remove Group")},
+    {Vexmira::OPLOG_MODIFY_CAMERA, QT_TRANSLATE_NOOP("QObject", "Modify Camera")},
+    {Vexmira::OPLOG_REMOVE_CAMERA, QT_TRANSLATE_NOOP("QObject", "Remove Camera")},
+    {Vexmira::OPLOG_START_PREVIEW, QT_TRANSLATE_NOOP("QObject", "Start Preview")},
+    {Vexmira::OPLOG_STOP_PREVIEW, QT_TRANSLATE_NOOP("QObject", "Stop Preview")},
+    {Vexmira::OPLOG_PREVIEW_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "Preview Snapshot")},
+    {Vexmira::OPLOG_START_PREVIEW_RECORD, QT_TRANSLATE_NOOP("QObject", "Start Preview Record")},
+    {Vexmira::OPLOG_STOP_PREVIEW_RECORD, QT_TRANSLATE_NOOP("QObject", "Stop Preview Record")},
+    {Vexmira::OPLOG_PTZ_CONTROL, QT_TRANSLATE_NOOP("QObject", "PTZ Control")},
+    {Vexmira::OPLOG_START_VOICE_TALK, QT_TRANSLATE_NOOP("QObject", "Start Voice Talk")},
+    {Vexmira::OPLOG_STOP_VOICE_TALK, QT_TRANSLATE_NOOP("QObject", "Stop Voice Talk")},
+    {Vexmira::OPLOG_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("QObject", "Synchronize Time")},
+    {Vexmira::OPLOG_START_REMOTE_PLAYBACK, QT_TRANSLATE_NOOP("QObject", "Start Remote Playback")},
+    {Vexmira::OPLOG_STOP_REMOTE_PLAYBACK, QT_TRANSLATE_NOOP("QObject", "Stop Remote Playback")},
+    {Vexmira::OPLOG_START_PLAYBACK, QT_TRANSLATE_NOOP("QObject", "Start Playback")},
+    {Vexmira::OPLOG_STOP_PLAYBACK, QT_TRANSLATE_NOOP("QObject", "Stop Playback")},
+    {Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, QT_TRANSLATE_NOOP("QObject", "Start Playback Download")},
+    {Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TRANSLATE_NOOP("QObject", "Stop Playback Download")},
+    {Vexmira::OPLOG_PLAYBACK_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "Playback Snapshot")},
+    {Vexmira::OPLOG_ADD_MAP, QT_TRANSLATE_NOOP("QObject", "Add Map")},
+    {Vexmira::OPLOG_MODIFY_MAP, QT_TRANSLATE_NOOP("QObject", "Modify Map")},
+    {Vexmira::OPLOG_REMOVE_MAP, QT_TRANSLATE_NOOP("QObject", "Remove Map")},
+    {Vexmira::OPLOG_ADD_HOTSPOT, QT_TRANSLATE_NOOP("QObject", "Add hotspot")},
+    {Vexmira::OPLOG_MODIFY_HOTSPOT, QT_TRANSLATE_NOOP("QObject", "Modify hotspot")},
+    {Vexmira::OPLOG_REMOVE_HOTSPOT, QT_TRANSLATE_NOOP("QObject", "Remove hotspot")},
+    {Vexmira::OPLOG_ADD_HOTZONE, QT_TRANSLATE_NOOP("QObject", "Add HotZone")},
+    {Vexmira::OPLOG_MODIFY_HOTZONE, QT_TRANSLATE_NOOP("QObject", "Modify HotZone")},
+    {Vexmira::OPLOG_REMOVE_HOTZONE, QT_TRANSLATE_NOOP("QObject", "Remove HotZone")},
+    {Vexmira::OPLOG_EMAIL_SENT, QT_TRANSLATE_NOOP("QObject", "Email send success")},
+    {Vexmira::OPLOG_EMAIL_FAILED, QT_TRANSLATE_NOOP("QObject", "Email send failed")},
 };
 
 QString Translate(const char* pszText)
@@ -118,7 +117,7 @@ QString g_GetOperationLogText(int iCode)
 bool g_AddStreamOperationLog(int iCode, const CHandle<CStream>& hStream)
 {
     // Only the camera codes carry their text here; any other code is written with an empty one.
-    const bool bCameraCode = iCode >= 200 && iCode < 1000;
+    const bool bCameraCode = iCode >= Vexmira::OPLOG_START_PREVIEW && iCode < 1000;
     return QueueStreamRow(hStream, iCode, bCameraCode ? g_GetOperationLogText(iCode) : QString());
 }
 
@@ -136,36 +135,36 @@ bool g_AddPTZOperationLog(const CHandle<CStream>& hStream, int iCommand, bool bS
     }
     else if (bStart)
     {
-        strText = g_GetOperationLogText(s_iPTZCode);
+        strText = g_GetOperationLogText(Vexmira::OPLOG_PTZ_CONTROL);
     }
     else
     {
         return false;
     }
-    return QueueStreamRow(hStream, s_iPTZCode, strText);
+    return QueueStreamRow(hStream, Vexmira::OPLOG_PTZ_CONTROL, strText);
 }
 
 bool g_AddPresetOperationLog(const CHandle<CStream>& hStream, int)
 {
-    return QueueStreamRow(hStream, s_iPTZCode,
+    return QueueStreamRow(hStream, Vexmira::OPLOG_PTZ_CONTROL,
                           Translate(QT_TRANSLATE_NOOP("QObject", "PTZ Preset Operation")));
 }
 
 bool g_AddTrackOperationLog(const CHandle<CStream>& hStream, int)
 {
-    return QueueStreamRow(hStream, s_iPTZCode,
+    return QueueStreamRow(hStream, Vexmira::OPLOG_PTZ_CONTROL,
                           Translate(QT_TRANSLATE_NOOP("QObject", "PTZ Track Operation")));
 }
 
 bool g_AddCruiseOperationLog(const CHandle<CStream>& hStream, int)
 {
-    return QueueStreamRow(hStream, s_iPTZCode,
+    return QueueStreamRow(hStream, Vexmira::OPLOG_PTZ_CONTROL,
                           Translate(QT_TRANSLATE_NOOP("QObject", "PTZ Cruise Operation")));
 }
 
 bool g_AddHotspotOperationLog(int iCode, const CHandle<CStream>& hStream)
 {
-    const bool bHotspotCode = iCode >= 1503 && iCode <= 1505;
+    const bool bHotspotCode = iCode >= Vexmira::OPLOG_ADD_HOTSPOT && iCode <= Vexmira::OPLOG_REMOVE_HOTSPOT;
     return QueueStreamRow(hStream, iCode, bHotspotCode ? g_GetOperationLogText(iCode) : QString());
 }
 
@@ -175,7 +174,8 @@ bool g_AddEmapOperationLog(int iCode, const CHandle<CGroup>& hGroup)
     {
         return false;
     }
-    const bool bMapCode = (iCode >= 1500 && iCode <= 1502) || (iCode >= 1506 && iCode <= 1508);
+    const bool bMapCode = (iCode >= Vexmira::OPLOG_ADD_MAP && iCode <= Vexmira::OPLOG_REMOVE_MAP) ||
+                          (iCode >= Vexmira::OPLOG_ADD_HOTZONE && iCode <= Vexmira::OPLOG_REMOVE_HOTZONE);
     int32_t iGroupLSH = -1;
     try
     {
@@ -211,6 +211,6 @@ void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH,
 
 void g_AddEmailOperationLog(bool bSent)
 {
-    const int iCode = bSent ? 1600 : 1601;
+    const int iCode = bSent ? Vexmira::OPLOG_EMAIL_SENT : Vexmira::OPLOG_EMAIL_FAILED;
     QueueRow(-1, -1, iCode, g_GetOperationLogText(iCode));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 
 #include <QString>
 

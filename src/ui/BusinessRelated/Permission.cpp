@@ -27,23 +27,22 @@ struct KindMessage
 };
 
 constexpr KindMessage s_messages[] = {
-    {1, QT_TRANSLATE_NOOP("QObject", "No preview privilege.")},
-    {2, QT_TRANSLATE_NOOP("QObject", "No PTZ control privilege.")},
-    {3, QT_TRANSLATE_NOOP("QObject", "No snapshot privilege.")},
-    {4, QT_TRANSLATE_NOOP("QObject", "No record privilege.")},
-    {5, QT_TRANSLATE_NOOP("QObject", "No camera configure privilege.")},
-    {7, QT_TRANSLATE_NOOP("QObject", "No remote playback privilege.")},
-    {8, QT_TRANSLATE_NOOP("QObject", "No remote download privilege.")},
-    {9, QT_TRANSLATE_NOOP("QObject", "No playback video file privilege.")},
-    {10, QT_TRANSLATE_NOOP("QObject", "No voice talk privilege.")},
-    {12, QT_TRANSLATE_NOOP("QObject", "No synchronize time privilege.")},
-    {13, QT_TRANSLATE_NOOP("QObject", "No local snapshot file backup privilege.")},
-    {14, QT_TRANSLATE_NOOP("QObject", "No local record file backup privilege.")},
-    {101, QT_TRANSLATE_NOOP("QObject", "No audio broadcast privilege.")},
+    {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("QObject", "No preview privilege.")},
+    {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("QObject", "No PTZ control privilege.")},
+    {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "No snapshot privilege.")},
+    {Vexmira::RIGHT_RECORD, QT_TRANSLATE_NOOP("QObject", "No record privilege.")},
+    {Vexmira::RIGHT_CAMERA_CONFIGURATION, QT_TRANSLATE_NOOP("QObject", "No camera configure privilege.")},
+    {Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "No remote playback privilege.")},
+    {Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "No remote download privilege.")},
+    {Vexmira::RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("QObject", "No playback video file privilege.")},
+    {Vexmira::RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("QObject", "No voice talk privilege.")},
+    {Vexmira::RIGHT_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("QObject", "No synchronize time privilege.")},
+    {Vexmira::RIGHT_BACKUP_LOCAL_SNAPSHOT,
+     QT_TRANSLATE_NOOP("QObject", "No local snapshot file backup privilege.")},
+    {Vexmira::RIGHT_BACKUP_LOCAL_RECORD,
+     QT_TRANSLATE_NOOP("QObject", "No local record file backup privilege.")},
+    {Vexmira::RIGHT_BROADCAST, QT_TRANSLATE_NOOP("QObject", "No audio broadcast privilege.")},
 };
-
-constexpr int s_iPreviewKind = 1;
-constexpr int s_iEmapConfigKind = 402;
 constexpr int s_iClientTarget = -1;
 
 bool UserHasRight(int iKind, int iTarget)
@@ -118,7 +117,7 @@ bool g_CheckPermission(int iKind, QWidget* pParent)
 {
     if (g_HasPermission(iKind))
         return true;
-    if (iKind == s_iEmapConfigKind)
+    if (iKind == Vexmira::RIGHT_EMAP_CONFIGURATION)
         Notify(QCoreApplication::translate("QObject", "No Emap config privilege."), pParent);
     return false;
 }
@@ -127,7 +126,7 @@ bool g_CheckPreviewPermission(const CHandle<CStream>& hStream, QWidget* pParent)
 {
     if (hStream.IsEmpty())
         return false;
-    if (g_HasStreamPermission(s_iPreviewKind, hStream))
+    if (g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
         return true;
     Notify(QCoreApplication::translate("QObject", "Camera don't have preview privilege."), pParent);
     return false;
@@ -148,7 +147,7 @@ bool g_CheckGroupPreviewPermission(const CHandle<CGroup>& hGroup, QWidget* pPare
     }
     for (const CHandle<CStream>& hStream : vecStreams)
     {
-        if (!g_HasStreamPermission(s_iPreviewKind, hStream))
+        if (!g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
         {
             Notify(QCoreApplication::translate("QObject", "Some camera don't have preview privilege."),
                    pParent);

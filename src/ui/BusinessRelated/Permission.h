@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 
 class QString;
 class QWidget;

@@ -20,11 +20,6 @@ using Vexmira::CStream;
 
 namespace
 {
-
-constexpr int s_iRemotePlaybackKind = 7;
-constexpr int s_iSnapshotKind = 3;
-constexpr int s_iPreviewStarted = 200;
-constexpr int s_iPlaybackSnapshot = 806;
 constexpr uint32_t s_uNoFileAtTime = 16;
 
 CBusinessInterfaceMgr* ActionNotices()
@@ -69,7 +64,7 @@ bool g_StartPreview(Vexmira::CPreviewStream* pPreview, const CHandle<CStream>& h
     pPreview->SetStream(hStream);
     if (pPreview->StartPreview(pWindow))
     {
-        g_AddStreamOperationLog(s_iPreviewStarted, hStream);
+        g_AddStreamOperationLog(Vexmira::OPLOG_START_PREVIEW, hStream);
         return true;
     }
     int32_t iLSH = 0;
@@ -95,7 +90,7 @@ bool CheckPlayback(Vexmira::CPlaybackRemote* pPlayback, QWidget* pParent, int32_
     QString strName;
     if (!ReadCamera(hStream, iLSH, strName))
         iLSH = 0;
-    return g_CheckStreamPermission(s_iRemotePlaybackKind, hStream, pParent, NOTIFY_SHOW);
+    return g_CheckStreamPermission(Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, hStream, pParent, NOTIFY_SHOW);
 }
 
 const char* const s_pszPlaybackFailed = QT_TRANSLATE_NOOP("QObject", "Start remote playback failed!");
@@ -171,7 +166,7 @@ bool g_RemotePlaybackSnapshot(Vexmira::CPlaybackRemote* pPlayback, QString& strP
     const CHandle<CStream> hStream = pPlayback->GetStream();
     if (hStream.IsEmpty())
         return false;
-    if (!g_CheckStreamPermission(s_iSnapshotKind, hStream, pParent, NOTIFY_SHOW))
+    if (!g_CheckStreamPermission(Vexmira::RIGHT_SNAPSHOT, hStream, pParent, NOTIFY_SHOW))
         return false;
     int32_t iLSH = 0;
     QString strName;
@@ -194,7 +189,7 @@ bool g_RemotePlaybackSnapshot(Vexmira::CPlaybackRemote* pPlayback, QString& strP
     catch (const CHandleException&)
     {
     }
-    g_AddSnapshotOperationLog(s_iPlaybackSnapshot, iGroupLSH, file.StreamLSH, file.CreateTime,
+    g_AddSnapshotOperationLog(Vexmira::OPLOG_PLAYBACK_SNAPSHOT, iGroupLSH, file.StreamLSH, file.CreateTime,
                               ActionText(QT_TRANSLATE_NOOP("QObject", "Remote Playback Snapshot")), file.LSH);
     strPath = LocalToQString(pPlayback->GetSnapshotPath().c_str());
     return true;

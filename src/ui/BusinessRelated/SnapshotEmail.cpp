@@ -5,20 +5,17 @@
 #include "OperationLog.h"
 #include "Permission.h"
 #include "Public/CErrorCode.h"
+#include "Public/OffGuiThread.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <string>
 #include <vector>
 
 namespace
 {
-
-// "Send Email"
-constexpr int s_iEmailRight = 200;
 
 QString NoPrivilegeText()
 {
@@ -34,6 +31,8 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
     else if (iResult == Vexmira::MAIL_SENT)
         pNotices->ShowInformationAtScreenRightBottom(QObject::tr("Email send successful."), pParent.data(),
                                                      false);
+    else if (iResult == Vexmira::MAIL_NOT_KNOWN)
+        pNotices->ShowInformation(MailNotKnownText(), pParent.data());
     else
         pNotices->ShowErrorInformation(
             static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
@@ -42,10 +41,15 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
 
 } // namespace
 
+QString MailNotKnownText()
+{
+    return QObject::tr("Email send result: not known (the server did not answer after the message).");
+}
+
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,
                                   QWidget* pParent)
 {
-    if (!g_HasPermission(s_iEmailRight))
+    if (!g_HasPermission(Vexmira::RIGHT_SEND_EMAIL))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(NoPrivilegeText(), pParent);
         return QtFuture::makeReadyFuture();
@@ -55,16 +59,16 @@ QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strB
     for (const QString& file : files)
         paths.push_back(QFile::encodeName(file).toStdString());
     QPointer<QWidget> parent(pParent);
-    return QtConcurrent::run(
-        [subject = strSubject.toStdString(), body = strBody.toStdString(), paths = std::move(paths), parent]
-        {
-            Vexmira::CMailSender sender;
-            const int iResult = sender.SendSnapshotMail(subject, body, paths);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [iResult, parent] { ShowOutcome(iResult, parent); },
-                Qt::QueuedConnection);
-            // A right withdrawn meanwhile is refused like the check above: nothing is logged.
-            if (iResult != Vexmira::MAIL_REFUSED)
-                g_AddEmailOperationLog(iResult == Vexmira::MAIL_SENT);
-        });
+    return RunInBackground(
+               [subject = strSubject.toStdString(), body = strBody.toStdString(), paths = std::move(paths)]
+               {
+                   Vexmira::CMailSender sender;
+                   const int iResult = sender.SendSnapshotMail(subject, body, paths);
+                   // A right withdrawn meanwhile is refused like the check above: nothing is logged.
+                   if (iResult != Vexmira::MAIL_REFUSED)
+                       g_AddEmailOperationLog(iResult == Vexmira::MAIL_SENT);
+                   return iResult;
+               },
+               [parent](int iResult) { ShowOutcome(iResult, parent); })
+        .Detach();
 }

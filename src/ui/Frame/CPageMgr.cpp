@@ -169,15 +169,15 @@ CBaseFrame* CPageMgr::CreateLibraryPage(int iPageType)
     {
     case PageType::TVWall:
         pCreated = bridge.CreateWallux();
-        iRight = 201;
+        iRight = Vexmira::RIGHT_OPERATE_TVWALL;
         break;
     case PageType::DecoderManagement:
         pCreated = bridge.CreateDevManage();
-        iRight = 304;
+        iRight = Vexmira::RIGHT_DECODER_MANAGEMENT;
         break;
     default:
         pCreated = bridge.CreateScreenManage();
-        iRight = 403;
+        iRight = Vexmira::RIGHT_TVWALL_CONFIGURATION;
         break;
     }
     auto* pWidget = static_cast<QWidget*>(pCreated);

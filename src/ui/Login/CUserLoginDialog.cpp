@@ -108,7 +108,7 @@ void CUserLoginDialog::SetLoginLayout()
         SetTitle(tr("Unlock"));
         setFixedHeight(210);
         if (bLoggedIn)
-            AddSystemLog(2, tr("User Lock"), current.LSH);
+            AddSystemLog(Vexmira::SYSLOG_USER_LOCK, tr("User Lock"), current.LSH);
         m_pUi->pUserComboBox->setEditable(false);
         // The logged-in user and the Super User may unlock.
         for (Vexmira::CUser* pUser : users)
@@ -126,7 +126,7 @@ void CUserLoginDialog::SetLoginLayout()
         for (Vexmira::CUser* pUser : users)
         {
             const QString strName = LocalToQString(pUser->GetUserData()->Name);
-            m_pUi->pUserComboBox->addItem(strName, pUser->HasRight(401, -1));
+            m_pUi->pUserComboBox->addItem(strName, pUser->HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS, -1));
             names << strName;
         }
         delete m_pCompleter;
@@ -198,7 +198,7 @@ bool CUserLoginDialog::CheckRegister()
         Refuse(m_pUi->m_pEditUserName, tr("Failed to register the super user."));
         return false;
     }
-    AddSystemLog(0, tr("User Login"), pUser->GetUserData()->LSH);
+    AddSystemLog(Vexmira::SYSLOG_USER_LOGIN, tr("User Login"), pUser->GetUserData()->LSH);
     return true;
 }
 
@@ -258,14 +258,14 @@ bool CUserLoginDialog::CheckLogin()
                 hooks.stopWork();
         }
         if (bLoggedIn)
-            AddSystemLog(1, tr("User Logout"), previous.LSH);
-        AddSystemLog(0, tr("User Login"), iUserLSH);
+            AddSystemLog(Vexmira::SYSLOG_USER_LOGOUT, tr("User Logout"), previous.LSH);
+        AddSystemLog(Vexmira::SYSLOG_USER_LOGIN, tr("User Login"), iUserLSH);
         break;
     case ModeUnlock:
-        AddSystemLog(3, tr("User Unlock"), iUserLSH);
+        AddSystemLog(Vexmira::SYSLOG_USER_UNLOCK, tr("User Unlock"), iUserLSH);
         break;
     default:
-        AddSystemLog(0, tr("User Login"), iUserLSH);
+        AddSystemLog(Vexmira::SYSLOG_USER_LOGIN, tr("User Login"), iUserLSH);
         break;
     }
     const bool bChanging = !bSameUser;
@@ -326,9 +326,9 @@ void CUserLoginDialog::AddSystemLog(int iType, const QString& strText, int iUser
 void CUserLoginDialog::PassWallRights()
 {
     CWalluxBridge* pBridge = Vexmira::CSingleton<CWalluxBridge>::GetInstance();
-    pBridge->SetDecoderManageright(Users().HasRight(304, -1));
-    pBridge->SetTVWallRight(Users().HasRight(201, -1));
-    pBridge->SetScreenManageRight(Users().HasRight(403, -1));
+    pBridge->SetDecoderManageright(Users().HasRight(Vexmira::RIGHT_DECODER_MANAGEMENT, -1));
+    pBridge->SetTVWallRight(Users().HasRight(Vexmira::RIGHT_OPERATE_TVWALL, -1));
+    pBridge->SetScreenManageRight(Users().HasRight(Vexmira::RIGHT_TVWALL_CONFIGURATION, -1));
 }
 
 #include "moc_CUserLoginDialog.cpp"

@@ -19,6 +19,7 @@
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CCustomEvent.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
 #include "Shell/CViewMgr.h"
 #include "Shell/ClientReaderProperty.h"
@@ -33,9 +34,7 @@
 
 namespace
 {
-constexpr int RIGHT_CLOSE = 400;
 constexpr int STRIP_HEIGHT = 30;
-constexpr int VOICE_TALK_STOP_LOG = 401;
 
 CPageMgr* MainWindowPages()
 {
@@ -174,7 +173,8 @@ void CMainWindow::RestoreViews()
         {
             pWindow->setFixedSize(size);
         }
-        pWindow->move(pRestore->GetPos());
+        // Saved on a larger screen, the window is cut to this one and kept on it.
+        PlaceWindowOnScreen(pWindow, pRestore->GetPos());
         pWindow->show();
     }
 }
@@ -184,8 +184,9 @@ void CMainWindow::OpenDefaults()
     m_pMainFrame->EmitShowSize(CWindowTitle::SIZE_1024);
     SendOpenPage(m_pMainFrame, PageType::ControlPanel);
     const QScreen* pScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const QRect rcScreen = pScreen != nullptr ? pScreen->geometry() : QRect(0, 0, 1024, 768);
-    move(rcScreen.x() + (rcScreen.width() - 1024) / 2, rcScreen.y() + (rcScreen.height() - 768) / 2);
+    const QRect rcScreen = pScreen != nullptr ? pScreen->availableGeometry() : QRect(QPoint(), size());
+    PlaceWindowOnScreen(this, QPoint(rcScreen.x() + (rcScreen.width() - width()) / 2,
+                                     rcScreen.y() + (rcScreen.height() - height()) / 2));
 }
 
 void CMainWindow::resizeEvent(QResizeEvent* pEvent)
@@ -286,7 +287,7 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
         pEvent->accept();
         return;
     }
-    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RIGHT_CLOSE, -1))
+    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CLOSE_SOFTWARE, -1))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("No close software privilege."), this);
         pEvent->ignore();
@@ -331,7 +332,7 @@ void CMainWindow::StopVoiceTalk()
     if (!hStream.IsEmpty() && talk.IsTalking(hStream))
     {
         talk.StopVoiceTalk(hStream, false);
-        g_AddStreamOperationLog(VOICE_TALK_STOP_LOG, hStream);
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_VOICE_TALK, hStream);
     }
 }
 

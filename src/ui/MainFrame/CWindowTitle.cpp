@@ -14,9 +14,10 @@
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
 #include "Public/CFileDialog.h"
 #include "Public/CPushButton.h"
-#include "Public/ChaseDialog.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/ImageIcon.h"
 #include "Public/Model/CTempSettings.h"
+#include "Public/OffGuiThread.h"
 #include "Public/SnapShotDialog.h"
 #include "Public/UiUtilities.h"
 #include "Shell/AboutDialog.h"
@@ -65,8 +66,6 @@ constexpr int ID_SET_ALARM = 779;
 constexpr int ID_GUIDE = 1025;
 constexpr int ID_ABOUT = 1027;
 constexpr int ID_MANUAL = 1028;
-
-constexpr int RIGHT_CONFIG_FILE = 404;
 
 void Repolish(QWidget* pWidget)
 {
@@ -343,7 +342,11 @@ void CWindowTitle::ChangeToFixedSize(int iCode)
         return;
     }
     m_pWindow->showNormal();
-    m_pWindow->setFixedSize(iCode == SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768));
+    // A size larger than the screen is cut to it, and the window kept on it.
+    const QRect fitted =
+        FitWindowToScreen(m_pWindow->pos(), iCode == SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768));
+    m_pWindow->setFixedSize(fitted.size());
+    m_pWindow->move(fitted.topLeft());
     SizeAction(iCode)->setChecked(true);
     UpdateMaxButton();
     m_iSizeCode = iCode;
@@ -611,9 +614,9 @@ void CWindowTitle::OnSwitchUser()
 
 bool CWindowTitle::RunDatabaseThread(CBaseProcessThread& thread, const QString& strTitle, QString& strMessage)
 {
-    ChaseDialog chase(nullptr, QStringLiteral(":/images/Loading.gif"), strTitle, false);
-    chase.setWindowFlags(Qt::SplashScreen);
-    chase.ExecWhile(thread);
+    WaitDialogOptions options{strTitle};
+    options.bSplash = true;
+    RunBehindWaitDialog(nullptr, options, thread);
     strMessage = thread.GetError();
     return thread.IsSuccess();
 }
@@ -654,7 +657,7 @@ bool CWindowTitle::IsProgramDatabase(const QString& strFile)
 
 void CWindowTitle::OnImportConfigFile()
 {
-    if (!HasRight(RIGHT_CONFIG_FILE))
+    if (!HasRight(Vexmira::RIGHT_CONFIG_FILE))
     {
         Notices()->ShowInformationAtScreenRightBottom(
             tr("No import Configuration File privilege."),
@@ -696,12 +699,12 @@ void CWindowTitle::OnImportConfigFile()
     {
         Notices()->ShowInformationAtScreenRightBottom(strMessage, nullptr, false);
     }
-    AddConfigLog(1103, tr("Import Client Config File"));
+    AddConfigLog(Vexmira::OPLOG_IMPORT_CONFIG_FILE, tr("Import Client Config File"));
 }
 
 void CWindowTitle::OnExportConfigFile()
 {
-    if (!HasRight(RIGHT_CONFIG_FILE))
+    if (!HasRight(Vexmira::RIGHT_CONFIG_FILE))
     {
         Notices()->ShowInformationAtScreenRightBottom(
             tr("No Export Configuration File privilege."),
@@ -725,7 +728,7 @@ void CWindowTitle::OnExportConfigFile()
     {
         Notices()->ShowInformationAtScreenRightBottom(strMessage, nullptr, false);
     }
-    AddConfigLog(1102, tr("Export Client Config File"));
+    AddConfigLog(Vexmira::OPLOG_EXPORT_CONFIG_FILE, tr("Export Client Config File"));
 }
 
 void CWindowTitle::OnBroadCast()

@@ -13,6 +13,7 @@
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CIntValidator.h"
+#include "Public/COfferedTextFilter.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
 #include "Public/ChaseDialog.h"
@@ -33,12 +34,6 @@
 
 namespace
 {
-
-// Rights of the logged-in user the dialog asks about.
-constexpr int RightImportCamera = 301;
-// Login failures that mean the address reached the wrong kind of device.
-constexpr uint32_t LoginNotEncoder = 0x1010A;
-constexpr uint32_t LoginDeviceExists = 0x1010B;
 
 DeviceModel* SharedDeviceModel()
 {
@@ -80,15 +75,15 @@ CAddDvrDialog::CAddDvrDialog(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, 
     Vexmira::CSingleton<CTempSettings>::GetInstance()->GetOfferedDeviceLogin(strOfferedUser,
                                                                              strOfferedPassword);
     ui.m_pUserNameLEdit->setText(strOfferedUser);
-    ui.m_pPasswordLEdit->setText(strOfferedPassword);
+    COfferedTextFilter::Offer(ui.m_pPasswordLEdit, strOfferedPassword);
     FillFactoryTypes();
 
     if (!m_bModify)
     {
         ui.m_pDevSerialLabel->hide();
         ui.m_pDevSerialLEdit->hide();
-        const bool bImport =
-            Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RightImportCamera, -1);
+        const bool bImport = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+            Vexmira::RIGHT_GROUP_MANAGEMENT, -1);
         ui.m_pImportCheck->show();
         ui.m_pImportCheck->setEnabled(bImport);
         ui.m_pImportCheck->setChecked(bImport);
@@ -358,12 +353,10 @@ void CAddDvrDialog::LoginAndReport(const Vexmira::CHandle<Vexmira::CDevice>& hDe
     {
         return;
     }
-    const auto uLow = static_cast<uint32_t>(outcome.u64Error & 0xFFFFFFFFu);
-    if (uLow == LoginNotEncoder || uLow == LoginDeviceExists)
-    {
-        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(outcome.u64Error, strName, QString(),
-                                                                parentWidget());
-    }
+    // The device stays registered; every failed login says why, not only a device of the wrong kind,
+    // so a mistyped password is not found out later from the log file alone.
+    CBusinessInterfaceMgr::Instance()->ShowErrorInformation(outcome.u64Error, strName, QString(),
+                                                            parentWidget());
 }
 
 void CAddDvrDialog::OnAddDVR()

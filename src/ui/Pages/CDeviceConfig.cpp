@@ -5,13 +5,6 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 
-namespace
-{
-
-constexpr int RightParameterConfig = 100;
-
-} // namespace
-
 CDeviceConfig::CDeviceConfig(int32_t iUserID, QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_iUserID(iUserID)
 {
@@ -26,7 +19,7 @@ bool CDeviceConfig::ShowDeviceInfo()
     try
     {
         return !hDevice.IsEmpty() && Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
-                                         RightParameterConfig, hDevice->GetInfo()->LSH);
+                                         Vexmira::RIGHT_DEVICE_PARAMETERS, hDevice->GetInfo()->LSH);
     }
     catch (const Vexmira::CHandleException&)
     {

@@ -25,6 +25,7 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
+#include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 #include "pexd/COnlineDeviceDialog.h"
@@ -40,8 +41,6 @@
 namespace
 {
 
-// The sort key of the address column.
-constexpr int AddressSortRole = 234;
 // The device type whose parameters have their own dialog.
 constexpr int EncodingServerType = 705;
 
@@ -130,7 +129,7 @@ void CDeviceManage::OnUserChanged()
     QItemSelectionModel* pSelection = m_pUi->m_pTreeView->selectionModel();
     const QModelIndexList lstRows = pSelection != nullptr ? pSelection->selectedRows(0) : QModelIndexList();
     const int iSelected = static_cast<int>(lstRows.size());
-    const bool bManage = PageRights::Has(PageRights::DeviceManagement, -1);
+    const bool bManage = PageRights::Has(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1);
     m_pUi->m_pAddBtn->setEnabled(bManage);
     m_pUi->m_pPEXDBtn->setEnabled(bManage);
     m_pUi->m_pRemoveBtn->setEnabled(bManage && iSelected > 0);
@@ -143,7 +142,7 @@ void CDeviceManage::OnUserChanged()
             pModel != nullptr
                 ? DeviceKey(pModel->GetDeviceByIndex(m_pProxyModel->mapToSource(lstRows.first())))
                 : -1;
-        bConfig = PageRights::Has(PageRights::DeviceParameters, iTarget);
+        bConfig = PageRights::Has(Vexmira::RIGHT_DEVICE_PARAMETERS, iTarget);
     }
     m_pUi->m_pConfigBtn->setEnabled(bConfig);
 }
@@ -162,7 +161,8 @@ void CDeviceManage::OnSearchDev(const QString& strText)
 
 void CDeviceManage::OnSortTable(int iColumn)
 {
-    m_pProxyModel->setSortRole(iColumn == 1 ? AddressSortRole : static_cast<int>(Qt::DisplayRole));
+    // The address column sorts by its key.
+    m_pProxyModel->setSortRole(iColumn == 1 ? VxRole::SortKeyRole : static_cast<int>(Qt::DisplayRole));
 }
 
 void CDeviceManage::on_m_pAddBtn_clicked()
@@ -192,7 +192,7 @@ void CDeviceManage::AddDevice(const QString& strAddress, const QString& strPort)
     m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(m_pProxyModel->rowCount() - 1, 0));
     if (!dialog.IsBatchAdd())
     {
-        g_AddDeviceOperationLog(-1, 0, QObject::tr("Add Device"));
+        g_AddDeviceOperationLog(-1, Vexmira::OPLOG_ADD_DEVICE, QObject::tr("Add Device"));
         if (dialog.IsImportToGroup())
         {
             ImportCameras(dialog.GetDeviceLSH());
@@ -227,7 +227,7 @@ void CDeviceManage::OnShowPEXD()
 
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
-    if (!PageRights::Has(PageRights::DeviceManagement, -1))
+    if (!PageRights::Has(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1))
     {
         return;
     }
@@ -237,12 +237,15 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     {
         return;
     }
-    CAddDvrDialog dialog(pModel->GetDeviceByIndex(source), this);
+    // The device shown is the one logged: its row may hold another device once the dialog closes.
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = pModel->GetDeviceByIndex(source);
+    CAddDvrDialog dialog(hDevice, this);
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetOkBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
     {
-        g_AddDeviceOperationLog(DeviceKey(pModel->GetDeviceByIndex(source)), 1, QObject::tr("Modify Device"));
+        g_AddDeviceOperationLog(DeviceKey(hDevice), Vexmira::OPLOG_MODIFY_DEVICE,
+                                QObject::tr("Modify Device"));
     }
 }
 
@@ -302,7 +305,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         const int32_t iLSH = DeviceKey(pModel->GetDeviceByIndex(*it));
         if (pModel->RemoveDevice(it->row()))
         {
-            g_AddDeviceOperationLog(iLSH, 2, QObject::tr("Remove Device"));
+            g_AddDeviceOperationLog(iLSH, Vexmira::OPLOG_REMOVE_DEVICE, QObject::tr("Remove Device"));
         }
     }
     const int iFirstRow = lstRows.first().row();
@@ -340,7 +343,8 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
             dialog.ShowParam();
             if (dialog.exec() == QDialog::Accepted)
             {
-                g_AddDeviceOperationLog(struData.LSH, 3, QObject::tr("Remote setting"));
+                g_AddDeviceOperationLog(struData.LSH, Vexmira::OPLOG_REMOTE_SETTING,
+                                        QObject::tr("Remote setting"));
             }
             return;
         }
@@ -354,7 +358,8 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         }
         if (pConfig->exec() == QDialog::Accepted)
         {
-            g_AddDeviceOperationLog(struData.LSH, 3, QObject::tr("Remote setting"));
+            g_AddDeviceOperationLog(struData.LSH, Vexmira::OPLOG_REMOTE_SETTING,
+                                    QObject::tr("Remote setting"));
         }
     }
     catch (const Vexmira::CHandleException&)

@@ -641,15 +641,16 @@ void CImportDevTree::UpdateRights()
             continue;
         }
         // The picture group counts a block's disables: only a change is passed on.
-        const bool bConfig = PageRights::Has(PageRights::DeviceParameters, m_listRows[iRow].iDeviceLSH);
+        const bool bConfig = PageRights::Has(Vexmira::RIGHT_DEVICE_PARAMETERS, m_listRows[iRow].iDeviceLSH);
         if (m_mapConfigEnabled.value(uiBlockId, true) != bConfig)
         {
             m_pPictureGroup->SetTitleButtonEnabled(BTN_CONFIG, bConfig, uiBlockId);
             m_mapConfigEnabled.insert(uiBlockId, bConfig);
         }
     }
-    m_pPictureGroup->SetTitleButtonEnabled(BTN_IMPORT, PageRights::Has(PageRights::GroupManagement, -1), 0);
-    const bool bDevices = PageRights::Has(PageRights::DeviceManagement, -1);
+    m_pPictureGroup->SetTitleButtonEnabled(BTN_IMPORT, PageRights::Has(Vexmira::RIGHT_GROUP_MANAGEMENT, -1),
+                                           0);
+    const bool bDevices = PageRights::Has(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1);
     m_pPictureGroup->SetTitleButtonEnabled(BTN_MODIFY, bDevices, 0);
     m_pPictureGroup->SetTitleButtonEnabled(BTN_REMOVE, bDevices, 0);
     m_pPictureGroup->Refresh();

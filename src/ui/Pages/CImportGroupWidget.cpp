@@ -42,17 +42,7 @@ using Vexmira::CStream;
 namespace
 {
 
-constexpr int RIGHT_GROUP_MANAGEMENT = 301;
 constexpr int MAX_TREE_GROUPS = 256;
-
-enum
-{
-    LOG_ADD_GROUP = 100,
-    LOG_MODIFY_GROUP = 101,
-    LOG_REMOVE_GROUP = 102,
-    LOG_MODIFY_CAMERA = 104,
-    LOG_REMOVE_CAMERA = 105,
-};
 
 enum
 {
@@ -68,7 +58,7 @@ const char* const s_pszUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 
 bool MayEditGroups()
 {
-    return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(RIGHT_GROUP_MANAGEMENT, -1);
+    return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1);
 }
 
 void TellWall(int iOperation, int iKind, int32_t iKey)
@@ -247,7 +237,7 @@ CHandle<CGroup> CImportGroupWidget::CreateGroup(QString strName)
     const int32_t iGroupLSH = GroupKey(hGroup);
     if (pModels->AddGroupToModels(hGroup))
     {
-        LogOperation(LOG_ADD_GROUP, iGroupLSH, -1);
+        LogOperation(Vexmira::OPLOG_ADD_GROUP, iGroupLSH, -1);
         TellWall(WALL_ADD, WALL_KIND_GROUP, iGroupLSH);
     }
     if (pTree != nullptr && pTree == m_pUi->m_pGroupView->model() && pTree->rowCount() > 0)
@@ -289,11 +279,10 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
     CGroupModel* pModel = GroupModel();
     if (pModel == nullptr)
         return;
-    const int iRow = index.row();
     try
     {
         CGroupInfoWnd dialog(this, CGroupInfoWnd::GroupMode);
-        CHandle<CGroup> hGroup = pModel->GetGroup(iRow);
+        const CHandle<CGroup> hGroup = pModel->GetGroup(index.row());
         if (hGroup.IsEmpty())
             return;
         dialog.SetTitle(tr("Modify Group"));
@@ -303,14 +292,14 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
         const QString strName = dialog.GetText();
         if (strName.isEmpty())
             return;
-        // The dialog ran the event loop: the row may hold another group now, or none.
-        hGroup = pModel->GetGroup(iRow);
-        if (hGroup.IsEmpty())
+        // The dialog ran the event loop: the group shown is renamed only if it is still listed, never
+        // whatever its row holds now.
+        if (!pModel->IndexOfGroup(hGroup).isValid())
             return;
         // Logged and announced only when the name really changed hands.
         if (!hGroup->SetName(QStringToStdString(strName)))
             return;
-        LogOperation(LOG_MODIFY_GROUP, GroupKey(hGroup), -1);
+        LogOperation(Vexmira::OPLOG_MODIFY_GROUP, GroupKey(hGroup), -1);
         TellWall(WALL_MODIFY, WALL_KIND_GROUP, GroupKey(hGroup));
     }
     catch (const CHandleException&)
@@ -325,18 +314,10 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
     CGroupModel* pModel = GroupModel();
     if (pModel == nullptr)
         return;
-    const int iGroupRow = index.parent().row();
-    const int iRow = index.row();
-    const auto resolve = [pModel, iGroupRow, iRow](CHandle<CGroup>& hGroup)
-    {
-        hGroup = pModel->GetGroup(iGroupRow);
-        return hGroup.IsEmpty() ? CHandle<CStream>() : hGroup->GetStreamAt(static_cast<unsigned>(iRow));
-    };
     try
     {
         CGroupInfoWnd dialog(this, CGroupInfoWnd::CameraMode);
-        CHandle<CGroup> hGroup;
-        CHandle<CStream> hStream = resolve(hGroup);
+        const CHandle<CStream> hStream = pModel->GetStreamByIndex(index);
         if (hStream.IsEmpty())
             return;
         dialog.SetTitle(tr("Modify Camera"));
@@ -346,13 +327,15 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
         const QString strName = dialog.GetText();
         if (strName.isEmpty())
             return;
-        hStream = resolve(hGroup);
-        if (hStream.IsEmpty())
+        // As for a group: the camera shown, and only while it is still listed.
+        const QModelIndex now = pModel->IndexOfStream(hStream);
+        if (!now.isValid())
             return;
+        const CHandle<CGroup> hGroup = pModel->GetGroupByIndex(now.parent());
         if (!hStream->SetName(QStringToStdString(strName)))
             return;
         const int32_t iStreamLSH = StreamRecord(hStream).LSH;
-        LogOperation(LOG_MODIFY_CAMERA, GroupKey(hGroup), iStreamLSH);
+        LogOperation(Vexmira::OPLOG_MODIFY_CAMERA, GroupKey(hGroup), iStreamLSH);
         TellWall(WALL_MODIFY, WALL_KIND_CAMERA, iStreamLSH);
     }
     catch (const CHandleException&)
@@ -410,7 +393,7 @@ void CImportGroupWidget::DeleteCameras(CGroupModel* pModel, const QModelIndexLis
                 qDebug() << "[fay] failure to delete stream.";
                 continue;
             }
-            LogOperation(LOG_REMOVE_CAMERA, GroupKey(hGroup), StreamRecord(hStream).LSH);
+            LogOperation(Vexmira::OPLOG_REMOVE_CAMERA, GroupKey(hGroup), StreamRecord(hStream).LSH);
             hGroup->RemoveStream(hStream);
         }
         catch (const CHandleException&)
@@ -469,7 +452,7 @@ void CImportGroupWidget::DeleteGroups(CGroupModel* pModel, const QModelIndexList
             qDebug() << "[fay] failure to delete group.";
             continue;
         }
-        LogOperation(LOG_REMOVE_GROUP, iGroupLSH, -1);
+        LogOperation(Vexmira::OPLOG_REMOVE_GROUP, iGroupLSH, -1);
         TellWall(WALL_DELETE, WALL_KIND_GROUP, iGroupLSH);
         CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->OnGroupDeleted(iGroupLSH);
         if (pLiveModel != nullptr)
@@ -802,7 +785,7 @@ void CImportGroupWidget::UpdateCameraNames(const std::vector<CHandle<CStream>>& 
             }
             // Without a group to name, the rows are not written.
             if (hStream->SetName(ChannelDefaultName(hStream)) && iLogGroupLSH != -1)
-                LogOperation(LOG_MODIFY_CAMERA, iLogGroupLSH, StreamRecord(hStream).LSH);
+                LogOperation(Vexmira::OPLOG_MODIFY_CAMERA, iLogGroupLSH, StreamRecord(hStream).LSH);
         }
         catch (const CHandleException&)
         {

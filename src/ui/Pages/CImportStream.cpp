@@ -107,11 +107,11 @@ CImportGroupWidget* CImportStream::GroupWidget() const
 
 void CImportStream::UpdateRight()
 {
-    const bool bGroups = PageRights::Has(PageRights::GroupManagement, -1);
+    const bool bGroups = PageRights::Has(Vexmira::RIGHT_GROUP_MANAGEMENT, -1);
     m_pUi->m_pImportGroupWidget->SetButtonsEnabled(bGroups);
     m_pUi->m_pImportSelectBtn->setEnabled(bGroups);
     m_pUi->m_pImportAllBtn->setEnabled(bGroups);
-    m_pUi->m_pAddDeviceBtn->setEnabled(PageRights::Has(PageRights::DeviceManagement, -1));
+    m_pUi->m_pAddDeviceBtn->setEnabled(PageRights::Has(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1));
     m_pUi->m_pDeviceTree->UpdateRights();
 }
 
@@ -152,7 +152,7 @@ void CImportStream::OnAddDeviceBtnClicked()
         return;
     if (!dialog.IsBatchAdd())
     {
-        g_AddDeviceOperationLog(dialog.GetDeviceLSH(), 0, QObject::tr("Add Device"));
+        g_AddDeviceOperationLog(dialog.GetDeviceLSH(), Vexmira::OPLOG_ADD_DEVICE, QObject::tr("Add Device"));
         if (dialog.IsImportToGroup())
             ImportDeviceToGroup(pDevices->GetDeviceByLSH(dialog.GetDeviceLSH()));
         return;
@@ -219,7 +219,7 @@ void CImportStream::OnImportSelectBtnClicked()
 void CImportStream::ImportChannels(const QModelIndex& current, const QModelIndexList& lstSelected,
                                    const ChannelList& vecChannels)
 {
-    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1, tr("No add group privilege.")))
         return;
     Target target;
     if (!ChooseTarget(current, lstSelected, true, target) || target.hGroup.IsEmpty())
@@ -285,7 +285,7 @@ void CImportStream::OnImportAllBtnClicked()
 
 void CImportStream::ImportAll(const QModelIndex& current, const QModelIndexList& lstSelected)
 {
-    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1, tr("No add group privilege.")))
         return;
     Target target;
     if (!ChooseTarget(current, lstSelected, false, target) || target.hGroup.IsEmpty())
@@ -354,7 +354,7 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
 {
     if (hDevice.IsEmpty())
         return;
-    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1, tr("No add group privilege.")))
         return;
     try
     {
@@ -393,7 +393,7 @@ void CImportStream::ImportDeviceToGroup(const DeviceHandle& hDevice)
 
 void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
 {
-    if (!CheckRight(PageRights::DeviceManagement, -1, tr("No modify device privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1, tr("No modify device privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
@@ -402,12 +402,13 @@ void CImportStream::OnDeviceTreeModify(uint uDeviceLSH)
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetOkBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
-        g_AddDeviceOperationLog(static_cast<int32_t>(uDeviceLSH), 1, QObject::tr("Modify Device"));
+        g_AddDeviceOperationLog(static_cast<int32_t>(uDeviceLSH), Vexmira::OPLOG_MODIFY_DEVICE,
+                                QObject::tr("Modify Device"));
 }
 
 void CImportStream::OnDeviceTreeRemove(uint uDeviceLSH)
 {
-    if (!CheckRight(PageRights::DeviceManagement, -1, tr("No remove device privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1, tr("No remove device privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     DeviceModel* pDevices = ImportDeviceModel();
@@ -420,7 +421,8 @@ void CImportStream::OnDeviceTreeRemove(uint uDeviceLSH)
     if (ShowQuestionBox(tr("Information"), strText, this) != 1)
         return;
     if (pDevices->RemoveDevice(pDevices->FindDevice(hDevice)))
-        g_AddDeviceOperationLog(static_cast<int32_t>(uDeviceLSH), 2, QObject::tr("Remove Device"));
+        g_AddDeviceOperationLog(static_cast<int32_t>(uDeviceLSH), Vexmira::OPLOG_REMOVE_DEVICE,
+                                QObject::tr("Remove Device"));
 }
 
 void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
@@ -435,7 +437,7 @@ void CImportStream::OnDeviceTreeFresh(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 {
-    if (!CheckRight(PageRights::GroupManagement, -1, tr("No add group privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1, tr("No add group privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (!hDevice.IsEmpty())
@@ -445,7 +447,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
 {
     const auto iLSH = static_cast<int32_t>(uDeviceLSH);
-    if (!CheckRight(PageRights::DeviceParameters, iLSH, tr("No remote config privilege.")))
+    if (!CheckRight(Vexmira::RIGHT_DEVICE_PARAMETERS, iLSH, tr("No remote config privilege.")))
         return;
     const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
     if (hDevice.IsEmpty())
@@ -464,7 +466,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
             return;
         }
         if (config.exec() == QDialog::Accepted)
-            g_AddDeviceOperationLog(iLSH, 3, QObject::tr("Remote setting"));
+            g_AddDeviceOperationLog(iLSH, Vexmira::OPLOG_REMOTE_SETTING, QObject::tr("Remote setting"));
     }
     catch (const CHandleException&)
     {

@@ -187,7 +187,7 @@ void CUserManagement::on_pAddBtn_clicked()
     dialog.SetTitle(tr("Add User"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    AddUserOperationLog(1900, tr("Add User"));
+    AddUserOperationLog(Vexmira::OPLOG_ADD_USER, tr("Add User"));
     OnUserSwitch();
     MakeCurrent(m_pModel->rowCount() - 1);
 }
@@ -241,7 +241,7 @@ void CUserManagement::on_pRemoveBtn_clicked()
         const Vexmira::CUser* pUser = PageUsers().GetUserByLSH(*it);
         if (pUser == nullptr || !PageUsers().DeleteUser(pUser->GetUserData()->Name))
             continue;
-        AddUserOperationLog(1901, tr("Delete User"));
+        AddUserOperationLog(Vexmira::OPLOG_DELETE_USER, tr("Delete User"));
         OnUserSwitch();
     }
     if (iSelected == 1)

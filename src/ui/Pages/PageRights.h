@@ -1,15 +1,11 @@
 #pragma once
-// The rights the device and camera-import pages check, and the one way they ask the user manager.
+// The one way the device and camera-import pages ask the user manager about a right.
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
 
 namespace PageRights
 {
-
-constexpr int DeviceParameters = 100;
-constexpr int DeviceManagement = 300;
-constexpr int GroupManagement = 301;
 
 inline bool Has(int iRight, int iTarget)
 {

@@ -131,7 +131,8 @@ bool CXmlDocument::Save(const QString& strPath)
     }
     DeclareUtf8(*m_pDocument);
     const QByteArray bytes = m_pDocument->toString(0).toUtf8();
-    if (file.write(bytes) != bytes.size())
+    // A full disk may only show at the flush, and commit() would still put the short file in place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
     {
         file.cancelWriting();
         return false;

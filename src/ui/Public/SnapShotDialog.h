@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CBaseDialog.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 
 class CPathComboBox;
 class QLabel;
@@ -13,7 +14,7 @@ class SnapShotDialog : public CBaseDialog
 
 public:
     // Operation code of a picture shown here.
-    static constexpr int PreviewSnapshotFileCode = 900;
+    static constexpr int PreviewSnapshotFileCode = Vexmira::OPLOG_PREVIEW_SNAPSHOT_FILE;
 
     explicit SnapShotDialog(QWidget* pParent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
@@ -22,7 +23,7 @@ class CBroadCastCtrl : public Vexmira::CThreadErrorCode<CBroadCastCtrl>, private
 
 public:
     // The right to broadcast to a device.
-    static constexpr int BroadcastRight = 101;
+    static constexpr int BroadcastRight = Vexmira::RIGHT_BROADCAST;
     // Module of the broadcast's errors.
     static constexpr uint32_t ErrorModule = 8;
     // A refusal for want of the right (source 0).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CBaseDialog.h"
 
 #include <memory>
@@ -18,10 +19,10 @@ class CDeviceSetalarm : public CBaseDialog
 public:
     // Where a row keeps its resource's key.
     static constexpr int RowKeyRole = Qt::UserRole + 111;
-    static constexpr int DeviceArmedLog = 2100;
-    static constexpr int DeviceDisarmedLog = 2101;
-    static constexpr int DecoderArmedLog = 2102;
-    static constexpr int DecoderDisarmedLog = 2103;
+    static constexpr int DeviceArmedLog = Vexmira::OPLOG_DEVICE_ARMED;
+    static constexpr int DeviceDisarmedLog = Vexmira::OPLOG_DEVICE_DISARMED;
+    static constexpr int DecoderArmedLog = Vexmira::OPLOG_DECODER_ARMED;
+    static constexpr int DecoderDisarmedLog = Vexmira::OPLOG_DECODER_DISARMED;
 
     explicit CDeviceSetalarm(QWidget* pParent = nullptr);
     ~CDeviceSetalarm() override;

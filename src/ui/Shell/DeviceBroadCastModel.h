@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -35,7 +37,7 @@ class DeviceBroadCastModel : public QStandardItemModel
 public:
     static constexpr int DeviceKeyRole = Qt::UserRole + 107;
     // Operation code of both log texts.
-    static constexpr int BroadcastLogCode = 2000;
+    static constexpr int BroadcastLogCode = Vexmira::OPLOG_BROADCAST;
 
     explicit DeviceBroadCastModel(QObject* pParent = nullptr);
     ~DeviceBroadCastModel() override;

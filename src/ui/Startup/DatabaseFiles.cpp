@@ -1,5 +1,7 @@
 #include "DatabaseFiles.h"
 
+#include "DatabaseSalvage.h"
+
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
 #include "Public/ClientConfigList.h"
@@ -102,7 +104,26 @@ DatabaseFileState StateOfError(int rc)
     }
 }
 
-// Reads a file's version without creating or changing it.
+// A journal left by a write that was killed is hot: a read-only connection cannot roll it back and
+// refuses the file (776). Opening it for writing and reading once rolls it back, as after any crash.
+void RollBackHotJournal(const QString& path)
+{
+    if (!Exists(path + "-journal") || ::access(Local(path).c_str(), W_OK) != 0)
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) == SQLITE_OK)
+    {
+        sqlite3_busy_timeout(db, 2000);
+        const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][DatabaseFiles]Journal of [%s] not rolled back: %d",
+                     Local(path).c_str(), sqlite3_extended_errcode(db));
+    }
+    sqlite3_close_v2(db);
+}
+
+// Reads a file's version without changing its content (a hot journal is rolled back first).
 DatabaseFileState ReadState(const QString& path, bool bNetSys, CDatabaseVersion* pVersion)
 {
     if (pVersion)
@@ -112,6 +133,7 @@ DatabaseFileState ReadState(const QString& path, bool bNetSys, CDatabaseVersion*
         return errno == ENOENT ? DatabaseFileState::Missing : DatabaseFileState::Unreadable;
     if (!S_ISREG(info.st_mode))
         return DatabaseFileState::Unreadable;
+    RollBackHotJournal(path);
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -225,7 +247,8 @@ bool StagedReady(const DatabaseKind& kind)
 {
     const CDatabaseVersion benchmark = CheckedVersion(kind.benchmark, kind.bNetSys);
     const CDatabaseVersion staged = CheckedVersion(kind.staged, kind.bNetSys);
-    return benchmark.IsValid() && staged.IsValid() && staged == benchmark;
+    return benchmark.IsValid() && staged.IsValid() && staged == benchmark &&
+           HasShippedShape(kind.staged, kind.benchmark);
 }
 
 bool ReplaceWithStaged(const DatabaseKind& kind, QString& strError)
@@ -302,11 +325,12 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
     CDatabaseVersion file;
     ReadState(kind.benchmark, kind.bNetSys, &benchmark);
     ReadState(strFile, kind.bNetSys, &file);
+    const QString invalid =
+        QObject::tr("Failed to import database, the database version is NOT valid. The database pathe: ") +
+        strFile + ".";
     if (!file.IsValid())
     {
-        strError = QObject::tr(
-                       "Failed to import database, the database version is NOT valid. The database pathe: ") +
-                   strFile + ".";
+        strError = invalid;
         return false;
     }
     if (file > benchmark)
@@ -317,7 +341,13 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
     }
     if (file == benchmark)
     {
-        if (CopyInPlace(strFile, kind.staged))
+        // Staged byte for byte, so it must be the shipped database with other rows and nothing else.
+        if (!HasShippedShape(strFile, kind.benchmark))
+        {
+            strError = invalid;
+            return false;
+        }
+        if (CopyInPlace(strFile, kind.staged) && HasShippedShape(kind.staged, kind.benchmark))
             return true;
         Remove(kind.staged);
         strError = QObject::tr("Failed to import database, unable to copy database.");
@@ -335,6 +365,12 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
         strError = CodeText("Failed to import database, error code:", code);
         return false;
     }
+    if (!HasShippedShape(kind.staged, kind.benchmark))
+    {
+        Remove(kind.staged);
+        strError = invalid;
+        return false;
+    }
     return true;
 }
 
@@ -350,25 +386,6 @@ public:
 private:
     QString m_path;
 };
-
-// A dump that stopped on a damaged page ends by rolling back what it wrote; what it did recover is
-// wanted, so it is committed instead.
-bool CommitDump(const QString& dump)
-{
-    static const QByteArray kRollback = "ROLLBACK; -- due to errors\n";
-    QFile file(dump);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const qint64 size = file.size();
-    if (size >= kRollback.size() && file.seek(size - kRollback.size()) &&
-        file.read(kRollback.size()) == kRollback)
-    {
-        if (!file.resize(size - kRollback.size()) || !file.seek(size - kRollback.size()) ||
-            file.write("COMMIT;\n") != 8)
-            return false;
-    }
-    return true;
-}
 
 constexpr int kNotStarted = -1000;
 constexpr int kTimedOut = -1001;
@@ -425,15 +442,6 @@ int Spawn(const QString& program, const QStringList& args, const QString& input,
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : kAbnormalEnd;
-}
-
-// Runs the SQLite shell with its output into a new owner-only file.
-int RunShell(const QStringList& args, const QString& input, const QString& output)
-{
-    if (!output.isEmpty())
-        ::unlink(Local(output).c_str());
-    const int code = Spawn(QStringLiteral(VX_SQLITE3_SHELL), args, input, output, g_iToolTimeoutMs.load());
-    return code < 0 ? -1 : code;
 }
 
 bool IsSoundDatabase(const QString& path)
@@ -550,20 +558,15 @@ bool RepairNetSysDb(QString& strError)
 {
     const QString folder = DatabaseFolder();
     const QString database = folder + kNetSys;
-    const QString dump = folder + QString::fromStdString(Vexmira::g_strNetSysRepairSql);
     const QString rebuilt = folder + QString::fromStdString(Vexmira::g_strNetSysRepairBak);
     const QString building = rebuilt + ".new";
     strError = QObject::tr("Requires the application to repair a database.");
-    const CRemoveOnExit dropDump(dump);
-    // .recover reads past damaged pages where the shell has it; otherwise what .dump gets out.
-    if (RunShell({"-batch", "-readonly", database, ".recover"}, QString(), dump) != 0)
-    {
-        if (RunShell({"-batch", "-readonly", database, ".dump"}, QString(), dump) != 0 || !CommitDump(dump))
-            return false;
-    }
+    // The rebuilt file is the shipped one with the damaged file's rows: nothing of the damaged
+    // file's own schema text is ever run.
     Remove(building);
     const CRemoveOnExit dropBuilding(building);
-    if (RunShell({"-batch", building}, dump, QString()) != 0 || !IsSoundDatabase(building))
+    if (!CopyInPlace(NetSysKind().benchmark, building) || !SalvageRows(database, building) ||
+        !IsSoundDatabase(building))
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][RepairNetSysDb]The rebuilt database is not sound");
         return false;

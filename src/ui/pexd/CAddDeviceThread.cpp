@@ -116,7 +116,7 @@ void CAddDeviceThread::AddDevices()
             continue;
         }
         m_addedKeys << static_cast<uint>(m_iNewDeviceLSH);
-        g_AddOperationLog(-1, -1, 0, tr("Add Device"));
+        g_AddOperationLog(-1, -1, Vexmira::OPLOG_ADD_DEVICE, tr("Add Device"));
     }
 }
 
@@ -136,7 +136,7 @@ void CAddDeviceThread::AddNVRs()
             m_failedAddresses << strAddress;
             continue;
         }
-        g_AddOperationLog(-1, -1, 4, tr("Add NVR"));
+        g_AddOperationLog(-1, -1, Vexmira::OPLOG_ADD_NVR, tr("Add NVR"));
     }
 }
 
@@ -281,7 +281,7 @@ bool CAddDeviceThread::ImportCameras(const CHandle<Vexmira::CDevice>& hDevice)
                 continue;
             Vexmira::StreamInfo info;
             hStream->GetInfo(info);
-            g_AddOperationLog(iGroupLSH, info.LSH, 103, tr("Import Camera"));
+            g_AddOperationLog(iGroupLSH, info.LSH, Vexmira::OPLOG_IMPORT_CAMERA, tr("Import Camera"));
         }
     }
     catch (const CHandleException&)
@@ -314,7 +314,7 @@ CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strNam
                 try
                 {
                     const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
-                    g_AddOperationLog(iGroupLSH, -1, 100, strAddGroup);
+                    g_AddOperationLog(iGroupLSH, -1, Vexmira::OPLOG_ADD_GROUP, strAddGroup);
                     CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
                 }
                 catch (const CHandleException&)

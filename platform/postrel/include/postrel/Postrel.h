@@ -33,6 +33,7 @@ extern "C"
 
     enum
     {
+        MAIL_SEND_NOT_KNOWN = -2,
         MAIL_MAX_RECEIVERS = 3,
         MAIL_MAX_ATTACHMENTS = 97,
     };
@@ -65,7 +66,8 @@ extern "C"
     // Sends the mail, logging in with account and password when a password is given. send_mail uses
     // STARTTLS when the server offers it and requires it when a password would cross the network;
     // send_mail_SSL uses TLS from the start on port 465 and requires STARTTLS on any other port.
-    // 0, or -1 with the reason in szError.
+    // 0 sent, -1 failed with the reason in szError, or MAIL_SEND_NOT_KNOWN when the whole message went
+    // out but its reply did not come (the server may have taken it; szError says so).
     int32_t send_mail(const char* pszServer, int32_t iPort, const char* pszAccount, const char* pszPassword,
                       MAIL_INFO* pMail);
     int32_t send_mail_SSL(const char* pszServer, int32_t iPort, const char* pszAccount,

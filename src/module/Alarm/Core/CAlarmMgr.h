@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CGuardTable.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
@@ -26,9 +27,9 @@ public:
     // Client rights that arming and disarming need: per device, and for all NVRs or decoders.
     enum ArmingRight : int
     {
-        RIGHT_ARM_DEVICE = 100,
-        RIGHT_ARM_NVR = 300,
-        RIGHT_ARM_DECODER = 304,
+        RIGHT_ARM_DEVICE = RIGHT_DEVICE_PARAMETERS,
+        RIGHT_ARM_NVR = RIGHT_DEVICE_MANAGEMENT,
+        RIGHT_ARM_DECODER = RIGHT_DECODER_MANAGEMENT,
     };
 
     // Makes a guard for every device, NVR and decoder the arming table names and arms it (a resource

@@ -9,28 +9,86 @@
 namespace Vexmira
 {
 
-// Families of the SDK device-type codes. Reached through CSingleton<CDeviceTypeSet>::GetInstance();
-// filled once and read-only afterwards, so the tests need no lock.
+// The one table of device-type families every screen asks. Reached through
+// CSingleton<CDeviceTypeSet>::GetInstance(); filled once and read-only afterwards, so the tests need no
+// lock. Set lookups use the low 16 bits of the code, list tests the whole value.
 class CDeviceTypeSet : private CNoncopyable
 {
     friend class CSingleton<CDeviceTypeSet>;
 
 public:
-    // Neither a decoder nor an NVR (202).
-    bool IsEncoderType(uint16_t deviceType) const;
+    bool IsInFirstTypeSet(int iType) const;
+    bool IsInSecondTypeSet(int iType) const;
+    bool IsInThirdTypeSet(int iType) const;
     // Cameras whose clock the client does not set.
-    bool IsLimitedCameraType(uint16_t deviceType) const;
-    // Encoders whose network cards can be bonded and whose network flow can be tested.
-    bool IsBondingType(int deviceType) const;
+    bool IsLimitedCameraType(int iType) const;
+
+    bool IsAdvancedVideoType(int iType) const;
+    bool IsNotAdvancedVideoType(int iType) const;
+    bool HasChannelsPage(int iType) const;
+    bool IsAtmType(int iType) const;
+    bool HasResourceUserPage(int iType) const;
+    bool IsHolidayScheduleType(int iType) const;
+    bool IsBondingType(int iType) const;
+    bool IsPlaybackDownloadType(int iType) const;
+    bool UsesScheduleItemType4(int iType) const;
+    bool IsAlarmLinkageType(int iType) const;
+    bool HasFtpConfig(int iType) const;
+    bool HasSecondFtpConfig(int iType) const;
+    bool HasSnmpConfig(int iType) const;
+    bool HasNicTypeSelection(int iType) const;
+    bool HasDiskQuotaConfig(int iType) const;
+    bool HasRaidSwitchConfig(int iType) const;
+    bool NeedsRebootAfterFormat(int iType) const;
+    bool HasSyncConfig(int iType) const;
+    bool HasIpcPasswordSetting(int iType) const;
+    bool HasIpcNetConfigSetting(int iType) const;
+    bool HasIpcExtraSetting(int iType) const;
+    bool HasCustomProtocols(int iType) const;
+    bool SupportsConfigFileImport(int iType) const;
+    bool HasRecordPlanConfig(int iType) const;
+    bool HasSelectableSnapshot(int iType) const;
+    bool HasRecordExtraConfig(int iType) const;
+    bool HasAdvancedSnapshotOptions(int iType) const;
+    bool IsNotType30Or31(int iType) const;
+    bool HasCameraExtConfig(int iType) const;
+    bool HasFileSearchOptions(int iType) const;
+    bool HasPlaybackFilterOption(int iType) const;
+    bool HasSmartConfigButton(int iType) const;
+    bool IsType43(int iType) const;
+    bool IsType204Or205(int iType) const;
+    bool HasInterfaceTypeChoice(int iType) const;
+    bool HasOsdFontSizeChoice(int iType) const;
+    bool IsNotType32(int iType) const;
+    bool IsChannelRightsType(int iType) const;
+    // Neither a decoder of the first three sets nor an NVR (202).
+    bool IsOrdinaryDeviceType(int iType) const;
+
+    // Version: major in the top byte, minor in the next one.
+    bool IsNfsOptionType(uint32_t nVersion, int iType) const;
+    int VersionClass(uint32_t nVersion) const;
+    bool IsBit5Set(int iByte) const;
+    bool IsBit0Set(int iByte) const;
+    bool HasLocalRights(int iType, int iIgnored = 0) const;
+    bool IsRemoteRightOffered(int iType, int iRight) const;
+    bool HasLocalRightChannels(int iType, int iRight) const;
+    bool HasRemoteRightChannels(int iType, int iRight) const;
+    bool IsItemAllowedForType(int iType, int iItem) const;
+
+    // The names other screens know these tests by.
+    bool IsEncoderType(int iType) const { return IsOrdinaryDeviceType(iType); }
+    bool IsIntelligentType(int iType) const { return IsType43(iType); }
+    bool IsCardSearchType(int iType) const { return HasPlaybackFilterOption(iType); }
 
 private:
     CDeviceTypeSet();
 
+    static bool InSet(const std::set<uint16_t>& set, int iType);
+
     std::set<uint16_t> m_setFirst;
     std::set<uint16_t> m_setSecond;
     std::set<uint16_t> m_setThird;
-    std::set<uint16_t> m_setLimitedCamera;
-    std::set<int> m_setBonding;
+    std::set<uint16_t> m_setFourth;
 };
 
 } // namespace Vexmira

@@ -21,7 +21,7 @@ namespace Vexmira
 {
 
 class CAlarmIn;
-class CCameraParamCapability;
+struct CCameraParamCapability;
 class CChannel;
 
 // One encoding device (DVR, NVR used as an encoder, IP camera): its stored record, its SDK login and

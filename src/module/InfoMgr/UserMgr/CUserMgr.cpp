@@ -262,7 +262,7 @@ bool CUserMgr::Login(const std::string& name, const std::string& password)
 bool CUserMgr::IssueAutoLogin()
 {
     USER_DATA current;
-    if (!GetCurrentUser(current) || !CUser(current).HasRight(401, -1))
+    if (!GetCurrentUser(current) || !CUser(current).HasRight(RIGHT_LOCAL_PARAMETERS, -1))
         return false;
     const std::string path = ApplicationFilePath(AutoLoginFileName);
     if (path.empty())
@@ -308,7 +308,7 @@ bool CUserMgr::AutoLogin()
             const std::string given = clear.substr(space + 1);
             if (given.size() == digest.size() &&
                 sodium_memcmp(given.data(), digest.data(), digest.size()) == 0 &&
-                m_vecUsers[i].HasRight(401, -1))
+                m_vecUsers[i].HasRight(RIGHT_LOCAL_PARAMETERS, -1))
                 index = i;
             break;
         }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CUser.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CNoncopyable.h"
 #include "Public/CSingleton.h"
+#include "RightKind.h"
 
 #include <chrono>
 #include <cstdint>
@@ -46,7 +48,7 @@ public:
     static constexpr int LockAfterFailures = 5;
     static constexpr std::chrono::seconds FirstLock{30};
     static constexpr std::chrono::seconds LongestLock{15 * 60};
-    static constexpr int32_t LoginFailedLogType = 4;
+    static constexpr int32_t LoginFailedLogType = SYSLOG_LOGIN_FAILED;
     // Checks the lock, the name and the password once. Accepted gives a ticket for Login(ticket); only
     // the latest ticket is good, and only once. LockedOut gives the seconds left in *pSecondsLeft.
     LoginCheck VerifyLogin(const std::string& name, const std::string& password, uint64_t& ticket,

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 
 #include <cstdint>
 
 namespace Vexmira
 {
-
-// Client rights the resource model asks for itself before it changes what they guard.
-enum ManagedRight : int
-{
-    RIGHT_CAMERA_CONFIGURATION = 5,
-    RIGHT_SEND_EMAIL = 200,
-    RIGHT_DEVICE_MANAGEMENT = 300,
-    RIGHT_GROUP_MANAGEMENT = 301,
-    RIGHT_NVR_MANAGEMENT = 303,
-    RIGHT_DECODER_MANAGEMENT = 304,
-    RIGHT_EMAP_CONFIGURATION = 402,
-};
 
 // Last error of a change the signed-in user has no right to (with ERR_MODULE_RESOURCE, ERR_SOURCE_SELF).
 constexpr uint32_t ERR_NO_USER_RIGHT = 0x80105;

@@ -1,5 +1,7 @@
 #include "UserRights.h"
 
+#include "RightKind.h"
+
 #include "Public/CError.h"
 
 #include <algorithm>
@@ -14,7 +16,32 @@ namespace
 // The super user's list; the administrator's is the same without the last two, the operator's is
 // its first 17 kinds.
 constexpr std::array<int, 25> kSuperUserRights = {
-    1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 100, 101, 200, 202, 203, 300, 301, 400, 401, 402, 404, 500, 501};
+    RIGHT_PREVIEW,
+    RIGHT_PTZ_CONTROL,
+    RIGHT_SNAPSHOT,
+    RIGHT_RECORD,
+    RIGHT_CAMERA_CONFIGURATION,
+    RIGHT_PLAYBACK_REMOTE_FILE,
+    RIGHT_DOWNLOAD_REMOTE_FILE,
+    RIGHT_REMOTE_RECORD,
+    RIGHT_VOICE_TALK,
+    RIGHT_SYNCHRONIZE_TIME,
+    RIGHT_BACKUP_LOCAL_SNAPSHOT,
+    RIGHT_BACKUP_LOCAL_RECORD,
+    RIGHT_DEVICE_PARAMETERS,
+    RIGHT_BROADCAST,
+    RIGHT_SEND_EMAIL,
+    RIGHT_UNNAMED_202,
+    RIGHT_RECORD_SCHEDULE,
+    RIGHT_DEVICE_MANAGEMENT,
+    RIGHT_GROUP_MANAGEMENT,
+    RIGHT_CLOSE_SOFTWARE,
+    RIGHT_LOCAL_PARAMETERS,
+    RIGHT_EMAP_CONFIGURATION,
+    RIGHT_CONFIG_FILE,
+    RIGHT_ALL_LOGS,
+    RIGHT_ALL_USERS,
+};
 constexpr size_t kAdministratorRightCount = 23;
 constexpr size_t kOperatorRightCount = 17;
 
@@ -52,18 +79,22 @@ bool IsRightOfLevel(int level, int kind)
 
 bool IsCameraRight(int kind)
 {
-    return (kind >= 1 && kind <= 5) || (kind >= 7 && kind <= 10) || (kind >= 12 && kind <= 14);
+    return (kind >= RIGHT_PREVIEW && kind <= RIGHT_CAMERA_CONFIGURATION) ||
+           (kind >= RIGHT_PLAYBACK_REMOTE_FILE && kind <= RIGHT_VOICE_TALK) ||
+           (kind >= RIGHT_SYNCHRONIZE_TIME && kind <= RIGHT_BACKUP_LOCAL_RECORD);
 }
 
 bool IsDeviceRight(int kind)
 {
-    return kind == 100 || kind == 101;
+    return kind == RIGHT_DEVICE_PARAMETERS || kind == RIGHT_BROADCAST;
 }
 
 bool IsGlobalRight(int kind)
 {
-    return (kind >= 200 && kind <= 203) || (kind >= 300 && kind <= 304) || (kind >= 400 && kind <= 404) ||
-           kind == 500 || kind == 501;
+    return (kind >= RIGHT_SEND_EMAIL && kind <= RIGHT_RECORD_SCHEDULE) ||
+           (kind >= RIGHT_DEVICE_MANAGEMENT && kind <= RIGHT_DECODER_MANAGEMENT) ||
+           (kind >= RIGHT_CLOSE_SOFTWARE && kind <= RIGHT_CONFIG_FILE) || kind == RIGHT_ALL_LOGS ||
+           kind == RIGHT_ALL_USERS;
 }
 
 } // namespace Vexmira

@@ -179,7 +179,7 @@ void CStreamPTZCtrl::SetStream(const CHandle<CStream>& hStream)
 
 bool CStreamPTZCtrl::Allowed()
 {
-    if (HasRightOnCamera(RIGHT_PTZ, m_impl.GetStream()))
+    if (HasRightOnCamera(RIGHT_PTZ_CONTROL, m_impl.GetStream()))
         return true;
     SetErrorCode(CPTZCtrl::MODULE_PREVIEW, SOURCE_SELF, CODE_NO_RIGHT);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 
 #include <kolt/Kolt.h>
@@ -67,8 +68,6 @@ private:
 class CStreamPTZCtrl : public CBaseErrorCode
 {
 public:
-    static constexpr int RIGHT_PTZ = 2;
-
     CStreamPTZCtrl();
     void SetStream(const CHandle<CStream>& hStream);
     bool PTZControl(uint32_t uiCommand, bool bStop, int iSpeed);

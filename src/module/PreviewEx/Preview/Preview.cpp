@@ -346,7 +346,7 @@ bool CBasePreview::Capture()
 {
     if (!m_bAttached)
         return false;
-    if (!HasRight(CPreviewStream::RIGHT_CAPTURE))
+    if (!HasRight(RIGHT_SNAPSHOT))
     {
         SetLastError(SOURCE_SELF, CODE_NO_RIGHT);
         return false;
@@ -376,8 +376,11 @@ bool CBasePreview::Capture()
         return false;
     }
     // The device's picture first, the player's when the device cannot give one.
+    // A picture counts only when it reached the disk: a full disk can leave an empty file behind.
     QDR_JPEGPARA jpeg{DEVICE_PICTURE_SIZE, 0};
-    bool bDone = QDR_CaptureJPEGPicture(param.iUserID, param.iChannelNo, &jpeg, strPath.c_str()) != QDR_FALSE;
+    bool bDone =
+        QDR_CaptureJPEGPicture(param.iUserID, param.iChannelNo, &jpeg, strPath.c_str()) != QDR_FALSE &&
+        FileSize(strPath) > 0;
     const uint32_t uiDeviceError = bDone ? 0 : QDR_GetLastError();
     if (!bDone)
     {
@@ -386,10 +389,11 @@ bool CBasePreview::Capture()
         owner.StreamLSH = param.iStreamLSH;
         owner.FirstName = param.strGroupName;
         owner.SecondName = param.strCameraName;
-        bDone = m_playStream.Snapshot(owner, strPath);
+        bDone = m_playStream.Snapshot(owner, strPath) && FileSize(strPath) > 0;
     }
     if (!bDone)
     {
+        std::filesystem::remove(strPath, error);
         SetLastError(SOURCE_DEVICE_SDK, uiDeviceError);
         return false;
     }
@@ -407,7 +411,7 @@ bool CBasePreview::StartRecord()
         SetLastError(SOURCE_SELF, CODE_UNKNOWN);
         return false;
     }
-    if (!HasRight(CPreviewStream::RIGHT_RECORD))
+    if (!HasRight(RIGHT_RECORD))
     {
         SetLastError(SOURCE_SELF, CODE_NO_RIGHT);
         return false;
@@ -447,6 +451,14 @@ void CBasePreview::FinishRecordFile()
     tagRecordParam param;
     if (strPath.empty() || !GetRecordParam(param))
         return;
+    // A row only for a file that is there under the path the row keeps.
+    struct stat info = {};
+    if (strPath.size() >= sizeof(CLIPFILE_DATA::FilePath) || ::stat(strPath.c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
+    {
+        VX_LOG(LOG_ERR, "[qe][CBasePreview::FinishRecordFile]No row for [%s]", strPath.c_str());
+        return;
+    }
     // The file stays whatever happens here: a recording is never deleted for a missing thumbnail.
     int64_t i64Start = -1;
     int64_t i64End = -1;

@@ -2,6 +2,7 @@
 
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Playback/CPlayStream.h"
 #include "PreviewEx/CRealStreamWrapper.h"
 #include "PreviewEx/PTZ/PTZCtrl.h"
@@ -157,9 +158,6 @@ protected:
 class CPreviewStream : public CBasePreview, public CPTZCtrlImpl
 {
 public:
-    static constexpr int RIGHT_CAPTURE = 3;
-    static constexpr int RIGHT_RECORD = 4;
-
     CPreviewStream() = default;
     ~CPreviewStream() override;
 

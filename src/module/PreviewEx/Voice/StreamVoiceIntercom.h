@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 #include "Public/CEventObservable.h"
 #include "Public/CNoncopyable.h"
@@ -31,8 +32,6 @@ class CStreamVoiceIntercom : public CObservableStreamVoiceIntercom,
     friend class CSingleton<CStreamVoiceIntercom>;
 
 public:
-    static constexpr int RIGHT_VOICE_TALK = 10;
-
     bool StartVoiceTalk(const CHandle<CStream>& hStream);
     void StopVoiceTalk(const CHandle<CStream>& hStream, bool bBroken);
     bool IsTalking(const CHandle<CStream>& hStream);

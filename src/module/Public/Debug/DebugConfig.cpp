@@ -5,10 +5,6 @@
 #include "Public/Utilities/Utilities.h"
 #include <kolt/Kolt.h>
 
-#include <initializer_list>
-#include <sstream>
-#include <utility>
-
 namespace Vexmira
 {
 
@@ -19,23 +15,6 @@ void Report(const char* pFormat, const std::string& strPath)
 {
     KOLT_OutputDebug(pFormat, strPath.c_str());
     WriteLog(LOG_DBG, __FILE__, __LINE__, pFormat, strPath.c_str());
-}
-
-// Reads the switches of one group from its own document, in order, each after the previous match.
-void ReadSwitches(const std::string& strGroupContent,
-                  std::initializer_list<std::pair<const char*, bool*>> switches)
-{
-    CXmlMarkup group(strGroupContent);
-    for (const auto& [pName, pbSwitch] : switches)
-    {
-        if (!group.FindElement(pName))
-            continue;
-        std::istringstream stream(group.GetElementContent());
-        int iValue = 0;
-        // A content that does not start with a number leaves the switch as it is (on).
-        if (stream >> iValue)
-            *pbSwitch = iValue != 0;
-    }
 }
 
 } // namespace
@@ -68,16 +47,11 @@ void DebugConfig::Load(const std::string& strPath)
     Report("[qe]Load [%s] successful", strPath);
     xml.EnterElement();
     if (xml.FindElement("Preview"))
-        ReadSwitches(xml.GetElementContent(),
-                     {{"OnStream", &m_bOnStream}, {"OnDecode", &m_bOnDecode}, {"OnDraw", &m_bOnDraw}});
+        m_preview.Read(xml.GetElementContent());
     if (xml.FindElement("Alarm"))
-        ReadSwitches(xml.GetElementContent(), {{"OnAlarm", &m_bOnAlarm}});
+        m_alarm.Read(xml.GetElementContent());
     if (xml.FindElement("Template"))
-        ReadSwitches(xml.GetElementContent(), {{"OnTemp1", &m_bOnTemp1},
-                                               {"OnTemp2", &m_bOnTemp2},
-                                               {"OnTemp3", &m_bOnTemp3},
-                                               {"OnTemp4", &m_bOnTemp4},
-                                               {"OnTemp5", &m_bOnTemp5}});
+        m_template.Read(xml.GetElementContent());
 }
 
 } // namespace Vexmira

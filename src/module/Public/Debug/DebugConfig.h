@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DebugAlarmSwitches.h"
+#include "DebugPreviewSwitches.h"
+#include "DebugTemplateSwitches.h"
+
 #include <string>
 
 namespace Vexmira
@@ -15,28 +19,22 @@ public:
     // Reads Module.xml in the given folder (with its trailing separator).
     explicit DebugConfig(const std::string& strDirectory);
 
-    bool IsOnStream() const { return m_bOnStream; }
-    bool IsOnDecode() const { return m_bOnDecode; }
-    bool IsOnDraw() const { return m_bOnDraw; }
-    bool IsOnAlarm() const { return m_bOnAlarm; }
-    bool IsOnTemp1() const { return m_bOnTemp1; }
-    bool IsOnTemp2() const { return m_bOnTemp2; }
-    bool IsOnTemp3() const { return m_bOnTemp3; }
-    bool IsOnTemp4() const { return m_bOnTemp4; }
-    bool IsOnTemp5() const { return m_bOnTemp5; }
+    bool IsOnStream() const { return m_preview.OnStream; }
+    bool IsOnDecode() const { return m_preview.OnDecode; }
+    bool IsOnDraw() const { return m_preview.OnDraw; }
+    bool IsOnAlarm() const { return m_alarm.OnAlarm; }
+    bool IsOnTemp1() const { return m_template.OnTemp1; }
+    bool IsOnTemp2() const { return m_template.OnTemp2; }
+    bool IsOnTemp3() const { return m_template.OnTemp3; }
+    bool IsOnTemp4() const { return m_template.OnTemp4; }
+    bool IsOnTemp5() const { return m_template.OnTemp5; }
 
 private:
     void Load(const std::string& strPath);
 
-    bool m_bOnStream = true;
-    bool m_bOnDecode = true;
-    bool m_bOnDraw = true;
-    bool m_bOnAlarm = true;
-    bool m_bOnTemp1 = true;
-    bool m_bOnTemp2 = true;
-    bool m_bOnTemp3 = true;
-    bool m_bOnTemp4 = true;
-    bool m_bOnTemp5 = true;
+    DebugPreviewSwitches m_preview;
+    DebugAlarmSwitches m_alarm;
+    DebugTemplateSwitches m_template;
 };
 
 } // namespace Vexmira

@@ -22,13 +22,6 @@ using Vexmira::CSingleton;
 
 namespace
 {
-constexpr int kAddMap = 1500;
-constexpr int kModifyMap = 1501;
-constexpr int kRemoveMap = 1502;
-constexpr int kAddHotspot = 1503;
-constexpr int kRemoveHotspot = 1505;
-constexpr int kAddHotZone = 1506;
-constexpr int kRemoveHotZone = 1508;
 
 Vexmira::CEmapMgr* Maps()
 {
@@ -221,7 +214,7 @@ bool EmapModel::AddMap(const QModelIndex& groupIndex, const QString& strPictureP
         hEmap->SetLockScale(false);
         hEmap->SetName(QStringToStdString(strName));
         // Logged once the map exists: a refused map writes nothing.
-        g_AddEmapOperationLog(kAddMap, hGroup);
+        g_AddEmapOperationLog(Vexmira::OPLOG_ADD_MAP, hGroup);
         AddMapItem(hEmap, groupIndex);
         return true;
     }
@@ -243,7 +236,7 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& strPictu
         if (!hEmap->SetMapFilePath(QStringToStdString(strPicturePath)) ||
             !hEmap->SetName(QStringToStdString(strName)))
             return false;
-        g_AddEmapOperationLog(kModifyMap, hGroup);
+        g_AddEmapOperationLog(Vexmira::OPLOG_MODIFY_MAP, hGroup);
         const QModelIndex mapIndex = index(0, 0, index(groupIndex.row(), 0));
         if (KindOf(mapIndex) == VxItemKind::Map)
         {
@@ -277,7 +270,7 @@ void EmapModel::RemoveMap(const QModelIndex& groupIndex)
         Maps()->RemoveEmap(hEmap);
         if (!MapOf(hGroup).IsEmpty())
             return; // refused
-        g_AddEmapOperationLog(kRemoveMap, hGroup);
+        g_AddEmapOperationLog(Vexmira::OPLOG_REMOVE_MAP, hGroup);
         const QModelIndex group = index(groupIndex.row(), 0);
         RemoveMapItem(group);
         auto* pGroup = itemFromIndex(group);
@@ -455,7 +448,7 @@ bool EmapModel::AddHotSpotAt(const QModelIndex& cameraIndex, const QString& strN
             hHotSpot->SetColor(static_cast<int32_t>(color.rgb()));
             hHotSpot->SetPicIndex(iIcon);
         }
-        g_AddHotspotOperationLog(kAddHotspot, hStream);
+        g_AddHotspotOperationLog(Vexmira::OPLOG_ADD_HOTSPOT, hStream);
         return true;
     }
     catch (const CHandleException&)
@@ -489,7 +482,7 @@ bool EmapModel::RemoveHotSpot(const QModelIndex& cameraIndex)
             pCamera->ShowCameraIcon();
         }
         emit dataChanged(cameraIndex, cameraIndex);
-        g_AddHotspotOperationLog(kRemoveHotspot, hStream);
+        g_AddHotspotOperationLog(Vexmira::OPLOG_REMOVE_HOTSPOT, hStream);
         return true;
     }
     catch (const CHandleException&)
@@ -599,7 +592,7 @@ bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& tar
                               hTarget->GetInfo().LSH);
         if (hZone.IsEmpty())
             return false;
-        g_AddEmapOperationLog(kAddHotZone, hGroup);
+        g_AddEmapOperationLog(Vexmira::OPLOG_ADD_HOTZONE, hGroup);
         return true;
     }
     catch (const CHandleException&)
@@ -622,7 +615,7 @@ bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex,
         hEmap->RemoveHotZone(hHotZone);
         if (!hHotZone.IsEmpty())
             return false; // refused, or not on this map
-        g_AddEmapOperationLog(kRemoveHotZone, hGroup);
+        g_AddEmapOperationLog(Vexmira::OPLOG_REMOVE_HOTZONE, hGroup);
         return true;
     }
     catch (const CHandleException&)

@@ -1,5 +1,7 @@
 #include "UserNames.h"
 
+#include "InfoMgr/UserMgr/RightKind.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -10,35 +12,35 @@ namespace
 
 // Every right kind with a name, in id order. 202 has none; 404's name holds a literal bar.
 constexpr std::array<std::pair<int, const char*>, 29> kRightNames = {{
-    {1, QT_TRANSLATE_NOOP("CUserConfig", "Preview")},
-    {2, QT_TRANSLATE_NOOP("CUserConfig", "PTZ Control")},
-    {3, QT_TRANSLATE_NOOP("CUserConfig", "Snapshot")},
-    {4, QT_TRANSLATE_NOOP("CUserConfig", "Record")},
-    {5, QT_TRANSLATE_NOOP("CUserConfig", "Camera Configuration")},
-    {7, QT_TRANSLATE_NOOP("CUserConfig", "Playback Remote File")},
-    {8, QT_TRANSLATE_NOOP("CUserConfig", "Download Remote File")},
-    {9, QT_TRANSLATE_NOOP("CUserConfig", "Remote Record")},
-    {10, QT_TRANSLATE_NOOP("CUserConfig", "Voice Talk")},
-    {12, QT_TRANSLATE_NOOP("CUserConfig", "Synchronize Time")},
-    {13, QT_TRANSLATE_NOOP("CUserConfig", "Backup Local Snapshot File")},
-    {14, QT_TRANSLATE_NOOP("CUserConfig", "Backup Local Record File")},
-    {100, QT_TRANSLATE_NOOP("CUserConfig", "Device Parameter Configuration")},
-    {101, QT_TRANSLATE_NOOP("CUserConfig", "Broadcast")},
-    {200, QT_TRANSLATE_NOOP("CUserConfig", "Send Email")},
-    {201, QT_TRANSLATE_NOOP("CUserConfig", "Operate TVwall")},
-    {203, QT_TRANSLATE_NOOP("CUserConfig", "Set Record Schedule")},
-    {300, QT_TRANSLATE_NOOP("CUserConfig", "Device Management")},
-    {301, QT_TRANSLATE_NOOP("CUserConfig", "Group Management")},
-    {302, QT_TRANSLATE_NOOP("CUserConfig", "Stream Media Server Management")},
-    {303, QT_TRANSLATE_NOOP("CUserConfig", "NVR Management")},
-    {304, QT_TRANSLATE_NOOP("CUserConfig", "Decoder Management")},
-    {400, QT_TRANSLATE_NOOP("CUserConfig", "Close Software")},
-    {401, QT_TRANSLATE_NOOP("CUserConfig", "Local Parameters Settings")},
-    {402, QT_TRANSLATE_NOOP("CUserConfig", "Emap Parameter Configuration")},
-    {403, QT_TRANSLATE_NOOP("CUserConfig", "TVwall Parameter Configuration")},
-    {404, QT_TRANSLATE_NOOP("CUserConfig", "Import | Export Configuration File")},
-    {500, QT_TRANSLATE_NOOP("CUserConfig", "Operator All Logs")},
-    {501, QT_TRANSLATE_NOOP("CUserConfig", "Operator All Users")},
+    {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("CUserConfig", "Preview")},
+    {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("CUserConfig", "PTZ Control")},
+    {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("CUserConfig", "Snapshot")},
+    {Vexmira::RIGHT_RECORD, QT_TRANSLATE_NOOP("CUserConfig", "Record")},
+    {Vexmira::RIGHT_CAMERA_CONFIGURATION, QT_TRANSLATE_NOOP("CUserConfig", "Camera Configuration")},
+    {Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, QT_TRANSLATE_NOOP("CUserConfig", "Playback Remote File")},
+    {Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, QT_TRANSLATE_NOOP("CUserConfig", "Download Remote File")},
+    {Vexmira::RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("CUserConfig", "Remote Record")},
+    {Vexmira::RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("CUserConfig", "Voice Talk")},
+    {Vexmira::RIGHT_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("CUserConfig", "Synchronize Time")},
+    {Vexmira::RIGHT_BACKUP_LOCAL_SNAPSHOT, QT_TRANSLATE_NOOP("CUserConfig", "Backup Local Snapshot File")},
+    {Vexmira::RIGHT_BACKUP_LOCAL_RECORD, QT_TRANSLATE_NOOP("CUserConfig", "Backup Local Record File")},
+    {Vexmira::RIGHT_DEVICE_PARAMETERS, QT_TRANSLATE_NOOP("CUserConfig", "Device Parameter Configuration")},
+    {Vexmira::RIGHT_BROADCAST, QT_TRANSLATE_NOOP("CUserConfig", "Broadcast")},
+    {Vexmira::RIGHT_SEND_EMAIL, QT_TRANSLATE_NOOP("CUserConfig", "Send Email")},
+    {Vexmira::RIGHT_OPERATE_TVWALL, QT_TRANSLATE_NOOP("CUserConfig", "Operate TVwall")},
+    {Vexmira::RIGHT_RECORD_SCHEDULE, QT_TRANSLATE_NOOP("CUserConfig", "Set Record Schedule")},
+    {Vexmira::RIGHT_DEVICE_MANAGEMENT, QT_TRANSLATE_NOOP("CUserConfig", "Device Management")},
+    {Vexmira::RIGHT_GROUP_MANAGEMENT, QT_TRANSLATE_NOOP("CUserConfig", "Group Management")},
+    {Vexmira::RIGHT_SMS_MANAGEMENT, QT_TRANSLATE_NOOP("CUserConfig", "Stream Media Server Management")},
+    {Vexmira::RIGHT_NVR_MANAGEMENT, QT_TRANSLATE_NOOP("CUserConfig", "NVR Management")},
+    {Vexmira::RIGHT_DECODER_MANAGEMENT, QT_TRANSLATE_NOOP("CUserConfig", "Decoder Management")},
+    {Vexmira::RIGHT_CLOSE_SOFTWARE, QT_TRANSLATE_NOOP("CUserConfig", "Close Software")},
+    {Vexmira::RIGHT_LOCAL_PARAMETERS, QT_TRANSLATE_NOOP("CUserConfig", "Local Parameters Settings")},
+    {Vexmira::RIGHT_EMAP_CONFIGURATION, QT_TRANSLATE_NOOP("CUserConfig", "Emap Parameter Configuration")},
+    {Vexmira::RIGHT_TVWALL_CONFIGURATION, QT_TRANSLATE_NOOP("CUserConfig", "TVwall Parameter Configuration")},
+    {Vexmira::RIGHT_CONFIG_FILE, QT_TRANSLATE_NOOP("CUserConfig", "Import | Export Configuration File")},
+    {Vexmira::RIGHT_ALL_LOGS, QT_TRANSLATE_NOOP("CUserConfig", "Operator All Logs")},
+    {Vexmira::RIGHT_ALL_USERS, QT_TRANSLATE_NOOP("CUserConfig", "Operator All Users")},
 }};
 
 } // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""The source checks of check-layout.py fail on a deliberate bad example and pass on its good form.
+
+  check_layout_test.py CHECK_LAYOUT_PY
+
+Each case writes one small tree and runs one check over it.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+# (check, file, bad text, good text)
+CASES = [
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     'bool f() { return Users().HasRight(401, -1); }\n',
+     'bool f() { return Users().HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS, -1); }\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     'bool f(int i) { return PageRights::Has(300, i); }\n',
+     'bool f(int i) { return PageRights::Has(Vexmira::RIGHT_DEVICE_MANAGEMENT, i); }\n'),
+    ('codes', 'src/module/InfoMgr/CThing.cpp',
+     'namespace {\nconstexpr int kDeleteRight = 300;\n}\n',
+     'namespace {\nconstexpr int kDeleteRows = 300;\n}\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     'void f() { g_AddDeviceOperationLog(iKey, 3, QObject::tr("Remote setting")); }\n',
+     'void f() { g_AddDeviceOperationLog(iKey, Vexmira::OPLOG_REMOTE_SETTING, QObject::tr("Remote setting")); }\n'),
+    ('codes', 'src/app/CApp.cpp',
+     'void f() { Logs()->AddSystemLog(Now(), 0, Text(tr("User Login, 1")), iUser); }\n',
+     'void f() { Logs()->AddSystemLog(Now(), Vexmira::SYSLOG_USER_LOGIN, Text("x"), iUser); }\n'),
+]
+
+
+def run(script, check, root):
+    return subprocess.run([sys.executable, script, check, root], capture_output=True, text=True)
+
+
+def main():
+    script = sys.argv[1]
+    failures = 0
+    for check, name, bad, good in CASES:
+        for text, want_fault in ((bad, True), (good, False)):
+            with tempfile.TemporaryDirectory(prefix='layout check ') as root:
+                path = os.path.join(root, name)
+                os.makedirs(os.path.dirname(path))
+                with open(path, 'w', encoding='utf-8') as f:
+                    f.write(text)
+                result = run(script, check, root)
+                if (result.returncode != 0) != want_fault:
+                    failures += 1
+                    print(f'{check} on {name} {"passed" if want_fault else "failed"}:\n{text}{result.stdout}')
+    print(f'{failures} failure(s)')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
