@@ -184,6 +184,57 @@ TEST_F(RemoteConfigOperations, ChannelBlocksAndThePictureBlock)
     EXPECT_FALSE(channel.IsHolidayCfgSupported(-1));
 }
 
+TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
+{
+    const int32_t iUserID = LoggedIn(QuadrelSim::DeviceKind::Encoder, 65, "192.0.2.83");
+    CRemoteConfigApp remote;
+    CChannelConfigApp channel;
+    // One-block calls give back what was set; the disk lists ask with their size word.
+    auto pRtsp = std::make_unique<tagCfgBlock<60>>();
+    pRtsp->bytes[5] = 42;
+    EXPECT_EQ(0, remote.SetRtspCfg(iUserID, pRtsp.get()));
+    auto pRtspBack = std::make_unique<tagCfgBlock<60>>();
+    EXPECT_EQ(0, remote.GetRtspCfg(iUserID, pRtspBack.get()));
+    EXPECT_EQ(42, pRtspBack->bytes[5]);
+    EXPECT_EQ(0, remote.GetPhysicalDiskList(iUserID, std::make_unique<tagCfgBlock<2760>>().get()));
+    EXPECT_EQ(0, remote.GetVirtualDiskList(iUserID, std::make_unique<tagCfgBlock<18440>>().get()));
+    EXPECT_EQ(0, remote.GetWorkState(iUserID, std::make_unique<tagCfgBlock<57760>>().get()));
+    tagVideoEffect effect{1, 2, 3, 4};
+    EXPECT_EQ(0, channel.SetVideoEffect(iUserID, 2, &effect));
+    tagVideoEffect back;
+    EXPECT_EQ(0, channel.GetVideoEffect(iUserID, 2, &back));
+    EXPECT_EQ(3u, back.dwSaturation);
+    EXPECT_EQ(-1, channel.GetVideoEffect(iUserID, 9, &back));
+
+    // Remote control: the caller's block gets its size word; a negative command makes no call.
+    auto pArm = std::make_unique<tagCfgBlock<40>>();
+    EXPECT_EQ(0, remote.RemoteControlArm(iUserID, 3205, pArm.get()));
+    EXPECT_EQ(40, pArm->bytes[0]);
+    QuadrelSim::ClearJournal();
+    EXPECT_EQ(-1, remote.RemoteControlArm(iUserID, -1, pArm.get()));
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RemoteControl"));
+    EXPECT_EQ(0, remote.UpdateWpsDevicePin(iUserID));
+
+    // A restore brings the factory blocks back.
+    auto pNtp = std::make_unique<tagCfgBlock<80>>();
+    pNtp->bytes[9] = 1;
+    ASSERT_EQ(0, remote.SetNTPCfg(iUserID, pNtp.get()));
+    EXPECT_GT(remote.RestoreConfig(iUserID), 0);
+    EXPECT_EQ(0, remote.GetNTPCfg(iUserID, pNtp.get()));
+    EXPECT_EQ(0, pNtp->bytes[9]);
+
+    // A reboot breaks the login for a while; a negative login makes no call.
+    QuadrelSim::ClearJournal();
+    EXPECT_EQ(-1, remote.RebootDevice(-1));
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RebootDVR"));
+    QuadrelSim::PauseClock();
+    EXPECT_GT(remote.RebootDevice(iUserID), 0);
+    EXPECT_EQ(7, remote.GetNTPCfg(iUserID, pNtp.get())); // the link is down
+    QuadrelSim::AdvanceClock(20000);
+    QuadrelSim::SettleEvents();
+    EXPECT_EQ(0, remote.GetNTPCfg(iUserID, pNtp.get()));
+}
+
 TEST(RemoteConfigVersions, VersionTexts)
 {
     const uint32_t nBuild12 = (12u << 16) | (3u << 8) | 5u;

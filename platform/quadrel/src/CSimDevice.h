@@ -38,6 +38,8 @@ public:
     std::vector<uint8_t>& Block(const ConfigCommand& command, int32_t index);
     bool HasBlock(uint32_t key, int32_t index) const;
     void ResetChannelBlocks();
+    // Factory defaults again for every block.
+    void ResetAllBlocks() { m_mapBlocks.clear(); }
 
     // IP device number (1-based) of each IP channel slot; equal sources share one IP device.
     std::vector<int> IpDeviceOfSlots() const;

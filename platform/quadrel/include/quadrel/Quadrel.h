@@ -449,6 +449,43 @@ extern "C"
     QDR_BOOL QDR_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* buffer,
                               uint32_t bufferSize);
     QDR_BOOL QDR_GetDVRWorkState_V30(int32_t userId, QDR_WORKSTATE_V30* workState);
+
+    // ---- one-block configuration calls: fixed-size opaque blocks of the configuration dialogs ------
+    // Sizes: RTSP 60, scale 20, IPC protocol list 1016, UPnP NAT state 3992, ATM frame format 2084, ATM
+    // protocol 36920, physical disks 2760, arrays 1544, virtual disks 18440 (the three lists need their
+    // size in their first word), array space 2052, PTZ protocols 4016. A get gives back what the last
+    // set stored (zero before); QDR_ERR_PARAMETER for a null block.
+    QDR_BOOL QDR_GetRtspConfig(int32_t userId, int32_t reserved, void* config);
+    QDR_BOOL QDR_SetRtspConfig(int32_t userId, int32_t reserved, const void* config);
+    QDR_BOOL QDR_GetScaleCFG_V30(int32_t userId, void* config);
+    QDR_BOOL QDR_SetScaleCFG_V30(int32_t userId, const void* config);
+    QDR_BOOL QDR_GetIPCProtoList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetUpnpNatState(int32_t userId, void* state);
+    QDR_BOOL QDR_GetAtmFrameFormat_V30(int32_t userId, int32_t reserved, void* format);
+    QDR_BOOL QDR_SetAtmFrameFormat_V30(int32_t userId, int32_t reserved, const void* format);
+    QDR_BOOL QDR_GetAtmProtocol(int32_t userId, void* protocol);
+    QDR_BOOL QDR_GetPDList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetArrayList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetVDList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, void* space);
+    QDR_BOOL QDR_GetPTZProtocol(int32_t userId, void* protocols);
+    QDR_BOOL QDR_GetPTZProtocol_Ex(int32_t userId, int32_t channel, void* protocols);
+    // Picture adjustment of a video channel (QDR_ERR_CHANNEL for one the device lacks).
+    QDR_BOOL QDR_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                uint32_t* saturation, uint32_t* hue);
+    QDR_BOOL QDR_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                                uint32_t saturation, uint32_t hue);
+    // Command 6105 (single video effect): 44-byte conditions, a 4-byte status per entry and a 36-byte
+    // result per entry.
+    QDR_BOOL QDR_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
+                                 uint32_t conditionSize, void* status, void* result, uint32_t resultSize);
+    // Commands 3205-3208 (blocks of 40, 24, 24 bytes that begin with their size), 3220 (80 bytes),
+    // 3223 (no block), 6106 (24 bytes) and 6107 (40 bytes); QDR_ERR_PARAMETER for a wrong size.
+    QDR_BOOL QDR_RemoteControl(int32_t userId, uint32_t command, void* block, uint32_t size);
+    // Every login of the device breaks (QDR_EXCEPTION_EXCHANGE) and resumes 20 s of world time later.
+    QDR_BOOL QDR_RebootDVR(int32_t userId);
+    // The device's configuration returns to its factory defaults.
+    QDR_BOOL QDR_RestoreConfig(int32_t userId);
     QDR_BOOL QDR_GetDeviceAbility(int32_t userId, uint32_t abilityType, const void* input,
                                   uint32_t inputLength, void* output, uint32_t outputLength);
 
