@@ -205,6 +205,8 @@ TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
     EXPECT_EQ(0, channel.GetVideoEffect(iUserID, 2, &back));
     EXPECT_EQ(3u, back.dwSaturation);
     EXPECT_EQ(-1, channel.GetVideoEffect(iUserID, 9, &back));
+    // Only devices of a profile with the binary compression ability answer it.
+    EXPECT_EQ(-1, channel.GetCompressAbility(iUserID, 1, std::make_unique<tagCfgBlock<160232>>().get()));
 
     // Remote control: the caller's block gets its size word; a negative command makes no call.
     auto pArm = std::make_unique<tagCfgBlock<40>>();
@@ -233,6 +235,20 @@ TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
     QuadrelSim::AdvanceClock(20000);
     QuadrelSim::SettleEvents();
     EXPECT_EQ(0, remote.GetNTPCfg(iUserID, pNtp.get()));
+}
+
+TEST_F(RemoteConfigOperations, BinaryCompressionAbility)
+{
+    const int32_t iUserID = LoggedIn(QuadrelSim::DeviceKind::Camera, 205, "192.0.2.84");
+    CChannelConfigApp channel;
+    auto pBlock = std::make_unique<tagCfgBlock<160232>>();
+    ASSERT_EQ(0, channel.GetCompressAbility(iUserID, 1, pBlock.get()));
+    QDR_COMPRESSION_ABILITY ability;
+    std::memcpy(&ability, pBlock->data(), sizeof(ability));
+    EXPECT_EQ(160232u, ability.size);
+    EXPECT_EQ(1, ability.channel);
+    EXPECT_EQ(4, ability.resolutionCount);
+    EXPECT_EQ(-1, channel.GetCompressAbility(iUserID, 5, pBlock.get()));
 }
 
 TEST(RemoteConfigVersions, VersionTexts)

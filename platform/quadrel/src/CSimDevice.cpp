@@ -1,6 +1,7 @@
 #include "CSimDevice.h"
 
 #include "CAbilityDocs.h"
+#include "CCapabilityProfiles.h"
 
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
@@ -367,6 +368,29 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         entry.sizeCount = static_cast<int32_t>(m_struSetup.pictureSizes.size());
         for (size_t i = 0; i < m_struSetup.pictureSizes.size(); ++i)
             entry.sizes[i] = m_struSetup.pictureSizes[i];
+        AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_COMPRESSION && HasVideo() && ProfileOf(m_struSetup).compressionBlock)
+    {
+        if (!input || inputLength < sizeof(int32_t))
+            return QDR_ERR_PARAMETER;
+        int32_t channel = 0;
+        std::memcpy(&channel, input, sizeof(channel));
+        bool isIp = false;
+        int index = 0;
+        if (!VideoChannel(channel, &isIp, &index))
+            return QDR_ERR_CHANNEL;
+        auto a = std::make_unique<QDR_COMPRESSION_ABILITY>();
+        std::memset(a.get(), 0, sizeof(*a));
+        a->size = sizeof(QDR_COMPRESSION_ABILITY);
+        a->channel = channel;
+        const int32_t encodeTypes[] = {1, 2};
+        a->encodeTypeCount = 2;
+        std::memcpy(a->encodeTypes, encodeTypes, sizeof(encodeTypes));
+        const int32_t resolutions[] = {19, 27, 2, 16};
+        a->resolutionCount = 4;
+        std::memcpy(a->resolutions, resolutions, sizeof(resolutions));
         AnswerWith(*a, answer);
         return QDR_ERR_NONE;
     }

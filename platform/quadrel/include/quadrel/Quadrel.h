@@ -79,6 +79,7 @@ extern "C"
         QDR_ABILITY_DECODER = 0x200,      // QDR_DECODER_ABILITY, no input
         QDR_ABILITY_SLOT_DECODER = 0x220, // QDR_SLOT_DECODER_ABILITY, no input
         QDR_ABILITY_PICTURE_SIZE = 1026,  // QDR_PICTURE_ABILITY, input: the channel number as int32
+        QDR_ABILITY_COMPRESSION = 1024,   // QDR_COMPRESSION_ABILITY, input: the channel number as int32
     };
 
 #pragma pack(push, 1)
@@ -403,6 +404,18 @@ extern "C"
         int32_t entryCount;
         QDR_PICTURE_SIZE_ENTRY entries[12];
     } QDR_PICTURE_ABILITY;
+
+    // Answer of the compression ability (1024) of one channel.
+    typedef struct
+    {
+        uint32_t size;
+        int32_t channel;
+        int32_t encodeTypeCount;
+        int32_t encodeTypes[16];
+        int32_t resolutionCount;
+        int32_t resolutions[64];
+        uint8_t reserved[159896];
+    } QDR_COMPRESSION_ABILITY;
 
 #pragma pack(pop)
 

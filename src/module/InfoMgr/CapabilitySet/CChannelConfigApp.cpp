@@ -475,6 +475,18 @@ int CChannelConfigApp::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel,
     return QDR_RemoteControl(iUserID, 6106, copy.data(), copy.SIZE) ? 0 : -1;
 }
 
+int CChannelConfigApp::GetCompressAbility(int32_t iUserID, int32_t iChannel,
+                                          tagCfgBlock<160232>* pBlock) const
+{
+    static_assert(sizeof(QDR_COMPRESSION_ABILITY) == 160232);
+    if (iUserID < 0 || iChannel < 0 || !pBlock)
+        return -1;
+    return QDR_GetDeviceAbility(iUserID, QDR_ABILITY_COMPRESSION, &iChannel, sizeof(iChannel), pBlock->data(),
+                                pBlock->SIZE)
+               ? 0
+               : -1;
+}
+
 int CChannelConfigApp::GetPTZProtocols(int32_t iUserID, tagCfgBlock<4016>* pBlock) const
 {
     if (iUserID < 0 || !pBlock)

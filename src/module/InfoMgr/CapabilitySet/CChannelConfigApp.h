@@ -116,6 +116,8 @@ public:
                              tagCfgBlock<36>* pResult, tagCfgBlock<4>* pStatus) const;
     int SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, const tagCfgBlock<24>* pBlock) const;
     int GetPTZProtocols(int32_t iUserID, tagCfgBlock<4016>* pBlock) const;
+    // The channel's binary compression ability (the device SDK's fixed 160232-byte answer).
+    int GetCompressAbility(int32_t iUserID, int32_t iChannel, tagCfgBlock<160232>* pBlock) const;
     int GetPTZProtocolsEx(int32_t iUserID, int32_t iChannel, tagCfgBlock<4016>* pBlock) const;
 
     // Whether any of the device's 32 holiday entries is in use.
