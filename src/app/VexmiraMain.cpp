@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdlib>
 #include <ctime>
 #include <list>
 #include <new>
@@ -212,6 +213,13 @@ void OfferRepair()
 
 int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
 {
+    // Without TZ the C library reads the zone file again at every local conversion, and the time lines
+    // make many; a zone changed while the program runs is then seen only at the next start.
+    if (std::getenv("TZ") == nullptr)
+    {
+        ::setenv("TZ", ":/etc/localtime", 0);
+        ::tzset();
+    }
     // Before any password or the key is in memory.
     Vexmira::DisableCoreDumps();
     KOLT_Init();

@@ -192,6 +192,57 @@ TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
     EXPECT_EQ(-1, alarms[0].SnapShotFileLSH);
 }
 
+// Rows come faster than they can be written: the writer takes the shared connection one short
+// transaction at a time, so a login on it between them never waits long, and every row is stored in
+// its thread's order.
+TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTransactions)
+{
+    Mgr().Init();
+    constexpr int kThreads = 4;
+    constexpr int kRows = 40000;
+    std::atomic<int> finished{0};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        writers.emplace_back(
+            [t, &finished]
+            {
+                for (int i = 0; i < kRows; ++i)
+                    Mgr().AddSystemLog(g_i64Now.load(), 0, std::to_string(t) + ":" + std::to_string(i), 1);
+                ++finished;
+            });
+    }
+    // Logins while the backlog is written.
+    std::chrono::steady_clock::duration longest{};
+    int logins = 0;
+    while (logins < 5 || Count("TLog_System") < kThreads * kRows / 2)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Users().Login("root", "pw"));
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        ++logins;
+        if (logins > 500)
+            break;
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 200);
+    ASSERT_TRUE(WaitFor([] { return Count("TLog_System") == kThreads * kRows; }));
+    std::vector<int> lastIndex(kThreads, -1);
+    int disordered = 0;
+    QueryRows("SELECT Content FROM TLog_System ORDER BY LSH;", {},
+              [&](const CSQLite3Recordset& rs)
+              {
+                  const std::string text = rs.GetString(0);
+                  const int t = std::stoi(text.substr(0, text.find(':')));
+                  const int i = std::stoi(text.substr(text.find(':') + 1));
+                  disordered += lastIndex[t] + 1 == i ? 0 : 1;
+                  lastIndex[t] = i;
+              });
+    EXPECT_EQ(0, disordered);
+}
+
 // Each thread queues into a queue of its own; a row queued after another thread's row was queued is
 // still stored after it, also when the writer takes the queues while the threads go on.
 TEST_F(CLocalLogMgrTest, RowsOfThreadsTakingTurnsAreStoredInTheOrderOfTheTurns)

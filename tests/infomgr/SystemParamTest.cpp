@@ -1,3 +1,4 @@
+#include "DataProcess/CClipFileDataProcess.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CSystemParam.h"
@@ -150,6 +151,19 @@ TEST_F(CSystemParamTest, BadValuesAreRefusedAndChangeNothing)
     EXPECT_EQ(0, std::memcmp(&before, &m_pParam->GetData(), sizeof(before)));
     Restart();
     EXPECT_STREQ("08:30:00", m_pParam->GetData().SyncTime);
+}
+
+// A recording's path must fit its clip row whole: a video folder leaving no room for the longest
+// recording name (an IPv6 camera's) is refused and changes nothing.
+TEST_F(CSystemParamTest, AVideoFolderTooLongForItsRecordingsIsRefused)
+{
+    const size_t room = sizeof(CLIPFILE_DATA::FilePath) - 1 - CSystemParam::kLongestRecordingName;
+    const std::string fits = "/" + std::string(room - 1, 'v');
+    EXPECT_TRUE(m_pParam->SetVideoFile(fits));
+    EXPECT_TRUE(m_pParam->SetVideoFile(fits + "/"));
+    EXPECT_FALSE(m_pParam->SetVideoFile(fits + "w"));
+    EXPECT_FALSE(m_pParam->SetVideoFile("/" + std::string(200, 'v')));
+    EXPECT_EQ(fits + "/", m_pParam->GetData().VideoFile);
 }
 
 TEST_F(CSystemParamTest, RestoringDefaultsDropsTheUserRow)

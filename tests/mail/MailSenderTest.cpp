@@ -194,7 +194,7 @@ TEST_F(SnapshotEmailSender, AttachmentsAreCheckedBeforeAnythingIsSent)
     }
 }
 
-TEST_F(SnapshotEmailSender, SendFailuresAreStepThreeAndTheLogHoldsNoPassword)
+TEST_F(SnapshotEmailSender, SendFailuresNameTheirCauseAndTheLogHoldsNoPassword)
 {
     QTemporaryDir logDir;
     ASSERT_TRUE(logDir.isValid());
@@ -218,9 +218,9 @@ TEST_F(SnapshotEmailSender, SendFailuresAreStepThreeAndTheLogHoldsNoPassword)
     };
     const Case cases[] = {
         {"accepted", m_script, false, MAIL_SENT},
-        {"535", refused, false, MAIL_SEND_FAILED},
+        {"535", refused, false, MAIL_LOGIN_REFUSED},
         {"421", greeting421, false, MAIL_SEND_FAILED},
-        {"SSL without STARTTLS", noStartTls, true, MAIL_SEND_FAILED},
+        {"SSL without STARTTLS", noStartTls, true, MAIL_TLS_FAILED},
     };
     for (const Case& c : cases)
     {
@@ -233,7 +233,7 @@ TEST_F(SnapshotEmailSender, SendFailuresAreStepThreeAndTheLogHoldsNoPassword)
         EXPECT_EQ(c.result, Send(sender, {}));
         if (c.result != MAIL_SENT)
         {
-            EXPECT_EQ(MakeErrorCode64(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, MAIL_SEND_FAILED),
+            EXPECT_EQ(MakeErrorCode64(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, static_cast<uint32_t>(c.result)),
                       sender.GetErrorCode());
         }
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace Vexmira;
@@ -237,14 +238,51 @@ TEST_F(TestMailSender, FailuresAndRefusals)
     refused.password = "pw";
     refused.refuseLogin = true;
     refused.tls = SmtpScript::Tls::StartTls;
+    SmtpScript otherCa = refused;
+    otherCa.refuseLogin = false;
+    otherCa.otherCa = true;
+    SmtpScript dropped;
+    dropped.dropAfterEhlo = true;
+    struct Case
+    {
+        const char* what;
+        SmtpScript script;
+        bool bListening;
+        int iResult;
+    };
+    // Each failure names its cause where the library tells it.
+    const Case cases[] = {
+        {"535", refused, true, MAIL_LOGIN_REFUSED},
+        {"a certificate of another authority", otherCa, true, MAIL_TLS_FAILED},
+        {"nobody listening", refused, false, MAIL_CONNECTION_REFUSED},
+        {"dropped after EHLO", dropped, true, MAIL_SEND_FAILED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::optional<SmtpTestServer> server(std::in_place, c.script);
+        ASSERT_TRUE(server->Listen());
+        MailAccount account = Shown(*server);
+        account.password = "wrong";
+        if (!c.bListening)
+            server.reset();
+        CMailSender sender;
+        EXPECT_EQ(c.iResult, SendTest(account, false, sender));
+        EXPECT_EQ(MakeErrorCode64(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, static_cast<uint32_t>(c.iResult)),
+                  sender.GetErrorCode());
+    }
+    // The library's reasons for the causes not staged above.
+    EXPECT_EQ(MAIL_HOST_NOT_FOUND,
+              CMailSender::SendFailure("Couldn't resolve host name: Could not resolve host: "
+                                       "smtp.example.invalid"));
+    EXPECT_EQ(MAIL_TIMED_OUT,
+              CMailSender::SendFailure("Timeout was reached: Connection timed out after 10001 "
+                                       "milliseconds"));
+    EXPECT_EQ(MAIL_SEND_FAILED, CMailSender::SendFailure("Weird server reply"));
+
     SmtpTestServer server(refused);
     ASSERT_TRUE(server.Listen());
     MailAccount account = Shown(server);
-    account.password = "wrong";
-    CMailSender sender;
-    EXPECT_EQ(MAIL_SEND_FAILED, SendTest(account, false, sender));
-    EXPECT_EQ(MakeErrorCode64(ERR_MODULE_EMAIL, ERR_SOURCE_SELF, MAIL_SEND_FAILED), sender.GetErrorCode());
-    EXPECT_EQ(1, server.Connections());
 
     // Without right 200 nothing connects.
     ASSERT_NE(nullptr, Users().AddUser("oper", "pw", 2));
@@ -253,7 +291,7 @@ TEST_F(TestMailSender, FailuresAndRefusals)
     EXPECT_EQ(MAIL_REFUSED, SendTest(account, true, refusedSender));
     EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_NO_USER_RIGHT),
               refusedSender.GetErrorCode());
-    EXPECT_EQ(1, server.Connections());
+    EXPECT_EQ(0, server.Connections());
 }
 
 TEST(MailAddress, PlainAddrSpecsOfAtMost254Bytes)

@@ -229,6 +229,27 @@ TEST(VxStreamFormat, PackedTimes)
     tz.Restore();
 }
 
+// Days past the month's end are no date: they must not roll over into the next month.
+TEST(VxStreamFormat, ImpossibleCalendarDaysReadAsNoTime)
+{
+    struct Case
+    {
+        int year, month, day;
+        bool real;
+    };
+    const Case cases[] = {
+        {2024, 2, 29, true},  {2024, 2, 30, false},  {2024, 2, 31, false}, {2023, 2, 29, false},
+        {2000, 2, 29, true},  {2023, 4, 30, true},   {2023, 4, 31, false}, {2023, 6, 31, false},
+        {2023, 9, 31, false}, {2023, 11, 31, false}, {2023, 12, 31, true}, {2023, 1, 31, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        const int64_t t = vxs::UnpackLocalTime(vxs::PackFields(c.year, c.month, c.day, 12, 0, 0));
+        EXPECT_EQ(c.real ? LocalTime(c.year, c.month, c.day, 12, 0, 0) : -1, t);
+    }
+}
+
 TEST(VxStreamClips, EveryClipIsTenSecondsOfKeyFramesAndBeeps)
 {
     for (const char* name : {"A_sub.vxs", "B_sub.vxs", "C_main.vxs", "D_main.vxs"})

@@ -244,3 +244,15 @@ TEST_F(StowenTest, RecordedFilesAndTheirFolderAreTheOwnersOnly)
     ASSERT_EQ(0, ::stat(folder.c_str(), &info));
     EXPECT_EQ(0700u, info.st_mode & 0777);
 }
+
+// Below a long video folder an IPv6 camera's recording passes 260 bytes: the finished message
+// carries the whole path of the file that exists.
+TEST_F(StowenTest, AFinishedRecordingIsReportedByItsWholePath)
+{
+    const QString folder = m_dir.filePath(QString(220 - m_dir.path().size(), 'v'));
+    const std::vector<std::string> done = RecordOneFile(*m_store, folder, "2001#db8##10_8000_3_12_-1");
+    ASSERT_EQ(1u, done.size());
+    EXPECT_GT(done[0].size(), 260u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(done[0]))) << done[0];
+    EXPECT_EQ(0u, done[0].rfind(folder.toStdString() + "/", 0));
+}

@@ -8,6 +8,7 @@
 #include "mail/MailTestFixture.h"
 #include "support/MailParse.h"
 #include "support/SmtpTestServer.h"
+#include "support/WaitTestSupport.h"
 
 #include <postrel/PostrelControl.h>
 
@@ -115,7 +116,8 @@ TEST_F(SnapshotEmail, EachFailedStepIsNoticedEnteredAndLogged1601)
     const Case cases[] = {
         {"sender of 100 characters", m_script, longFrom.c_str(), false, "Construct mail failed."},
         {"missing picture", m_script, "desk@example.com", true, "Add accessories failed."},
-        {"535", refused, "desk@example.com", false, "Send email failed."},
+        {"535", refused, "desk@example.com", false,
+         "Send email failed: the SMTP server refused the user name or password."},
         {"421", greeting421, "desk@example.com", false, "Send email failed."},
     };
     for (const Case& c : cases)
@@ -161,8 +163,7 @@ TEST_F(SnapshotEmail, WithoutRight200OnlyTheNotice)
     EXPECT_TRUE(done.isFinished());
     EXPECT_TRUE(
         QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("No email privilege."); }));
-    QTest::qWait(100);
-    EXPECT_EQ(0, server.Connections());
+    EXPECT_TRUE(StaysFalseFor([&server] { return server.Connections() != 0; }, 100));
     EXPECT_TRUE(OperationRows().empty());
 
     // The module refuses by itself too.
@@ -193,9 +194,29 @@ TEST_F(SnapshotEmail, TheGuiThreadRunsWhileTheServerIsSilentAndAGoneParentIsNoFa
     // The GUI thread goes on: the silent server takes its connection meanwhile.
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connections() == 1; }, 5000));
     Finish(done);
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return CNoticeWatch::Shown().contains(QLatin1String("Send email failed.")); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CNoticeWatch::Shown().contains(QLatin1String("did not answer in time.")); }));
     EXPECT_EQ(1u, OperationRows().size());
+}
+
+// The server took the message and never answered: the operator learns the outcome is not known, so
+// that the mail is not sent twice.
+TEST_F(SnapshotEmail, AMessageWithoutItsAnswerIsNotKnownRatherThanFailed)
+{
+    SmtpScript mute = m_script;
+    mute.dataReplyDelayMs = -1;
+    SmtpTestServer server(mute);
+    ASSERT_TRUE(server.Listen());
+    ASSERT_NO_FATAL_FAILURE(Configure(server));
+    Postrel::SetReplyTimeouts(500, 1000);
+    Finish(g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"), {Picture("a.jpg")},
+                               nullptr));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == MailNotKnownText(); }))
+        << CNoticeWatch::Shown().toStdString();
+    EXPECT_TRUE(CNoticeWatch::Shown().contains(
+        QLatin1String("not known (the server did not answer after the message)")));
+    ASSERT_EQ(1, server.Connections());
+    EXPECT_TRUE(server.Sessions().front().delivered);
 }
 
 } // namespace

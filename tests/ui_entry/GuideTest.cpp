@@ -11,8 +11,12 @@
 #include "support/AddDeviceDialogDriver.h"
 #include "ui_shell/ShellTestFixture.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +24,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -38,6 +45,35 @@ protected:
     {
         ASSERT_TRUE(guide.OkButton()->isEnabled());
         QTest::mouseClick(guide.OkButton(), Qt::LeftButton);
+    }
+
+    // Pixels of text (dark) within the rectangle.
+    static int DarkPixels(const QImage& image, const QRect& rect)
+    {
+        int iDark = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+        {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+            {
+                if (qGray(image.pixel(x, y)) < 100)
+                    ++iDark;
+            }
+        }
+        return iDark;
+    }
+
+    // The contrast ratio of two colours as accessibility guidelines measure it (at least 4.5 for text).
+    static double Contrast(const QColor& a, const QColor& b)
+    {
+        const auto luminance = [](const QColor& c)
+        {
+            const auto channel = [](double v)
+            { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
     static Vexmira::CGroupMgr& Groups() { return *Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance(); }
@@ -72,6 +108,14 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
     QTest::mouseClick(pDevices->findChild<QPushButton*>("m_pAddBtn"), Qt::LeftButton);
     ASSERT_FALSE(Manager()->GetDeviceByName("Gate").IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
+    // The new device's row is chosen at once, and shows its name while the guide has no focus.
+    auto* pView = pDevices->findChild<QAbstractItemView*>("m_pTreeView");
+    ASSERT_EQ(1, pView->model()->rowCount());
+    EXPECT_EQ("Gate", pView->model()->index(0, 0).data().toString());
+    EXPECT_TRUE(pView->selectionModel()->isRowSelected(0, QModelIndex()));
+    EXPECT_GT(DarkPixels(pView->viewport()->grab().toImage(), pView->visualRect(pView->model()->index(0, 0))),
+              10)
+        << "the name is drawn";
     Next(guide);
 
     // Add Group: Previous comes back; removing the last group closes Next again.
@@ -138,6 +182,36 @@ TEST_F(GuideTest, PreviousGoesBackAndCancelRejects)
     EXPECT_TRUE(guide.OkButton()->isEnabled());
     QTest::mouseClick(guide.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(QDialog::Rejected, guide.result());
+}
+
+TEST_F(GuideTest, EveryStepNameIsReadableOnTheBandAndTheCurrentOneMarked)
+{
+    CGuideDialog guide;
+    guide.show();
+    const QImage band(":/images/Guide/GuideBg.png");
+    ASSERT_FALSE(band.isNull());
+    const QColor background =
+        band.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    for (int iStep = 1; iStep <= 4; ++iStep)
+    {
+        SCOPED_TRACE(iStep);
+        auto* pHeader = guide.findChild<QFrame*>(QStringLiteral("m_pHeaderFrame%1").arg(iStep));
+        ASSERT_NE(pHeader, nullptr);
+        QStringList listCurrent;
+        for (QLabel* pLabel : pHeader->findChildren<QLabel*>())
+        {
+            const QString strState = pLabel->property("guideStep").toString();
+            if (strState.isEmpty())
+                continue;
+            pLabel->ensurePolished();
+            EXPECT_GE(Contrast(pLabel->palette().color(QPalette::WindowText), background), 4.5)
+                << pLabel->text().toStdString() << " " << strState.toStdString();
+            if (strState == "current")
+                listCurrent << pLabel->text();
+        }
+        ASSERT_EQ(listCurrent.size(), 1);
+        EXPECT_TRUE(listCurrent.front().startsWith(QString::number(iStep) + " "));
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ public:
 
 using PageFrame = CWindowFixture;
 
-TEST_F(PageFrame, TabDroppedNowhereOpensA1024x768WindowAtTheMouseKeptOnScreen)
+TEST_F(PageFrame, TabDroppedNowhereOpensA1024x768WindowAtTheMouseWhollyOnScreen)
 {
     struct Row
     {
@@ -33,10 +33,11 @@ TEST_F(PageFrame, TabDroppedNowhereOpensA1024x768WindowAtTheMouseKeptOnScreen)
         QPoint ptTopLeft;
     };
     // The screen is 1920 x 1080; the corner goes one pixel up and left of the
-    // mouse.
+    // mouse, then as far in as the whole window needs.
     const Row rows[] = {
-        {"inside the screen", {500, 400}, {499, 399}},
-        {"beyond the right and bottom edges", {2500, 1500}, {1918, 1078}},
+        {"inside the screen", {500, 300}, {499, 299}},
+        {"near the bottom edge", {500, 1000}, {499, 1080 - 768}},
+        {"beyond the right and bottom edges", {2500, 1500}, {1920 - 1024, 1080 - 768}},
         {"left of and above the screen", {-40, -40}, {0, 0}},
     };
     for (const Row& row : rows)

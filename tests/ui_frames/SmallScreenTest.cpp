@@ -9,7 +9,7 @@ namespace
 
 using TitleBarSmallScreen = CWindowFixture;
 
-TEST_F(TitleBarSmallScreen, FullScreenIsRefusedAndFixedSizesStillApply)
+TEST_F(TitleBarSmallScreen, FullScreenIsRefusedAndFixedSizesStillApplyCutToTheScreen)
 {
     OpenWindow();
     CWindowTitle* pTitle = Frame0()->GetTitle();
@@ -20,14 +20,15 @@ TEST_F(TitleBarSmallScreen, FullScreenIsRefusedAndFixedSizesStillApply)
         QSize size;
         int iCode;
     };
+    // Each size is cut to the 800 x 600 screen.
     const Step steps[] = {
-        {"full screen", [&] { pTitle->SizeAction(515)->trigger(); }, QSize(1024, 768), 513},
-        {"maximise button", [&] { pTitle->MaxButton()->click(); }, QSize(1024, 768), 513},
+        {"full screen", [&] { pTitle->SizeAction(515)->trigger(); }, QSize(800, 600), 513},
+        {"maximise button", [&] { pTitle->MaxButton()->click(); }, QSize(800, 600), 513},
         {"double-click", [&] { QTest::mouseDClick(pTitle, Qt::LeftButton, {}, QPoint(600, 10)); },
-         QSize(1024, 768), 513},
-        {"1280*1024", [&] { pTitle->SizeAction(514)->trigger(); }, QSize(1280, 1024), 514},
-        {"full screen again", [&] { pTitle->OnShowSize(515); }, QSize(1280, 1024), 514},
-        {"1024*768", [&] { pTitle->SizeAction(513)->trigger(); }, QSize(1024, 768), 513},
+         QSize(800, 600), 513},
+        {"1280*1024", [&] { pTitle->SizeAction(514)->trigger(); }, QSize(800, 600), 514},
+        {"full screen again", [&] { pTitle->OnShowSize(515); }, QSize(800, 600), 514},
+        {"1024*768", [&] { pTitle->SizeAction(513)->trigger(); }, QSize(800, 600), 513},
     };
     for (const Step& step : steps)
     {
@@ -43,17 +44,12 @@ TEST_F(TitleBarSmallScreen, FullScreenIsRefusedAndFixedSizesStillApply)
 
 TEST_F(TitleBarSmallScreen, ADetachedViewSavedFullScreenStaysHidden)
 {
-    QFile file(RestorePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?>\n<Vexmira>\n"
-               "<Views Screen=\"0\" ViewType=\"1\" WindowFullScreen=\"0\" "
-               "X=\"0\" Y=\"0\" Width=\"1024\" "
-               "Height=\"768\">\n<View>1</View>\n</Views>\n"
-               "<Views Screen=\"0\" ViewType=\"3\" WindowFullScreen=\"1\" "
-               "X=\"10\" Y=\"20\" Width=\"800\" "
-               "Height=\"600\">\n<View>3</View>\n</Views>\n</Vexmira>\n");
-    file.close();
-    ASSERT_TRUE(GetViewMgr()->ReadRestoreFile(RestorePath()));
+    ReadRestoreViews("<Views Screen=\"0\" ViewType=\"1\" WindowFullScreen=\"0\" "
+                     "X=\"0\" Y=\"0\" Width=\"1024\" "
+                     "Height=\"768\">\n<View>1</View>\n</Views>\n"
+                     "<Views Screen=\"0\" ViewType=\"3\" WindowFullScreen=\"1\" "
+                     "X=\"10\" Y=\"20\" Width=\"800\" "
+                     "Height=\"600\">\n<View>3</View>\n</Views>\n");
     OpenWindow();
     ASSERT_EQ(DetachedFrames().size(), 1u);
     CBaseDragFrame* pDetached = DetachedFrames().front();

@@ -65,6 +65,17 @@ protected:
 
     static QString RestorePath() { return ToAbsolutePath("ClientRestore.xml"); }
 
+    // A restore file holding the views given as "<Views ...>...</Views>" elements, read as the next start
+    // reads it.
+    static void ReadRestoreViews(const char* pszViews)
+    {
+        QFile file(RestorePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<?xml version=\"1.0\"?>\n<Vexmira>\n") + pszViews + "</Vexmira>\n");
+        file.close();
+        ASSERT_TRUE(GetViewMgr()->ReadRestoreFile(RestorePath()));
+    }
+
     CMainWindow* OpenWindow()
     {
         m_pWindow = new CMainWindow;

@@ -417,6 +417,49 @@ TEST_F(GroupEditorTest, ACameraMayTakeAnotherCamerasName)
     EXPECT_EQ(1, LoggedRows(104, "Modify Camera"));
 }
 
+// The name dialog runs the event loop: a group or camera that goes meanwhile is not renamed, and
+// neither is whatever took its row.
+TEST_F(GroupEditorTest, ARenameNeverHitsWhatTookTheRowDuringTheDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(Seed({{"Lobby", {0, 1}}, {"Yard", {1}}}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    const auto renameWhile =
+        [this](const std::function<void()>& fnMeanwhile, const std::function<void()>& fnOpen)
+    {
+        WhenModal(
+            [this, fnMeanwhile](QWidget* pModal)
+            {
+                auto* pDialog = qobject_cast<CGroupInfoWnd*>(pModal);
+                ASSERT_NE(nullptr, pDialog);
+                fnMeanwhile();
+                EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+                pDialog->NameEdit()->setText("Renamed");
+                QTest::mouseClick(pDialog->OkButton(), Qt::LeftButton);
+            });
+        fnOpen();
+    };
+
+    // The first camera goes while its dialog is open: the second, now in its row, keeps its name.
+    Select({{0, 0}});
+    m_pEditor->SetCurrentIndex(Row(0, 0));
+    renameWhile(
+        []
+        {
+            const CHandle<CGroup> hLobby = Group("Lobby");
+            hLobby->RemoveStream(hLobby->GetStreamAt(0));
+        },
+        [this] { m_pEditor->OnSlotModifyGroup(); });
+    EXPECT_EQ((GroupContents{{"Lobby", {"lobby_Camera02"}}, {"Yard", {"lobby_Camera02"}}}), Contents());
+    EXPECT_EQ(0, LoggedRows(104, "Modify Camera"));
+
+    // The first group goes: the one now in its row keeps its name.
+    Select({{0, -1}});
+    m_pEditor->SetCurrentIndex(Row(0));
+    renameWhile([] { Groups()->DeleteGroup(Group("Lobby")); }, [this] { m_pEditor->OnSlotModifyGroup(); });
+    EXPECT_EQ((GroupContents{{"Yard", {"lobby_Camera02"}}}), Contents());
+    EXPECT_EQ(0, LoggedRows(101, "Modify Group"));
+}
+
 // ---- deleting -----------------------------------------------------------------------------------
 
 struct DeleteCase

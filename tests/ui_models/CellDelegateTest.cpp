@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -227,3 +228,19 @@ TEST(CellDelegate, TreeIconsAreCentredOnTheRow)
 }
 
 } // namespace
+
+// Custom roles lie above Qt's own (none may be read by Qt as one of its roles) and apart from each
+// other.
+TEST(ItemRolesTest, EveryCustomRoleIsAUserRoleOfItsOwn)
+{
+    const int roles[] = {VxRole::ItemFlagsRole,  VxRole::ItemTypeRole,  VxRole::ComboItemsRole,
+                         VxRole::ButtonRole,     VxRole::DateTimeRole,  VxRole::DateRole,
+                         VxRole::SecondIconRole, VxRole::FirstIconRole, VxRole::RegExpRole,
+                         VxRole::MaxLengthRole,  VxRole::SortKeyRole};
+    std::set<int> seen;
+    for (const int role : roles)
+    {
+        EXPECT_GE(role, Qt::UserRole) << role;
+        EXPECT_TRUE(seen.insert(role).second) << role;
+    }
+}

@@ -43,7 +43,8 @@ TEST_F(OptionsTestMailSilent, ASilentServerFailsWithinThirtySecondsWhileTheGuiTi
     // The GUI thread kept running its timers for the whole wait.
     EXPECT_GT(iTicks, static_cast<int>(iMs / 100 / 2));
     ASSERT_FALSE(EventTexts().isEmpty());
-    EXPECT_TRUE(EventTexts().front().endsWith("Send email failed.")) << EventTexts().front().toStdString();
+    EXPECT_TRUE(EventTexts().front().endsWith("Send email failed: the SMTP server did not answer in time."))
+        << EventTexts().front().toStdString();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The Email page's test mail: sent on a worker behind the wait dialog with the fields as shown, the
 // stored password when the field was left alone; its outcome as a notice or an event-list row.
 #include "OptionsTestFixture.h"
+#include "Public/CInformationDlg.h"
 #include "support/SmtpTestServer.h"
+#include "support/WaitTestSupport.h"
 
 #include <postrel/PostrelControl.h>
 
@@ -59,7 +61,7 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
     const Case cases[] = {
         {"accepted: AUTH as the user name with the stored password", accepted, "Email test send successful.",
          ""},
-        {"535", refused, "", "Send email failed."},
+        {"535", refused, "", "Send email failed: the SMTP server refused the user name or password."},
     };
     for (const Case& c : cases)
     {
@@ -95,6 +97,10 @@ TEST_F(OptionsTestMail, OutcomesAsNoticeOrEventRow)
             EXPECT_TRUE(EventTexts().front().startsWith("Local Parameters Settings "))
                 << EventTexts().front().toStdString();
             EXPECT_TRUE(EventTexts().front().endsWith(c.eventEnd)) << EventTexts().front().toStdString();
+            // The cause stays on screen long enough to be read, not the three seconds of a short notice.
+            ASSERT_NE(nullptr, CInformationDlg::Current());
+            EXPECT_TRUE(CInformationDlg::Current()->isVisible());
+            EXPECT_GE(CInformationDlg::Current()->ShowingMs(), 60 * EventTexts().front().size());
         }
         // The test stores nothing.
         EXPECT_STREQ("127.0.0.1", Email().GetData().SMTPAddr);
@@ -134,8 +140,7 @@ TEST_F(OptionsTestMail, BadFieldsAreRefusedBeforeConnecting)
         Show(dialog, server);
         (dialog.Form()->*c.field)->setText(c.text);
         dialog.Form()->pTestEmailBtn->click();
-        QTest::qWait(20);
-        EXPECT_EQ(0, server.Connections());
+        EXPECT_TRUE(StaysFalseFor([&server] { return server.Connections() != 0; }, 20));
         ASSERT_NE(nullptr, CToolLabel::Instance());
         EXPECT_EQ(c.hint, CToolLabel::Instance()->text());
     }

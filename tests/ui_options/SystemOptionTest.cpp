@@ -3,16 +3,20 @@
 #include "OptionsTestFixture.h"
 
 #include "PlayWnd/CKeyboardMgr.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +83,39 @@ TEST_F(SystemOptionTest, StoredValuesShowAsTheTablesSayAndOutsideValuesSurviveSa
     }
 }
 
+// The colour of a button's face beside its text, as drawn.
+QColor FaceColour(QWidget* pButton)
+{
+    const QImage image = pButton->grab().toImage();
+    return image.pixelColor(6, image.height() / 2);
+}
+
+int Distance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The chosen performance shows at a glance, and "High" is whole also in a larger font.
+TEST_F(SystemOptionTest, PerformanceRowsShowTheChosenRankWithWholeTexts)
+{
+    System().SetNetworkPerformance(1); // rank 2: "Low" and "Middle" lit
+    System().Save();
+    CSystemOptionWidget dialog;
+    QFont font = dialog.font();
+    font.setPointSize(font.pointSize() + 4);
+    dialog.setFont(font);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPushButton*> buttons =
+        dialog.Form()->m_pRankBtnNetworkPerformance->findChildren<QPushButton*>();
+    ASSERT_EQ(3, buttons.size());
+    for (QPushButton* pButton : buttons)
+        EXPECT_GE(pButton->width(), pButton->sizeHint().width()) << pButton->text().toStdString();
+    EXPECT_EQ(2u, dialog.Form()->m_pRankBtnNetworkPerformance->GetRank());
+    EXPECT_LT(Distance(FaceColour(buttons[0]), FaceColour(buttons[1])), 10) << "both lit";
+    EXPECT_GT(Distance(FaceColour(buttons[1]), FaceColour(buttons[2])), 60) << "lit against unlit";
+}
+
 TEST_F(SystemOptionTest, NothingChangedSavesNothingAndLogsNothing)
 {
     CSystemOptionWidget dialog;
@@ -88,8 +125,7 @@ TEST_F(SystemOptionTest, NothingChangedSavesNothingAndLogsNothing)
     EXPECT_EQ(0, LoggedRows(1800, "Local Parameters Settings"));
     // Closing asks nothing when nothing differs.
     dialog.OnClose();
-    QTest::qWait(50);
-    EXPECT_TRUE(m_modalTexts.isEmpty());
+    EXPECT_TRUE(StaysFalseFor([this] { return !m_modalTexts.isEmpty(); }, 50));
 }
 
 TEST_F(SystemOptionTest, PerformanceChangesAddTheirNotesAndOnlyTheNetworkSetsTheConnectTime)
@@ -444,8 +480,7 @@ TEST_F(SystemOptionTest, KeysAndTheAutoLoginWarning)
     }
     AnswerModals([](QDialog* pBox, const QString&) { pBox->reject(); });
     dialog.Form()->m_pChkAutoLogin->setChecked(true);
-    QTest::qWait(50);
-    EXPECT_TRUE(m_modalTexts.isEmpty());
+    EXPECT_TRUE(StaysFalseFor([this] { return !m_modalTexts.isEmpty(); }, 50));
     dialog.Form()->m_pChkAutoLogin->setChecked(false);
     EXPECT_EQ(QStringList{"You are required to use user name and password to log in next time"},
               m_modalTexts);

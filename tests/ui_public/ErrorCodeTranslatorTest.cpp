@@ -157,8 +157,16 @@ TEST(ErrorCodeTranslatorTest, EmailTableAndTheChoiceOfTable)
         {6, 0, 1, "Error code is 1.Construct mail failed."},
         {6, 0, 2, "Error code is 2.Add accessories failed."},
         {6, 0, 3, "Error code is 3.Send email failed."},
-        {6, 0, 0, "Error code is 0."},
+        // 4 (sent, reply not known) is shown by its own notice, not through the table
         {6, 0, 4, "Error code is 4."},
+        {6, 0, 5, "Error code is 5.Send email failed: the SMTP server's name was not found."},
+        {6, 0, 6, "Error code is 6.Send email failed: the SMTP server refused the connection."},
+        {6, 0, 7,
+         "Error code is 7.Send email failed: the secure connection (TLS) to the SMTP server failed."},
+        {6, 0, 8, "Error code is 8.Send email failed: the SMTP server refused the user name or password."},
+        {6, 0, 9, "Error code is 9.Send email failed: the SMTP server did not answer in time."},
+        {6, 0, 0, "Error code is 0."},
+        {6, 0, 10, "Error code is 10."},
         // the e-mail texts belong to module 6 alone
         {3, 0, 3, "Error code is 3.DVR files lookup failure."},
         {6, 1, 3,
@@ -238,7 +246,7 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
         {"database (module 1)", 1, 0, 0x10000, 0x10010, 4},
         {"playback", 3, 0, 0, 100, 26},
         {"preview", 4, 0, 0, 100, 25},
-        {"e-mail", 6, 0, 0, 100, 3},
+        {"e-mail", 6, 0, 0, 100, 8},
     };
     for (const TableCase& t : tables)
     {

@@ -46,6 +46,8 @@ CVidraPort::CVidraPort(int32_t port) : m_port(port)
 CVidraPort::~CVidraPort()
 {
     StopThread();
+    // A port freed while open still holds the frames waiting to be shown.
+    ClearQueue();
     CloseDecoder();
     if (m_file)
         std::fclose(m_file);

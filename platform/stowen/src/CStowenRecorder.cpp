@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -197,6 +198,11 @@ bool CStowenStore::OpenFile(Record& record)
     MakeOwnerFolder(QFile::encodeName(folder));
     record.path = folder + '/' + record.keyPart + '_' + now.toString("yyyyMMddHHmmss") + '_' +
                   QString::number(SteadyMs()) + ".mp4";
+    if (QFile::encodeName(record.path).size() >= PATH_MAX)
+    {
+        Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);
+        return Refuse(STOWEN_ERR_CREATE_FILE);
+    }
     // A new file of the owner's from the start: never one put in its place, nor a link.
     const int fd = ::open(QFile::encodeName(record.path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -223,7 +229,7 @@ void CStowenStore::FinishFile(Record& record)
         return;
     std::fclose(record.file);
     record.file = nullptr;
-    Post(STOWEN_MSG_FILE_DONE, record.path.toStdString(), record.user);
+    Post(STOWEN_MSG_FILE_DONE, QFile::encodeName(record.path).toStdString(), record.user);
 }
 
 bool CStowenStore::FailFile(Record& record)
@@ -232,7 +238,7 @@ bool CStowenStore::FailFile(Record& record)
     {
         std::fclose(record.file);
         record.file = nullptr;
-        const QByteArray native = record.path.toLocal8Bit();
+        const QByteArray native = QFile::encodeName(record.path);
         if (record.bytes > record.head.size() &&
             ::truncate(native.constData(), static_cast<off_t>(record.bytes)) == 0)
         {
@@ -284,7 +290,7 @@ void CStowenStore::DropOldestWhileShort()
         if (!QDir::cleanPath(oldest).startsWith(m_strVideoRoot + '/'))
             continue;
         if (QFile::remove(oldest))
-            Post(STOWEN_MSG_FILE_DROPPED, oldest.toStdString(), nullptr);
+            Post(STOWEN_MSG_FILE_DROPPED, QFile::encodeName(oldest).toStdString(), nullptr);
         if (g_freeBytes)
             return; // a pinned figure does not grow: one file per new file
     }
@@ -315,11 +321,13 @@ void CStowenStore::RunMessages()
         lock.unlock();
         if (m_pfnCallback)
         {
-            std::vector<char> text(STOWEN_DONE_PATH_OFFSET + STOWEN_STORED_PATH_SIZE, '\0');
+            // Paths go whole: made below PATH_MAX, they fit.
+            std::vector<char> text(STOWEN_DONE_PATH_OFFSET + PATH_MAX, '\0');
             char* target =
                 message.message == STOWEN_MSG_FILE_DONE ? text.data() + STOWEN_DONE_PATH_OFFSET : text.data();
-            std::strncpy(target, message.path.c_str(), STOWEN_STORED_PATH_SIZE - 1);
-            m_pfnCallback(message.message, text.data(), 0, message.user);
+            const size_t length = std::min<size_t>(message.path.size(), PATH_MAX - 1);
+            std::memcpy(target, message.path.data(), length);
+            m_pfnCallback(message.message, text.data(), static_cast<int32_t>(length), message.user);
         }
         lock.lock();
         ++m_u64Delivered;

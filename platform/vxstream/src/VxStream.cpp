@@ -173,6 +173,19 @@ uint32_t PackLocalTime(int64_t secondsSince1970)
     return PackFields(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
+namespace
+{
+
+// mktime would roll a day past the month's end into the next month.
+int DaysInMonth(int year, int month0)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month0 == 1 && leap ? 29 : kDays[month0];
+}
+
+} // namespace
+
 int64_t UnpackLocalTime(uint32_t packed)
 {
     if (packed == PACKED_TIME_NONE)
@@ -185,7 +198,8 @@ int64_t UnpackLocalTime(uint32_t packed)
     tm.tm_min = static_cast<int>((packed >> 6) & 0x3F);
     tm.tm_sec = static_cast<int>(packed & 0x3F);
     tm.tm_isdst = -1;
-    if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_hour > 23 || tm.tm_min > 59 ||
+    if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 ||
+        tm.tm_mday > DaysInMonth(tm.tm_year + 1900, tm.tm_mon) || tm.tm_hour > 23 || tm.tm_min > 59 ||
         tm.tm_sec > 59)
         return -1;
     return static_cast<int64_t>(std::mktime(&tm));

@@ -13,7 +13,15 @@ CEmailParam::CEmailParam(const EMAIL_DATA& data) : m_struData(data) {}
 
 CEmailParam::~CEmailParam()
 {
-    Save();
+    // No error may leave a destructor; a failed write was reported where it happened.
+    try
+    {
+        Save();
+    }
+    catch (const std::exception&)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CEmailParam]Unsaved settings dropped");
+    }
 }
 
 void CEmailParam::CopyData(EMAIL_DATA& out) const
@@ -88,12 +96,15 @@ void CEmailParam::SetSSL(bool ssl)
     Store(m_struData.IsSSL, ssl);
 }
 
-void CEmailParam::Save()
+bool CEmailParam::Save()
 {
     if (!m_bModified)
-        return;
-    CEmailDataProcess::Save(m_struData);
+        return true;
+    // A failed write (a full disk) keeps the change to be saved again.
+    if (!CEmailDataProcess::Save(m_struData))
+        return false;
     m_bModified = false;
+    return true;
 }
 
 void CEmailParam::RestoreDefault()

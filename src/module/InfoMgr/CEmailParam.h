@@ -33,7 +33,8 @@ public:
     void SetSMTPPort(uint16_t port);
     void SetSSL(bool ssl);
 
-    void Save();
+    // False when the write failed (reported to the error-handling centre); the change stays then.
+    bool Save();
     // Deletes the stored settings and returns to the record defaults (port 25) without writing them.
     void RestoreDefault();
 

@@ -30,8 +30,12 @@ void CRecordScheduleMgr::Load()
         m_vecTemplates.emplace_back(static_cast<int>(i) + 1, FixedText(rows[i].Name));
 }
 
-int CRecordScheduleMgr::FindSchedule(const RecordScheduleWeek& week, int first, int count, int limit) const
+int CRecordScheduleMgr::FindSchedule(const RecordScheduleWeek& week, int first, int count, int limit)
 {
+    // A week asked about before anything else must still find its stored template.
+    KOLT_Guard guard(m_mtxLoad);
+    if (m_vecTemplates.empty())
+        Load();
     const long long end = std::min<long long>(static_cast<long long>(first) + count,
                                               static_cast<long long>(m_vecTemplates.size()));
     for (long long i = std::max(first, 0); i < end; ++i)

@@ -25,8 +25,8 @@ public:
     CScheduleTemplate* GetSchedule(int index);
     // The first index in [first, first + count), and below the number of templates, whose template
     // matches the week: in full when limit is 0 or less, else its first limit segments per day. -1
-    // when none does. Works on the templates already loaded.
-    int FindSchedule(const RecordScheduleWeek& week, int first, int count, int limit) const;
+    // when none does. Loads the templates when none are loaded, like GetSchedule.
+    int FindSchedule(const RecordScheduleWeek& week, int first, int count, int limit);
 
 protected:
     CRecordScheduleMgr() = default;

@@ -1,7 +1,10 @@
 #include "CScheduleTemplate.h"
 
+#include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CRecordScheduleTemplateDataProcess.h"
 #include "Public/CError.h"
+
+#include <algorithm>
 
 namespace Vexmira
 {
@@ -50,24 +53,51 @@ void CScheduleTemplate::GetDaySegments(int day, std::vector<RecordTimeSegment>& 
         out.push_back({row.BeginTime, row.EndTime, row.RecordType});
 }
 
-void CScheduleTemplate::SetDaySegments(const std::vector<RecordTimeSegment>& segments, int day)
+bool CScheduleTemplate::SetDaySegments(const std::vector<RecordTimeSegment>& segments, int day)
 {
-    if (!IsDay(day))
-        return;
-    const int dayLsh = m_vsSchduleDays[day].LSH;
-    std::vector<tagRecordingTimeData>& stored = m_vecSegments[day];
-    CRecordingTimeDataProcess::DeleteBySchedule(dayLsh);
-    stored.clear();
-    for (const RecordTimeSegment& segment : segments)
+    return SetDays({{day, segments}});
+}
+
+bool CScheduleTemplate::SetDays(const std::map<int, std::vector<RecordTimeSegment>>& days)
+{
+    // The new days are built aside and take the place of the old ones only after the commit.
+    std::vector<std::pair<int, std::vector<tagRecordingTimeData>>> written;
+    CNetSysTransaction transaction;
+    if (!transaction.IsActive())
+        return false;
+    for (const auto& [day, segments] : days)
     {
-        tagRecordingTimeData row;
-        row.BeginTime = segment.BeginTime;
-        row.EndTime = segment.EndTime;
-        row.RecordType = segment.RecordType;
-        row.RecordScheduleLSH = dayLsh;
-        if (CRecordingTimeDataProcess::Insert(row))
-            stored.push_back(row);
+        if (!IsDay(day))
+            continue;
+        const int dayLsh = m_vsSchduleDays[day].LSH;
+        if (!CRecordingTimeDataProcess::DeleteBySchedule(dayLsh))
+            return false;
+        std::vector<tagRecordingTimeData> rows;
+        for (const RecordTimeSegment& segment : segments)
+        {
+            tagRecordingTimeData row;
+            row.BeginTime = segment.BeginTime;
+            row.EndTime = segment.EndTime;
+            row.RecordType = segment.RecordType;
+            row.RecordScheduleLSH = dayLsh;
+            if (!CRecordingTimeDataProcess::Insert(row))
+                return false;
+            rows.push_back(row);
+        }
+        // In memory as a reload would give them: by begin time of day.
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const tagRecordingTimeData& a, const tagRecordingTimeData& b)
+                         {
+                             return CRecordingTimeDataProcess::FormatTime(a.BeginTime) <
+                                    CRecordingTimeDataProcess::FormatTime(b.BeginTime);
+                         });
+        written.emplace_back(day, std::move(rows));
     }
+    if (!transaction.Commit())
+        return false;
+    for (auto& [day, rows] : written)
+        m_vecSegments[day] = std::move(rows);
+    return true;
 }
 
 bool CScheduleTemplate::SetName(const std::string& name)

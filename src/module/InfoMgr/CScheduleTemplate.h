@@ -4,6 +4,7 @@
 #include "DataProcess/CRecordingTimeDataProcess.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,12 @@ public:
     // Day 0 to 7; any other day gives an empty list.
     void GetDaySegments(int day, std::vector<RecordTimeSegment>& out) const;
     // Replaces the day's segments in the database and in memory; any other day than 0 to 7 changes
-    // nothing.
-    void SetDaySegments(const std::vector<RecordTimeSegment>& segments, int day);
+    // nothing. Written like SetDays.
+    bool SetDaySegments(const std::vector<RecordTimeSegment>& segments, int day);
+    // Replaces the segments of the given days (0 to 7; others are skipped) in one transaction: either
+    // every day is written, or the rows and the days in memory stay as they were and false comes back
+    // (a database failure no handler takes is thrown as its CError).
+    bool SetDays(const std::map<int, std::vector<RecordTimeSegment>>& days);
     bool SetName(const std::string& name);
 
     // Every day of the week holds exactly the template's segments (a 7-day week ignores the holiday).

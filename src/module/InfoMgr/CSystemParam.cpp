@@ -1,5 +1,6 @@
 #include "CSystemParam.h"
 
+#include "DataProcess/CClipFileDataProcess.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgrText.h"
@@ -11,6 +12,14 @@
 namespace Vexmira
 {
 
+bool CSystemParam::IsVideoFolderShortEnough(const std::string& path)
+{
+    size_t length = path.size();
+    while (length > 1 && path[length - 1] == '/')
+        --length;
+    return length + kLongestRecordingName < sizeof(CLIPFILE_DATA::FilePath);
+}
+
 CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
     : m_struData(data), m_bDefault(isDefault)
 {
@@ -18,7 +27,15 @@ CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
 
 CSystemParam::~CSystemParam()
 {
-    Save();
+    // No error may leave a destructor; a failed write was reported where it happened.
+    try
+    {
+        Save();
+    }
+    catch (const std::exception&)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CSystemParam]Unsaved settings dropped");
+    }
 }
 
 bool CSystemParam::MayChange() const
@@ -137,7 +154,7 @@ bool CSystemParam::SetSyncTime(const std::string& time)
 bool CSystemParam::SetVideoFile(const std::string& path)
 {
     // The client deletes files inside its storage folders: never the system's nor the whole home.
-    if (IsProtectedFolder(path))
+    if (IsProtectedFolder(path) || !IsVideoFolderShortEnough(path))
         return false;
     return StoreText(m_struData.VideoFile, path, &m_bVideoFileChanged);
 }
@@ -174,16 +191,19 @@ bool CSystemParam::SetDeviceAbnormalSoundFile(const std::string& path)
     return StoreText(m_struData.DeviceAbnormalSoundFile, path);
 }
 
-void CSystemParam::Save()
+bool CSystemParam::Save()
 {
     if (!m_bModified)
-        return;
-    CSystemParamDataProcess::Save(m_struData);
+        return true;
+    // A failed write (a full disk) keeps the change to be saved again.
+    if (!CSystemParamDataProcess::Save(m_struData))
+        return false;
     m_bModified = false;
     m_bDefault = false;
     m_bVideoFileChanged = false;
     m_bPlayPerformanceChanged = false;
     m_bNetworkPerformanceChanged = false;
+    return true;
 }
 
 void CSystemParam::RestoreDefault()

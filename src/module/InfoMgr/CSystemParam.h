@@ -45,8 +45,14 @@ public:
     bool SetCOMJoystick(int32_t value);
     // False, nothing changed, for a text that is not a time of day "h:m:s".
     bool SetSyncTime(const std::string& time);
+    // The longest part a recording's path adds below the video folder:
+    // "/<yyyyMMdd>/<IPv6 key of 71>_<yyyyMMddHHmmss>_<13-digit clock>.mp4".
+    static constexpr size_t kLongestRecordingName = 114;
+    // Whether every recording below the folder keeps its whole path in its clip row.
+    static bool IsVideoFolderShortEnough(const std::string& path);
+
     // The folder and sound setters refuse an empty text; the storage folders also refuse "/", the home
-    // folder itself and the system's folders.
+    // folder itself and the system's folders; the video folder also one too long for its recordings.
     bool SetVideoFile(const std::string& path);
     bool SetCaptureFile(const std::string& path);
     bool SetDeviceConfigFile(const std::string& path);
@@ -55,8 +61,9 @@ public:
     bool SetAlarmInputSoundFile(const std::string& path);
     bool SetDeviceAbnormalSoundFile(const std::string& path);
 
-    // Writes the user's row when something changed, then clears the change flags.
-    void Save();
+    // Writes the user's row when something changed, then clears the change flags. False when the
+    // write failed (reported to the error-handling centre); the change stays then.
+    bool Save();
     // Drops the user's row and reloads the shipped defaults.
     void RestoreDefault();
 

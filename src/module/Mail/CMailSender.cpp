@@ -160,7 +160,7 @@ int BuildAndSend(const MailAccount& account, const std::string& strSubject, cons
     if (result != 0)
     {
         WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]Send email failed: %s", pszCaller, mail->szError);
-        return MAIL_SEND_FAILED;
+        return CMailSender::SendFailure(mail->szError);
     }
     return MAIL_SENT;
 }
@@ -184,6 +184,36 @@ bool CMailSender::IsValidAddress(std::string_view address)
     return AllDotParts(address.substr(0, at), [](std::string_view part)
                        { return !part.empty() && std::all_of(part.begin(), part.end(), IsAtext); }) &&
            domain.size() <= 253 && AllDotParts(domain, IsDomainLabel);
+}
+
+int CMailSender::SendFailure(std::string_view reason)
+{
+    // The library's reasons start with the transfer library's own wording of the failure.
+    struct Cause
+    {
+        std::string_view text;
+        int iResult;
+    };
+    static constexpr Cause s_causes[] = {
+        {"resolve host", MAIL_HOST_NOT_FOUND},
+        {"not a host name", MAIL_HOST_NOT_FOUND},
+        {"connect to server", MAIL_CONNECTION_REFUSED},
+        {"timeout", MAIL_TIMED_OUT},
+        {"timed out", MAIL_TIMED_OUT},
+        {"login denied", MAIL_LOGIN_REFUSED},
+        {"ssl", MAIL_TLS_FAILED},
+        {"tls", MAIL_TLS_FAILED},
+        {"certificate", MAIL_TLS_FAILED},
+    };
+    std::string lower(reason);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const Cause& cause : s_causes)
+    {
+        if (lower.find(cause.text) != std::string::npos)
+            return cause.iResult;
+    }
+    return MAIL_SEND_FAILED;
 }
 
 int CMailSender::Finish(int iResult)

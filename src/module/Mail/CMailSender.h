@@ -22,6 +22,12 @@ enum MailResult : int
     // The whole message went out but the server's reply did not come: it may have been delivered, so
     // it is neither reported failed nor sent again.
     MAIL_NOT_KNOWN = 4,
+    // Sends that failed for a cause the library named.
+    MAIL_HOST_NOT_FOUND = 5,
+    MAIL_CONNECTION_REFUSED = 6,
+    MAIL_TLS_FAILED = 7,
+    MAIL_LOGIN_REFUSED = 8,
+    MAIL_TIMED_OUT = 9,
 };
 
 // A mail account as texts (UTF-8), whole: nothing of it is cut on the way to the library.
@@ -49,6 +55,10 @@ public:
     // A plain mail address (local@domain, no quoting, no display name) of at most kMaxAddressBytes,
     // without spaces or control characters.
     static bool IsValidAddress(std::string_view address);
+
+    // The result of a send that failed with the library's reason: one of the causes above, else
+    // MAIL_SEND_FAILED.
+    static int SendFailure(std::string_view reason);
 
     // With the stored account. Addresses that are not valid or do not fit the library's 63-byte fields
     // fail the construct step. Files must be regular and readable.

@@ -731,17 +731,7 @@ bool CPlayStream::OpenSound()
 {
     if (!m_bOpened)
         return Refuse();
-    if (m_sound.Owns())
-        return true;
-    int32_t iSource = 0;
-    uint32_t uiCode = 0;
-    if (!m_sound.Open(m_iPort, this, iSource, uiCode))
-    {
-        SetErrorCode(ERR_MODULE_PLAYBACK, iSource, uiCode);
-        return false;
-    }
-    Notify(EVENT_SOUND_ON);
-    return true;
+    return m_sound.OpenFor(*this, m_iPort);
 }
 
 bool CPlayStream::CloseSound()
@@ -751,11 +741,7 @@ bool CPlayStream::CloseSound()
 
 bool CPlayStream::SetVolume(uint16_t usVolume)
 {
-    if (!m_bOpened || !m_sound.Owns())
-        return Refuse();
-    m_sound.SetVolume(usVolume, this);
-    Notify(EVENT_VOLUME);
-    return true;
+    return m_sound.SetVolumeFor(*this, m_bOpened, usVolume) || Refuse();
 }
 
 uint16_t CPlayStream::GetVolume() const
@@ -765,8 +751,7 @@ uint16_t CPlayStream::GetVolume() const
 
 void CPlayStream::Update()
 {
-    if (m_sound.Lost())
-        Notify(EVENT_SOUND_OFF);
+    m_sound.UpdateFor(*this);
 }
 
 void CPlayStream::OnDisplay(char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight, int32_t iType)

@@ -227,17 +227,7 @@ bool CPlaybackLocal::SetDisplayRegion(float fLeft, float fTop, float fRight, flo
 
 bool CPlaybackLocal::OpenSound()
 {
-    if (m_sound.Owns())
-        return true;
-    int32_t iSource = 0;
-    uint32_t uiCode = 0;
-    if (!m_sound.Open(m_iPort, this, iSource, uiCode))
-    {
-        SetErrorCode(ERR_MODULE_PLAYBACK, iSource, uiCode);
-        return false;
-    }
-    Notify(EVENT_SOUND_ON);
-    return true;
+    return m_sound.OpenFor(*this, m_iPort);
 }
 
 bool CPlaybackLocal::CloseSound()
@@ -247,11 +237,7 @@ bool CPlaybackLocal::CloseSound()
 
 bool CPlaybackLocal::SetVolume(uint16_t usVolume)
 {
-    if (!m_bOpen || !m_sound.Owns())
-        return Refuse();
-    m_sound.SetVolume(usVolume, this);
-    Notify(EVENT_VOLUME);
-    return true;
+    return m_sound.SetVolumeFor(*this, m_bOpen, usVolume) || Refuse();
 }
 
 uint16_t CPlaybackLocal::GetVolume() const
@@ -261,8 +247,7 @@ uint16_t CPlaybackLocal::GetVolume() const
 
 void CPlaybackLocal::Update()
 {
-    if (m_sound.Lost())
-        Notify(EVENT_SOUND_OFF);
+    m_sound.UpdateFor(*this);
 }
 
 bool CPlaybackLocal::Capture(const std::string& strPath)

@@ -2,6 +2,8 @@
 // Play controls that the local player and the play stream share: speed steps with their B-frame
 // rule, the digital zoom from picture fractions, and the share of the sound output.
 
+#include "Public/CErrorCode.h"
+
 #include <cstdint>
 
 namespace Vexmira
@@ -40,6 +42,37 @@ public:
     uint16_t GetVolume() const;
     // From the owner's Update: true when the controller has just taken the sound away.
     bool Lost();
+
+    // The owner's side, alike for every player object. Owner is the CObserver holding this share, with
+    // SetErrorCode and Notify of its EVENT_SOUND_ON, EVENT_VOLUME and EVENT_SOUND_OFF.
+    template <class Owner> bool OpenFor(Owner& owner, int32_t iPort)
+    {
+        if (m_bOwns)
+            return true;
+        int32_t iSource = 0;
+        uint32_t uiCode = 0;
+        if (!Open(iPort, &owner, iSource, uiCode))
+        {
+            owner.SetErrorCode(ERR_MODULE_PLAYBACK, iSource, uiCode);
+            return false;
+        }
+        owner.Notify(Owner::EVENT_SOUND_ON);
+        return true;
+    }
+    // False (nothing changed) unless the owner's player is open and holds the sound.
+    template <class Owner> bool SetVolumeFor(Owner& owner, bool bOpen, uint16_t usVolume)
+    {
+        if (!bOpen || !m_bOwns)
+            return false;
+        SetVolume(usVolume, &owner);
+        owner.Notify(Owner::EVENT_VOLUME);
+        return true;
+    }
+    template <class Owner> void UpdateFor(Owner& owner)
+    {
+        if (Lost())
+            owner.Notify(Owner::EVENT_SOUND_OFF);
+    }
 
 private:
     bool m_bOwns = false;

@@ -5,11 +5,11 @@
 #include "OperationLog.h"
 #include "Permission.h"
 #include "Public/CErrorCode.h"
+#include "Public/OffGuiThread.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <string>
 #include <vector>
@@ -59,16 +59,16 @@ QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strB
     for (const QString& file : files)
         paths.push_back(QFile::encodeName(file).toStdString());
     QPointer<QWidget> parent(pParent);
-    return QtConcurrent::run(
-        [subject = strSubject.toStdString(), body = strBody.toStdString(), paths = std::move(paths), parent]
-        {
-            Vexmira::CMailSender sender;
-            const int iResult = sender.SendSnapshotMail(subject, body, paths);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [iResult, parent] { ShowOutcome(iResult, parent); },
-                Qt::QueuedConnection);
-            // A right withdrawn meanwhile is refused like the check above: nothing is logged.
-            if (iResult != Vexmira::MAIL_REFUSED)
-                g_AddEmailOperationLog(iResult == Vexmira::MAIL_SENT);
-        });
+    return RunInBackground(
+               [subject = strSubject.toStdString(), body = strBody.toStdString(), paths = std::move(paths)]
+               {
+                   Vexmira::CMailSender sender;
+                   const int iResult = sender.SendSnapshotMail(subject, body, paths);
+                   // A right withdrawn meanwhile is refused like the check above: nothing is logged.
+                   if (iResult != Vexmira::MAIL_REFUSED)
+                       g_AddEmailOperationLog(iResult == Vexmira::MAIL_SENT);
+                   return iResult;
+               },
+               [parent](int iResult) { ShowOutcome(iResult, parent); })
+        .Detach();
 }

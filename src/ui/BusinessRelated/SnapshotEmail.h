@@ -8,7 +8,7 @@ class QWidget;
 // Mails the pictures with the client's stored account. Without the e-mail right the operator is told
 // so and nothing else happens; otherwise the mail goes out on a worker thread, and the notice of its
 // outcome (shown in the GUI thread) and the operation-log row follow from there. The future ends once
-// both are queued; callers may drop it.
+// the row is queued and the notice shown; callers may drop it.
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,
                                   QWidget* pParent);
 

@@ -93,7 +93,7 @@ void CGuideDialog::BuildHeader(int iStep)
             pSteps->addWidget(PictureLabel(bDone ? "GuideArrow.png" : "GuideArrowDis.png", pHeader));
         pSteps->addWidget(PictureLabel(bDone ? s_done[i] : s_pending[i], pHeader));
         auto* pName = new QLabel(QStringLiteral("%1 %2").arg(i + 1).arg(GuideText(s_names[i])), pHeader);
-        pName->setProperty("guideStep", bDone ? "done" : "pending");
+        pName->setProperty("guideStep", i == iStep - 1 ? "current" : (bDone ? "done" : "pending"));
         pSteps->addWidget(pName);
     }
     pSteps->addStretch();

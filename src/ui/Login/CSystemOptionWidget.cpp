@@ -12,21 +12,21 @@
 #include "ModuleCore/InitModule.h"
 #include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CErrorCode.h"
+#include "Public/CFieldBinding.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/CSoundPlayer.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
 #include "Public/FileAccess/FileAccess.h"
+#include "Public/OffGuiThread.h"
 #include "Public/UiUtilities.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +37,7 @@ namespace
 
 constexpr int s_iTextWidth = 256;
 constexpr int s_iPasswordWidth = 64;
+constexpr int s_iJoystickPorts = 5;
 
 constexpr std::array<int, 8> s_arrCycleSeconds = {5, 10, 20, 30, 60, 120, 180, 300};
 constexpr std::array<int, 3> s_arrLogDays = {7, 15, 30};
@@ -102,15 +103,38 @@ int LogIndexToDays(int iIndex)
     return iIndex >= 0 && iIndex < static_cast<int>(s_arrLogDays.size()) ? s_arrLogDays[iIndex] : 0;
 }
 
-// Texts compare as the record keeps them: at most the field's width.
+using SystemFields = CFieldBinding<Vexmira::SYSTEM_PARAM_DATA, Vexmira::CSystemParam>;
+using EmailFields = CFieldBinding<Vexmira::EMAIL_DATA, Vexmira::CEmailParam>;
+
 bool SameText(const QString& strShown, const char* pszStored, int iWidth)
 {
-    return QStringToStdString(strShown).substr(0, iWidth) == std::string(pszStored).substr(0, iWidth);
+    return SystemFields::SameText(strShown, pszStored, iWidth);
 }
 
 bool IsChecked(const QCheckBox* pBox)
 {
-    return pBox->checkState() == Qt::Checked;
+    return SystemFields::Checked(pBox);
+}
+
+template <size_t N> std::function<int(int)> IndexOfLowerBound(const std::array<int, N>& table)
+{
+    return [&table](int iValue) { return LowerBoundIndex(table, iValue); };
+}
+
+template <size_t N> std::function<int(int)> ValueOfIndex(const std::array<int, N>& table)
+{
+    return [&table](int iIndex) { return iIndex >= 0 && iIndex < static_cast<int>(N) ? table[iIndex] : 0; };
+}
+
+// Items that stand for their own index, as many as there are.
+std::function<int(int)> IndexUpTo(int iCount)
+{
+    return [iCount](int iValue) { return iValue >= 0 && iValue < iCount ? iValue : -1; };
+}
+
+int SameIndex(int iIndex)
+{
+    return iIndex;
 }
 
 QString SyncTimeText(const QTimeEdit* pEdit)
@@ -153,7 +177,7 @@ void CSystemOptionWidget::SetViewHooks(ViewHooks hooks)
 
 CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true),
-      m_pUi(std::make_unique<Ui::CSystemOptionWidget>())
+      m_pUi(std::make_unique<Ui::CSystemOptionWidget>()), m_pFields(std::make_unique<Fields>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);
@@ -168,6 +192,7 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
     m_pUi->m_pEditSmtpPort->setValidator(new CIntValidator(1, 65535, m_pUi->m_pEditSmtpPort));
     m_pUi->m_lineEdit_Windows->setValidator(new CIntValidator(1, 64, m_pUi->m_lineEdit_Windows));
     m_pUi->m_pEditPassword->setPlaceholderText(tr("(unchanged)"));
+    BindFields();
 
     connect(m_pUi->m_checkBox_SwitchStream, &QCheckBox::stateChanged, this,
             &CSystemOptionWidget::AutoSwitchStateChanged);
@@ -257,74 +282,176 @@ void CSystemOptionWidget::OnClickSytemOption(int iPage)
     m_pUi->m_pEditSmtpServer->setFocus();
 }
 
+struct CSystemOptionWidget::Fields
+{
+    SystemFields system;
+    EmailFields email;
+};
+
+void CSystemOptionWidget::BindFields()
+{
+    Ui::CSystemOptionWidget& ui = *m_pUi;
+    using Vexmira::CEmailParam;
+    using Vexmira::CSystemParam;
+    using Vexmira::EMAIL_DATA;
+    using Vexmira::SYSTEM_PARAM_DATA;
+    SystemFields& system = m_pFields->system;
+    system
+        .Choice(ui.m_pCmbTvwallCycleTime, &SYSTEM_PARAM_DATA::TVWallCycleTime,
+                &CSystemParam::SetTVWallCycleTime, IndexOfLowerBound(s_arrCycleSeconds),
+                ValueOfIndex(s_arrCycleSeconds))
+        .Choice(ui.m_pCmbLogRemainTime, &SYSTEM_PARAM_DATA::LogRetentionTime,
+                &CSystemParam::SetLogRetentionTime, IndexOfLowerBound(s_arrLogDays), &LogIndexToDays)
+        .Choice(ui.m_pCmbDisplayScale, &SYSTEM_PARAM_DATA::DisplayScale, &CSystemParam::SetDisplayScale,
+                IndexUpTo(3), &SameIndex)
+        .Choice(ui.m_pCmbInstantPlaybackTime, &SYSTEM_PARAM_DATA::InstantPlaybackTime,
+                &CSystemParam::SetInstantPlaybackTime, IndexOfLowerBound(s_arrInstantSeconds),
+                ValueOfIndex(s_arrInstantSeconds))
+        .Choice(ui.m_pCmbCOMJoystick, &SYSTEM_PARAM_DATA::COMJoystick, &CSystemParam::SetCOMJoystick,
+                IndexUpTo(s_iJoystickPorts), &SameIndex);
+    // A stored performance outside the selector's table is shown as nothing and kept until a rank is picked.
+    const struct
+    {
+        CRankButton* pButton;
+        bool* pbKnown;
+        int32_t SYSTEM_PARAM_DATA::*pMember;
+        void (CSystemParam::*pfnSet)(int32_t);
+    } ranks[] = {
+        {ui.m_pRankBtnNetworkPerformance, &m_bNetworkRankKnown, &SYSTEM_PARAM_DATA::NetworkPerformance,
+         &CSystemParam::SetNetworkPerformance},
+        {ui.m_pRankBtnPlayPerformance, &m_bPlayRankKnown, &SYSTEM_PARAM_DATA::PlayPerformance,
+         &CSystemParam::SetPlayPerformance},
+    };
+    for (const auto& rank : ranks)
+    {
+        system.Add({[rank](const SYSTEM_PARAM_DATA& data)
+                    {
+                        uint uRank = 0;
+                        *rank.pbKnown = PerformanceToRank(data.*rank.pMember, uRank);
+                        if (*rank.pbKnown)
+                            rank.pButton->SetRank(uRank);
+                    },
+                    [rank](const SYSTEM_PARAM_DATA& data)
+                    {
+                        int iPerformance = 0;
+                        return *rank.pbKnown && RankToPerformance(rank.pButton->GetRank(), iPerformance) &&
+                               iPerformance != data.*rank.pMember;
+                    },
+                    [rank](CSystemParam& param)
+                    {
+                        int iPerformance = 0;
+                        RankToPerformance(rank.pButton->GetRank(), iPerformance);
+                        (param.*rank.pfnSet)(iPerformance);
+                    }});
+    }
+    system.Check(ui.m_pChkEnableToolbar, &SYSTEM_PARAM_DATA::IsEnableToolBar, &CSystemParam::SetEnableToolBar)
+        .Check(ui.m_pChkAutoStart, &SYSTEM_PARAM_DATA::IsAutoStart, &CSystemParam::SetAutoStart)
+        .Check(ui.m_pChkAutoLogin, &SYSTEM_PARAM_DATA::IsAutoLogin, &CSystemParam::SetAutoLogin)
+        .Check(ui.m_pChkPlaybackPriority, &SYSTEM_PARAM_DATA::PlaybackPriority,
+               &CSystemParam::SetPlaybackPriority)
+        .Check(ui.m_pChkResumePreview, &SYSTEM_PARAM_DATA::IsResumePreview, &CSystemParam::SetResumePreview)
+        .Check(ui.m_pChkAutoSyncTime, &SYSTEM_PARAM_DATA::IsAutoSyncTime, &CSystemParam::SetAutoSyncTime);
+    // The time counts only while the automatic synchronisation is on (saved just before it).
+    QTimeEdit* pSyncTime = ui.m_pEditSyncTime;
+    QCheckBox* pAutoSync = ui.m_pChkAutoSyncTime;
+    system.Add({[pSyncTime, pAutoSync](const SYSTEM_PARAM_DATA& data)
+                {
+                    pSyncTime->setTime(QTime::fromString(LocalToQString(data.SyncTime), Qt::TextDate));
+                    pSyncTime->setEnabled(IsChecked(pAutoSync));
+                },
+                [pSyncTime](const SYSTEM_PARAM_DATA& data)
+                { return data.IsAutoSyncTime && !SameText(SyncTimeText(pSyncTime), data.SyncTime, 8); },
+                [pSyncTime](CSystemParam& param)
+                { param.SetSyncTime(SyncTimeText(pSyncTime).toStdString()); }});
+    const struct
+    {
+        CPathComboBox* pChooser;
+        char (SYSTEM_PARAM_DATA::*pMember)[257];
+        bool (CSystemParam::*pfnSet)(const std::string&);
+    } paths[] = {
+        // The folders are stored by SaveFolders, after their checks.
+        {ui.m_pCmbVideoSavePath, &SYSTEM_PARAM_DATA::VideoFile, nullptr},
+        {ui.m_pCmbPicSavePath, &SYSTEM_PARAM_DATA::CaptureFile, nullptr},
+        {ui.m_pCmbConfigFileSavePath, &SYSTEM_PARAM_DATA::DeviceConfigFile, nullptr},
+        {ui.m_pCmbMotionSound, &SYSTEM_PARAM_DATA::MotionSoundFile, &CSystemParam::SetMotionSoundFile},
+        {ui.m_pCmbVideoAbnormalSound, &SYSTEM_PARAM_DATA::VideoAbnormalSoundFile,
+         &CSystemParam::SetVideoAbnormalSoundFile},
+        {ui.m_pCmbAlarmInputSound, &SYSTEM_PARAM_DATA::AlarmInputSoundFile,
+         &CSystemParam::SetAlarmInputSoundFile},
+        {ui.m_pCmbDveAbnormalSound, &SYSTEM_PARAM_DATA::DeviceAbnormalSoundFile,
+         &CSystemParam::SetDeviceAbnormalSoundFile},
+    };
+    for (const auto& path : paths)
+    {
+        CPathComboBox* pChooser = path.pChooser;
+        system.Text([pChooser] { return pChooser->currentText(); },
+                    [pChooser](const QString& strText)
+                    {
+                        pChooser->clear();
+                        pChooser->addItem(strText);
+                    },
+                    path.pMember, s_iTextWidth, path.pfnSet);
+    }
+
+    EmailFields& email = m_pFields->email;
+    email.Text(ui.m_pEditSmtpServer, &EMAIL_DATA::SMTPAddr, s_iTextWidth, &CEmailParam::SetSMTPAddr,
+               &EmailFields::Utf8Text);
+    QLineEdit* pPort = ui.m_pEditSmtpPort;
+    email.Add({[pPort](const EMAIL_DATA& data) { pPort->setText(QString::number(data.SMTPPort)); },
+               [pPort](const EMAIL_DATA& data) { return pPort->text().toUInt() != data.SMTPPort; },
+               [pPort](CEmailParam& param)
+               { param.SetSMTPPort(static_cast<uint16_t>(pPort->text().toUInt())); }});
+    email.Text(ui.m_pEditUserName, &EMAIL_DATA::SMTPUserName, s_iPasswordWidth, &CEmailParam::SetSMTPUserName,
+               &EmailFields::Utf8Text);
+    // Only a typed password replaces the stored one; the field never shows it.
+    QLineEdit* pPassword = ui.m_pEditPassword;
+    email.Add({[this, pPassword](const EMAIL_DATA&)
+               {
+                   pPassword->clear();
+                   m_bPasswordEdited = false;
+               },
+               [this, pPassword](const EMAIL_DATA& data)
+               { return m_bPasswordEdited && !SameText(pPassword->text(), data.SMTPPwd, s_iPasswordWidth); },
+               [pPassword](CEmailParam& param) { param.SetSMTPPwd(pPassword->text().toStdString()); }});
+    email
+        .Text(ui.m_pEditEmailFrom, &EMAIL_DATA::EmailFrom, s_iTextWidth, &CEmailParam::SetEmailFrom,
+              &EmailFields::Utf8Text)
+        .Text(ui.m_pEditEmailTo, &EMAIL_DATA::EmailTo, s_iTextWidth, &CEmailParam::SetEmailTo,
+              &EmailFields::Utf8Text)
+        .Check(ui.m_pSslCbox, &EMAIL_DATA::IsSSL, &CEmailParam::SetSSL);
+}
+
 void CSystemOptionWidget::ShowSystemParam()
 {
-    const Vexmira::SYSTEM_PARAM_DATA& data = SystemData();
     Ui::CSystemOptionWidget& ui = *m_pUi;
 
     ui.m_pCmbTvwallCycleTime->clear();
-    for (const char* pszText : {"5s", "10s", "20s", "30s", "1m", "2m", "3m", "5m"})
+    for (const char* pszText : {QT_TR_NOOP("5s"), QT_TR_NOOP("10s"), QT_TR_NOOP("20s"), QT_TR_NOOP("30s"),
+                                QT_TR_NOOP("1m"), QT_TR_NOOP("2m"), QT_TR_NOOP("3m"), QT_TR_NOOP("5m")})
         ui.m_pCmbTvwallCycleTime->addItem(tr(pszText));
     for (int i = 0; i < static_cast<int>(s_arrCycleSeconds.size()); ++i)
         ui.m_pCmbTvwallCycleTime->setItemData(i, s_arrCycleSeconds[i]);
-    ui.m_pCmbTvwallCycleTime->setCurrentIndex(LowerBoundIndex(s_arrCycleSeconds, data.TVWallCycleTime));
-
     ui.m_pCmbLogRemainTime->clear();
     ui.m_pCmbLogRemainTime->addItems({tr("A Week"), tr("Hafe A Month"), tr("A Month")});
-    ui.m_pCmbLogRemainTime->setCurrentIndex(LowerBoundIndex(s_arrLogDays, data.LogRetentionTime));
-
     ui.m_pCmbDisplayScale->clear();
     ui.m_pCmbDisplayScale->addItems({tr("Full Screen"), QStringLiteral("4:3"), QStringLiteral("16:9")});
-    ui.m_pCmbDisplayScale->setCurrentIndex(
-        data.DisplayScale >= 0 && data.DisplayScale <= 2 ? data.DisplayScale : -1);
-
     ui.m_pCmbInstantPlaybackTime->clear();
-    for (const char* pszText : {"3m", "5m", "10m"})
+    for (const char* pszText : {QT_TR_NOOP("3m"), QT_TR_NOOP("5m"), QT_TR_NOOP("10m")})
         ui.m_pCmbInstantPlaybackTime->addItem(tr(pszText));
     for (int i = 0; i < static_cast<int>(s_arrInstantSeconds.size()); ++i)
         ui.m_pCmbInstantPlaybackTime->setItemData(i, s_arrInstantSeconds[i]);
-    ui.m_pCmbInstantPlaybackTime->setCurrentIndex(
-        LowerBoundIndex(s_arrInstantSeconds, data.InstantPlaybackTime));
-
     ui.m_pCmbCOMJoystick->clear();
     const QStringList ports = {QStringLiteral("NULL"), QStringLiteral("COM1"), QStringLiteral("COM2"),
                                QStringLiteral("COM3"), QStringLiteral("COM4")};
     for (int i = 0; i < ports.size(); ++i)
         ui.m_pCmbCOMJoystick->addItem(ports[i], i);
-    ui.m_pCmbCOMJoystick->setCurrentIndex(
-        data.COMJoystick >= 0 && data.COMJoystick < ports.size() ? data.COMJoystick : -1);
-
-    uint uRank = 0;
-    m_bNetworkRankKnown = PerformanceToRank(data.NetworkPerformance, uRank);
-    if (m_bNetworkRankKnown)
-        ui.m_pRankBtnNetworkPerformance->SetRank(uRank);
-    m_bPlayRankKnown = PerformanceToRank(data.PlayPerformance, uRank);
-    if (m_bPlayRankKnown)
-        ui.m_pRankBtnPlayPerformance->SetRank(uRank);
-
-    ui.m_pChkEnableToolbar->setChecked(data.IsEnableToolBar);
-    ui.m_pChkAutoStart->setChecked(data.IsAutoStart);
-    ui.m_pChkAutoLogin->setChecked(data.IsAutoLogin);
-    ui.m_pChkPlaybackPriority->setChecked(data.PlaybackPriority == 1);
-    ui.m_pChkResumePreview->setChecked(data.IsResumePreview);
-    ui.m_pChkAutoSyncTime->setChecked(data.IsAutoSyncTime);
-    ui.m_pEditSyncTime->setTime(QTime::fromString(LocalToQString(data.SyncTime), Qt::TextDate));
-    ui.m_pEditSyncTime->setEnabled(IsChecked(ui.m_pChkAutoSyncTime));
 
     for (CPathComboBox* pFolder : {ui.m_pCmbVideoSavePath, ui.m_pCmbPicSavePath, ui.m_pCmbConfigFileSavePath})
         pFolder->SetPathMode(CPathComboBox::Directory);
-    FillPathChooser(ui.m_pCmbVideoSavePath, data.VideoFile);
-    FillPathChooser(ui.m_pCmbPicSavePath, data.CaptureFile);
-    FillPathChooser(ui.m_pCmbConfigFileSavePath, data.DeviceConfigFile);
-    const std::pair<CPathComboBox*, const char*> sounds[] = {
-        {ui.m_pCmbMotionSound, data.MotionSoundFile},
-        {ui.m_pCmbVideoAbnormalSound, data.VideoAbnormalSoundFile},
-        {ui.m_pCmbAlarmInputSound, data.AlarmInputSoundFile},
-        {ui.m_pCmbDveAbnormalSound, data.DeviceAbnormalSoundFile},
-    };
-    for (const auto& [pChooser, pszStored] : sounds)
+    m_pFields->system.Show(SystemData());
+    for (CPathComboBox* pChooser : {ui.m_pCmbMotionSound, ui.m_pCmbVideoAbnormalSound,
+                                    ui.m_pCmbAlarmInputSound, ui.m_pCmbDveAbnormalSound})
     {
-        FillPathChooser(pChooser, pszStored);
         pChooser->SetPathMode(CPathComboBox::OpenFile);
         pChooser->SetCaption(tr("Open Audio File"));
         pChooser->SetFilter(tr("Audio Files") + QStringLiteral(" (*.wav)"));
@@ -333,76 +460,12 @@ void CSystemOptionWidget::ShowSystemParam()
 
 void CSystemOptionWidget::ShowEmailParam()
 {
-    const Vexmira::EMAIL_DATA& data = EmailData();
-    m_pUi->m_pEditSmtpServer->setText(LocalToQString(data.SMTPAddr));
-    m_pUi->m_pEditSmtpPort->setText(QString::number(data.SMTPPort));
-    m_pUi->m_pEditUserName->setText(LocalToQString(data.SMTPUserName));
-    m_pUi->m_pEditPassword->clear();
-    m_bPasswordEdited = false;
-    m_pUi->m_pEditEmailFrom->setText(LocalToQString(data.EmailFrom));
-    m_pUi->m_pEditEmailTo->setText(LocalToQString(data.EmailTo));
-    m_pUi->m_pSslCbox->setChecked(data.IsSSL);
+    m_pFields->email.Show(EmailData());
 }
 
 bool CSystemOptionWidget::IsModified() const
 {
-    const Vexmira::SYSTEM_PARAM_DATA& data = SystemData();
-    const Ui::CSystemOptionWidget& ui = *m_pUi;
-    // A combo without a current item leaves its field as it is, so it differs from nothing.
-    auto differs = [](const QComboBox* pCombo, int iShown, int iStored)
-    { return pCombo->currentIndex() >= 0 && iShown != iStored; };
-    if (differs(ui.m_pCmbTvwallCycleTime, ui.m_pCmbTvwallCycleTime->currentData().toInt(),
-                data.TVWallCycleTime) ||
-        differs(ui.m_pCmbLogRemainTime, LogIndexToDays(ui.m_pCmbLogRemainTime->currentIndex()),
-                data.LogRetentionTime) ||
-        differs(ui.m_pCmbDisplayScale, ui.m_pCmbDisplayScale->currentIndex(), data.DisplayScale) ||
-        differs(ui.m_pCmbInstantPlaybackTime, ui.m_pCmbInstantPlaybackTime->currentData().toInt(),
-                data.InstantPlaybackTime) ||
-        differs(ui.m_pCmbCOMJoystick, ui.m_pCmbCOMJoystick->currentData().toInt(), data.COMJoystick))
-    {
-        return true;
-    }
-    int iPerformance = 0;
-    if ((m_bNetworkRankKnown && RankToPerformance(ui.m_pRankBtnNetworkPerformance->GetRank(), iPerformance) &&
-         iPerformance != data.NetworkPerformance) ||
-        (m_bPlayRankKnown && RankToPerformance(ui.m_pRankBtnPlayPerformance->GetRank(), iPerformance) &&
-         iPerformance != data.PlayPerformance))
-    {
-        return true;
-    }
-    if (IsChecked(ui.m_pChkEnableToolbar) != data.IsEnableToolBar ||
-        IsChecked(ui.m_pChkAutoStart) != data.IsAutoStart ||
-        IsChecked(ui.m_pChkAutoLogin) != data.IsAutoLogin ||
-        (IsChecked(ui.m_pChkPlaybackPriority) ? 1 : 0) != data.PlaybackPriority ||
-        IsChecked(ui.m_pChkResumePreview) != data.IsResumePreview ||
-        IsChecked(ui.m_pChkAutoSyncTime) != data.IsAutoSyncTime)
-    {
-        return true;
-    }
-    if (data.IsAutoSyncTime && !SameText(SyncTimeText(ui.m_pEditSyncTime), data.SyncTime, 8))
-        return true;
-    const std::pair<const CPathComboBox*, const char*> paths[] = {
-        {ui.m_pCmbVideoSavePath, data.VideoFile},
-        {ui.m_pCmbPicSavePath, data.CaptureFile},
-        {ui.m_pCmbConfigFileSavePath, data.DeviceConfigFile},
-        {ui.m_pCmbMotionSound, data.MotionSoundFile},
-        {ui.m_pCmbVideoAbnormalSound, data.VideoAbnormalSoundFile},
-        {ui.m_pCmbAlarmInputSound, data.AlarmInputSoundFile},
-        {ui.m_pCmbDveAbnormalSound, data.DeviceAbnormalSoundFile},
-    };
-    for (const auto& [pChooser, pszStored] : paths)
-    {
-        if (!SameText(pChooser->currentText(), pszStored, s_iTextWidth))
-            return true;
-    }
-    const Vexmira::EMAIL_DATA& mail = EmailData();
-    return !SameText(ui.m_pEditSmtpServer->text(), mail.SMTPAddr, s_iTextWidth) ||
-           ui.m_pEditSmtpPort->text().toUInt() != mail.SMTPPort ||
-           !SameText(ui.m_pEditUserName->text(), mail.SMTPUserName, s_iPasswordWidth) ||
-           (m_bPasswordEdited && !SameText(ui.m_pEditPassword->text(), mail.SMTPPwd, s_iPasswordWidth)) ||
-           !SameText(ui.m_pEditEmailFrom->text(), mail.EmailFrom, s_iTextWidth) ||
-           !SameText(ui.m_pEditEmailTo->text(), mail.EmailTo, s_iTextWidth) ||
-           IsChecked(ui.m_pSslCbox) != mail.IsSSL;
+    return m_pFields->system.IsModified(SystemData()) || m_pFields->email.IsModified(EmailData());
 }
 
 void CSystemOptionWidget::ShowHint(QWidget* pField, const QString& strText)
@@ -470,6 +533,12 @@ bool CSystemOptionWidget::CheckFolders()
                                             strCanonical))
         {
         case Vexmira::FOLDER_USABLE:
+            if (pChooser == m_pUi->m_pCmbVideoSavePath &&
+                !Vexmira::CSystemParam::IsVideoFolderShortEnough(strCanonical))
+            {
+                strHint = tr("The folder path is too long for the recordings' paths.");
+                break;
+            }
             // Stored as the folder it names, links and dots resolved.
             pChooser->setItemText(pChooser->currentIndex(), QFile::decodeName(strCanonical.c_str()));
             if (pChooser->isEditable())
@@ -543,10 +612,6 @@ void CSystemOptionWidget::SaveFolders()
         }
     }
     pParam->SetDeviceConfigFile(QStringToStdString(m_pUi->m_pCmbConfigFileSavePath->currentText()));
-    pParam->SetMotionSoundFile(QStringToStdString(m_pUi->m_pCmbMotionSound->currentText()));
-    pParam->SetVideoAbnormalSoundFile(QStringToStdString(m_pUi->m_pCmbVideoAbnormalSound->currentText()));
-    pParam->SetAlarmInputSoundFile(QStringToStdString(m_pUi->m_pCmbAlarmInputSound->currentText()));
-    pParam->SetDeviceAbnormalSoundFile(QStringToStdString(m_pUi->m_pCmbDveAbnormalSound->currentText()));
 }
 
 QString CSystemOptionWidget::ApplyChangeNotes(bool bVideoChanged, bool bPlayChanged, bool bNetworkChanged)
@@ -583,39 +648,14 @@ bool CSystemOptionWidget::Save()
     if (pParam == nullptr || pEmail == nullptr)
         return false;
     const Vexmira::SYSTEM_PARAM_DATA& data = pParam->GetData();
-    Ui::CSystemOptionWidget& ui = *m_pUi;
-
-    if (ui.m_pCmbTvwallCycleTime->currentIndex() >= 0)
-        pParam->SetTVWallCycleTime(ui.m_pCmbTvwallCycleTime->currentData().toInt());
-    if (ui.m_pCmbLogRemainTime->currentIndex() >= 0)
-        pParam->SetLogRetentionTime(LogIndexToDays(ui.m_pCmbLogRemainTime->currentIndex()));
     const int iOldScale = data.DisplayScale;
-    if (ui.m_pCmbDisplayScale->currentIndex() >= 0 && ui.m_pCmbDisplayScale->currentIndex() != iOldScale)
-        pParam->SetDisplayScale(ui.m_pCmbDisplayScale->currentIndex());
+    const bool bOldAutoLogin = data.IsAutoLogin;
+    const bool bOldSync = data.IsAutoSyncTime;
+    m_pFields->system.Save(*pParam, data);
     const bool bScaleChanged = data.DisplayScale != iOldScale;
-    if (ui.m_pCmbInstantPlaybackTime->currentIndex() >= 0)
-        pParam->SetInstantPlaybackTime(ui.m_pCmbInstantPlaybackTime->currentData().toInt());
-    if (ui.m_pCmbCOMJoystick->currentIndex() >= 0)
-        pParam->SetCOMJoystick(ui.m_pCmbCOMJoystick->currentData().toInt());
+    const bool bSyncChanged = data.IsAutoSyncTime != bOldSync;
     // Every save opens the keyboard again; one already open on the port stays open.
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->OpenKeyboard(data.COMJoystick);
-    int iPerformance = 0;
-    if (m_bNetworkRankKnown && RankToPerformance(ui.m_pRankBtnNetworkPerformance->GetRank(), iPerformance))
-        pParam->SetNetworkPerformance(iPerformance);
-    if (m_bPlayRankKnown && RankToPerformance(ui.m_pRankBtnPlayPerformance->GetRank(), iPerformance))
-        pParam->SetPlayPerformance(iPerformance);
-    pParam->SetEnableToolBar(IsChecked(ui.m_pChkEnableToolbar));
-    pParam->SetAutoStart(IsChecked(ui.m_pChkAutoStart));
-    const bool bOldAutoLogin = data.IsAutoLogin;
-    pParam->SetAutoLogin(IsChecked(ui.m_pChkAutoLogin));
-    pParam->SetPlaybackPriority(IsChecked(ui.m_pChkPlaybackPriority) ? 1 : 0);
-    pParam->SetResumePreview(IsChecked(ui.m_pChkResumePreview));
-    const bool bOldSync = data.IsAutoSyncTime;
-    if (IsChecked(ui.m_pChkAutoSyncTime) != bOldSync)
-        pParam->SetAutoSyncTime(IsChecked(ui.m_pChkAutoSyncTime));
-    const bool bSyncChanged = data.IsAutoSyncTime != bOldSync;
-    if (IsChecked(ui.m_pChkAutoSyncTime))
-        pParam->SetSyncTime(SyncTimeText(ui.m_pEditSyncTime).toStdString());
 
     SaveFolders();
 
@@ -624,7 +664,9 @@ bool CSystemOptionWidget::Save()
     const bool bVideoChanged = pParam->IsVideoFileChanged();
     const bool bPlayChanged = pParam->IsPlayPerformanceChanged();
     const bool bNetworkChanged = pParam->IsNetworkPerformanceChanged();
-    pParam->Save();
+    // A write that failed (a full disk) was reported by the error-handling centre: never "saved".
+    if (!pParam->Save())
+        return false;
     // The token of the automatic login follows the saved box: issued for the user saving it on,
     // deleted when it goes off or cannot be issued.
     if (bAutoLoginChanged)
@@ -634,16 +676,10 @@ bool CSystemOptionWidget::Save()
             pUsers->RevokeAutoLogin();
     }
 
-    pEmail->SetSMTPAddr(ui.m_pEditSmtpServer->text().toStdString());
-    pEmail->SetSMTPPort(static_cast<uint16_t>(ui.m_pEditSmtpPort->text().toUInt()));
-    pEmail->SetSMTPUserName(ui.m_pEditUserName->text().toStdString());
-    if (m_bPasswordEdited)
-        pEmail->SetSMTPPwd(ui.m_pEditPassword->text().toStdString());
-    pEmail->SetEmailFrom(ui.m_pEditEmailFrom->text().toStdString());
-    pEmail->SetEmailTo(ui.m_pEditEmailTo->text().toStdString());
-    pEmail->SetSSL(IsChecked(ui.m_pSslCbox));
+    m_pFields->email.Save(*pEmail, pEmail->GetData());
     bModified = pEmail->IsModified() || bModified;
-    pEmail->Save();
+    if (!pEmail->Save())
+        return false;
 
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!bModified)
@@ -816,12 +852,16 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     const std::string strBody = tr("Email test send successful.").toStdString();
 
     // The exchange may take the library's whole time-out: the dialog waits on a worker.
-    int iResult = Vexmira::MAIL_SEND_FAILED;
-    std::unique_ptr<QThread> pWorker(QThread::create(
-        [&]
-        { iResult = Vexmira::CMailSender().SendTestMail(account, bStoredPassword, strSubject, strBody); }));
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Email Test"), false);
-    chase.ExecWhile(*pWorker);
+    const int iResult =
+        RunBehindWaitDialog(this, {tr("Email Test")},
+                            [account, bStoredPassword, strSubject, strBody]() mutable
+                            {
+                                const int iSent = Vexmira::CMailSender().SendTestMail(
+                                    account, bStoredPassword, strSubject, strBody);
+                                std::fill(account.password.begin(), account.password.end(), '\0');
+                                return iSent;
+                            })
+            .value_or(Vexmira::MAIL_SEND_FAILED);
     std::fill(account.password.begin(), account.password.end(), '\0');
 
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
@@ -841,9 +881,8 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
         pNotices->ShowInformation(MailNotKnownText(), this);
         return;
     }
-    // Only the three steps' codes have texts; a failed attachment step reads as a failed send.
-    const int iCode = iResult == Vexmira::MAIL_CONSTRUCT_FAILED ? Vexmira::MAIL_CONSTRUCT_FAILED
-                                                                : Vexmira::MAIL_SEND_FAILED;
+    // A failed attachment step reads as a failed send; a failed send names its cause.
+    const int iCode = iResult == Vexmira::MAIL_ATTACH_FAILED ? Vexmira::MAIL_SEND_FAILED : iResult;
     pNotices->ShowErrorInformation(
         static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_EMAIL, 0)),
         static_cast<uint32_t>(iCode), tr("Local Parameters Settings"), QString(), this);

@@ -60,6 +60,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    struct Fields;
+    void BindFields();
     void ShowSystemParam();
     void ShowEmailParam();
     bool IsModified() const;
@@ -77,6 +79,7 @@ private:
     void AddSettingsLog();
 
     std::unique_ptr<Ui::CSystemOptionWidget> m_pUi;
+    std::unique_ptr<Fields> m_pFields;
     bool m_bClosing = false;
     // Only a typed password replaces the stored one; the field never shows it.
     bool m_bPasswordEdited = false;

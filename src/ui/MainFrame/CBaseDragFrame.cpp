@@ -13,6 +13,7 @@
 #include "Public/CCustomEvent.h"
 #include "Public/CTabScene.h"
 #include "Public/CTabView.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
 #include "Shell/CViewMgr.h"
 #include "Shell/StatusWidget.h"
@@ -348,8 +349,9 @@ void CBaseDragFrame::OnDragOutTabBar()
     QCoreApplication::sendEvent(pFrame, &open);
     QPoint ptTopLeft = ClampPointToScreen(QCursor::pos());
     ptTopLeft = ClampPointToScreen(ptTopLeft - QPoint(1, 1));
-    pFrame->move(ptTopLeft);
     pFrame->EmitShowSize(CWindowTitle::SIZE_1024);
+    // Dropped near an edge, the window opens as far in as it needs to be wholly on that screen.
+    PlaceWindowOnScreen(pFrame, ptTopLeft);
     pFrame->show();
     if (auto* pMain = qobject_cast<CMainWindow*>(PageMgr()->GetMainWindow()))
     {

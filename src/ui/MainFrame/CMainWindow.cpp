@@ -19,6 +19,7 @@
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CCustomEvent.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
 #include "Shell/CViewMgr.h"
 #include "Shell/ClientReaderProperty.h"
@@ -172,7 +173,8 @@ void CMainWindow::RestoreViews()
         {
             pWindow->setFixedSize(size);
         }
-        pWindow->move(pRestore->GetPos());
+        // Saved on a larger screen, the window is cut to this one and kept on it.
+        PlaceWindowOnScreen(pWindow, pRestore->GetPos());
         pWindow->show();
     }
 }
@@ -182,8 +184,9 @@ void CMainWindow::OpenDefaults()
     m_pMainFrame->EmitShowSize(CWindowTitle::SIZE_1024);
     SendOpenPage(m_pMainFrame, PageType::ControlPanel);
     const QScreen* pScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const QRect rcScreen = pScreen != nullptr ? pScreen->geometry() : QRect(0, 0, 1024, 768);
-    move(rcScreen.x() + (rcScreen.width() - 1024) / 2, rcScreen.y() + (rcScreen.height() - 768) / 2);
+    const QRect rcScreen = pScreen != nullptr ? pScreen->availableGeometry() : QRect(QPoint(), size());
+    PlaceWindowOnScreen(this, QPoint(rcScreen.x() + (rcScreen.width() - width()) / 2,
+                                     rcScreen.y() + (rcScreen.height() - height()) / 2));
 }
 
 void CMainWindow::resizeEvent(QResizeEvent* pEvent)

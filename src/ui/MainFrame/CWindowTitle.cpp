@@ -14,9 +14,10 @@
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
 #include "Public/CFileDialog.h"
 #include "Public/CPushButton.h"
-#include "Public/ChaseDialog.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/ImageIcon.h"
 #include "Public/Model/CTempSettings.h"
+#include "Public/OffGuiThread.h"
 #include "Public/SnapShotDialog.h"
 #include "Public/UiUtilities.h"
 #include "Shell/AboutDialog.h"
@@ -341,7 +342,11 @@ void CWindowTitle::ChangeToFixedSize(int iCode)
         return;
     }
     m_pWindow->showNormal();
-    m_pWindow->setFixedSize(iCode == SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768));
+    // A size larger than the screen is cut to it, and the window kept on it.
+    const QRect fitted =
+        FitWindowToScreen(m_pWindow->pos(), iCode == SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768));
+    m_pWindow->setFixedSize(fitted.size());
+    m_pWindow->move(fitted.topLeft());
     SizeAction(iCode)->setChecked(true);
     UpdateMaxButton();
     m_iSizeCode = iCode;
@@ -609,9 +614,9 @@ void CWindowTitle::OnSwitchUser()
 
 bool CWindowTitle::RunDatabaseThread(CBaseProcessThread& thread, const QString& strTitle, QString& strMessage)
 {
-    ChaseDialog chase(nullptr, QStringLiteral(":/images/Loading.gif"), strTitle, false);
-    chase.setWindowFlags(Qt::SplashScreen);
-    chase.ExecWhile(thread);
+    WaitDialogOptions options{strTitle};
+    options.bSplash = true;
+    RunBehindWaitDialog(nullptr, options, thread);
     strMessage = thread.GetError();
     return thread.IsSuccess();
 }

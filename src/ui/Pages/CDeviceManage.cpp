@@ -25,6 +25,7 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
+#include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 #include "pexd/COnlineDeviceDialog.h"
@@ -40,8 +41,6 @@
 namespace
 {
 
-// The sort key of the address column.
-constexpr int AddressSortRole = 234;
 // The device type whose parameters have their own dialog.
 constexpr int EncodingServerType = 705;
 
@@ -162,7 +161,8 @@ void CDeviceManage::OnSearchDev(const QString& strText)
 
 void CDeviceManage::OnSortTable(int iColumn)
 {
-    m_pProxyModel->setSortRole(iColumn == 1 ? AddressSortRole : static_cast<int>(Qt::DisplayRole));
+    // The address column sorts by its key.
+    m_pProxyModel->setSortRole(iColumn == 1 ? VxRole::SortKeyRole : static_cast<int>(Qt::DisplayRole));
 }
 
 void CDeviceManage::on_m_pAddBtn_clicked()
@@ -237,12 +237,14 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     {
         return;
     }
-    CAddDvrDialog dialog(pModel->GetDeviceByIndex(source), this);
+    // The device shown is the one logged: its row may hold another device once the dialog closes.
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = pModel->GetDeviceByIndex(source);
+    CAddDvrDialog dialog(hDevice, this);
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetOkBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
     {
-        g_AddDeviceOperationLog(DeviceKey(pModel->GetDeviceByIndex(source)), Vexmira::OPLOG_MODIFY_DEVICE,
+        g_AddDeviceOperationLog(DeviceKey(hDevice), Vexmira::OPLOG_MODIFY_DEVICE,
                                 QObject::tr("Modify Device"));
     }
 }

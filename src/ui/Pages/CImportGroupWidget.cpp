@@ -279,11 +279,10 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
     CGroupModel* pModel = GroupModel();
     if (pModel == nullptr)
         return;
-    const int iRow = index.row();
     try
     {
         CGroupInfoWnd dialog(this, CGroupInfoWnd::GroupMode);
-        CHandle<CGroup> hGroup = pModel->GetGroup(iRow);
+        const CHandle<CGroup> hGroup = pModel->GetGroup(index.row());
         if (hGroup.IsEmpty())
             return;
         dialog.SetTitle(tr("Modify Group"));
@@ -293,9 +292,9 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
         const QString strName = dialog.GetText();
         if (strName.isEmpty())
             return;
-        // The dialog ran the event loop: the row may hold another group now, or none.
-        hGroup = pModel->GetGroup(iRow);
-        if (hGroup.IsEmpty())
+        // The dialog ran the event loop: the group shown is renamed only if it is still listed, never
+        // whatever its row holds now.
+        if (!pModel->IndexOfGroup(hGroup).isValid())
             return;
         // Logged and announced only when the name really changed hands.
         if (!hGroup->SetName(QStringToStdString(strName)))
@@ -315,18 +314,10 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
     CGroupModel* pModel = GroupModel();
     if (pModel == nullptr)
         return;
-    const int iGroupRow = index.parent().row();
-    const int iRow = index.row();
-    const auto resolve = [pModel, iGroupRow, iRow](CHandle<CGroup>& hGroup)
-    {
-        hGroup = pModel->GetGroup(iGroupRow);
-        return hGroup.IsEmpty() ? CHandle<CStream>() : hGroup->GetStreamAt(static_cast<unsigned>(iRow));
-    };
     try
     {
         CGroupInfoWnd dialog(this, CGroupInfoWnd::CameraMode);
-        CHandle<CGroup> hGroup;
-        CHandle<CStream> hStream = resolve(hGroup);
+        const CHandle<CStream> hStream = pModel->GetStreamByIndex(index);
         if (hStream.IsEmpty())
             return;
         dialog.SetTitle(tr("Modify Camera"));
@@ -336,9 +327,11 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
         const QString strName = dialog.GetText();
         if (strName.isEmpty())
             return;
-        hStream = resolve(hGroup);
-        if (hStream.IsEmpty())
+        // As for a group: the camera shown, and only while it is still listed.
+        const QModelIndex now = pModel->IndexOfStream(hStream);
+        if (!now.isValid())
             return;
+        const CHandle<CGroup> hGroup = pModel->GetGroupByIndex(now.parent());
         if (!hStream->SetName(QStringToStdString(strName)))
             return;
         const int32_t iStreamLSH = StreamRecord(hStream).LSH;

@@ -7,6 +7,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgr/UserMgr/UserRights.h"
 #include "Public/CComboBox.h"
+#include "Public/CFieldBinding.h"
 #include "Public/CPasswordLineEdit.h"
 #include "Public/CPushButton.h"
 #include "Public/CRegExpValidator.h"
@@ -45,10 +46,17 @@ constexpr int UserFieldBytes = 16;
 
 } // namespace
 
+struct CUserConfig::Fields
+{
+    CFieldBinding<Vexmira::USER_DATA, Vexmira::CUser> user;
+};
+
 CUserConfig::CUserConfig(QWidget* pParent, Vexmira::CUser* pUser)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pUser(pUser), m_bAdding(pUser == nullptr)
+    : CBaseDialog(pParent, false, false, false, false, true), m_pFields(std::make_unique<Fields>()),
+      m_pUser(pUser), m_bAdding(pUser == nullptr)
 {
     BuildForm();
+    BindFields();
     SetCloseBtnVisible(true);
     setFixedSize(662, 590);
 
@@ -92,6 +100,51 @@ CUserConfig::CUserConfig(QWidget* pParent, Vexmira::CUser* pUser)
 }
 
 CUserConfig::~CUserConfig() = default;
+
+void CUserConfig::BindFields()
+{
+    using Vexmira::CUser;
+    using Vexmira::USER_DATA;
+    // The level's selector is filled by Fill, by who may change whom.
+    m_pFields->user.Add({nullptr, [this](const USER_DATA& data) { return ShownLevel() != data.Type; },
+                         [this](CUser& user)
+                         { Report(user.SetLevel(ShownLevel()), tr("Modify user level failed!")); }});
+    m_pFields->user.Add(
+        {[this](const USER_DATA& data) { m_pUserName->setText(LocalToQString(data.Name)); },
+         [this](const USER_DATA& data)
+         { return QStringToStdString(m_pUserName->text().trimmed()) != std::string(data.Name); },
+         [this](CUser& user)
+         {
+             const bool bOk = user.SetName(QStringToStdString(m_pUserName->text().trimmed()));
+             Report(bOk, tr("Modify user name failed!"));
+             if (!bOk)
+                 m_pUserName->setFocus();
+         }});
+    // The stored password stays with the user manager: the fields only take a new one, and typing the
+    // stored one again changes nothing.
+    m_pFields->user.Add({[this](const USER_DATA&)
+                         {
+                             m_pPassword->setPlaceholderText(tr("(unchanged)"));
+                             m_pVerifyPassword->setPlaceholderText(tr("(unchanged)"));
+                         },
+                         [this](const USER_DATA&)
+                         { return !m_pPassword->text().isEmpty() || !m_pVerifyPassword->text().isEmpty(); },
+                         [this](CUser& user)
+                         {
+                             const std::string strPassword = m_pPassword->text().toStdString();
+                             if (!strPassword.empty() && !user.CheckPassword(strPassword))
+                                 Report(user.SetPassword(strPassword), tr("Modify user password failed!"));
+                         }});
+}
+
+void CUserConfig::Report(bool bOk, const QString& strFailure)
+{
+    m_bSaveChanged = m_bSaveChanged || bOk;
+    m_bSaveFailed = m_bSaveFailed || !bOk;
+    if (!bOk)
+        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(m_pUser->GetErrorCode(), m_strSaveUserName,
+                                                                strFailure, parentWidget());
+}
 
 void CUserConfig::BuildForm()
 {
@@ -212,10 +265,7 @@ void CUserConfig::Fill()
             else
                 m_pPerModel->SetUser(m_pUser);
         }
-        m_pUserName->setText(LocalToQString(pData->Name));
-        // The stored password stays with the user manager: the fields only take a new one.
-        m_pPassword->setPlaceholderText(tr("(unchanged)"));
-        m_pVerifyPassword->setPlaceholderText(tr("(unchanged)"));
+        m_pFields->user.Show(*pData);
     }
     Listen(true);
     MakeFirstRowCurrent();
@@ -261,11 +311,7 @@ void CUserConfig::OnUserInfoChanged()
 {
     if (m_bAdding)
         return;
-    const Vexmira::USER_DATA* pData = m_pUser->GetUserData();
-    const bool bUnchanged =
-        ShownLevel() == pData->Type && m_pUserName->text().trimmed() == LocalToQString(pData->Name) &&
-        m_pPassword->text().isEmpty() && m_pVerifyPassword->text().isEmpty() && !m_bPermissionsChanged;
-    m_pSaveBtn->setEnabled(!bUnchanged);
+    m_pSaveBtn->setEnabled(m_bPermissionsChanged || m_pFields->user.IsModified(*m_pUser->GetUserData()));
 }
 
 void CUserConfig::OnPerItemChanged(const QModelIndex& index)
@@ -372,7 +418,7 @@ void CUserConfig::OnSave()
     if (m_bAdding)
         SaveNew(strLocalName, strPassword);
     else
-        SaveChanges(strLocalName, strPassword);
+        SaveChanges();
 }
 
 bool CUserConfig::SaveNew(const std::string& strName, const std::string& strPassword)
@@ -391,32 +437,15 @@ bool CUserConfig::SaveNew(const std::string& strName, const std::string& strPass
     return true;
 }
 
-void CUserConfig::SaveChanges(const std::string& strName, const std::string& strPassword)
+void CUserConfig::SaveChanges()
 {
-    bool bChanged = false;
-    bool bFailed = false;
-    const QString strUserName = LocalToQString(m_pUser->GetUserData()->Name);
-    const auto report = [this, &strUserName, &bChanged, &bFailed](bool bOk, const QString& strFailure)
-    {
-        bChanged = bChanged || bOk;
-        bFailed = bFailed || !bOk;
-        if (!bOk)
-            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(m_pUser->GetErrorCode(), strUserName,
-                                                                    strFailure, parentWidget());
-    };
-    const int iLevel = ShownLevel();
-    if (iLevel != m_pUser->GetUserData()->Type)
-        report(m_pUser->SetLevel(iLevel), tr("Modify user level failed!"));
-    if (strName != std::string(m_pUser->GetUserData()->Name))
-    {
-        const bool bOk = m_pUser->SetName(strName);
-        report(bOk, tr("Modify user name failed!"));
-        if (!bOk)
-            m_pUserName->setFocus();
-    }
-    // Typing the stored password again changes nothing.
-    if (!strPassword.empty() && !m_pUser->CheckPassword(strPassword))
-        report(m_pUser->SetPassword(strPassword), tr("Modify user password failed!"));
+    m_bSaveChanged = false;
+    m_bSaveFailed = false;
+    // The user's name in a failure is the one before this save.
+    m_strSaveUserName = LocalToQString(m_pUser->GetUserData()->Name);
+    m_pFields->user.Save(*m_pUser, *m_pUser->GetUserData());
+    bool bChanged = m_bSaveChanged;
+    const bool bFailed = m_bSaveFailed;
     if (bChanged)
     {
         if (UserModel* pModel = SharedUserModel())

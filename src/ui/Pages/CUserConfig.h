@@ -4,6 +4,8 @@
 
 #include <QModelIndex>
 
+#include <memory>
+
 class CComboBox;
 class CPasswordLineEdit;
 class CPushButton;
@@ -61,7 +63,16 @@ private:
     int ShownLevel() const;
     void Refuse(QWidget* pField, const QString& strText);
     bool SaveNew(const std::string& strName, const std::string& strPassword);
-    void SaveChanges(const std::string& strName, const std::string& strPassword);
+    void SaveChanges();
+    void BindFields();
+    // One step of a save: marks a change or a failure, the latter told to the operator.
+    void Report(bool bOk, const QString& strFailure);
+
+    struct Fields;
+    std::unique_ptr<Fields> m_pFields;
+    bool m_bSaveChanged = false;
+    bool m_bSaveFailed = false;
+    QString m_strSaveUserName;
 
     Vexmira::CUser* m_pUser;
     bool m_bAdding;

@@ -365,11 +365,18 @@ constexpr ErrorText s_DatabaseErrors[] = {
     {0x10004, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
 };
 
-// E-mail (module 6, source 0): the three steps of sending.
+// E-mail (module 6, source 0): the three steps of sending, then the causes of a failed send.
 constexpr ErrorText s_EmailErrors[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Construct mail failed.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Add accessories failed.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Send email failed.")},
+    {5, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server's name was not found.")},
+    {6, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server refused the connection.")},
+    {7, QT_TRANSLATE_NOOP("QObject",
+                          "Send email failed: the secure connection (TLS) to the SMTP server failed.")},
+    {8,
+     QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server refused the user name or password.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "Send email failed: the SMTP server did not answer in time.")},
 };
 
 // The UI's own errors; 2 and 3 are also the answers of the disk checks.

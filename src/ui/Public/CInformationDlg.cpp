@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 QPointer<CInformationDlg> s_pInformation;
@@ -85,6 +87,7 @@ void CInformationDlg::ShowInformation(const QString& strText, QWidget* pParent, 
     Place(s_pInformation, pParent);
     s_pInformation->SetLinkMode(bLinkMode);
     s_pInformation->SetText(strText);
+    s_pInformation->m_iShowMs = ShowMsFor(strText);
     s_pInformation->show();
     s_pInformation->RestartTimer();
 }
@@ -126,9 +129,19 @@ QString CInformationDlg::ShownText() const
     return m_pUi->m_pLabelPath->toPlainText();
 }
 
+int CInformationDlg::ShowMsFor(const QString& strText)
+{
+    return std::clamp(static_cast<int>(strText.size()) * ReadingMsPerCharacter, ShowMs, MaxShowMs);
+}
+
+int CInformationDlg::ShowingMs() const
+{
+    return m_pCloseTimer->interval();
+}
+
 void CInformationDlg::RestartTimer()
 {
-    m_pCloseTimer->start(ShowMs);
+    m_pCloseTimer->start(m_iShowMs);
 }
 
 bool CInformationDlg::IsTimerActive() const

@@ -20,6 +20,12 @@ class CInformationDlg : public QFrame
 
 public:
     static constexpr int ShowMs = 3000;
+    // A longer text stays long enough to be read: this much per character, up to MaxShowMs.
+    static constexpr int ReadingMsPerCharacter = 70;
+    static constexpr int MaxShowMs = 15000;
+    static int ShowMsFor(const QString& strText);
+    // How long the notice now stays once the pointer is off it.
+    int ShowingMs() const;
 
     explicit CInformationDlg(QWidget* pParent = nullptr);
     ~CInformationDlg() override;
@@ -51,6 +57,7 @@ protected:
     std::unique_ptr<Ui::CUiSnapshotInfoWnd> m_pUi;
     bool m_bLinkMode = false;
     QTimer* m_pCloseTimer;
+    int m_iShowMs = ShowMs;
 };
 
 // The notice of a snapshot just saved: the picture and a link to its folder; a double click opens it.

@@ -2,8 +2,11 @@
 
 #include "CPushButton.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace
 {
@@ -57,6 +60,35 @@ bool CRankButton::SetRank(uint uRank)
     }
     m_nRank = uRank;
     return true;
+}
+
+void CRankButton::showEvent(QShowEvent* pEvent)
+{
+    FitTexts();
+    QFrame::showEvent(pEvent);
+}
+
+void CRankButton::changeEvent(QEvent* pEvent)
+{
+    QFrame::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange)
+        FitTexts();
+}
+
+void CRankButton::FitTexts()
+{
+    int iNeeded = 0;
+    for (CPushButton* pButton : {m_pRank1Btn, m_pRank2Btn, m_pRank3Btn})
+    {
+        pButton->ensurePolished();
+        iNeeded += pButton->sizeHint().width();
+    }
+    const int iSpacing = m_pLayout->horizontalSpacing();
+    iNeeded += 2 * std::max(iSpacing, 0);
+    if (maximumWidth() < iNeeded)
+        setMaximumWidth(iNeeded);
+    if (minimumWidth() < iNeeded)
+        setMinimumWidth(iNeeded);
 }
 
 void CRankButton::ClickRank1Btn()

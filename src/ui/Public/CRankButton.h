@@ -26,7 +26,14 @@ public slots:
     void ClickRank2Btn();
     void ClickRank3Btn();
 
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+
 private:
+    // Wide enough for the three texts in the current font, whatever width the form gave.
+    void FitTexts();
+
     CPushButton* m_pRank1Btn;
     CPushButton* m_pRank2Btn;
     CPushButton* m_pRank3Btn;

@@ -2,6 +2,8 @@
 
 #include "ui_CWarningDlg.h"
 
+#include <utility>
+
 CWarningDlg::CWarningDlg(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CWarnDlgClass>())
 {
@@ -39,8 +41,12 @@ void CWarningDlg::showEvent(QShowEvent* pEvent)
 
 namespace
 {
+MessageBoxHook s_pfnBoxHook = nullptr;
+
 int RunBox(const QString& strTitle, const QString& strText, QWidget* pParent, bool bQuestion)
 {
+    if (s_pfnBoxHook != nullptr)
+        return s_pfnBoxHook(strTitle, strText, bQuestion);
     CWarningDlg box(pParent);
     box.SetTitle(strTitle);
     box.SetText(strText);
@@ -49,6 +55,11 @@ int RunBox(const QString& strTitle, const QString& strText, QWidget* pParent, bo
     return box.exec();
 }
 } // namespace
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook pfnHook)
+{
+    return std::exchange(s_pfnBoxHook, pfnHook);
+}
 
 int ShowInfoBox(const QString& strTitle, const QString& strText, QWidget* pParent)
 {

@@ -33,3 +33,7 @@ private:
 int ShowInfoBox(const QString& strTitle, const QString& strText, QWidget* pParent = nullptr);
 // A yes-or-no question; 1 after OK or Return, 0 after Cancel or the close button.
 int ShowQuestionBox(const QString& strTitle, const QString& strText, QWidget* pParent = nullptr);
+// Answers every message and question box in place of the user while it is set (tests); returns the
+// hook it replaces. bQuestion tells a question from a message.
+using MessageBoxHook = int (*)(const QString& strTitle, const QString& strText, bool bQuestion);
+MessageBoxHook SetMessageBoxHook(MessageBoxHook pfnHook);

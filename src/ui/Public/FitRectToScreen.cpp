@@ -1,8 +1,12 @@
 #include "FitRectToScreen.h"
 
+#include "UiUtilities.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 QRect FitRectToScreen(const QRect& rect, const QWidget* pWidget)
 {
@@ -31,4 +35,31 @@ QRect FitRectToScreen(const QRect& rect, const QWidget* pWidget)
         fitted.moveTop(screen.top());
     }
     return fitted;
+}
+
+QRect FitWindowToScreen(const QPoint& ptTopLeft, const QSize& size)
+{
+    const QScreen* pScreen = QGuiApplication::screenAt(ClampPointToScreen(ptTopLeft));
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    if (pScreen == nullptr)
+        return QRect(ptTopLeft, size);
+    const QRect available = pScreen->availableGeometry();
+    QRect fitted(ptTopLeft, size.boundedTo(available.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+void PlaceWindowOnScreen(QWidget* pWindow, const QPoint& ptTopLeft)
+{
+    const QRect fitted = FitWindowToScreen(ptTopLeft, pWindow->size());
+    if (fitted.size() != pWindow->size())
+    {
+        if (pWindow->minimumSize() == pWindow->maximumSize())
+            pWindow->setFixedSize(fitted.size());
+        else
+            pWindow->resize(fitted.size());
+    }
+    pWindow->move(fitted.topLeft());
 }

@@ -2,6 +2,7 @@
 
 #include "ClientLanguageProperty.h"
 #include "Public/ClientConfigList.h"
+#include "Public/InterfaceLocale.h"
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 
@@ -41,7 +42,17 @@ constexpr int kThai = 10;
 constexpr int kEditions = 12;
 } // namespace
 
-ClientLanguageList::ClientLanguageList() : ClientLanguageList(GetAppPath()) {}
+ClientLanguageList::ClientLanguageList() : ClientLanguageList(GetAppPath())
+{
+    // The process-wide list tells the calendars and schedule days which locale names their days.
+    SetInterfaceLocaleSource(
+        [this]() -> std::optional<QLocale>
+        {
+            if (const ClientLanguageProperty* pEntry = GetCurrentLanguage())
+                return pEntry->GetLocale();
+            return std::nullopt;
+        });
+}
 
 ClientLanguageList::ClientLanguageList(const QString& strFolder) : m_strFolder(strFolder)
 {

@@ -10,9 +10,9 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
 #include "Public/ClientConfigList.h"
 #include "Public/ModuleText.h"
+#include "Public/OffGuiThread.h"
 #include "Public/Utilities/Utilities.h"
 
 #include <quadrel/Quadrel.h>
@@ -107,10 +107,9 @@ void CStartupInit::Show(const QString& text) const
 
 bool CStartupInit::RunBehindWaitDialog(CBaseProcessThread& thread)
 {
-    ChaseDialog dialog(nullptr, QStringLiteral(":/images/Loading.gif"), tr("Database is being upgraded."),
-                       false);
-    dialog.setWindowFlags(Qt::SplashScreen);
-    dialog.ExecWhile(thread);
+    WaitDialogOptions options{tr("Database is being upgraded.")};
+    options.bSplash = true;
+    ::RunBehindWaitDialog(nullptr, options, thread);
     if (thread.IsSuccess())
         return true;
     const QString text = thread.GetError();

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <span>
 #include <thread>
 
 namespace Vexmira
@@ -35,6 +36,10 @@ constexpr size_t kBacklogRows = 2048;
 // How long the shut-down waits for a database held by another process, and how often it tries.
 constexpr int kDrainMs = 10000;
 constexpr int kDrainRetryMs = 50;
+// One transaction holds the shared connection for at most this many rows or about this long.
+constexpr size_t kTransactionRows = 2048;
+constexpr auto kTransactionTime = std::chrono::milliseconds(50);
+constexpr auto kBetweenTransactions = std::chrono::milliseconds(1);
 
 int64_t RunTimeNow()
 {
@@ -351,7 +356,34 @@ bool CLocalLogMgr::Run()
 
 void CLocalLogMgr::ExecuteCmds()
 {
-    const bool bPurge = s_i64NextPurgeTime.load() < Now();
+    const std::vector<CLogRowQueue::Row> vecRows = CLogRowQueue::InOrder(m_batches);
+    bool bPurge = s_i64NextPurgeTime.load() < Now();
+    size_t uAt = 0;
+    bool bFirst = true;
+    do
+    {
+        // Between transactions a login or search waiting for the shared connection takes it.
+        if (!bFirst)
+            std::this_thread::sleep_for(kBetweenTransactions);
+        if (!WriteSlice(vecRows, uAt, bPurge))
+        {
+            if (bFirst)
+                return; // nothing was written: the rows wait for the next pass, before those queued since
+            CLogRowQueue::ExecuteEach(std::span(vecRows).subspan(uAt));
+            break;
+        }
+        bFirst = false;
+    } while (uAt < vecRows.size());
+    for (CLogRowQueue& batch : m_batches)
+        batch.Clear();
+}
+
+bool CLocalLogMgr::WriteSlice(const std::vector<CLogRowQueue::Row>& vecRows, size_t& uAt, bool& bPurge)
+{
+    const std::span<const CLogRowQueue::Row> rest =
+        std::span(vecRows).subspan(uAt, std::min(vecRows.size() - uAt, kTransactionRows));
+    size_t uDone = 0;
+    bool bFailed = false;
     bool bCommitted = false;
     bool bBegun = false;
     try
@@ -361,7 +393,7 @@ void CLocalLogMgr::ExecuteCmds()
         bBegun = transaction.IsActive();
         if (bBegun)
         {
-            CLogRowQueue::ExecuteAll(m_batches);
+            CLogRowQueue::ExecuteUntil(rest, std::chrono::steady_clock::now() + kTransactionTime, uDone);
             if (bPurge)
                 DeleteExpiredLogs();
             bCommitted = transaction.Commit();
@@ -369,16 +401,19 @@ void CLocalLogMgr::ExecuteCmds()
     }
     catch (const CError& error)
     {
+        bFailed = true;
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[qe][CLocalLogMgr::ExecuteCmds]The batch was rolled back, error: %d, %s",
                  error.GetErrorCodeLevel2(), error.GetErrorMessage());
     }
     if (!bBegun)
-        return; // nothing was written: the rows wait for the next pass, before those queued since
+        return false;
+    // A failing row stops the slice at itself.
+    const size_t uSlice = std::min(rest.size(), uDone + (bFailed ? 1 : 0));
     if (!bCommitted)
     {
-        // A failed row dooms the whole batch; write each row on its own so that it costs only itself.
-        CLogRowQueue::ExecuteEach(m_batches);
+        // A failed row dooms the whole slice; write each row on its own so that it costs only itself.
+        CLogRowQueue::ExecuteEach(rest.first(uSlice));
         if (bPurge)
         {
             try
@@ -390,8 +425,9 @@ void CLocalLogMgr::ExecuteCmds()
             }
         }
     }
-    for (CLogRowQueue& batch : m_batches)
-        batch.Clear();
+    bPurge = false;
+    uAt += uSlice;
+    return true;
 }
 
 void CLocalLogMgr::DeleteExpiredLogs()

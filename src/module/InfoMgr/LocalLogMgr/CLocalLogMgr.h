@@ -94,6 +94,9 @@ private:
     // Writes the batches and empties them; batches that could not begin stay, ahead of the rows
     // queued since.
     void ExecuteCmds();
+    // Writes rows from uAt in one transaction of limited length (with the purge when due) and moves uAt
+    // past them; false, nothing written, when the transaction could not begin.
+    bool WriteSlice(const std::vector<CLogRowQueue::Row>& vecRows, size_t& uAt, bool& bPurge);
     // Moves the rows of every queue behind the batches'; spare blocks go back to the queues. True when
     // the batches hold rows.
     bool TakeQueues();

@@ -358,27 +358,41 @@ void CLogRowQueue::Execute(const unsigned char* pRecord)
     }
 }
 
-void CLogRowQueue::ExecuteAll(std::span<const CLogRowQueue> queues)
+std::vector<CLogRowQueue::Row> CLogRowQueue::InOrder(std::span<const CLogRowQueue> queues)
 {
-    ForEachInOrder(queues, [](const unsigned char* pRecord, Kind) { Execute(pRecord); });
+    std::vector<Row> vecRows;
+    ForEachInOrder(queues, [&vecRows](const unsigned char* pRecord, Kind) { vecRows.push_back(pRecord); });
+    return vecRows;
 }
 
-void CLogRowQueue::ExecuteEach(std::span<const CLogRowQueue> queues)
+void CLogRowQueue::ExecuteUntil(std::span<const Row> rows, std::chrono::steady_clock::time_point deadline,
+                                size_t& uDone)
 {
-    ForEachInOrder(queues,
-                   [](const unsigned char* pRecord, Kind)
-                   {
-                       try
-                       {
-                           Execute(pRecord);
-                       }
-                       catch (const CError& error)
-                       {
-                           WriteLog(LOG_ERR, __FILE__, __LINE__,
-                                    "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
-                                    error.GetErrorCodeLevel2(), error.GetErrorMessage());
-                       }
-                   });
+    uDone = 0;
+    for (const Row pRecord : rows)
+    {
+        if (uDone > 0 && std::chrono::steady_clock::now() >= deadline)
+            return;
+        Execute(pRecord);
+        ++uDone;
+    }
+}
+
+void CLogRowQueue::ExecuteEach(std::span<const Row> rows)
+{
+    for (const Row pRecord : rows)
+    {
+        try
+        {
+            Execute(pRecord);
+        }
+        catch (const CError& error)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[qe][CLocalLogMgr::ExecuteCmds]Dropped a log row, error: %d, %s",
+                     error.GetErrorCodeLevel2(), error.GetErrorMessage());
+        }
+    }
 }
 
 void CLogRowQueue::Append(CLogRowQueue& other)

@@ -2,6 +2,7 @@
 
 #include "CLocalLogCmd.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -73,11 +74,17 @@ public:
     bool NeedsBlock() const;
     static std::unique_ptr<unsigned char[]> NewBlock();
     void AddSpare(std::unique_ptr<unsigned char[]> pBlock);
-    // Every row of the queues in the order of their sequence numbers: inserted into its table, or the
-    // command executed. A failure propagates (CError) and leaves the queues as they were.
-    static void ExecuteAll(std::span<const CLogRowQueue> queues);
-    // Each row on its own, in the same order: a failing row is logged and costs only itself.
-    static void ExecuteEach(std::span<const CLogRowQueue> queues);
+    // A queued row, valid until its queue is cleared.
+    using Row = const unsigned char*;
+    // Every row of the queues in the order of their sequence numbers.
+    static std::vector<Row> InOrder(std::span<const CLogRowQueue> queues);
+    // Rows in their order, each inserted into its table or its command executed, until the deadline
+    // has passed (one row at least); uDone counts the rows done. A failure propagates (CError) with
+    // uDone at the failing row.
+    static void ExecuteUntil(std::span<const Row> rows, std::chrono::steady_clock::time_point deadline,
+                             size_t& uDone);
+    // Each row on its own, in their order: a failing row is logged and costs only itself.
+    static void ExecuteEach(std::span<const Row> rows);
 
     // Moves other's rows behind this queue's rows; other is left empty (its spare blocks stay).
     void Append(CLogRowQueue& other);

@@ -451,6 +451,14 @@ void CBasePreview::FinishRecordFile()
     tagRecordParam param;
     if (strPath.empty() || !GetRecordParam(param))
         return;
+    // A row only for a file that is there under the path the row keeps.
+    struct stat info = {};
+    if (strPath.size() >= sizeof(CLIPFILE_DATA::FilePath) || ::stat(strPath.c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
+    {
+        VX_LOG(LOG_ERR, "[qe][CBasePreview::FinishRecordFile]No row for [%s]", strPath.c_str());
+        return;
+    }
     // The file stays whatever happens here: a recording is never deleted for a missing thumbnail.
     int64_t i64Start = -1;
     int64_t i64End = -1;

@@ -84,6 +84,12 @@ CStowenClass* Storage()
     return s_store.get();
 }
 
+// A message's path, whole: the library gives its length.
+std::string MessagePath(const char* pszPath, int32_t iLength)
+{
+    return iLength > 0 ? std::string(pszPath, static_cast<size_t>(iLength)) : std::string(pszPath);
+}
+
 const StowenOptions& Options()
 {
     static const StowenOptions s_options;
@@ -195,7 +201,7 @@ void CRecord::FileFinished(const std::string& strPath)
     Notify(EVENT_FILE_DONE);
 }
 
-int32_t CRecord::RecordMsgCallBack(int32_t iMessage, char* pData, int32_t, void* pUser)
+int32_t CRecord::RecordMsgCallBack(int32_t iMessage, char* pData, int32_t iLength, void* pUser)
 {
     KOLT_OutputDebug(" -------- RecordMsgCallBack [%d] --------", iMessage);
     CRecord* pRecord = static_cast<CRecord*>(pUser);
@@ -205,12 +211,12 @@ int32_t CRecord::RecordMsgCallBack(int32_t iMessage, char* pData, int32_t, void*
     {
         // Only a row of a file inside the video folder goes; the file itself is the library's.
         const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
-        const std::string strPath = pData;
+        const std::string strPath = MessagePath(pData, iLength);
         if (pParam && IsInsideFolder(strPath, pParam->GetData().VideoFile))
             CFileMgr::GetInstance()->DelClipFileByPath(strPath, false);
     }
     else if (iMessage == STOWEN_MSG_FILE_DONE && pData && pRecord)
-        pRecord->FileFinished(std::string(pData + STOWEN_DONE_PATH_OFFSET));
+        pRecord->FileFinished(MessagePath(pData + STOWEN_DONE_PATH_OFFSET, iLength));
     return 1;
 }
 

@@ -69,7 +69,7 @@ public:
     std::string GetFinishedFile();
 
     // The storage library's messages (1 failed, 4 a file of its own dropped, 5 a file finished).
-    static int32_t RecordMsgCallBack(int32_t iMessage, char* pData, int32_t iReserved, void* pUser);
+    static int32_t RecordMsgCallBack(int32_t iMessage, char* pData, int32_t iLength, void* pUser);
 
 private:
     void FileFinished(const std::string& strPath);

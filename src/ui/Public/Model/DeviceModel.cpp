@@ -1,7 +1,6 @@
 #include "DeviceModel.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
-#include "DeviceListSupport.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
@@ -10,9 +9,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "ModelSupport.h"
 #include "Public/CSingleton.h"
-#include "Public/UiUtilities.h"
 
-#include <algorithm>
 #include <cstring>
 
 using Vexmira::CHandleException;
@@ -20,94 +17,41 @@ using Vexmira::CSingleton;
 
 namespace
 {
-// The right to delete devices.
 // Devices are reached by address (0), host name (1) or an address server (2, 3).
 constexpr int kMaxNamedLoginType = 3;
 } // namespace
 
-DeviceModel::DeviceModel(QObject* pParent) : QStandardItemModel(pParent)
+DeviceModel::DeviceModel(QObject* pParent)
+    : CHandleListModel(pParent, {tr("Nick Name"), tr("IP"), tr("Device Serial")}, kMaxNamedLoginType)
 {
     connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent);
-    SetDeviceHeaders(this, {tr("Nick Name"), tr("IP"), tr("Device Serial")});
-    CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(m_vecDevices);
-    for (int i = 0; i < static_cast<int>(m_vecDevices.size()); ++i)
-    {
-        Observe(m_vecDevices[i]);
-        AppendRowFor(m_vecDevices[i], i);
-    }
+    std::vector<DeviceHandle> vecDevices;
+    CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
+    for (const DeviceHandle& hDevice : vecDevices)
+        AppendHandle(hDevice, false);
 }
 
-DeviceModel::~DeviceModel()
+void DeviceModel::OnHandleEvent(const DeviceHandle& hDevice, int iEvent)
 {
-    for (auto& entry : m_mapBridges)
-        ReleaseBridge(entry.second);
-}
-
-void DeviceModel::Observe(const DeviceHandle& hDevice)
-{
-    std::unique_ptr<Vexmira::CObserverBridge>& pBridge = m_mapBridges[hDevice];
-    if (pBridge != nullptr)
-        return;
-    pBridge = std::make_unique<Vexmira::CObserverBridge>(hDevice.GetLink(), [hDevice]
-                                                         { return CDeviceEvent::ReadEvent(hDevice); });
-    connect(pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, this,
-            [this, hDevice](int iEvent)
-            {
-                if (iEvent == Vexmira::CDevice::EVENT_LOGIN || iEvent == Vexmira::CDevice::EVENT_LOGOUT ||
-                    iEvent == Vexmira::CDevice::EVENT_REFRESHED)
-                    emit SignalDeviceEvent(CDeviceEvent(hDevice, iEvent));
-            });
-}
-
-void DeviceModel::Unobserve(const DeviceHandle& hDevice)
-{
-    if (std::find(m_vecDevices.begin(), m_vecDevices.end(), hDevice) != m_vecDevices.end())
-        return;
-    const auto it = m_mapBridges.find(hDevice);
-    if (it == m_mapBridges.end())
-        return;
-    ReleaseBridge(it->second);
-    m_mapBridges.erase(it);
-}
-
-void DeviceModel::AppendRowFor(const DeviceHandle& hDevice, int iRow)
-{
-    QList<QStandardItem*> lstRow;
-    try
-    {
-        const Vexmira::tagDeviceData* pInfo = hDevice->GetInfo();
-        lstRow = MakeDeviceRow(pInfo->Name, pInfo->Address, pInfo->Identifier, pInfo->LoginType,
-                               kMaxNamedLoginType);
-    }
-    catch (const CHandleException&)
-    {
-        lstRow = MakeDeviceRow("", "", "", -1, kMaxNamedLoginType);
-    }
-    insertRow(iRow, lstRow);
+    if (iEvent == Vexmira::CDevice::EVENT_LOGIN || iEvent == Vexmira::CDevice::EVENT_LOGOUT ||
+        iEvent == Vexmira::CDevice::EVENT_REFRESHED)
+        emit SignalDeviceEvent(CDeviceEvent(hDevice, iEvent));
 }
 
 bool DeviceModel::AddDevice(const DeviceHandle& hDevice)
 {
-    // Checked first: an empty handle would leave the list one longer than the rows.
-    if (hDevice.IsEmpty())
-        return false;
-    Observe(hDevice);
-    m_vecDevices.push_back(hDevice);
-    AppendRowFor(hDevice, rowCount());
-    return true;
+    return AppendHandle(hDevice, false);
 }
 
 bool DeviceModel::RemoveDevice(int iRow)
 {
-    if (iRow < 0 || iRow >= static_cast<int>(m_vecDevices.size()))
+    if (!IsRow(iRow))
         return false;
     // Asked before anything goes, so that a refusal changes nothing.
     if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_DEVICE_MANAGEMENT, -1))
         return false;
-    const DeviceHandle hDevice = m_vecDevices[iRow];
-    const bool bRemoved = removeRow(iRow);
-    m_vecDevices.erase(m_vecDevices.begin() + iRow);
-    Unobserve(hDevice);
+    const DeviceHandle hDevice = GetHandle(iRow);
+    const bool bRemoved = TakeRow(iRow);
     CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveDeviceGuard(hDevice);
     CSingleton<Vexmira::CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
     try
@@ -125,44 +69,25 @@ bool DeviceModel::RemoveDevice(int iRow)
 
 bool DeviceModel::RefreshDevice(const DeviceHandle& hDevice)
 {
-    const int iRow = FindDevice(hDevice);
-    if (iRow < 0)
+    if (!RewriteRow(hDevice))
         return false;
-    try
-    {
-        const Vexmira::tagDeviceData* pInfo = hDevice->GetInfo();
-        setData(index(iRow, 0), LocalToQString(pInfo->Name), Qt::DisplayRole);
-        SetAddressCell(this, index(iRow, 1), pInfo->Address, pInfo->LoginType, kMaxNamedLoginType);
-        setData(index(iRow, 2), LocalToQString(pInfo->Identifier), Qt::DisplayRole);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
-    FlipState(iRow);
+    FlipState(FindHandle(hDevice));
     return true;
-}
-
-void DeviceModel::FlipState(int iRow)
-{
-    const QModelIndex idx = index(iRow, 0);
-    setData(idx, !idx.data(Qt::UserRole).toBool(), Qt::UserRole);
 }
 
 DeviceModel::DeviceHandle DeviceModel::GetDevice(int iRow) const
 {
-    return iRow >= 0 && iRow < static_cast<int>(m_vecDevices.size()) ? m_vecDevices[iRow] : DeviceHandle();
+    return GetHandle(iRow);
 }
 
 DeviceModel::DeviceHandle DeviceModel::GetDeviceByIndex(const QModelIndex& idx) const
 {
-    return idx.isValid() ? GetDevice(idx.row()) : DeviceHandle();
+    return GetHandle(idx);
 }
 
 int DeviceModel::FindDevice(const DeviceHandle& hDevice) const
 {
-    const auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), hDevice);
-    return it != m_vecDevices.end() ? static_cast<int>(it - m_vecDevices.begin()) : -1;
+    return FindHandle(hDevice);
 }
 
 bool DeviceModel::GetDeviceLoginInfo(int iRow, IMPORT_DEVICE_INFO* pInfo) const

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "CDeviceEvent.h"
+#include "CHandleListModel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 
 #include <QList>
-#include <QStandardItemModel>
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <vector>
 
 namespace Vexmira
 {
 class CChannel;
-class CObserverBridge;
 } // namespace Vexmira
 
 // What the import view takes over of a listed device.
@@ -37,7 +34,7 @@ struct IMPORT_CHANNEL_INFO
 // The encoding devices in three columns (name, address, serial). Each listed device is followed
 // through the Qt bridge; a login rewrites its row, a logout or refresh flips role 32 of its first
 // cell. Removing a row removes the device from the whole system.
-class DeviceModel : public QStandardItemModel
+class DeviceModel : public CHandleListModel<Vexmira::CDevice>
 {
     Q_OBJECT
 
@@ -45,7 +42,6 @@ public:
     using DeviceHandle = Vexmira::CHandle<Vexmira::CDevice>;
 
     explicit DeviceModel(QObject* pParent = nullptr);
-    ~DeviceModel() override;
 
     // False for an empty handle (nothing is appended).
     virtual bool AddDevice(const DeviceHandle& hDevice);
@@ -68,12 +64,7 @@ signals:
 public slots:
     virtual void OnDeviceEvent(const CDeviceEvent& event);
 
-private:
-    void AppendRowFor(const DeviceHandle& hDevice, int iRow);
-    void Observe(const DeviceHandle& hDevice);
-    void Unobserve(const DeviceHandle& hDevice);
-    void FlipState(int iRow);
-
-    std::vector<DeviceHandle> m_vecDevices;
-    std::map<DeviceHandle, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
+protected:
+    // Logins, logouts and refreshes go out as SignalDeviceEvent, which OnDeviceEvent takes.
+    void OnHandleEvent(const DeviceHandle& hDevice, int iEvent) override;
 };

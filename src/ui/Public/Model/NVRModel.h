@@ -1,23 +1,13 @@
 #pragma once
 
-#include <QStandardItemModel>
-
-#include <map>
-#include <memory>
-#include <vector>
-
-namespace Vexmira
-{
-class CNVR;
-class CObserverBridge;
-template <typename T> class CHandle;
-} // namespace Vexmira
+#include "CHandleListModel.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
 
 // The NVRs in three columns (name, address, serial), in the NVR manager's order at creation; AddNVR
 // appends one added later. Each listed NVR is followed through the Qt bridge: its code is read on
 // the notifying thread and handled here on the GUI thread; a login rewrites the row and flips role
 // 32 of its first cell, a logout only flips it. Removing a row removes the NVR from the whole system.
-class NVRModel : public QStandardItemModel
+class NVRModel : public CHandleListModel<Vexmira::CNVR>
 {
     Q_OBJECT
 
@@ -25,7 +15,6 @@ public:
     using NVRHandle = Vexmira::CHandle<Vexmira::CNVR>;
 
     explicit NVRModel(QObject* pParent = nullptr);
-    ~NVRModel() override;
 
     // False for an empty handle and for one already listed (nothing changes).
     bool AddNVR(const NVRHandle& hNVR);
@@ -39,14 +28,7 @@ public:
     NVRHandle GetNVR(const QModelIndex& index) const;
     int FindNVR(const NVRHandle& hNVR) const;
 
-private:
+protected:
     // The code read during the NVR's notification, delivered here by the bridge's queue.
-    void OnNVREvent(const NVRHandle& hNVR, int iEvent);
-    void AppendRowFor(const NVRHandle& hNVR);
-    void Observe(const NVRHandle& hNVR);
-    void Unobserve(const NVRHandle& hNVR);
-    void FlipState(int iRow);
-
-    std::vector<NVRHandle> m_vecNVRs;
-    std::map<NVRHandle, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
+    void OnHandleEvent(const NVRHandle& hNVR, int iEvent) override;
 };

@@ -19,7 +19,7 @@ constexpr int kTextKey = 0;
 constexpr int kIconKey = 1;
 const char kDateFormat[] = "yyyy-MM-dd";
 
-// Role 152 holds a QRegularExpression; a QString is taken as the pattern itself.
+// VxRole::RegExpRole holds a QRegularExpression; a QString is taken as the pattern itself.
 QRegularExpression PatternOf(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<QRegularExpression>())

@@ -2,20 +2,22 @@
 
 #include <Qt>
 
-// Data roles shared by the row model, the views, the cell delegates and the resource tree models.
+// Data roles shared by the row model, the views, the cell delegates and the resource tree models:
+// the one table of them, each from Qt::UserRole (256) up so that Qt never reads one as its own.
+// Page-local models number their roles from Qt::UserRole + 1; these keep clear of those.
 namespace VxRole
 {
-constexpr int ItemFlagsRole = 31;
-constexpr int ItemTypeRole = Qt::UserRole + 100; // 132: 0 group, 1 camera, 2 clips, 3 snapshots, 4 map
-constexpr int ComboItemsRole = 133;
-constexpr int ButtonRole = 134;
-constexpr int DateTimeRole = 137;
-constexpr int DateRole = 138;
-constexpr int SecondIconRole = 150;
-constexpr int FirstIconRole = 151;
-constexpr int RegExpRole = 152;
-constexpr int MaxLengthRole = 153;
-constexpr int SortKeyRole = 234;
+constexpr int ItemFlagsRole = Qt::UserRole + 99;   // Qt::ItemFlags of a cell, as an int
+constexpr int ItemTypeRole = Qt::UserRole + 100;   // VxItemKind below
+constexpr int ComboItemsRole = Qt::UserRole + 101; // the choices of a combo-box cell
+constexpr int ButtonRole = Qt::UserRole + 102;
+constexpr int DateTimeRole = Qt::UserRole + 105;
+constexpr int DateRole = Qt::UserRole + 106;
+constexpr int SecondIconRole = Qt::UserRole + 118;
+constexpr int FirstIconRole = Qt::UserRole + 119;
+constexpr int RegExpRole = Qt::UserRole + 120; // a QRegularExpression, or its pattern as a QString
+constexpr int MaxLengthRole = Qt::UserRole + 121;
+constexpr int SortKeyRole = Qt::UserRole + 202; // the key a column sorts by where its text would not do
 } // namespace VxRole
 
 // Item kinds under ItemTypeRole.

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Public/CBaseDialog.h"
+#include "ScheduleTimeItem.h"
+#include "ScheduleTimeSegment.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class CRadioEditComb;
+class ScheduleDaySelect;
+class ScheduleFrame;
+namespace Ui
+{
+class ScheduleWidgetClass;
+}
+
+// The modal weekly schedule editor: the caller hands in a week, the dialog shows the stored template
+// equal to it or the week as Custom, and on acceptance the caller reads the week and the template name
+// back. In edit mode the stored templates of the kind are changed and saved.
+class ScheduleWidget : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    ScheduleWidget(int iKind, QWidget* pParent = nullptr);
+    ScheduleWidget(int iKind, bool bWithHoliday, QWidget* pParent, bool bShowOther);
+    ~ScheduleWidget() override;
+
+    void SetMaxSegmentCount(int iCount);
+    void SetPlainMode();
+    void SetReducedButtons() { SetPlainMode(); }
+    // The type of the segments drawn from now on.
+    void SetItemType(int iType);
+    void SetSchedule(const ScheduleWeek& week);
+    ScheduleWeek GetSchedule() const;
+    int FindMatchingTemplate(const ScheduleWeek& week) const;
+    QString GetTemplateName(int iId) const;
+    QString GetSelectedTemplateName() const;
+
+    ScheduleFrame* Frame() const;
+    CRadioEditComb* Entry(int iId) const;
+    ScheduleDaySelect* DaySelect() const { return m_pDaySelect; }
+    bool IsEditMode() const { return m_bEditMode; }
+    bool IsEditable() const { return m_bEditable; }
+    int GetCurrentTemplateId() const { return m_iCurrentId; }
+
+signals:
+    void SignalTypeChange(ScheduleTimeItem::ScheduleItemType iType);
+    void SignalDeleteSelectItem();
+    void LoadTempByType(int iType);
+    void SaveScheduleTemp(bool bEditMode);
+
+public slots:
+    void OnBtnContinue();
+    void OnBtnEvent();
+    void OnBtnOther();
+    void OnBtnDelete();
+    void OnBtnEmpty();
+    void OnBtnCopy();
+    void OnTempChanged(int iId);
+    void OnScenceSelected(bool bSel);
+    void OnEditTemplate();
+    void OnConfirm();
+    void OnCancleClicked();
+    void OnCloseClicked();
+
+private:
+    void Build();
+    void SelectEntry(int iId, bool bHighlight);
+    void ApplyTemplateState(int iId);
+    void LeaveEditMode();
+    bool ValidateTemplateNames();
+    void CancelTemplateEdit();
+    void HighlightTypeButton(int iType);
+    bool IsFixedEntry(int iId) const;
+    bool IsEditableStoredEntry(int iId) const;
+    bool NamesChanged() const;
+    int ScheduleBit() const;
+    int SelectedEntryId() const;
+
+    std::unique_ptr<Ui::ScheduleWidgetClass> m_pUi;
+    int m_iKind;
+    bool m_bWithHoliday;
+    bool m_bShowOther;
+    int m_iBase = 0;
+    int m_iCurrentId = -1;
+    int m_iTemplateAtLoad = -1;
+    bool m_bEditMode = false;
+    bool m_bEditable = false;
+    int m_iCurrentType = ScheduleTimeItem::Continuous;
+    bool m_bTemplatesChanged = false;
+    QStringList m_editStartNames;
+    int m_iMaxSegments = 8;
+    ScheduleDaySelect* m_pDaySelect = nullptr;
+    QList<CRadioEditComb*> m_entries;
+};
