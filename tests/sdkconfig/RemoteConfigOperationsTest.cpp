@@ -216,6 +216,12 @@ TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
     EXPECT_EQ(-1, remote.RemoteControlArm(iUserID, -1, pArm.get()));
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RemoteControl"));
     EXPECT_EQ(0, remote.UpdateWpsDevicePin(iUserID));
+    auto pCondition = std::make_unique<tagCfgBlock<44>>();
+    auto pResult = std::make_unique<tagCfgBlock<36>>();
+    auto pStatus = std::make_unique<tagCfgBlock<4>>();
+    EXPECT_EQ(0, channel.GetSingleVideoEffect(iUserID, 1, pCondition.get(), pResult.get(), pStatus.get()));
+    EXPECT_EQ(-1, channel.GetSingleVideoEffect(iUserID, 2, pCondition.get(), pResult.get(), pStatus.get()));
+    EXPECT_EQ(0, channel.SetSingleVideoEffect(iUserID, 1, std::make_unique<tagCfgBlock<24>>().get()));
 
     // A restore brings the factory blocks back.
     auto pNtp = std::make_unique<tagCfgBlock<80>>();

@@ -436,10 +436,12 @@ extern "C"
         if (count == 0 || count > 64 || !condition || !status || !result || conditionSize != 44 * count ||
             resultSize != 36 * count)
             return Finish(call, QDR_ERR_PARAMETER);
+        if (const uint32_t error = World().Reach(userId))
+            return Finish(call, error);
         // Every entry answers with a zero status and a zero result.
         std::memset(status, 0, 4 * count);
         std::memset(result, 0, resultSize);
-        return Finish(call, World().Reach(userId));
+        return Finish(call, QDR_ERR_NONE);
     }
 
     QDR_BOOL QDR_RemoteControl(int32_t userId, uint32_t command, void* block, uint32_t size)
