@@ -224,25 +224,29 @@ extern "C"
         QDR_NETDISK_ENTRY entries[16];
     } QDR_NETDISK_CFG;
 
+    // One stream record of the compression block (28 bytes).
     typedef struct
     {
         uint8_t streamType;
         uint8_t resolution; // resolution code of the stream
         uint8_t bitrateType;
         uint8_t pictureQuality;
-        uint32_t videoBitrate; // kbit/s
-        uint32_t frameRate;
+        uint32_t videoBitrate; // code, or bit 31 set with kbit/s * 1024
+        uint32_t frameRate;    // frame-rate code
         uint16_t iFrameInterval;
-        uint8_t reserved[22];
+        uint8_t reserved1[2];
+        uint8_t videoEncodeType;
+        uint8_t audioEncodeType; // 255 in the main stream: no audio input
+        uint8_t reserved2[10];
     } QDR_STREAM_PARAM;
 
     typedef struct
     {
         uint32_t size;
-        QDR_STREAM_PARAM mainStream;
-        QDR_STREAM_PARAM eventStream;
-        QDR_STREAM_PARAM subStream;
-        uint8_t reserved[4];
+        QDR_STREAM_PARAM mainStream;     // normal recording
+        QDR_STREAM_PARAM reservedStream; // left as it is
+        QDR_STREAM_PARAM eventStream;    // event recording
+        QDR_STREAM_PARAM subStream;      // network stream
     } QDR_COMPRESS_CFG;
 
     typedef struct
@@ -685,8 +689,15 @@ static_assert(sizeof(QDR_NETDISK_ENTRY) == 344);
 static_assert(offsetof(QDR_NETDISK_ENTRY, diskType) == 148);
 static_assert(sizeof(QDR_NETDISK_CFG) == 5508);
 static_assert(offsetof(QDR_NETDISK_CFG, entries) == 4);
-static_assert(sizeof(QDR_STREAM_PARAM) == 36);
+static_assert(sizeof(QDR_STREAM_PARAM) == 28);
+static_assert(offsetof(QDR_STREAM_PARAM, videoBitrate) == 4);
+static_assert(offsetof(QDR_STREAM_PARAM, frameRate) == 8);
+static_assert(offsetof(QDR_STREAM_PARAM, videoEncodeType) == 16);
 static_assert(sizeof(QDR_COMPRESS_CFG) == 116);
+static_assert(offsetof(QDR_COMPRESS_CFG, mainStream) == 4);
+static_assert(offsetof(QDR_COMPRESS_CFG, reservedStream) == 32);
+static_assert(offsetof(QDR_COMPRESS_CFG, eventStream) == 60);
+static_assert(offsetof(QDR_COMPRESS_CFG, subStream) == 88);
 static_assert(offsetof(QDR_COMPRESS_CFG, mainStream) + offsetof(QDR_STREAM_PARAM, resolution) == 5);
 static_assert(sizeof(QDR_IPALARMIN_ENTRY) == 20);
 static_assert(sizeof(QDR_IPALARMIN_CFG) == 2564);
