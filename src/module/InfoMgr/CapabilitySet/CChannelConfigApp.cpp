@@ -520,6 +520,8 @@ int CChannelConfigApp::GetAVCompressAbility(int32_t iUserID, int32_t iChannel,
                                             CCompressAbilityTable& table) const
 {
     table = CCompressAbilityTable();
+    if (iUserID < 0)
+        return -1;
     std::vector<char> vecAnswer(AV_ANSWER_BYTES, '\0');
     const std::string strRequest =
         "<AudioVideoCompressInfo><AudioChannelNumber>" + std::to_string(iChannel) +
