@@ -568,6 +568,33 @@ TEST_F(RemoteConfigOperations, BinaryCompressionAbility)
     EXPECT_EQ(-1, channel.GetCompressAbility(iUserID, 5, pBlock.get()));
 }
 
+TEST_F(RemoteConfigOperations, CustomProtocolsStopAtTheFirstFailure)
+{
+    const int32_t iUserID = LoggedIn(QuadrelSim::DeviceKind::Encoder, 65, "192.0.2.86");
+    CRemoteConfigApp remote;
+    auto pProtocols = std::make_unique<CRemoteConfigApp::CustomProtocols>();
+    pProtocols->bytes[812 * 2 + 1] = 5;
+    QuadrelSim::Fault third{"QDR_SetDVRConfig", 29};
+    third.command = 6117;
+    third.skip = 2;
+    QuadrelSim::InjectFault(third);
+    EXPECT_EQ(-1, remote.SetCustomProtocols(iUserID, pProtocols.get()));
+    const std::vector<std::string> vecCalls = ConfigCalls();
+    ASSERT_EQ(3u, vecCalls.size());
+    EXPECT_NE(std::string::npos, vecCalls[2].find("channel=3"));
+    // Reads ignore a failure: the slot stays zero and the others are read.
+    ASSERT_EQ(0, remote.SetCustomProtocols(iUserID, pProtocols.get()));
+    QuadrelSim::Fault second{"QDR_GetDVRConfig", 29};
+    second.command = 6116;
+    second.skip = 1;
+    QuadrelSim::InjectFault(second);
+    auto pBack = std::make_unique<CRemoteConfigApp::CustomProtocols>();
+    pBack->bytes.fill(9);
+    EXPECT_EQ(0, remote.GetCustomProtocols(iUserID, pBack.get()));
+    EXPECT_EQ(0, pBack->bytes[812 + 1]);
+    EXPECT_EQ(5, pBack->bytes[812 * 2 + 1]);
+}
+
 TEST(RemoteConfigVersions, VersionTexts)
 {
     const uint32_t nBuild12 = (12u << 16) | (3u << 8) | 5u;
