@@ -4,8 +4,8 @@
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "Pages/CAddDvrDialog.h"
-#include "Pages/CDeviceManage.h"
+#include "Pages/Devices/CAddDvrDialog.h"
+#include "Pages/Devices/CDeviceManage.h"
 #include "Public/Model/CModelMgr.h"
 
 #include <quadrel/Quadrel.h>
