@@ -4311,6 +4311,14 @@
         <source>Are you sure you want to add these devices?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (invalid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device reported a port outside 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexdClass</name>

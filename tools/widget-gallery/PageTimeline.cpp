@@ -147,11 +147,14 @@ QImage ShootFilterPopup()
 {
     CTimeSliderFilterPopup popup;
     const char* names[] = {"Continuous", "Motion & Alarm", "Event", "Command", "Smart Search", "Tag"};
-    const char* icons[] = {"IconContinuous", "IconEvent", "IconEvent", "IconCommand", "IconSmart", "IconTag"};
+    const char* icons[] = {
+        ":images/public/Timeslider/IconContinuous.png", ":images/public/Timeslider/IconEvent.png",
+        ":images/public/Timeslider/IconEvent.png",      ":images/public/Timeslider/IconCommand.png",
+        ":images/public/Timeslider/IconSmart.png",      ":images/public/Timeslider/IconTag.png"};
     const int types[] = {1, 2, 3, 4, 100, 101};
     for (int i = 0; i < 6; ++i)
     {
-        popup.AddFilter(QIcon(QString(":images/public/Timeslider/%1.png").arg(icons[i])), names[i], types[i]);
+        popup.AddFilter(QIcon(icons[i]), names[i], types[i]);
     }
     for (int iType : {2, 4, 101})
     {

@@ -10,6 +10,14 @@ ScheduleDayScene::ScheduleDayScene(qreal x, qreal y, qreal width, qreal height, 
     connect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
 }
 
+ScheduleDayScene::~ScheduleDayScene()
+{
+    // Items leaving with the scene are no change of selection for the frame and dialog, which may be
+    // halfway destroyed already.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
+    clear();
+}
+
 int ScheduleDayScene::TimeToX(const QTime& time) const
 {
     return qRound(m_rect.width() * (time.hour() * 60 + time.minute()) / 1440.0);

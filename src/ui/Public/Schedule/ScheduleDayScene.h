@@ -14,6 +14,7 @@ class ScheduleDayScene : public QGraphicsScene
 
 public:
     ScheduleDayScene(qreal x, qreal y, qreal width, qreal height, QObject* pParent = nullptr);
+    ~ScheduleDayScene() override;
 
     // Nothing when the two times fall on the same pixel.
     void AddTimeItem(const QTime& begin, const QTime& end, int iType);
