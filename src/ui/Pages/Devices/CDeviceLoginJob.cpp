@@ -2,11 +2,8 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "Public/ChaseDialog.h"
-#include "Public/HandOff.h"
+#include "Public/OffGuiThread.h"
 #include "Public/UiUtilities.h"
-
-#include <QTimer>
 
 #include <condition_variable>
 #include <mutex>
@@ -19,25 +16,30 @@ std::mutex& s_mtxRunning = *new std::mutex;
 std::condition_variable& s_cvRunning = *new std::condition_variable;
 int s_iRunning = 0;
 
-} // namespace
-
-struct CDeviceLoginJob::Shared
+// A login counted while it may still run; counted off when it ended, or when it never started.
+struct RunningLogin
 {
-    std::mutex mutex;
-    DeviceLoginOutcome outcome;
+    bool bEnded = false;
+    RunningLogin()
+    {
+        std::lock_guard lock(s_mtxRunning);
+        ++s_iRunning;
+    }
+    ~RunningLogin()
+    {
+        if (!bEnded)
+            End();
+    }
+    void End()
+    {
+        bEnded = true;
+        std::lock_guard lock(s_mtxRunning);
+        --s_iRunning;
+        s_cvRunning.notify_all();
+    }
 };
 
-CDeviceLoginJob::CDeviceLoginJob(const Vexmira::CHandle<Vexmira::CDevice>& hDevice,
-                                 std::shared_ptr<Shared> pShared)
-    : m_hDevice(hDevice), m_pShared(std::move(pShared))
-{
-    Vexmira::MarkThreadEnd(this);
-}
-
-CDeviceLoginJob::~CDeviceLoginJob()
-{
-    Vexmira::WaitJoined(this);
-}
+} // namespace
 
 int32_t CDeviceLoginJob::LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)
 {
@@ -70,36 +72,17 @@ int32_t CDeviceLoginJob::LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& h
 
 DeviceLoginOutcome CDeviceLoginJob::Run(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)
 {
-    auto pShared = std::make_shared<Shared>();
-    auto* pJob = new CDeviceLoginJob(hDevice, pShared);
-    // The job outlives a cancelled wait: it goes when its login has returned.
-    connect(pJob, &QThread::finished, pJob, &QObject::deleteLater);
-    ChaseDialog chase(pParent, QStringLiteral(":/images/Loading.gif"), tr("Logging in..."), true);
-    connect(pJob, &QThread::finished, &chase, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
-    bool bStarted = false;
-    // Started from inside the wait's loop: an end reported before exec() would be lost.
-    QTimer::singleShot(0, &chase,
-                       [pJob, &bStarted]
-                       {
-                           {
-                               std::lock_guard lock(s_mtxRunning);
-                               ++s_iRunning;
-                           }
-                           bStarted = true;
-                           pJob->start(QThread::InheritPriority);
-                       });
-    const int iResult = chase.exec();
-    if (!bStarted)
-    {
-        delete pJob;
-        return DeviceLoginOutcome();
-    }
-    if (iResult != QDialog::Accepted)
-    {
-        return DeviceLoginOutcome();
-    }
-    std::lock_guard lock(pShared->mutex);
-    return pShared->outcome;
+    WaitDialogOptions options{tr("Logging in...")};
+    options.bCancelAllowed = true;
+    auto pRunning = std::make_shared<RunningLogin>();
+    return RunBehindWaitDialog(pParent, options,
+                               [hDevice, pRunning]
+                               {
+                                   const DeviceLoginOutcome outcome = Login(hDevice);
+                                   pRunning->End();
+                                   return outcome;
+                               })
+        .value_or(DeviceLoginOutcome());
 }
 
 void CDeviceLoginJob::WaitForDropped()
@@ -108,13 +91,13 @@ void CDeviceLoginJob::WaitForDropped()
     s_cvRunning.wait(lock, [] { return s_iRunning == 0; });
 }
 
-void CDeviceLoginJob::run()
+DeviceLoginOutcome CDeviceLoginJob::Login(const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
 {
     DeviceLoginOutcome outcome;
     outcome.bDone = true;
     try
     {
-        const Vexmira::CHandle<Vexmira::CDevice>::CPin pDevice = m_hDevice.Pin();
+        const Vexmira::CHandle<Vexmira::CDevice>::CPin pDevice = hDevice.Pin();
         outcome.bLogin = pDevice->Login();
         if (!outcome.bLogin)
         {
@@ -125,13 +108,5 @@ void CDeviceLoginJob::run()
     {
         outcome.bVanished = true;
     }
-    {
-        std::lock_guard lock(m_pShared->mutex);
-        m_pShared->outcome = outcome;
-    }
-    std::lock_guard lock(s_mtxRunning);
-    --s_iRunning;
-    s_cvRunning.notify_all();
+    return outcome;
 }
-
-#include "moc_CDeviceLoginJob.cpp"
