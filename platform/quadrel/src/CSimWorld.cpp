@@ -1,6 +1,7 @@
 #include "CSimWorld.h"
 
 #include "CAlarmChannels.h"
+#include "CAlarmFeed.h"
 #include "CFlowTests.h"
 
 #include "CConfigCatalog.h"
@@ -213,6 +214,7 @@ void CSimWorld::Reset(bool readFileAtInit)
 {
     CLiveHub::Instance().Reset();
     CAlarmChannels::Instance().Reset();
+    CAlarmFeed::Instance().Reset();
     CFlowTests::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
@@ -434,6 +436,7 @@ uint32_t CSimWorld::Logout(int32_t userId)
         Lock lock(m_mtxWorld);
         if (!m_mapSessions.erase(userId))
             return QDR_ERR_USER_NOT_EXIST;
+        CAlarmChannels::Instance().CloseLogin(userId);
     }
     WaitForDelivery();
     return QDR_ERR_NONE;
@@ -747,6 +750,7 @@ void CSimWorld::BreakSessionsOf(int deviceId, bool autoResume)
         if (s.bBroken)
             continue;
         s.bBroken = true;
+        CAlarmChannels::Instance().CloseLogin(entry.first);
         QueueException(QDR_EXCEPTION_EXCHANGE, entry.first, -1, m_clock.Now());
     }
 }
@@ -789,6 +793,7 @@ bool CSimWorld::DropConnection(int32_t userId, int64_t reconnectAfterMs)
     if (!it->second.bBroken)
     {
         it->second.bBroken = true;
+        CAlarmChannels::Instance().CloseLogin(userId);
         QueueException(QDR_EXCEPTION_EXCHANGE, userId, -1, m_clock.Now());
     }
     if (reconnectAfterMs >= 0)
