@@ -8,6 +8,8 @@
 #include "Alarm/Core/CAlarmListener.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "alarmcore/AlarmCoreFixture.h"
 
@@ -93,6 +95,9 @@ protected:
         {
             ASSERT_TRUE(m_hDVR->Login());
         }
+        Vexmira::CSystemParamMgr* pParams = Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+        pParams->Init();
+        ASSERT_TRUE(pParams->GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture"));
         Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->Init();
         m_hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("watch");
         ASSERT_FALSE(m_hGroup.IsEmpty());
@@ -100,6 +105,7 @@ protected:
         {
             const Vexmira::CHandle<Vexmira::CChannel> hChannel = m_hDVR->GetChannelByNo(no);
             ASSERT_FALSE(hChannel.IsEmpty()) << no;
+            ASSERT_TRUE(hChannel->RefreshName()) << no;
             ASSERT_FALSE(m_hGroup->AddStream(hChannel, static_cast<unsigned>(-1)).IsEmpty()) << no;
         }
         Vexmira::SetAlarmTickSource([this] { return m_uTickMs.load(); });
