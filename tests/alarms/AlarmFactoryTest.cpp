@@ -15,18 +15,6 @@ using QuadrelSim::AlarmSpec;
 namespace
 {
 
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 AlarmSpec Spec(uint32_t command, int type)
 {
     AlarmSpec spec;

@@ -16,9 +16,25 @@
 #include <quadrel/SimControl.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Waits for a condition another thread makes true; false after the time.
+inline bool WaitUntil(const std::function<bool()>& done, int iMs = 5000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMs);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // What one listener heard, in order: "+" for a new alarm, "-" for an ended one, then type and text.
 class CAlarmRecorder : public Vexmira::CAlarmListener
