@@ -95,8 +95,9 @@ TEST_F(CExceptionMgrTest, AVoiceExceptionEndsTheTalkOfItsLogin)
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(QuadrelSim::RaiseException(iUserID, QDR_EXCEPTION_VOICE));
     QuadrelSim::SettleEvents();
-    EXPECT_TRUE(WaitFor([] { return !CTalkEvents::Talk()->IsTalking(); }));
+    EXPECT_TRUE(WaitFor([&events] { return events.Events().size() == 2; }));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_FALSE(CTalkEvents::Talk()->IsTalking());
     EXPECT_EQ((std::vector<int>{CVoiceIntercom::EVENT_BROKEN, CVoiceIntercom::EVENT_STOPPED}),
               events.Events());
     EXPECT_EQ(0, QuadrelSim::VoiceTalkCount());
