@@ -177,16 +177,24 @@ void CAlarmCenter::ProcessAlarm(const std::vector<AlarmInfoPtr>& vecAlarms)
     KOLT_Guard guard(m_mtxLock);
     for (const AlarmInfoPtr& pAlarm : vecAlarms)
     {
+        ++m_stats.m_u64Given;
         if (!pAlarm || !IsDeliverable(*pAlarm))
+        {
+            ++m_stats.m_u64Dropped;
             continue;
+        }
         if (!IsVCAAlarmType(pAlarm->GetType()))
         {
             std::string strKey = SameAlarmKey(*pAlarm);
             if (RefreshHeldAlarm(strKey))
+            {
+                ++m_stats.m_u64Refreshed;
                 continue;
+            }
             m_lstHeld.push_back({pAlarm, GetTickSeconds(), strKey});
             m_mapHeld.emplace(std::move(strKey), std::prev(m_lstHeld.end()));
         }
+        ++m_stats.m_u64New;
         Deliver(*pAlarm, false);
     }
 }
@@ -239,6 +247,7 @@ AlarmInfoPtr CAlarmCenter::TakeFront(bool bAll, uint32_t uNow)
     AlarmInfoPtr pAlarm = std::move(front.m_pAlarm);
     m_mapHeld.erase(front.m_strKey);
     m_lstHeld.pop_front();
+    ++m_stats.m_u64Ended;
     return pAlarm;
 }
 
@@ -284,6 +293,12 @@ std::size_t CAlarmCenter::HeldCount() const
 {
     KOLT_Guard guard(m_mtxLock);
     return m_lstHeld.size();
+}
+
+CAlarmCenterStats CAlarmCenter::GetStats() const
+{
+    KOLT_Guard guard(m_mtxLock);
+    return m_stats;
 }
 
 bool CAlarmCenter::InitInstance()

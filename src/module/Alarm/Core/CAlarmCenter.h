@@ -22,6 +22,16 @@ namespace Vexmira
 
 class CAlarmListener;
 
+// What the centre did with the alarms it was given.
+struct CAlarmCenterStats
+{
+    uint64_t m_u64Given = 0;     // alarms handed to ProcessAlarm
+    uint64_t m_u64Dropped = 0;   // unknown device or channel, or a channel no camera shows
+    uint64_t m_u64Refreshed = 0; // repetitions of a held alarm
+    uint64_t m_u64New = 0;       // told to the listeners as new
+    uint64_t m_u64Ended = 0;     // told to the listeners as ended
+};
+
 // Same sender, kind, channel and text: a repetition of a current alarm. The time is not compared.
 bool IsSameAlarm(const CAlarmInfo* pFirst, const CAlarmInfo* pSecond);
 // Whole seconds of the millisecond tick, counted across wraps of its 32 bits.
@@ -63,6 +73,7 @@ public:
     void Sweep();
 
     std::size_t HeldCount() const;
+    CAlarmCenterStats GetStats() const;
 
 private:
     CAlarmCenter() = default;
@@ -92,6 +103,7 @@ private:
     std::recursive_mutex m_mtxDelivery;
     mutable KOLT_Mutex m_mtxLock;
     CLogGate m_gateListenerFault;
+    CAlarmCenterStats m_stats; // under m_mtxLock
 };
 
 } // namespace Vexmira

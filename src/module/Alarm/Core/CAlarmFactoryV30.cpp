@@ -53,11 +53,17 @@ uint32_t RecordLength(int32_t command)
 
 } // namespace
 
-CAlarmFactoryV30::CAlarmFactoryV30() : m_poolMessages(sizeof(CAlarmMessage), 32, 0) {}
+CAlarmFactoryV30::CAlarmFactoryV30()
+    : m_poolMessages(sizeof(CAlarmMessage), 32, 0),
+      m_ruleWorker([this](CAlarmMessage* pMessage) { HandleAndRelease(pMessage); })
+{
+}
 
 CAlarmFactoryV30::~CAlarmFactoryV30()
 {
     Stop();
+    for (CAlarmMessage* pMessage : m_ruleWorker.TakeAll())
+        Release(pMessage);
     KOLT_Guard guard(m_mtxQueue);
     for (CAlarmMessage* pMessage : m_dqQueue)
         Release(pMessage);
@@ -71,6 +77,7 @@ bool CAlarmFactoryV30::Start()
     CSingleton<CStowenWrapper>::GetInstance()->Init(&CAlarmFactoryV30::StorageCallback);
     if (!CBaseThread::Start())
         return false;
+    m_ruleWorker.Start();
     m_bRegistered = true;
     return QDR_SetDVRMessageCallBack_V30(&CAlarmFactoryV30::MessageCallback, this) != QDR_FALSE;
 }
@@ -83,6 +90,7 @@ void CAlarmFactoryV30::Stop()
     if (IsRunning())
     {
         CBaseThread::Stop();
+        m_ruleWorker.Stop();
         CSingleton<CStowenWrapper>::GetInstance()->Release();
     }
 }
@@ -199,11 +207,20 @@ std::size_t CAlarmFactoryV30::Drain()
             return uHandled;
         for (CAlarmMessage* pMessage : dqTaken)
         {
-            Handle(*pMessage);
-            Release(pMessage);
+            // A rule alarm waits for its picture on the disk: on its own worker when that runs.
+            if (pMessage->GetCommand() == QDR_COMM_ALARM_RULE && m_ruleWorker.IsRunning())
+                m_ruleWorker.Post(pMessage);
+            else
+                HandleAndRelease(pMessage);
             ++uHandled;
         }
     }
+}
+
+void CAlarmFactoryV30::HandleAndRelease(CAlarmMessage* pMessage)
+{
+    Handle(*pMessage);
+    Release(pMessage);
 }
 
 void CAlarmFactoryV30::Handle(const CAlarmMessage& message)
@@ -314,7 +331,7 @@ CAlarmFactoryStats CAlarmFactoryV30::GetStats() const
 std::size_t CAlarmFactoryV30::QueuedCount() const
 {
     KOLT_Guard guard(m_mtxQueue);
-    return m_dqQueue.size();
+    return m_dqQueue.size() + m_ruleWorker.QueuedCount();
 }
 
 } // namespace Vexmira

@@ -2,6 +2,7 @@
 
 #include "CBaseAlarmFactory.h"
 #include "CLogGate.h"
+#include "CRuleAlarmWorker.h"
 #include "Public/CBaseThread.h"
 
 #include <kolt/Kolt.h>
@@ -68,6 +69,7 @@ public:
 
 private:
     void Handle(const CAlarmMessage& message);
+    void HandleAndRelease(CAlarmMessage* pMessage);
     void Release(CAlarmMessage* pMessage);
 
     std::deque<CAlarmMessage*> m_dqQueue;
@@ -75,6 +77,8 @@ private:
     mutable KOLT_Mutex m_mtxPool;
     mutable KOLT_Mutex m_mtxQueue;
     std::atomic<bool> m_bRegistered{false};
+    // Declared after the pool and the queue: it goes first.
+    CRuleAlarmWorker m_ruleWorker;
 
     std::atomic<uint64_t> m_u64Received{0};
     std::atomic<uint64_t> m_u64TooShort{0};
