@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 namespace
 {
@@ -67,6 +68,8 @@ TEST_F(MailReplyTimeoutTest, TheOutcomeFollowsTheReplyToTheMessage)
         EXPECT_EQ(c.taken, server.Sessions()[0].delivered);
         if (c.result == MAIL_SEND_NOT_KNOWN)
             EXPECT_STREQ("not known (the server did not answer after the message)", record->szError);
+        else if (c.result == -1) // the reason the callers read as a time-out
+            EXPECT_EQ(0, std::string(record->szError).rfind("Timeout was reached", 0)) << record->szError;
     }
 }
 

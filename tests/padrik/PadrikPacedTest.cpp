@@ -2,7 +2,7 @@
 
 #include "PtyTestSupport.h"
 
-#include <support/TimeLimitTestSupport.h>
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -296,6 +296,7 @@ struct Dialogue
     bool inData = false;     // 354 came: the message goes out, then its end
     bool finalReply = false; // the reply to the message's end came
     bool replyLate = false;  // a reply other than that one took longer than replyMs
+    bool startTls = false;   // the last command asked for TLS
 
     void Line(curl_infotype type, const std::string& line)
     {
@@ -303,11 +304,13 @@ struct Dialogue
         {
             awaiting = true;
             since = Clock::now();
+            startTls = ::strncasecmp(line.c_str(), "STARTTLS", 8) == 0;
         }
         else if (type == CURLINFO_HEADER_IN && (line.size() == 3 || (line.size() > 3 && line[3] == ' ')))
         {
-            // The last line of a reply.
-            awaiting = false;
+            // The last line of a reply; the TLS handshake after STARTTLS is waited for like a reply.
+            awaiting = startTls && line.rfind("220", 0) == 0;
+            since = Clock::now();
             if (inData)
                 finalReply = true;
             else if (line.rfind("354", 0) == 0)
@@ -583,7 +586,8 @@ int32_t Send(bool bSsl, const char* pszServer, int32_t iPort, const char* pszAcc
         return MAIL_SEND_NOT_KNOWN;
     }
     if (dialogue.replyLate)
-        return Fail(pMail, "the server did not answer in time");
+        return Fail(pMail, std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) +
+                               ": the server did not answer in time");
     if (result != CURLE_OK)
         return Fail(pMail, std::string(curl_easy_strerror(result)) + (errorText[0] ? ": " : "") + errorText);
     std::memset(pMail->szError, 0, sizeof(pMail->szError));

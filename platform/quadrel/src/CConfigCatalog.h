@@ -15,6 +15,10 @@ enum class ConfigScope
     VideoChannel, // per analog or IP channel number
     AlarmInput,   // per alarm input: 0-31 local, 32 + n the n-th IP alarm input
     ZeroChannel,  // per zero channel number
+    AlarmOutput,  // per alarm output: local outputs, then 32-95 for IP outputs on devices with IP channels
+    IpChannel,    // per IP channel number (the first IP channel, then on)
+    FixedOne,     // one block, asked as channel 1
+    Protocol,     // per custom protocol 1-16
 };
 
 struct ConfigCommand
@@ -25,6 +29,9 @@ struct ConfigCommand
     ConfigScope scope;
     bool decoders; // decoders hold the block too (otherwise only devices with video)
     void (*fillDefault)(const CSimDevice& device, int32_t index, uint8_t* block);
+    // The block's first 32-bit word must hold its size: in the caller's buffer of a get, in a set.
+    bool getSizeWord = false;
+    bool setSizeWord = false;
 
     uint32_t Key() const { return getCommand ? getCommand : setCommand; }
 };

@@ -1,5 +1,7 @@
 #include "CSimDevice.h"
 
+#include "CAbilityDocs.h"
+
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
 
@@ -147,6 +149,15 @@ bool CSimDevice::IsValidIndex(const ConfigCommand& command, int32_t index) const
                (index >= 32 && index < 32 + static_cast<int32_t>(m_struSetup.ipAlarmInputs.size()));
     case ConfigScope::ZeroChannel:
         return index >= 1 && index <= m_struSetup.zeroCount;
+    case ConfigScope::AlarmOutput:
+        return (index >= 0 && index < m_struSetup.alarmOutCount) ||
+               (index >= 32 && index < 96 && m_struSetup.ipCount > 0);
+    case ConfigScope::IpChannel:
+        return index >= FirstIpChannel() && index < FirstIpChannel() + m_struSetup.ipCount;
+    case ConfigScope::FixedOne:
+        return index == 1;
+    case ConfigScope::Protocol:
+        return index >= 1 && index <= 16;
     }
     return false;
 }
@@ -357,6 +368,28 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         for (size_t i = 0; i < m_struSetup.pictureSizes.size(); ++i)
             entry.sizes[i] = m_struSetup.pictureSizes[i];
         AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type >= 1 && type <= 15)
+    {
+        std::string text;
+        const auto raw = m_mapAbilityAnswers.find(type);
+        if (raw != m_mapAbilityAnswers.end() && !raw->second.empty())
+        {
+            text = raw->second;
+        }
+        else
+        {
+            const std::string request(input ? static_cast<const char*>(input) : "", input ? inputLength : 0);
+            if (const uint32_t error = AbilityDocument(m_struSetup, type, request, &text))
+                return error;
+        }
+        const auto padding = m_mapAbilityPadding.find(type);
+        if (padding != m_mapAbilityPadding.end())
+            text.append(padding->second, ' ');
+        // A zero-terminated text: the terminator must fit the caller's buffer too.
+        answer->assign(text.begin(), text.end());
+        answer->push_back(0);
         return QDR_ERR_NONE;
     }
     return QDR_ERR_NOT_SUPPORTED;

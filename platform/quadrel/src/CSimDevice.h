@@ -52,6 +52,11 @@ public:
     // Stream-media server: counts its open clients; returns the new count.
     int ChangeClients(int delta);
 
+    // Capability answers: trailing blanks added (forcing larger buffers), and raw texts given in place
+    // of the generated ones.
+    std::map<uint32_t, uint32_t> m_mapAbilityPadding;
+    std::map<uint32_t, std::string> m_mapAbilityAnswers;
+
     // Wrong passwords and codes given through discovery, and the world time the lock-out ends.
     int m_iDiscoveryBadTries = 0;
     int64_t m_iDiscoveryLockedUntil = 0;

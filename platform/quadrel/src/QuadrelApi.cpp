@@ -210,7 +210,7 @@ extern "C"
     {
         CSimCall call("QDR_GetDVRConfig", QDR_FALSE, true);
         call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
-        if (!call.Begin(userId))
+        if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
@@ -224,7 +224,7 @@ extern "C"
     {
         CSimCall call("QDR_SetDVRConfig", QDR_FALSE, true);
         call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
-        if (!call.Begin(userId))
+        if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
@@ -250,9 +250,16 @@ extern "C"
                                   uint32_t inputLength, void* output, uint32_t outputLength)
     {
         CSimCall call("QDR_GetDeviceAbility", QDR_FALSE, true);
-        call.Args("userId=%d, ability=%u, inputLength=%u, outputLength=%u", userId, abilityType, inputLength,
-                  outputLength);
-        if (!call.Begin(userId))
+        // The request's first 256 bytes, printable characters only, so tests can see what was asked.
+        std::string request;
+        for (uint32_t i = 0; input && i < inputLength && i < 256; ++i)
+        {
+            const char c = static_cast<const char*>(input)[i];
+            request += (c >= 0x20 && c < 0x7F) ? c : '.';
+        }
+        call.Args("userId=%d, ability=%u, inputLength=%u, outputLength=%u, request=%s", userId, abilityType,
+                  inputLength, outputLength, request.c_str());
+        if (!call.Begin(userId, abilityType))
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
