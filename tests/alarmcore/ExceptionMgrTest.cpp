@@ -4,6 +4,7 @@
 #include "AlarmCoreFixture.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "PreviewEx/CVoiceIntercom.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <chrono>
 #include <thread>
@@ -96,7 +97,7 @@ TEST_F(CExceptionMgrTest, AVoiceExceptionEndsTheTalkOfItsLogin)
     ASSERT_TRUE(QuadrelSim::RaiseException(iUserID, QDR_EXCEPTION_VOICE));
     QuadrelSim::SettleEvents();
     EXPECT_TRUE(WaitFor([&events] { return events.Events().size() == 2; }));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::milliseconds(200)));
     EXPECT_FALSE(CTalkEvents::Talk()->IsTalking());
     EXPECT_EQ((std::vector<int>{CVoiceIntercom::EVENT_BROKEN, CVoiceIntercom::EVENT_STOPPED}),
               events.Events());

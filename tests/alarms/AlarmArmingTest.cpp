@@ -106,7 +106,8 @@ TEST_F(CAlarmFixture, ADisarmDuringASlowOpeningClosesTheChannel)
     while (QuadrelSim::HangingCalls() == 0)
         std::this_thread::yield();
     std::thread disarming([this] { Alarms()->DisarmDevice(m_hDVR); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The guard has left the table; the disarm now waits for the opening to end.
+    EXPECT_TRUE(WaitUntil([this] { return !Alarms()->IsDeviceArmed(m_hDVR); }));
     QuadrelSim::ReleaseHangs();
     arming.join();
     disarming.join();

@@ -185,3 +185,59 @@ TEST_F(CAlarmFactoryTest, TheQueueIsBounded)
     EXPECT_EQ(3u, factory.GetStats().m_u64Overflow);
     EXPECT_EQ(CAlarmFactoryV30::MAX_QUEUED, factory.GetStats().m_uHighWater);
 }
+
+// A device of the world with an alarm script raises its alarms on the world clock: motion every 30 s,
+// a sensor every 2 min, a rule alarm with a picture every 5 min.
+TEST_F(CAlarmFactoryTest, ScriptedDevicesRaiseAlarmsOnTheWorldClock)
+{
+    QuadrelSim::PauseClock();
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.12");
+    setup.serial = "SCRIPTED-1";
+    setup.alarmScripts = {
+        {0x4000, 3, 0, 1, 30000, false}, {0x4000, 0, 0, 1, 120000, false}, {0x1102, 8, 0, 2, 300000, true}};
+    AddWorld(setup);
+    const CHandle<CDevice> hScripted = AddByAddress("Scripted", "192.0.2.12");
+    ASSERT_FALSE(hScripted.IsEmpty());
+    ASSERT_TRUE(hScripted->IsLogin() || hScripted->Login());
+    ASSERT_FALSE(Alarms()->ArmDevice(hScripted).IsEmpty());
+    QuadrelSim::ClearJournal();
+    const uint64_t u64Before = Factory().GetStats().m_u64Received;
+    for (const auto& [advanceMs, raised] : {std::pair{30000, 1}, {90000, 5}, {180000, 13}})
+    {
+        QuadrelSim::AdvanceClock(advanceMs);
+        QuadrelSim::SettleEvents();
+        QuadrelSim::SettleAlarms();
+        EXPECT_EQ(raised, QuadrelSim::CountCalls("RaiseAlarm")) << advanceMs;
+    }
+    EXPECT_EQ(u64Before + 13, Factory().GetStats().m_u64Received);
+    QuadrelSim::ResumeClock();
+}
+
+// A burst goes out paced and whole; nothing of it is lost on the way to the factory.
+TEST_F(CAlarmFactoryTest, BurstsReachTheFactoryWhole)
+{
+    QuadrelSim::AlarmMixEntry motion;
+    motion.spec = Spec(0x4000, 3);
+    QuadrelSim::AlarmMixEntry sensor;
+    sensor.spec = Spec(0x1100, 0);
+    sensor.weight = 3;
+    const uint64_t u64Before = Factory().GetStats().m_u64Received;
+    EXPECT_EQ(200, QuadrelSim::RaiseAlarmBurst({m_iWorldDVR}, 200, 10000, {motion, sensor}, 5));
+    QuadrelSim::SettleAlarms();
+    EXPECT_EQ(u64Before + 200, Factory().GetStats().m_u64Received);
+    EXPECT_TRUE(WaitUntil([] { return Factory().QueuedCount() == 0; }));
+}
+
+// The demo world scripts the lobby's recorder.
+TEST(AlarmScripts, TheDemoWorldScriptsAlarms)
+{
+    QuadrelSim::ResetWorld();
+    ASSERT_TRUE(QuadrelSim::LoadWorldFile(VX_SOURCE_DIR "/resources/sim/QuadrelSim.xml"));
+    QuadrelSim::DeviceSetup setup;
+    ASSERT_TRUE(QuadrelSim::GetDevice(QuadrelSim::FindDevice("192.0.2.10", 8000), &setup));
+    ASSERT_EQ(3u, setup.alarmScripts.size());
+    EXPECT_EQ(30000, setup.alarmScripts[0].everyMs);
+    EXPECT_EQ(120000, setup.alarmScripts[1].everyMs);
+    EXPECT_TRUE(setup.alarmScripts[2].picture);
+    QuadrelSim::ResetWorld();
+}

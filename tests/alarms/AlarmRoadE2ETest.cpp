@@ -9,6 +9,7 @@
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "ModuleCore/CAlarmAppLog.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <chrono>
 #include <functional>
@@ -108,7 +109,7 @@ TEST_F(AlarmRoadE2E, FromTheWorldToTheAlarmLogAndBack)
     const auto dropped = std::chrono::steady_clock::now();
     ASSERT_TRUE(QuadrelSim::DropConnection(iBroken));
     EXPECT_TRUE(WaitUntil([this] { return !m_hDVR->IsLogin(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - dropped, std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - dropped, TimeLimit(std::chrono::milliseconds(100)));
     EXPECT_FALSE(QuadrelSim::IsAlarmChannelOpen(iBroken));
     EXPECT_EQ(0, Motion());
     ASSERT_TRUE(m_hDVR->Login()); // what the login sweep does for every object not logged in

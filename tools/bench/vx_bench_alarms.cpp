@@ -115,10 +115,16 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_iEnds;
     }
+    // Of the alarms other than rule alarms, and of the rule alarms, which wait for their picture's disk.
     std::vector<double> Latencies()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_vecLatencyMs;
+    }
+    std::vector<double> RuleLatencies()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_vecRuleLatencyMs;
     }
 
 private:
@@ -127,6 +133,7 @@ private:
     std::map<Key, Clock::time_point> m_mapAwaited;
     std::map<Key, std::vector<Clock::time_point>> m_mapRuleSends;
     std::vector<double> m_vecLatencyMs;
+    std::vector<double> m_vecRuleLatencyMs;
     int64_t m_iAlarms = 0;
     int64_t m_iEnds = 0;
 };
@@ -332,9 +339,13 @@ int main(int argc, char** argv)
                             std::max<int64_t>(0, i64Sorted) + std::max<int64_t>(0, i64Told) +
                             std::max<int64_t>(0, i64Logged) + static_cast<int64_t>(centerStats.m_u64Dropped);
     const std::vector<double> vecLatency = counter.Latencies();
-    double dMax = 0.0;
-    for (double d : vecLatency)
-        dMax = std::max(dMax, d);
+    const std::vector<double> vecRuleLatency = counter.RuleLatencies();
+    const std::vector<double> vecAllSorted = [&]
+    {
+        std::vector<double> all = vecLatency;
+        all.insert(all.end(), vecRuleLatency.begin(), vecRuleLatency.end());
+        return all;
+    }();
 
     std::printf("vx_bench_alarms: %d devices x %d cameras, %d/s for %.1f s (sending took %.0f ms), load %s\n",
                 iDevices, kCameras, iRate, dSeconds, dSendMs, LoadAverage().c_str());
@@ -351,8 +362,12 @@ int main(int argc, char** argv)
                 static_cast<long long>(counter.Ends()), static_cast<long long>(i64Rows),
                 static_cast<long long>(centerStats.m_u64New));
     std::printf("lost=%lld\n", static_cast<long long>(i64Lost));
-    std::printf("send-to-OnAlarm ms: p50=%.2f p99=%.2f max=%.2f (%zu timed)\n", Percentile(vecLatency, 0.5),
-                Percentile(vecLatency, 0.99), dMax, vecLatency.size());
+    for (const auto& [pszWhat, values] : {std::pair{"all", &vecAllSorted},
+                                          {"without rule alarms", &vecLatency},
+                                          {"rule alarms", &vecRuleLatency}})
+        std::printf("send-to-OnAlarm ms, %s: p50=%.2f p99=%.2f max=%.2f (%zu timed)\n", pszWhat,
+                    Percentile(*values, 0.5), Percentile(*values, 0.99), Percentile(*values, 1.0),
+                    values->size());
     std::printf("longest SDK callback=%.3f ms, queue high-water=%zu, CPU=%.0f ms (%.0f %% of one core)\n",
                 static_cast<double>(QuadrelSim::LongestAlarmCallbackUs()) / 1000.0, factoryStats.m_uHighWater,
                 dCpuMs, dSendMs > 0 ? 100.0 * dCpuMs / dSendMs : 0.0);

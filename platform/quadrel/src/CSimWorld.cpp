@@ -313,8 +313,38 @@ int CSimWorld::AddDevice(const DeviceSetup& setup, std::string* error)
         }
     }
     const int id = m_iNextDeviceId++;
+    const std::vector<AlarmScriptSetup> scripts = complete.alarmScripts;
     m_mapDevices.emplace(id, std::make_unique<CSimDevice>(id, std::move(complete)));
+    for (const AlarmScriptSetup& script : scripts)
+        ScheduleAlarmScript(id, script, m_clock.Now() + script.everyMs, m_iEpoch.load());
     return id;
+}
+
+void CSimWorld::ScheduleAlarmScript(int id, const AlarmScriptSetup& script, int64_t due, uint64_t epoch)
+{
+    Schedule(due,
+             [this, id, script, due, epoch]
+             {
+                 // A reset or the device's removal ends the script.
+                 DeviceSetup setup;
+                 if (m_iEpoch.load() != epoch || !GetDevice(id, &setup))
+                     return;
+                 AlarmSpec spec;
+                 spec.command = script.command;
+                 spec.type = script.type;
+                 spec.input = script.input;
+                 spec.channels = {script.channel - 1};
+                 spec.channelNo = script.channel;
+                 if (script.picture)
+                 {
+                     CTestPicture::Caption caption;
+                     caption.device = "VCA";
+                     caption.timeMs = due;
+                     CTestPicture::EncodeJpeg(&spec.picture, 0, 2, caption);
+                 }
+                 RaiseAlarm(id, spec);
+                 ScheduleAlarmScript(id, script, due + script.everyMs, epoch);
+             });
 }
 
 bool CSimWorld::RemoveDevice(int id)

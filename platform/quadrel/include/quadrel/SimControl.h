@@ -61,6 +61,16 @@ struct IPAlarmInSetup
     int slot = -1; // entry index in the IP alarm-input table; -1 the next free one
 };
 
+struct AlarmScriptSetup // an alarm the device raises again and again on the world clock
+{
+    uint32_t command = 0x4000; // QDR_COMM_...
+    int type = 3;              // as in AlarmSpec
+    int input = 0;
+    int channel = 1;         // channel number
+    int64_t everyMs = 30000; // world time between two alarms, the first one period after the start
+    bool picture = false;    // rule alarms: a captured test picture comes with it
+};
+
 struct Registration // the device is known at an IP server under a name (and its serial number)
 {
     std::string server; // address or host name of the IP server
@@ -157,6 +167,7 @@ struct DeviceSetup
     std::vector<IPChannelSetup> ipSources; // slots without a source get a made-up camera that is on line
     std::vector<IPAlarmInSetup> ipAlarmInputs;
     std::vector<Registration> registrations;
+    std::vector<AlarmScriptSetup> alarmScripts;
 
     std::vector<int> pictureSizes; // picture size codes the device captures, best first
     bool pictureAbility = true;    // answers the picture-size ability
