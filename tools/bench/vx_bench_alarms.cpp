@@ -83,7 +83,7 @@ public:
             auto& sends = m_mapRuleSends[key];
             if (!sends.empty())
             {
-                m_vecLatencyMs.push_back(
+                m_vecRuleLatencyMs.push_back(
                     std::chrono::duration<double, std::milli>(now - sends.front()).count());
                 sends.erase(sends.begin());
             }
