@@ -268,8 +268,6 @@ void CBasePlayWnd::HandleEvent(int iEvent)
         ui.m_pBtnToCloseSound->setEnabled(true);
         ui.m_pBtnZoom->setEnabled(true);
         ui.m_pBtnToCloseSound->SetValue(m_pPlayback->GetVolume());
-        // Only the player draws on the picture now.
-        ui.m_pFramePlayWnd->setUpdatesEnabled(false);
         m_pTimer->start(1000);
         ui.m_pSlider->setValue(0);
         ui.m_pSlider->setEnabled(true);
@@ -374,7 +372,6 @@ void CBasePlayWnd::OnStateStopPlayEvent()
     ui.m_pBtnPlay->show();
     ui.m_pBtnToOpenSound->show();
     ui.m_pBtnToOpenSound->SetValue(m_pPlayback->GetVolume());
-    ui.m_pFramePlayWnd->setUpdatesEnabled(true);
     m_pTimer->stop();
     ui.m_pSlider->setValue(0);
     ui.m_pSlider->setEnabled(false);
