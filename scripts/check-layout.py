@@ -11,6 +11,9 @@
       rights and local-log codes are named from their one table (InfoMgr/UserMgr/RightKind.h,
       InfoMgr/LocalLogMgr/LogCodes.h): no right check or grant is passed a bare number, no log writer a
       bare code, and no file but the tables numbers a right of its own.
+  check-layout.py waits SOURCE_DIR
+      no test waits a bare QTest::qWait: it waits on a condition (QTest::qWaitFor), or says what the
+      span is for (tests/support/WaitTestSupport.h).
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -164,32 +167,48 @@ def strip_comments(text):
     return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
 
 
+def code_texts(root, tops, skip=()):
+    """(path, text without comments and string contents) of every source file below the tops."""
+    for top in tops:
+        for path in walk(root, top):
+            if path.endswith(CODE_EXT) and path not in skip:
+                with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+                    yield path, strip_comments(f.read())
+
+
 def check_codes(root):
     faults = []
-    for top in ('src', 'wallux', 'padrik'):
-        for path in walk(root, top):
-            if not path.endswith(CODE_EXT) or path in CODE_TABLES:
+    for path, text in code_texts(root, ('src', 'wallux', 'padrik'), CODE_TABLES):
+        for match in LOCAL_RIGHT.finditer(text):
+            line = text.count('\n', 0, match.start()) + 1
+            faults.append(f'{path}:{line}: a right is named in InfoMgr/UserMgr/RightKind.h, not numbered here')
+        for match in CALL.finditer(text):
+            name = match.group(1)
+            # a bare Has( is the pages' right helper only when called through its namespace
+            if name == 'Has' and not match.group(0).startswith('PageRights::'):
                 continue
-            with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-                text = strip_comments(f.read())
-            for match in LOCAL_RIGHT.finditer(text):
-                line = text.count('\n', 0, match.start()) + 1
-                faults.append(f'{path}:{line}: a right is named in InfoMgr/UserMgr/RightKind.h, not numbered here')
-            for match in CALL.finditer(text):
-                name = match.group(1)
-                # a bare Has( is the pages' right helper only when called through its namespace
-                if name == 'Has' and not match.group(0).startswith('PageRights::'):
-                    continue
-                args = call_arguments(text, match.end() - 1)
-                if args is None:
-                    continue
-                line = text.count('\n', 0, match.start()) + 1
-                where = RIGHT_CALLS.get(name)
-                if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
-                    faults.append(f'{path}:{line}: {name} is passed the bare right {args[where]}; name it')
-                where = LOG_CALLS.get(name)
-                if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
-                    faults.append(f'{path}:{line}: {name} is passed the bare log code {args[where]}; name it')
+            args = call_arguments(text, match.end() - 1)
+            if args is None:
+                continue
+            line = text.count('\n', 0, match.start()) + 1
+            where = RIGHT_CALLS.get(name)
+            if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
+                faults.append(f'{path}:{line}: {name} is passed the bare right {args[where]}; name it')
+            where = LOG_CALLS.get(name)
+            if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
+                faults.append(f'{path}:{line}: {name} is passed the bare log code {args[where]}; name it')
+    return faults
+
+
+BARE_WAIT = re.compile(r'\bqWait\s*\(')
+
+
+def check_waits(root):
+    faults = []
+    for path, text in code_texts(root, ('tests',)):
+        for match in BARE_WAIT.finditer(text):
+            line = text.count('\n', 0, match.start()) + 1
+            faults.append(f'{path}:{line}: a bare qWait; wait on a condition or say what the span is for')
     return faults
 
 
@@ -226,7 +245,7 @@ def check_links(graph_file):
 
 
 def main():
-    checks = {'includes': check_includes, 'links': check_links, 'codes': check_codes}
+    checks = {'includes': check_includes, 'links': check_links, 'codes': check_codes, 'waits': check_waits}
     if len(sys.argv) != 3 or sys.argv[1] not in checks:
         print(__doc__)
         return 2

@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AddDVRWidgetClass</name>
+    <message>
+        <source>AddDVRWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Thrid-Party IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrvaDDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name / Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factroy Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddDeviceThread</name>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddDvrDialog</name>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name / Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is proceeding voice talk broadcast, please stop first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed device(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmEvent</name>
+    <message>
+        <source>Alarm Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the event list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
@@ -28,6 +280,48 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBaseFrame</name>
+    <message>
+        <source>The tools of this page are not part of this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBasePlayWnd</name>
+    <message>
+        <source>Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot play %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file is playing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -70,6 +364,313 @@
     </message>
 </context>
 <context>
+    <name>CCameraImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CComplexCalendarTimePopupClass</name>
+    <message>
+        <source>CComplexCalendarTimePopup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CControlPanelFrame</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will stop all cycle preview, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main View: Live view and playback; realize video operations </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Search: Search and play back event record files; realize playback operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback: Search and play back remote record files; realize playback operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Wall View: Configure and operate TV wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management: Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., RTSP port, port upper/lower limit, etc.) of the added stream media server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Decoder: Add, modify and delete the decoder; configure parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., network, alarm input/output, exception, etc.) of the added decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Config: Configure camera parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the general parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Management: Add, modify and delete the screen; configure parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g. the rows or cols of the screen, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDBExportThread</name>
+    <message>
+        <source>Failed to export the database, can not operate file. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export the database, can not operate dir. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export the database, database file does not exist. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export the database, database file are not operated. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export the database, failed to compress database files. Error code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>No imported database. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceConfig</name>
+    <message>
+        <source>Not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceLoginJob</name>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceManage</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceManageClass</name>
+    <message>
+        <source>CDeviceManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show online devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
@@ -105,6 +706,45 @@
     </message>
 </context>
 <context>
+    <name>CDevinfoMoreWidget</name>
+    <message>
+        <source>Get Device information failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Disk Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Free Space(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Disk Capacity information failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bonding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
@@ -127,9 +767,321 @@
     </message>
 </context>
 <context>
+    <name>CGroupInfoWnd</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGuideDialog</name>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entering Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGuideDialogClass</name>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Vexmira monitoring camera add Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This wizard helps you configure Vexmira needed to run the monitoring camera are added,to ensure the normal operation of.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add camera success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImportComboBoxModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImportGroupWidget</name>
+    <message>
+        <source>No add group privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No modify group privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No modify stream privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remove stream privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This camera is at preview or playback. Are you sure want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remove group privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No operate stream privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some camera at preview or playback in this group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move cameras failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed cameras(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update camera name failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImportGroupWidgetClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImportStream</name>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a single group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No add group privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some camera under this group is being previewed. Are you sure to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected channel(s) are already existed in the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Group is cycle previewing. Are you sure to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All channel(s) of this device are already existed in the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No modify device privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remove device privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImportStreamClass</name>
+    <message>
+        <source>CImportStream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -148,6 +1100,25 @@
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLineEditDialog</name>
+    <message>
+        <source>Edit Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag name cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -178,6 +1149,109 @@
     </message>
 </context>
 <context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Vexmira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No close software privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainviewGroupModel</name>
+    <message>
+        <source>Local Clips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SnapShots</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainviewGroupView</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Talking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Talking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting succeed, it will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n camera(s) skipped without the permission.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>COnlineDeviceDialog</name>
+    <message>
+        <source>Online Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
@@ -196,9 +1270,27 @@
     </message>
 </context>
 <context>
+    <name>CPreviewPlayDlg</name>
+    <message>
+        <source>Preview failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQuitClass</name>
+    <message>
+        <source>CQuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -218,6 +1310,13 @@
     </message>
 </context>
 <context>
+    <name>CSCEServerCfgDlg</name>
+    <message>
+        <source>Not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -228,6 +1327,399 @@
     <name>CSearchLineEditUi</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSystemOptionWidget</name>
+    <message>
+        <source>System Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Wall Dwell Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Expire After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Playback Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM Joystick:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Performance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Performance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Playback Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Synchronize Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Stream Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Files Saved to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images Saved to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Configuration File Saved to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Abnormal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Abnormal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vexmira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote configuration files, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm input and device abnormal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Email sending/receiving parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hafe A Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Audio File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A system folder cannot hold the client&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video files directory space is not enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture files directory space is not enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you still want to save the path(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video file path modified, please reboot the client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CPU performance modified, please replay the videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network performance modified, please re-preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System configuration restore the default configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified system settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are required to use user name and password to log in next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password again to test a changed account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email test send successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder path is too long for the recordings&apos; paths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTagTimeSlider</name>
+    <message>
+        <source>Edit tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the tag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimeSliderFilterPopup</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -246,6 +1738,330 @@
     <name>CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserConfig</name>
+    <message>
+        <source>Modify user level failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify user name failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify user password failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Remote File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Remote File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Local Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Local Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate TVwall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Record Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVwall Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import | Export Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator All Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator All Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserLoginDialog</name>
+    <message>
+        <source>Register Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please register super user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to register the super user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many failed attempts. Try again in %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some camera at preview or playback, do you want to stop it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagement</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserPerModel</name>
+    <message>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -270,6 +2086,178 @@
         <source>Restore State...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture a database exception, please restart the program. Error code: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory, please restart the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to setup alarm, device name: %s, error code: %d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZeroCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vexmira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database is being upgraded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database disk image is malformed, try to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take effect after reboot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database exception occurs, please reinstall the database. code:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVolumeWidgetUi</name>
@@ -286,6 +2274,209 @@
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWindowTitle</name>
+    <message>
+        <source>Vexmira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1024*768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Client Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Client Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No import Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select A Database File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Being Imported Into The Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filed to Import the database, not allowed to import this file. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Being imported into the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import databases successful. Please restart the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Export Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Database File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Being Exported Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export databases successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the user manual.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -350,6 +2541,210 @@
     </message>
 </context>
 <context>
+    <name>HourTimeEditPopupClass</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadLogFile</name>
+    <message>
+        <source>Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a saved log file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a log file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n entries.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MinuteTimeEditPopupClass</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -357,6 +2752,10 @@
     </message>
     <message>
         <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Serial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1729,6 +4128,459 @@
         <source>Email send successful.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email send result: not known (the server did not answer after the message).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email failed: the SMTP server&apos;s name was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email failed: the SMTP server refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email failed: the secure connection (TLS) to the SMTP server failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email failed: the SMTP server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email failed: the SMTP server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtPexd</name>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify network parameter succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify network parameter failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default password succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default password failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These devices already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add these devices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (invalid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device reported a port outside 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtPexdClass</name>
+    <message>
+        <source>Online Device Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Password to Modify Network Info:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comeback Default Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comeback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh(Pexd updates every 15 seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtPexdItemModel</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDaySelect</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleFrame</name>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Templates Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule template was modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to change template?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidgetClass</name>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SnapShotDialog</name>
@@ -1750,6 +4602,43 @@
     </message>
 </context>
 <context>
+    <name>StatusMoreWidget</name>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System resource not enough, all preview will stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamComboModel</name>
+    <message>
+        <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UiLogBackup</name>
     <message>
         <source>Form</source>
@@ -1757,6 +4646,224 @@
     </message>
     <message>
         <source>File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginWidget</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please create a super user for login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vexmira</name>
+    <message>
+        <source>Control
+Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main
+View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main View(2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main View(3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main View(4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap
+View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event
+Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera
+Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local
+Log Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User
+Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device
+Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera
+Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System
+Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm
+Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pAboutWnd</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) Vexmira. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vexmira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v1.01.00.07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera number for management:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pControlPanelClass</name>
+    <message>
+        <source>ControlPanelFrame</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -277,16 +277,15 @@ void CZanKeyBoardSerial::OnDirection(int32_t action, bool pressed)
         m_sink.Send(3041, 0);
         return;
     }
-    if (m_iRememberedAction == action)
-    {
-        // A key held for ever stays at the largest step instead of wrapping to a negative one.
-        if (m_iRepeat < (INT32_MAX - 1) / 2)
-            ++m_iRepeat;
-    }
-    else
-        m_iRepeat = 0;
+    m_iRepeat = m_iRememberedAction == action ? NextRepeat(m_iRepeat) : 0;
     m_iRememberedAction = action;
     m_sink.Send(action, 2 * m_iRepeat + 1);
+}
+
+int32_t CZanKeyBoardSerial::NextRepeat(int32_t counter)
+{
+    // A key held for ever stays at the largest step instead of wrapping to a negative one.
+    return counter < (INT32_MAX - 1) / 2 ? counter + 1 : counter;
 }
 
 void CZanKeyBoardSerial::OnEnter()

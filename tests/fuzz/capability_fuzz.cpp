@@ -1,10 +1,12 @@
 // Reads arbitrary text as a capability document: the first byte picks the record (a whole answer, a
-// value record or a debug switch group), the rest is the text. Reading must not fail, and a record
-// must equal its copy and read a second time without losing what the first reading found.
+// value record, a debug switch group or the compression ability table), the rest is the text. Reading must
+// not fail, and a record must equal its copy and read a second time without losing what the first reading
+// found.
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
+#include "InfoMgr/CapabilitySet/CCompressAbilityTable.h"
 #include "InfoMgr/CapabilitySet/CCurrentCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CDynChannelCapability.h"
 #include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     if (nSize == 0)
         return 0;
     const std::string strText(reinterpret_cast<const char*>(pData) + 1, nSize - 1);
-    switch (pData[0] % 19)
+    switch (pData[0] % 20)
     {
     case 0:
         ReadRecord<CAlarmCapability>(strText);
@@ -117,9 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     case 17:
         ReadSwitches<DebugAlarmSwitches>(strText);
         break;
-    default:
+    case 18:
         ReadSwitches<DebugTemplateSwitches>(strText);
         break;
+    default:
+    {
+        // The fixed table never takes more than its slots, whatever the answer holds.
+        CCompressAbilityTable table;
+        table.Read(strText);
+        for (const auto& name : table.MainResolutionName)
+            Check(name.back() == '\0');
+        const CCompressAbilityTable copy = table;
+        Check(copy == table);
+        break;
+    }
     }
     return 0;
 }

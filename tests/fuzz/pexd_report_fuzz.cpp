@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         Check(info.byValid == 0 && event == 0);
         return 0;
     }
-    Check(nSize >= PEXD_REPORT_BYTES && info.byValid == 1);
+    Check(nSize >= PEXD_REPORT_BYTES && info.byValid == (info.iPort >= 1 && info.iPort <= 65535 ? 1 : 0));
     CheckField(info.szSerialNO);
     CheckField(info.szMAC);
     CheckField(info.szIPv4Address);

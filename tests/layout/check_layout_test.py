@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The source checks of check-layout.py fail on a deliberate bad example and pass on its good form.
 
-  check_layout_test.py CHECK_LAYOUT_PY
+  check_layout_test.py CHECK_LAYOUT_PY [CHECK_CATALOGUE_PY LUPDATE]
 
-Each case writes one small tree and runs one check over it.
+Each case writes one small tree and runs one check over it. With lupdate, the catalogue check is run
+over a source with a text its catalogue lacks, then has.
 """
 import os
 import subprocess
@@ -27,11 +28,48 @@ CASES = [
     ('codes', 'src/app/CApp.cpp',
      'void f() { Logs()->AddSystemLog(Now(), 0, Text(tr("User Login, 1")), iUser); }\n',
      'void f() { Logs()->AddSystemLog(Now(), Vexmira::SYSLOG_USER_LOGIN, Text("x"), iUser); }\n'),
+    ('waits', 'tests/ui_widgets/PanelTest.cpp',
+     'TEST(Panel, Closes) { click(); QTest::qWait(100); EXPECT_FALSE(panel.isVisible()); }\n',
+     'TEST(Panel, Closes) { click(); EXPECT_TRUE(StaysFalseFor([&] { return panel.isVisible(); }, 100)); }\n'),
+    ('waits', 'tests/live/CycleTest.cpp',
+     'void Settle() { QTest :: qWait (20); }\n',
+     'void Settle() { EXPECT_TRUE(QTest::qWaitFor([] { return Settled(); }, 20)); }\n'),
 ]
 
 
 def run(script, check, root):
     return subprocess.run([sys.executable, script, check, root], capture_output=True, text=True)
+
+
+CATALOGUE = """<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>QObject</name>
+%s</context>
+</TS>
+"""
+GATE = '    <message>\n        <source>Open the gate</source>\n        <translation></translation>\n    </message>\n'
+
+
+def check_catalogue(script, lupdate):
+    failures = 0
+    for messages, want_fault in (('', True), (GATE, False)):
+        with tempfile.TemporaryDirectory(prefix='catalogue check ') as root:
+            source = os.path.join(root, 'Gate.cpp')
+            with open(source, 'w', encoding='utf-8') as f:
+                f.write('#include <QObject>\nQString Gate() { return QObject::tr("Open the gate"); }\n')
+            listed = os.path.join(root, 'sources.lst')
+            with open(listed, 'w', encoding='utf-8') as f:
+                f.write(source + '\n')
+            committed = os.path.join(root, 'committed.ts')
+            with open(committed, 'w', encoding='utf-8') as f:
+                f.write(CATALOGUE % messages)
+            result = subprocess.run([sys.executable, script, lupdate, listed, committed], capture_output=True, text=True)
+            if (result.returncode != 0) != want_fault:
+                failures += 1
+                print(f'catalogue check {"passed" if want_fault else "failed"}:\n{result.stdout}')
+    return failures
 
 
 def main():
@@ -48,6 +86,8 @@ def main():
                 if (result.returncode != 0) != want_fault:
                     failures += 1
                     print(f'{check} on {name} {"passed" if want_fault else "failed"}:\n{text}{result.stdout}')
+    if len(sys.argv) == 4:
+        failures += check_catalogue(sys.argv[2], sys.argv[3])
     print(f'{failures} failure(s)')
     return 1 if failures else 0
 

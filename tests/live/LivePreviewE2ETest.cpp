@@ -4,6 +4,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/CRealStreamMgr.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "support/WaitTestSupport.h"
 
 #include <QTest>
 
@@ -198,12 +199,11 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     // A stalled device sends nothing and nothing is shown; released well inside the reconnect
     // time, the same stream goes on without a new connection.
     QuadrelSim::StallLive(true);
-    QTest::qWait(300); // what the player already holds is shown first
+    LetTimePass(300); // what the player already holds is shown first
     const size_t stalledShown = surface.Count();
     const size_t stalledBlocks = user.Blocks().size();
-    QTest::qWait(500);
-    EXPECT_EQ(stalledShown, surface.Count());
-    EXPECT_EQ(stalledBlocks, user.Blocks().size());
+    EXPECT_TRUE(StaysFalseFor(
+        [&] { return surface.Count() != stalledShown || user.Blocks().size() != stalledBlocks; }, 500));
     QuadrelSim::StallLive(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > stalledShown + 10; }, 5000));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_RealPlay_V30"));

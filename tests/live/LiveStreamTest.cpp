@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/CRealStreamMgr.h"
 #include "PreviewEx/CRealStreamWrapper.h"
+#include "support/WaitTestSupport.h"
 
 #include <QTest>
 
@@ -79,8 +80,7 @@ TEST_F(LiveStreamTest, UsersOfOneRecordShareOneDeviceStreamAndALateJoinerGetsThe
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopRealPlay"));
     // After the stop returned no block reaches a user any more.
     const size_t blocks = first.Blocks().size();
-    QTest::qWait(200);
-    EXPECT_EQ(blocks, first.Blocks().size());
+    EXPECT_TRUE(StaysFalseFor([&] { return first.Blocks().size() != blocks; }, 200));
 }
 
 TEST_F(LiveStreamTest, RecordsShareBySourceAndNotByPassword)

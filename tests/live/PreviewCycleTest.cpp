@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/Cycle/PreviewStreamCycle.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "support/WaitTestSupport.h"
 
 #include <QTest>
 
@@ -82,8 +83,8 @@ TEST_F(PreviewCycleTest, PagesFollowNextAndPreviousAndTwoQuickPressesMoveTwoPage
     ASSERT_TRUE(cycle.Next()); // two pages in one switch: back on the same page of two
     ASSERT_TRUE(cycle.Next());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
-    QTest::qWait(200); // presses not yet carried out would move on
-    EXPECT_EQ((std::vector<int>{0, 1, 2}), Shown(3));
+    // Presses not yet carried out would move on.
+    EXPECT_TRUE(StaysFalseFor([&] { return Shown(3) != std::vector<int>({0, 1, 2}); }, 200));
     // A camera picked by hand for a window; the list stays.
     EXPECT_TRUE(cycle.PreviewInWindow(m_vecStreams[5], m_vecWindows[1]));
     EXPECT_EQ((std::vector<int>{0, 5, 2}), Shown(3));
@@ -101,21 +102,24 @@ TEST_F(PreviewCycleTest, GroupThatFitsIsShownOnceAndAWindowStaysEmpty)
     ASSERT_TRUE(cycle.Start());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, -1}); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, 5000));
-    QTest::qWait(300);
-    EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_RealPlay_V30")); // no further switch
+    // No further switch.
+    EXPECT_TRUE(StaysFalseFor([] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") != 2; }, 300));
     EXPECT_EQ((std::vector<int>{0, 1, -1}), Shown(3));
     cycle.Stop();
 }
 
 TEST_F(PreviewCycleTest, PagesTurnByThemselvesOnceTheIntervalHasPassed)
 {
+    // A second of the interval lasts 20 ms: the 20 s interval is 400 ms.
+    constexpr int kSecondMs = 20;
     CPreviewStreamCycle cycle;
+    cycle.SetIntervalSecondMs(kSecondMs);
     ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 20));
     ASSERT_TRUE(cycle.Start());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
     const auto firstPage = std::chrono::steady_clock::now();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, 26000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, 5000));
     const auto waited = std::chrono::steady_clock::now() - firstPage;
-    EXPECT_GE(waited, std::chrono::milliseconds(19000)); // not before the interval
+    EXPECT_GE(waited, std::chrono::milliseconds(19 * kSecondMs)); // not before the interval
     cycle.Stop();
 }

@@ -101,11 +101,23 @@ protected:
 TEST_F(LogServiceTest, LineIsFormattedWithLocalTimeLevelAndCrLf)
 {
     EnableLogTarget(LOG_TARGET_FILE, m_dir.Dir().c_str(), 0, 0);
-    const time_t before = std::time(nullptr);
+    // Just past a second's start, where the coarse time() may still give the second before: the
+    // bounds come from the clock the line's stamp comes from.
+    const auto realtime = []
+    {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return now;
+    };
+    timespec next = realtime();
+    next.tv_sec += 1;
+    next.tv_nsec = 0;
+    clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &next, nullptr);
+    const time_t before = realtime().tv_sec;
     EXPECT_EQ(0, WriteLog(LOG_ERR, __FILE__, __LINE__, "disk %s at %d%%", "C", 97));
     EXPECT_EQ(0, WriteLog(LOG_DBG, __FILE__, __LINE__, "dbg"));
     EXPECT_EQ(0, WriteLog(LOG_INF, __FILE__, __LINE__, "text"));
-    const time_t after = std::time(nullptr);
+    const time_t after = realtime().tv_sec;
     Flush();
 
     const std::string content = ReadFile(m_dir.Path() / "ClientLog_1_W.log");

@@ -1,5 +1,6 @@
 #include "MediaTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 #include <rendo/VideoSurface.h>
@@ -260,17 +261,16 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
             ++refused;
             EXPECT_EQ(VIDRA_ERR_BUFFER_FULL, Vidra_GetLastError(m_port));
         }
-        QTest::qWait(5);
+        LetTimePass(5); // the decoder takes from the buffer meanwhile
     }
     EXPECT_EQ(1, refused);
     // On a slow machine the decoder may still be filling its display queue (15 frames) when the refusal
     // comes.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
-    QTest::qWait(100);
+    LetTimePass(100); // the last frame taken reaches the queue
     const uint32_t remain = Vidra_GetSourceBufferRemain(m_port);
-    QTest::qWait(200);
     // Once the display queue is full nothing more is taken from the buffer and nothing is dropped.
-    EXPECT_EQ(remain, Vidra_GetSourceBufferRemain(m_port));
+    EXPECT_TRUE(StaysFalseFor([&] { return Vidra_GetSourceBufferRemain(m_port) != remain; }, 200));
     EXPECT_GT(remain, 128u * 1024);
     EXPECT_LE(Counters().decoded, 16u);
     EXPECT_EQ(0u, Counters().dropped);
@@ -375,8 +375,7 @@ TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
     ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
     ASSERT_TRUE(Vidra_Play(m_port, Window()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, TimeLimit(3000)));
-    QTest::qWait(100);
-    EXPECT_EQ(1, ends.load());
+    EXPECT_TRUE(StaysFalseFor([&] { return ends != 1; }, 100));
     EXPECT_EQ(50u, Barcodes().size());
     EXPECT_FLOAT_EQ(1.0f, Vidra_GetPlayPos(m_port));
     // Back to the start: one more end.
@@ -397,7 +396,7 @@ TEST_F(RendoTest, PositionGoesToThePrecedingKeyFrameAndStepsOneByOne)
     ASSERT_TRUE(Vidra_OneByOne(m_port));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 3; }, 2000));
-    QTest::qWait(100);
+    EXPECT_TRUE(StaysFalseFor([&] { return Barcodes().size() != 3; }, 100));
     EXPECT_EQ((std::vector<int>{125, 126, 127}), Barcodes());
     EXPECT_EQ(5u, Vidra_GetPlayedTime(m_port));
     EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 5), Vidra_GetSpecialData(m_port));
@@ -693,8 +692,7 @@ TEST_F(RendoTest, UnregisterWaitsForAPresentInFlightAndDropsLaterOnes)
     VidraSurface_Unregister(token);
     EXPECT_FALSE(slow.m_inPresent);
     const int presents = slow.Presents();
-    QTest::qWait(300);
-    EXPECT_EQ(presents, slow.Presents());
+    EXPECT_TRUE(StaysFalseFor([&] { return slow.Presents() != presents; }, 300));
     const uintptr_t again = VidraSurface_Register(&slow);
     EXPECT_NE(token, again); // never reused
     VidraSurface_Unregister(again);
@@ -852,10 +850,9 @@ TEST_F(RendoTest, APortIsNotClosedFromItsOwnCallbackButMayBeFreedThere)
     ASSERT_TRUE(Vidra_Play(freed, nullptr));
     EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_OpenPorts() == 1; }, 3000));
     EXPECT_FALSE(Vidra_Play(freed, nullptr));
-    QTest::qWait(200);
+    LetTimePass(200); // frees of the frames shown so far come in
     const int calls = s_freeCalls;
-    QTest::qWait(200);
-    EXPECT_EQ(calls, s_freeCalls.load());
+    EXPECT_TRUE(StaysFalseFor([&] { return s_freeCalls.load() != calls; }, 200));
     EXPECT_LT(calls, 50);
 }
 

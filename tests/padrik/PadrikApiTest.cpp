@@ -2,6 +2,8 @@
 
 #include "PadrikTestSupport.h"
 
+#include "support/TimeLimitTestSupport.h"
+
 #include <dinput/DinputControl.h>
 #include <padrik/Padrik.h>
 #include <padrik/PadrikControl.h>
@@ -83,9 +85,9 @@ TEST_F(PadrikApi, PostedActionsArriveOnTheHandlersThread)
     ASSERT_TRUE(KB_InitDLL(KB_DEVICE_KEYBOARD, &ActionRecorder::Callback, &recorder));
     ASSERT_TRUE(KB_InitDLL(KB_DEVICE_JOYSTICK, &ActionRecorder::Callback, &recorder));
     ASSERT_TRUE(PadrikSim_Post(KB_DEVICE_KEYBOARD, 1300, 0, 0, "12", "3"));
-    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 1; }, 2000ms));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 1; }, TimeLimit(2000ms)));
     ASSERT_TRUE(PadrikSim_Post(KB_DEVICE_JOYSTICK, 2012, 12, 0, nullptr, nullptr));
-    ASSERT_TRUE(recorder.WaitForCount(2, 2000ms));
+    ASSERT_TRUE(recorder.WaitForCount(2, TimeLimit(2000ms)));
     const std::vector<RecordedAction> got = recorder.Actions();
     EXPECT_EQ(got[0].message, KB_MESSAGE);
     EXPECT_EQ(got[0].action, 1300);
@@ -102,7 +104,7 @@ TEST_F(PadrikApi, PostedActionsArriveOnTheHandlersThread)
     KB_FreeDLL(KB_DEVICE_KEYBOARD);
     EXPECT_FALSE(PadrikSim_Post(KB_DEVICE_KEYBOARD, 3021, 1, 0, nullptr, nullptr));
     ASSERT_TRUE(PadrikSim_Post(KB_DEVICE_JOYSTICK, 2011, 12, 0, nullptr, nullptr));
-    EXPECT_TRUE(recorder.WaitForCount(3, 2000ms));
+    EXPECT_TRUE(recorder.WaitForCount(3, TimeLimit(2000ms)));
 }
 
 TEST_F(PadrikApi, AnOccupiedSlotKeepsItsHandler)
@@ -114,7 +116,7 @@ TEST_F(PadrikApi, AnOccupiedSlotKeepsItsHandler)
     EXPECT_FALSE(KB_InitDLL(KB_DEVICE_JOYSTICK, &ActionRecorder::Callback, &other));
     ASSERT_TRUE(PadrikSim_Post(KB_DEVICE_KEYBOARD, 3044, 1, 0, nullptr, nullptr));
     ASSERT_TRUE(PadrikSim_Post(KB_DEVICE_JOYSTICK, 2012, 12, 0, nullptr, nullptr));
-    EXPECT_TRUE(recorder.WaitForCount(2, 2000ms));
+    EXPECT_TRUE(recorder.WaitForCount(2, TimeLimit(2000ms)));
     EXPECT_EQ(other.Count(), 0u);
 }
 

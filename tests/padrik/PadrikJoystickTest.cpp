@@ -5,7 +5,7 @@
 #include <dinput/DinputControl.h>
 #include <padrik/Padrik.h>
 
-#include <support/TimeLimitTestSupport.h>
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 

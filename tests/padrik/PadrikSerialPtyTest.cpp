@@ -2,7 +2,7 @@
 
 #include "PtyTestSupport.h"
 
-#include <support/TimeLimitTestSupport.h>
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,32 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace
 {
 using namespace std::chrono_literals;
+
+// Holds the host's callback until opened.
+struct Gate
+{
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool open = false;
+    void Open()
+    {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        cond.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock lock(mutex);
+        cond.wait(lock, [this] { return open; });
+    }
+};
 
 class PadrikSerialPty : public ::testing::Test
 {
@@ -25,7 +47,11 @@ protected:
         ASSERT_TRUE(folder.LinkTo(pty));
         ASSERT_TRUE(KB_InitDLL(KB_DEVICE_KEYBOARD, &ActionRecorder::Callback, &recorder));
     }
-    void TearDown() override { KB_FreeDLL(KB_DEVICE_KEYBOARD); }
+    void TearDown() override
+    {
+        gate.Open();
+        KB_FreeDLL(KB_DEVICE_KEYBOARD);
+    }
 
     bool OpenKeyboard()
     {
@@ -33,6 +59,34 @@ protected:
         return KB_OpenCom(KB_DEVICE_KEYBOARD, &param);
     }
 
+    // The host's callback stalls from the first frame on, until the gate opens.
+    void StallOnFirstFrame()
+    {
+        recorder.SetHook([this] { gate.Wait(); });
+        ASSERT_TRUE(pty.Write(StickFrame(0)));
+        ASSERT_TRUE(recorder.WaitForCount(1, TimeLimit(2000ms)));
+    }
+
+    // Nobody holds the port (the library's reader has let it go).
+    bool PortFree() const
+    {
+        const int fd = ::open(folder.Link().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
+    }
+
+    // Frame i of a numbered run: the four stick keys in turn, the run's count in the speed byte.
+    static Frame StickFrame(int i)
+    {
+        static const uint8_t keys[4] = {0x14, 0x94, 0x64, 0xE4};
+        return KeyFrame(keys[i % 4], static_cast<uint8_t>(i / 4 % 256));
+    }
+    static std::pair<int32_t, int32_t> StickAction(int i) { return {4021 + i % 4, i / 4 % 256}; }
+
+    Gate gate; // outlives the handler, whose callback may wait on it
     PtyFolder folder;
     TestPty pty;
     ActionRecorder recorder;
@@ -113,50 +167,56 @@ TEST_F(PadrikSerialPty, ANewTerminalAtTheSamePathIsTakenUp)
     EXPECT_EQ(recorder.Pairs().back(), std::make_pair(4021, 2));
 }
 
+TEST_F(PadrikSerialPty, AStalledHostLosesTheNewestFramesOnly)
+{
+    ASSERT_TRUE(OpenKeyboard());
+    StallOnFirstFrame();
+    constexpr int kWritten = 1100;
+    std::vector<uint8_t> bytes;
+    for (int i = 1; i < kWritten; ++i)
+    {
+        const Frame f = StickFrame(i);
+        bytes.insert(bytes.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(pty.Write(bytes));
+    // 1,024 wait, the rest were read and dropped.
+    ASSERT_TRUE(
+        WaitUntil([&] { return PadrikSim_QueuedFrames() == 1024 && pty.Unread() == 0; }, TimeLimit(3000ms)))
+        << PadrikSim_QueuedFrames();
+    gate.Open();
+    ASSERT_TRUE(recorder.WaitForCount(1025, TimeLimit(3000ms))) << recorder.Count();
+    EXPECT_FALSE(recorder.WaitForCount(1026, 100ms));
+    const auto pairs = recorder.Pairs();
+    for (int i = 0; i < 1025; ++i)
+        ASSERT_EQ(pairs[i], StickAction(i)) << i;
+}
+
 TEST_F(PadrikSerialPty, FreeingWithFramesQueuedIsQuickAndFinal)
 {
-    // The host's callback stalls on the first frame until the gate opens (at the latest when the test
-    // ends, so that a failed check cannot hang the free in TearDown).
-    struct Gate
-    {
-        std::mutex mutex;
-        std::condition_variable cond;
-        bool open = false;
-        void Open()
-        {
-            {
-                std::lock_guard lock(mutex);
-                open = true;
-            }
-            cond.notify_all();
-        }
-        ~Gate() { Open(); }
-    } gate;
-    recorder.SetHook(
-        [&gate]
-        {
-            std::unique_lock lock(gate.mutex);
-            gate.cond.wait(lock, [&gate] { return gate.open; });
-        });
     ASSERT_TRUE(OpenKeyboard());
-    std::vector<uint8_t> frames;
-    for (int i = 0; i < 501; ++i)
+    StallOnFirstFrame();
+    std::vector<uint8_t> bytes;
+    for (int i = 1; i <= 500; ++i)
     {
-        const Frame f = KeyFrame(0x14, static_cast<uint8_t>(i % 200));
-        frames.insert(frames.end(), f.begin(), f.end());
+        const Frame f = StickFrame(i);
+        bytes.insert(bytes.end(), f.begin(), f.end());
     }
-    ASSERT_TRUE(pty.Write(frames));
-    // One frame is in the stalled callback, the rest wait.
+    ASSERT_TRUE(pty.Write(bytes));
     ASSERT_TRUE(WaitUntil([] { return PadrikSim_QueuedFrames() == 500; }, TimeLimit(3000ms)))
         << PadrikSim_QueuedFrames();
 
-    gate.Open();
+    // The free starts while the host is still in its callback; once the reader has let the port go,
+    // the callback returns and the free must end at once, the 500 frames unhandled.
+    std::thread freeing([] { KB_FreeDLL(KB_DEVICE_KEYBOARD); });
+    const bool released = WaitUntil([&] { return PortFree(); }, TimeLimit(2000ms));
     const auto start = std::chrono::steady_clock::now();
-    KB_FreeDLL(KB_DEVICE_KEYBOARD);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(100ms));
-    const size_t handled = recorder.Count();
-    EXPECT_LT(handled, 501u) << "queued frames are freed, not handled";
-    EXPECT_FALSE(recorder.WaitForCount(handled + 1, 100ms)) << "no callback after the free";
+    gate.Open();
+    freeing.join();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(released);
+    EXPECT_LT(elapsed, TimeLimit(100ms));
+    EXPECT_EQ(recorder.Count(), 1u) << "queued frames are freed, not handled";
+    EXPECT_FALSE(recorder.WaitForCount(2, 100ms)) << "no callback after the free";
 }
 
 } // namespace

@@ -367,6 +367,15 @@ TEST(PadrikKeyboard, KeysBecomeActions)
     }
 }
 
+TEST(PadrikKeyboard, RepeatStepStopsAtTheLargestOddNumber)
+{
+    constexpr int32_t top = (INT32_MAX - 1) / 2;
+    EXPECT_EQ(CZanKeyBoardSerial::NextRepeat(0), 1);
+    EXPECT_EQ(CZanKeyBoardSerial::NextRepeat(top - 1), top);
+    EXPECT_EQ(CZanKeyBoardSerial::NextRepeat(top), top);
+    EXPECT_EQ(2 * top + 1, INT32_MAX);
+}
+
 TEST(PadrikKeyboard, FrameChecks)
 {
     ActionRecorder recorder;

@@ -9,6 +9,7 @@
 
 #include <pty.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -58,6 +59,12 @@ public:
     bool Write(const Frame& frame) { return Write(frame.data(), frame.size()); }
 
     const std::string& Name() const { return m_name; }
+    // Bytes written that no reader has taken yet.
+    int Unread() const
+    {
+        int waiting = -1;
+        return ioctl(m_slave, FIONREAD, &waiting) == 0 ? waiting : -1;
+    }
 
 private:
     int m_master = -1;

@@ -54,6 +54,22 @@ TEST(PexdReport, RecordTakesEveryFieldOfAReport)
     EXPECT_EQ(1, info.byValid);
 }
 
+// A port no device can listen on marks the record not valid and is kept as reported, never narrowed
+// to 16 bits (73536 would become 8000).
+TEST(PexdReport, APortOutsideOneTo65535MarksTheRecordNotValid)
+{
+    for (const int32_t port : {1, 8000, 65535, 0, -1, 65536, 73536})
+    {
+        SCOPED_TRACE(port);
+        PEXD_REPORT report = FullReport();
+        report.iPort = port;
+        PEXD_DEVICE_INFO info;
+        ASSERT_TRUE(ParsePexdReport(&report, sizeof(report), &info, nullptr));
+        EXPECT_EQ(port, info.iPort);
+        EXPECT_EQ(port >= 1 && port <= 65535 ? 1 : 0, info.byValid);
+    }
+}
+
 TEST(PexdReport, LongTextsAreCutToTheirRecordFields)
 {
     PEXD_REPORT report = FullReport();

@@ -5,6 +5,7 @@
 #include "Playback/CPlaybackEvent.h"
 #include "RemotePlaybackSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -84,8 +85,8 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     // Panes are placed inside an event by its explicit start (a time set otherwise goes back to the
     // event's lead-in). Two seconds ahead: it goes on.
     ASSERT_TRUE(ahead->PlayFile(0, engine.GetPlayer(0)->GetPlayTime() + 2));
-    QTest::qWait(1100); // more than two passes of the synchronising thread
-    EXPECT_FALSE(ahead->IsPaused());
+    // Over two passes of the synchronising thread.
+    EXPECT_TRUE(StaysFalseFor([&] { return ahead->IsPaused(); }, 1100));
 
     // Three seconds ahead or more: paused until the slowest pane reaches it, then on again.
     const int64_t target = engine.GetPlayer(0)->GetPlayTime() + 4;

@@ -7,6 +7,7 @@
 #include "Playback/SynPlaybackRemote.h"
 #include "RemotePlaybackSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -211,8 +212,8 @@ TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
     const int64_t gap = second.GetPlayTime() - first.GetPlayTime();
     EXPECT_GE(gap, 1);
     EXPECT_LE(gap, 2);
-    QTest::qWait(1100); // two passes of the thread
-    EXPECT_FALSE(second.IsPaused()) << "two seconds ahead: it goes on";
+    // Two passes of the thread.
+    EXPECT_TRUE(StaysFalseFor([&] { return second.IsPaused(); }, 1100)) << "two seconds ahead: it goes on";
     ASSERT_TRUE(second.SetPlaybackTime(first.GetPlayTime() + 6));
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.IsPaused(); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !second.IsPaused(); }, TimeLimit(8000))) << "the earliest again";
@@ -220,9 +221,7 @@ TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
 
     // A command's hold: the thread leaves paused panes alone until it is lifted.
     ASSERT_TRUE(sync.Pause(true));
-    QTest::qWait(700);
-    EXPECT_TRUE(first.IsPaused());
-    EXPECT_TRUE(second.IsPaused());
+    EXPECT_TRUE(StaysFalseFor([&] { return !first.IsPaused() || !second.IsPaused(); }, 700));
     ASSERT_TRUE(sync.Pause(false));
     sync.Stop();
     EXPECT_FALSE(sync.IsRunning());

@@ -229,11 +229,12 @@ TEST_F(MixedPlayerTest, DeviceFirstWithoutPreferenceThenTheNVRPastTheDeviceFiles
     // Near the device file's end, still from the device.
     ASSERT_TRUE(player.SetPlaybackTime(At(10, 59, 57)));
     EXPECT_FALSE(player.IsPlayingNVR());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+    // Frames of 10:45 may already be on the surface: wait for a picture and the time of the new position.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return surface.Count() > 0 && player.GetPlayTime() >= At(10, 59, 56); }, 5000));
+    ASSERT_GT(surface.Count(), 0u);
     EXPECT_EQ(0, surface.Variants().back()) << "the device's camera";
-    const int64_t first = player.GetPlayTime();
-    EXPECT_GE(first, At(10, 59, 56));
-    EXPECT_LE(first, At(11, 0, 0));
+    EXPECT_LE(player.GetPlayTime(), At(11, 0, 0));
 
     // Past the device file's end the next position 11:00:01 lies only in the NVR file.
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.IsPlayingNVR(); }, 15000));

@@ -8,6 +8,7 @@
 #include "mail/MailTestFixture.h"
 #include "support/MailParse.h"
 #include "support/SmtpTestServer.h"
+#include "support/WaitTestSupport.h"
 
 #include <postrel/PostrelControl.h>
 
@@ -162,8 +163,7 @@ TEST_F(SnapshotEmail, WithoutRight200OnlyTheNotice)
     EXPECT_TRUE(done.isFinished());
     EXPECT_TRUE(
         QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("No email privilege."); }));
-    QTest::qWait(100);
-    EXPECT_EQ(0, server.Connections());
+    EXPECT_TRUE(StaysFalseFor([&server] { return server.Connections() != 0; }, 100));
     EXPECT_TRUE(OperationRows().empty());
 
     // The module refuses by itself too.

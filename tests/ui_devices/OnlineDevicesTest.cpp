@@ -10,6 +10,7 @@
 #include "pexd/QtPexd.h"
 #include "support/AddDeviceDialogDriver.h"
 #include "support/DiscoverableDevice.h"
+#include "support/WaitTestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -84,7 +85,7 @@ protected:
                 const QAbstractItemModel* pRows = pTable->model();
                 EXPECT_TRUE(QTest::qWaitFor([pRows] { return pRows->rowCount() == 3; }, 5000));
                 // Reports the mode leaves out would have come by now.
-                QTest::qWait(100);
+                EXPECT_TRUE(StaysFalseFor([pRows] { return pRows->rowCount() != 3; }, 100));
                 pTable->clearSelection();
                 for (int iRow = 0; iRow < pRows->rowCount(); ++iRow)
                 {

@@ -1,5 +1,6 @@
 #include "Pages/CDevinfoMoreWidget.h"
 #include "Public/CustomEventTypes.h"
+#include "support/WaitTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include <quadrel/SimControl.h>
@@ -332,9 +333,7 @@ TEST_F(DevinfoMoreWidgetTest, LateReadsOfAnEarlierDeviceAreDropped)
             return QuadrelSim::CountCalls("QDR_GetDVRConfig") == 4;
         },
         5000));
-    QTest::qWait(50);
-    EXPECT_EQ("Total Disk Capacity(GB):1", Text(0));
-    EXPECT_FALSE(Shown(2));
+    EXPECT_TRUE(StaysFalseFor([&] { return Text(0) != "Total Disk Capacity(GB):1" || Shown(2); }, 50));
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_StartNetworkFlowTest"));
 }
 

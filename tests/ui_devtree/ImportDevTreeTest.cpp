@@ -292,15 +292,16 @@ TEST_F(ImportDevTreeTest, RestingOnATitleShowsTheDevicePopupBelowItAndLeavingSto
     emit pBar->ExInfoButton()->SignalMouseEnter();
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StartNetworkFlowTest"));
 
+    // A test whose start is still in flight on the reader is stopped by the reader itself: wait for it.
     emit pBar->ExInfoButton()->SignalMouseLeave();
     EXPECT_FALSE(pPopup->isVisible());
-    EXPECT_EQ(0, QuadrelSim::FlowTestCount(iWorldId));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 0; }, TimeLimit(5000)));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"));
 
     // The page stopping its work stops the popup's tests too.
     emit pBar->ExInfoButton()->SignalMouseEnter();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 1; }, TimeLimit(5000)));
     tree.StopLoading();
-    EXPECT_EQ(0, QuadrelSim::FlowTestCount(iWorldId));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iWorldId) == 0; }, TimeLimit(5000)));
     EXPECT_FALSE(hStore.IsEmpty());
 }

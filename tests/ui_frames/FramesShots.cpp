@@ -7,6 +7,7 @@
 #include "Frame/PageTypes.h"
 #include "MainView/CMainViewMulit.h"
 #include "Public/Video/CVideoSurface.h"
+#include "support/WaitTestSupport.h"
 
 #include <QDir>
 #include <QMenu>
@@ -24,7 +25,7 @@ QString ShotsDir()
 // The whole screen: pop-up menus and detached windows are windows of their own.
 void SaveScreen(const QString& strName)
 {
-    QTest::qWait(300);
+    LetTimePass(300); // the windows settle
     const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(pix.save(ShotsDir() + "/" + strName + ".png")) << strName.toStdString();
 }
@@ -63,7 +64,7 @@ TEST_F(FramesShots, Photograph)
     ASSERT_NE(pMain, nullptr);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !pMain->Tile(pMain->TileCount() - 1)->CurrentImage().isNull(); }, 8000));
-    QTest::qWait(1500);
+    LetTimePass(1500); // every tile shows a picture of its own
     SaveScreen("mainview");
 
     Open(Frame0(), PageType::DeviceManagement);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "support/UiTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,18 +54,22 @@ TEST(Buttons, RankButtonRows)
     EXPECT_EQ(Lit(rank), (QList<bool>{true, true, false}));
 }
 
-TEST(Buttons, DelayButtonReportsOnceTwoSecondsAfterTheLastRelease)
+TEST(Buttons, DelayButtonReportsOnceTheDelayAfterTheLastRelease)
 {
+    EXPECT_EQ(CDelayButton::DelayMs, 2000);
+    // The delay shortened to 200 ms; a second release inside it starts it again.
+    constexpr int kDelayMs = 200;
     CDelayButton button;
+    button.SetDelayMs(kDelayMs);
     button.show();
     QSignalSpy delayed(&button, &CDelayButton::SignalDelayRelease);
     QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::qWait(300);
+    EXPECT_TRUE(StaysFalseFor([&] { return delayed.count() > 0; }, kDelayMs / 2));
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(delayed.wait(3000));
-    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_GE(clock.elapsed(), kDelayMs - 10);
     EXPECT_EQ(delayed.count(), 1);
 }
 

@@ -20,6 +20,7 @@
 
 #include "support/ModelTester.h"
 #include "support/ThreadTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +138,7 @@ TEST_F(GroupModelTest, QueuedNoticesEndInTheGroupsOrder)
     m_hLobby->AddStream(m_vecChannels[4], 1);      // Camera02, Camera05, Camera04
     const QStringList expected({"dev_Camera02", "dev_Camera05", "dev_Camera04"});
     EXPECT_TRUE(Settled([&] { return Rows(0) == expected; })) << Rows(0).join(", ").toStdString();
-    QTest::qWait(20);
-    EXPECT_EQ(Rows(0), expected);
+    EXPECT_TRUE(StaysFalseFor([&] { return Rows(0) != expected; }, 20));
 }
 
 TEST_F(GroupModelTest, ReorderMovesTheRowsThemselves)

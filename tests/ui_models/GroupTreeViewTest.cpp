@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +279,7 @@ TEST_F(GroupTreeView, ShiftNavigationIsLeftToTheParent)
         m_tree.setCurrentIndex(Group(1));
         QTest::keyClick(&m_tree, static_cast<Qt::Key>(c.iKey), c.mods);
         EXPECT_EQ(m_tree.currentIndex().data().toString(), c.expected) << c.pszName;
-        QTest::qWait(QApplication::keyboardInputInterval() + 10);
+        LetTimePass(QApplication::keyboardInputInterval() + 10); // the next key starts a new search
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
 
     // Lets the bridge deliver what the module notified.
     static bool Settled(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 2000); }
-    static void Drain() { QTest::qWait(50); }
+    static void Drain() { LetTimePass(50); }
 
     CRootSignIn m_root;
     CHandle<CDevice> m_hDevice;
@@ -329,8 +330,7 @@ TEST_F(StreamComboModelTest, FollowsChangesMadeOnAWorkerThread)
             }
             bDone = true;
         });
-    while (!bDone)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 10000));
     worker.join();
     auto Mirrors = [&]
     {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -203,8 +204,7 @@ TEST_F(TvwallModelTest, OutputsFollowTheirAvailabilityFromWorkerThreads)
         thread.join();
     vecOutputs[1]->SetOnline();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsAvailable(second, true); }, 2000));
-    QTest::qWait(30);
-    EXPECT_TRUE(ShowsAvailable(second, true));
+    EXPECT_TRUE(StaysFalseFor([&] { return !ShowsAvailable(second, true); }, 30));
 }
 
 // The model may go while outputs are notifying; a deleted decoder leaves its rows as they were.
@@ -220,19 +220,20 @@ TEST_F(TvwallModelTest, OutputsNotifyingWhileTheModelGoesOrTheirDecoderIsDeleted
             for (int i = 0; !bStop; ++i)
                 i % 2 == 0 ? vecOutputs[i / 2 % 2]->SetOnline() : vecOutputs[i / 2 % 2]->SetOffline();
         });
-    QTest::qWait(20);
+    // Each step lets the worker's notifications arrive meanwhile.
+    LetTimePass(20);
     m_pModel.reset();
-    QTest::qWait(20);
+    LetTimePass(20);
     m_pModel = std::make_unique<TvwallGroupModel>();
     AttachModelTester(m_pModel.get());
-    QTest::qWait(20);
+    LetTimePass(20);
     bStop = true;
     worker.join();
 
     std::vector<CHandle<CDecoder>> vecDecoders;
     Decoders()->GetAllDecoders(vecDecoders);
     Decoders()->DeleteDecoder(vecDecoders.at(0));
-    QTest::qWait(30);
+    LetTimePass(30); // what the deletion notified arrives
     ASSERT_EQ(m_pModel->rowCount(), 1);
     EXPECT_EQ(m_pModel->rowCount(m_pModel->index(0, 0)), 2);
     EXPECT_TRUE(vecOutputs[0].IsEmpty());

@@ -3,6 +3,7 @@
 #include "OptionsTestFixture.h"
 #include "Public/CInformationDlg.h"
 #include "support/SmtpTestServer.h"
+#include "support/WaitTestSupport.h"
 
 #include <postrel/PostrelControl.h>
 
@@ -139,8 +140,7 @@ TEST_F(OptionsTestMail, BadFieldsAreRefusedBeforeConnecting)
         Show(dialog, server);
         (dialog.Form()->*c.field)->setText(c.text);
         dialog.Form()->pTestEmailBtn->click();
-        QTest::qWait(20);
-        EXPECT_EQ(0, server.Connections());
+        EXPECT_TRUE(StaysFalseFor([&server] { return server.Connections() != 0; }, 20));
         ASSERT_NE(nullptr, CToolLabel::Instance());
         EXPECT_EQ(c.hint, CToolLabel::Instance()->text());
     }

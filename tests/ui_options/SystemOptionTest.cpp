@@ -3,6 +3,7 @@
 #include "OptionsTestFixture.h"
 
 #include "PlayWnd/CKeyboardMgr.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -124,8 +125,7 @@ TEST_F(SystemOptionTest, NothingChangedSavesNothingAndLogsNothing)
     EXPECT_EQ(0, LoggedRows(1800, "Local Parameters Settings"));
     // Closing asks nothing when nothing differs.
     dialog.OnClose();
-    QTest::qWait(50);
-    EXPECT_TRUE(m_modalTexts.isEmpty());
+    EXPECT_TRUE(StaysFalseFor([this] { return !m_modalTexts.isEmpty(); }, 50));
 }
 
 TEST_F(SystemOptionTest, PerformanceChangesAddTheirNotesAndOnlyTheNetworkSetsTheConnectTime)
@@ -480,8 +480,7 @@ TEST_F(SystemOptionTest, KeysAndTheAutoLoginWarning)
     }
     AnswerModals([](QDialog* pBox, const QString&) { pBox->reject(); });
     dialog.Form()->m_pChkAutoLogin->setChecked(true);
-    QTest::qWait(50);
-    EXPECT_TRUE(m_modalTexts.isEmpty());
+    EXPECT_TRUE(StaysFalseFor([this] { return !m_modalTexts.isEmpty(); }, 50));
     dialog.Form()->m_pChkAutoLogin->setChecked(false);
     EXPECT_EQ(QStringList{"You are required to use user name and password to log in next time"},
               m_modalTexts);

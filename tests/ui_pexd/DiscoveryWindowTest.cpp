@@ -3,6 +3,9 @@
 #include "DiscoveryTestFixture.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/DeviceModel.h"
+#include "support/WaitTestSupport.h"
 
 #include <kolt/Kolt.h>
 
@@ -60,8 +63,7 @@ TEST_F(DiscoveryWindowTest, ListsEveryDeviceOnceAndMarksTheRegisteredOne)
     // Reported again (the refresh button): still one row each.
     QTest::mouseClick(Child<QPushButton>("pushButtonManualUpdate"), Qt::LeftButton);
     EXPECT_TRUE(QtPexd::WaitForDiscoveryCalls(5000));
-    QTest::qWait(100);
-    EXPECT_EQ(3, Rows());
+    EXPECT_TRUE(StaysFalseFor([&] { return Rows() != 3; }, 100));
     EXPECT_EQ(3, m_pWindow->DeviceList().size());
 
     // Gone from the LAN: its row goes and the rest are numbered again.
@@ -70,6 +72,28 @@ TEST_F(DiscoveryWindowTest, ListsEveryDeviceOnceAndMarksTheRegisteredOne)
     EXPECT_EQ(-1, RowOfSerial("SIM-REG-0001"));
     EXPECT_EQ((QStringList{"001", "002"}), (QStringList{Cell(0, 0), Cell(1, 0)}));
     EXPECT_EQ(2, m_pWindow->DeviceList().size());
+}
+
+// "Be Added" compares as the device manager does (serial, or address and port: a device registered by its
+// address that never logged in has no serial yet), and follows registrations made while the window is open.
+TEST_F(DiscoveryWindowTest, BeAddedMatchesTheAddressAndFollowsRegistrationsMadeMeanwhile)
+{
+    AddDiscoverable("192.0.2.70", "SIM-REG-0001");
+    AddDiscoverable("192.0.2.71", "SIM-NEW-0001");
+    ASSERT_FALSE(AddByAddress("by address", "192.0.2.70", m_strSecret).IsEmpty());
+    OpenWindow(1, 2);
+    EXPECT_EQ("Yes", Cell(RowOfSerial("SIM-REG-0001"), 1));
+    EXPECT_EQ("No", Cell(RowOfSerial("SIM-NEW-0001"), 1));
+
+    auto* pDevices = qobject_cast<DeviceModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
+    ASSERT_NE(nullptr, pDevices);
+    const auto hLater = AddByAddress("later", "192.0.2.71", m_strSecret);
+    ASSERT_TRUE(pDevices->AddDevice(hLater));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(RowOfSerial("SIM-NEW-0001"), 1) == "Yes"; }, 5000));
+    ASSERT_TRUE(pDevices->RemoveDevice(pDevices->FindDevice(hLater)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(RowOfSerial("SIM-NEW-0001"), 1) == "No"; }, 5000));
+    EXPECT_EQ("Yes", Cell(RowOfSerial("SIM-REG-0001"), 1));
 }
 
 // At the window's own size the list is wide enough to show the addresses without scrolling.
@@ -145,7 +169,7 @@ TEST_F(DiscoveryWindowTest, ModeListsOnlyItsKinds)
     {
         OpenWindow(c.mode, static_cast<int>(c.serials.size()));
         // Let reports that the mode leaves out arrive too, had they not been left out.
-        QTest::qWait(100);
+        LetTimePass(100);
         QStringList listed;
         for (int i = 0; i < Rows(); ++i)
             listed << Cell(i, 5);
@@ -281,8 +305,7 @@ TEST_F(DiscoveryWindowTest, WithoutThePacketDriverTheWindowStaysEmpty)
     QuadrelSim::SetPacketDriverPresent(false);
     OpenWindow(1, 0);
     EXPECT_TRUE(QtPexd::WaitForDiscoveryCalls(5000));
-    QTest::qWait(100);
-    EXPECT_EQ(0, Rows());
+    EXPECT_TRUE(StaysFalseFor([&] { return Rows() != 0; }, 100));
     EXPECT_EQ(0, QuadrelSim::CountCalls("PEXD_Start_V20"));
     for (const char* button : {"pushButtonSelectDev", "pushButtonModifyNetwork", "pushButtonModifyPassword"})
     {

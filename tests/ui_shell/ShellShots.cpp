@@ -13,6 +13,7 @@
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
 #include "WalluxBridge/CWalluxBridge.h"
+#include "support/WaitTestSupport.h"
 
 #include <QDir>
 #include <QLinearGradient>
@@ -34,7 +35,7 @@ QString ShotsDir()
 
 void Save(QWidget* pWidget, const QString& strName)
 {
-    QTest::qWait(200);
+    LetTimePass(200); // the page settles
     EXPECT_TRUE(pWidget->grab().save(ShotsDir() + "/" + strName + ".png")) << strName.toStdString();
 }
 

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -55,6 +57,13 @@ QList<CDateTimePair> RandomSegments(QRandomGenerator& random, bool bOddBrushes)
             item.SetRoleData(133, QBrush(QColor(20, 220, 220), Qt::Dense4Pattern));
         }
         items.append(item);
+    }
+    // Most searches hand their records over in time order: the painter searches those lists.
+    if (random.bounded(2) == 0)
+    {
+        std::sort(items.begin(), items.end(),
+                  [](const CDateTimePair& a, const CDateTimePair& b)
+                  { return a.BeginSecs() < b.BeginSecs(); });
     }
     return items;
 }

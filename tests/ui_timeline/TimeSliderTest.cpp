@@ -113,6 +113,11 @@ TEST_F(TimelineSlider, CurrentTimeIsClampedAndIgnoredWhileMoving)
     // The range already shown: the window stays.
     slider.SetDate(Day);
     EXPECT_EQ(WindowFirst(slider.View()), 0);
+    // Days given the wrong way round are taken the right way round.
+    slider.SetDateRange(Day.addDays(2), Day);
+    EXPECT_EQ(slider.Window().RangeStart(), At(0));
+    EXPECT_EQ(slider.Window().RangeEnd(), Local(Day.addDays(3), 0).toSecsSinceEpoch());
+    EXPECT_EQ(slider.Window().ScrollMax(), 3 * 86400 + 43200);
 }
 
 TEST_F(TimelineSlider, SegmentsAreClippedToTheShownDays)
@@ -221,6 +226,22 @@ TEST_F(TimelineSlider, HoverReadsTheTimeUnderTheMouse)
     EXPECT_EQ(slider.HoverSeries()->Text(), "00:00:00");
     SendMove(&slider, QPoint(10, 30));
     EXPECT_EQ(slider.HoverSeries()->Text(), " ");
+}
+
+TEST(TimelineSliderNarrow, APlotNarrowerThanItsMarginsIgnoresTheMouse)
+{
+    CTimeSlider slider;
+    slider.resize(30, 60);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    QSignalSpy clicks(&slider, qOverload<time_t>(&CTimeSlider::MouseClick));
+    slider.View()->setAttribute(Qt::WA_UnderMouse);
+    SendMouse(&slider, QEvent::MouseButtonPress, QPoint(25, 30));
+    EXPECT_FALSE(slider.IsMoving());
+    SendMove(&slider, QPoint(25, 30));
+    EXPECT_EQ(slider.HoverSeries()->Text(), " ");
+    SendMouse(&slider, QEvent::MouseButtonRelease, QPoint(25, 30));
+    EXPECT_EQ(clicks.size(), 0);
 }
 
 // The tag slider with two tags at 06:00 and one at 18:00.

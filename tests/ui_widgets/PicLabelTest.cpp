@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "WidgetTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -133,12 +134,11 @@ TEST(PicLabel, SelectionRepaintsOnlyOnChange)
     label.resize(100, 80);
     label.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
-    QTest::qWait(20);
+    LetTimePass(20); // the first paints are over
     PaintCounter counter;
     label.installEventFilter(&counter);
     label.SetSelected(false);
-    QTest::qWait(30);
-    EXPECT_EQ(counter.iPaints, 0);
+    EXPECT_TRUE(StaysFalseFor([&] { return counter.iPaints != 0; }, 30));
     label.SetSelected(true);
     EXPECT_TRUE(label.IsSelected());
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.iPaints > 0; }, 1000));

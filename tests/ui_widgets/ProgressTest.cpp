@@ -1,4 +1,5 @@
 #include "Public/CProgress.h"
+#include "support/WaitTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -59,8 +60,8 @@ TEST(Progress, ReportsMoveTheBar)
             EXPECT_EQ(accepted.count(), report.bAccepted ? 1 : 0);
         }
         // The refresh timer accepts a finished dialog only once.
-        QTest::qWait(250);
-        EXPECT_EQ(accepted.count(), row.reports.back().bAccepted ? 1 : 0);
+        const int iAccepted = row.reports.back().bAccepted ? 1 : 0;
+        EXPECT_TRUE(StaysFalseFor([&] { return accepted.count() != iAccepted; }, 250));
     }
 }
 

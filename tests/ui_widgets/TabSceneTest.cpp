@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "TabTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 namespace
 {
@@ -276,8 +277,7 @@ TEST(TabScene, ArrowOpensTheMenuAndTheClosingClickDoesNotReopenIt)
     // The click on the arrow that closes the menu reaches the arrow too: it opens nothing.
     pMenu->hide();
     click();
-    QTest::qWait(50);
-    EXPECT_FALSE(pMenu->isVisible());
+    EXPECT_TRUE(StaysFalseFor([&] { return pMenu->isVisible(); }, 50));
     click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pMenu->isVisible(); }, 1000));
     pMenu->hide();

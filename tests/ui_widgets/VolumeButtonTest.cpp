@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "WidgetTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -145,8 +146,7 @@ TEST(VolumeButton, ClickOnTheButtonClosesTheOpenPanelWithoutReopeningIt)
     CVolumeWidget* pPanel = placed.button.Popup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pPanel->isVisible(); }, 1000));
     WindowClick(&placed.button, QPoint(15, 15));
-    QTest::qWait(100);
-    EXPECT_FALSE(pPanel->isVisible());
+    EXPECT_TRUE(StaysFalseFor([&] { return pPanel->isVisible(); }, 100));
     EXPECT_TRUE(pPanel->testAttribute(Qt::WA_NoMouseReplay));
     // Hiding the button hides its panel.
     placed.button.ShowPopup();

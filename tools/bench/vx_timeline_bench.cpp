@@ -18,7 +18,9 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace
 {
@@ -100,6 +102,14 @@ void BareFrame(CMultiTimeSlider& slider, QPixmap& buffer)
     }
 }
 
+// This thread's processor time: on a shared machine the wall time of a frame also holds the waits for a core.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
 void SendMove(QWidget* pWidget, int x)
 {
     const QPointF pt(x, 70);
@@ -115,6 +125,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // As the program does at start: the zone named once, not read again at every local conversion.
+    if (std::getenv("TZ") == nullptr)
+    {
+        ::setenv("TZ", ":/etc/localtime", 0);
+        ::tzset();
     }
     const int iRows = std::clamp(ArgValue(argc, argv, "--rows", 16), 1, CMultiTimeSlider::RecordRows);
     const int iSegments = std::max(1, ArgValue(argc, argv, "--segments", 10000));
@@ -149,10 +165,12 @@ int main(int argc, char* argv[])
     QApplication::sendEvent(&slider, &pressEvent);
     QPixmap bare(pView->size());
     std::vector<double> render;
+    std::vector<double> renderCpu;
     std::vector<double> bareTimes;
     int iWheels = 0;
     for (int i = 0; i < iFrames; ++i)
     {
+        const double dCpuStart = ThreadCpuMs();
         auto start = VxBench::Clock::now();
         if (i % 30 == 29 && iWheels < 20)
         {
@@ -170,6 +188,7 @@ int main(int argc, char* argv[])
         }
         QCoreApplication::sendPostedEvents(pView, 0);
         render.push_back(VxBench::MillisecondsSince(start));
+        renderCpu.push_back(ThreadCpuMs() - dCpuStart);
         start = VxBench::Clock::now();
         BareFrame(slider, bare);
         bareTimes.push_back(VxBench::MillisecondsSince(start));
@@ -180,5 +199,7 @@ int main(int argc, char* argv[])
                 VxBench::LoadAverage().c_str());
     std::printf("render_p50_ms=%.3f render_p99_ms=%.3f ratio_to_bare=%.3f handover_ms=%.1f\n", dP50,
                 Percentile(render, 0.99), dBare > 0 ? dP50 / dBare : 0.0, dHandover);
+    std::printf("render_cpu_p50_ms=%.3f render_cpu_p99_ms=%.3f\n", Percentile(renderCpu, 0.5),
+                Percentile(renderCpu, 0.99));
     return 0;
 }

@@ -2,17 +2,26 @@
 // demo world registered there.
 #include "Gallery.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Pages/CAddDvrDialog.h"
 #include "Pages/CDeviceManage.h"
+#include "Public/CInformationDlg.h"
 #include "Public/Model/CModelMgr.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -97,7 +106,61 @@ QImage ShootPage()
     return GrabWithPopups(&page);
 }
 
+// The Yard camera added with a mistyped password: it is registered, and the notice says why it is not
+// logged in.
+QImage ShootAddFailedLogin()
+{
+    if (!DemoDevices())
+        return QImage();
+    // The notices show as the program shows them.
+    if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+        CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+    CDeviceManage page;
+    page.resize(817, 420);
+    page.show();
+    QImage dialogShot;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, &page,
+                     [&answer, &dialogShot]
+                     {
+                         auto* pDialog = qobject_cast<CAddDvrDialog*>(QApplication::activeModalWidget());
+                         if (pDialog == nullptr)
+                             return;
+                         answer.stop();
+                         pDialog->findChild<QLineEdit*>("m_pNickNameLEdit")->setText("Yard (new)");
+                         pDialog->findChild<QLineEdit*>("m_pIpLEdit")->setText("192.0.2.21");
+                         pDialog->findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Yard-Demo-2O24");
+                         // Without the import, whose own notice would follow.
+                         pDialog->findChild<QCheckBox*>("m_pImportCheck")->setChecked(false);
+                         dialogShot = GrabWithPopups(pDialog);
+                         pDialog->OkButton()->click();
+                         if (pDialog->isVisible())
+                             pDialog->reject();
+                     });
+    answer.start();
+    page.findChild<QPushButton*>("m_pAddBtn")->click();
+    Settle(200);
+    const QImage shot = GrabWithPopups(&page, {CInformationDlg::Current()});
+    // The site stays as the other shots expect it.
+    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    const Vexmira::CHandle<Vexmira::CDevice> hAdded = pDevices->GetDeviceByName("Yard (new)");
+    if (!hAdded.IsEmpty())
+        pDevices->DeleteDevice(hAdded);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CInformationDlg::HideInformation();
+    // The dialog as filled in above the page with the notice.
+    QImage both(std::max(dialogShot.width(), shot.width()), dialogShot.height() + shot.height(),
+                QImage::Format_ARGB32);
+    both.fill(QColor(90, 96, 106));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, dialogShot);
+    painter.drawImage(0, dialogShot.height(), shot);
+    return both;
+}
+
 const GalleryRegistrar s_add("devices", "add-dialog", &ShootAddDialog);
+const GalleryRegistrar s_addFailed("devices", "add-failed-login", &ShootAddFailedLogin);
 const GalleryRegistrar s_batch("devices", "add-dialog-batch", &ShootBatchDialog);
 const GalleryRegistrar s_modify("devices", "modify-dialog", &ShootModifyDialog);
 const GalleryRegistrar s_page("devices", "page", &ShootPage);

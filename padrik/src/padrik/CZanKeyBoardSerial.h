@@ -16,6 +16,8 @@ public:
     bool ParseFrame(const uint8_t* frame, uint32_t length) override;
 
     static constexpr size_t kMaxDigits = 48;
+    // The repeat counter after one more press of a held direction key; `Num` is twice it plus one.
+    static int32_t NextRepeat(int32_t counter);
 
 protected:
     void DeliverPosted(const PadrikAction& action) override;

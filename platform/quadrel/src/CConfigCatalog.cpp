@@ -17,6 +17,13 @@ template <typename T> T* As(uint8_t* block)
 
 void FillZeros(const CSimDevice&, int32_t, uint8_t*) {}
 
+// Brightness, contrast, saturation and hue in the middle of their range.
+void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
+{
+    const uint32_t middle[4] = {6, 6, 6, 6};
+    std::memcpy(block, middle, sizeof(middle));
+}
+
 void FillDeviceParam(const CSimDevice& device, int32_t, uint8_t* block)
 {
     const DeviceSetup& s = device.Setup();
@@ -120,9 +127,9 @@ void FillCompress(const CSimDevice& device, int32_t, uint8_t* block)
     auto* p = As<QDR_COMPRESS_CFG>(block);
     p->size = sizeof(QDR_COMPRESS_CFG);
     const auto main = static_cast<uint8_t>(device.Setup().mainResolution);
-    p->mainStream = {1, main, 0, 1, 4096, 25, 50, {}};
+    p->mainStream = {1, main, 0, 1, 4096, 25, 50, {}, 1, 1, {}};
     p->eventStream = p->mainStream;
-    p->subStream = {0, 1, 0, 2, 512, 25, 50, {}};
+    p->subStream = {0, 1, 0, 2, 512, 25, 50, {}, 1, 1, {}};
 }
 
 void FillIpAlarmIn(const CSimDevice& device, int32_t, uint8_t* block)
@@ -227,14 +234,85 @@ const ConfigCommand kCommands[] = {
     {QDR_GET_COMPRESS_CFG, QDR_SET_COMPRESS_CFG, sizeof(QDR_COMPRESS_CFG), ConfigScope::VideoChannel, false,
      FillCompress},
     {QDR_GET_IPALARMIN_CFG, 0, sizeof(QDR_IPALARMIN_CFG), ConfigScope::Device, false, FillIpAlarmIn},
-    {QDR_GET_HDCFG, 0, sizeof(QDR_HDCFG), ConfigScope::Device, false, FillDisks},
-    {QDR_GET_NETCFG_MULTI, 0, sizeof(QDR_NETCFG_MULTI), ConfigScope::Device, false, FillNetworkCards},
-    {QDR_GET_NETWORK_BONDING, 0, sizeof(QDR_NETWORK_BONDING), ConfigScope::Device, false, FillBonding},
+    {QDR_GET_HDCFG, 1055, sizeof(QDR_HDCFG), ConfigScope::Device, false, FillDisks},
+    {QDR_GET_NETCFG_MULTI, 1162, sizeof(QDR_NETCFG_MULTI), ConfigScope::Device, false, FillNetworkCards},
+    {QDR_GET_NETWORK_BONDING, 1255, sizeof(QDR_NETWORK_BONDING), ConfigScope::Device, false, FillBonding},
     {QDR_GET_IPPARA_CFG, QDR_SET_IPPARA_CFG, sizeof(QDR_IPPARA_CFG), ConfigScope::Device, false, FillIpPara},
     {QDR_GET_ZEROCHAN_CFG, QDR_SET_ZEROCHAN_CFG, sizeof(QDR_ZEROCHAN_CFG), ConfigScope::ZeroChannel, false,
      FillZeroChan},
     {QDR_GET_ZERO_ZOOM, QDR_SET_ZERO_ZOOM, sizeof(QDR_ZERO_ZOOM_CFG), ConfigScope::ZeroChannel, false,
      FillZeroZoom},
+    // Blocks of the calls of their own.
+    {KEY_GET_RTSP, KEY_SET_RTSP, 60, ConfigScope::Device, false, FillZeros},
+    {KEY_GET_SCALE, KEY_SET_SCALE, 20, ConfigScope::Device, false, FillZeros},
+    {KEY_IPC_PROTOCOLS, 0, 1016, ConfigScope::Device, false, FillZeros},
+    {KEY_UPNP_NAT, 0, 3992, ConfigScope::Device, false, FillZeros},
+    {KEY_GET_ATM_FRAME, KEY_SET_ATM_FRAME, 2084, ConfigScope::Device, false, FillZeros},
+    {KEY_ATM_PROTOCOL, 0, 36920, ConfigScope::Device, false, FillZeros},
+    {KEY_PD_LIST, 0, 2760, ConfigScope::Device, false, FillZeros, true},
+    {KEY_ARRAY_LIST, 0, 1544, ConfigScope::Device, false, FillZeros, true},
+    {KEY_VD_LIST, 0, 18440, ConfigScope::Device, false, FillZeros, true},
+    {KEY_ARRAY_SPACE, 0, 2052, ConfigScope::Device, false, FillZeros},
+    {KEY_PTZ_PROTOCOLS, 0, 4016, ConfigScope::Device, false, FillZeros},
+    {KEY_PTZ_PROTOCOLS_EX, 0, 4016, ConfigScope::VideoChannel, false, FillZeros},
+    {KEY_GET_VIDEO_EFFECT, KEY_SET_VIDEO_EFFECT, 16, ConfigScope::VideoChannel, false, FillVideoEffect},
+    // Opaque blocks of the configuration dialogs: size and scope only, zero by default.
+    {1100, 1101, 180, ConfigScope::Device, false, FillZeros, false, false},
+    {1000, 1001, 1956, ConfigScope::Device, false, FillZeros, false, false},
+    {1010, 1011, 1900, ConfigScope::Device, false, FillZeros, false, false},
+    {224, 225, 80, ConfigScope::Device, false, FillZeros, false, false},
+    {128, 129, 68, ConfigScope::Device, false, FillZeros, false, false},
+    {1012, 1013, 564, ConfigScope::Device, false, FillZeros, false, true},
+    {134, 135, 108, ConfigScope::Device, false, FillZeros, false, false},
+    {6103, 6104, 108, ConfigScope::Device, false, FillZeros, false, false},
+    {1114, 1115, 320, ConfigScope::Device, false, FillZeros, false, false},
+    {6111, 6112, 360, ConfigScope::Device, false, FillZeros, false, false},
+    {6114, 6115, 272, ConfigScope::Device, false, FillZeros, false, false},
+    {307, 306, 296, ConfigScope::Device, false, FillZeros, false, true},
+    {309, 308, 8, ConfigScope::Device, false, FillZeros, false, true},
+    {305, 0, 1048, ConfigScope::Device, false, FillZeros, false, false},
+    {3218, 3219, 36, ConfigScope::Device, false, FillZeros, false, false},
+    {3221, 0, 44, ConfigScope::Device, false, FillZeros, false, false},
+    {155649, 155650, 68, ConfigScope::Device, false, FillZeros, false, false},
+    {6005, 6006, 12, ConfigScope::Device, false, FillZeros, false, false},
+    {6009, 0, 52, ConfigScope::Device, false, FillZeros, false, false},
+    {1006, 1007, 25348, ConfigScope::Device, false, FillZeros, false, false},
+    {1034, 1035, 3204, ConfigScope::Device, false, FillZeros, false, false},
+    {1036, 1037, 492, ConfigScope::Device, false, FillZeros, false, false},
+    {1056, 1057, 1224, ConfigScope::Device, false, FillZeros, false, false},
+    {6109, 6110, 68, ConfigScope::Device, false, FillZeros, false, false},
+    {6120, 6121, 148, ConfigScope::Device, false, FillZeros, false, false},
+    {1134, 1135, 48, ConfigScope::Device, false, FillZeros, true, false},
+    {6001, 6002, 40, ConfigScope::Device, false, FillZeros, true, false},
+    {1060, 0, 10660, ConfigScope::Device, false, FillZeros, false, false},
+    {0, 6008, 68, ConfigScope::IpChannel, false, FillZeros, false, false},
+    {0, 6012, 276, ConfigScope::IpChannel, false, FillZeros, false, false},
+    {1104, 1105, 288, ConfigScope::Device, false, FillZeros, false, false},
+    {3209, 3210, 15332, ConfigScope::FixedOne, false, FillZeros, false, false},
+    {1028, 0, 1372, ConfigScope::Device, false, FillZeros, false, false},
+    {1248, 1249, 276, ConfigScope::AlarmInput, false, FillZeros, false, false},
+    {1026, 1027, 280, ConfigScope::AlarmOutput, false, FillZeros, false, false},
+    {1250, 1251, 276, ConfigScope::AlarmOutput, false, FillZeros, false, false},
+    {1052, 0, 1284, ConfigScope::Device, false, FillZeros, false, false},
+    {6116, 6117, 812, ConfigScope::Protocol, false, FillZeros, false, false},
+    {1067, 1068, 152, ConfigScope::Device, false, FillZeros, true, false},
+    {1286, 1287, 248, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {6201, 0, 68, ConfigScope::VideoChannel, false, FillZeros, true, false},
+    {1058, 1059, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {3201, 3202, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {1004, 1005, 508, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1252, 1253, 92, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1282, 1283, 596, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1280, 1281, 1840, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {6118, 6119, 36, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1030, 1031, 420, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {1042, 1043, 784, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {1278, 1279, 160, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {6124, 6125, 132, ConfigScope::VideoChannel, false, FillZeros, false, false},
+    {1242, 1243, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1244, 1245, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1246, 1247, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
+    {1240, 0, 2340, ConfigScope::Device, false, FillZeros, false, false},
 };
 
 } // namespace

@@ -22,7 +22,7 @@ public:
 
     void Add(const Fault& fault);
     // The first fault for this call, with its count taken down by one.
-    std::optional<Taken> Take(const std::string& function, int32_t userId);
+    std::optional<Taken> Take(const std::string& function, int32_t userId, uint32_t command = 0);
     void Clear();
 
     void ReleaseHangs() { ++m_iReleaseGeneration; }

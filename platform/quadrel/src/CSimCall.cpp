@@ -29,10 +29,10 @@ void CSimCall::Args(const char* format, ...)
     m_strArguments = buffer;
 }
 
-bool CSimCall::Begin(int32_t userId)
+bool CSimCall::Begin(int32_t userId, uint32_t command)
 {
     CSimWorld& world = CSimWorld::Instance();
-    const auto taken = world.Faults().Take(m_pszFunction, userId);
+    const auto taken = world.Faults().Take(m_pszFunction, userId, command);
     if (!taken)
         return true;
     if (taken->fault.delayMs < 0)

@@ -1,5 +1,8 @@
 #include "CSimDevice.h"
 
+#include "CAbilityDocs.h"
+#include "CCapabilityProfiles.h"
+
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
 
@@ -147,6 +150,15 @@ bool CSimDevice::IsValidIndex(const ConfigCommand& command, int32_t index) const
                (index >= 32 && index < 32 + static_cast<int32_t>(m_struSetup.ipAlarmInputs.size()));
     case ConfigScope::ZeroChannel:
         return index >= 1 && index <= m_struSetup.zeroCount;
+    case ConfigScope::AlarmOutput:
+        return (index >= 0 && index < m_struSetup.alarmOutCount) ||
+               (index >= 32 && index < 96 && m_struSetup.ipCount > 0);
+    case ConfigScope::IpChannel:
+        return index >= FirstIpChannel() && index < FirstIpChannel() + m_struSetup.ipCount;
+    case ConfigScope::FixedOne:
+        return index == 1;
+    case ConfigScope::Protocol:
+        return index >= 1 && index <= 16;
     }
     return false;
 }
@@ -289,6 +301,16 @@ void CSimDevice::FillWorkState(QDR_WORKSTATE_V30& state)
         fill(FirstIpChannel() + j);
 }
 
+uint32_t CSimDevice::InputChannel(const void* input, uint32_t inputLength, int32_t* channel) const
+{
+    if (!input || inputLength < sizeof(int32_t))
+        return QDR_ERR_PARAMETER;
+    std::memcpy(channel, input, sizeof(*channel));
+    bool isIp = false;
+    int index = 0;
+    return VideoChannel(*channel, &isIp, &index) ? QDR_ERR_NONE : QDR_ERR_CHANNEL;
+}
+
 uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLength,
                              std::vector<uint8_t>* answer)
 {
@@ -336,16 +358,11 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         LayHostileBytes(answer);
         return QDR_ERR_NONE;
     }
+    int32_t channel = 0;
     if (type == QDR_ABILITY_PICTURE_SIZE && HasVideo() && m_struSetup.pictureAbility)
     {
-        if (!input || inputLength < sizeof(int32_t))
-            return QDR_ERR_PARAMETER;
-        int32_t channel = 0;
-        std::memcpy(&channel, input, sizeof(channel));
-        bool isIp = false;
-        int index = 0;
-        if (!VideoChannel(channel, &isIp, &index))
-            return QDR_ERR_CHANNEL;
+        if (const uint32_t error = InputChannel(input, inputLength, &channel))
+            return error;
         auto a = std::make_unique<QDR_PICTURE_ABILITY>();
         std::memset(a.get(), 0, sizeof(*a));
         a->size = sizeof(QDR_PICTURE_ABILITY);
@@ -357,6 +374,45 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         for (size_t i = 0; i < m_struSetup.pictureSizes.size(); ++i)
             entry.sizes[i] = m_struSetup.pictureSizes[i];
         AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_COMPRESSION && HasVideo() && ProfileOf(m_struSetup).compressionBlock)
+    {
+        if (const uint32_t error = InputChannel(input, inputLength, &channel))
+            return error;
+        auto a = std::make_unique<QDR_COMPRESSION_ABILITY>();
+        std::memset(a.get(), 0, sizeof(*a));
+        a->size = sizeof(QDR_COMPRESSION_ABILITY);
+        a->channel = channel;
+        const int32_t encodeTypes[] = {1, 2};
+        a->encodeTypeCount = 2;
+        std::memcpy(a->encodeTypes, encodeTypes, sizeof(encodeTypes));
+        const int32_t resolutions[] = {19, 27, 2, 16};
+        a->resolutionCount = 4;
+        std::memcpy(a->resolutions, resolutions, sizeof(resolutions));
+        AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type >= 1 && type <= 15)
+    {
+        std::string text;
+        const auto raw = m_mapAbilityAnswers.find(type);
+        if (raw != m_mapAbilityAnswers.end() && !raw->second.empty())
+        {
+            text = raw->second;
+        }
+        else
+        {
+            const std::string request(input ? static_cast<const char*>(input) : "", input ? inputLength : 0);
+            if (const uint32_t error = AbilityDocument(m_struSetup, type, request, &text))
+                return error;
+        }
+        const auto padding = m_mapAbilityPadding.find(type);
+        if (padding != m_mapAbilityPadding.end())
+            text.append(padding->second, ' ');
+        // A zero-terminated text: the terminator must fit the caller's buffer too.
+        answer->assign(text.begin(), text.end());
+        answer->push_back(0);
         return QDR_ERR_NONE;
     }
     return QDR_ERR_NOT_SUPPORTED;

@@ -1,5 +1,7 @@
 #include "CSimWorld.h"
 
+#include "CCapabilityProfiles.h"
+
 #include "CAlarmChannels.h"
 #include "CFlowTests.h"
 
@@ -503,13 +505,22 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
     CSimDevice* device = Device(id);
     bool isSet = false;
     const ConfigCommand* entry = CConfigCatalog::Find(command, &isSet);
-    if (!entry || isSet != set || (!device->HasVideo() && !(entry->decoders && device->IsSdkDevice())))
+    if (!entry || isSet != set || (!device->HasVideo() && !(entry->decoders && device->IsSdkDevice())) ||
+        LacksCommand(device->Setup(), entry->Key()))
         return QDR_ERR_NOT_SUPPORTED;
     if (set ? size != entry->size : size < entry->size)
         return set ? QDR_ERR_PARAMETER : QDR_ERR_BUFFER_TOO_SMALL;
+    // A block that starts with its size must say so: a wrapper that forgot it is caught here.
+    const bool sizeWord = set ? entry->setSizeWord : entry->getSizeWord;
+    uint32_t word = 0;
+    std::memcpy(&word, set ? in : out, sizeof(word));
+    if (sizeWord && word != entry->size)
+        return QDR_ERR_PARAMETER;
     const int32_t index = device->IndexOf(*entry, channel);
     if (!device->IsValidIndex(*entry, index))
-        return entry->scope == ConfigScope::AlarmInput ? QDR_ERR_ALARM_PORT : QDR_ERR_CHANNEL;
+        return entry->scope == ConfigScope::AlarmInput || entry->scope == ConfigScope::AlarmOutput
+                   ? QDR_ERR_ALARM_PORT
+                   : QDR_ERR_CHANNEL;
     std::vector<uint8_t>& block = device->Block(*entry, index);
     if (set)
     {
@@ -776,6 +787,60 @@ bool CSimWorld::SetLatency(int id, int64_t latencyMs)
     if (!device || latencyMs < 0)
         return false;
     device->MutableSetup().latencyMs = latencyMs;
+    return true;
+}
+
+uint32_t CSimWorld::Reach(int32_t userId)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    return RoundTrip(id);
+}
+
+uint32_t CSimWorld::Reboot(int32_t userId)
+{
+    Lock lock(m_mtxWorld);
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    // Every login of the device breaks and comes back once the device is up again.
+    constexpr int64_t REBOOT_MS = 20000;
+    for (auto& [session, state] : m_mapSessions)
+    {
+        if (state.iDeviceId == id)
+            DropConnection(session, REBOOT_MS);
+    }
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::RestoreConfig(int32_t userId)
+{
+    Lock lock(m_mtxWorld);
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    Device(id)->ResetAllBlocks();
+    return QDR_ERR_NONE;
+}
+
+bool CSimWorld::SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return false;
+    device->m_mapAbilityPadding[ability] = bytes;
+    return true;
+}
+
+bool CSimWorld::SetAbilityAnswer(int id, uint32_t ability, const std::string& text)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return false;
+    device->m_mapAbilityAnswers[ability] = text;
     return true;
 }
 

@@ -133,6 +133,16 @@ bool SetReachable(int id, bool reachable)
     return World().SetReachable(id, reachable);
 }
 
+bool SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
+{
+    return World().SetAbilityPadding(id, ability, bytes);
+}
+
+bool SetAbilityAnswer(int id, uint32_t ability, const std::string& text)
+{
+    return World().SetAbilityAnswer(id, ability, text);
+}
+
 bool SetLatency(int id, int64_t latencyMs)
 {
     return World().SetLatency(id, latencyMs);

@@ -74,7 +74,7 @@ bool ParsePexdReport(const void* pReport, size_t size, PEXD_DEVICE_INFO* pInfo, 
     pInfo->iPort = TakeInt(report, TypeAt + 4);
     pInfo->iReserve1 = TakeInt(report, TypeAt + 8);
     pInfo->iReserve2 = TakeInt(report, TypeAt + 12);
-    pInfo->byValid = 1;
+    pInfo->byValid = pInfo->iPort >= 1 && pInfo->iPort <= 65535 ? 1 : 0;
     if (pEvent)
         *pEvent = TakeInt(report, EventAt);
     return true;

@@ -426,7 +426,8 @@ void CSystemOptionWidget::ShowSystemParam()
     Ui::CSystemOptionWidget& ui = *m_pUi;
 
     ui.m_pCmbTvwallCycleTime->clear();
-    for (const char* pszText : {"5s", "10s", "20s", "30s", "1m", "2m", "3m", "5m"})
+    for (const char* pszText : {QT_TR_NOOP("5s"), QT_TR_NOOP("10s"), QT_TR_NOOP("20s"), QT_TR_NOOP("30s"),
+                                QT_TR_NOOP("1m"), QT_TR_NOOP("2m"), QT_TR_NOOP("3m"), QT_TR_NOOP("5m")})
         ui.m_pCmbTvwallCycleTime->addItem(tr(pszText));
     for (int i = 0; i < static_cast<int>(s_arrCycleSeconds.size()); ++i)
         ui.m_pCmbTvwallCycleTime->setItemData(i, s_arrCycleSeconds[i]);
@@ -435,7 +436,7 @@ void CSystemOptionWidget::ShowSystemParam()
     ui.m_pCmbDisplayScale->clear();
     ui.m_pCmbDisplayScale->addItems({tr("Full Screen"), QStringLiteral("4:3"), QStringLiteral("16:9")});
     ui.m_pCmbInstantPlaybackTime->clear();
-    for (const char* pszText : {"3m", "5m", "10m"})
+    for (const char* pszText : {QT_TR_NOOP("3m"), QT_TR_NOOP("5m"), QT_TR_NOOP("10m")})
         ui.m_pCmbInstantPlaybackTime->addItem(tr(pszText));
     for (int i = 0; i < static_cast<int>(s_arrInstantSeconds.size()); ++i)
         ui.m_pCmbInstantPlaybackTime->setItemData(i, s_arrInstantSeconds[i]);

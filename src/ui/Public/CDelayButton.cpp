@@ -5,7 +5,7 @@
 void CDelayButton::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QPushButton::mouseReleaseEvent(pEvent);
-    m_delayTimer.start(DelayMs, this);
+    m_delayTimer.start(m_iDelayMs, this);
 }
 
 void CDelayButton::timerEvent(QTimerEvent* pEvent)
@@ -17,7 +17,7 @@ void CDelayButton::timerEvent(QTimerEvent* pEvent)
     }
     if (isChecked())
     {
-        m_delayTimer.start(DelayMs, this);
+        m_delayTimer.start(m_iDelayMs, this);
         return;
     }
     m_delayTimer.stop();

@@ -13,6 +13,8 @@ public:
     using CPushButton::CPushButton;
 
     static constexpr int DelayMs = 2000;
+    // Tests shorten the delay.
+    void SetDelayMs(int iMs) { m_iDelayMs = iMs; }
 
 signals:
     void SignalDelayRelease();
@@ -23,4 +25,5 @@ protected:
 
 private:
     QBasicTimer m_delayTimer;
+    int m_iDelayMs = DelayMs;
 };

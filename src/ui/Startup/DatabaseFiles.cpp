@@ -305,7 +305,8 @@ bool Upgrade(const DatabaseKind& kind, QString& strError)
         if (code != 1)
         {
             Remove(kind.staged);
-            strError = CodeText("Failed to upgrade database, error code:", code);
+            strError =
+                CodeText(QT_TRANSLATE_NOOP("QObject", "Failed to upgrade database, error code:"), code);
             return false;
         }
     }
@@ -362,7 +363,7 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
     if (code != 1)
     {
         Remove(kind.staged);
-        strError = CodeText("Failed to import database, error code:", code);
+        strError = CodeText(QT_TRANSLATE_NOOP("QObject", "Failed to import database, error code:"), code);
         return false;
     }
     if (!HasShippedShape(kind.staged, kind.benchmark))
@@ -543,7 +544,7 @@ bool ImportLegacyMdb(QString& strError, const QString& strFile)
     if (code != 1)
     {
         Remove(kind.staged);
-        strError = CodeText("Failed to import database, error code:", code);
+        strError = CodeText(QT_TRANSLATE_NOOP("QObject", "Failed to import database, error code:"), code);
         return false;
     }
     return true;

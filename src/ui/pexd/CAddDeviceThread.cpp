@@ -110,7 +110,7 @@ void CAddDeviceThread::AddDevices()
             return;
         }
         const QString strAddress = LocalToQString(item.szIPv4Address);
-        if (!AddOne(strAddress, strAddress, static_cast<uint16_t>(item.iPort)))
+        if (!HasUsablePort(item) || !AddOne(strAddress, strAddress, static_cast<uint16_t>(item.iPort)))
         {
             m_failedAddresses << strAddress;
             continue;
@@ -131,13 +131,19 @@ void CAddDeviceThread::AddNVRs()
             return;
         }
         const QString strAddress = LocalToQString(item.szIPv4Address);
-        if (!AddOne(strAddress, strAddress, static_cast<uint16_t>(item.iPort)))
+        if (!HasUsablePort(item) || !AddOne(strAddress, strAddress, static_cast<uint16_t>(item.iPort)))
         {
             m_failedAddresses << strAddress;
             continue;
         }
         g_AddOperationLog(-1, -1, Vexmira::OPLOG_ADD_NVR, tr("Add NVR"));
     }
+}
+
+bool CAddDeviceThread::HasUsablePort(const PEXD_DEVICE_INFO& item)
+{
+    // Checked, never narrowed: 73536 must not become 8000.
+    return item.byValid && item.iPort >= 1 && item.iPort <= 65535;
 }
 
 bool CAddDeviceThread::AddOne(const QString& strName, const QString& strAddress, uint16_t wPort)

@@ -53,6 +53,7 @@ protected:
 private:
     void AddDevices();
     void AddNVRs();
+    static bool HasUsablePort(const PEXD_DEVICE_INFO& item);
     bool AddOne(const QString& strName, const QString& strAddress, uint16_t wPort);
     bool AddDevice(const std::string& strName, const std::string& strAddress, uint16_t wPort);
     bool AddNVR(const std::string& strName, const std::string& strAddress, uint16_t wPort);

@@ -113,6 +113,16 @@ QtPexd::QtPexd(int iMode, QWidget* pParent, Qt::WindowFlags flags)
     m_pDeviceModel = pModels->GetModel(CModelMgr::DeviceModelKey);
     m_pNVRModel = pModels->GetModel(CModelMgr::NVRModelKey);
     m_pDecoderModel = pModels->GetModel(CModelMgr::DecoderModelKey);
+    // A device added or removed elsewhere, or one whose serial became known at its login, changes
+    // "Be Added" of the rows already listed.
+    for (QAbstractItemModel* pModel : {m_pDeviceModel, m_pNVRModel, m_pDecoderModel})
+    {
+        if (pModel == nullptr)
+            continue;
+        connect(pModel, &QAbstractItemModel::rowsInserted, this, &QtPexd::RefreshAddedColumn);
+        connect(pModel, &QAbstractItemModel::rowsRemoved, this, &QtPexd::RefreshAddedColumn);
+        connect(pModel, &QAbstractItemModel::dataChanged, this, &QtPexd::RefreshAddedColumn);
+    }
 
     m_pUi->lineEditPort->setMaxLength(5);
     m_pUi->lineEditPort->setValidator(new CIntValidator(0, 65535, this));
@@ -308,14 +318,15 @@ void QtPexd::SetRowData(int iRow, const char* serial, const char* ip, const char
         m_pItemModel->setItem(iRow, QtPexdItemModel::IP_COLUMN, new CIpStandardItem(LocalToQString(ip)));
     else
         pIp->setText(LocalToQString(ip));
-    m_pItemModel->item(iRow, QtPexdItemModel::PORT_COLUMN)->setText(QString::number(iPort));
+    // A port no device can listen on is shown as reported, marked; such a row cannot be added.
+    const bool bPort = iPort >= 1 && iPort <= 65535;
+    QStandardItem* pPort = m_pItemModel->item(iRow, QtPexdItemModel::PORT_COLUMN);
+    pPort->setText(bPort ? QString::number(iPort) : tr("%1 (invalid)").arg(iPort));
+    pPort->setToolTip(bPort ? QString() : tr("The device reported a port outside 1-65535."));
     if (serial)
     {
         m_pItemModel->item(iRow, QtPexdItemModel::SERIAL_COLUMN)->setText(LocalToQString(serial));
-        const bool bAdded = DeviceIsAdded(serial);
-        QStandardItem* pAdded = m_pItemModel->item(iRow, QtPexdItemModel::ADDED_COLUMN);
-        pAdded->setText(bAdded ? tr("Yes") : tr("No"));
-        pAdded->setData(bAdded, AddedRole);
+        SetAddedCell(iRow, DeviceIsAdded(serial, LocalToQString(ip), iPort));
     }
     if (startTime)
         m_pItemModel->item(iRow, QtPexdItemModel::START_TIME_COLUMN)->setText(LocalToQString(startTime));
@@ -326,19 +337,62 @@ void QtPexd::SetRowData(int iRow, const char* serial, const char* ip, const char
     }
 }
 
+void QtPexd::SetAddedCell(int iRow, bool bAdded)
+{
+    QStandardItem* pAdded = m_pItemModel->item(iRow, QtPexdItemModel::ADDED_COLUMN);
+    if (pAdded == nullptr ||
+        (pAdded->data(AddedRole).isValid() && pAdded->data(AddedRole).toBool() == bAdded))
+        return;
+    pAdded->setText(bAdded ? tr("Yes") : tr("No"));
+    pAdded->setData(bAdded, AddedRole);
+}
+
+void QtPexd::RefreshAddedColumn()
+{
+    for (int iRow = 0; iRow < m_pItemModel->rowCount(); ++iRow)
+    {
+        const QStandardItem* pSerial = m_pItemModel->item(iRow, QtPexdItemModel::SERIAL_COLUMN);
+        const QStandardItem* pIp = m_pItemModel->item(iRow, QtPexdItemModel::IP_COLUMN);
+        const QStandardItem* pPort = m_pItemModel->item(iRow, QtPexdItemModel::PORT_COLUMN);
+        if (pSerial == nullptr || pIp == nullptr || pPort == nullptr)
+            continue;
+        const QByteArray serial = QStringToLocal8Bit(pSerial->text());
+        SetAddedCell(iRow, DeviceIsAdded(serial.constData(), pIp->text(), pPort->text().toInt()));
+    }
+}
+
 bool QtPexd::DeviceIsAdded(const char* serial)
+{
+    return DeviceIsAdded(serial, QString(), 0);
+}
+
+bool QtPexd::DeviceIsAdded(const char* serial, const QString& strAddress, int iPort)
 {
     if (!serial)
         return false;
     const std::string strSerial = serial;
+    const std::string strIp = QStringToStdString(strAddress);
+    // An empty serial names no device; an address is compared with its port.
+    const auto matches = [&](const auto* pInfo, bool bSerial)
+    {
+        return (bSerial && !strSerial.empty()) ||
+               (!strIp.empty() && strIp == pInfo->Address && iPort == static_cast<int>(pInfo->Port));
+    };
     auto devices = [&]
     {
         auto* pModel = qobject_cast<DeviceModel*>(m_pDeviceModel);
         for (int i = 0; pModel && i < pModel->rowCount(); ++i)
         {
             const DeviceModel::DeviceHandle hDevice = pModel->GetDevice(i);
-            if (!hDevice.IsEmpty() && hDevice->HasIdentifier(strSerial))
-                return true;
+            try
+            {
+                if (!hDevice.IsEmpty() && matches(hDevice->GetInfo(), hDevice->HasIdentifier(strSerial)))
+                    return true;
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                // Deleted meanwhile: not registered.
+            }
         }
         return false;
     };
@@ -348,8 +402,14 @@ bool QtPexd::DeviceIsAdded(const char* serial)
         for (int i = 0; pModel && i < pModel->rowCount(); ++i)
         {
             const NVRModel::NVRHandle hNVR = pModel->GetNVR(i);
-            if (!hNVR.IsEmpty() && hNVR->HasIdentifier(strSerial))
-                return true;
+            try
+            {
+                if (!hNVR.IsEmpty() && matches(hNVR->GetInfo(), hNVR->HasIdentifier(strSerial)))
+                    return true;
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+            }
         }
         return false;
     };
@@ -359,8 +419,15 @@ bool QtPexd::DeviceIsAdded(const char* serial)
         for (int i = 0; pModel && i < pModel->rowCount(); ++i)
         {
             const DecodeDevModel::DecoderHandle hDecoder = pModel->GetDecoder(i);
-            if (!hDecoder.IsEmpty() && strSerial == hDecoder->GetInfo()->Identifier)
-                return true;
+            try
+            {
+                if (!hDecoder.IsEmpty() &&
+                    matches(hDecoder->GetInfo(), strSerial == hDecoder->GetInfo()->Identifier))
+                    return true;
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+            }
         }
         return false;
     };
@@ -413,6 +480,7 @@ void QtPexd::OnDeviceUpdate(const PEXD_DEVICE_INFO& info)
         std::memcpy(entry.szIPv4SubnetMask, info.szIPv4SubnetMask, sizeof(entry.szIPv4SubnetMask));
         std::memcpy(entry.szStartTime, info.szStartTime, sizeof(entry.szStartTime));
         entry.iPort = info.iPort;
+        entry.byValid = info.byValid;
     }
     const int iRow = FindRow(strKey);
     if (iRow < 0)
@@ -673,16 +741,29 @@ void QtPexd::OnSelectDev()
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     m_selDeviList.clear();
+    bool bInvalidPort = false;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
     {
         const int iRow = it->row();
         if (m_pItemModel->item(iRow, QtPexdItemModel::ADDED_COLUMN)->data(AddedRole).toBool())
             continue;
         const int iEntry = FindEntry(KeyOfRow(iRow));
-        if (iEntry >= 0)
-            m_selDeviList.append(m_strDeviList[iEntry]);
+        if (iEntry < 0)
+            continue;
+        if (!m_strDeviList[iEntry].byValid)
+        {
+            bInvalidPort = true;
+            continue;
+        }
+        m_selDeviList.append(m_strDeviList[iEntry]);
     }
     const bool bOne = rows.size() == 1;
+    if (m_selDeviList.isEmpty() && bInvalidPort)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("The device reported a port outside 1-65535."), this,
+                                                     false);
+        return;
+    }
     if (m_selDeviList.isEmpty())
     {
         pNotices->ShowInformationAtScreenRightBottom(

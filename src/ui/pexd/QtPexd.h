@@ -61,8 +61,14 @@ public slots:
     void OnDeviceUpdate(const PEXD_DEVICE_INFO& info);
     void SortTable(int iColumn);
     bool DeviceIsAdded(const char* serial);
+    // Registered under the serial number, or at the address and port as the managers key them.
+    bool DeviceIsAdded(const char* serial, const QString& strAddress, int iPort);
 
 private:
+    // The "Be Added" column again, after a registration changed elsewhere.
+    void RefreshAddedColumn();
+    void SetAddedCell(int iRow, bool bAdded);
+
     static void DeviceInfoCallBack(const PEXD_REPORT* pReport, void* pUser);
     static void StartDiscovery();
 

@@ -218,6 +218,8 @@ struct Fault
     int64_t delayMs = 0;  // world time the call waits first; -1 waits until ReleaseHangs
     int count = 1;        // calls affected
     int32_t userId = -1;  // only calls on this login; -1 any
+    uint32_t command = 0; // only calls for this ability or command number; 0 any
+    int skip = 0;         // matching calls that pass untouched before the fault applies
 };
 void InjectFault(const Fault& fault);
 void FailNext(const std::string& function, uint32_t error, int count = 1);
@@ -228,6 +230,10 @@ void ClearFaults();
 
 bool SetReachable(int id, bool reachable); // unreachable: logins break; reachable again: they resume
 bool SetLatency(int id, int64_t latencyMs);
+// Blanks added to the device's answers of one capability ability, so that callers need larger buffers.
+bool SetAbilityPadding(int id, uint32_t ability, uint32_t bytes);
+// The device answers the ability with this text as it stands; an empty text: the generated answer.
+bool SetAbilityAnswer(int id, uint32_t ability, const std::string& text);
 // Breaks one login (exchange exception); it resumes after reconnectAfterMs of world time, never when -1.
 bool DropConnection(int32_t userId, int64_t reconnectAfterMs = -1);
 bool RaiseException(int32_t userId, uint32_t type, int32_t handle = -1, int64_t afterMs = 0);

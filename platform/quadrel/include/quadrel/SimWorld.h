@@ -22,7 +22,8 @@ public:
 
     void Args(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // False when an injected fault fails the call; Error() then tells the code (already journaled).
-    bool Begin(int32_t userId = -1);
+    // command: the ability or command number the call is for, matched against Fault::command.
+    bool Begin(int32_t userId = -1, uint32_t command = 0);
     int64_t Fail(uint32_t error);
     int64_t Done(int64_t result);
     uint32_t Error() const { return m_uError; }

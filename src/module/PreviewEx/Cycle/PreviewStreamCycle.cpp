@@ -130,7 +130,7 @@ bool CPreviewStreamCycle::Run()
         }
         if (iStep != 0)
             Switch(iStep);
-        else if (m_i64LastSwitch == -1 || (static_cast<int64_t>(m_iInterval) * 1000 <
+        else if (m_i64LastSwitch == -1 || (static_cast<int64_t>(m_iInterval) * m_iSecondMs.load() <
                                                static_cast<int64_t>(KOLT_GetTimeTick64()) - m_i64LastSwitch &&
                                            m_vecStreams.size() > m_vecWindows.size()))
             Switch(1);

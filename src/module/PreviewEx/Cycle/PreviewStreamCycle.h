@@ -6,6 +6,7 @@
 
 #include <kolt/Kolt.h>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     bool PreviewInWindow(const CHandle<CStream>& hStream, void* pWindow);
     std::vector<CHandle<CStream>> GetStreams();
     bool HasStream(const CHandle<CStream>& hStream);
+    // Milliseconds of one second of the interval: 1000, shortened by tests so that a page turns
+    // without waiting the real interval.
+    void SetIntervalSecondMs(int iMs) { m_iSecondMs = iMs > 0 ? iMs : 1000; }
 
 protected:
     bool InitInstance() override;
@@ -53,6 +57,7 @@ private:
     int64_t m_i64LastSwitch = -1;
     int m_iPendingStep = 0;
     int m_iInterval = MIN_INTERVAL_SECONDS;
+    std::atomic<int> m_iSecondMs{1000};
     KOLT_Mutex m_mtxList;
     KOLT_Mutex m_mtxStep;
 };

@@ -20,13 +20,15 @@ void CBackGroundSeries::Paint(QPainter* pPainter)
         {
             pPainter->drawLine(1, y, iWidth, y);
         }
-        pPainter->save();
-        pPainter->setPen(QPen(QColor(114, 114, 114), 2));
-        if (i < m_rowLabels.size())
+        // Labels of rows scrolled off the strip are not laid out at all: text is the costly part of a frame.
+        const QRect label(5, y, 112, 24);
+        if (i < m_rowLabels.size() && label.intersects(pPainter->window()))
         {
-            pPainter->drawText(QRect(5, y, 112, 24), Qt::AlignVCenter, m_rowLabels.at(i));
+            pPainter->save();
+            pPainter->setPen(QPen(QColor(114, 114, 114), 2));
+            pPainter->drawText(label, Qt::AlignVCenter, m_rowLabels.at(i));
+            pPainter->restore();
         }
-        pPainter->restore();
     }
     // The header band hides the rows scrolled above it.
     pPainter->setBrush(QColor(0, 0, 0));

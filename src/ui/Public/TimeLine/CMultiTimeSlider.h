@@ -52,6 +52,8 @@ public slots:
     void OnTriggered(int iRow, const QList<int>& types);
 
 protected:
+    // Kept for lines that add series of their own; this one adds none.
+    virtual void CreateExtraSeries() {}
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void enterEvent(QEnterEvent* pEvent) override;

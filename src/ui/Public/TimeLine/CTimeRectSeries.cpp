@@ -9,6 +9,7 @@
 void CTimeRectSeries::Clear()
 {
     m_rects.clear();
+    m_startOrdered.clear();
     m_typeFilter = {-1};
     ResetShape();
     CChartSeries::Clear();
@@ -45,9 +46,17 @@ void CTimeRectSeries::CheckShape(const TimeRect& rect)
 void CTimeRectSeries::AddRect(const QPoint& start, const QPoint& end, const QBrush& brush, int iType)
 {
     const bool bOpaque = brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
-    TimeRect rect{start, end, brush, iType, brush.color().rgba(), bOpaque};
+    QList<TimeRect>& rects = m_rects[iType];
+    bool& bStartOrdered = m_startOrdered.try_emplace(iType, true).first->second;
+    int iMaxEnd = end.x();
+    if (!rects.isEmpty())
+    {
+        bStartOrdered = bStartOrdered && rects.last().start.x() <= start.x();
+        iMaxEnd = qMax(iMaxEnd, rects.last().iMaxEnd);
+    }
+    TimeRect rect{start, end, brush, iType, brush.color().rgba(), bOpaque, iMaxEnd};
     CheckShape(rect);
-    m_rects[iType].append(rect);
+    rects.append(rect);
 }
 
 void CTimeRectSeries::RemoveType(int iType)
@@ -58,6 +67,7 @@ void CTimeRectSeries::RemoveType(int iType)
         return;
     }
     it->second.clear();
+    m_startOrdered[iType] = true;
     ResetShape();
     for (const auto& [type, rects] : m_rects)
     {
@@ -215,8 +225,24 @@ void CTimeRectSeries::PaintFast(QPainter* pPainter)
             continue;
         }
         const QList<TimeRect>& rects = it->second;
-        for (auto rit = rects.crbegin(); rit != rects.crend() && (iFree > 0 || !bAny); ++rit)
+        // In a list ordered by start, bars starting after the window cannot show, and the walk ends where
+        // no bar before reaches into the window.
+        const auto ordered = m_startOrdered.find(it->first);
+        const bool bStartOrdered = ordered != m_startOrdered.end() && ordered->second;
+        auto rit = rects.crbegin();
+        if (bStartOrdered)
         {
+            const auto after =
+                std::upper_bound(rects.cbegin(), rects.cend(), dMax,
+                                 [](double v, const TimeRect& rect) { return v < rect.start.x(); });
+            rit = std::make_reverse_iterator(after);
+        }
+        for (; rit != rects.crend() && (iFree > 0 || !bAny); ++rit)
+        {
+            if (bStartOrdered && rit->iMaxEnd < dMin)
+            {
+                break;
+            }
             const double s = rit->start.x();
             const double e = rit->end.x();
             if (!IsVisible(s, e, dMin, dMax))

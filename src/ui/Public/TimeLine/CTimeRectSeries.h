@@ -21,6 +21,8 @@ public:
         int type;
         QRgb rgb;
         bool bOpaque;
+        // The largest end of this rectangle and those before it in its type's list.
+        int iMaxEnd;
     };
 
     void Clear() override;
@@ -52,6 +54,8 @@ private:
     static bool BandOutside(QPainter* pPainter, int iTop, int iHeight);
 
     std::map<int, QList<TimeRect>> m_rects;
+    // Types whose rectangles were added in order of their start: the fast painter searches those.
+    std::map<int, bool> m_startOrdered;
     int m_iLastTop = -1;
     int m_iLastBottom = -1;
     QList<int> m_typeFilter{-1};

@@ -1,0 +1,107 @@
+#include "CCapabilityProfiles.h"
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+constexpr uint32_t Abilities(std::initializer_list<int> numbers)
+{
+    uint32_t bits = 0;
+    for (int n : numbers)
+        bits |= 1u << n;
+    return bits;
+}
+
+// Resolution names as the devices send them: "name:index" pairs.
+constexpr const char* SD = "CIF:1,4CIF:2,QCIF:3,DCIF:6";
+constexpr const char* HD = "720P:19,1080P:27,4CIF:2,VGA:16";
+constexpr const char* SUB = "CIF:1,QCIF:3";
+
+const CapabilityProfile ROWS[] = {
+    // The Lobby DVR has no list form of the camera parameters: 9 answers 23, 5 is used.
+    {65, Abilities({1, 3, 4, 5, 8, 10, 13, 14, 15}), false, false, false, false, false, false, false, 1, SD,
+     SUB},
+    {196, Abilities({1, 3, 4, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, false, false, 1,
+     HD, SUB},
+    {199, Abilities({1, 3, 4, 7, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, true, false,
+     1, HD, SUB},
+    {202, Abilities({1, 3, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, false, false, 0, HD,
+     SUB},
+    {31, Abilities({1, 2, 3, 4, 8, 9, 10, 13, 14, 15}), true, true, true, true, true, false, false, 1, HD,
+     SUB},
+    {43, Abilities({1, 3, 8, 9, 10, 14, 15}), false, false, false, false, false, false, false, 1, SD, SUB},
+    {205, Abilities({1, 3, 4, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, true, 1, HD,
+     SUB},
+    {705, Abilities({8}), false, false, false, false, false, false, false, 1, SD, SUB},
+    {2301, Abilities({1, 8}), false, false, false, false, false, false, false, 1, HD, SUB},
+};
+
+const int TYPES[] = {65, 196, 199, 202, 31, 43, 205, 705, 2301};
+
+const CapabilityProfile ENCODER = {
+    -1, Abilities({1, 3, 4, 5, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, false, 1, SD,
+    SUB};
+const CapabilityProfile CAMERA = {
+    -1, Abilities({1, 3, 4, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, false, 1, HD,
+    SUB};
+const CapabilityProfile NVR = {
+    -1, Abilities({1, 3, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, false, false, 0, HD,
+    SUB};
+const CapabilityProfile NONE = {};
+
+} // namespace
+
+const CapabilityProfile& ProfileOf(const DeviceSetup& setup)
+{
+    for (const CapabilityProfile& row : ROWS)
+    {
+        if (row.deviceType == setup.deviceType)
+            return row;
+    }
+    switch (setup.kind)
+    {
+    case DeviceKind::Encoder:
+        return ENCODER;
+    case DeviceKind::Camera:
+        return CAMERA;
+    case DeviceKind::NVR:
+        return NVR;
+    default:
+        return NONE; // decoders and servers answer no capability document
+    }
+}
+
+bool LacksCommand(const DeviceSetup& setup, uint32_t key)
+{
+    const CapabilityProfile& profile = ProfileOf(setup);
+    const int type = setup.deviceType;
+    switch (key)
+    {
+    case 128: // daylight saving time: the Lobby DVR has none
+        return type == 65;
+    case 307: // Wi-Fi and its access points
+    case 309:
+    case 305:
+        return !profile.wifi;
+    case 3218: // WPS
+    case 3221:
+        return !profile.wps;
+    case 1134: // RAID adapter and switch
+    case 6001:
+        return !profile.raid;
+    case 6103: // the second FTP block of one family
+        return type != 188 && type != 189 && type != 2004;
+    default:
+        return false;
+    }
+}
+
+const int* ProfiledTypes(int* count)
+{
+    *count = static_cast<int>(sizeof(TYPES) / sizeof(TYPES[0]));
+    return TYPES;
+}
+
+} // namespace QuadrelSim
