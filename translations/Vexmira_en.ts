@@ -293,14 +293,6 @@
 <context>
     <name>CBasePlayWnd</name>
     <message>
-        <source>Local Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,11 +309,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resume</source>
+        <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No file is playing.</source>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video file does not support voice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -741,6 +777,13 @@
     </message>
     <message>
         <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventPlaybackPlayWnd</name>
+    <message>
+        <source>Window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1273,6 +1316,10 @@
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4234,6 +4281,18 @@
     </message>
     <message>
         <source>Send email failed: the SMTP server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start voice talking failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
