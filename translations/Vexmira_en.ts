@@ -1313,6 +1313,13 @@
     </message>
 </context>
 <context>
+    <name>CPicturePlayWnd</name>
+    <message>
+        <source>Picture Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview failed!</source>

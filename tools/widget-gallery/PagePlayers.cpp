@@ -5,6 +5,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "PlayWnd/CBasePlayWnd.h"
+#include "PlayWnd/CPicturePlayWnd.h"
 #include "PlayWnd/CPlayWndBottom.h"
 #include "PlayWnd/CPlayWndFrame.h"
 #include "PlayWnd/CPreviewPlayDlg.h"
@@ -143,10 +144,32 @@ QImage ShootPreviewDialog()
     return GrabWithPopups(s_pDialog);
 }
 
+// A device picture found by a search, the second of three.
+QImage ShootPicturePlayer()
+{
+    static CPicturePlayWnd* s_pWnd = nullptr;
+    delete s_pWnd;
+    s_pWnd = new CPicturePlayWnd;
+    const QString strPicture = DemoPicturePath();
+    s_pWnd->SetPictureSource(
+        [strPicture](int, std::string& strPath)
+        {
+            strPath = strPicture.toStdString();
+            return true;
+        },
+        [] { return 3; });
+    s_pWnd->show();
+    s_pWnd->ShowPicture(1);
+    WaitFor([] { return !s_pWnd->ShownFile().isEmpty(); });
+    Settle(100);
+    return GrabWithPopups(s_pWnd);
+}
+
 const GalleryRegistrar s_localCif("players", "local-cif", [] { return ShootLocalPlayer(false, false); });
 const GalleryRegistrar s_local4Cif("players", "local-4cif", [] { return ShootLocalPlayer(true, false); });
 const GalleryRegistrar s_localZoom("players", "local-zoom", [] { return ShootLocalPlayer(false, true); });
 const GalleryRegistrar s_overflow("players", "toolbar-overflow", [] { return ShootToolBarOverflow(); });
+const GalleryRegistrar s_picture("players", "picture", [] { return ShootPicturePlayer(); });
 const GalleryRegistrar s_preview("players", "preview-dialog", [] { return ShootPreviewDialog(); });
 
 } // namespace
