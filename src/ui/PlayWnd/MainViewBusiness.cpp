@@ -56,6 +56,16 @@ int32_t CurrentUserLSH()
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
 }
 
+// The device of the camera's channel; empty without camera, channel or device.
+Vexmira::CHandle<Vexmira::CDevice> DeviceOfStream(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (hStream.IsEmpty() || hStream->GetChannel().IsEmpty())
+    {
+        return {};
+    }
+    return Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hStream->GetChannel());
+}
+
 } // namespace
 
 void ForgetFailedStreamLogins()
@@ -112,13 +122,7 @@ bool LoginStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidge
 {
     try
     {
-        if (hStream.IsEmpty() || hStream->GetChannel().IsEmpty())
-        {
-            return false;
-        }
-        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
-                hStream->GetChannel());
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice = DeviceOfStream(hStream);
         if (hDevice.IsEmpty())
         {
             return false;
@@ -186,14 +190,11 @@ bool SyncStreamDeviceTime(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWi
     try
     {
         if (hStream.IsEmpty() ||
-            !g_CheckStreamPermission(Vexmira::RIGHT_SYNCHRONIZE_TIME, hStream, pParent, NOTIFY_SHOW) ||
-            hStream->GetChannel().IsEmpty())
+            !g_CheckStreamPermission(Vexmira::RIGHT_SYNCHRONIZE_TIME, hStream, pParent, NOTIFY_SHOW))
         {
             return false;
         }
-        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
-                hStream->GetChannel());
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice = DeviceOfStream(hStream);
         if (hDevice.IsEmpty())
         {
             return false;
