@@ -10,6 +10,7 @@
 
 class CVideoSurface;
 class QAbstractButton;
+class QMimeData;
 class QPainter;
 class QTimer;
 
