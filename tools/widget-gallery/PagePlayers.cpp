@@ -3,12 +3,14 @@
 #include "Gallery.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "PlayWnd/CBasePlayWnd.h"
 #include "PlayWnd/CPicturePlayWnd.h"
 #include "PlayWnd/CPlayWndBottom.h"
 #include "PlayWnd/CPlayWndFrame.h"
 #include "PlayWnd/CPreviewPlayDlg.h"
+#include "PlayWnd/CRemotePlayWnd.h"
 #include "Playback/CPlaybackLocal.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
@@ -20,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QToolButton>
+
+#include <ctime>
 
 namespace
 {
@@ -144,6 +148,69 @@ QImage ShootPreviewDialog()
     return GrabWithPopups(s_pDialog);
 }
 
+QDR_TIME DeviceTime(int64_t i64Time)
+{
+    const std::time_t t = static_cast<std::time_t>(i64Time);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+// A ten-minute recording of a world encoder, played from the device and paused.
+QImage ShootRemotePlayer()
+{
+    PrepareGallerySite(true);
+    QDR_Init();
+    QuadrelSim::DeviceSetup setup;
+    setup.kind = QuadrelSim::DeviceKind::Encoder;
+    setup.name = "Back yard";
+    setup.address = "192.0.2.211";
+    setup.port = 8000;
+    setup.serial = "GAL-0211";
+    setup.users.push_back({"admin", "12345"});
+    setup.analogCount = 1;
+    const int iWorldId = QuadrelSim::AddDevice(setup);
+    const int64_t i64Start = QuadrelSim::WorldLocalTime(0, 9, 0);
+    QuadrelSim::RecordingSetup recording;
+    recording.channel = 1;
+    recording.start = i64Start;
+    recording.end = i64Start + 600;
+    QuadrelSim::AddRecording(iWorldId, recording);
+    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    auto hDevice = pDevices->GetDeviceByName(setup.name);
+    if (hDevice.IsEmpty())
+    {
+        hDevice = pDevices->AddDeviceByAddress(setup.name, setup.address, setup.port, "admin", "12345", "");
+    }
+    static CRemotePlayWnd* s_pWnd = nullptr;
+    delete s_pWnd;
+    s_pWnd = new CRemotePlayWnd;
+    s_pWnd->show();
+    if (!hDevice.IsEmpty())
+    {
+        hDevice->Logout();
+        hDevice->Login();
+        QDR_FINDDATA_V30 data{};
+        std::snprintf(data.fileName, sizeof(data.fileName), "ch01_%lld", static_cast<long long>(i64Start));
+        data.start = DeviceTime(i64Start);
+        data.stop = DeviceTime(i64Start + 600);
+        data.fileSize = 64u << 20;
+        s_pWnd->SetPlayParam(hDevice->GetUserID(), std::string(), -1, -1, 1);
+        s_pWnd->SetPlayFile(data);
+        s_pWnd->OnStartPlay();
+        WaitFor(
+            [] {
+                return !static_cast<CVideoSurface*>(s_pWnd->findChild<CPlayWndFrame*>())
+                            ->CurrentImage()
+                            .isNull();
+            });
+        Settle(1200);
+        s_pWnd->OnPause();
+        Settle(200);
+    }
+    return GrabWithPopups(s_pWnd);
+}
+
 // A device picture found by a search, the second of three.
 QImage ShootPicturePlayer()
 {
@@ -169,6 +236,7 @@ const GalleryRegistrar s_localCif("players", "local-cif", [] { return ShootLocal
 const GalleryRegistrar s_local4Cif("players", "local-4cif", [] { return ShootLocalPlayer(true, false); });
 const GalleryRegistrar s_localZoom("players", "local-zoom", [] { return ShootLocalPlayer(false, true); });
 const GalleryRegistrar s_overflow("players", "toolbar-overflow", [] { return ShootToolBarOverflow(); });
+const GalleryRegistrar s_remote("players", "remote", [] { return ShootRemotePlayer(); });
 const GalleryRegistrar s_picture("players", "picture", [] { return ShootPicturePlayer(); });
 const GalleryRegistrar s_preview("players", "preview-dialog", [] { return ShootPreviewDialog(); });
 
