@@ -293,14 +293,6 @@
 <context>
     <name>CBasePlayWnd</name>
     <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot play %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -310,34 +302,6 @@
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -354,10 +318,6 @@
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The video file does not support voice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1370,47 +1330,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The video file does not support voice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

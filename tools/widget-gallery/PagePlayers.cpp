@@ -12,6 +12,7 @@
 #include "PlayWnd/CPreviewPlayDlg.h"
 #include "PlayWnd/CRemotePlayWnd.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/SdkTime.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
@@ -148,14 +149,6 @@ QImage ShootPreviewDialog()
     return GrabWithPopups(s_pDialog);
 }
 
-QDR_TIME DeviceTime(int64_t i64Time)
-{
-    const std::time_t t = static_cast<std::time_t>(i64Time);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 // A ten-minute recording of a world encoder, played from the device and paused.
 QImage ShootRemotePlayer()
 {
@@ -192,8 +185,8 @@ QImage ShootRemotePlayer()
         hDevice->Login();
         QDR_FINDDATA_V30 data{};
         std::snprintf(data.fileName, sizeof(data.fileName), "ch01_%lld", static_cast<long long>(i64Start));
-        data.start = DeviceTime(i64Start);
-        data.stop = DeviceTime(i64Start + 600);
+        data.start = Vexmira::ToSdkTime(i64Start);
+        data.stop = Vexmira::ToSdkTime(i64Start + 600);
         data.fileSize = 64u << 20;
         s_pWnd->SetPlayParam(hDevice->GetUserID(), std::string(), -1, -1, 1);
         s_pWnd->SetPlayFile(data);

@@ -6,6 +6,7 @@
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "Playback/CPlaybackLocal.h"
+#include "PlayerControls.h"
 #include "Public/CFileDialog.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
@@ -90,16 +91,7 @@ CBasePlayWnd::CBasePlayWnd(QWidget* pParent, bool bWithOpenButton)
     connect(ui.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
             &CBasePlayWnd::OnCloseVoiceClicked);
 
-    ui.m_pBtnPlay->setToolTip(tr("Play"));
-    ui.m_pBtnNormal->setToolTip(tr("Play"));
-    ui.m_pBtnPause->setToolTip(tr("Pause"));
-    ui.m_pBtnStop->setToolTip(tr("Stop"));
-    ui.m_pBtnSlow->setToolTip(tr("Slow"));
-    ui.m_pBtnFast->setToolTip(tr("Fast"));
-    ui.m_pBtnFrame->setToolTip(tr("Frame"));
-    ui.m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
-    ui.m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
-    ui.m_pBtnSnapshot->setToolTip(tr("Snapshot"));
+    PlayerControls::SetToolTips(ui);
     ui.m_pBtnPath->setToolTip(tr("Open file"));
     OnStateStopPlayEvent();
     // Only a stop disables the slider.
@@ -326,30 +318,19 @@ void CBasePlayWnd::HandleEvent(int iEvent)
 
 void CBasePlayWnd::ShowPlayingControls()
 {
-    Ui::CBasePlayWndClass& ui = *m_pUi;
-    ui.m_pBtnPlay->hide();
-    ui.m_pBtnNormal->hide();
-    ui.m_pBtnPause->show();
-    for (QWidget* pButton : {ui.m_pBtnStop, ui.m_pBtnFast, ui.m_pBtnSlow, ui.m_pBtnFrame, ui.m_pBtnSnapshot})
-    {
-        pButton->setEnabled(true);
-    }
+    PlayerControls::ShowPlaying(*m_pUi);
+    m_pUi->m_pBtnSnapshot->setEnabled(true);
 }
 
 void CBasePlayWnd::ShowPausedControls()
 {
-    Ui::CBasePlayWndClass& ui = *m_pUi;
-    ui.m_pBtnPlay->hide();
-    ui.m_pBtnPause->hide();
-    ui.m_pBtnNormal->show();
-    ui.m_pBtnStop->setEnabled(true);
+    PlayerControls::ShowPaused(*m_pUi);
 }
 
 void CBasePlayWnd::ShowSpeed()
 {
     const int iLevel = m_pPlayback->GetSpeedLevel();
-    m_pUi->m_pLabelSpeed->setText(iLevel >= 0 ? QString::asprintf("X%d", 1 << iLevel)
-                                              : QString::asprintf("X1/%d", 1 << -iLevel));
+    m_pUi->m_pLabelSpeed->setText(PlayerControls::SpeedText(iLevel));
 }
 
 void CBasePlayWnd::OnStateStopPlayEvent()
@@ -494,10 +475,7 @@ int CBasePlayWnd::OnEnableZoom()
 
 void CBasePlayWnd::SetZoomLook(bool bOn)
 {
-    QToolButton* pZoom = m_pUi->m_pBtnZoom;
-    pZoom->setProperty("zoomOn", bOn);
-    pZoom->style()->unpolish(pZoom);
-    pZoom->style()->polish(pZoom);
+    PlayerControls::SetZoomLook(m_pUi->m_pBtnZoom, bOn);
 }
 
 void CBasePlayWnd::LeaveZoom()
@@ -521,51 +499,28 @@ void CBasePlayWnd::DrawZoomCallback(int32_t, QPainter* pPainter, void* pUser)
 
 void CBasePlayWnd::OnCifBtnClicked()
 {
-    m_pCifBtn->setEnabled(false);
-    m_p4CifBtn->setEnabled(true);
-    m_pUi->m_pFramePlayWnd->setMinimumSize(352, 288);
-    resize(360, 408);
+    PlayerControls::SetSize(*m_pUi, this, m_pCifBtn, m_p4CifBtn, false);
 }
 
 void CBasePlayWnd::On4CifBtnClicked()
 {
-    m_pCifBtn->setEnabled(true);
-    m_p4CifBtn->setEnabled(false);
-    m_pUi->m_pFramePlayWnd->setMinimumSize(704, 576);
-    resize(712, 696);
+    PlayerControls::SetSize(*m_pUi, this, m_pCifBtn, m_p4CifBtn, true);
 }
 
 void CBasePlayWnd::OnVolumeChanged(int iValue)
 {
     qDebug("[qe]CBasePlayWnd::OnVolumeChanged %d", iValue);
-    m_pPlayback->SetVolume(static_cast<uint16_t>(iValue));
-    m_pUi->m_pBtnToCloseSound->SetValue(iValue);
+    PlayerControls::ChangeVolume(*m_pUi, *m_pPlayback, iValue);
 }
 
 void CBasePlayWnd::OnOpenVoiceClicked(bool bOpen)
 {
-    if (!bOpen)
-    {
-        return;
-    }
-    if (m_pPlayback->OpenSound())
-    {
-        m_pUi->m_pBtnToCloseSound->ShowPopup();
-    }
-    else
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("The video file does not support voice."), this, false);
-    }
+    PlayerControls::OpenVoice(*m_pUi, *m_pPlayback, bOpen, this);
 }
 
 void CBasePlayWnd::OnCloseVoiceClicked(bool bClose)
 {
-    if (!bClose)
-    {
-        m_pPlayback->CloseSound();
-    }
-    m_pUi->m_pBtnToOpenSound->ShowPopup();
+    PlayerControls::CloseVoice(*m_pUi, *m_pPlayback, bClose);
 }
 
 bool CBasePlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -616,17 +571,7 @@ bool CBasePlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     else if (pWatched == ui.m_pFramePlayWnd)
     {
-        if (pEvent->type() == QEvent::Resize)
-        {
-            ui.m_pLabelSpeed->move(ui.m_pFramePlayWnd->width() - ui.m_pLabelSpeed->width(), 0);
-        }
-        else if (pEvent->type() == QEvent::MouseButtonRelease && m_bZoom)
-        {
-            const QPointF ptStart = ui.m_pFramePlayWnd->StartPoint();
-            const QPointF ptEnd = ui.m_pFramePlayWnd->EndPoint();
-            m_pPlayback->SetDisplayRegion(static_cast<float>(ptStart.x()), static_cast<float>(ptStart.y()),
-                                          static_cast<float>(ptEnd.x()), static_cast<float>(ptEnd.y()));
-        }
+        PlayerControls::FollowFrame(ui, *m_pPlayback, m_bZoom, pEvent);
     }
     return CBaseDialog::eventFilter(pWatched, pEvent);
 }

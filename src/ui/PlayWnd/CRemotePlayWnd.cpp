@@ -5,6 +5,8 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackFile.h"
 #include "Playback/CStreamPlayer.h"
+#include "Playback/SdkTime.h"
+#include "PlayerControls.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
 #include "Public/UiUtilities.h"
@@ -69,16 +71,7 @@ CRemotePlayWnd::CRemotePlayWnd(QWidget* pParent)
             &CRemotePlayWnd::OnVolumeChanged);
     connect(ui.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
             &CRemotePlayWnd::OnCloseVoiceClicked);
-    ui.m_pBtnPlay->setToolTip(tr("Play"));
-    ui.m_pBtnNormal->setToolTip(tr("Play"));
-    ui.m_pBtnPause->setToolTip(tr("Pause"));
-    ui.m_pBtnStop->setToolTip(tr("Stop"));
-    ui.m_pBtnSlow->setToolTip(tr("Slow"));
-    ui.m_pBtnFast->setToolTip(tr("Fast"));
-    ui.m_pBtnFrame->setToolTip(tr("Frame"));
-    ui.m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
-    ui.m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
-    ui.m_pBtnSnapshot->setToolTip(tr("Snapshot"));
+    PlayerControls::SetToolTips(ui);
     OnStateStopPlayEvent();
     ui.m_pSlider->setEnabled(true);
     ui.m_pBtnSnapshot->hide();
@@ -109,15 +102,7 @@ int64_t CRemotePlayWnd::ToLocalTime(const QDR_TIME& time)
     {
         return -1;
     }
-    std::tm tmLocal{};
-    tmLocal.tm_year = time.year - 1900;
-    tmLocal.tm_mon = time.month - 1;
-    tmLocal.tm_mday = time.day;
-    tmLocal.tm_hour = time.hour;
-    tmLocal.tm_min = time.minute;
-    tmLocal.tm_sec = time.second;
-    tmLocal.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&tmLocal));
+    return Vexmira::FromSdkTime(time);
 }
 
 int64_t CRemotePlayWnd::SeekTarget(int64_t i64Start, uint32_t uLength, int iValue)
@@ -299,24 +284,13 @@ void CRemotePlayWnd::HandleEvent(int iEvent)
 
 void CRemotePlayWnd::ShowPlayingControls()
 {
-    Ui::CRemotePlayWndClass& ui = *m_pUi;
-    ui.m_pBtnPlay->hide();
-    ui.m_pBtnNormal->hide();
-    ui.m_pBtnPause->show();
-    for (QWidget* pButton : {ui.m_pBtnStop, ui.m_pBtnFast, ui.m_pBtnSlow, ui.m_pBtnFrame})
-    {
-        pButton->setEnabled(true);
-    }
+    PlayerControls::ShowPlaying(*m_pUi);
 }
 
 void CRemotePlayWnd::ShowPausedControls()
 {
-    Ui::CRemotePlayWndClass& ui = *m_pUi;
-    ui.m_pBtnPlay->hide();
-    ui.m_pBtnPause->hide();
-    ui.m_pBtnNormal->show();
-    ui.m_pBtnStop->setEnabled(true);
-    for (QWidget* pButton : {ui.m_pBtnFast, ui.m_pBtnSlow, ui.m_pBtnFrame})
+    PlayerControls::ShowPaused(*m_pUi);
+    for (QWidget* pButton : {m_pUi->m_pBtnFast, m_pUi->m_pBtnSlow, m_pUi->m_pBtnFrame})
     {
         pButton->setEnabled(false);
     }
@@ -326,8 +300,7 @@ void CRemotePlayWnd::ShowSpeed()
 {
     ShowPlayingControls();
     const int iLevel = m_pPlayer->GetPlaySpeed();
-    m_pUi->m_pLabelSpeed->setText(iLevel >= 0 ? QString::asprintf("X%d", 1 << iLevel)
-                                              : QString::asprintf("X1/%d", 1 << -iLevel));
+    m_pUi->m_pLabelSpeed->setText(PlayerControls::SpeedText(iLevel));
 }
 
 void CRemotePlayWnd::UpdatePlayTime(bool bSlider, bool bLabel)
@@ -384,11 +357,8 @@ int CRemotePlayWnd::OnSliderChanged(int iPos)
 
 int CRemotePlayWnd::OnEnableZoom()
 {
-    QToolButton* pZoom = m_pUi->m_pBtnZoom;
     m_bZoom = !m_bZoom;
-    pZoom->setProperty("zoomOn", m_bZoom);
-    pZoom->style()->unpolish(pZoom);
-    pZoom->style()->polish(pZoom);
+    PlayerControls::SetZoomLook(m_pUi->m_pBtnZoom, m_bZoom);
     if (!m_bZoom)
     {
         m_pPlayer->SetDisplayRegion(0, 0, 0, 0);
@@ -455,51 +425,28 @@ void CRemotePlayWnd::OnStateCloseSound()
 
 void CRemotePlayWnd::OnCifBtnClicked()
 {
-    m_pCifBtn->setEnabled(false);
-    m_p4CifBtn->setEnabled(true);
-    m_pUi->m_pFramePlayWnd->setMinimumSize(352, 288);
-    resize(360, 408);
+    PlayerControls::SetSize(*m_pUi, this, m_pCifBtn, m_p4CifBtn, false);
 }
 
 void CRemotePlayWnd::On4CifBtnClicked()
 {
-    m_pCifBtn->setEnabled(true);
-    m_p4CifBtn->setEnabled(false);
-    m_pUi->m_pFramePlayWnd->setMinimumSize(704, 576);
-    resize(712, 696);
+    PlayerControls::SetSize(*m_pUi, this, m_pCifBtn, m_p4CifBtn, true);
 }
 
 void CRemotePlayWnd::OnVolumeChanged(int iValue)
 {
     qDebug("[qe]CRemotePlayWnd::OnVolumeChanged %d", iValue);
-    m_pPlayer->SetVolume(static_cast<uint16_t>(iValue));
-    m_pUi->m_pBtnToCloseSound->SetValue(iValue);
+    PlayerControls::ChangeVolume(*m_pUi, *m_pPlayer, iValue);
 }
 
 void CRemotePlayWnd::OnOpenVoiceClicked(bool bOpen)
 {
-    if (!bOpen)
-    {
-        return;
-    }
-    if (m_pPlayer->OpenSound())
-    {
-        m_pUi->m_pBtnToCloseSound->ShowPopup();
-    }
-    else
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("The video file does not support voice."), this, false);
-    }
+    PlayerControls::OpenVoice(*m_pUi, *m_pPlayer, bOpen, this);
 }
 
 void CRemotePlayWnd::OnCloseVoiceClicked(bool bClose)
 {
-    if (!bClose)
-    {
-        m_pPlayer->CloseSound();
-    }
-    m_pUi->m_pBtnToOpenSound->ShowPopup();
+    PlayerControls::CloseVoice(*m_pUi, *m_pPlayer, bClose);
 }
 
 bool CRemotePlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -518,17 +465,7 @@ bool CRemotePlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     else if (pWatched == ui.m_pFramePlayWnd)
     {
-        if (pEvent->type() == QEvent::Resize)
-        {
-            ui.m_pLabelSpeed->move(ui.m_pFramePlayWnd->width() - ui.m_pLabelSpeed->width(), 0);
-        }
-        else if (pEvent->type() == QEvent::MouseButtonRelease && m_bZoom)
-        {
-            const QPointF ptStart = ui.m_pFramePlayWnd->StartPoint();
-            const QPointF ptEnd = ui.m_pFramePlayWnd->EndPoint();
-            m_pPlayer->SetDisplayRegion(static_cast<float>(ptStart.x()), static_cast<float>(ptStart.y()),
-                                        static_cast<float>(ptEnd.x()), static_cast<float>(ptEnd.y()));
-        }
+        PlayerControls::FollowFrame(ui, *m_pPlayer, m_bZoom, pEvent);
     }
     return CBaseDialog::eventFilter(pWatched, pEvent);
 }
