@@ -489,8 +489,6 @@ void CBasePlayWnd::LeaveZoom()
 void CBasePlayWnd::DrawZoomCallback(int32_t, QPainter* pPainter, void* pUser)
 {
     auto* pThis = static_cast<CBasePlayWnd*>(pUser);
-    // Read on the player's thread: the flag is a plain bool the GUI flips, a stale value only draws
-    // or skips one picture's rectangle.
     if (pThis != nullptr && pPainter != nullptr && pThis->m_bZoom)
     {
         pThis->m_pUi->m_pFramePlayWnd->DrawZoomRect(*pPainter);

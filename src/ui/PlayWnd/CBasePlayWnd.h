@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -115,6 +116,7 @@ private:
     QTimer* m_pTimer = nullptr;
     bool m_bDragging = false;
     QTime m_totalTime;
-    bool m_bZoom = false;
+    // Read by the player's draw hook on its own thread.
+    std::atomic<bool> m_bZoom{false};
     QString m_strFailure;
 };

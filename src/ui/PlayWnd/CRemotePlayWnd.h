@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,7 +102,8 @@ private:
     QTimer* m_pTimer = nullptr;
     QTime m_totalTime;
     bool m_bDragging = false;
-    bool m_bZoom = false;
+    // Read by the player's draw hook on its own thread.
+    std::atomic<bool> m_bZoom{false};
     bool m_bStepping = false;
     int64_t m_i64FirstPicture = -1;
 };
