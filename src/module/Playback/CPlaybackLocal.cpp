@@ -267,7 +267,15 @@ bool CPlaybackLocal::Capture(const std::string& strPath)
     }
     if (m_snapshot.Request(strSnapPath, SNAPSHOT_WAIT_MS) != CSnapshotHandshake::Result::Written)
         return PlayerFailed();
+    KOLT_Guard guard(m_mutex);
+    m_strCapturePath = strSnapPath;
     return true;
+}
+
+std::string CPlaybackLocal::GetCapturePath() const
+{
+    KOLT_Guard guard(m_mutex);
+    return m_strCapturePath;
 }
 
 void CPlaybackLocal::OnFileEnd(int32_t iPort, void*)
