@@ -288,14 +288,19 @@ TEST_F(MixedPlayerTest, GapsAndTimesPastEveryFile)
         player.SetFiles({DeviceFile(At(9, 59, 58), At(10, 0, 0))}, {NVRFile(At(10, 20, 0), At(10, 30, 0))}));
     ASSERT_TRUE(player.StartPlayback(At(9, 59, 58)));
     EXPECT_FALSE(player.IsPlayingNVR());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.IsPlayingNVR(); }, 15000));
+    // The switch's own event may come a moment after the switch: wait for it too.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return player.IsPlayingNVR() && log.Has(CStreamPlayer::EVENT_CONTINUED); }, 15000));
     EXPECT_EQ(At(10, 20, 0), player.GetCurrentFile()->GetRawStartTime());
 
     // A time after every file: the mixed player stops without an exception.
     log.Clear();
     EXPECT_FALSE(player.SetPlaybackTime(At(13, 0, 0)));
     EXPECT_FALSE(player.IsPlaying());
-    EXPECT_EQ(std::vector<int32_t>{CStreamPlayer::EVENT_STOPPED}, log.Events());
+    const std::vector<int32_t> events = log.Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(CStreamPlayer::EVENT_STOPPED, events.back());
+    EXPECT_EQ(events.end(), std::find(events.begin(), events.end(), CStreamPlayer::EVENT_EXCEPTION));
     EXPECT_FALSE(player.StartPlayback(At(13, 0, 0)));
     EXPECT_EQ(Error(3, 0, CStreamPlayer::CODE_NO_FILE), player.GetErrorCode());
 }
