@@ -1,5 +1,6 @@
 #include "CLiveHub.h"
 
+#include "CPtzModel.h"
 #include "CSimWorld.h"
 #include <quadrel/SimControl.h>
 #include <vxstream/ClipBlocks.h>
@@ -16,9 +17,6 @@ namespace
 constexpr int64_t FRAME_MS = 40;
 constexpr int64_t MAX_LAG_MS = 1000;       // a producer further behind skips ahead instead of bursting
 constexpr uint32_t TALK_FRAME_BYTES = 320; // 40 ms of 8-kHz G.711
-constexpr int PTZ_PRESETS = 256;
-constexpr int PTZ_ROUTES = 16;
-constexpr int PTZ_POINTS = 32;
 
 } // namespace
 
@@ -310,72 +308,15 @@ uint32_t CLiveHub::MakeKeyFrame(int32_t userId, int channel, bool subStream, boo
 
 // ---- PTZ --------------------------------------------------------------------------------------
 
-uint32_t CLiveHub::Ptz(int32_t userId, int channel)
+uint32_t CLiveHub::Ptz(int32_t userId, int channel, int* deviceId)
 {
-    int deviceId = -1;
-    if (const uint32_t error = World().LiveSource(userId, channel, false, true, &deviceId))
+    int device = -1;
+    if (const uint32_t error = World().LiveSource(userId, channel, false, true, &device))
         return error;
+    if (deviceId)
+        *deviceId = device;
     std::lock_guard<std::mutex> lock(m_mtx);
-    return m_setNoPtz.count(deviceId) ? QDR_ERR_NOT_SUPPORTED : QDR_ERR_NONE;
-}
-
-uint32_t CLiveHub::Cruise(int32_t userId, int channel, uint32_t command, int route, int point, uint16_t value)
-{
-    if (const uint32_t error = Ptz(userId, channel))
-        return error;
-    if (route < 1 || route > PTZ_ROUTES || point < 1 || point > PTZ_POINTS)
-        return QDR_ERR_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mtx);
-    QDR_CRUISE_POINT& entry =
-        m_mapPtz[{World().DeviceOfSession(userId), channel}].routes[route].points[point - 1];
-    switch (command)
-    {
-    case QDR_PTZ_FILL_PRE_SEQ:
-        if (value < 1 || value > PTZ_PRESETS)
-            return QDR_ERR_PARAMETER;
-        entry.preset = static_cast<uint8_t>(value);
-        break;
-    case QDR_PTZ_SET_SEQ_DWELL:
-        entry.dwell = static_cast<uint8_t>(value);
-        break;
-    case QDR_PTZ_SET_SEQ_SPEED:
-        entry.speed = static_cast<uint8_t>(value);
-        break;
-    case QDR_PTZ_CLE_PRE_SEQ:
-        entry = QDR_CRUISE_POINT{};
-        break;
-    default:
-        break; // run, stop and the rest only move the camera
-    }
-    return QDR_ERR_NONE;
-}
-
-uint32_t CLiveHub::Preset(int32_t userId, int channel, uint32_t command, uint32_t preset)
-{
-    if (const uint32_t error = Ptz(userId, channel))
-        return error;
-    if (preset < 1 || preset > PTZ_PRESETS)
-        return QDR_ERR_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mtx);
-    auto& presets = m_mapPtz[{World().DeviceOfSession(userId), channel}].presets;
-    if (command == QDR_PTZ_SET_PRESET)
-        presets[preset] = true;
-    else if (command == QDR_PTZ_CLE_PRESET)
-        presets[preset] = false;
-    else if (command == QDR_PTZ_GOTO_PRESET && !presets[preset])
-        return QDR_ERR_OPERATION;
-    return QDR_ERR_NONE;
-}
-
-uint32_t CLiveHub::GetCruise(int32_t userId, int channel, int route, QDR_CRUISE_RET* cruise)
-{
-    if (const uint32_t error = Ptz(userId, channel))
-        return error;
-    if (route < 1 || route > PTZ_ROUTES)
-        return QDR_ERR_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mtx);
-    *cruise = m_mapPtz[{World().DeviceOfSession(userId), channel}].routes[route];
-    return QDR_ERR_NONE;
+    return m_setNoPtz.count(device) ? QDR_ERR_NOT_SUPPORTED : QDR_ERR_NONE;
 }
 
 bool CLiveHub::SetPtzSupported(int deviceId, bool supported)
@@ -503,6 +444,7 @@ int CLiveHub::Viewers()
 
 void CLiveHub::Reset()
 {
+    CPtzModel::Instance().Reset();
     std::map<Key, std::shared_ptr<CLiveProducer>> producers;
     std::map<int32_t, std::unique_ptr<Talk>> talks;
     {
@@ -512,7 +454,6 @@ void CLiveHub::Reset()
         m_mapViewers.clear();
         m_iSilentUntil = 0;
         m_setNoPtz.clear();
-        m_mapPtz.clear();
     }
     m_iSplit = 1;
     m_bStalled = false;
