@@ -1252,6 +1252,152 @@
     </message>
 </context>
 <context>
+    <name>CPTZControlWnd</name>
+    <message>
+        <source>3D Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-Touch Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Initialization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onekey focus failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset length failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add/Modify Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify patrol point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete preset failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete preset success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop recording pattern!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol time ranges from 1 to 30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol speed ranges from 1 to 40.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add patrol point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPTZTarget</name>
+    <message>
+        <source>controls PTZ failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
@@ -4234,6 +4380,10 @@
     </message>
     <message>
         <source>Send email failed: the SMTP server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total patrol path number has already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

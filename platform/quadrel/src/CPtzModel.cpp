@@ -285,11 +285,13 @@ uint32_t CPtzModel::Track(int deviceId, int channel, uint32_t command, int64_t n
         ch.patternStart = ch.pos;
         ch.pattern.clear();
         ch.patternLength = 0;
+        ch.patternRecorded = false;
         return QDR_ERR_NONE;
     case 35:
         if (ch.recording)
         {
             ch.recording = false;
+            ch.patternRecorded = true;
             ch.patternLength = now - ch.recordSince;
         }
         else if (ch.patternRunning)
@@ -299,7 +301,7 @@ uint32_t CPtzModel::Track(int deviceId, int channel, uint32_t command, int64_t n
         }
         return QDR_ERR_NONE;
     case 36:
-        if (ch.recording || ch.patternLength <= 0)
+        if (ch.recording || !ch.patternRecorded)
             return QDR_ERR_OPERATION;
         StopPrograms(ch, now);
         ch.patternRunning = true;

@@ -69,6 +69,7 @@ private:
         Position patternStart;
         std::vector<PatternStep> pattern;
         int64_t patternLength = 0;
+        bool patternRecorded = false;
         bool patternRunning = false;
         int64_t patternSince = 0;
     };
