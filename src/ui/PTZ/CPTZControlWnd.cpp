@@ -85,7 +85,6 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode)
     m_pLightTimer->setObjectName(QStringLiteral("m_pLightTimer"));
     m_pWiperTimer->setObjectName(QStringLiteral("m_pWiperTimer"));
     m_pTarget = std::make_unique<CPTZTarget>(pParent, iMode);
-    setObjectName(QStringLiteral("CPTZControlWnd"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SetTitle(QStringLiteral("PTZ"));
     SetCloseBtnVisible(true);
