@@ -1477,6 +1477,61 @@
     </message>
 </context>
 <context>
+    <name>CStreamStateWnd</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate(Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected IP Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>System Option</source>

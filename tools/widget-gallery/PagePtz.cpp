@@ -9,6 +9,7 @@
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Video/CVideoSurface.h"
+#include "StreamState/CStreamStateWnd.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -154,10 +155,33 @@ QImage ShootPatrolPointDialog()
     return shot;
 }
 
+QImage ShootCameraState()
+{
+    Stage();
+    static CStreamStateWnd* s_pWnd = nullptr;
+    delete s_pWnd;
+    s_pWnd = new CStreamStateWnd;
+    s_pWnd->SetStream(Stage().pPreview->GetStream());
+    const int iDevice = QuadrelSim::FindDevice("192.0.2.61", 8000);
+    const int64_t rates[] = {2048 * 1024, 2100 * 1024, 0, 1980 * 1024};
+    for (int i = 0; i < 4; ++i)
+    {
+        QuadrelSim::SetChannelWork(iDevice, 1, rates[i] == 0, rates[i]);
+        s_pWnd->UpdateStreamState();
+        for (int j = 0; j < 300 && s_pWnd->IsQuerying(); ++j)
+            Settle(10);
+    }
+    QuadrelSim::SetChannelWork(iDevice, 1, false);
+    const QImage shot = GrabWithPopups(s_pWnd);
+    s_pWnd->ClickedCloseBtn();
+    return shot;
+}
+
 const GalleryRegistrar s_light(QStringLiteral("ptz"), QStringLiteral("panel-light"), ShootLight);
 const GalleryRegistrar s_preset(QStringLiteral("ptz"), QStringLiteral("panel-preset"), ShootPresets);
 const GalleryRegistrar s_pattern(QStringLiteral("ptz"), QStringLiteral("panel-pattern"), ShootPattern);
 const GalleryRegistrar s_patrol(QStringLiteral("ptz"), QStringLiteral("panel-patrol"), ShootPatrol);
+const GalleryRegistrar s_state(QStringLiteral("ptz"), QStringLiteral("camera-state"), ShootCameraState);
 const GalleryRegistrar s_point(QStringLiteral("ptz"), QStringLiteral("patrol-point-dialog"),
                                ShootPatrolPointDialog);
 

@@ -1,6 +1,7 @@
 #include "CLiveHub.h"
 
 #include "CPtzModel.h"
+#include "CRecordIndex.h"
 #include "CSimWorld.h"
 #include <quadrel/SimControl.h>
 #include <vxstream/ClipBlocks.h>
@@ -332,6 +333,56 @@ bool CLiveHub::SetPtzSupported(int deviceId, bool supported)
     return true;
 }
 
+// ---- work state -------------------------------------------------------------------------------
+
+void CLiveHub::OverlayWorkState(int deviceId, QDR_WORKSTATE_V30* state)
+{
+    DeviceSetup setup;
+    if (!World().GetDevice(deviceId, &setup))
+        return;
+    const int64_t nowSeconds = World().Clock().Now() / 1000;
+    auto record = [&](int channel) -> QDR_CHANNEL_STATE_V30*
+    {
+        const int index = channel - setup.startChannel;
+        return index >= 0 && index < 64 ? &state->channels[index] : nullptr;
+    };
+    for (int channel = setup.startChannel; channel < setup.startChannel + 64; ++channel)
+    {
+        QDR_CHANNEL_STATE_V30* c = record(channel);
+        if (!c || !c->bitRate)
+            continue;
+        const RecordKey key{deviceId, channel, 0};
+        c->recordStatus = CRecordIndex::Instance().Files(key, nowSeconds, nowSeconds).empty() ? 0 : 1;
+    }
+    std::lock_guard<std::mutex> lock(m_mtx);
+    for (const auto& [handle, key] : m_mapViewers)
+        if (std::get<0>(key) == deviceId && !std::get<3>(key))
+            if (QDR_CHANNEL_STATE_V30* c = record(std::get<1>(key)))
+                ++c->linkCount;
+    for (const auto& [where, work] : m_mapWork)
+    {
+        if (where.first != deviceId)
+            continue;
+        if (QDR_CHANNEL_STATE_V30* c = record(where.second))
+        {
+            if (work.signalLost)
+                c->signalStatus = 1;
+            if (work.bitRate >= 0)
+                c->bitRate = static_cast<uint32_t>(work.bitRate);
+        }
+    }
+}
+
+bool CLiveHub::SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate)
+{
+    DeviceSetup setup;
+    if (!World().GetDevice(deviceId, &setup))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    m_mapWork[{deviceId, channel}] = ChannelWork{signalLost, bitRate};
+    return true;
+}
+
 // ---- voice talk -------------------------------------------------------------------------------
 
 int32_t CLiveHub::StartVoice(int32_t userId, QDR_VOICEDATA_CALLBACK callback, void* user, uint32_t* error)
@@ -454,6 +505,7 @@ void CLiveHub::Reset()
         m_mapViewers.clear();
         m_iSilentUntil = 0;
         m_setNoPtz.clear();
+        m_mapWork.clear();
     }
     m_iSplit = 1;
     m_bStalled = false;

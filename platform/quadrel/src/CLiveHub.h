@@ -42,6 +42,12 @@ public:
     uint32_t Ptz(int32_t userId, int channel, int* deviceId = nullptr);
     bool SetPtzSupported(int deviceId, bool supported);
 
+    // ---- work state ----
+    // Adds what the device's channels do now: recording from the record index at world time, links
+    // from the open real plays, and the injected signal losses and bit rates.
+    void OverlayWorkState(int deviceId, QDR_WORKSTATE_V30* state);
+    bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate);
+
     // ---- voice talk ----
     int32_t StartVoice(int32_t userId, QDR_VOICEDATA_CALLBACK callback, void* user, uint32_t* error);
     uint32_t StopVoice(int32_t handle);
@@ -84,6 +90,12 @@ private:
     std::atomic<int> m_iSplit{1};
     std::atomic<bool> m_bStalled{false};
     std::set<int> m_setNoPtz;
+    struct ChannelWork
+    {
+        bool signalLost = false;
+        int64_t bitRate = -1;
+    };
+    std::map<std::pair<int, int>, ChannelWork> m_mapWork; // (device, channel)
     std::map<int32_t, std::unique_ptr<Talk>> m_mapTalks;
     int32_t m_iNextTalk = 0;
 };

@@ -49,6 +49,11 @@ PtzState GetPtzState(int deviceId, int channel)
     return CPtzModel::Instance().State(deviceId, channel, CSimWorld::Instance().Clock().Now());
 }
 
+bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate)
+{
+    return CLiveHub::Instance().SetChannelWork(deviceId, channel, signalLost, bitRate);
+}
+
 int VoiceTalkCount()
 {
     return CLiveHub::Instance().VoiceTalks();

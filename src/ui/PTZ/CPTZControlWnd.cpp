@@ -351,20 +351,7 @@ void CPTZControlWnd::keyPressEvent(QKeyEvent* pEvent)
         QDialog::keyPressEvent(pEvent);
         return;
     }
-    switch (pEvent->key())
-    {
-    case Qt::Key_Escape:
-        OnClickedCloseBtn();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        accept();
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(pEvent);
+    KeyPressClosingOnEscape(pEvent);
 }
 
 void CPTZControlWnd::keyReleaseEvent(QKeyEvent* pEvent)

@@ -312,6 +312,8 @@ struct PtzState                                     // a PTZ camera at the curre
     bool patternRunning = false;
 };
 PtzState GetPtzState(int deviceId, int channel);
+// The channel's work state reports a lost signal and, when bitRate >= 0, that bit rate (bits/s).
+bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate = -1);
 int VoiceTalkCount();
 
 // ---- network flow tests -------------------------------------------------------------------------
