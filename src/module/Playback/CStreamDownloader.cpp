@@ -112,6 +112,15 @@ int32_t CStreamDownloader::GetFinishedIndex()
     return m_iFinished;
 }
 
+bool CStreamDownloader::SetDownloadSpeed(int32_t iKbps)
+{
+    KOLT_Guard guard(m_mutex);
+    if (m_remoteStream.SetDownloadSpeed(iKbps))
+        return true;
+    CopyErrorCode(m_remoteStream.GetErrorCode());
+    return false;
+}
+
 CLIPFILE_DATA CStreamDownloader::GetFinishedClip()
 {
     KOLT_Guard guard(m_mutex);
