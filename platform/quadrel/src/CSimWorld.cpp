@@ -790,6 +790,40 @@ bool CSimWorld::SetLatency(int id, int64_t latencyMs)
     return true;
 }
 
+uint32_t CSimWorld::Reach(int32_t userId)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    return RoundTrip(id);
+}
+
+uint32_t CSimWorld::Reboot(int32_t userId)
+{
+    Lock lock(m_mtxWorld);
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    // Every login of the device breaks and comes back once the device is up again.
+    constexpr int64_t REBOOT_MS = 20000;
+    for (auto& [session, state] : m_mapSessions)
+    {
+        if (state.iDeviceId == id)
+            DropConnection(session, REBOOT_MS);
+    }
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::RestoreConfig(int32_t userId)
+{
+    Lock lock(m_mtxWorld);
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    Device(id)->ResetAllBlocks();
+    return QDR_ERR_NONE;
+}
+
 bool CSimWorld::SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
 {
     Lock lock(m_mtxWorld);

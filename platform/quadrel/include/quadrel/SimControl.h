@@ -219,6 +219,7 @@ struct Fault
     int count = 1;        // calls affected
     int32_t userId = -1;  // only calls on this login; -1 any
     uint32_t command = 0; // only calls for this ability or command number; 0 any
+    int skip = 0;         // matching calls that pass untouched before the fault applies
 };
 void InjectFault(const Fault& fault);
 void FailNext(const std::string& function, uint32_t error, int count = 1);
