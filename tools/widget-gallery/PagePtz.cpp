@@ -1,14 +1,19 @@
 #include "Gallery.h"
 
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+
 #include "BusinessRelated/PreviewActions.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PTZ/CPTZControlWnd.h"
+#include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Video/CVideoSurface.h"
+#include "RemoteDownload/CRemoteSearchDownLoad.h"
 #include "StreamState/CStreamStateWnd.h"
 
 #include <quadrel/Quadrel.h>
@@ -16,7 +21,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -177,11 +184,48 @@ QImage ShootCameraState()
     return shot;
 }
 
+QImage ShootTagDownload()
+{
+    Stage();
+    static Vexmira::CPlaybackRemote s_remote;
+    static CRemoteSearchDownLoad* s_pDialog = nullptr;
+    delete s_pDialog;
+    s_pDialog = new CRemoteSearchDownLoad(nullptr, true);
+    s_remote.SetStream(Stage().pPreview->GetStream());
+    static QTemporaryDir s_video;
+    Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam()->SetVideoFile(
+        s_video.path().toStdString() + "/Video/");
+    const int iDevice = QuadrelSim::FindDevice("192.0.2.61", 8000);
+    const int64_t iFrom = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
+    const char* const names[] = {"Gate opened", "Truck at bay 2", "Visitor", "Night round"};
+    for (int i = 0; i < 4; ++i)
+        QuadrelSim::AddLabel(iDevice, 1, iFrom + 420 * (i + 1), names[i]);
+    Vexmira::PlaybackFileList files;
+    Vexmira::PlaybackFileList labels;
+    s_remote.SearchRecordFiles(&files, iFrom, iFrom + 3600, 255, 255, "");
+    s_remote.SearchRecordLabels(&labels, iFrom, iFrom + 3600, "");
+    s_pDialog->SetTitle(QStringLiteral("Files download(Gate Gate dome_Camera01)"));
+    s_pDialog->SetDownloadList(labels, &s_remote);
+    auto* pModel = s_pDialog->findChild<QStandardItemModel*>();
+    for (int i = 0; i < 3 && i < pModel->rowCount(); ++i)
+        pModel->item(i, 0)->setCheckState(Qt::Checked);
+    s_pDialog->OnDownLoad();
+    // The states as the live window hands them on, frozen mid-way.
+    s_pDialog->OnDownloadState(21, -1);
+    s_pDialog->OnDownloadState(26, 0);
+    s_pDialog->OnDownloadState(25, 1);
+    const QImage shot = GrabWithPopups(s_pDialog);
+    s_pDialog->OnStop();
+    s_pDialog->hide();
+    return shot;
+}
+
 const GalleryRegistrar s_light(QStringLiteral("ptz"), QStringLiteral("panel-light"), ShootLight);
 const GalleryRegistrar s_preset(QStringLiteral("ptz"), QStringLiteral("panel-preset"), ShootPresets);
 const GalleryRegistrar s_pattern(QStringLiteral("ptz"), QStringLiteral("panel-pattern"), ShootPattern);
 const GalleryRegistrar s_patrol(QStringLiteral("ptz"), QStringLiteral("panel-patrol"), ShootPatrol);
 const GalleryRegistrar s_state(QStringLiteral("ptz"), QStringLiteral("camera-state"), ShootCameraState);
+const GalleryRegistrar s_tags(QStringLiteral("ptz"), QStringLiteral("tag-download"), ShootTagDownload);
 const GalleryRegistrar s_point(QStringLiteral("ptz"), QStringLiteral("patrol-point-dialog"),
                                ShootPatrolPointDialog);
 
