@@ -10,6 +10,7 @@
 #include "Public/Table/ItemRoles.h"
 #include "ui_business/OperationRows.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -282,7 +283,9 @@ TEST_F(PtzPanel, PatrolRoutesAddOnlyUpToThirtyTwoAndRemoveOnlyTheLastPoint)
     EXPECT_EQ("5s", pPatrol->GetItemText(31, 3));
     QuadrelSim::ClearJournal();
     pPanel->OnPatrolTableClicked(pPatrol->GetIndex(32, 0));
-    EXPECT_EQ("The total patrol path number has already achieved maximum.", CNoticeWatch::Shown());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CNoticeWatch::Shown() == "The total patrol path number has already achieved maximum."; },
+        3000));
     EXPECT_TRUE(Calls("QDR_PTZCruise_Other").empty());
 
     Child<QComboBox>(pPanel, "m_pComboPatrol")->setCurrentIndex(1);

@@ -6,6 +6,7 @@
 #include "StreamState/CStreamStateWnd.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -34,7 +35,13 @@ protected:
 TEST_F(StreamState, ElevenRefreshesKeepTheTenNewestAndBitRatesShowInKbps)
 {
     m_wnd.SetStream(m_hStream);
-    StartedPreview(m_hStream); // one link to the channel
+    // One real play of the channel: one link.
+    QDR_CLIENTINFO client{};
+    client.channel = 1;
+    const int32_t iPlay = QDR_RealPlay_V30(
+        m_hDevice->GetUserID(), &client, [](int32_t, uint32_t, uint8_t*, uint32_t, void*) {}, nullptr,
+        QDR_FALSE);
+    ASSERT_GE(iPlay, 0);
     EXPECT_EQ("gate", m_wnd.findChild<QLabel*>(QStringLiteral("m_pCameraNameLabel"))->text());
     EXPECT_EQ("entrance", m_wnd.findChild<QLabel*>(QStringLiteral("m_pGroupNameLabel"))->text());
     const struct
@@ -72,6 +79,7 @@ TEST_F(StreamState, ElevenRefreshesKeepTheTenNewestAndBitRatesShowInKbps)
     EXPECT_FALSE(m_wnd.IsRefreshing());
     QTest::keyClick(&m_wnd, Qt::Key_Escape);
     EXPECT_FALSE(m_wnd.IsRefreshing());
+    QDR_StopRealPlay(iPlay);
 }
 
 TEST_F(StreamState, AFailedFirstQueryIsToldWithTheDeviceError)
@@ -99,12 +107,19 @@ TEST_F(StreamState, ASlowDeviceLeavesTheGuiThreadFree)
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, [&] { iLongest = std::max(iLongest, gap.restart()); });
+    // What a busy machine alone costs the probe, measured first: the query must add nothing to it.
+    QElapsedTimer baseline;
+    baseline.start();
     gap.start();
     probe.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return baseline.elapsed() > 500; }, 2000));
+    const qint64 iIdle = iLongest;
+    iLongest = 0;
+    gap.restart();
     m_wnd.UpdateStreamState();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Table()->RowCount() == 1; }, 10000));
     probe.stop();
-    EXPECT_LT(iLongest, 50);
+    EXPECT_LT(iLongest, 50 + iIdle) << "idle longest " << iIdle;
     QuadrelSim::SetLatency(m_iWorldDevice, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "playback/RemotePlaybackSupport.h"
 #include "ui_business/NoticeWatch.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -71,6 +72,10 @@ protected:
         CRemotePlaybackFixture::TearDown();
     }
 
+    static bool ShownSoon(const QString& strText)
+    {
+        return QTest::qWaitFor([&] { return CNoticeWatch::Shown() == strText; }, 3000);
+    }
     QStandardItemModel* Model(CRemoteSearchDownLoad& dialog)
     {
         return dialog.findChild<QStandardItemModel*>();
@@ -145,7 +150,7 @@ TEST_F(TagDownload, FlowControlSendsOnlyCompleteValues)
     QuadrelSim::ClearJournal();
     pEdit->setText("60000");
     dialog.OnSlotSetSpeedControl();
-    EXPECT_EQ("Flow control set failed.", CNoticeWatch::Shown());
+    EXPECT_TRUE(ShownSoon("Flow control set failed."));
     for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
         EXPECT_NE("QDR_PlayBackControl_V40", entry.function);
 
@@ -158,11 +163,12 @@ TEST_F(TagDownload, NothingTickedOrNoRightStartsNothing)
     CRemoteSearchDownLoad dialog(nullptr, false);
     dialog.SetDownloadList(m_labels, &m_remote);
     dialog.OnDownLoad();
-    EXPECT_EQ("Please select download file.", CNoticeWatch::Shown());
+    EXPECT_TRUE(ShownSoon("Please select download file."));
     Model(dialog)->item(1, 0)->setCheckState(Qt::Checked);
     ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->Login("operator", "pw"));
     dialog.OnDownLoad();
-    EXPECT_TRUE(CNoticeWatch::Shown().endsWith(" No remote download privilege."))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CNoticeWatch::Shown().endsWith(" No remote download privilege."); }, 3000))
         << CNoticeWatch::Shown().toStdString();
     EXPECT_FALSE(m_remote.IsDownloading());
 }

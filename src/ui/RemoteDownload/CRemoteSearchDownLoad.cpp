@@ -144,10 +144,15 @@ void CRemoteSearchDownLoad::OnHearderCheckStateChanged()
 {
     if (m_pRemote && m_pRemote->IsDownloading())
         return;
-    bool bAny = false;
-    for (int i = 0; i < m_pModel->rowCount() && !bAny; ++i)
-        bAny = m_pModel->item(i, 0)->checkState() == Qt::Checked;
-    m_pBtnDown->setEnabled(bAny);
+    m_pBtnDown->setEnabled(AnyTicked());
+}
+
+bool CRemoteSearchDownLoad::AnyTicked() const
+{
+    for (int i = 0; i < m_pModel->rowCount(); ++i)
+        if (m_pModel->item(i, 0)->checkState() == Qt::Checked)
+            return true;
+    return false;
 }
 
 void CRemoteSearchDownLoad::OnDownLoad()
@@ -248,10 +253,7 @@ void CRemoteSearchDownLoad::Restore()
     m_pBtnStop->setEnabled(false);
     m_pBtnSet->setEnabled(false);
     m_pCheckTimer->stop();
-    bool bAny = false;
-    for (int i = 0; i < m_pModel->rowCount() && !bAny; ++i)
-        bAny = m_pModel->item(i, 0)->checkState() == Qt::Checked;
-    m_pBtnDown->setEnabled(bAny);
+    m_pBtnDown->setEnabled(AnyTicked());
 }
 
 void CRemoteSearchDownLoad::SetStatus(int iIndex, const QString& strText)

@@ -43,6 +43,7 @@ public slots:
 
 private:
     void Restore();
+    bool AnyTicked() const;
     void SetStatus(int iIndex, const QString& strText);
 
     Vexmira::CPlaybackRemote* m_pRemote = nullptr;
