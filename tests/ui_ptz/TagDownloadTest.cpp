@@ -22,8 +22,7 @@ using namespace Vexmira;
 namespace
 {
 
-// The download states with the file index the live window reads beside each: the finished file's
-// for a completed one, the current file's otherwise.
+// The download states with the file index each carries, as the live window receives them.
 class CDownloadStates : public CObserver
 {
 public:
@@ -31,10 +30,8 @@ public:
     ~CDownloadStates() override { DetachAll(); }
     void Update() override
     {
-        const int iState = m_remote.GetEventType();
-        const int iIndex = iState == 26 ? m_remote.GetDownloadedIndex() : m_remote.GetDownloadingIndex();
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.emplace_back(iState, iIndex);
+        m_states.emplace_back(m_remote.GetEventType(), m_remote.GetEventValue());
     }
     std::vector<std::pair<int, int>> States()
     {
@@ -68,6 +65,7 @@ protected:
     void TearDown() override
     {
         m_remote.StopDownload();
+        m_remote.SetStream(CHandle<CStream>()); // let go of the camera before the groups go
         m_watch.reset();
         CRemotePlaybackFixture::TearDown();
     }

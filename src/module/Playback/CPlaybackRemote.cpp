@@ -939,9 +939,12 @@ void CPlaybackRemote::Update()
         case CStreamDownloader::EVENT_STARTED:
         case CStreamDownloader::EVENT_STOPPED:
         case CStreamDownloader::EVENT_ALL_DONE:
+            Notify(iDownloadEvent + 20, iThread);
+            break;
         case CStreamDownloader::EVENT_FILE_STARTED:
         case CStreamDownloader::EVENT_FILE_DONE:
-            Notify(iDownloadEvent + 20, iThread);
+            // The file's place in the download, so observers need not ask the downloader back.
+            Notify(iDownloadEvent + 20, m_downloader.GetEventValue(), iThread);
             break;
         case CStreamDownloader::EVENT_EXCEPTION:
             Notify(EVENT_DOWNLOAD_EXCEPTION, m_downloader.GetEventValue(), iThread);
