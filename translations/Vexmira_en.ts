@@ -4596,11 +4596,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (invalid)</source>
+        <source>The device reported a port outside 1-65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device reported a port outside 1-65535.</source>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device reported port %1, outside 1-65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -156,6 +156,8 @@ private:
     void BreakSessionsOf(int deviceId, bool autoResume);
     void QueueException(uint32_t type, int32_t userId, int32_t handle, int64_t due);
     void QueueResume(int32_t userId, int64_t due);
+    // The next alarm of a device's script, and the one after it from there.
+    void ScheduleAlarmScript(int id, const AlarmScriptSetup& script, int64_t due, uint64_t epoch);
     void Deliver(uint32_t type, int32_t userId, int32_t handle, uint64_t epoch);
     void WaitForDelivery(); // a callback running on the world's thread has returned
     CSimDevice* DiscoverableByMac(const std::string& mac) const;

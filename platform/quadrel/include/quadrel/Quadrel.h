@@ -640,6 +640,84 @@ extern "C"
     // Null: QDR_ERR_PARAMETER.
     QDR_BOOL QDR_SetSDKLocalConfig(const QDR_SDK_LOCAL_CFG* config);
 
+    // ---- alarm messages -------------------------------------------------------------------------
+    enum
+    {
+        QDR_COMM_ALARM = 0x1100,        // QDR_ALARMINFO
+        QDR_COMM_ALARM_RULE = 0x1102,   // QDR_RULE_ALARM
+        QDR_COMM_IPC_AUXALARM = 0x2820, // QDR_IPC_AUXALARM
+        QDR_COMM_ALARM_V30 = 0x4000,    // QDR_ALARMINFO_V30
+    };
+#pragma pack(push, 1)
+    // The sender of an alarm message.
+    typedef struct
+    {
+        int32_t userId;
+        uint8_t valid[8];
+        char serialNumber[48]; // not terminated when all 48 are used
+        char deviceName[32];
+        uint8_t macAddress[6];
+        uint16_t linkPort;
+        char deviceIP[128];
+        char socketIP[128];
+        uint8_t ipProtocol;
+        uint8_t reserved[15];
+    } QDR_ALARMER;
+
+    typedef struct
+    {
+        int32_t alarmType;
+        int32_t alarmInput; // from 0
+        int32_t alarmOutput[4];
+        int32_t relatedChannel[16]; // entry i: channel start + i is linked to the input
+        int32_t channel[16];        // entry i: channel start + i raised the alarm
+        int32_t disk[16];           // entry i: disk i + 1 raised the alarm
+    } QDR_ALARMINFO;
+
+    typedef struct
+    {
+        int32_t alarmType;
+        int32_t alarmInput;
+        uint8_t alarmOutput[96];
+        uint8_t relatedChannel[64];
+        uint8_t channel[64];
+        uint8_t disk[33];
+    } QDR_ALARMINFO_V30;
+
+    typedef struct
+    {
+        uint32_t size;
+        int32_t channel; // channel number
+        uint8_t auxType; // 0 unknown, 1 passive infrared, 2 wireless, 3 call for help
+        uint8_t reserved[3];
+    } QDR_IPC_AUXALARM;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t reserved1[44];
+        uint32_t ruleEvent; // one bit: 1 crossing a plane ... 256 crowd density
+        uint8_t reserved2[116];
+        char ipv4[16];
+        uint8_t reserved3[128];
+        uint16_t port;
+        uint8_t channel;
+        uint8_t reserved4;
+        uint32_t pictureLength; // 0 without a picture
+        uint8_t reserved5[16];
+        uint32_t picture; // token of the picture: QDR_GetAlarmPicture during the callback
+    } QDR_RULE_ALARM;
+#pragma pack(pop)
+
+    // Message callback: runs on the SDK's alarm thread, one message at a time, in order.
+    typedef QDR_BOOL (*QDR_MSG_CALLBACK)(int32_t command, QDR_ALARMER* alarmer, char* alarmInfo,
+                                         uint32_t length, void* user);
+    // One callback for the process; null unregisters and returns after a callback in flight returned.
+    QDR_BOOL QDR_SetDVRMessageCallBack_V30(QDR_MSG_CALLBACK callback, void* user);
+    // The picture bytes of a rule alarm's token while its callback runs; null for another token or
+    // when the length exceeds the picture.
+    const uint8_t* QDR_GetAlarmPicture(uint32_t token, uint32_t length);
+
     // ---- client-audio broadcast ------------------------------------------------------------------
     // The PC's microphone could not be opened.
     enum
@@ -769,6 +847,27 @@ static_assert(sizeof(QDR_POINT_FRAME) == 20);
 static_assert(sizeof(QDR_SETUPALARM_PARAM) == 20);
 static_assert(offsetof(QDR_SETUPALARM_PARAM, level) == 4);
 static_assert(sizeof(QDR_SDK_LOCAL_CFG) == 512);
+static_assert(sizeof(QDR_ALARMER) == 372);
+static_assert(offsetof(QDR_ALARMER, serialNumber) == 12);
+static_assert(sizeof(QDR_ALARMINFO) == 216);
+static_assert(offsetof(QDR_ALARMINFO, alarmInput) == 4);
+static_assert(offsetof(QDR_ALARMINFO, relatedChannel) == 24);
+static_assert(offsetof(QDR_ALARMINFO, channel) == 88);
+static_assert(offsetof(QDR_ALARMINFO, disk) == 152);
+static_assert(sizeof(QDR_ALARMINFO_V30) == 265);
+static_assert(offsetof(QDR_ALARMINFO_V30, alarmInput) == 4);
+static_assert(offsetof(QDR_ALARMINFO_V30, relatedChannel) == 104);
+static_assert(offsetof(QDR_ALARMINFO_V30, channel) == 168);
+static_assert(offsetof(QDR_ALARMINFO_V30, disk) == 232);
+static_assert(offsetof(QDR_IPC_AUXALARM, channel) == 4);
+static_assert(offsetof(QDR_IPC_AUXALARM, auxType) == 8);
+static_assert(offsetof(QDR_RULE_ALARM, ruleEvent) == 48);
+static_assert(offsetof(QDR_RULE_ALARM, ipv4) == 168);
+static_assert(offsetof(QDR_RULE_ALARM, port) == 312);
+static_assert(offsetof(QDR_RULE_ALARM, channel) == 314);
+static_assert(offsetof(QDR_RULE_ALARM, pictureLength) == 316);
+static_assert(offsetof(QDR_RULE_ALARM, picture) == 336);
+static_assert(sizeof(QDR_RULE_ALARM) == 340);
 #endif
 
 // ---- recordings: file, event, label, smart and picture searches -----------------------------------
