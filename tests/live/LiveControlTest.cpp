@@ -100,7 +100,13 @@ TEST_F(LiveControlTest, PtzRefusalsLeaveClearErrors)
     QuadrelSim::ClearJournal();
     EXPECT_FALSE(ptz.PTZControl(QDR_PTZ_TILT_UP, false, 3));
     EXPECT_EQ(MakeErrorCode64(4, 0, 401), ptz.GetErrorCode());
+    EXPECT_FALSE(ptz.FocusOnePush());
+    EXPECT_FALSE(ptz.ResetLens());
+    EXPECT_EQ(MakeErrorCode64(4, 0, 401), ptz.GetErrorCode());
+    EXPECT_EQ(0u, QuadrelSim::Journal().size()) << "refused before the device SDK";
     ASSERT_TRUE(Users().Login("root", "pw"));
+    EXPECT_TRUE(ptz.FocusOnePush());
+    EXPECT_TRUE(ptz.ResetLens());
     // A logged-out device: false, the error as it was.
     CPTZCtrl bare;
     CPTZCtrlImplStream impl;

@@ -1,5 +1,7 @@
 #include "CLiveHub.h"
 
+#include "CPtzModel.h"
+#include "CRecordIndex.h"
 #include "CSimWorld.h"
 #include <quadrel/SimControl.h>
 #include <vxstream/ClipBlocks.h>
@@ -16,9 +18,6 @@ namespace
 constexpr int64_t FRAME_MS = 40;
 constexpr int64_t MAX_LAG_MS = 1000;       // a producer further behind skips ahead instead of bursting
 constexpr uint32_t TALK_FRAME_BYTES = 320; // 40 ms of 8-kHz G.711
-constexpr int PTZ_PRESETS = 256;
-constexpr int PTZ_ROUTES = 16;
-constexpr int PTZ_POINTS = 32;
 
 } // namespace
 
@@ -310,72 +309,15 @@ uint32_t CLiveHub::MakeKeyFrame(int32_t userId, int channel, bool subStream, boo
 
 // ---- PTZ --------------------------------------------------------------------------------------
 
-uint32_t CLiveHub::Ptz(int32_t userId, int channel)
+uint32_t CLiveHub::Ptz(int32_t userId, int channel, int* deviceId)
 {
-    int deviceId = -1;
-    if (const uint32_t error = World().LiveSource(userId, channel, false, true, &deviceId))
+    int device = -1;
+    if (const uint32_t error = World().LiveSource(userId, channel, false, true, &device))
         return error;
+    if (deviceId)
+        *deviceId = device;
     std::lock_guard<std::mutex> lock(m_mtx);
-    return m_setNoPtz.count(deviceId) ? QDR_ERR_NOT_SUPPORTED : QDR_ERR_NONE;
-}
-
-uint32_t CLiveHub::Cruise(int32_t userId, int channel, uint32_t command, int route, int point, uint16_t value)
-{
-    if (const uint32_t error = Ptz(userId, channel))
-        return error;
-    if (route < 1 || route > PTZ_ROUTES || point < 1 || point > PTZ_POINTS)
-        return QDR_ERR_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mtx);
-    QDR_CRUISE_POINT& entry =
-        m_mapPtz[{World().DeviceOfSession(userId), channel}].routes[route].points[point - 1];
-    switch (command)
-    {
-    case QDR_PTZ_FILL_PRE_SEQ:
-        if (value < 1 || value > PTZ_PRESETS)
-            return QDR_ERR_PARAMETER;
-        entry.preset = static_cast<uint8_t>(value);
-        break;
-    case QDR_PTZ_SET_SEQ_DWELL:
-        entry.dwell = static_cast<uint8_t>(value);
-        break;
-    case QDR_PTZ_SET_SEQ_SPEED:
-        entry.speed = static_cast<uint8_t>(value);
-        break;
-    case QDR_PTZ_CLE_PRE_SEQ:
-        entry = QDR_CRUISE_POINT{};
-        break;
-    default:
-        break; // run, stop and the rest only move the camera
-    }
-    return QDR_ERR_NONE;
-}
-
-uint32_t CLiveHub::Preset(int32_t userId, int channel, uint32_t command, uint32_t preset)
-{
-    if (const uint32_t error = Ptz(userId, channel))
-        return error;
-    if (preset < 1 || preset > PTZ_PRESETS)
-        return QDR_ERR_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mtx);
-    auto& presets = m_mapPtz[{World().DeviceOfSession(userId), channel}].presets;
-    if (command == QDR_PTZ_SET_PRESET)
-        presets[preset] = true;
-    else if (command == QDR_PTZ_CLE_PRESET)
-        presets[preset] = false;
-    else if (command == QDR_PTZ_GOTO_PRESET && !presets[preset])
-        return QDR_ERR_OPERATION;
-    return QDR_ERR_NONE;
-}
-
-uint32_t CLiveHub::GetCruise(int32_t userId, int channel, int route, QDR_CRUISE_RET* cruise)
-{
-    if (const uint32_t error = Ptz(userId, channel))
-        return error;
-    if (route < 1 || route > PTZ_ROUTES)
-        return QDR_ERR_PARAMETER;
-    std::lock_guard<std::mutex> lock(m_mtx);
-    *cruise = m_mapPtz[{World().DeviceOfSession(userId), channel}].routes[route];
-    return QDR_ERR_NONE;
+    return m_setNoPtz.count(device) ? QDR_ERR_NOT_SUPPORTED : QDR_ERR_NONE;
 }
 
 bool CLiveHub::SetPtzSupported(int deviceId, bool supported)
@@ -388,6 +330,56 @@ bool CLiveHub::SetPtzSupported(int deviceId, bool supported)
         m_setNoPtz.erase(deviceId);
     else
         m_setNoPtz.insert(deviceId);
+    return true;
+}
+
+// ---- work state -------------------------------------------------------------------------------
+
+void CLiveHub::OverlayWorkState(int deviceId, QDR_WORKSTATE_V30* state)
+{
+    DeviceSetup setup;
+    if (!World().GetDevice(deviceId, &setup))
+        return;
+    const int64_t nowSeconds = World().Clock().Now() / 1000;
+    auto record = [&](int channel) -> QDR_CHANNEL_STATE_V30*
+    {
+        const int index = channel - setup.startChannel;
+        return index >= 0 && index < 64 ? &state->channels[index] : nullptr;
+    };
+    for (int channel = setup.startChannel; channel < setup.startChannel + 64; ++channel)
+    {
+        QDR_CHANNEL_STATE_V30* c = record(channel);
+        if (!c || !c->bitRate)
+            continue;
+        const RecordKey key{deviceId, channel, 0};
+        c->recordStatus = CRecordIndex::Instance().Files(key, nowSeconds, nowSeconds).empty() ? 0 : 1;
+    }
+    std::lock_guard<std::mutex> lock(m_mtx);
+    for (const auto& [handle, key] : m_mapViewers)
+        if (std::get<0>(key) == deviceId && !std::get<3>(key))
+            if (QDR_CHANNEL_STATE_V30* c = record(std::get<1>(key)))
+                ++c->linkCount;
+    for (const auto& [where, work] : m_mapWork)
+    {
+        if (where.first != deviceId)
+            continue;
+        if (QDR_CHANNEL_STATE_V30* c = record(where.second))
+        {
+            if (work.signalLost)
+                c->signalStatus = 1;
+            if (work.bitRate >= 0)
+                c->bitRate = static_cast<uint32_t>(work.bitRate);
+        }
+    }
+}
+
+bool CLiveHub::SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate)
+{
+    DeviceSetup setup;
+    if (!World().GetDevice(deviceId, &setup))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    m_mapWork[{deviceId, channel}] = ChannelWork{signalLost, bitRate};
     return true;
 }
 
@@ -503,6 +495,7 @@ int CLiveHub::Viewers()
 
 void CLiveHub::Reset()
 {
+    CPtzModel::Instance().Reset();
     std::map<Key, std::shared_ptr<CLiveProducer>> producers;
     std::map<int32_t, std::unique_ptr<Talk>> talks;
     {
@@ -512,7 +505,7 @@ void CLiveHub::Reset()
         m_mapViewers.clear();
         m_iSilentUntil = 0;
         m_setNoPtz.clear();
-        m_mapPtz.clear();
+        m_mapWork.clear();
     }
     m_iSplit = 1;
     m_bStalled = false;

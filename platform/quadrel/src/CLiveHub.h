@@ -38,11 +38,15 @@ public:
     void Detach(int32_t token);
 
     // ---- PTZ ----
-    uint32_t Ptz(int32_t userId, int channel); // whether a PTZ call may run
-    uint32_t Cruise(int32_t userId, int channel, uint32_t command, int route, int point, uint16_t value);
-    uint32_t Preset(int32_t userId, int channel, uint32_t command, uint32_t preset);
-    uint32_t GetCruise(int32_t userId, int channel, int route, QDR_CRUISE_RET* cruise);
+    // Whether a PTZ call may run; the device of the login on success (the mechanics are CPtzModel's).
+    uint32_t Ptz(int32_t userId, int channel, int* deviceId = nullptr);
     bool SetPtzSupported(int deviceId, bool supported);
+
+    // ---- work state ----
+    // Adds what the device's channels do now: recording from the record index at world time, links
+    // from the open real plays, and the injected signal losses and bit rates.
+    void OverlayWorkState(int deviceId, QDR_WORKSTATE_V30* state);
+    bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate);
 
     // ---- voice talk ----
     int32_t StartVoice(int32_t userId, QDR_VOICEDATA_CALLBACK callback, void* user, uint32_t* error);
@@ -73,11 +77,6 @@ private:
         std::thread thread;
         std::atomic<bool> stop{false};
     };
-    struct PtzChannel
-    {
-        std::array<bool, 257> presets{};
-        std::array<QDR_CRUISE_RET, 17> routes{};
-    };
 
     int32_t Subscribe(const Key& key, int32_t handle, LiveSink sink, void* user, uint32_t* error);
     void Unsubscribe(int32_t handle);
@@ -91,7 +90,12 @@ private:
     std::atomic<int> m_iSplit{1};
     std::atomic<bool> m_bStalled{false};
     std::set<int> m_setNoPtz;
-    std::map<std::pair<int, int>, PtzChannel> m_mapPtz; // (device, channel)
+    struct ChannelWork
+    {
+        bool signalLost = false;
+        int64_t bitRate = -1;
+    };
+    std::map<std::pair<int, int>, ChannelWork> m_mapWork; // (device, channel)
     std::map<int32_t, std::unique_ptr<Talk>> m_mapTalks;
     int32_t m_iNextTalk = 0;
 };

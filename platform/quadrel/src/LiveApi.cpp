@@ -1,10 +1,12 @@
 // The SDK's live-stream, PTZ and voice-talk entry points: argument checks and journal, then the hub.
 
 #include "CLiveHub.h"
+#include "CPtzModel.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
 
 using QuadrelSim::CLiveHub;
+using QuadrelSim::CPtzModel;
 using QuadrelSim::CSimCall;
 using QuadrelSim::CSimWorld;
 
@@ -60,6 +62,27 @@ QDR_BOOL KeyFrame(const char* function, int32_t userId, int32_t channel, bool su
     return FinishLive(call, Hub().MakeKeyFrame(userId, channel, subStream, zeroChannel));
 }
 
+int64_t WorldNow()
+{
+    return CSimWorld::Instance().Clock().Now();
+}
+
+CPtzModel& Model()
+{
+    return CPtzModel::Instance();
+}
+
+// Checks the login and the camera's PTZ, then hands the device to the model step.
+template <typename Step> QDR_BOOL PtzStep(CSimCall& call, int32_t userId, int32_t channel, Step step)
+{
+    if (!call.Begin(userId))
+        return QDR_FALSE;
+    int deviceId = -1;
+    if (const uint32_t error = Hub().Ptz(userId, channel, &deviceId))
+        return FinishLive(call, error);
+    return FinishLive(call, step(deviceId));
+}
+
 } // namespace
 
 extern "C"
@@ -108,11 +131,11 @@ extern "C"
         CSimCall call("QDR_PTZControlWithSpeed_Other", QDR_FALSE, true);
         call.Args("userId=%d, channel=%d, command=%u, stop=%u, speed=%u", userId, channel, command, stop,
                   speed);
-        if (!call.Begin(userId))
-            return QDR_FALSE;
         if (speed < 1 || speed > 7)
-            return FinishLive(call, QDR_ERR_PARAMETER);
-        return FinishLive(call, Hub().Ptz(userId, channel));
+            return call.Begin(userId) ? FinishLive(call, QDR_ERR_PARAMETER) : QDR_FALSE;
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId)
+                       { return Model().Control(deviceId, channel, command, stop, speed, WorldNow()); });
     }
 
     QDR_BOOL QDR_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route,
@@ -121,38 +144,37 @@ extern "C"
         CSimCall call("QDR_PTZCruise_Other", QDR_FALSE, true);
         call.Args("userId=%d, channel=%d, command=%u, route=%u, point=%u, value=%u", userId, channel, command,
                   route, point, value);
-        if (!call.Begin(userId))
-            return QDR_FALSE;
-        return FinishLive(call, Hub().Cruise(userId, channel, command, route, point, value));
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId) {
+                           return Model().Cruise(deviceId, channel, command, route, point, value, WorldNow());
+                       });
     }
 
     QDR_BOOL QDR_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command)
     {
         CSimCall call("QDR_PTZTrack_Other", QDR_FALSE, true);
         call.Args("userId=%d, channel=%d, command=%u", userId, channel, command);
-        if (!call.Begin(userId))
-            return QDR_FALSE;
-        return FinishLive(call, Hub().Ptz(userId, channel));
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId) { return Model().Track(deviceId, channel, command, WorldNow()); });
     }
 
     QDR_BOOL QDR_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t preset)
     {
         CSimCall call("QDR_PTZPreset_Other", QDR_FALSE, true);
         call.Args("userId=%d, channel=%d, command=%u, preset=%u", userId, channel, command, preset);
-        if (!call.Begin(userId))
-            return QDR_FALSE;
-        return FinishLive(call, Hub().Preset(userId, channel, command, preset));
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId)
+                       { return Model().Preset(deviceId, channel, command, preset, WorldNow()); });
     }
 
     QDR_BOOL QDR_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, QDR_CRUISE_RET* cruise)
     {
         CSimCall call("QDR_GetPTZCruise", QDR_FALSE, true);
         call.Args("userId=%d, channel=%d, route=%d", userId, channel, route);
-        if (!call.Begin(userId))
-            return QDR_FALSE;
         if (!cruise)
-            return FinishLive(call, QDR_ERR_PARAMETER);
-        return FinishLive(call, Hub().GetCruise(userId, channel, route, cruise));
+            return call.Begin(userId) ? FinishLive(call, QDR_ERR_PARAMETER) : QDR_FALSE;
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId) { return Model().GetCruise(deviceId, channel, route, cruise); });
     }
 
     QDR_BOOL QDR_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const QDR_POINT_FRAME* frame)
@@ -160,11 +182,26 @@ extern "C"
         CSimCall call("QDR_PTZSelZoomIn_EX", QDR_FALSE, true);
         call.Args("userId=%d, channel=%d, frame=%d,%d,%d,%d", userId, channel, frame ? frame->xTop : -1,
                   frame ? frame->yTop : -1, frame ? frame->xBottom : -1, frame ? frame->yBottom : -1);
-        if (!call.Begin(userId))
-            return QDR_FALSE;
         if (!frame)
-            return FinishLive(call, QDR_ERR_PARAMETER);
-        return FinishLive(call, Hub().Ptz(userId, channel));
+            return call.Begin(userId) ? FinishLive(call, QDR_ERR_PARAMETER) : QDR_FALSE;
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId)
+                       { return Model().SelZoomIn(deviceId, channel, *frame, WorldNow()); });
+    }
+
+    QDR_BOOL QDR_FocusOnePush(int32_t userId, int32_t channel)
+    {
+        CSimCall call("QDR_FocusOnePush", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d", userId, channel);
+        return PtzStep(call, userId, channel, [](int) { return uint32_t{QDR_ERR_NONE}; });
+    }
+
+    QDR_BOOL QDR_ResetLens(int32_t userId, int32_t channel)
+    {
+        CSimCall call("QDR_ResetLens", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d", userId, channel);
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId) { return Model().ResetLens(deviceId, channel, WorldNow()); });
     }
 
     int32_t QDR_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, QDR_BOOL needClientData,

@@ -1,6 +1,7 @@
 // SimControl and the companion view of the live streams: thin calls into the hub.
 
 #include "CLiveHub.h"
+#include "CPtzModel.h"
 #include "CSimWorld.h"
 #include <quadrel/SimControl.h>
 #include <quadrel/SimWorld.h>
@@ -41,6 +42,16 @@ int LiveViewerCount()
 bool SetPtzSupported(int deviceId, bool supported)
 {
     return CLiveHub::Instance().SetPtzSupported(deviceId, supported);
+}
+
+PtzState GetPtzState(int deviceId, int channel)
+{
+    return CPtzModel::Instance().State(deviceId, channel, CSimWorld::Instance().Clock().Now());
+}
+
+bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate)
+{
+    return CLiveHub::Instance().SetChannelWork(deviceId, channel, signalLost, bitRate);
 }
 
 int VoiceTalkCount()

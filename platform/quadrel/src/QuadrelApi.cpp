@@ -244,7 +244,10 @@ extern "C"
             return Finish(call, QDR_ERR_NOT_INIT);
         if (!workState)
             return Finish(call, QDR_ERR_PARAMETER);
-        return Finish(call, World().WorkState(userId, workState));
+        const uint32_t error = World().WorkState(userId, workState);
+        if (!error)
+            QuadrelSim::CLiveHub::Instance().OverlayWorkState(World().DeviceOfSession(userId), workState);
+        return Finish(call, error);
     }
 
     QDR_BOOL QDR_GetDeviceAbility(int32_t userId, uint32_t abilityType, const void* input,

@@ -677,25 +677,45 @@ bool CPlaybackRemote::RefreshPlay()
     return PlayerCall([&] { return m_player.RefreshPlay(); });
 }
 
-bool CPlaybackRemote::Capture()
+bool CPlaybackRemote::CheckRight(int iRight)
 {
-    // A snapshot needs right 3 on the camera's device.
     bool bAllowed = false;
     try
     {
         const CHandle<CStream> hStream = GetStream();
         const auto pDevice = hStream.IsEmpty() ? nullptr : hStream->GetChannel()->GetDeviceData();
-        bAllowed = pDevice && CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_SNAPSHOT, pDevice->LSH);
+        bAllowed = pDevice && CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, pDevice->LSH);
     }
     catch (const CHandleException&)
     {
     }
     if (!bAllowed)
-    {
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_NO_RIGHT);
-        return false;
-    }
-    return PlayerCall([&] { return m_player.Capture(); });
+    return bAllowed;
+}
+
+bool CPlaybackRemote::Capture()
+{
+    // A snapshot needs right 3 on the camera's device.
+    return CheckRight(RIGHT_SNAPSHOT) && PlayerCall([&] { return m_player.Capture(); });
+}
+
+void CPlaybackRemote::StopClip()
+{
+    m_player.StopClips();
+}
+
+bool CPlaybackRemote::CloseSound()
+{
+    return PlayerCall([&] { return m_player.CloseSound(); });
+}
+
+bool CPlaybackRemote::SetDownloadSpeed(int32_t iKbps)
+{
+    if (m_downloader.SetDownloadSpeed(iKbps))
+        return true;
+    CopyErrorCode(m_downloader.GetErrorCode());
+    return false;
 }
 
 bool CPlaybackRemote::StartClips()
@@ -846,6 +866,9 @@ bool CPlaybackRemote::StartDownload(const PlaybackFileList& files, const std::ve
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_CAMERA_UNAVAILABLE);
         return false;
     }
+    // Downloads write files: right 8 is checked here, not only by the dialogs.
+    if (!CheckRight(RIGHT_DOWNLOAD_REMOTE_FILE))
+        return false;
     {
         KOLT_Guard guard(m_mtxSearch);
         if (m_vecDeviceFiles.empty() && m_vecNVRFiles.empty())
@@ -878,6 +901,8 @@ bool CPlaybackRemote::StartDownloadByTime(int64_t i64Start, int64_t i64End)
             return false;
         }
     }
+    if (!CheckRight(RIGHT_DOWNLOAD_REMOTE_FILE))
+        return false;
     StopDownload();
     if (!BuildDownloaderParam())
         return false;
@@ -914,9 +939,12 @@ void CPlaybackRemote::Update()
         case CStreamDownloader::EVENT_STARTED:
         case CStreamDownloader::EVENT_STOPPED:
         case CStreamDownloader::EVENT_ALL_DONE:
+            Notify(iDownloadEvent + 20, iThread);
+            break;
         case CStreamDownloader::EVENT_FILE_STARTED:
         case CStreamDownloader::EVENT_FILE_DONE:
-            Notify(iDownloadEvent + 20, iThread);
+            // The file's place in the download, so observers need not ask the downloader back.
+            Notify(iDownloadEvent + 20, m_downloader.GetEventValue(), iThread);
             break;
         case CStreamDownloader::EVENT_EXCEPTION:
             Notify(EVENT_DOWNLOAD_EXCEPTION, m_downloader.GetEventValue(), iThread);

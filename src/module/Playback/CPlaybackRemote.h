@@ -125,6 +125,16 @@ public:
     bool OpenSound();
     bool SetVolume(uint16_t usVolume);
     int32_t SetPlaySpeed(int32_t iLevel);
+    void StopClip();
+    bool CloseSound();
+    bool IsSoundOpened() const { return m_player.IsSoundOpened(); }
+    bool IsClipping() const { return m_player.IsClipping(); }
+    // The last start by time went through the NAS file path: tags are refused then.
+    bool IsNasStream() const { return m_player.IsNasStream(); }
+    PlaybackFilePtr GetCurrentFile() { return m_player.GetCurrentFile(); }
+    CLIPFILE_DATA GetClipFileInfo() { return m_player.GetLastClip(); }
+    std::string GetClipPath() const { return m_player.GetClipPath(); }
+    uint16_t GetVolume() const { return m_player.GetVolume(); }
 
     int64_t JumpToNextSmartFile();
     int64_t JumpToPreviousSmartFile();
@@ -139,6 +149,11 @@ public:
     int32_t GetDownloadIndex() { return m_downloader.GetCurrentIndex(); }
     int32_t GetFinishedIndex() { return m_downloader.GetFinishedIndex(); }
     int32_t GetDownloadProgress() { return m_downloader.GetProgress(); }
+    // Caps a running download at that many kbit/s; (3, 0, 0) without one, (3, 1, SDK error) refused.
+    bool SetDownloadSpeed(int32_t iKbps);
+    int32_t GetDownloadedIndex() { return m_downloader.GetFinishedIndex(); }
+    int32_t GetDownloadingIndex() { return m_downloader.GetCurrentIndex(); }
+    CLIPFILE_DATA GetDownloadFileInfo() { return m_downloader.GetFinishedClip(); }
 
     // The NVR channel that mirrors the camera: NVR login, its channel and whether it is a PC-NVR.
     static bool FindNVRChannel(int32_t* pNVRUserID, int32_t* pNVRChannel, bool* pPCNVR,
@@ -151,6 +166,8 @@ public:
 
 private:
     template <typename F> bool PlayerCall(F call);
+    // Whether the operator holds the right on the camera's device; else (3, 0, 401).
+    bool CheckRight(int iRight);
     bool SearchRecordFilesLocked(PlaybackFileList* pOut, int64_t i64Start, int64_t i64End, int iFileType,
                                  int iLockFilter, const std::string& strCardNumber);
     bool BuildDownloaderParam();

@@ -112,6 +112,15 @@ int32_t CStreamDownloader::GetFinishedIndex()
     return m_iFinished;
 }
 
+bool CStreamDownloader::SetDownloadSpeed(int32_t iKbps)
+{
+    KOLT_Guard guard(m_mutex);
+    if (m_remoteStream.SetDownloadSpeed(iKbps))
+        return true;
+    CopyErrorCode(m_remoteStream.GetErrorCode());
+    return false;
+}
+
 CLIPFILE_DATA CStreamDownloader::GetFinishedClip()
 {
     KOLT_Guard guard(m_mutex);
@@ -186,9 +195,10 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, const std::vecto
     if (!StartFirstFile())
         return false;
     m_bByTime = false;
+    const int32_t iFirst = m_iCurrent;
     guard.Release();
     Start();
-    SendEvent(EVENT_FILE_STARTED);
+    SendEvent(EVENT_FILE_STARTED, iFirst);
     SendEvent(EVENT_STARTED);
     return true;
 }
@@ -586,8 +596,9 @@ bool CStreamDownloader::DownloadInThread()
     if (bStopped)
     {
         m_iFinished = m_iCurrent;
+        const int32_t iFinished = m_iFinished;
         m_mutex.Unlock();
-        SendEvent(EVENT_FILE_DONE);
+        SendEvent(EVENT_FILE_DONE, iFinished);
         m_mutex.Lock();
     }
     if (m_iCurrent + 1 < static_cast<int32_t>(m_vecFiles.size()))
@@ -596,8 +607,9 @@ bool CStreamDownloader::DownloadInThread()
         m_pCurrentFile = m_vecFiles[m_iCurrent];
         if (StartDownloadFile())
         {
+            const int32_t iStarted = m_iCurrent;
             m_mutex.Unlock();
-            SendEvent(EVENT_FILE_STARTED);
+            SendEvent(EVENT_FILE_STARTED, iStarted);
             m_mutex.Lock();
             return true;
         }
@@ -633,8 +645,9 @@ bool CStreamDownloader::DownloadByTimeInThread()
     if (StopDownloadFile())
     {
         m_iFinished = m_iCurrent;
+        const int32_t iFinished = m_iFinished;
         m_mutex.Unlock();
-        SendEvent(EVENT_FILE_DONE);
+        SendEvent(EVENT_FILE_DONE, iFinished);
         m_mutex.Lock();
     }
     const int64_t i64Next = m_pCurrentFile ? m_pCurrentFile->GetRawEndTime() : m_i64RangeEnd;

@@ -68,6 +68,8 @@ public:
     // Overall percent; never falls back during one download, 100 only when all is written.
     int32_t GetProgress();
 
+    // Caps the running download's delivery; (3, 0, 0) when none runs.
+    bool SetDownloadSpeed(int32_t iKbps);
     int32_t GetCurrentIndex();
     int32_t GetFinishedIndex();
     CLIPFILE_DATA GetFinishedClip();

@@ -107,6 +107,8 @@ public:
     bool IsSoundOpened() const { return m_playStream.IsSoundOpened(); }
     bool SetVolume(uint16_t usVolume);
     uint16_t GetVolume() const { return m_playStream.GetVolume(); }
+    std::string GetClipPath() const { return m_playStream.GetLastClipPath(); }
+    bool IsNasStream() const { return m_remoteStream.IsNASMapped(); }
 
     SnapshotFileInfo GetLastSnapshot();
     std::string GetSnapshotPath();

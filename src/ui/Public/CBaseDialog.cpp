@@ -184,6 +184,24 @@ void CBaseDialog::keyPressEvent(QKeyEvent* pEvent)
     }
 }
 
+void CBaseDialog::KeyPressClosingOnEscape(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Escape:
+        emit ClickedCloseBtnSig();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        accept();
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
 void CBaseDialog::KeyPressIgnoringOk(QKeyEvent* pEvent)
 {
     switch (pEvent->key())

@@ -61,6 +61,9 @@ protected:
     // For dialogs whose OK must not be pressed by a key: Return, Enter and Select do nothing, other
     // keys go to keyPressEvent.
     void KeyPressIgnoringOk(QKeyEvent* pEvent);
+    // For tool windows that stay alive hidden: Escape acts as the title bar's close button (the
+    // ClickedCloseBtnSig), Return, Enter and Select hide through accept; the rest goes to QDialog.
+    void KeyPressClosingOnEscape(QKeyEvent* pEvent);
 
 private:
     int m_bPressed = 0;

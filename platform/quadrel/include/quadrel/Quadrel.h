@@ -597,7 +597,10 @@ extern "C"
     QDR_BOOL QDR_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command);
     QDR_BOOL QDR_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t preset);
     QDR_BOOL QDR_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, QDR_CRUISE_RET* cruise);
+    // The rectangle is in 0-255 picture units: centred, zoomed in when drawn left to right, out otherwise.
     QDR_BOOL QDR_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const QDR_POINT_FRAME* frame);
+    QDR_BOOL QDR_FocusOnePush(int32_t userId, int32_t channel);
+    QDR_BOOL QDR_ResetLens(int32_t userId, int32_t channel);
 
     // Device audio of a talk: 40-ms G.711 frames on the world's thread.
     typedef void (*QDR_VOICEDATA_CALLBACK)(int32_t voiceHandle, char* buffer, uint32_t size, uint8_t flag,

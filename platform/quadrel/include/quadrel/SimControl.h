@@ -310,6 +310,22 @@ void StallLive(bool stalled);      // producers send nothing until released
 int LiveProducerCount();
 int LiveViewerCount();
 bool SetPtzSupported(int deviceId, bool supported); // default: every device has PTZ
+struct PtzState                                     // a PTZ camera at the current world time
+{
+    double pan = 180.0; // degrees 0..360, lower to the left
+    double tilt = 45.0; // degrees 0 (horizon) .. 90 (down)
+    double zoom = 1.0;  // 1x .. 30x
+    int moving = 0;     // the running continuous command, 0 when still
+    bool autoScan = false;
+    bool light = false;
+    bool wiper = false;
+    int runningRoute = 0; // cruise route 1-16 being run, 0 none
+    bool patternRecording = false;
+    bool patternRunning = false;
+};
+PtzState GetPtzState(int deviceId, int channel);
+// The channel's work state reports a lost signal and, when bitRate >= 0, that bit rate (bits/s).
+bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate = -1);
 int VoiceTalkCount();
 
 // ---- network flow tests -------------------------------------------------------------------------

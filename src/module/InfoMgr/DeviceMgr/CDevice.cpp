@@ -606,7 +606,8 @@ bool CDevice::SyncTime()
     return true;
 }
 
-bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle& hChannel) const
+bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle& hChannel,
+                              uint32_t* pSdkError) const
 {
     std::shared_lock lock(m_dataLock);
     if (hChannel.IsEmpty() ||
@@ -635,10 +636,28 @@ bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle
     auto pWorkState = std::make_unique<QDR_WORKSTATE_V30>();
     if (!QDR_GetDVRWorkState_V30(m_iUserID, pWorkState.get()))
     {
+        if (pSdkError)
+        {
+            *pSdkError = QDR_GetLastError();
+        }
         return false;
     }
     std::memcpy(struState.data(), &pWorkState->channels[uIndex], struState.size());
     return true;
+}
+
+bool CDevice::GetChannelWorkState(ChannelStateRecord& struState, const ChannelHandle& hChannel)
+{
+    uint32_t uSdkError = 0;
+    if (GetChannelState(struState, hChannel, &uSdkError))
+    {
+        return true;
+    }
+    if (uSdkError != 0)
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, uSdkError);
+    }
+    return false;
 }
 
 } // namespace Vexmira

@@ -118,7 +118,11 @@ public:
 
     bool SetAlarmInName(const std::string& strName, int32_t iNumber);
     bool SyncTime();
-    bool GetChannelState(ChannelStateRecord& struState, const CHandle<CChannel>& hChannel) const;
+    // The channel's record of the device's work state; the SDK's error, when it failed, to pSdkError.
+    bool GetChannelState(ChannelStateRecord& struState, const CHandle<CChannel>& hChannel,
+                         uint32_t* pSdkError = nullptr) const;
+    // The same, keeping the SDK's error as the device's last error.
+    bool GetChannelWorkState(ChannelStateRecord& struState, const CHandle<CChannel>& hChannel);
 
 private:
     using DataLock = std::unique_lock<std::shared_mutex>;

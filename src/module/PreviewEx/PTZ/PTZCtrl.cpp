@@ -165,6 +165,26 @@ bool CPTZCtrl::SelZoomIn(const QDR_POINT_FRAME& frame)
                : Failed("[qe]CPTZCtrl::SelZoomIn, QDR_PTZSelZoomIn error code [%d].");
 }
 
+bool CPTZCtrl::FocusOnePush()
+{
+    int iUserID = -1, iChannel = -1;
+    if (!Target(iUserID, iChannel))
+        return false;
+    return QDR_FocusOnePush(iUserID, iChannel)
+               ? true
+               : Failed("[qe]CPTZCtrl::FocusOnePush, QDR_FocusOnePush error code [%d].");
+}
+
+bool CPTZCtrl::ResetLens()
+{
+    int iUserID = -1, iChannel = -1;
+    if (!Target(iUserID, iChannel))
+        return false;
+    return QDR_ResetLens(iUserID, iChannel)
+               ? true
+               : Failed("[qe]CPTZCtrl::ResetLens, QDR_ResetLens error code [%d].");
+}
+
 // ---- CStreamPTZCtrl -------------------------------------------------------------------------------
 
 CStreamPTZCtrl::CStreamPTZCtrl()
@@ -224,6 +244,16 @@ bool CStreamPTZCtrl::GetCruise(QDR_CRUISE_RET& cruise, int iRoute)
 bool CStreamPTZCtrl::SelZoomIn(const QDR_POINT_FRAME& frame)
 {
     return Allowed() && Result(m_ctrl.SelZoomIn(frame));
+}
+
+bool CStreamPTZCtrl::FocusOnePush()
+{
+    return Allowed() && Result(m_ctrl.FocusOnePush());
+}
+
+bool CStreamPTZCtrl::ResetLens()
+{
+    return Allowed() && Result(m_ctrl.ResetLens());
 }
 
 } // namespace Vexmira

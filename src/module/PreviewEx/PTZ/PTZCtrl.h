@@ -54,6 +54,8 @@ public:
     bool Preset(uint32_t uiCommand, uint32_t uiPreset);
     bool GetCruise(QDR_CRUISE_RET& cruise, int iRoute);
     bool SelZoomIn(const QDR_POINT_FRAME& frame);
+    bool FocusOnePush();
+    bool ResetLens();
 
 private:
     // False (error untouched) when the answerer has no login.
@@ -76,6 +78,8 @@ public:
     bool Preset(uint32_t uiCommand, uint32_t uiPreset);
     bool GetCruise(QDR_CRUISE_RET& cruise, int iRoute);
     bool SelZoomIn(const QDR_POINT_FRAME& frame);
+    bool FocusOnePush();
+    bool ResetLens();
 
 private:
     bool Allowed();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "InfoMgr/CHandle.h"
+
+#include <cstdint>
+
+namespace Vexmira
+{
+class CStream;
+}
+
+// PTZ of the camera shown on the selected TV-wall window, sent through the wall's decoder. This base
+// has no wall behind it: it is never ready and refuses every command; the wall's own control derives
+// from it.
+class CTvwallPTZControl
+{
+public:
+    virtual ~CTvwallPTZControl() = default;
+
+    virtual bool CanControl();
+    virtual Vexmira::CHandle<Vexmira::CStream> GetStream();
+    // Speed -1 sends the command without a speed.
+    virtual bool PTZControl(int iCommand, int iStop, int iSpeed);
+    virtual bool PTZCruise(int iCommand, uint8_t byRoute, uint8_t byPoint, uint16_t usValue);
+    // Only 8, 9 and 39 are passed on.
+    virtual bool PTZPreset(int iCommand, int iPreset);
+    virtual bool PTZTrack(int iCommand);
+};
