@@ -1255,6 +1255,152 @@
     </message>
 </context>
 <context>
+    <name>CPTZControlWnd</name>
+    <message>
+        <source>3D Positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-Touch Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lens Initialization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onekey focus failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset length failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add/Modify Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify patrol point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete preset failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete preset success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop recording pattern!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol time ranges from 1 to 30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol speed ranges from 1 to 40.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add patrol point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPTZTarget</name>
+    <message>
+        <source>controls PTZ failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
@@ -1335,6 +1481,85 @@
     </message>
 </context>
 <context>
+    <name>CRemoteSearchDownLoad</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control(kbps):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select download file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Not available yet.</source>
@@ -1352,6 +1577,61 @@
     <name>CSearchLineEditUi</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamStateWnd</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate(Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected IP Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4271,6 +4551,10 @@
     </message>
     <message>
         <source>Start voice talking failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total patrol path number has already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
