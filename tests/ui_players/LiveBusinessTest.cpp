@@ -2,7 +2,6 @@
 // small preview dialog, and the state reports of a live preview.
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CGroup.h"
-#include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PlayWnd/CPreviewPlayDlg.h"
 #include "PlayWnd/CPreviewPlayFrame.h"
@@ -10,7 +9,7 @@
 #include "PlayWnd/MainViewBusiness.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/Video/CVideoSurface.h"
-#include "infomgr/GroupTestFixture.h"
+#include "ui_players/LiveWorldFixture.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -20,67 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sodium.h>
-
-class LiveBusinessTest : public CGroupFixture
-{
-protected:
-    void SetUp() override
-    {
-        CGroupFixture::SetUp();
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-        {
-            CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
-        }
-        Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-        Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
-        users.Init();
-        ASSERT_NE(nullptr, users.RegisterSuperUser("root", "pw"));
-        ASSERT_NE(nullptr, users.AddUser("operator", "pw", 2));
-        ASSERT_TRUE(users.Login("root", "pw"));
-        ForgetFailedStreamLogins();
-    }
-    void TearDown() override
-    {
-        ForgetFailedStreamLogins();
-        Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Clear();
-        Vexmira::CPasswordHash::ResetLimits();
-        CGroupFixture::TearDown();
-    }
-
-    // A world encoder with its analog channels as cameras of one group.
-    std::vector<Vexmira::CHandle<Vexmira::CStream>> Cameras(const std::string& strAddress, int iCount,
-                                                            int* pWorldId = nullptr)
-    {
-        QuadrelSim::DeviceSetup setup = EncoderSetup(strAddress);
-        setup.serial = "ENC-" + strAddress;
-        setup.analogCount = iCount;
-        setup.ipCount = 0;
-        setup.zeroCount = 1;
-        setup.ipSources.clear();
-        setup.ipAlarmInputs.clear();
-        const int iWorldId = AddWorld(setup);
-        if (pWorldId != nullptr)
-        {
-            *pWorldId = iWorldId;
-        }
-        m_hDevice = AddByAddress(strAddress, strAddress);
-        EXPECT_TRUE(m_hDevice->Login());
-        const Vexmira::CHandle<Vexmira::CGroup> hGroup = Groups()->AddGroup("Group " + strAddress);
-        std::vector<Vexmira::CHandle<Vexmira::CStream>> cameras;
-        unsigned uPosition = 0;
-        for (const auto& hChannel : ChannelsOf(m_hDevice))
-        {
-            if (hChannel->GetInfo()->ChannelType != Vexmira::CChannel::TYPE_ZERO)
-            {
-                cameras.push_back(hGroup->AddStream(hChannel, uPosition++));
-            }
-        }
-        return cameras;
-    }
-
-    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
-};
+using LiveBusinessTest = CLiveWorldFixture;
 
 TEST_F(LiveBusinessTest, SixteenCamerasOfADeadDeviceCostOneTimeOut)
 {

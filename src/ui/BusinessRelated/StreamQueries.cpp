@@ -74,6 +74,22 @@ bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelL
     return true;
 }
 
+int32_t g_GetStreamLSH(const CHandle<CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return -1;
+    try
+    {
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        return info.LSH;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return -1;
+    }
+}
+
 bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH, const CHandle<CStream>& hStream)
 {
     iDeviceLSH = -1;

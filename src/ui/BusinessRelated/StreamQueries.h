@@ -22,6 +22,8 @@ class CStream;
 // False for an empty camera, or when its channel is gone: the group and camera keys are written then.
 bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelLSH,
                      const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// The camera's key; -1 for an empty camera or one just gone. Reads nothing of the UI: any thread.
+int32_t g_GetStreamLSH(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // Both keys -1 unless found.
 bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH,
                               const Vexmira::CHandle<Vexmira::CStream>& hStream);

@@ -1,18 +1,141 @@
 #pragma once
 
-#include <QWidget>
+#include "InfoMgr/CHandle.h"
+#include "PlayWnd/CBasePreviewPlayFrame.h"
 
-// A live play window: what the live view's camera tree accepts drags from. The window carries its
-// index among the pooled windows; the live view gives it its video.
-class CPreviewPlayWnd : public QWidget
+#include <QRect>
+#include <QString>
+
+class CMainViewMulit;
+class CVideoSurface;
+class QAction;
+
+namespace Vexmira
+{
+class CPreviewStream;
+class CStream;
+} // namespace Vexmira
+
+// One live play window of the main view: shows one camera's live video and offers its live tools
+// (snapshot, local recording, sound, voice talk, time synchronisation, stop). The container makes
+// one per index once; the pages lend them out and lay them in their split.
+class CPreviewPlayWnd : public CBasePreviewPlayFrame
 {
     Q_OBJECT
 
 public:
-    explicit CPreviewPlayWnd(int iIndex, QWidget* pParent = nullptr) : QWidget(pParent), m_iIndex(iIndex) {}
+    explicit CPreviewPlayWnd(int iIndex, QWidget* pParent = nullptr);
+    ~CPreviewPlayWnd() override;
 
     int GetIndex() const { return m_iIndex; }
+    int GetWndIndex() const { return m_iIndex; }
+
+    void SetParentView(CMainViewMulit* pView);
+    CMainViewMulit* ParentView() const { return m_pParentView; }
+    // 0 or 1; any other value changes nothing.
+    void SetSelected(int iSelected);
+    bool IsSelected() const { return m_bSelected; }
+    void ActivateWindow();
+
+    bool StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void StopPreview();
+    // Everything that runs around the live video: recording, sound, talk notices, downloads.
+    void StopAllWork();
+    bool StartLocalRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    bool StopLocalRecord();
+    void ToggleRecord();
+
+    bool IsPreviewing() const;
+    bool IsLocalRecording() const;
+    bool IsRecording() const { return IsLocalRecording(); }
+    bool IsSoundOpened() const;
+    bool OpenSound();
+    bool CloseSound();
+    bool SetVolume(uint16_t usVolume);
+    uint16_t GetVolume() const;
+    bool EmitPreviewWndEnableUpdate(bool bValue);
+    // 1 is 4:3, 2 is 16:9, any other value fills the area.
+    void SetDisplayScale(int iMode);
+    void LayoutVideoArea(int iWidth, int iHeight);
+    void GetDisplayRatio(int& iRatioWidth, int& iRatioHeight) const;
+    QRect VideoArea() const { return m_videoArea; }
+
+    void SetVoiceTalkState(int iState, uint uStreamLsh) override;
+    virtual void UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+
+    Vexmira::CPreviewStream* Preview() const;
+    CVideoSurface* PreviewSurface() const { return m_pPreviewSurface; }
+    CVideoSurface* PlaybackSurface() const { return m_pPlaybackSurface; }
+    // The looks the states set: the record indicator's text and icon, the sound and talk action texts.
+    QString RecordText() const { return m_strRecordText; }
+    QString RecordIcon() const { return m_strRecordIcon; }
+    QAction* SoundAction() const { return m_pSoundAction; }
+    QAction* TalkAction() const { return m_pTalkAction; }
+    QAction* SnapshotAction() const { return m_pSnapshotAction; }
+    QAction* StopAction() const { return m_pStopAction; }
+    bool IsStartedLook() const { return m_bStartedLook; }
+
+signals:
+    void LocalRecordSignal();
+    void DoubleClickedSignal();
+    void PreviewStopSig(uint uStreamLsh);
+    void SwitchToPlayBack();
+    void SignalPreviewWndEnableUpdate(int iValue);
+    void SignalOpenEZoom();
+    void SignalResetCalenderStatus();
+    void SignalStartCheckRemoteFile();
+    void SignalShowMessage(QString strTitle, QString strText);
+    void PreviewStartSig(uint uStreamLsh);
+    void SignalCloseDownload();
+    void SignalDragGroupPreview(uint uGroupLsh);
+    // The container's part: whether the camera records locally in a window now.
+    void SignalRecordState(bool bRecording, uint uStreamLsh);
+    void SignalTalkState(bool bTalking, uint uStreamLsh);
+
+public slots:
+    void Snapshot();
+    void LocalRecord();
+    void CheckTime();
+    void VoiceTalk();
+    void VoiceCtrl();
+    void StopPreviewSlot();
+    void UpdatePreviewState(int iState, uint uStreamLsh);
+    void OnPreviewWndEnableUpdate(int iValue);
+    void OnShowMessage(QString strTitle, QString strText);
+    void OnCloseDownload();
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
-    int m_iIndex;
+    void SetStartedLook();
+    void SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh);
+    void SetRecordLook(bool bRecording);
+    void SetSoundLook(bool bOpened);
+    void SetTalkLook(bool bTalking);
+    void EnableLiveActions(bool bEnabled);
+    QString CameraName(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+
+    const int m_iIndex;
+    CMainViewMulit* m_pParentView = nullptr;
+    CVideoSurface* m_pPreviewSurface;
+    CVideoSurface* m_pPlaybackSurface;
+    const int m_iMarginX = 1;
+    const int m_iMarginY = 1;
+    bool m_bSelected = false;
+    bool m_bStartedLook = false;
+    int m_iPTZCommand = -1;
+    bool m_bPTZButtonHeld = false;
+    bool m_bEZoom = false;
+    int m_iDisplayRatio = -1;
+    QRect m_videoArea;
+    QString m_strRecordText;
+    QString m_strRecordIcon;
+    QAction* m_pTalkAction;
+    QAction* m_pRecordAction;
+    QAction* m_pSnapshotAction;
+    QAction* m_pSoundAction;
+    QAction* m_pCheckTimeAction;
+    QAction* m_pStopAction;
 };

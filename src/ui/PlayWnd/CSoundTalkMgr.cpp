@@ -1,6 +1,7 @@
 #include "CSoundTalkMgr.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/StreamQueries.h"
 #include "CBasePreviewPlayFrame.h"
 #include "InfoMgr/CStream.h"
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
@@ -17,20 +18,6 @@ Vexmira::CStreamVoiceIntercom* Talk()
     return Vexmira::CSingleton<Vexmira::CStreamVoiceIntercom>::GetInstance();
 }
 
-int32_t TalkStreamLsh(const Vexmira::CHandle<Vexmira::CStream>& hStream)
-{
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return info.LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
-}
-
 } // namespace
 
 CSoundTalkMgr::CSoundTalkMgr(CBasePreviewPlayFrame* pFrame) : m_pFrame(pFrame)
@@ -40,7 +27,7 @@ CSoundTalkMgr::CSoundTalkMgr(CBasePreviewPlayFrame* pFrame) : m_pFrame(pFrame)
         Talk(),
         []
         {
-            const int32_t iLsh = TalkStreamLsh(Talk()->GetTalkStream());
+            const int32_t iLsh = g_GetStreamLSH(Talk()->GetTalkStream());
             return iLsh < 0
                        ? -1
                        : (iLsh << kTalkStateBits) | (Talk()->GetEventType() & ((1 << kTalkStateBits) - 1));
@@ -66,7 +53,7 @@ void CSoundTalkMgr::OnUpdateTalkState(int iState, uint uStreamLsh)
         return;
     }
     const Vexmira::CHandle<Vexmira::CStream> hShown = m_pFrame->GetStream();
-    if (!hShown.IsEmpty() && TalkStreamLsh(hShown) == static_cast<int32_t>(uStreamLsh))
+    if (!hShown.IsEmpty() && g_GetStreamLSH(hShown) == static_cast<int32_t>(uStreamLsh))
     {
         m_pFrame->SetVoiceTalkState(iState, uStreamLsh);
     }

@@ -31,6 +31,8 @@ bool CVideoSurface::IsVisible() const
 
 void CVideoSurface::Present(const QImage& image)
 {
+    if (!m_active.load())
+        return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_image = image;
@@ -58,6 +60,13 @@ void CVideoSurface::Clear()
         m_image = QImage();
     }
     update();
+}
+
+void CVideoSurface::SetVideoActive(bool bActive)
+{
+    m_active = bActive;
+    if (!bActive)
+        Clear();
 }
 
 void CVideoSurface::paintEvent(QPaintEvent*)

@@ -25,6 +25,10 @@ public:
     uintptr_t Token() const { return m_token; }
     QImage CurrentImage() const;
     void Clear(); // shows the background until the next picture
+    // Idle drops the picture and paints only the background until made active again; pictures that
+    // arrive while idle are not kept.
+    void SetVideoActive(bool bActive);
+    bool IsVideoActive() const { return m_active.load(); }
 
     QSize TargetSize() const override;
     bool IsVisible() const override;
@@ -42,6 +46,7 @@ private:
     QImage m_image;
     std::atomic<bool> m_updatePosted{false};
     std::atomic<bool> m_visible{false};
+    std::atomic<bool> m_active{true};
     std::atomic<int> m_width{0};
     std::atomic<int> m_height{0};
 };

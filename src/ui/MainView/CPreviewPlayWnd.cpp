@@ -1,0 +1,538 @@
+#include "CPreviewPlayWnd.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/Permission.h"
+#include "BusinessRelated/PreviewActions.h"
+#include "BusinessRelated/StreamQueries.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CWorkStateMgr.h"
+#include "InfoMgr/UserMgr/RightKind.h"
+#include "PlayWnd/CPreviewStreamMgr.h"
+#include "PlayWnd/CSoundTalkMgr.h"
+#include "PlayWnd/MainViewBusiness.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
+#include "Public/Video/CVideoSurface.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QResizeEvent>
+
+namespace
+{
+const char* const STYLE_UNSELECTED =
+    "CPreviewPlayWnd{border: 1px solid black; background-color: rgb(77,82 ,86);}";
+const char* const STYLE_SELECTED =
+    "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("CPreviewPlayWnd", pszText);
+}
+
+// A camera found by its key; empty when it is gone or the key is -1.
+Vexmira::CHandle<Vexmira::CStream> FindStream(uint uStreamLsh)
+{
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (static_cast<int32_t>(uStreamLsh) == -1 ||
+        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
+                                                                            static_cast<int>(uStreamLsh)))
+    {
+        return {};
+    }
+    return hStream;
+}
+
+} // namespace
+
+CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
+    : CBasePreviewPlayFrame(pParent), m_iIndex(iIndex)
+{
+    m_pTalkAction = new QAction(Tr("Start Talking"), this);
+    m_pRecordAction = new QAction(Tr("Start Recording"), this);
+    m_pSnapshotAction = new QAction(Tr("Snapshot"), this);
+    m_pSoundAction = new QAction(Tr("Open Sound"), this);
+    m_pCheckTimeAction = new QAction(Tr("Synchronize Time"), this);
+    m_pStopAction = new QAction(Tr("Stop Preview"), this);
+    connect(m_pTalkAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceTalk);
+    connect(m_pRecordAction, &QAction::triggered, this, &CPreviewPlayWnd::LocalRecord);
+    connect(m_pSnapshotAction, &QAction::triggered, this, &CPreviewPlayWnd::Snapshot);
+    connect(m_pSoundAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceCtrl);
+    connect(m_pCheckTimeAction, &QAction::triggered, this, &CPreviewPlayWnd::CheckTime);
+    connect(m_pStopAction, &QAction::triggered, this, &CPreviewPlayWnd::StopPreviewSlot);
+    setAcceptDrops(true);
+
+    connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePreviewState,
+            Qt::QueuedConnection);
+    connect(m_pTalkMgr, &CSoundTalkMgr::SignalUpdateTalkState, this, &CPreviewPlayWnd::SetVoiceTalkState);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setMouseTracking(true);
+
+    m_pPreviewSurface = new CVideoSurface(this);
+    m_pPreviewSurface->setObjectName("m_pPreviewSurface");
+    m_pPreviewSurface->move(m_iMarginX, m_iMarginY);
+    m_pPreviewSurface->setMouseTracking(true);
+    m_pPlaybackSurface = new CVideoSurface(this);
+    m_pPlaybackSurface->setObjectName("m_pPlaybackSurface");
+    m_pPlaybackSurface->move(m_iMarginX, m_iMarginY);
+    m_pPreviewSurface->raise();
+    m_pPlaybackSurface->setMouseTracking(true);
+    m_pPlaybackSurface->hide();
+    m_pPreviewSurface->SetVideoActive(false);
+
+    setStyleSheet(STYLE_UNSELECTED);
+    EnableLiveActions(false);
+    SetRecordLook(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
+            &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
+    connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
+    connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
+}
+
+CPreviewPlayWnd::~CPreviewPlayWnd()
+{
+    // Queued states of a preview stopped here must not reach a half-destroyed window.
+    disconnect(m_pStreamMgr, nullptr, this, nullptr);
+    Vexmira::CPreviewStream* pPreview = Preview();
+    if (pPreview != nullptr && pPreview->IsPreviewing())
+    {
+        pPreview->StopPreview();
+    }
+}
+
+Vexmira::CPreviewStream* CPreviewPlayWnd::Preview() const
+{
+    return m_pStreamMgr->GetPreview();
+}
+
+void CPreviewPlayWnd::SetParentView(CMainViewMulit* pView)
+{
+    m_pParentView = pView;
+}
+
+void CPreviewPlayWnd::SetSelected(int iSelected)
+{
+    if (iSelected != 0 && iSelected != 1)
+    {
+        return;
+    }
+    m_bSelected = iSelected == 1;
+    setStyleSheet(m_bSelected ? STYLE_SELECTED : STYLE_UNSELECTED);
+}
+
+void CPreviewPlayWnd::ActivateWindow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+QString CPreviewPlayWnd::CameraName(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    try
+    {
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        return LocalToQString(info.Name);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return {};
+    }
+}
+
+bool CPreviewPlayWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (IsPreviewing())
+    {
+        StopPreview();
+    }
+    if (hStream.IsEmpty() || !LoginStreamDevice(hStream, this))
+    {
+        return false;
+    }
+    if (!g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
+    {
+        emit SignalShowMessage(Tr("Information"), CameraName(hStream) + " " + Tr("No preview privilege."));
+        return false;
+    }
+    const bool bStarted = g_StartPreview(Preview(), hStream, m_pPreviewSurface->WindowHandle(), this);
+    if (bStarted)
+    {
+        Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->AddWindowStream(hStream, m_iIndex);
+    }
+    return bStarted;
+}
+
+void CPreviewPlayWnd::StopAllWork()
+{
+    emit SignalCloseDownload();
+    if (IsLocalRecording())
+    {
+        StopLocalRecord();
+    }
+    if (IsSoundOpened())
+    {
+        CloseSound();
+    }
+}
+
+void CPreviewPlayWnd::StopPreview()
+{
+    StopAllWork();
+    Vexmira::CPreviewStream* pPreview = Preview();
+    if (pPreview != nullptr && pPreview->IsPreviewing())
+    {
+        pPreview->StopPreview();
+    }
+}
+
+bool CPreviewPlayWnd::IsPreviewing() const
+{
+    const Vexmira::CPreviewStream* pPreview = Preview();
+    return pPreview != nullptr && pPreview->IsPreviewing();
+}
+
+bool CPreviewPlayWnd::IsLocalRecording() const
+{
+    return IsPreviewing() && Preview()->IsRecording();
+}
+
+bool CPreviewPlayWnd::IsSoundOpened() const
+{
+    return IsPreviewing() && Preview()->IsSoundOpened();
+}
+
+bool CPreviewPlayWnd::OpenSound()
+{
+    return IsPreviewing() && Preview()->OpenSound();
+}
+
+bool CPreviewPlayWnd::CloseSound()
+{
+    return IsPreviewing() && Preview()->CloseSound();
+}
+
+bool CPreviewPlayWnd::SetVolume(uint16_t usVolume)
+{
+    return Preview()->SetVolume(usVolume);
+}
+
+uint16_t CPreviewPlayWnd::GetVolume() const
+{
+    return Preview()->GetVolume();
+}
+
+bool CPreviewPlayWnd::EmitPreviewWndEnableUpdate(bool bValue)
+{
+    emit SignalPreviewWndEnableUpdate(bValue ? 1 : 0);
+    return true;
+}
+
+bool CPreviewPlayWnd::StartLocalRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (!IsPreviewing() || !g_CheckStreamPermission(Vexmira::RIGHT_RECORD, hStream, this, NOTIFY_SHOW))
+    {
+        return false;
+    }
+    if (Preview()->StartRecord())
+    {
+        emit LocalRecordSignal();
+        return true;
+    }
+    CBusinessInterfaceMgr::Instance()->ShowObjectError(Preview(), CameraName(hStream),
+                                                       Tr("start recording failed."), this);
+    return false;
+}
+
+bool CPreviewPlayWnd::StopLocalRecord()
+{
+    if (!IsPreviewing())
+    {
+        return false;
+    }
+    Preview()->StopRecord();
+    emit LocalRecordSignal();
+    return true;
+}
+
+void CPreviewPlayWnd::ToggleRecord()
+{
+    LocalRecord();
+}
+
+void CPreviewPlayWnd::LocalRecord()
+{
+    ActivateWindow();
+    if (IsLocalRecording())
+    {
+        StopLocalRecord();
+    }
+    else
+    {
+        StartLocalRecord(GetStream());
+    }
+}
+
+void CPreviewPlayWnd::Snapshot()
+{
+    ActivateWindow();
+    if (!IsPreviewing())
+    {
+        return;
+    }
+    QString strPath;
+    if (PreviewSnapshot(Preview(), strPath, this) && m_pParentView != nullptr)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowSnapshotAtScreenRightBottom(strPath, this);
+    }
+}
+
+void CPreviewPlayWnd::CheckTime()
+{
+    ActivateWindow();
+    if (IsPreviewing() && SyncStreamDeviceTime(GetStream(), this) && m_pParentView != nullptr)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            Tr("Synchronize time successful."), this, false);
+    }
+}
+
+void CPreviewPlayWnd::VoiceCtrl()
+{
+    if (IsSoundOpened())
+    {
+        CloseSound();
+    }
+    else if (IsPreviewing() && !OpenSound())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowObjectError(Preview(), CameraName(GetStream()),
+                                                           Tr("Open sound failed."), this);
+    }
+    ActivateWindow();
+}
+
+void CPreviewPlayWnd::VoiceTalk()
+{
+    ActivateWindow();
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetStream();
+    if (hStream.IsEmpty() || !g_CheckStreamPermission(Vexmira::RIGHT_VOICE_TALK, hStream, this, NOTIFY_SHOW))
+    {
+        return;
+    }
+    if (m_pTalkMgr->IsTalking(hStream))
+    {
+        m_pTalkMgr->StopTalk(hStream);
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_VOICE_TALK, hStream);
+    }
+    else if (m_pTalkMgr->StartTalk(hStream))
+    {
+        g_AddStreamOperationLog(Vexmira::OPLOG_START_VOICE_TALK, hStream);
+    }
+}
+
+void CPreviewPlayWnd::StopPreviewSlot()
+{
+    StopPreview();
+    ActivateWindow();
+}
+
+void CPreviewPlayWnd::SetVoiceTalkState(int iState, uint uStreamLsh)
+{
+    if (static_cast<int32_t>(uStreamLsh) == -1 ||
+        g_GetStreamLSH(GetStream()) != static_cast<int32_t>(uStreamLsh))
+    {
+        return;
+    }
+    SetTalkLook(iState == 1);
+    if (iState == 3 && m_pParentView != nullptr)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            CameraName(GetStream()) + " " + Tr("Voice talk exception."), this);
+    }
+    emit SignalTalkState(iState == 1, uStreamLsh);
+}
+
+void CPreviewPlayWnd::UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    const bool bEnabled = !g_IsZeroChannelStream(hStream);
+    m_pSnapshotAction->setEnabled(bEnabled);
+    m_pSoundAction->setEnabled(bEnabled);
+}
+
+void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
+{
+    const Vexmira::CHandle<Vexmira::CStream> hStream = FindStream(uStreamLsh);
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    switch (iState)
+    {
+    case Vexmira::CBasePreview::STATE_STARTED:
+        SetStartedLook();
+        emit PreviewStartSig(uStreamLsh);
+        break;
+    case Vexmira::CBasePreview::STATE_STOPPED:
+        SetStopPreivewState(hStream, uStreamLsh);
+        break;
+    case Vexmira::CBasePreview::STATE_RECORD_STARTED:
+        SetRecordLook(true);
+        emit SignalRecordState(true, uStreamLsh);
+        break;
+    case Vexmira::CBasePreview::STATE_RECORD_STOPPED:
+        SetRecordLook(false);
+        emit SignalRecordState(false, uStreamLsh);
+        break;
+    case Vexmira::CBasePreview::STATE_RECORD_FILE:
+        ReportLocalRecord();
+        break;
+    case Vexmira::CBasePreview::STATE_RECORD_FAILED:
+        pNotices->ShowInformationAtScreenRightBottom(Tr("The disk free space is not enough for recording."),
+                                                     this, false);
+        break;
+    case Vexmira::CBasePreview::STATE_CONNECTED:
+        pNotices->ShowInformation(CameraName(hStream) + " " + Tr("Reconnect successful."), this);
+        break;
+    case Vexmira::CBasePreview::STATE_CONNECT_FAILED:
+        pNotices->ShowObjectError(Preview(), CameraName(hStream), Tr("Get stream failed, begin reconnect."),
+                                  this);
+        break;
+    case Vexmira::CBasePreview::STATE_SOUND_OPENED:
+        SetSoundLook(true);
+        break;
+    case Vexmira::CBasePreview::STATE_SOUND_CLOSED:
+        SetSoundLook(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPreviewPlayWnd::SetStartedLook()
+{
+    m_bStartedLook = true;
+    EnableLiveActions(true);
+    emit SignalPreviewWndEnableUpdate(0);
+    UpdateZeroChannelState(GetStream());
+    if (m_bSelected)
+    {
+        emit SignalStartCheckRemoteFile();
+    }
+}
+
+void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh)
+{
+    m_bStartedLook = false;
+    EnableLiveActions(false);
+    if (!hStream.IsEmpty())
+    {
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PREVIEW, hStream);
+    }
+    emit SignalPreviewWndEnableUpdate(1);
+    SetTalkLook(false);
+    SetRecordLook(false);
+    SetSoundLook(false);
+    emit PreviewStopSig(uStreamLsh);
+    update();
+    m_iPTZCommand = -1;
+    m_bPTZButtonHeld = false;
+    m_bEZoom = false;
+    if (m_bSelected)
+    {
+        emit SignalResetCalenderStatus();
+    }
+    if (static_cast<int32_t>(uStreamLsh) != -1)
+    {
+        Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->RemoveWindowStream(
+            static_cast<int32_t>(uStreamLsh));
+    }
+}
+
+void CPreviewPlayWnd::SetRecordLook(bool bRecording)
+{
+    m_strRecordText = bRecording ? Tr("Stop recording") : Tr("Start recording");
+    m_strRecordIcon =
+        bRecording ? ":/images/MainView/Preview/Recording.png" : ":/images/MainView/Preview/record.png";
+    m_pRecordAction->setText(bRecording ? Tr("Stop Recording") : Tr("Start Recording"));
+}
+
+void CPreviewPlayWnd::SetSoundLook(bool bOpened)
+{
+    m_pSoundAction->setIcon(
+        QIcon(bOpened ? ":/images/public/Volume/OpenSound.png" : ":/images/public/Volume/CloseSound.png"));
+    m_pSoundAction->setText(bOpened ? Tr("Close Sound") : Tr("Open Sound"));
+}
+
+void CPreviewPlayWnd::SetTalkLook(bool bTalking)
+{
+    m_pTalkAction->setText(bTalking ? Tr("Stop Talking") : Tr("Start Talking"));
+}
+
+void CPreviewPlayWnd::EnableLiveActions(bool bEnabled)
+{
+    for (QAction* pAction : {m_pTalkAction, m_pRecordAction, m_pSnapshotAction, m_pSoundAction,
+                             m_pCheckTimeAction, m_pStopAction})
+    {
+        pAction->setEnabled(bEnabled);
+    }
+}
+
+void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int iValue)
+{
+    m_pPreviewSurface->SetVideoActive(iValue == 0);
+}
+
+void CPreviewPlayWnd::OnShowMessage(QString strTitle, QString strText)
+{
+    Q_UNUSED(strTitle);
+    CBusinessInterfaceMgr::Instance()->ShowInformation(strText, this);
+}
+
+void CPreviewPlayWnd::OnCloseDownload() {}
+
+void CPreviewPlayWnd::SetDisplayScale(int iMode)
+{
+    m_iDisplayRatio = iMode;
+    LayoutVideoArea(width() - 2 * m_iMarginX, height() - 2 * m_iMarginY);
+}
+
+void CPreviewPlayWnd::GetDisplayRatio(int& iRatioWidth, int& iRatioHeight) const
+{
+    iRatioWidth = m_iDisplayRatio == 1 ? 4 : m_iDisplayRatio == 2 ? 16 : -1;
+    iRatioHeight = m_iDisplayRatio == 1 ? 3 : m_iDisplayRatio == 2 ? 9 : -1;
+}
+
+void CPreviewPlayWnd::LayoutVideoArea(int iWidth, int iHeight)
+{
+    int iRatioWidth = 0;
+    int iRatioHeight = 0;
+    GetDisplayRatio(iRatioWidth, iRatioHeight);
+    int iAreaWidth = iWidth;
+    int iAreaHeight = iHeight;
+    if (iRatioWidth > 0 && iRatioHeight > 0)
+    {
+        FitSizeKeepAspect(iRatioWidth, iRatioHeight, iWidth, iHeight, iAreaWidth, iAreaHeight);
+    }
+    m_videoArea = QRect((iWidth - iAreaWidth) / 2 + m_iMarginX, (iHeight - iAreaHeight) / 2 + m_iMarginY,
+                        iAreaWidth, iAreaHeight);
+    m_pPreviewSurface->setGeometry(m_videoArea);
+    m_pPlaybackSurface->setGeometry(m_videoArea);
+}
+
+void CPreviewPlayWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    LayoutVideoArea(pEvent->size().width() - 2 * m_iMarginX, pEvent->size().height() - 2 * m_iMarginY);
+    CBasePreviewPlayFrame::resizeEvent(pEvent);
+}
+
+void CPreviewPlayWnd::mousePressEvent(QMouseEvent* pEvent)
+{
+    ActivateWindow();
+    CBasePreviewPlayFrame::mousePressEvent(pEvent);
+}
+
+#include "moc_CPreviewPlayWnd.cpp"

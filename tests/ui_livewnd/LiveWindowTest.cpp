@@ -1,0 +1,186 @@
+// One live play window over the simulated world: start and stop, the live tools, and the looks each
+// preview state sets.
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "MainView/CPreviewPlayWnd.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/Video/CVideoSurface.h"
+#include "ui_players/LiveWorldFixture.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+class LiveWindowTest : public CLiveWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        CLiveWorldFixture::SetUp();
+        auto& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+        params.Init();
+        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video/"));
+        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
+    }
+};
+
+TEST_F(LiveWindowTest, SelectionTakesOnlyZeroOrOne)
+{
+    CPreviewPlayWnd window(3);
+    EXPECT_EQ(window.GetIndex(), 3);
+    struct Case
+    {
+        int iValue;
+        bool bSelected;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, true}, Case{0, false}, Case{-1, false}})
+    {
+        window.SetSelected(c.iValue);
+        EXPECT_EQ(window.IsSelected(), c.bSelected) << c.iValue;
+        EXPECT_TRUE(window.styleSheet().contains(c.bSelected ? "yellow" : "black")) << c.iValue;
+    }
+}
+
+TEST_F(LiveWindowTest, EveryPreviewStateSetsItsLook)
+{
+    const auto cameras = Cameras("192.0.2.90", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    const uint uLsh = static_cast<uint>(Info(cameras[0]).LSH);
+    CPreviewPlayWnd window(0);
+    QSignalSpy stopped(&window, &CPreviewPlayWnd::PreviewStopSig);
+    QSignalSpy recording(&window, &CPreviewPlayWnd::SignalRecordState);
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    using P = Vexmira::CBasePreview;
+
+    window.UpdatePreviewState(P::STATE_STARTED, uLsh);
+    EXPECT_TRUE(window.IsStartedLook());
+    EXPECT_TRUE(window.StopAction()->isEnabled());
+    EXPECT_TRUE(window.PreviewSurface()->IsVideoActive());
+
+    window.UpdatePreviewState(P::STATE_RECORD_STARTED, uLsh);
+    EXPECT_EQ(window.RecordText(), "Stop recording");
+    EXPECT_EQ(window.RecordIcon(), ":/images/MainView/Preview/Recording.png");
+    window.UpdatePreviewState(P::STATE_RECORD_STOPPED, uLsh);
+    EXPECT_EQ(window.RecordText(), "Start recording");
+    ASSERT_EQ(recording.count(), 2);
+    EXPECT_TRUE(recording.at(0).at(0).toBool());
+    EXPECT_FALSE(recording.at(1).at(0).toBool());
+
+    window.UpdatePreviewState(P::STATE_RECORD_FAILED, uLsh);
+    EXPECT_EQ(pNotices->LastNotice(), "The disk free space is not enough for recording.");
+    window.UpdatePreviewState(P::STATE_CONNECTED, uLsh);
+    EXPECT_TRUE(pNotices->LastNotice().endsWith(" Reconnect successful."))
+        << pNotices->LastNotice().toStdString();
+    window.UpdatePreviewState(P::STATE_CONNECT_FAILED, uLsh);
+    EXPECT_TRUE(pNotices->LastNotice().contains("Get stream failed, begin reconnect."));
+
+    window.UpdatePreviewState(P::STATE_SOUND_OPENED, uLsh);
+    EXPECT_EQ(window.SoundAction()->text(), "Close Sound");
+    window.UpdatePreviewState(P::STATE_SOUND_CLOSED, uLsh);
+    EXPECT_EQ(window.SoundAction()->text(), "Open Sound");
+    window.UpdatePreviewState(P::STATE_RECORD_FILE, uLsh); // no clip yet: nothing to report, no crash
+    window.UpdatePreviewState(42, uLsh);
+    EXPECT_TRUE(window.IsStartedLook()) << "an unknown state changes nothing";
+
+    window.UpdatePreviewState(P::STATE_STOPPED, uLsh);
+    EXPECT_FALSE(window.IsStartedLook());
+    EXPECT_FALSE(window.StopAction()->isEnabled());
+    EXPECT_FALSE(window.PreviewSurface()->IsVideoActive());
+    ASSERT_EQ(stopped.count(), 1);
+    EXPECT_EQ(stopped.at(0).at(0).toUInt(), uLsh);
+}
+
+TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
+{
+    const auto cameras = Cameras("192.0.2.91", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    CPreviewPlayWnd window(1);
+    window.resize(320, 240);
+    window.show();
+    QSignalSpy started(&window, &CPreviewPlayWnd::PreviewStartSig);
+    QSignalSpy stopped(&window, &CPreviewPlayWnd::PreviewStopSig);
+
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->CurrentImage().isNull(); }, 5000));
+
+    ASSERT_TRUE(window.StartLocalRecord(cameras[0]));
+    EXPECT_TRUE(window.IsLocalRecording());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, 5000));
+    window.VoiceCtrl();
+    EXPECT_TRUE(window.IsSoundOpened());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.SoundAction()->text() == "Close Sound"; }, 5000));
+    window.Snapshot();
+    const auto pictureCount = [&]
+    {
+        std::error_code ignored;
+        int iFiles = 0;
+        for (auto it = std::filesystem::recursive_directory_iterator(m_strAppDir + "/Capture", ignored);
+             it != std::filesystem::recursive_directory_iterator(); ++it)
+        {
+            iFiles += it->is_regular_file() ? 1 : 0;
+        }
+        return iFiles;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureCount() == 1; }, 5000)) << "the snapshot is a file";
+
+    // A talk state of another camera leaves this window's look alone.
+    window.SetVoiceTalkState(1, static_cast<uint>(Info(cameras[1]).LSH));
+    EXPECT_EQ(window.TalkAction()->text(), "Start Talking");
+    window.SetVoiceTalkState(1, static_cast<uint>(Info(cameras[0]).LSH));
+    EXPECT_EQ(window.TalkAction()->text(), "Stop Talking");
+
+    // Another camera: recording and sound of the first stop before it starts.
+    ASSERT_TRUE(window.StartPreview(cameras[1]));
+    EXPECT_FALSE(window.IsLocalRecording());
+    EXPECT_FALSE(window.IsSoundOpened());
+    EXPECT_EQ(window.GetStream(), cameras[1]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1 && started.count() == 2; }, 5000));
+    EXPECT_EQ(window.TalkAction()->text(), "Start Talking");
+
+    window.StopPreviewSlot();
+    EXPECT_FALSE(window.IsPreviewing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 2; }, 5000));
+    EXPECT_TRUE(window.PreviewSurface()->CurrentImage().isNull()) << "a stopped window shows no old picture";
+}
+
+TEST_F(LiveWindowTest, WithoutThePreviewRightTheWindowStaysIdle)
+{
+    const auto cameras = Cameras("192.0.2.92", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_TRUE(Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("operator", "pw"));
+    CPreviewPlayWnd window(2);
+    QSignalSpy message(&window, &CPreviewPlayWnd::SignalShowMessage);
+    EXPECT_FALSE(window.StartPreview(cameras[0]));
+    EXPECT_FALSE(window.IsPreviewing());
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.at(0).at(0).toString(), "Information");
+    EXPECT_TRUE(message.at(0).at(1).toString().endsWith(" No preview privilege."));
+}
+
+TEST_F(LiveWindowTest, VideoAreaKeepsTheChosenRatioCentred)
+{
+    CPreviewPlayWnd window(4);
+    window.resize(402, 402); // a 400 x 400 inner area inside the 1-pixel border
+    window.show();
+    struct Case
+    {
+        int iMode;
+        QRect area;
+    };
+    for (const Case& c : {Case{2, QRect(1, 88, 400, 225)}, Case{1, QRect(1, 51, 400, 300)},
+                          Case{-1, QRect(1, 1, 400, 400)}, Case{7, QRect(1, 1, 400, 400)}})
+    {
+        window.SetDisplayScale(c.iMode);
+        EXPECT_EQ(window.VideoArea(), c.area) << c.iMode;
+        EXPECT_EQ(window.PreviewSurface()->geometry(), c.area) << c.iMode;
+        EXPECT_EQ(window.PlaybackSurface()->geometry(), c.area) << c.iMode;
+    }
+    window.SetDisplayScale(2);
+    window.resize(802, 402);
+    EXPECT_EQ(window.VideoArea(), QRect(45, 1, 711, 400)) << "a resize lays the area out again";
+}
