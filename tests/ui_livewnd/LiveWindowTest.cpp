@@ -2,14 +2,19 @@
 // preview state sets.
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "MainView/CMainviewPreviewWndTop.h"
+#include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "Public/CPushButton.h"
+#include "Public/CSlider.h"
 #include "Public/Video/CVideoSurface.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,8 @@ TEST_F(LiveWindowTest, EveryPreviewStateSetsItsLook)
     window.UpdatePreviewState(P::STATE_RECORD_STARTED, uLsh);
     EXPECT_EQ(window.RecordText(), "Stop recording");
     EXPECT_EQ(window.RecordIcon(), ":/images/MainView/Preview/Recording.png");
+    EXPECT_EQ(window.Bottom()->m_pRecord->toolTip(), "Stop recording");
+    EXPECT_EQ(window.Top()->m_pRecord->text(), "Stop recording");
     window.UpdatePreviewState(P::STATE_RECORD_STOPPED, uLsh);
     EXPECT_EQ(window.RecordText(), "Start recording");
     ASSERT_EQ(recording.count(), 2);
@@ -80,6 +87,7 @@ TEST_F(LiveWindowTest, EveryPreviewStateSetsItsLook)
 
     window.UpdatePreviewState(P::STATE_SOUND_OPENED, uLsh);
     EXPECT_EQ(window.SoundAction()->text(), "Close Sound");
+    EXPECT_EQ(window.Bottom()->m_pSound->toolTip(), "Close Sound");
     window.UpdatePreviewState(P::STATE_SOUND_CLOSED, uLsh);
     EXPECT_EQ(window.SoundAction()->text(), "Open Sound");
     window.UpdatePreviewState(P::STATE_RECORD_FILE, uLsh); // no clip yet: nothing to report, no crash
@@ -183,4 +191,58 @@ TEST_F(LiveWindowTest, VideoAreaKeepsTheChosenRatioCentred)
     window.SetDisplayScale(2);
     window.resize(802, 402);
     EXPECT_EQ(window.VideoArea(), QRect(45, 1, 711, 400)) << "a resize lays the area out again";
+}
+
+TEST_F(LiveWindowTest, BottomBarGroupsFollowModeTagsAndTrackingZoom)
+{
+    CPreviewPlayBottom bar;
+    bar.resize(600, 27);
+    EXPECT_EQ(bar.GetMode(), 0);
+    EXPECT_TRUE(bar.LeftWidgets().isEmpty());
+    ASSERT_EQ(bar.RightWidgets().size(), 10);
+    EXPECT_FALSE(bar.RightWidgets().contains(bar.m_pTrackingZoom));
+    EXPECT_FALSE(bar.m_pQuickAddTag->isEnabled());
+    EXPECT_FALSE(bar.m_pCustomAddTag->isEnabled());
+
+    bar.SetTrackingZoomAvailable(true);
+    bar.SetMode(0, false);
+    ASSERT_EQ(bar.RightWidgets().size(), 11);
+    EXPECT_EQ(bar.RightWidgets().last(), bar.m_pTrackingZoom);
+
+    struct Case
+    {
+        bool bTags;
+        int iRight;
+    };
+    for (const Case& c : {Case{false, 4}, Case{true, 7}})
+    {
+        bar.SetMode(1, c.bTags);
+        EXPECT_EQ(bar.GetMode(), 1);
+        EXPECT_EQ(bar.LeftWidgets(), (QList<QWidget*>{bar.m_pPlay, bar.m_pPlaybackStop, bar.m_pSlow,
+                                                      bar.m_pFast, bar.m_pFrame}));
+        ASSERT_EQ(bar.RightWidgets().size(), c.iRight);
+        EXPECT_EQ(bar.RightWidgets().first(), c.bTags ? bar.m_pQuickAddTag : bar.m_pPlaybackSnapshot);
+    }
+
+    bar.ToggleTrackingZoom();
+    bar.SetMode(1, false);
+    EXPECT_EQ(bar.LeftWidgets().size(), 5) << "tracking zoom only matters live";
+    bar.SetMode(0, false);
+    EXPECT_EQ(bar.LeftWidgets(), QList<QWidget*>{bar.m_pTrackSlider});
+    EXPECT_EQ(bar.RightWidgets(), QList<QWidget*>{bar.m_pTrackingZoom});
+    EXPECT_EQ(bar.m_pTrackingZoom->toolTip(), "Return");
+    bar.ToggleTrackingZoom();
+    bar.SetMode(0, false);
+    EXPECT_EQ(bar.RightWidgets().size(), 11);
+    EXPECT_EQ(bar.m_pTrackingZoom->toolTip(), "tracking zoom ratio");
+
+    CMainviewPreviewWndTop top;
+    for (int iMode : {0, 1, 0})
+    {
+        top.SetMode(iMode);
+        EXPECT_EQ(top.size(), QSize(44, 28));
+        EXPECT_EQ(top.m_pRecord->isHidden(), iMode != 0) << iMode;
+        EXPECT_EQ(top.m_pSpeed->isHidden(), iMode == 0) << iMode;
+    }
+    EXPECT_EQ(top.m_pSpeed->text(), "1x");
 }

@@ -90,6 +90,23 @@ int32_t g_GetStreamLSH(const CHandle<CStream>& hStream)
     }
 }
 
+int g_GetStreamDeviceType(const CHandle<CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return -1;
+    try
+    {
+        const CHandle<CChannel> hChannel = hStream->GetChannel();
+        const std::shared_ptr<const Vexmira::tagDeviceData> pDevice =
+            hChannel.IsEmpty() ? nullptr : hChannel->GetDeviceData();
+        return pDevice == nullptr ? -1 : pDevice->DVRType;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return -1;
+    }
+}
+
 bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH, const CHandle<CStream>& hStream)
 {
     iDeviceLSH = -1;

@@ -24,6 +24,8 @@ bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelL
                      const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // The camera's key; -1 for an empty camera or one just gone. Reads nothing of the UI: any thread.
 int32_t g_GetStreamLSH(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// The type of the camera's device; -1 when the camera, its channel or its device is gone.
+int g_GetStreamDeviceType(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // Both keys -1 unless found.
 bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH,
                               const Vexmira::CHandle<Vexmira::CStream>& hStream);

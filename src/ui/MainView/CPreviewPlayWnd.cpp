@@ -1,5 +1,8 @@
 #include "CPreviewPlayWnd.h"
 
+#include "CMainviewPreviewWndTop.h"
+#include "CPreviewPlayBottom.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
@@ -9,12 +12,15 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CWorkStateMgr.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/UserMgr/RightKind.h"
 #include "PlayWnd/CPreviewStreamMgr.h"
 #include "PlayWnd/CSoundTalkMgr.h"
 #include "PlayWnd/MainViewBusiness.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
+#include "Public/CSlider.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 
@@ -22,6 +28,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QResizeEvent>
+#include <QToolButton>
 
 namespace
 {
@@ -54,12 +61,12 @@ Vexmira::CHandle<Vexmira::CStream> FindStream(uint uStreamLsh)
 CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     : CBasePreviewPlayFrame(pParent), m_iIndex(iIndex)
 {
-    m_pTalkAction = new QAction(Tr("Start Talking"), this);
-    m_pRecordAction = new QAction(Tr("Start Recording"), this);
-    m_pSnapshotAction = new QAction(Tr("Snapshot"), this);
-    m_pSoundAction = new QAction(Tr("Open Sound"), this);
-    m_pCheckTimeAction = new QAction(Tr("Synchronize Time"), this);
-    m_pStopAction = new QAction(Tr("Stop Preview"), this);
+    m_pTalkAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Talking")), this);
+    m_pRecordAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")), this);
+    m_pSnapshotAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Snapshot")), this);
+    m_pSoundAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")), this);
+    m_pCheckTimeAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Synchronize Time")), this);
+    m_pStopAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Preview")), this);
     connect(m_pTalkAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceTalk);
     connect(m_pRecordAction, &QAction::triggered, this, &CPreviewPlayWnd::LocalRecord);
     connect(m_pSnapshotAction, &QAction::triggered, this, &CPreviewPlayWnd::Snapshot);
@@ -85,6 +92,21 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     m_pPlaybackSurface->setMouseTracking(true);
     m_pPlaybackSurface->hide();
     m_pPreviewSurface->SetVideoActive(false);
+
+    m_pTop = new CMainviewPreviewWndTop(this);
+    m_pTop->setStyleSheet("border: none;");
+    m_pTop->setMouseTracking(true);
+    m_pTop->hide();
+    m_pBottom = new CPreviewPlayBottom(this);
+    m_pBottom->setStyleSheet("border: none;");
+    m_pBottom->installEventFilter(this);
+    m_pBottom->setMouseTracking(true);
+    m_pBottom->hide();
+    connect(m_pBottom->m_pSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::Snapshot);
+    connect(m_pBottom->m_pRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::LocalRecord);
+    connect(m_pBottom->m_pTalk, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceTalk);
+    connect(m_pBottom->m_pStop, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
+    connect(m_pBottom->m_pSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
 
     setStyleSheet(STYLE_UNSELECTED);
     EnableLiveActions(false);
@@ -159,12 +181,18 @@ bool CPreviewPlayWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hSt
     }
     if (!g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
     {
-        emit SignalShowMessage(Tr("Information"), CameraName(hStream) + " " + Tr("No preview privilege."));
+        emit SignalShowMessage(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Information")),
+                               CameraName(hStream) + " " +
+                                   Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "No preview privilege.")));
         return false;
     }
     const bool bStarted = g_StartPreview(Preview(), hStream, m_pPreviewSurface->WindowHandle(), this);
     if (bStarted)
     {
+        m_pBottom->SetTrackingZoomAvailable(
+            Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsIntelligentType(
+                g_GetStreamDeviceType(hStream)));
+        m_pBottom->SetMode(m_pBottom->GetMode(), false);
         Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->AddWindowStream(hStream, m_iIndex);
     }
     return bStarted;
@@ -246,8 +274,9 @@ bool CPreviewPlayWnd::StartLocalRecord(const Vexmira::CHandle<Vexmira::CStream>&
         emit LocalRecordSignal();
         return true;
     }
-    CBusinessInterfaceMgr::Instance()->ShowObjectError(Preview(), CameraName(hStream),
-                                                       Tr("start recording failed."), this);
+    CBusinessInterfaceMgr::Instance()->ShowObjectError(
+        Preview(), CameraName(hStream), Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "start recording failed.")),
+        this);
     return false;
 }
 
@@ -300,7 +329,7 @@ void CPreviewPlayWnd::CheckTime()
     if (IsPreviewing() && SyncStreamDeviceTime(GetStream(), this) && m_pParentView != nullptr)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            Tr("Synchronize time successful."), this, false);
+            Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Synchronize time successful.")), this, false);
     }
 }
 
@@ -312,8 +341,9 @@ void CPreviewPlayWnd::VoiceCtrl()
     }
     else if (IsPreviewing() && !OpenSound())
     {
-        CBusinessInterfaceMgr::Instance()->ShowObjectError(Preview(), CameraName(GetStream()),
-                                                           Tr("Open sound failed."), this);
+        CBusinessInterfaceMgr::Instance()->ShowObjectError(
+            Preview(), CameraName(GetStream()),
+            Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open sound failed.")), this);
     }
     ActivateWindow();
 }
@@ -354,7 +384,8 @@ void CPreviewPlayWnd::SetVoiceTalkState(int iState, uint uStreamLsh)
     if (iState == 3 && m_pParentView != nullptr)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
-            CameraName(GetStream()) + " " + Tr("Voice talk exception."), this);
+            CameraName(GetStream()) + " " + Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Voice talk exception.")),
+            this);
     }
     emit SignalTalkState(iState == 1, uStreamLsh);
 }
@@ -391,15 +422,19 @@ void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
         ReportLocalRecord();
         break;
     case Vexmira::CBasePreview::STATE_RECORD_FAILED:
-        pNotices->ShowInformationAtScreenRightBottom(Tr("The disk free space is not enough for recording."),
-                                                     this, false);
+        pNotices->ShowInformationAtScreenRightBottom(
+            Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "The disk free space is not enough for recording.")),
+            this, false);
         break;
     case Vexmira::CBasePreview::STATE_CONNECTED:
-        pNotices->ShowInformation(CameraName(hStream) + " " + Tr("Reconnect successful."), this);
+        pNotices->ShowInformation(CameraName(hStream) + " " +
+                                      Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Reconnect successful.")),
+                                  this);
         break;
     case Vexmira::CBasePreview::STATE_CONNECT_FAILED:
-        pNotices->ShowObjectError(Preview(), CameraName(hStream), Tr("Get stream failed, begin reconnect."),
-                                  this);
+        pNotices->ShowObjectError(
+            Preview(), CameraName(hStream),
+            Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Get stream failed, begin reconnect.")), this);
         break;
     case Vexmira::CBasePreview::STATE_SOUND_OPENED:
         SetSoundLook(true);
@@ -432,6 +467,12 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     {
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PREVIEW, hStream);
     }
+    if (m_pBottom->GetMode() != 0)
+    {
+        m_pBottom->SetMode(0, false);
+    }
+    m_pBottom->hide();
+    m_pTop->hide();
     emit SignalPreviewWndEnableUpdate(1);
     SetTalkLook(false);
     SetRecordLook(false);
@@ -454,22 +495,35 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
 
 void CPreviewPlayWnd::SetRecordLook(bool bRecording)
 {
-    m_strRecordText = bRecording ? Tr("Stop recording") : Tr("Start recording");
+    m_strRecordText = bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop recording"))
+                                 : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start recording"));
     m_strRecordIcon =
         bRecording ? ":/images/MainView/Preview/Recording.png" : ":/images/MainView/Preview/record.png";
-    m_pRecordAction->setText(bRecording ? Tr("Stop Recording") : Tr("Start Recording"));
+    m_pRecordAction->setText(bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Recording"))
+                                        : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")));
+    m_pTop->m_pRecord->setText(m_strRecordText);
+    m_pTop->m_pRecord->setIcon(QIcon(m_strRecordIcon));
+    m_pBottom->m_pRecord->setIcon(QIcon(m_strRecordIcon));
+    m_pBottom->m_pRecord->setToolTip(m_strRecordText);
 }
 
 void CPreviewPlayWnd::SetSoundLook(bool bOpened)
 {
     m_pSoundAction->setIcon(
         QIcon(bOpened ? ":/images/public/Volume/OpenSound.png" : ":/images/public/Volume/CloseSound.png"));
-    m_pSoundAction->setText(bOpened ? Tr("Close Sound") : Tr("Open Sound"));
+    m_pSoundAction->setText(bOpened ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Close Sound"))
+                                    : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")));
+    m_pBottom->m_pSound->setIcon(m_pSoundAction->icon());
+    m_pBottom->m_pSound->setToolTip(m_pSoundAction->text());
 }
 
 void CPreviewPlayWnd::SetTalkLook(bool bTalking)
 {
-    m_pTalkAction->setText(bTalking ? Tr("Stop Talking") : Tr("Start Talking"));
+    m_pTalkAction->setText(bTalking ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Talking"))
+                                    : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Talking")));
+    m_pBottom->m_pTalk->setIcon(
+        QIcon(bTalking ? ":/images/MainView/Preview/Talking.png" : ":/images/MainView/Preview/speech.png"));
+    m_pBottom->m_pTalk->setToolTip(m_pTalkAction->text());
 }
 
 void CPreviewPlayWnd::EnableLiveActions(bool bEnabled)
@@ -479,6 +533,7 @@ void CPreviewPlayWnd::EnableLiveActions(bool bEnabled)
     {
         pAction->setEnabled(bEnabled);
     }
+    m_pBottom->m_pStop->setEnabled(bEnabled);
 }
 
 void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int iValue)
@@ -523,9 +578,30 @@ void CPreviewPlayWnd::LayoutVideoArea(int iWidth, int iHeight)
     m_pPlaybackSurface->setGeometry(m_videoArea);
 }
 
+bool CPreviewPlayWnd::event(QEvent* pEvent)
+{
+    // The bottom bar floats over the video while the pointer is on a running window.
+    if (pEvent->type() == QEvent::Enter && IsPreviewing())
+    {
+        m_pBottom->show();
+        m_pBottom->raise();
+    }
+    else if (pEvent->type() == QEvent::Leave && !IsMouseInside())
+    {
+        m_pBottom->hide();
+    }
+    return CBasePreviewPlayFrame::event(pEvent);
+}
+
 void CPreviewPlayWnd::resizeEvent(QResizeEvent* pEvent)
 {
-    LayoutVideoArea(pEvent->size().width() - 2 * m_iMarginX, pEvent->size().height() - 2 * m_iMarginY);
+    const int iWidth = pEvent->size().width();
+    const int iHeight = pEvent->size().height();
+    LayoutVideoArea(iWidth - 2 * m_iMarginX, iHeight - 2 * m_iMarginY);
+    m_pTop->setGeometry(iWidth - m_iMarginX - m_pTop->width(), m_iMarginY, m_pTop->width(), 27);
+    m_pBottom->setGeometry(m_iMarginX, iHeight - 2 * m_iMarginY - 27, iWidth - 2 * m_iMarginX, 27);
+    const int iSliderWidth = static_cast<int>(m_pBottom->width() * 0.8);
+    m_pBottom->m_pTrackSlider->setFixedSize(iSliderWidth, 22);
     CBasePreviewPlayFrame::resizeEvent(pEvent);
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 
 class CMainViewMulit;
+class CMainviewPreviewWndTop;
+class CPreviewPlayBottom;
 class CVideoSurface;
 class QAction;
 
@@ -64,6 +66,8 @@ public:
     virtual void UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 
     Vexmira::CPreviewStream* Preview() const;
+    CPreviewPlayBottom* Bottom() const { return m_pBottom; }
+    CMainviewPreviewWndTop* Top() const { return m_pTop; }
     CVideoSurface* PreviewSurface() const { return m_pPreviewSurface; }
     CVideoSurface* PlaybackSurface() const { return m_pPlaybackSurface; }
     // The looks the states set: the record indicator's text and icon, the sound and talk action texts.
@@ -105,6 +109,7 @@ public slots:
     void OnCloseDownload();
 
 protected:
+    bool event(QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 
@@ -120,6 +125,8 @@ private:
     const int m_iIndex;
     CMainViewMulit* m_pParentView = nullptr;
     CVideoSurface* m_pPreviewSurface;
+    CPreviewPlayBottom* m_pBottom;
+    CMainviewPreviewWndTop* m_pTop;
     CVideoSurface* m_pPlaybackSurface;
     const int m_iMarginX = 1;
     const int m_iMarginY = 1;
