@@ -1605,6 +1605,70 @@
         <source>Stop Talking</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start intelligent analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Single Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProgress</name>

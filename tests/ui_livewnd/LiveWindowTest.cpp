@@ -12,6 +12,7 @@
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -245,4 +246,64 @@ TEST_F(LiveWindowTest, BottomBarGroupsFollowModeTagsAndTrackingZoom)
         EXPECT_EQ(top.m_pSpeed->isHidden(), iMode == 0) << iMode;
     }
     EXPECT_EQ(top.m_pSpeed->text(), "1x");
+}
+
+namespace
+{
+// The enabled flags of a menu's entries, separators left out.
+std::vector<bool> EnabledEntries(const QMenu* pMenu)
+{
+    std::vector<bool> flags;
+    for (const QAction* pAction : pMenu->actions())
+    {
+        if (!pAction->isSeparator())
+        {
+            flags.push_back(pAction->isEnabled());
+        }
+    }
+    return flags;
+}
+} // namespace
+
+TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
+{
+    const auto cameras = Cameras("192.0.2.93", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    Vexmira::CHandle<Vexmira::CStream> hZero;
+    const Vexmira::CHandle<Vexmira::CGroup> hZeroGroup = Groups()->AddGroup("Zero");
+    for (const auto& hChannel : ChannelsOf(m_hDevice))
+    {
+        if (hChannel->GetInfo()->ChannelType == Vexmira::CChannel::TYPE_ZERO)
+        {
+            hZero = hZeroGroup->AddStream(hChannel, 0);
+        }
+    }
+    ASSERT_FALSE(hZero.IsEmpty());
+
+    CPreviewPlayWnd window(5);
+    using V = std::vector<bool>;
+    const V idleLive{false, false, false, false, false, false, false,
+                     false, false, false, false, true,  false};
+    const V idlePlayback{true, false, false, false, false, false, false,
+                         true, false, false, false, true,  true};
+    const V runningLive{true, true, true, true, true, true, true, true, true, true, true, true, false};
+    const V zeroLive{false, true, true, false, true, false, true, true, false, true, false, true, false};
+    EXPECT_EQ(EnabledEntries(window.LiveMenu()), idleLive) << "before a start";
+    EXPECT_EQ(EnabledEntries(window.PlaybackMenu()), idlePlayback);
+    EXPECT_EQ(window.PlaybackMenu()->actions().last(), window.LiveMenu()->actions().at(14))
+        << "one full-screen entry serves both menus";
+
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
+    EXPECT_EQ(EnabledEntries(window.LiveMenu()), runningLive) << "running";
+    EXPECT_TRUE(window.Bottom()->m_pSnapshot->isEnabled());
+
+    ASSERT_TRUE(window.StartPreview(hZero));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook() && window.GetStream() == hZero; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == zeroLive; }, 5000))
+        << "zero channel";
+    EXPECT_FALSE(window.Bottom()->m_pSnapshot->isEnabled());
+    EXPECT_FALSE(window.Bottom()->m_pSound->isEnabled());
+    window.StopPreview();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == idleLive; }, 5000));
 }

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -61,18 +62,7 @@ Vexmira::CHandle<Vexmira::CStream> FindStream(uint uStreamLsh)
 CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     : CBasePreviewPlayFrame(pParent), m_iIndex(iIndex)
 {
-    m_pTalkAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Talking")), this);
-    m_pRecordAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")), this);
-    m_pSnapshotAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Snapshot")), this);
-    m_pSoundAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")), this);
-    m_pCheckTimeAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Synchronize Time")), this);
-    m_pStopAction = new QAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Preview")), this);
-    connect(m_pTalkAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceTalk);
-    connect(m_pRecordAction, &QAction::triggered, this, &CPreviewPlayWnd::LocalRecord);
-    connect(m_pSnapshotAction, &QAction::triggered, this, &CPreviewPlayWnd::Snapshot);
-    connect(m_pSoundAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceCtrl);
-    connect(m_pCheckTimeAction, &QAction::triggered, this, &CPreviewPlayWnd::CheckTime);
-    connect(m_pStopAction, &QAction::triggered, this, &CPreviewPlayWnd::StopPreviewSlot);
+    CreateMenus();
     setAcceptDrops(true);
 
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePreviewState,
@@ -128,6 +118,93 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
     {
         pPreview->StopPreview();
     }
+}
+
+QAction* CPreviewPlayWnd::AddLiveAction(const char* pszText, const char* pszIcon)
+{
+    QAction* pAction = m_pLiveMenu->addAction(QIcon(pszIcon), Tr(pszText));
+    pAction->setEnabled(false);
+    m_listLiveTools << pAction;
+    return pAction;
+}
+
+QAction* CPreviewPlayWnd::AddPlaybackAction(const char* pszText, const char* pszIcon, bool bEnabled)
+{
+    QAction* pAction = m_pPlaybackMenu->addAction(QIcon(pszIcon), Tr(pszText));
+    pAction->setEnabled(bEnabled);
+    return pAction;
+}
+
+void CPreviewPlayWnd::CreateMenus()
+{
+    m_pLiveMenu = new QMenu(this);
+    m_pSnapshotAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Snapshot"),
+                                      ":/images/MainView/Preview/snapshot.png");
+    m_pRecordAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording"),
+                                    ":/images/MainView/Preview/record.png");
+    m_pLiveMenu->addSeparator();
+    m_pTalkAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Talking"),
+                                  ":/images/MainView/Preview/speech.png");
+    m_pPTZAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "PTZ Control"),
+                                 ":/images/MainView/Preview/PTZ.png");
+    m_pZoomAction =
+        AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Zoom"), ":/images/MainView/Preview/eZoom.png");
+    m_pStreamStateAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Camera State"),
+                                         ":/images/MainView/Preview/StreamState.png");
+    m_pStreamConfigAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Camera Configure"),
+                                          ":/images/MainView/Preview/stream_configure.png");
+    m_pCheckTimeAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Synchronize Time"),
+                                       ":/images/MainView/Preview/Synchronization.png");
+    m_pSoundAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound"),
+                                   ":/images/public/Volume/CloseSound.png");
+    m_pLiveMenu->addSeparator();
+    m_pStopAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Preview"),
+                                  ":/images/MainView/ButtonIcon/StopViewing.png");
+    m_pPlaybackAction = AddLiveAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Playback"),
+                                      ":/images/MainView/Preview/playback.png");
+    m_pLiveMenu->addSeparator();
+    m_pFullScreenAction =
+        m_pLiveMenu->addAction(QIcon(":/images/MenuBar/FullScreen.png"),
+                               Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Exit Full Screen")));
+    m_pIntelligentAction =
+        m_pLiveMenu->addAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start intelligent analysis")));
+    m_pIntelligentAction->setEnabled(false);
+    connect(m_pSnapshotAction, &QAction::triggered, this, &CPreviewPlayWnd::Snapshot);
+    connect(m_pRecordAction, &QAction::triggered, this, &CPreviewPlayWnd::LocalRecord);
+    connect(m_pTalkAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceTalk);
+    connect(m_pCheckTimeAction, &QAction::triggered, this, &CPreviewPlayWnd::CheckTime);
+    connect(m_pSoundAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceCtrl);
+    connect(m_pStopAction, &QAction::triggered, this, &CPreviewPlayWnd::StopPreviewSlot);
+
+    m_pPlaybackMenu = new QMenu(this);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Play"), ":/images/MainView/PlayBack/play.png",
+                      true);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop"), ":/images/MainView/PlayBack/stop.png",
+                      false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Fast"),
+                      ":/images/MainView/PlayBack/playfastly.png", false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Slow"),
+                      ":/images/MainView/PlayBack/playslowly.png", false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Play Single Frame"),
+                      ":/images/MainView/PlayBack/forwardplay.png", false);
+    m_pPlaybackMenu->addSeparator();
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Quick Add Tag"),
+                      ":/images/MainView/Preview/QuickAddTag.png", false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Custom Add Tag"),
+                      ":/images/MainView/Preview/CustomAddTag.png", false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Download Tag"),
+                      ":/images/MainView/Preview/DownLoadTag.png", true);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Snapshot"),
+                      ":/images/MainView/Preview/snapshot.png", false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording"),
+                      ":/images/MainView/Preview/record.png", false);
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound"),
+                      ":/images/public/Volume/CloseSound.png", false);
+    m_pPlaybackMenu->addSeparator();
+    AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Preview"),
+                      ":/images/MainView/Preview/playback.png", true);
+    m_pPlaybackMenu->addSeparator();
+    m_pPlaybackMenu->addAction(m_pFullScreenAction);
 }
 
 Vexmira::CPreviewStream* CPreviewPlayWnd::Preview() const
@@ -393,8 +470,16 @@ void CPreviewPlayWnd::SetVoiceTalkState(int iState, uint uStreamLsh)
 void CPreviewPlayWnd::UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
     const bool bEnabled = !g_IsZeroChannelStream(hStream);
-    m_pSnapshotAction->setEnabled(bEnabled);
-    m_pSoundAction->setEnabled(bEnabled);
+    for (QAction* pAction :
+         {m_pSnapshotAction, m_pPTZAction, m_pStreamStateAction, m_pPlaybackAction, m_pSoundAction})
+    {
+        pAction->setEnabled(bEnabled);
+    }
+    for (QToolButton* pButton : {m_pBottom->m_pSnapshot, m_pBottom->m_pPTZ, m_pBottom->m_pStreamState,
+                                 m_pBottom->m_pSwitch, m_pBottom->m_pSound})
+    {
+        pButton->setEnabled(bEnabled);
+    }
 }
 
 void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
@@ -528,8 +613,7 @@ void CPreviewPlayWnd::SetTalkLook(bool bTalking)
 
 void CPreviewPlayWnd::EnableLiveActions(bool bEnabled)
 {
-    for (QAction* pAction : {m_pTalkAction, m_pRecordAction, m_pSnapshotAction, m_pSoundAction,
-                             m_pCheckTimeAction, m_pStopAction})
+    for (QAction* pAction : m_listLiveTools)
     {
         pAction->setEnabled(bEnabled);
     }

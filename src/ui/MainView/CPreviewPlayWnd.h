@@ -3,6 +3,7 @@
 #include "InfoMgr/CHandle.h"
 #include "PlayWnd/CBasePreviewPlayFrame.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -11,6 +12,7 @@ class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CVideoSurface;
 class QAction;
+class QMenu;
 
 namespace Vexmira
 {
@@ -73,6 +75,8 @@ public:
     // The looks the states set: the record indicator's text and icon, the sound and talk action texts.
     QString RecordText() const { return m_strRecordText; }
     QString RecordIcon() const { return m_strRecordIcon; }
+    QMenu* LiveMenu() const { return m_pLiveMenu; }
+    QMenu* PlaybackMenu() const { return m_pPlaybackMenu; }
     QAction* SoundAction() const { return m_pSoundAction; }
     QAction* TalkAction() const { return m_pTalkAction; }
     QAction* SnapshotAction() const { return m_pSnapshotAction; }
@@ -114,6 +118,9 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    void CreateMenus();
+    QAction* AddLiveAction(const char* pszText, const char* pszIcon);
+    QAction* AddPlaybackAction(const char* pszText, const char* pszIcon, bool bEnabled);
     void SetStartedLook();
     void SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh);
     void SetRecordLook(bool bRecording);
@@ -139,10 +146,21 @@ private:
     QRect m_videoArea;
     QString m_strRecordText;
     QString m_strRecordIcon;
-    QAction* m_pTalkAction;
-    QAction* m_pRecordAction;
-    QAction* m_pSnapshotAction;
-    QAction* m_pSoundAction;
-    QAction* m_pCheckTimeAction;
-    QAction* m_pStopAction;
+    QMenu* m_pLiveMenu = nullptr;
+    QMenu* m_pPlaybackMenu = nullptr;
+    // The live entries the preview enables and disables: all but full screen and intelligent analysis.
+    QList<QAction*> m_listLiveTools;
+    QAction* m_pSnapshotAction = nullptr;
+    QAction* m_pRecordAction = nullptr;
+    QAction* m_pTalkAction = nullptr;
+    QAction* m_pPTZAction = nullptr;
+    QAction* m_pZoomAction = nullptr;
+    QAction* m_pStreamStateAction = nullptr;
+    QAction* m_pStreamConfigAction = nullptr;
+    QAction* m_pCheckTimeAction = nullptr;
+    QAction* m_pSoundAction = nullptr;
+    QAction* m_pStopAction = nullptr;
+    QAction* m_pPlaybackAction = nullptr;
+    QAction* m_pFullScreenAction = nullptr;
+    QAction* m_pIntelligentAction = nullptr;
 };
