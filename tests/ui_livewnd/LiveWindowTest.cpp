@@ -1,10 +1,12 @@
 // One live play window over the simulated world: start and stop, the live tools, and the looks each
 // preview state sets.
+#include "BusinessRelated/StreamQueries.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "MainView/CMainviewPreviewWndTop.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CPushButton.h"
 #include "Public/CSlider.h"
@@ -12,14 +14,20 @@
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <quadrel/SimControl.h>
 
 class LiveWindowTest : public CLiveWorldFixture
 {
@@ -306,4 +314,89 @@ TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
     EXPECT_FALSE(window.Bottom()->m_pSound->isEnabled());
     window.StopPreview();
     EXPECT_TRUE(QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == idleLive; }, 5000));
+}
+
+TEST_F(LiveWindowTest, ZonesOfTheVideoAreaEndAtTheBottomBar)
+{
+    CPreviewPlayWnd window(6);
+    window.resize(302, 302);
+    window.show();
+    // Rows end at 101 and 201 of the full area; the bar shortens the area to 274 rows: 92 and 183.
+    const bool bBar = g_IsEnableToolBar();
+    struct Case
+    {
+        QPoint point;
+        int iZone;
+    };
+    for (const Case& c :
+         {Case{{10, 10}, 25}, Case{{150, 10}, 21}, Case{{290, 10}, 26}, Case{{10, 150}, 23},
+          Case{{150, 150}, 29}, Case{{290, 150}, 24}, Case{{10, 290}, 27}, Case{{150, 290}, 22},
+          Case{{290, 290}, 28}, Case{{150, 190}, bBar ? 22 : 29}, Case{{150, 96}, bBar ? 29 : 21}})
+    {
+        EXPECT_EQ(window.GetPTZCommandAt(c.point), c.iZone) << c.point.x() << "," << c.point.y();
+    }
+}
+
+namespace
+{
+// The command and stop flag of every PTZ call the world saw, oldest first.
+std::vector<std::string> PtzCalls()
+{
+    std::vector<std::string> calls;
+    for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+    {
+        if (entry.function == "QDR_PTZControlWithSpeed_Other")
+        {
+            const size_t uAt = entry.arguments.find("command=");
+            const size_t uEnd = entry.arguments.find(", speed");
+            calls.push_back(entry.arguments.substr(uAt, uEnd - uAt));
+        }
+    }
+    return calls;
+}
+} // namespace
+
+TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
+{
+    const auto cameras = Cameras("192.0.2.94", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CPreviewPlayWnd window(7);
+    window.resize(320, 240);
+    window.show();
+    CPTZControlWnd panel(nullptr, 0);
+    window.SetPTZWnd(&panel);
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    using Calls = std::vector<std::string>;
+
+    QuadrelSim::ClearJournal();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &repeat);
+    QCoreApplication::sendEvent(&window, &repeat);
+    QCoreApplication::sendEvent(&window, &release);
+    EXPECT_EQ(PtzCalls(), (Calls{"command=23, stop=0", "command=23, stop=1"})) << "auto-repeat is silent";
+
+    // A held key stops when the window loses the focus: its release will not come here.
+    QuadrelSim::ClearJournal();
+    QCoreApplication::sendEvent(&window, &press);
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&window, &focusOut);
+    EXPECT_EQ(PtzCalls(), (Calls{"command=23, stop=0", "command=23, stop=1"}));
+
+    QuadrelSim::ClearJournal();
+    CGuiStallProbe probe;
+    for (int iDelta : {120, -120})
+    {
+        QWheelEvent wheel(QPointF(50, 50), window.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, iDelta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 4; }, 5000));
+    probe.Stop();
+    EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0", "command=12, stop=1", "command=11, stop=0",
+                                 "command=11, stop=1"}));
+    EXPECT_LT(probe.Longest(), 20) << probe.Longest() << " ms";
+    panel.ClosePanel();
 }

@@ -32,24 +32,11 @@ TEST_F(LiveBusinessTest, SixteenCamerasOfADeadDeviceCostOneTimeOut)
     ASSERT_TRUE(QuadrelSim::SetReachable(iWorldId, false));
     ASSERT_FALSE(hDevice->IsLogin());
 
-    // A 10-ms probe on the GUI thread measures the longest time it was kept from running.
     QWidget page;
-    QElapsedTimer clock;
-    qint64 iLast = 0;
-    qint64 iLongest = 0;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout,
-                     [&]
-                     {
-                         iLongest = std::max(iLongest, clock.elapsed() - iLast);
-                         iLast = clock.elapsed();
-                     });
     int iRefused = 0;
     bool bDone = false;
     qint64 iLoginsMs = 0;
-    clock.start();
-    probe.start();
+    CGuiStallProbe probe;
     QTimer::singleShot(30,
                        [&]
                        {
@@ -62,8 +49,9 @@ TEST_F(LiveBusinessTest, SixteenCamerasOfADeadDeviceCostOneTimeOut)
                            iLoginsMs = logins.elapsed();
                            bDone = true;
                        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone && clock.elapsed() - iLast < 50; }, 60000));
-    probe.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone && probe.SinceLastTick() < 50; }, 60000));
+    probe.Stop();
+    const qint64 iLongest = probe.Longest();
     EXPECT_EQ(iRefused, 16);
     const qint64 iBound = static_cast<qint64>(QuadrelSim::ConnectTimeout()) + 300;
     EXPECT_LE(iLongest, iBound) << iLongest << " ms";

@@ -9,9 +9,39 @@
 #include "PlayWnd/MainViewBusiness.h"
 #include "infomgr/GroupTestFixture.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <sodium.h>
+
+// A 10-ms timer on the GUI thread that measures the longest time it was kept from running.
+class CGuiStallProbe
+{
+public:
+    CGuiStallProbe()
+    {
+        m_probe.setInterval(10);
+        QObject::connect(&m_probe, &QTimer::timeout,
+                         [this]
+                         {
+                             m_iLongest = std::max(m_iLongest, m_clock.elapsed() - m_iLast);
+                             m_iLast = m_clock.elapsed();
+                         });
+        m_clock.start();
+        m_probe.start();
+    }
+    void Stop() { m_probe.stop(); }
+    qint64 Longest() const { return m_iLongest; }
+    qint64 SinceLastTick() const { return m_clock.elapsed() - m_iLast; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_probe;
+    qint64 m_iLast = 0;
+    qint64 m_iLongest = 0;
+};
 
 class CLiveWorldFixture : public CGroupFixture
 {

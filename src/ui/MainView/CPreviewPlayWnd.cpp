@@ -14,6 +14,7 @@
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/UserMgr/RightKind.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "PlayWnd/CPreviewStreamMgr.h"
 #include "PlayWnd/CSoundTalkMgr.h"
 #include "PlayWnd/MainViewBusiness.h"
@@ -27,9 +28,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace
 {
@@ -102,6 +106,16 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     EnableLiveActions(false);
     SetRecordLook(false);
     setFocusPolicy(Qt::StrongFocus);
+    m_pWheelTimer = new QTimer(this);
+    m_pWheelTimer->setSingleShot(true);
+    m_pWheelTimer->setInterval(100);
+    connect(m_pWheelTimer, &QTimer::timeout, this,
+            [this]
+            {
+                PreviewWndPTZControl(m_iWheelCommand, 1, 0);
+                m_iWheelCommand = -1;
+                RunNextWheelStep();
+            });
 
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
             &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
@@ -689,10 +703,165 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* pEvent)
     CBasePreviewPlayFrame::resizeEvent(pEvent);
 }
 
+void CPreviewPlayWnd::PreviewWndPTZControl(int iCommand, int iStop, int iSpeed)
+{
+    if (m_pPTZWnd == nullptr || !IsPreviewing())
+    {
+        return;
+    }
+    m_pPTZWnd->SetCurrentPreview(Preview());
+    const bool bRight =
+        g_CheckStreamPermission(Vexmira::RIGHT_PTZ_CONTROL, GetStream(), this, iStop == 0 ? NOTIFY_SHOW : 0);
+    m_pPTZWnd->SetControlsEnabled(bRight);
+    if (bRight)
+    {
+        m_pPTZWnd->ExecuteCommand(iCommand, iStop, iSpeed);
+    }
+}
+
+int CPreviewPlayWnd::GetPTZCommandAt(const QPoint& point) const
+{
+    const int iX = m_videoArea.x();
+    const int iY = m_videoArea.y();
+    const int iWidth = m_videoArea.width();
+    int iHeight = m_videoArea.height();
+    const int iBar = g_IsEnableToolBar() ? m_pBottom->height() : 0;
+    if (height() / 2 - iBar < iHeight / 2)
+    {
+        iHeight -= iHeight / 2 - (height() / 2 - iBar);
+    }
+    const int iC1 = iX + iWidth / 3;
+    const int iC2 = iC1 + iWidth / 3;
+    const int iR1 = iY + iHeight / 3;
+    const int iR2 = iR1 + iHeight / 3;
+    const int iRow = point.y() < iR1 ? 0 : point.y() > iR2 ? 2 : 1;
+    const int iColumn = point.x() < iC1 ? 0 : point.x() > iC2 ? 2 : 1;
+    static const int ZONES[3][3] = {{25, 21, 26}, {23, 29, 24}, {27, 22, 28}};
+    return ZONES[iRow][iColumn];
+}
+
+void CPreviewPlayWnd::StartMousePTZ(int iZone)
+{
+    if (m_bEZoom || iZone < 0 || g_Is3DPositionOn(Preview()))
+    {
+        return;
+    }
+    if (iZone == 29)
+    {
+        PreviewWndPTZControl(29, g_IsAutoPanOn(Preview()) ? 1 : 0, 0);
+        return;
+    }
+    PreviewWndPTZControl(iZone, 0, 0);
+    m_iPTZCommand = iZone;
+}
+
+void CPreviewPlayWnd::StopHeldPTZ()
+{
+    if (m_iPTZCommand >= 0 && m_iPTZCommand != 29)
+    {
+        PreviewWndPTZControl(m_iPTZCommand, 1, 0);
+    }
+    m_iPTZCommand = -1;
+    m_bPTZButtonHeld = false;
+    if (m_iHeldKeyCommand >= 0)
+    {
+        PreviewWndPTZControl(m_iHeldKeyCommand, 1, 0);
+        m_iHeldKeyCommand = -1;
+    }
+}
+
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* pEvent)
 {
+    const bool bWasSelected = m_bSelected;
     ActivateWindow();
+    if (pEvent->button() == Qt::LeftButton && m_pPTZWnd != nullptr && m_pPTZWnd->isVisible() && bWasSelected)
+    {
+        StartMousePTZ(GetPTZCommandAt(pEvent->position().toPoint()));
+        m_bPTZButtonHeld = true;
+    }
     CBasePreviewPlayFrame::mousePressEvent(pEvent);
+}
+
+void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton && !m_bEZoom)
+    {
+        StopHeldPTZ();
+    }
+    CBasePreviewPlayFrame::mouseReleaseEvent(pEvent);
+}
+
+void CPreviewPlayWnd::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->isAutoRepeat())
+    {
+        pEvent->ignore();
+        return;
+    }
+    const int iCommand = CPTZControlWnd::KeyCommand(pEvent->key());
+    if (iCommand > 0)
+    {
+        PreviewWndPTZControl(iCommand, 0, 0);
+        m_iHeldKeyCommand = iCommand;
+    }
+    CBasePreviewPlayFrame::keyPressEvent(pEvent);
+}
+
+void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->isAutoRepeat())
+    {
+        pEvent->ignore();
+        return;
+    }
+    const int iCommand = CPTZControlWnd::KeyCommand(pEvent->key());
+    if (iCommand > 0)
+    {
+        PreviewWndPTZControl(iCommand, 1, 0);
+        m_iHeldKeyCommand = -1;
+    }
+}
+
+void CPreviewPlayWnd::wheelEvent(QWheelEvent* pEvent)
+{
+    const int iDelta = pEvent->angleDelta().y();
+    if (iDelta != 0 && pEvent->angleDelta().x() == 0)
+    {
+        // Queued rather than slept on: the other tiles keep painting while the lens moves.
+        constexpr int kMaxWheelSteps = 8;
+        if (m_listWheelSteps.size() < kMaxWheelSteps)
+        {
+            m_listWheelSteps << (iDelta > 0 ? 12 : 11);
+        }
+        if (m_iWheelCommand < 0)
+        {
+            RunNextWheelStep();
+        }
+    }
+    CBasePreviewPlayFrame::wheelEvent(pEvent);
+}
+
+void CPreviewPlayWnd::RunNextWheelStep()
+{
+    if (m_listWheelSteps.isEmpty())
+    {
+        return;
+    }
+    m_iWheelCommand = m_listWheelSteps.takeFirst();
+    PreviewWndPTZControl(m_iWheelCommand, 0, 0);
+    m_pWheelTimer->start();
+}
+
+void CPreviewPlayWnd::focusOutEvent(QFocusEvent* pEvent)
+{
+    StopHeldPTZ();
+    CBasePreviewPlayFrame::focusOutEvent(pEvent);
+}
+
+void CPreviewPlayWnd::hideEvent(QHideEvent* pEvent)
+{
+    StopHeldPTZ();
+    CBasePreviewPlayFrame::hideEvent(pEvent);
 }
 
 #include "moc_CPreviewPlayWnd.cpp"

@@ -8,6 +8,8 @@
 #include <QString>
 
 class CMainViewMulit;
+class CPTZControlWnd;
+class QTimer;
 class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CVideoSurface;
@@ -64,6 +66,12 @@ public:
     void GetDisplayRatio(int& iRatioWidth, int& iRatioHeight) const;
     QRect VideoArea() const { return m_videoArea; }
 
+    void SetPTZWnd(CPTZControlWnd* pPanel) { m_pPTZWnd = pPanel; }
+    // Binds the panel to this window's camera, checks the PTZ right and lets the panel send the command.
+    void PreviewWndPTZControl(int iCommand, int iStop, int iSpeed);
+    // The PTZ command of the zone under a point of the window; the bottom bar shortens the video area.
+    int GetPTZCommandAt(const QPoint& point) const;
+
     void SetVoiceTalkState(int iState, uint uStreamLsh) override;
     virtual void UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 
@@ -114,10 +122,20 @@ public slots:
 
 protected:
     bool event(QEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void keyReleaseEvent(QKeyEvent* pEvent) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    void StartMousePTZ(int iZone);
+    // A held command whose release will not come (focus lost, window hidden) is stopped here.
+    void StopHeldPTZ();
+    void RunNextWheelStep();
     void CreateMenus();
     QAction* AddLiveAction(const char* pszText, const char* pszIcon);
     QAction* AddPlaybackAction(const char* pszText, const char* pszIcon, bool bEnabled);
@@ -139,7 +157,13 @@ private:
     const int m_iMarginY = 1;
     bool m_bSelected = false;
     bool m_bStartedLook = false;
+    CPTZControlWnd* m_pPTZWnd = nullptr;
     int m_iPTZCommand = -1;
+    int m_iHeldKeyCommand = -1;
+    // Wheel zoom steps waiting for their turn: each is a start, then a stop 100 ms later.
+    QList<int> m_listWheelSteps;
+    QTimer* m_pWheelTimer;
+    int m_iWheelCommand = -1;
     bool m_bPTZButtonHeld = false;
     bool m_bEZoom = false;
     int m_iDisplayRatio = -1;

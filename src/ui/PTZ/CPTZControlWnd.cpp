@@ -50,23 +50,6 @@ CPTZMgr& Mgr()
     return *CSingleton<CPTZMgr>::GetInstance();
 }
 
-int KeyCommand(int iKey)
-{
-    switch (iKey)
-    {
-    case Qt::Key_Left:
-        return 23;
-    case Qt::Key_Up:
-        return 21;
-    case Qt::Key_Right:
-        return 24;
-    case Qt::Key_Down:
-        return 22;
-    default:
-        return 0;
-    }
-}
-
 bool IsMoveCommand(int iCommand)
 {
     return (iCommand >= 11 && iCommand <= 16) || (iCommand >= 21 && iCommand <= 28);
@@ -1079,5 +1062,22 @@ void CPTZControlWnd::ModifyPatrolPoint(int iRow)
             StopRunningActions(true, true, false);
         }
         break;
+    }
+}
+
+int CPTZControlWnd::KeyCommand(int iKey)
+{
+    switch (iKey)
+    {
+    case Qt::Key_Left:
+        return 23;
+    case Qt::Key_Up:
+        return 21;
+    case Qt::Key_Right:
+        return 24;
+    case Qt::Key_Down:
+        return 22;
+    default:
+        return 0;
     }
 }

@@ -51,6 +51,8 @@ public:
     void SetWallTarget(CTvwallPTZControl* pWallTarget);
     void Set3DButtonVisible(bool bVisible);
     bool ExecuteCommand(int iCommand, int iStop, int iSpeed);
+    // The move command of an arrow key; 0 for any other key.
+    static int KeyCommand(int iKey);
     bool SelZoomIn(const QDR_POINT_FRAME& frame);
     void StopRunningActions(bool bAutoScan, bool bPattern, bool bPos3D);
     Vexmira::CHandle<Vexmira::CStream> GetStream() const;
