@@ -10,6 +10,7 @@
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CPushButton.h"
 #include "Public/CSlider.h"
+#include "Public/DragData.h"
 #include "Public/Video/CVideoSurface.h"
 #include "ui_players/LiveWorldFixture.h"
 
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -399,4 +401,75 @@ TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
                                  "command=11, stop=1"}));
     EXPECT_LT(probe.Longest(), 20) << probe.Longest() << " ms";
     panel.ClosePanel();
+}
+
+TEST_F(LiveWindowTest, MousePtzStartsOnASelectedWindowOnly)
+{
+    const auto cameras = Cameras("192.0.2.95", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CPreviewPlayWnd window(8);
+    window.resize(302, 302);
+    window.show();
+    CPTZControlWnd panel(nullptr, 0);
+    panel.show();
+    window.SetPTZWnd(&panel);
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    using Calls = std::vector<std::string>;
+
+    QuadrelSim::ClearJournal();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(PtzCalls(), Calls{}) << "the first click only selects";
+
+    window.SetSelected(1);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(PtzCalls(), (Calls{"command=25, stop=0", "command=25, stop=1"}));
+
+    QuadrelSim::ClearJournal();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    EXPECT_EQ(PtzCalls(), (Calls{"command=29, stop=0"}))
+        << "the centre toggles auto scan, its release is silent";
+    panel.ClosePanel();
+}
+
+TEST_F(LiveWindowTest, AWindowDroppedOnAnotherSwapsTheCamerasAndTheirRecording)
+{
+    const auto cameras = Cameras("192.0.2.96", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    CPreviewPlayWnd first(0);
+    CPreviewPlayWnd second(1);
+    ASSERT_TRUE(first.StartPreview(cameras[0]));
+    ASSERT_TRUE(second.StartPreview(cameras[1]));
+    ASSERT_TRUE(first.StartLocalRecord(cameras[0]));
+
+    const auto drop = [&](CPreviewPlayWnd& target, QObject* pSource, int iIndex)
+    {
+        QMimeData data;
+        QByteArray bytes;
+        g_EncodeDragData(iIndex, 0, bytes);
+        data.setData("PreviewWndIndex/0", bytes);
+        QDropEvent event(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        target.HandleDrop(&event, pSource);
+    };
+    struct Case
+    {
+        QObject* pSource;
+        int iIndex;
+        const char* pszWhy;
+    };
+    for (const Case& c : {Case{nullptr, 0, "no source"}, Case{&first, 1, "index of another window"},
+                          Case{&first, 64, "index out of range"}, Case{&second, 1, "the window itself"}})
+    {
+        drop(second, c.pSource, c.iIndex);
+        EXPECT_EQ(first.GetStream(), cameras[0]) << c.pszWhy;
+        EXPECT_EQ(second.GetStream(), cameras[1]) << c.pszWhy;
+    }
+
+    drop(second, &first, 0);
+    EXPECT_EQ(first.GetStream(), cameras[1]);
+    EXPECT_EQ(second.GetStream(), cameras[0]);
+    EXPECT_TRUE(second.IsLocalRecording()) << "the recording moved with its camera";
+    EXPECT_FALSE(first.IsLocalRecording());
 }

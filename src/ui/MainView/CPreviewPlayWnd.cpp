@@ -22,14 +22,17 @@
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
 #include "Public/CSlider.h"
+#include "Public/DragData.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -850,6 +853,85 @@ void CPreviewPlayWnd::RunNextWheelStep()
     m_iWheelCommand = m_listWheelSteps.takeFirst();
     PreviewWndPTZControl(m_iWheelCommand, 0, 0);
     m_pWheelTimer->start();
+}
+
+namespace
+{
+const char* const WINDOW_FORMAT = "PreviewWndIndex/0";
+} // namespace
+
+CPreviewPlayWnd* CPreviewPlayWnd::DroppedWindow(const QDropEvent* pEvent, QObject* pSourceObject) const
+{
+    auto* pSource = qobject_cast<CPreviewPlayWnd*>(pSourceObject);
+    if (pSource == nullptr || pSource == this || !pEvent->mimeData()->hasFormat(WINDOW_FORMAT))
+    {
+        return nullptr;
+    }
+    int iIndex = -1;
+    int iUnused = 0;
+    g_DecodeDragData(pEvent->mimeData()->data(WINDOW_FORMAT), iIndex, iUnused);
+    constexpr int kWindows = 64;
+    return iIndex >= 0 && iIndex < kWindows && iIndex == pSource->GetIndex() ? pSource : nullptr;
+}
+
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (DroppedWindow(pEvent, pEvent->source()) != nullptr)
+    {
+        pEvent->setDropAction(Qt::MoveAction);
+        pEvent->accept();
+        return;
+    }
+    pEvent->ignore();
+}
+
+void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (pEvent->source() != nullptr && pEvent->source() != this)
+    {
+        pEvent->setDropAction(Qt::MoveAction);
+        pEvent->accept();
+        return;
+    }
+    pEvent->ignore();
+}
+
+void CPreviewPlayWnd::dropEvent(QDropEvent* pEvent)
+{
+    HandleDrop(pEvent, pEvent->source());
+}
+
+void CPreviewPlayWnd::HandleDrop(QDropEvent* pEvent, QObject* pSource)
+{
+    if (pSource == nullptr || pSource == this)
+    {
+        return;
+    }
+    if (CPreviewPlayWnd* pOther = DroppedWindow(pEvent, pSource))
+    {
+        SwapCameras(pOther);
+    }
+    pEvent->setDropAction(Qt::MoveAction);
+    pEvent->accept();
+}
+
+void CPreviewPlayWnd::SwapCameras(CPreviewPlayWnd* pOther)
+{
+    const Vexmira::CHandle<Vexmira::CStream> hMine = GetStream();
+    const Vexmira::CHandle<Vexmira::CStream> hTheirs = pOther->GetStream();
+    const bool bMineRecording = IsLocalRecording();
+    const bool bTheirsRecording = pOther->IsLocalRecording();
+    StopPreview();
+    pOther->StopPreview();
+    if (!hTheirs.IsEmpty() && StartPreview(hTheirs) && bTheirsRecording)
+    {
+        StartLocalRecord(hTheirs);
+    }
+    if (!hMine.IsEmpty() && pOther->StartPreview(hMine) && bMineRecording)
+    {
+        pOther->StartLocalRecord(hMine);
+    }
+    ActivateWindow();
 }
 
 void CPreviewPlayWnd::focusOutEvent(QFocusEvent* pEvent)

@@ -15,6 +15,7 @@ class CPreviewPlayBottom;
 class CVideoSurface;
 class QAction;
 class QMenu;
+class QDropEvent;
 
 namespace Vexmira
 {
@@ -71,6 +72,8 @@ public:
     void PreviewWndPTZControl(int iCommand, int iStop, int iSpeed);
     // The PTZ command of the zone under a point of the window; the bottom bar shortens the video area.
     int GetPTZCommandAt(const QPoint& point) const;
+    // The drop with the widget it came from (the event's own source in a real drag).
+    void HandleDrop(QDropEvent* pEvent, QObject* pSource);
 
     void SetVoiceTalkState(int iState, uint uStreamLsh) override;
     virtual void UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream);
@@ -127,11 +130,19 @@ protected:
     void keyReleaseEvent(QKeyEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    // The live window a "PreviewWndIndex/0" drop came from: only a window of this process whose
+    // index is the one the payload names; null otherwise.
+    CPreviewPlayWnd* DroppedWindow(const QDropEvent* pEvent, QObject* pSource) const;
+    // Each window starts the other's camera; local recording moves with its camera.
+    void SwapCameras(CPreviewPlayWnd* pOther);
     void StartMousePTZ(int iZone);
     // A held command whose release will not come (focus lost, window hidden) is stopped here.
     void StopHeldPTZ();
