@@ -473,3 +473,44 @@ TEST_F(LiveWindowTest, AWindowDroppedOnAnotherSwapsTheCamerasAndTheirRecording)
     EXPECT_TRUE(second.IsLocalRecording()) << "the recording moved with its camera";
     EXPECT_FALSE(first.IsLocalRecording());
 }
+
+TEST_F(LiveWindowTest, ElectronicZoomRegionsStayInsideThePicture)
+{
+    const auto cameras = Cameras("192.0.2.97", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CPreviewPlayWnd window(9);
+    window.resize(202, 102); // a 200 x 100 surface
+    window.show();
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    QSignalSpy opened(&window, &CPreviewPlayWnd::SignalOpenEZoom);
+    window.EZoom();
+    EXPECT_TRUE(window.IsEZoom());
+    EXPECT_EQ(opened.count(), 1);
+    QWidget* pSurface = window.PreviewSurface();
+    struct Case
+    {
+        QPoint from;
+        QPoint to;
+        QRectF region;
+        const char* pszWhat;
+    };
+    for (const Case& c :
+         {Case{{50, 50}, {50, 50}, QRectF(QPointF(1, 1), QPointF(0, 0)), "plain click: whole picture"},
+          Case{{50, 25}, {150, 75}, QRectF(QPointF(0.25, 0.25), QPointF(0.75, 0.75)), "a rectangle"},
+          Case{{150, 75},
+               {50, 25},
+               QRectF(QPointF(0.75, 0.75), QPointF(0.25, 0.25)),
+               "reversed: whole picture"},
+          Case{{100, 50}, {400, -30}, QRectF(QPointF(0.5, 0.5), QPointF(1, 0)), "dragged out: clamped"}})
+    {
+        QTest::mousePress(pSurface, Qt::LeftButton, Qt::NoModifier, c.from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(c.to), pSurface->mapToGlobal(QPointF(c.to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pSurface, &move);
+        QTest::mouseRelease(pSurface, Qt::LeftButton, Qt::NoModifier, c.to);
+        EXPECT_EQ(window.LastDisplayRegion(), c.region) << c.pszWhat;
+    }
+    window.EZoom();
+    EXPECT_FALSE(window.IsEZoom());
+    EXPECT_EQ(window.LastDisplayRegion(), QRectF(QPointF(2, 2), QPointF(1, 1)));
+}

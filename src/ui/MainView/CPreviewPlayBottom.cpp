@@ -26,6 +26,11 @@ CPreviewPlayBottom::CPreviewPlayBottom(QWidget* pParent) : CPlayWndBottom(pParen
     SetMode(0, false);
 }
 
+QString CPreviewPlayBottom::ToolButtonStyle()
+{
+    return TOOL_STYLE;
+}
+
 QToolButton* CPreviewPlayBottom::AddButton(const char* pszIcon, const char* pszTip, bool bPlayControl)
 {
     auto* pButton = new QToolButton(this);

@@ -33,10 +33,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace
 {
@@ -82,6 +85,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     m_pPreviewSurface->setObjectName("m_pPreviewSurface");
     m_pPreviewSurface->move(m_iMarginX, m_iMarginY);
     m_pPreviewSurface->setMouseTracking(true);
+    m_pPreviewSurface->installEventFilter(this);
     m_pPlaybackSurface = new CVideoSurface(this);
     m_pPlaybackSurface->setObjectName("m_pPlaybackSurface");
     m_pPlaybackSurface->move(m_iMarginX, m_iMarginY);
@@ -104,6 +108,8 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     connect(m_pBottom->m_pTalk, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceTalk);
     connect(m_pBottom->m_pStop, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
     connect(m_pBottom->m_pSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
+    connect(m_pBottom->m_pEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
+    connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
 
     setStyleSheet(STYLE_UNSELECTED);
     EnableLiveActions(false);
@@ -192,6 +198,7 @@ void CPreviewPlayWnd::CreateMenus()
     connect(m_pCheckTimeAction, &QAction::triggered, this, &CPreviewPlayWnd::CheckTime);
     connect(m_pSoundAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceCtrl);
     connect(m_pStopAction, &QAction::triggered, this, &CPreviewPlayWnd::StopPreviewSlot);
+    connect(m_pZoomAction, &QAction::triggered, this, &CPreviewPlayWnd::EZoom);
 
     m_pPlaybackMenu = new QMenu(this);
     AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Play"), ":/images/MainView/PlayBack/play.png",
@@ -584,6 +591,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     m_iPTZCommand = -1;
     m_bPTZButtonHeld = false;
     m_bEZoom = false;
+    m_pBottom->m_pEZoom->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
     if (m_bSelected)
     {
         emit SignalResetCalenderStatus();
@@ -932,6 +940,88 @@ void CPreviewPlayWnd::SwapCameras(CPreviewPlayWnd* pOther)
         pOther->StartLocalRecord(hMine);
     }
     ActivateWindow();
+}
+
+void CPreviewPlayWnd::EZoom()
+{
+    ActivateWindow();
+    SetEZoom(!m_bEZoom);
+}
+
+void CPreviewPlayWnd::SetEZoom(bool bOn)
+{
+    m_bEZoom = bOn;
+    if (bOn)
+    {
+        m_pBottom->m_pEZoom->setStyleSheet(
+            "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}");
+        emit SignalOpenEZoom();
+    }
+    else
+    {
+        SetDisplayRegion(2, 2, 1, 1);
+        m_pBottom->m_pEZoom->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
+    }
+}
+
+void CPreviewPlayWnd::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
+{
+    m_lastRegion = QRectF(QPointF(fLeft, fTop), QPointF(fRight, fBottom));
+    if (IsPreviewing())
+    {
+        Preview()->SetDisplayRegion(fLeft, fTop, fRight, fBottom);
+    }
+}
+
+bool CPreviewPlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pPreviewSurface && IsPreviewing() && m_bEZoom)
+    {
+        const auto* pMouse = dynamic_cast<QMouseEvent*>(pEvent);
+        if (pEvent->type() == QEvent::MouseButtonPress && pMouse->button() == Qt::LeftButton)
+        {
+            m_startPoint = m_endPoint = pMouse->position().toPoint();
+        }
+        else if (pEvent->type() == QEvent::MouseMove && (pMouse->buttons() & Qt::LeftButton))
+        {
+            m_endPoint = pMouse->position().toPoint();
+            update();
+        }
+        else if (pEvent->type() == QEvent::MouseButtonRelease && pMouse->button() == Qt::LeftButton)
+        {
+            if (m_startPoint.x() == m_endPoint.x())
+            {
+                SetDisplayRegion(1, 1, 0, 0);
+            }
+            else
+            {
+                // A drag that ends outside the surface still names a region inside the picture.
+                const float fWidth = static_cast<float>(std::max(1, m_pPreviewSurface->width()));
+                const float fHeight = static_cast<float>(std::max(1, m_pPreviewSurface->height()));
+                const auto fraction = [](int iValue, float fSize)
+                { return std::clamp(static_cast<float>(iValue) / fSize, 0.0F, 1.0F); };
+                SetDisplayRegion(fraction(m_startPoint.x(), fWidth), fraction(m_startPoint.y(), fHeight),
+                                 fraction(m_endPoint.x(), fWidth), fraction(m_endPoint.y(), fHeight));
+            }
+            update();
+        }
+    }
+    return CBasePreviewPlayFrame::eventFilter(pWatched, pEvent);
+}
+
+void CPreviewPlayWnd::ShowMenu(const QPoint& point)
+{
+    if (IsPreviewing())
+    {
+        m_pRecordAction->setEnabled(true);
+        SetRecordLook(IsLocalRecording());
+        m_pRecordAction->setIcon(QIcon(m_strRecordIcon));
+    }
+    else
+    {
+        m_pRecordAction->setEnabled(false);
+    }
+    m_pLiveMenu->popup(mapToGlobal(point));
 }
 
 void CPreviewPlayWnd::focusOutEvent(QFocusEvent* pEvent)

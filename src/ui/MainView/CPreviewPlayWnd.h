@@ -4,6 +4,7 @@
 #include "PlayWnd/CBasePreviewPlayFrame.h"
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -68,6 +69,10 @@ public:
     QRect VideoArea() const { return m_videoArea; }
 
     void SetPTZWnd(CPTZControlWnd* pPanel) { m_pPTZWnd = pPanel; }
+    void SetEZoom(bool bOn);
+    bool IsEZoom() const { return m_bEZoom; }
+    // The display region last asked of the preview as left, top, right, bottom fractions.
+    QRectF LastDisplayRegion() const { return m_lastRegion; }
     // Binds the panel to this window's camera, checks the PTZ right and lets the panel send the command.
     void PreviewWndPTZControl(int iCommand, int iStop, int iSpeed);
     // The PTZ command of the zone under a point of the window; the bottom bar shortens the video area.
@@ -118,6 +123,8 @@ public slots:
     void VoiceTalk();
     void VoiceCtrl();
     void StopPreviewSlot();
+    void EZoom();
+    void ShowMenu(const QPoint& point);
     void UpdatePreviewState(int iState, uint uStreamLsh);
     void OnPreviewWndEnableUpdate(int iValue);
     void OnShowMessage(QString strTitle, QString strText);
@@ -125,6 +132,7 @@ public slots:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
@@ -144,6 +152,7 @@ private:
     // Each window starts the other's camera; local recording moves with its camera.
     void SwapCameras(CPreviewPlayWnd* pOther);
     void StartMousePTZ(int iZone);
+    void SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);
     // A held command whose release will not come (focus lost, window hidden) is stopped here.
     void StopHeldPTZ();
     void RunNextWheelStep();
@@ -177,6 +186,9 @@ private:
     int m_iWheelCommand = -1;
     bool m_bPTZButtonHeld = false;
     bool m_bEZoom = false;
+    QPoint m_startPoint;
+    QPoint m_endPoint;
+    QRectF m_lastRegion;
     int m_iDisplayRatio = -1;
     QRect m_videoArea;
     QString m_strRecordText;
