@@ -1,4 +1,4 @@
-// The remote playback's download right and download speed, and its thin queries.
+// The remote playback's download and clip rights, its download speed, and its thin queries.
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackRemote.h"
@@ -34,6 +34,9 @@ TEST_F(PlaybackRemoteMembers, DownloadsNeedTheDownloadRightAndTheSpeedNeedsARunn
     EXPECT_FALSE(remote.StartDownload(files, {}, {}));
     EXPECT_EQ(MakeErrorCode64(3, 0, 401), remote.GetErrorCode());
     EXPECT_FALSE(remote.IsDownloading());
+    EXPECT_FALSE(remote.StartClips()) << "clips need right 9";
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), remote.GetErrorCode());
+    EXPECT_FALSE(remote.IsClipping());
 
     ASSERT_TRUE(Users().Login("root", "pw"));
     QuadrelSim::ClearJournal();

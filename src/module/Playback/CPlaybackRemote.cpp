@@ -720,7 +720,8 @@ bool CPlaybackRemote::SetDownloadSpeed(int32_t iKbps)
 
 bool CPlaybackRemote::StartClips()
 {
-    return PlayerCall([&] { return m_player.StartClips(); });
+    // Clipping a remote recording needs right 9 here too, not only in the window that asks.
+    return CheckRight(RIGHT_REMOTE_RECORD) && PlayerCall([&] { return m_player.StartClips(); });
 }
 
 bool CPlaybackRemote::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
