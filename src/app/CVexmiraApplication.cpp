@@ -25,6 +25,7 @@
 #include "Shell/ClientLanguageList.h"
 #include "Shell/ClientLanguageProperty.h"
 #include "Startup/CStartupInit.h"
+#include "StartupMarks.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -271,10 +272,15 @@ bool CVexmiraApplication::Login()
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
             QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGIN,
             QStringToStdString(tr("User Login")), user.LSH);
+        StartupMark("password accepted");
         return true;
     }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);
-    return dialog.exec() == QDialog::Accepted;
+    MarkFirstPaint(&dialog, "login");
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    StartupMark("password accepted");
+    return true;
 }
 
 void CVexmiraApplication::ShowSplashMessage(const QString& strMessage)

@@ -6,6 +6,7 @@
 //   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group.
 #include "ProgramDriver.h"
+#include "StartupMarks.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 
@@ -193,8 +194,16 @@ int main(int argc, char* argv[])
     {
         if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
         {
-            DriverFillLogin(pLogin, options.strUser, options.strPassword);
-            DriverSubmitLogin(pLogin);
+            const auto answer = [pLogin, &options]
+            {
+                DriverFillLogin(pLogin, options.strUser, options.strPassword);
+                DriverSubmitLogin(pLogin);
+            };
+            // The start-up benchmark times the login window up to its first paint: answer only then.
+            if (StartupMarksWanted())
+                OnFirstPaint(pLogin, answer);
+            else
+                answer();
         }
         else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job

@@ -24,6 +24,7 @@
 #include "Shell/CSplashScreen.h"
 #include "Startup/CLoginDevice.h"
 #include "Startup/DatabaseFiles.h"
+#include "StartupMarks.h"
 #include <kolt/Kolt.h>
 
 #include <QCoreApplication>
@@ -178,6 +179,7 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
     QObject::connect(&window, &CMainWindow::SignalIsLock, &app, &CVexmiraApplication::SetIsLock);
     app.SetLockWidget(window.findChild<QWidget*>("m_pLockBtn"));
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->SetMessageParent(&window);
+    MarkFirstPaint(&window, "main");
     window.show();
     if (pSplash != nullptr)
         pSplash->finish(&window);
