@@ -187,7 +187,10 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
         pHooks->onMainWindowShown(&window);
     try
     {
-        QApplication::exec();
+        // A close asked for while the window first showed (a termination signal, a fatal error) queued
+        // its quit before the loop ran, where it does nothing.
+        if (!window.IsClosed())
+            QApplication::exec();
     }
     catch (...)
     {
