@@ -127,6 +127,21 @@ function(vx_reuse_pch name)
   endif()
 endfunction()
 
+# vx_label_tests(program LABELS ... [TESTS ...]): the discovered tests of a test program (all of them, or
+# the named ones) carry these labels. Written to a file ctest reads after the program's discovered tests.
+function(vx_label_tests name)
+  cmake_parse_arguments(A "" "" "LABELS;TESTS" ${ARGN})
+  if(A_TESTS)
+    list(JOIN A_TESTS " " tests)
+  else()
+    set(tests "\${${name}_TESTS}")
+  endif()
+  string(MAKE_C_IDENTIFIER "${A_LABELS}" suffix)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels_${suffix}.cmake")
+  file(WRITE "${file}" "set_tests_properties(${tests} PROPERTIES LABELS \"${A_LABELS}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
+
 # vx_add_test(name [MOC] [OWN_MAIN] SOURCES ... DEPS ... [LABELS ...] [TIMEOUT s] [SCREENS json] [FIXES ...])
 # Links GoogleTest's main unless the sources bring their own main (e.g. for QApplication). Tests
 # include each other's fixtures and tests/support/ below the one root tests/ ("support/...").
@@ -166,13 +181,13 @@ function(vx_add_test name)
     list(APPEND props RESOURCE_LOCK ${A_LOCK})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  # A list of labels does not survive discovery's argument passing: set it again after discovery.
+  list(LENGTH A_LABELS label_count)
+  if(label_count GREATER 1)
+    vx_label_tests(${name} LABELS ${A_LABELS})
+  endif()
   if(A_FIXES)
-    # Read by ctest after the discovered tests: the named ones also carry the label "fixes".
-    set(fixes_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_fixes.cmake")
-    list(JOIN A_FIXES " " fixes)
-    set(fix_labels ${A_LABELS} fixes)
-    file(WRITE "${fixes_file}" "set_tests_properties(${fixes} PROPERTIES LABELS \"${fix_labels}\")\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${fixes_file}")
+    vx_label_tests(${name} LABELS ${A_LABELS} fixes TESTS ${A_FIXES})
   endif()
   set_target_properties(${name} PROPERTIES VX_TEST_PLATFORM "${platform}" VX_TEST_TIMEOUT ${A_TIMEOUT}
                                            VX_TEST_LOCK "${A_LOCK}")

@@ -11,7 +11,7 @@
 #include "Login/CUserLoginDialog.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
-#include "Pages/CDeviceLoginJob.h"
+#include "Pages/Devices/CDeviceLoginJob.h"
 #include "Pages/PageFactory.h"
 #include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CError.h"

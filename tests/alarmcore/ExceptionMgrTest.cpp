@@ -4,6 +4,7 @@
 #include "AlarmCoreFixture.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "PreviewEx/CVoiceIntercom.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <chrono>
 #include <thread>
@@ -66,8 +67,8 @@ protected:
 
 } // namespace
 
-// A voice-talk exception of the talking login ends the talk at once (3, then 2); one of another
-// login, or one of another type, changes nothing and queues nothing.
+// A voice-talk exception of the talking login ends the talk on the manager's thread (3, then 2); one
+// of another login, or one of another type, changes nothing.
 TEST_F(CExceptionMgrTest, AVoiceExceptionEndsTheTalkOfItsLogin)
 {
     ASSERT_TRUE(m_hNVR->Login());
@@ -86,13 +87,17 @@ TEST_F(CExceptionMgrTest, AVoiceExceptionEndsTheTalkOfItsLogin)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QuadrelSim::RaiseException(c.userId, c.type));
         QuadrelSim::SettleEvents();
+        EXPECT_TRUE(WaitFor([] { return Exceptions()->PendingCount() == 0; }));
         EXPECT_TRUE(CTalkEvents::Talk()->IsTalking());
-        EXPECT_EQ(0u, Exceptions()->PendingCount());
     }
     EXPECT_TRUE(events.Events().empty());
 
+    // Stopped by the manager's thread, not inside the SDK's callback, within one pass.
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(QuadrelSim::RaiseException(iUserID, QDR_EXCEPTION_VOICE));
     QuadrelSim::SettleEvents();
+    EXPECT_TRUE(WaitFor([&events] { return events.Events().size() == 2; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::milliseconds(200)));
     EXPECT_FALSE(CTalkEvents::Talk()->IsTalking());
     EXPECT_EQ((std::vector<int>{CVoiceIntercom::EVENT_BROKEN, CVoiceIntercom::EVENT_STOPPED}),
               events.Events());

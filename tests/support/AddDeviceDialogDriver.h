@@ -2,7 +2,7 @@
 // Answers the add or modify device dialog that the next action opens: fills in what is given and
 // presses OK, as an operator would. Polls for the modal dialog, so it works behind exec().
 
-#include "Pages/CAddDvrDialog.h"
+#include "Pages/Devices/CAddDvrDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -17,5 +17,5 @@ inline bool StaysFalseFor(const std::function<bool()>& fnHappened, int iMs)
 // settling for a photograph, a worker's passes, the double-click interval). Not a wait for a result.
 inline void LetTimePass(int iMs)
 {
-    QTest::qWaitFor([] { return false; }, iMs);
+    static_cast<void>(QTest::qWaitFor([] { return false; }, iMs));
 }

@@ -6,7 +6,7 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
-#include "Pages/CDeviceManage.h"
+#include "Pages/Devices/CDeviceManage.h"
 #include "Public/CFilterLineEdit.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/Table/CTableView.h"

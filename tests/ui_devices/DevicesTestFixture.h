@@ -3,8 +3,8 @@
 // "root" signed in, the shared models built, notices readable. A login whose wait was cancelled is
 // waited for before the module goes.
 
-#include "Pages/CAddDvrDialog.h"
-#include "Pages/CDeviceLoginJob.h"
+#include "Pages/Devices/CAddDvrDialog.h"
+#include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CTempSettings.h"

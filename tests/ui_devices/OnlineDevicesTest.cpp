@@ -2,7 +2,7 @@
 // fills the form, several are added in one batch with one login, and the device limit stops a batch.
 #include "DevicesTestFixture.h"
 
-#include "Pages/CDeviceManage.h"
+#include "Pages/Devices/CDeviceManage.h"
 #include "Public/ChaseDialog.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/Table/CTableView.h"

@@ -1,4 +1,4 @@
-#include "Pages/CDevinfoMoreWidget.h"
+#include "Pages/Devices/CDevinfoMoreWidget.h"
 #include "Public/CustomEventTypes.h"
 #include "support/WaitTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"

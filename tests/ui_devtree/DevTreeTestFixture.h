@@ -3,8 +3,8 @@
 // shared device model, a tree shown at a size that fits their blocks, and reads of what its pictures
 // show.
 
-#include "Pages/CDevinfoMoreWidget.h"
-#include "Pages/CImportDevTree.h"
+#include "Pages/Devices/CDevinfoMoreWidget.h"
+#include "Pages/Devices/CImportDevTree.h"
 #include "Public/CPicLabel.h"
 #include "Public/CPicLabelList.h"
 #include "Public/CPictureGroup.h"

@@ -3,7 +3,7 @@
 #include "Frame/PageTypes.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
-#include "Pages/CControlPanelFrame.h"
+#include "Pages/Panel/CControlPanelFrame.h"
 #include "Public/CListWidget.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "Frame/PageTypes.h"
-#include "Pages/CAlarmEvent.h"
+#include "Pages/Panel/CAlarmEvent.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CPushButton.h"
 #include "Shell/ClientReaderProperty.h"

@@ -2,7 +2,7 @@
 // source's inserts, removals and renames.
 #include "ImportTestFixture.h"
 
-#include "Pages/CImportComboBoxModel.h"
+#include "Pages/Devices/CImportComboBoxModel.h"
 #include "support/ModelTester.h"
 
 #include <QStandardItemModel>

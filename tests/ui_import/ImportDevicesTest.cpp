@@ -2,7 +2,7 @@
 // group of its name, and modify, remove, refresh and configuration with the rights they need.
 #include "ImportTestFixture.h"
 
-#include "Pages/CImportDevTree.h"
+#include "Pages/Devices/CImportDevTree.h"
 #include "Public/CPictureGroup.h"
 #include "Public/CTitleBar.h"
 #include "support/AddDeviceDialogDriver.h"

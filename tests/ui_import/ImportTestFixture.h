@@ -9,7 +9,7 @@
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/UserMgr/CUser.h"
-#include "Pages/CImportStream.h"
+#include "Pages/Devices/CImportStream.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/DeviceModel.h"
 #include "ui_devices/DevicesTestFixture.h"

@@ -61,6 +61,42 @@ extern "C"
         return iCount;
     }
 
+    // The decoders' serial numbers are "DEC-" and their LSH.
+    __attribute__((visibility("default"))) bool WALLUX_FindeDecoderBySN(const char* pszSerial,
+                                                                        Wallux::tagDecoderData* pRecord)
+    {
+        std::lock_guard lock(s_mtx);
+        if (s_vecDecoders.empty())
+            Fill();
+        for (const Wallux::tagDecoderData& record : s_vecDecoders)
+        {
+            if (pszSerial != nullptr && pRecord != nullptr &&
+                "DEC-" + std::to_string(record.LSH) == pszSerial)
+            {
+                *pRecord = record;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    __attribute__((visibility("default"))) bool WALLUX_FindeDecoderByLsh(int iLSH,
+                                                                         Wallux::tagDecoderData* pRecord)
+    {
+        std::lock_guard lock(s_mtx);
+        if (s_vecDecoders.empty())
+            Fill();
+        for (const Wallux::tagDecoderData& record : s_vecDecoders)
+        {
+            if (pRecord != nullptr && record.LSH == iLSH)
+            {
+                *pRecord = record;
+                return true;
+            }
+        }
+        return false;
+    }
+
     __attribute__((visibility("default"))) bool WALLUX_SetGuardDecoder(const char* pszName, bool bOn)
     {
         std::lock_guard lock(s_mtx);

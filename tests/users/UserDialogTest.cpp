@@ -1,8 +1,8 @@
 #include "UserUiSupport.h"
 
 #include "InfoMgr/UserMgr/UserRights.h"
-#include "Pages/CUserConfig.h"
-#include "Pages/CUserPerModel.h"
+#include "Pages/Users/CUserConfig.h"
+#include "Pages/Users/CUserPerModel.h"
 #include "Public/CComboBox.h"
 #include "Public/CPasswordLineEdit.h"
 #include "Public/CPushButton.h"

@@ -1,7 +1,7 @@
 #include "UserUiSupport.h"
 
-#include "Pages/CUserConfig.h"
-#include "Pages/CUserManagement.h"
+#include "Pages/Users/CUserConfig.h"
+#include "Pages/Users/CUserManagement.h"
 #include "Public/CPasswordLineEdit.h"
 #include "Public/CPushButton.h"
 #include "Public/CValidateLineEdit.h"

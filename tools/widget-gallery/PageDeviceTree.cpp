@@ -4,8 +4,8 @@
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "Pages/CDevinfoMoreWidget.h"
-#include "Pages/CImportDevTree.h"
+#include "Pages/Devices/CDevinfoMoreWidget.h"
+#include "Pages/Devices/CImportDevTree.h"
 #include "Public/CPictureGroup.h"
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"

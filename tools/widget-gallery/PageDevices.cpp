@@ -5,8 +5,8 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "Pages/CAddDvrDialog.h"
-#include "Pages/CDeviceManage.h"
+#include "Pages/Devices/CAddDvrDialog.h"
+#include "Pages/Devices/CDeviceManage.h"
 #include "Public/CInformationDlg.h"
 #include "Public/Model/CModelMgr.h"
 

@@ -5,7 +5,7 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Pages/CDevinfoMoreWidget.h"
+#include "Pages/Devices/CDevinfoMoreWidget.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>

@@ -6,7 +6,7 @@
 #include "Frame/PageTypes.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainFrame/CWindowTitle.h"
-#include "Pages/CControlPanelFrame.h"
+#include "Pages/Panel/CControlPanelFrame.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CListWidget.h"
 

@@ -3,8 +3,8 @@
 #include "Gallery.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Pages/CGroupInfoWnd.h"
-#include "Pages/CImportGroupWidget.h"
+#include "Pages/Devices/CGroupInfoWnd.h"
+#include "Pages/Devices/CImportGroupWidget.h"
 #include "Public/CToolTip.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Model/CGroupTreeView.h"

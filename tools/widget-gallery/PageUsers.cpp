@@ -4,8 +4,8 @@
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Login/CUserLoginDialog.h"
-#include "Pages/CUserConfig.h"
-#include "Pages/CUserManagement.h"
+#include "Pages/Users/CUserConfig.h"
+#include "Pages/Users/CUserManagement.h"
 #include "Public/CPasswordLineEdit.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"

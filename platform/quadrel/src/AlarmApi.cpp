@@ -53,6 +53,9 @@ extern "C"
             return -1;
         if (!param)
             return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
+        // The program arms with level 3; a device refuses any other block.
+        if (param->level != 3)
+            return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
         std::vector<uint8_t> block(sizeof(*param));
         std::memcpy(block.data(), param, sizeof(*param));
         return SetupAlarm(call, userId, block);

@@ -2,6 +2,8 @@
 
 #include "CSimWorld.h"
 
+#include <algorithm>
+
 namespace QuadrelSim
 {
 
@@ -43,6 +45,29 @@ int CAlarmChannels::OpenCount()
     for (const auto& [handle, userId] : open)
         count += CSimWorld::Instance().DeviceOfSession(userId) >= 0 ? 1 : 0;
     return count;
+}
+
+std::vector<int32_t> CAlarmChannels::OpenLoginsOf(int deviceId)
+{
+    std::vector<int32_t> users;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        for (const auto& [handle, user] : m_mapUserOf)
+            if (std::find(users.begin(), users.end(), user) == users.end())
+                users.push_back(user);
+    }
+    std::vector<int32_t> open;
+    for (int32_t user : users)
+        if (CSimWorld::Instance().DeviceOfSession(user) == deviceId)
+            open.push_back(user);
+    return open;
+}
+
+void CAlarmChannels::CloseLogin(int32_t userId)
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    for (auto it = m_mapUserOf.begin(); it != m_mapUserOf.end();)
+        it = it->second == userId ? m_mapUserOf.erase(it) : std::next(it);
 }
 
 bool CAlarmChannels::IsOpen(int32_t userId)
@@ -90,7 +115,6 @@ void CAlarmChannels::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mtx);
     m_mapUserOf.clear();
-    m_iNextHandle = 0;
     m_vecLastBlock.clear();
     m_log = SdkLogSetting();
     m_vecLocalConfig.clear();

@@ -22,6 +22,10 @@ public:
     uint32_t Close(int32_t handle);
     int OpenCount();
     bool IsOpen(int32_t userId);
+    // Live logins of the device with an open channel.
+    std::vector<int32_t> OpenLoginsOf(int deviceId);
+    // The login ended or broke: its channels are gone. Called with the world locked.
+    void CloseLogin(int32_t userId);
     std::vector<uint8_t> LastBlock();
 
     void SetLog(const SdkLogSetting& setting);
@@ -34,7 +38,7 @@ public:
 private:
     std::mutex m_mtx;
     std::map<int32_t, int32_t> m_mapUserOf; // handle -> login
-    int32_t m_iNextHandle = 0;
+    int32_t m_iNextHandle = 0;              // never reused, not even after a reset
     std::vector<uint8_t> m_vecLastBlock;
     SdkLogSetting m_log;
     std::vector<uint8_t> m_vecLocalConfig;

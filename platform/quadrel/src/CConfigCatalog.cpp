@@ -17,6 +17,13 @@ template <typename T> T* As(uint8_t* block)
 
 void FillZeros(const CSimDevice&, int32_t, uint8_t*) {}
 
+// Brightness, contrast, saturation and hue in the middle of their range.
+void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
+{
+    const uint32_t middle[4] = {6, 6, 6, 6};
+    std::memcpy(block, middle, sizeof(middle));
+}
+
 void FillDeviceParam(const CSimDevice& device, int32_t, uint8_t* block)
 {
     const DeviceSetup& s = device.Setup();
@@ -120,9 +127,9 @@ void FillCompress(const CSimDevice& device, int32_t, uint8_t* block)
     auto* p = As<QDR_COMPRESS_CFG>(block);
     p->size = sizeof(QDR_COMPRESS_CFG);
     const auto main = static_cast<uint8_t>(device.Setup().mainResolution);
-    p->mainStream = {1, main, 0, 1, 4096, 25, 50, {}};
+    p->mainStream = {1, main, 0, 1, 4096, 25, 50, {}, 1, 1, {}};
     p->eventStream = p->mainStream;
-    p->subStream = {0, 1, 0, 2, 512, 25, 50, {}};
+    p->subStream = {0, 1, 0, 2, 512, 25, 50, {}, 1, 1, {}};
 }
 
 void FillIpAlarmIn(const CSimDevice& device, int32_t, uint8_t* block)
@@ -235,6 +242,20 @@ const ConfigCommand kCommands[] = {
      FillZeroChan},
     {QDR_GET_ZERO_ZOOM, QDR_SET_ZERO_ZOOM, sizeof(QDR_ZERO_ZOOM_CFG), ConfigScope::ZeroChannel, false,
      FillZeroZoom},
+    // Blocks of the calls of their own.
+    {KEY_GET_RTSP, KEY_SET_RTSP, 60, ConfigScope::Device, false, FillZeros},
+    {KEY_GET_SCALE, KEY_SET_SCALE, 20, ConfigScope::Device, false, FillZeros},
+    {KEY_IPC_PROTOCOLS, 0, 1016, ConfigScope::Device, false, FillZeros},
+    {KEY_UPNP_NAT, 0, 3992, ConfigScope::Device, false, FillZeros},
+    {KEY_GET_ATM_FRAME, KEY_SET_ATM_FRAME, 2084, ConfigScope::Device, false, FillZeros},
+    {KEY_ATM_PROTOCOL, 0, 36920, ConfigScope::Device, false, FillZeros},
+    {KEY_PD_LIST, 0, 2760, ConfigScope::Device, false, FillZeros, true},
+    {KEY_ARRAY_LIST, 0, 1544, ConfigScope::Device, false, FillZeros, true},
+    {KEY_VD_LIST, 0, 18440, ConfigScope::Device, false, FillZeros, true},
+    {KEY_ARRAY_SPACE, 0, 2052, ConfigScope::Device, false, FillZeros},
+    {KEY_PTZ_PROTOCOLS, 0, 4016, ConfigScope::Device, false, FillZeros},
+    {KEY_PTZ_PROTOCOLS_EX, 0, 4016, ConfigScope::VideoChannel, false, FillZeros},
+    {KEY_GET_VIDEO_EFFECT, KEY_SET_VIDEO_EFFECT, 16, ConfigScope::VideoChannel, false, FillVideoEffect},
     // Opaque blocks of the configuration dialogs: size and scope only, zero by default.
     {1100, 1101, 180, ConfigScope::Device, false, FillZeros, false, false},
     {1000, 1001, 1956, ConfigScope::Device, false, FillZeros, false, false},

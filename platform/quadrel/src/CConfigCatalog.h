@@ -9,6 +9,28 @@ namespace QuadrelSim
 
 class CSimDevice;
 
+// Keys of the blocks that have a call of their own instead of a command number.
+enum : uint32_t
+{
+    KEY_GET_RTSP = 0x7F000001,
+    KEY_SET_RTSP,
+    KEY_GET_SCALE,
+    KEY_SET_SCALE,
+    KEY_IPC_PROTOCOLS,
+    KEY_UPNP_NAT,
+    KEY_GET_ATM_FRAME,
+    KEY_SET_ATM_FRAME,
+    KEY_ATM_PROTOCOL,
+    KEY_PD_LIST,
+    KEY_ARRAY_LIST,
+    KEY_VD_LIST,
+    KEY_ARRAY_SPACE,
+    KEY_PTZ_PROTOCOLS,
+    KEY_PTZ_PROTOCOLS_EX,
+    KEY_GET_VIDEO_EFFECT,
+    KEY_SET_VIDEO_EFFECT,
+};
+
 enum class ConfigScope
 {
     Device,       // one block per device; the channel argument is ignored

@@ -21,6 +21,11 @@ std::optional<CFaultPlan::Taken> CFaultPlan::Take(const std::string& function, i
         if (f.function != function || (f.userId != -1 && f.userId != userId) ||
             (f.command != 0 && f.command != command))
             continue;
+        if (f.skip > 0)
+        {
+            --f.skip;
+            return std::nullopt;
+        }
         Taken taken = *it;
         if (--f.count <= 0)
             m_listFaults.erase(it);

@@ -1,6 +1,7 @@
 #include "CSimDevice.h"
 
 #include "CAbilityDocs.h"
+#include "CCapabilityProfiles.h"
 
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
@@ -300,6 +301,16 @@ void CSimDevice::FillWorkState(QDR_WORKSTATE_V30& state)
         fill(FirstIpChannel() + j);
 }
 
+uint32_t CSimDevice::InputChannel(const void* input, uint32_t inputLength, int32_t* channel) const
+{
+    if (!input || inputLength < sizeof(int32_t))
+        return QDR_ERR_PARAMETER;
+    std::memcpy(channel, input, sizeof(*channel));
+    bool isIp = false;
+    int index = 0;
+    return VideoChannel(*channel, &isIp, &index) ? QDR_ERR_NONE : QDR_ERR_CHANNEL;
+}
+
 uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLength,
                              std::vector<uint8_t>* answer)
 {
@@ -347,16 +358,11 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         LayHostileBytes(answer);
         return QDR_ERR_NONE;
     }
+    int32_t channel = 0;
     if (type == QDR_ABILITY_PICTURE_SIZE && HasVideo() && m_struSetup.pictureAbility)
     {
-        if (!input || inputLength < sizeof(int32_t))
-            return QDR_ERR_PARAMETER;
-        int32_t channel = 0;
-        std::memcpy(&channel, input, sizeof(channel));
-        bool isIp = false;
-        int index = 0;
-        if (!VideoChannel(channel, &isIp, &index))
-            return QDR_ERR_CHANNEL;
+        if (const uint32_t error = InputChannel(input, inputLength, &channel))
+            return error;
         auto a = std::make_unique<QDR_PICTURE_ABILITY>();
         std::memset(a.get(), 0, sizeof(*a));
         a->size = sizeof(QDR_PICTURE_ABILITY);
@@ -367,6 +373,23 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         entry.sizeCount = static_cast<int32_t>(m_struSetup.pictureSizes.size());
         for (size_t i = 0; i < m_struSetup.pictureSizes.size(); ++i)
             entry.sizes[i] = m_struSetup.pictureSizes[i];
+        AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_COMPRESSION && HasVideo() && ProfileOf(m_struSetup).compressionBlock)
+    {
+        if (const uint32_t error = InputChannel(input, inputLength, &channel))
+            return error;
+        auto a = std::make_unique<QDR_COMPRESSION_ABILITY>();
+        std::memset(a.get(), 0, sizeof(*a));
+        a->size = sizeof(QDR_COMPRESSION_ABILITY);
+        a->channel = channel;
+        const int32_t encodeTypes[] = {1, 2};
+        a->encodeTypeCount = 2;
+        std::memcpy(a->encodeTypes, encodeTypes, sizeof(encodeTypes));
+        const int32_t resolutions[] = {19, 27, 2, 16};
+        a->resolutionCount = 4;
+        std::memcpy(a->resolutions, resolutions, sizeof(resolutions));
         AnswerWith(*a, answer);
         return QDR_ERR_NONE;
     }

@@ -38,6 +38,8 @@ public:
     std::vector<uint8_t>& Block(const ConfigCommand& command, int32_t index);
     bool HasBlock(uint32_t key, int32_t index) const;
     void ResetChannelBlocks();
+    // Factory defaults again for every block.
+    void ResetAllBlocks() { m_mapBlocks.clear(); }
 
     // IP device number (1-based) of each IP channel slot; equal sources share one IP device.
     std::vector<int> IpDeviceOfSlots() const;
@@ -48,6 +50,8 @@ public:
     void FillWorkState(QDR_WORKSTATE_V30& state);
     // QDR_ERR_... ; the answer holds the ability's whole block on success.
     uint32_t Ability(uint32_t type, const void* input, uint32_t inputLength, std::vector<uint8_t>* answer);
+    // The video channel number a binary ability request carries: QDR_ERR_PARAMETER or QDR_ERR_CHANNEL.
+    uint32_t InputChannel(const void* input, uint32_t inputLength, int32_t* channel) const;
 
     // Stream-media server: counts its open clients; returns the new count.
     int ChangeClients(int delta);

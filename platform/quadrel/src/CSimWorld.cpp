@@ -3,6 +3,7 @@
 #include "CCapabilityProfiles.h"
 
 #include "CAlarmChannels.h"
+#include "CAlarmFeed.h"
 #include "CFlowTests.h"
 
 #include "CConfigCatalog.h"
@@ -215,6 +216,7 @@ void CSimWorld::Reset(bool readFileAtInit)
 {
     CLiveHub::Instance().Reset();
     CAlarmChannels::Instance().Reset();
+    CAlarmFeed::Instance().Reset();
     CFlowTests::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
@@ -311,8 +313,38 @@ int CSimWorld::AddDevice(const DeviceSetup& setup, std::string* error)
         }
     }
     const int id = m_iNextDeviceId++;
+    const std::vector<AlarmScriptSetup> scripts = complete.alarmScripts;
     m_mapDevices.emplace(id, std::make_unique<CSimDevice>(id, std::move(complete)));
+    for (const AlarmScriptSetup& script : scripts)
+        ScheduleAlarmScript(id, script, m_clock.Now() + script.everyMs, m_iEpoch.load());
     return id;
+}
+
+void CSimWorld::ScheduleAlarmScript(int id, const AlarmScriptSetup& script, int64_t due, uint64_t epoch)
+{
+    Schedule(due,
+             [this, id, script, due, epoch]
+             {
+                 // A reset or the device's removal ends the script.
+                 DeviceSetup setup;
+                 if (m_iEpoch.load() != epoch || !GetDevice(id, &setup))
+                     return;
+                 AlarmSpec spec;
+                 spec.command = script.command;
+                 spec.type = script.type;
+                 spec.input = script.input;
+                 spec.channels = {script.channel - 1};
+                 spec.channelNo = script.channel;
+                 if (script.picture)
+                 {
+                     CTestPicture::Caption caption;
+                     caption.device = "VCA";
+                     caption.timeMs = due;
+                     CTestPicture::EncodeJpeg(&spec.picture, 0, 2, caption);
+                 }
+                 RaiseAlarm(id, spec);
+                 ScheduleAlarmScript(id, script, due + script.everyMs, epoch);
+             });
 }
 
 bool CSimWorld::RemoveDevice(int id)
@@ -436,6 +468,7 @@ uint32_t CSimWorld::Logout(int32_t userId)
         Lock lock(m_mtxWorld);
         if (!m_mapSessions.erase(userId))
             return QDR_ERR_USER_NOT_EXIST;
+        CAlarmChannels::Instance().CloseLogin(userId);
     }
     WaitForDelivery();
     return QDR_ERR_NONE;
@@ -758,6 +791,7 @@ void CSimWorld::BreakSessionsOf(int deviceId, bool autoResume)
         if (s.bBroken)
             continue;
         s.bBroken = true;
+        CAlarmChannels::Instance().CloseLogin(entry.first);
         QueueException(QDR_EXCEPTION_EXCHANGE, entry.first, -1, m_clock.Now());
     }
 }
@@ -790,6 +824,40 @@ bool CSimWorld::SetLatency(int id, int64_t latencyMs)
     return true;
 }
 
+uint32_t CSimWorld::Reach(int32_t userId)
+{
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    return RoundTrip(id);
+}
+
+uint32_t CSimWorld::Reboot(int32_t userId)
+{
+    Lock lock(m_mtxWorld);
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    // Every login of the device breaks and comes back once the device is up again.
+    constexpr int64_t REBOOT_MS = 20000;
+    for (auto& [session, state] : m_mapSessions)
+    {
+        if (state.iDeviceId == id)
+            DropConnection(session, REBOOT_MS);
+    }
+    return QDR_ERR_NONE;
+}
+
+uint32_t CSimWorld::RestoreConfig(int32_t userId)
+{
+    Lock lock(m_mtxWorld);
+    int id = -1;
+    if (const uint32_t error = SessionDevice(userId, &id))
+        return error;
+    Device(id)->ResetAllBlocks();
+    return QDR_ERR_NONE;
+}
+
 bool CSimWorld::SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
 {
     Lock lock(m_mtxWorld);
@@ -820,6 +888,7 @@ bool CSimWorld::DropConnection(int32_t userId, int64_t reconnectAfterMs)
     if (!it->second.bBroken)
     {
         it->second.bBroken = true;
+        CAlarmChannels::Instance().CloseLogin(userId);
         QueueException(QDR_EXCEPTION_EXCHANGE, userId, -1, m_clock.Now());
     }
     if (reconnectAfterMs >= 0)

@@ -98,6 +98,10 @@ public:
     bool SetReachable(int id, bool reachable);
     bool SetLatency(int id, int64_t latencyMs);
     bool SetAbilityPadding(int id, uint32_t ability, uint32_t bytes);
+    // QDR_ERR_NONE when the login is live and its device answers (after its latency).
+    uint32_t Reach(int32_t userId);
+    uint32_t Reboot(int32_t userId);
+    uint32_t RestoreConfig(int32_t userId);
     bool SetAbilityAnswer(int id, uint32_t ability, const std::string& text);
     bool DropConnection(int32_t userId, int64_t reconnectAfterMs);
     bool RaiseException(int32_t userId, uint32_t type, int32_t handle, int64_t afterMs);
@@ -152,6 +156,8 @@ private:
     void BreakSessionsOf(int deviceId, bool autoResume);
     void QueueException(uint32_t type, int32_t userId, int32_t handle, int64_t due);
     void QueueResume(int32_t userId, int64_t due);
+    // The next alarm of a device's script, and the one after it from there.
+    void ScheduleAlarmScript(int id, const AlarmScriptSetup& script, int64_t due, uint64_t epoch);
     void Deliver(uint32_t type, int32_t userId, int32_t handle, uint64_t epoch);
     void WaitForDelivery(); // a callback running on the world's thread has returned
     CSimDevice* DiscoverableByMac(const std::string& mac) const;

@@ -43,14 +43,16 @@ void CWorldEvents::Settle()
     const int64_t now = m_rClock.Now();
     // An action may schedule the next one of a chain (a periodic report) for a time already reached:
     // it lands behind the marker, so settle again until nothing due by now is left.
+    // An action taken after the marker may still be running when the marker's waiter wakes: the
+    // marker tells which action it was, and any later one sends the loop round again.
     for (;;)
     {
-        auto done = std::make_shared<std::promise<void>>();
-        std::future<void> ran = done->get_future();
-        Schedule(now, [done] { done->set_value(); });
-        ran.wait();
+        auto done = std::make_shared<std::promise<uint64_t>>();
+        std::future<uint64_t> ran = done->get_future();
+        Schedule(now, [this, done] { done->set_value(m_uTaken.load()); });
+        const uint64_t marker = ran.get();
         std::lock_guard<std::mutex> lock(m_mtxQueue);
-        if (m_mapQueue.empty() || m_mapQueue.begin()->first > now)
+        if (m_uTaken.load() == marker && (m_mapQueue.empty() || m_mapQueue.begin()->first > now))
             return;
     }
 }
@@ -93,6 +95,7 @@ void CWorldEvents::Run(std::shared_ptr<std::atomic<bool>> stop)
                 {
                     action = std::move(m_mapQueue.begin()->second);
                     m_mapQueue.erase(m_mapQueue.begin());
+                    ++m_uTaken;
                 }
             }
         }

@@ -40,6 +40,7 @@ private:
     std::thread m_thrWorker;
     std::shared_ptr<std::atomic<bool>> m_pStop; // one flag per thread, so a detached thread stays stopped
     std::atomic<uint64_t> m_iGeneration{0};
+    std::atomic<uint64_t> m_uTaken{0}; // actions taken off the queue so far
     std::atomic<std::thread::id> m_idThread{};
 };
 

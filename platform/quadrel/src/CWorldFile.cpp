@@ -285,6 +285,34 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         a.Text("password", u.password);
         d.users.push_back(u);
     }
+    else if (name == QLatin1String("AlarmScript"))
+    {
+        // kind: motion (every channel's motion), sensor (an alarm input), vca (a rule alarm).
+        CAttributes a(r, {"kind", "every", "channel", "input", "rule", "picture"}, problem);
+        a.Require("kind");
+        std::string kind;
+        a.Text("kind", kind);
+        AlarmScriptSetup script;
+        int seconds = 30;
+        a.Int("every", seconds, 1, 86400);
+        script.everyMs = int64_t{seconds} * 1000;
+        a.Int("channel", script.channel, 1, 255);
+        a.Int("input", script.input, 0, 159);
+        if (kind == "motion")
+            script.type = 3;
+        else if (kind == "sensor")
+            script.type = 0;
+        else if (kind == "vca")
+        {
+            script.command = 0x1102;
+            script.type = 8;
+            a.Int("rule", script.type, 1, 256);
+            a.Bool("picture", script.picture);
+        }
+        else
+            a.Problem("unknown alarm kind '" + kind + "' (motion, sensor, vca)");
+        d.alarmScripts.push_back(script);
+    }
     else if (name == QLatin1String("Registration"))
     {
         CAttributes a(r, {"server", "port", "name"}, problem);

@@ -1,5 +1,6 @@
 // The SDK's C entry points: argument checks, journal and faults, then the world does the work.
 
+#include "CConfigCatalog.h"
 #include "CLiveHub.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
@@ -293,6 +294,209 @@ extern "C"
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
         return Finish(call, QuadrelSim::CLiveHub::Instance().StopVoice(voiceHandle));
+    }
+
+} // extern "C"
+
+namespace
+{
+
+// A one-block call over the device's byte store.
+QDR_BOOL BlockCall(const char* function, int32_t userId, uint32_t key, int32_t channel, bool set,
+                   const void* in, void* out, uint32_t size)
+{
+    CSimCall call(function, QDR_FALSE, true);
+    call.Args("userId=%d, channel=%d, size=%u", userId, channel, size);
+    if (!call.Begin(userId))
+        return QDR_FALSE;
+    if (!World().IsInitialised())
+        return Finish(call, QDR_ERR_NOT_INIT);
+    if (set ? !in : !out)
+        return Finish(call, QDR_ERR_PARAMETER);
+    return Finish(call, set ? World().SetConfig(userId, key, channel, in, size)
+                            : World().GetConfig(userId, key, channel, out, size, nullptr));
+}
+
+} // namespace
+
+extern "C"
+{
+    QDR_BOOL QDR_GetRtspConfig(int32_t userId, int32_t, void* config)
+    {
+        return BlockCall("QDR_GetRtspConfig", userId, QuadrelSim::KEY_GET_RTSP, -1, false, nullptr, config,
+                         60);
+    }
+    QDR_BOOL QDR_SetRtspConfig(int32_t userId, int32_t, const void* config)
+    {
+        return BlockCall("QDR_SetRtspConfig", userId, QuadrelSim::KEY_SET_RTSP, -1, true, config, nullptr,
+                         60);
+    }
+    QDR_BOOL QDR_GetScaleCFG_V30(int32_t userId, void* config)
+    {
+        return BlockCall("QDR_GetScaleCFG_V30", userId, QuadrelSim::KEY_GET_SCALE, -1, false, nullptr, config,
+                         20);
+    }
+    QDR_BOOL QDR_SetScaleCFG_V30(int32_t userId, const void* config)
+    {
+        return BlockCall("QDR_SetScaleCFG_V30", userId, QuadrelSim::KEY_SET_SCALE, -1, true, config, nullptr,
+                         20);
+    }
+    QDR_BOOL QDR_GetIPCProtoList(int32_t userId, void* list)
+    {
+        return BlockCall("QDR_GetIPCProtoList", userId, QuadrelSim::KEY_IPC_PROTOCOLS, -1, false, nullptr,
+                         list, 1016);
+    }
+    QDR_BOOL QDR_GetUpnpNatState(int32_t userId, void* state)
+    {
+        return BlockCall("QDR_GetUpnpNatState", userId, QuadrelSim::KEY_UPNP_NAT, -1, false, nullptr, state,
+                         3992);
+    }
+    QDR_BOOL QDR_GetAtmFrameFormat_V30(int32_t userId, int32_t, void* format)
+    {
+        return BlockCall("QDR_GetAtmFrameFormat_V30", userId, QuadrelSim::KEY_GET_ATM_FRAME, -1, false,
+                         nullptr, format, 2084);
+    }
+    QDR_BOOL QDR_SetAtmFrameFormat_V30(int32_t userId, int32_t, const void* format)
+    {
+        return BlockCall("QDR_SetAtmFrameFormat_V30", userId, QuadrelSim::KEY_SET_ATM_FRAME, -1, true, format,
+                         nullptr, 2084);
+    }
+    QDR_BOOL QDR_GetAtmProtocol(int32_t userId, void* protocol)
+    {
+        return BlockCall("QDR_GetAtmProtocol", userId, QuadrelSim::KEY_ATM_PROTOCOL, -1, false, nullptr,
+                         protocol, 36920);
+    }
+    QDR_BOOL QDR_GetPDList(int32_t userId, void* list)
+    {
+        return BlockCall("QDR_GetPDList", userId, QuadrelSim::KEY_PD_LIST, -1, false, nullptr, list, 2760);
+    }
+    QDR_BOOL QDR_GetArrayList(int32_t userId, void* list)
+    {
+        return BlockCall("QDR_GetArrayList", userId, QuadrelSim::KEY_ARRAY_LIST, -1, false, nullptr, list,
+                         1544);
+    }
+    QDR_BOOL QDR_GetVDList(int32_t userId, void* list)
+    {
+        return BlockCall("QDR_GetVDList", userId, QuadrelSim::KEY_VD_LIST, -1, false, nullptr, list, 18440);
+    }
+    QDR_BOOL QDR_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, void* space)
+    {
+        return BlockCall("QDR_GetArraySpaceAlloc", userId, QuadrelSim::KEY_ARRAY_SPACE,
+                         static_cast<int32_t>(arrayId), false, nullptr, space, 2052);
+    }
+    QDR_BOOL QDR_GetPTZProtocol(int32_t userId, void* protocols)
+    {
+        return BlockCall("QDR_GetPTZProtocol", userId, QuadrelSim::KEY_PTZ_PROTOCOLS, -1, false, nullptr,
+                         protocols, 4016);
+    }
+    QDR_BOOL QDR_GetPTZProtocol_Ex(int32_t userId, int32_t channel, void* protocols)
+    {
+        return BlockCall("QDR_GetPTZProtocol_Ex", userId, QuadrelSim::KEY_PTZ_PROTOCOLS_EX, channel, false,
+                         nullptr, protocols, 4016);
+    }
+
+    QDR_BOOL QDR_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                uint32_t* saturation, uint32_t* hue)
+    {
+        uint32_t values[4] = {};
+        if (!brightness || !contrast || !saturation || !hue)
+            return BlockCall("QDR_GetVideoEffect", userId, QuadrelSim::KEY_GET_VIDEO_EFFECT, channel, false,
+                             nullptr, nullptr, sizeof(values));
+        if (!BlockCall("QDR_GetVideoEffect", userId, QuadrelSim::KEY_GET_VIDEO_EFFECT, channel, false,
+                       nullptr, values, sizeof(values)))
+            return QDR_FALSE;
+        *brightness = values[0];
+        *contrast = values[1];
+        *saturation = values[2];
+        *hue = values[3];
+        return QDR_TRUE;
+    }
+
+    QDR_BOOL QDR_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                                uint32_t saturation, uint32_t hue)
+    {
+        const uint32_t values[4] = {brightness, contrast, saturation, hue};
+        return BlockCall("QDR_SetVideoEffect", userId, QuadrelSim::KEY_SET_VIDEO_EFFECT, channel, true,
+                         values, nullptr, sizeof(values));
+    }
+
+    QDR_BOOL QDR_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
+                                 uint32_t conditionSize, void* status, void* result, uint32_t resultSize)
+    {
+        CSimCall call("QDR_GetDeviceConfig", QDR_FALSE, true);
+        call.Args("userId=%d, command=%u, count=%u, conditionSize=%u, resultSize=%u", userId, command, count,
+                  conditionSize, resultSize);
+        if (!call.Begin(userId, command))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        constexpr uint32_t SINGLE_VIDEO_EFFECT = 6105;
+        if (command != SINGLE_VIDEO_EFFECT)
+            return Finish(call, QDR_ERR_NOT_SUPPORTED);
+        if (count == 0 || count > 64 || !condition || !status || !result || conditionSize != 44 * count ||
+            resultSize != 36 * count)
+            return Finish(call, QDR_ERR_PARAMETER);
+        if (const uint32_t error = World().Reach(userId))
+            return Finish(call, error);
+        // Every entry answers with a zero status and a zero result.
+        std::memset(status, 0, 4 * count);
+        std::memset(result, 0, resultSize);
+        return Finish(call, QDR_ERR_NONE);
+    }
+
+    QDR_BOOL QDR_RemoteControl(int32_t userId, uint32_t command, void* block, uint32_t size)
+    {
+        CSimCall call("QDR_RemoteControl", QDR_FALSE, true);
+        call.Args("userId=%d, command=%u, size=%u", userId, command, size);
+        if (!call.Begin(userId, command))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        struct Rule
+        {
+            uint32_t command;
+            uint32_t size;
+            bool sizeWord;
+        };
+        static constexpr Rule RULES[] = {{3205, 40, true},  {3206, 40, true},  {3207, 24, true},
+                                         {3208, 24, true},  {3220, 80, false}, {3223, 0, false},
+                                         {6106, 24, false}, {6107, 40, false}};
+        for (const Rule& rule : RULES)
+        {
+            if (rule.command != command)
+                continue;
+            if (size != rule.size || (rule.size != 0 && !block))
+                return Finish(call, QDR_ERR_PARAMETER);
+            uint32_t word = 0;
+            if (rule.sizeWord)
+                std::memcpy(&word, block, sizeof(word));
+            if (rule.sizeWord && word != rule.size)
+                return Finish(call, QDR_ERR_PARAMETER);
+            return Finish(call, World().Reach(userId));
+        }
+        return Finish(call, QDR_ERR_NOT_SUPPORTED);
+    }
+
+    QDR_BOOL QDR_RebootDVR(int32_t userId)
+    {
+        CSimCall call("QDR_RebootDVR", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        return Finish(call, World().Reboot(userId));
+    }
+
+    QDR_BOOL QDR_RestoreConfig(int32_t userId)
+    {
+        CSimCall call("QDR_RestoreConfig", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Finish(call, QDR_ERR_NOT_INIT);
+        return Finish(call, World().RestoreConfig(userId));
     }
 
 } // extern "C"

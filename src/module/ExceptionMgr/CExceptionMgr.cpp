@@ -89,11 +89,11 @@ void CExceptionMgr::ExceptionCallback(uint32_t uType, int32_t iUserID, int32_t /
     auto* pThis = static_cast<CExceptionMgr*>(pUser);
     if (pThis == nullptr)
         return;
+    // A broken talk is stopped by the worker too: stopping it waits for the SDK's callbacks, which must
+    // not happen on the SDK's own thread.
     KOLT_Guard guard(PendingMutex());
-    if (uType == EXCEPTION_EXCHANGE)
+    if (uType == EXCEPTION_EXCHANGE || uType == EXCEPTION_VOICE_TALK)
         pThis->m_lstPending.emplace_back(uType, iUserID);
-    else if (uType == EXCEPTION_VOICE_TALK)
-        CSingleton<CVoiceIntercom>::GetInstance()->StopVoiceTalk(iUserID, true);
 }
 
 bool CExceptionMgr::Run()
@@ -101,14 +101,18 @@ bool CExceptionMgr::Run()
     for (;;)
     {
         int32_t iUserID = -1;
+        uint32_t uType = 0;
         {
             KOLT_Guard guard(PendingMutex());
             if (m_lstPending.empty())
                 break;
+            uType = m_lstPending.front().first;
             iUserID = m_lstPending.front().second;
         }
-        // The logout runs without the list's lock, so the SDK's thread never waits for it.
-        if (!LogoutDevice(iUserID))
+        // Handled without the list's lock, so the SDK's thread never waits for a logout or a talk.
+        if (uType == EXCEPTION_VOICE_TALK)
+            CSingleton<CVoiceIntercom>::GetInstance()->StopVoiceTalk(iUserID, true);
+        else if (!LogoutDevice(iUserID))
             LogoutNVR(iUserID);
         KOLT_Guard guard(PendingMutex());
         m_lstPending.pop_front();

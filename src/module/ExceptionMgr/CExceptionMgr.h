@@ -13,9 +13,9 @@
 namespace Vexmira
 {
 
-// Receives the device SDK's exception reports. A broken voice talk ends at once on the SDK's thread;
-// a broken link is queued and its device or NVR logged out on the manager's thread, so that the login
-// threads bring it back.
+// Receives the device SDK's exception reports. They are queued and handled on the manager's thread: a
+// broken voice talk ends, a broken link logs its device or NVR out, so that the login threads bring it
+// back.
 class CExceptionMgr : public CSingleton<CExceptionMgr>, private CNoncopyable, public CBaseThread
 {
     friend class CSingleton<CExceptionMgr>;

@@ -1,6 +1,7 @@
 #include "InitModule.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "CAlarmAppLog.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroupMgr.h"
@@ -49,6 +50,13 @@ template <typename T> T* Get()
     return CSingleton<T>::GetInstance();
 }
 
+// The program's record of every alarm in the local alarm log.
+CAlarmAppLog& AppAlarmLog()
+{
+    static CAlarmAppLog s_log;
+    return s_log;
+}
+
 struct CModuleStep
 {
     const char* m_pszName;
@@ -73,6 +81,8 @@ const CModuleStep kSteps[] = {
     {"users", [] { Get<CUserMgr>()->Init(); }, [] { Get<CUserMgr>()->Clear(); }, true},
     {"arming", [] { Get<CAlarmMgr>()->Init(); }, [] { Get<CAlarmMgr>()->Fini(); }, true},
     {"local log", [] { Get<CLocalLogMgr>()->Init(); }, [] { Get<CLocalLogMgr>()->Release(); }, true},
+    {"alarm log", [] { Get<CAlarmMgr>()->AddAlarmListener(&AppAlarmLog()); },
+     [] { Get<CAlarmMgr>()->RemoveAlarmListener(&AppAlarmLog()); }, true},
     {"device exceptions", [] { Get<CExceptionMgr>()->Start(); }, [] { Get<CExceptionMgr>()->Stop(); }, true},
     // Stopping saves the run state: after a failed load it would overwrite the saved one.
     {"run state", [] { Get<CWorkStateMgr>()->Start(); }, [] { Get<CWorkStateMgr>()->Stop(); }, false},

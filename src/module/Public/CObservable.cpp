@@ -58,6 +58,7 @@ void CObservable::Detach(CObserver* observer)
         m_lstObservers[index] = nullptr;
     else
         m_lstObservers.erase(index);
+    OnObserverDetached(observer);
 }
 
 bool CObservable::NotifyObservers()

@@ -54,6 +54,9 @@ protected:
     // from inside another one of this subject puts the outer event back instead of clearing it. When
     // an observer failed the CError propagates and the field keeps the code.
     bool NotifyWithEvent(CAtomicValue<int32_t>& event, int32_t code);
+    // An observer has just left the list (its own Detach or its destructor), with the subject's lock
+    // held; a subject that keeps a raw pointer to an observer lets it go here.
+    virtual void OnObserverDetached(CObserver* observer) { (void)observer; }
 
 private:
     // Both entered with the lock held.

@@ -23,6 +23,8 @@ using CreateFunc = void* (*)();
 using GetAllDecodersFunc = int (*)(Wallux::tagDecoderData*, int);
 using SetGuardDecoderFunc = bool (*)(const char*, bool);
 using StartPatrolFunc = void (*)();
+using FindDecoderBySNFunc = bool (*)(const char*, Wallux::tagDecoderData*);
+using FindDecoderByLshFunc = bool (*)(int32_t, Wallux::tagDecoderData*);
 // Like GetAllDecodersFunc.
 using GetFactoryTypeFunc = int (*)(Wallux::tagFactoryType*, int);
 
@@ -162,6 +164,28 @@ bool CWalluxBridge::SetGuardDecoder(const std::string& strName, bool bOn)
 {
     const auto pSet = reinterpret_cast<SetGuardDecoderFunc>(Resolve("WALLUX_SetGuardDecoder"));
     return pSet != nullptr && pSet(strName.c_str(), bOn);
+}
+
+bool CWalluxBridge::FindeDecoderBySN(const std::string& strSerial, Wallux::tagDecoderData& record)
+{
+    const auto pFind = reinterpret_cast<FindDecoderBySNFunc>(Resolve("WALLUX_FindeDecoderBySN"));
+    Wallux::tagDecoderData found = record;
+    if (pFind == nullptr || !pFind(strSerial.c_str(), &found))
+        return false;
+    found.Name[sizeof(found.Name) - 1] = '\0';
+    record = found;
+    return true;
+}
+
+bool CWalluxBridge::FindeDecoderByLsh(int32_t iLSH, Wallux::tagDecoderData& record)
+{
+    const auto pFind = reinterpret_cast<FindDecoderByLshFunc>(Resolve("WALLUX_FindeDecoderByLsh"));
+    Wallux::tagDecoderData found = record;
+    if (pFind == nullptr || !pFind(iLSH, &found))
+        return false;
+    found.Name[sizeof(found.Name) - 1] = '\0';
+    record = found;
+    return true;
 }
 
 void CWalluxBridge::StartDecoderPatrol()

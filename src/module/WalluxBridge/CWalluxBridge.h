@@ -92,6 +92,10 @@ public:
     // Arms or disarms the decoder of that name in the library; false when none has the name or the
     // export is missing. Callers check right 304 first.
     bool SetGuardDecoder(const std::string& strName, bool bOn);
+    // The library's decoder with that serial number, or that LSH, copied into the record; false, the
+    // record untouched, when none matches or the library or export is missing.
+    bool FindeDecoderBySN(const std::string& strSerial, Wallux::tagDecoderData& record);
+    bool FindeDecoderByLsh(int32_t iLSH, Wallux::tagDecoderData& record);
     // Set when the bridge is made and never cleared: the login sweep starts a patrol while it is set.
     bool GetPatrolFlag() const { return m_bPatrol; }
     // One patrol pass of the library: it logs in its decoders that are not and arms the guarded ones.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pages/CAlarmEvent.h"
+#include "Pages/Panel/CAlarmEvent.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -79,6 +79,7 @@ extern "C"
         QDR_ABILITY_DECODER = 0x200,      // QDR_DECODER_ABILITY, no input
         QDR_ABILITY_SLOT_DECODER = 0x220, // QDR_SLOT_DECODER_ABILITY, no input
         QDR_ABILITY_PICTURE_SIZE = 1026,  // QDR_PICTURE_ABILITY, input: the channel number as int32
+        QDR_ABILITY_COMPRESSION = 1024,   // QDR_COMPRESSION_ABILITY, input: the channel number as int32
     };
 
 #pragma pack(push, 1)
@@ -223,25 +224,29 @@ extern "C"
         QDR_NETDISK_ENTRY entries[16];
     } QDR_NETDISK_CFG;
 
+    // One stream record of the compression block (28 bytes).
     typedef struct
     {
         uint8_t streamType;
         uint8_t resolution; // resolution code of the stream
         uint8_t bitrateType;
         uint8_t pictureQuality;
-        uint32_t videoBitrate; // kbit/s
-        uint32_t frameRate;
+        uint32_t videoBitrate; // code, or bit 31 set with kbit/s * 1024
+        uint32_t frameRate;    // frame-rate code
         uint16_t iFrameInterval;
-        uint8_t reserved[22];
+        uint8_t reserved1[2];
+        uint8_t videoEncodeType;
+        uint8_t audioEncodeType; // 255 in the main stream: no audio input
+        uint8_t reserved2[10];
     } QDR_STREAM_PARAM;
 
     typedef struct
     {
         uint32_t size;
-        QDR_STREAM_PARAM mainStream;
-        QDR_STREAM_PARAM eventStream;
-        QDR_STREAM_PARAM subStream;
-        uint8_t reserved[4];
+        QDR_STREAM_PARAM mainStream;     // normal recording
+        QDR_STREAM_PARAM reservedStream; // left as it is
+        QDR_STREAM_PARAM eventStream;    // event recording
+        QDR_STREAM_PARAM subStream;      // network stream
     } QDR_COMPRESS_CFG;
 
     typedef struct
@@ -404,6 +409,18 @@ extern "C"
         QDR_PICTURE_SIZE_ENTRY entries[12];
     } QDR_PICTURE_ABILITY;
 
+    // Answer of the compression ability (1024) of one channel.
+    typedef struct
+    {
+        uint32_t size;
+        int32_t channel;
+        int32_t encodeTypeCount;
+        int32_t encodeTypes[16];
+        int32_t resolutionCount;
+        int32_t resolutions[64];
+        uint8_t reserved[159896];
+    } QDR_COMPRESSION_ABILITY;
+
 #pragma pack(pop)
 
     // Exception callback: runs on the SDK's own thread. The handle names the stream, talk or alarm
@@ -449,6 +466,43 @@ extern "C"
     QDR_BOOL QDR_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* buffer,
                               uint32_t bufferSize);
     QDR_BOOL QDR_GetDVRWorkState_V30(int32_t userId, QDR_WORKSTATE_V30* workState);
+
+    // ---- one-block configuration calls: fixed-size opaque blocks of the configuration dialogs ------
+    // Sizes: RTSP 60, scale 20, IPC protocol list 1016, UPnP NAT state 3992, ATM frame format 2084, ATM
+    // protocol 36920, physical disks 2760, arrays 1544, virtual disks 18440 (the three lists need their
+    // size in their first word), array space 2052, PTZ protocols 4016. A get gives back what the last
+    // set stored (zero before); QDR_ERR_PARAMETER for a null block.
+    QDR_BOOL QDR_GetRtspConfig(int32_t userId, int32_t reserved, void* config);
+    QDR_BOOL QDR_SetRtspConfig(int32_t userId, int32_t reserved, const void* config);
+    QDR_BOOL QDR_GetScaleCFG_V30(int32_t userId, void* config);
+    QDR_BOOL QDR_SetScaleCFG_V30(int32_t userId, const void* config);
+    QDR_BOOL QDR_GetIPCProtoList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetUpnpNatState(int32_t userId, void* state);
+    QDR_BOOL QDR_GetAtmFrameFormat_V30(int32_t userId, int32_t reserved, void* format);
+    QDR_BOOL QDR_SetAtmFrameFormat_V30(int32_t userId, int32_t reserved, const void* format);
+    QDR_BOOL QDR_GetAtmProtocol(int32_t userId, void* protocol);
+    QDR_BOOL QDR_GetPDList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetArrayList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetVDList(int32_t userId, void* list);
+    QDR_BOOL QDR_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, void* space);
+    QDR_BOOL QDR_GetPTZProtocol(int32_t userId, void* protocols);
+    QDR_BOOL QDR_GetPTZProtocol_Ex(int32_t userId, int32_t channel, void* protocols);
+    // Picture adjustment of a video channel (QDR_ERR_CHANNEL for one the device lacks).
+    QDR_BOOL QDR_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                uint32_t* saturation, uint32_t* hue);
+    QDR_BOOL QDR_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                                uint32_t saturation, uint32_t hue);
+    // Command 6105 (single video effect): 44-byte conditions, a 4-byte status per entry and a 36-byte
+    // result per entry.
+    QDR_BOOL QDR_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
+                                 uint32_t conditionSize, void* status, void* result, uint32_t resultSize);
+    // Commands 3205-3208 (blocks of 40, 24, 24 bytes that begin with their size), 3220 (80 bytes),
+    // 3223 (no block), 6106 (24 bytes) and 6107 (40 bytes); QDR_ERR_PARAMETER for a wrong size.
+    QDR_BOOL QDR_RemoteControl(int32_t userId, uint32_t command, void* block, uint32_t size);
+    // Every login of the device breaks (QDR_EXCEPTION_EXCHANGE) and resumes 20 s of world time later.
+    QDR_BOOL QDR_RebootDVR(int32_t userId);
+    // The device's configuration returns to its factory defaults.
+    QDR_BOOL QDR_RestoreConfig(int32_t userId);
     QDR_BOOL QDR_GetDeviceAbility(int32_t userId, uint32_t abilityType, const void* input,
                                   uint32_t inputLength, void* output, uint32_t outputLength);
 
@@ -583,6 +637,84 @@ extern "C"
     // Null: QDR_ERR_PARAMETER.
     QDR_BOOL QDR_SetSDKLocalConfig(const QDR_SDK_LOCAL_CFG* config);
 
+    // ---- alarm messages -------------------------------------------------------------------------
+    enum
+    {
+        QDR_COMM_ALARM = 0x1100,        // QDR_ALARMINFO
+        QDR_COMM_ALARM_RULE = 0x1102,   // QDR_RULE_ALARM
+        QDR_COMM_IPC_AUXALARM = 0x2820, // QDR_IPC_AUXALARM
+        QDR_COMM_ALARM_V30 = 0x4000,    // QDR_ALARMINFO_V30
+    };
+#pragma pack(push, 1)
+    // The sender of an alarm message.
+    typedef struct
+    {
+        int32_t userId;
+        uint8_t valid[8];
+        char serialNumber[48]; // not terminated when all 48 are used
+        char deviceName[32];
+        uint8_t macAddress[6];
+        uint16_t linkPort;
+        char deviceIP[128];
+        char socketIP[128];
+        uint8_t ipProtocol;
+        uint8_t reserved[15];
+    } QDR_ALARMER;
+
+    typedef struct
+    {
+        int32_t alarmType;
+        int32_t alarmInput; // from 0
+        int32_t alarmOutput[4];
+        int32_t relatedChannel[16]; // entry i: channel start + i is linked to the input
+        int32_t channel[16];        // entry i: channel start + i raised the alarm
+        int32_t disk[16];           // entry i: disk i + 1 raised the alarm
+    } QDR_ALARMINFO;
+
+    typedef struct
+    {
+        int32_t alarmType;
+        int32_t alarmInput;
+        uint8_t alarmOutput[96];
+        uint8_t relatedChannel[64];
+        uint8_t channel[64];
+        uint8_t disk[33];
+    } QDR_ALARMINFO_V30;
+
+    typedef struct
+    {
+        uint32_t size;
+        int32_t channel; // channel number
+        uint8_t auxType; // 0 unknown, 1 passive infrared, 2 wireless, 3 call for help
+        uint8_t reserved[3];
+    } QDR_IPC_AUXALARM;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t reserved1[44];
+        uint32_t ruleEvent; // one bit: 1 crossing a plane ... 256 crowd density
+        uint8_t reserved2[116];
+        char ipv4[16];
+        uint8_t reserved3[128];
+        uint16_t port;
+        uint8_t channel;
+        uint8_t reserved4;
+        uint32_t pictureLength; // 0 without a picture
+        uint8_t reserved5[16];
+        uint32_t picture; // token of the picture: QDR_GetAlarmPicture during the callback
+    } QDR_RULE_ALARM;
+#pragma pack(pop)
+
+    // Message callback: runs on the SDK's alarm thread, one message at a time, in order.
+    typedef QDR_BOOL (*QDR_MSG_CALLBACK)(int32_t command, QDR_ALARMER* alarmer, char* alarmInfo,
+                                         uint32_t length, void* user);
+    // One callback for the process; null unregisters and returns after a callback in flight returned.
+    QDR_BOOL QDR_SetDVRMessageCallBack_V30(QDR_MSG_CALLBACK callback, void* user);
+    // The picture bytes of a rule alarm's token while its callback runs; null for another token or
+    // when the length exceeds the picture.
+    const uint8_t* QDR_GetAlarmPicture(uint32_t token, uint32_t length);
+
     // ---- client-audio broadcast ------------------------------------------------------------------
     // The PC's microphone could not be opened.
     enum
@@ -635,8 +767,15 @@ static_assert(sizeof(QDR_NETDISK_ENTRY) == 344);
 static_assert(offsetof(QDR_NETDISK_ENTRY, diskType) == 148);
 static_assert(sizeof(QDR_NETDISK_CFG) == 5508);
 static_assert(offsetof(QDR_NETDISK_CFG, entries) == 4);
-static_assert(sizeof(QDR_STREAM_PARAM) == 36);
+static_assert(sizeof(QDR_STREAM_PARAM) == 28);
+static_assert(offsetof(QDR_STREAM_PARAM, videoBitrate) == 4);
+static_assert(offsetof(QDR_STREAM_PARAM, frameRate) == 8);
+static_assert(offsetof(QDR_STREAM_PARAM, videoEncodeType) == 16);
 static_assert(sizeof(QDR_COMPRESS_CFG) == 116);
+static_assert(offsetof(QDR_COMPRESS_CFG, mainStream) == 4);
+static_assert(offsetof(QDR_COMPRESS_CFG, reservedStream) == 32);
+static_assert(offsetof(QDR_COMPRESS_CFG, eventStream) == 60);
+static_assert(offsetof(QDR_COMPRESS_CFG, subStream) == 88);
 static_assert(offsetof(QDR_COMPRESS_CFG, mainStream) + offsetof(QDR_STREAM_PARAM, resolution) == 5);
 static_assert(sizeof(QDR_IPALARMIN_ENTRY) == 20);
 static_assert(sizeof(QDR_IPALARMIN_CFG) == 2564);
@@ -705,6 +844,27 @@ static_assert(sizeof(QDR_POINT_FRAME) == 20);
 static_assert(sizeof(QDR_SETUPALARM_PARAM) == 20);
 static_assert(offsetof(QDR_SETUPALARM_PARAM, level) == 4);
 static_assert(sizeof(QDR_SDK_LOCAL_CFG) == 512);
+static_assert(sizeof(QDR_ALARMER) == 372);
+static_assert(offsetof(QDR_ALARMER, serialNumber) == 12);
+static_assert(sizeof(QDR_ALARMINFO) == 216);
+static_assert(offsetof(QDR_ALARMINFO, alarmInput) == 4);
+static_assert(offsetof(QDR_ALARMINFO, relatedChannel) == 24);
+static_assert(offsetof(QDR_ALARMINFO, channel) == 88);
+static_assert(offsetof(QDR_ALARMINFO, disk) == 152);
+static_assert(sizeof(QDR_ALARMINFO_V30) == 265);
+static_assert(offsetof(QDR_ALARMINFO_V30, alarmInput) == 4);
+static_assert(offsetof(QDR_ALARMINFO_V30, relatedChannel) == 104);
+static_assert(offsetof(QDR_ALARMINFO_V30, channel) == 168);
+static_assert(offsetof(QDR_ALARMINFO_V30, disk) == 232);
+static_assert(offsetof(QDR_IPC_AUXALARM, channel) == 4);
+static_assert(offsetof(QDR_IPC_AUXALARM, auxType) == 8);
+static_assert(offsetof(QDR_RULE_ALARM, ruleEvent) == 48);
+static_assert(offsetof(QDR_RULE_ALARM, ipv4) == 168);
+static_assert(offsetof(QDR_RULE_ALARM, port) == 312);
+static_assert(offsetof(QDR_RULE_ALARM, channel) == 314);
+static_assert(offsetof(QDR_RULE_ALARM, pictureLength) == 316);
+static_assert(offsetof(QDR_RULE_ALARM, picture) == 336);
+static_assert(sizeof(QDR_RULE_ALARM) == 340);
 #endif
 
 // ---- recordings: file, event, label, smart and picture searches -----------------------------------

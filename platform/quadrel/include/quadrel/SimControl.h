@@ -61,6 +61,16 @@ struct IPAlarmInSetup
     int slot = -1; // entry index in the IP alarm-input table; -1 the next free one
 };
 
+struct AlarmScriptSetup // an alarm the device raises again and again on the world clock
+{
+    uint32_t command = 0x4000; // QDR_COMM_...
+    int type = 3;              // as in AlarmSpec
+    int input = 0;
+    int channel = 1;         // channel number
+    int64_t everyMs = 30000; // world time between two alarms, the first one period after the start
+    bool picture = false;    // rule alarms: a captured test picture comes with it
+};
+
 struct Registration // the device is known at an IP server under a name (and its serial number)
 {
     std::string server; // address or host name of the IP server
@@ -157,6 +167,7 @@ struct DeviceSetup
     std::vector<IPChannelSetup> ipSources; // slots without a source get a made-up camera that is on line
     std::vector<IPAlarmInSetup> ipAlarmInputs;
     std::vector<Registration> registrations;
+    std::vector<AlarmScriptSetup> alarmScripts;
 
     std::vector<int> pictureSizes; // picture size codes the device captures, best first
     bool pictureAbility = true;    // answers the picture-size ability
@@ -219,6 +230,7 @@ struct Fault
     int count = 1;        // calls affected
     int32_t userId = -1;  // only calls on this login; -1 any
     uint32_t command = 0; // only calls for this ability or command number; 0 any
+    int skip = 0;         // matching calls that pass untouched before the fault applies
 };
 void InjectFault(const Fault& fault);
 void FailNext(const std::string& function, uint32_t error, int count = 1);
@@ -316,6 +328,41 @@ struct SdkLogSetting
 };
 SdkLogSetting SdkLog();
 std::vector<uint8_t> SdkLocalConfig(); // the last block set; empty until one was
+
+// ---- alarm messages -----------------------------------------------------------------------------
+// One alarm message of a device. Channel and disk lists are indexes into the record's arrays
+// (channel - start channel, disk - 1); indexes outside an array are left out.
+struct AlarmSpec
+{
+    uint32_t command = 0x4000; // QDR_COMM_...
+    int type = 0;              // alarm type; auxiliary type of 0x2820; rule event of 0x1102
+    int input = 0;             // alarm input, from 0
+    std::vector<int> relatedChannels;
+    std::vector<int> channels;
+    std::vector<int> disks;
+    int channelNo = 1;            // 0x2820 and 0x1102
+    std::vector<uint8_t> picture; // 0x1102
+    std::string address;          // 0x1102; empty: the device's
+    std::string serial;           // empty: the device's own
+    std::vector<uint8_t> raw;     // not empty: sent as the record as it stands, whatever its length
+};
+// Sends the message on every login of the device that has an open alarm channel, through the
+// message callback on the world's alarm thread; journaled either way. The logins it went to.
+int RaiseAlarm(int deviceId, const AlarmSpec& spec);
+struct AlarmMixEntry
+{
+    AlarmSpec spec;
+    int weight = 1;
+    bool randomChannel = true; // a channel index (and number) drawn from the device's channels
+};
+// Sends count messages spread over the devices at perSecond (real time), each drawn from the mix by
+// weight with the seed; returns when the last is sent. The messages that went to a login.
+int RaiseAlarmBurst(const std::vector<int>& devices, int count, int perSecond,
+                    const std::vector<AlarmMixEntry>& mix, uint32_t seed);
+// Returns when every message sent so far has been through the callback.
+void SettleAlarms();
+// Longest time one message callback took, in microseconds, since the last reset of the world.
+int64_t LongestAlarmCallbackUs();
 
 // ---- recordings: searches ------------------------------------------------------------------------
 // File, event, label, smart and picture searches answer "still searching" (1002) for this much world

@@ -1,31 +1,322 @@
 #include "CAlarmCenter.h"
 
 #include "CAlarmListener.h"
+#include "InfoMgr/CHandle.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Log/LogService.h"
 
 #include <algorithm>
+#include <cstring>
+#include <exception>
 
 namespace Vexmira
 {
+
+namespace
+{
+
+constexpr int32_t kSweepPauseMs = 500;
+
+struct CTickState
+{
+    std::mutex m_mutex;
+    std::function<uint32_t()> m_source;
+    uint32_t m_uLast = 0;
+    uint64_t m_u64TotalMs = 0;
+};
+
+CTickState& TickState()
+{
+    static CTickState s_state;
+    return s_state;
+}
+
+// The comparison key of IsSameAlarm as one string, for the index of held alarms.
+std::string SameAlarmKey(const CAlarmInfo& alarm)
+{
+    const int32_t fields[] = {alarm.GetSourceType(), alarm.GetType(), alarm.GetDeviceLSH(),
+                              alarm.GetChannelLSH()};
+    std::string strKey(reinterpret_cast<const char*>(fields), sizeof(fields));
+    strKey += alarm.GetSourceText();
+    return strKey;
+}
+
+bool Matches(const CAlarmListener& listener, const CAlarmInfo& alarm)
+{
+    if (listener.IsTypeFiltered(alarm.GetType()))
+        return false;
+    if (listener.GetChannelFilter() != -1)
+        return alarm.GetChannelLSH() == listener.GetChannelFilter();
+    return listener.GetDeviceFilter() == -1 || alarm.GetDeviceLSH() == listener.GetDeviceFilter();
+}
+
+} // namespace
+
+bool IsSameAlarm(const CAlarmInfo* pFirst, const CAlarmInfo* pSecond)
+{
+    if (!pFirst || !pSecond)
+        return false;
+    return pFirst->GetSourceType() == pSecond->GetSourceType() && pFirst->GetType() == pSecond->GetType() &&
+           pFirst->GetDeviceLSH() == pSecond->GetDeviceLSH() &&
+           pFirst->GetChannelLSH() == pSecond->GetChannelLSH() &&
+           pFirst->GetSourceText() == pSecond->GetSourceText();
+}
+
+uint32_t GetTickSeconds()
+{
+    CTickState& state = TickState();
+    std::lock_guard<std::mutex> lock(state.m_mutex);
+    const uint32_t uNow = state.m_source ? state.m_source() : KOLT_GetTimeTick();
+    // Unsigned difference: a wrap of the counter between two calls still counts right.
+    state.m_u64TotalMs += static_cast<uint32_t>(uNow - state.m_uLast);
+    state.m_uLast = uNow;
+    return static_cast<uint32_t>(state.m_u64TotalMs / 1000);
+}
+
+void SetAlarmTickSource(std::function<uint32_t()> source)
+{
+    CTickState& state = TickState();
+    std::lock_guard<std::mutex> lock(state.m_mutex);
+    state.m_source = std::move(source);
+    state.m_uLast = state.m_source ? state.m_source() : KOLT_GetTimeTick();
+}
+
+CAlarmCenter::~CAlarmCenter()
+{
+    Stop();
+}
+
+bool CAlarmCenter::Start()
+{
+    if (IsRunning())
+        return false;
+    return CBaseThread::Start();
+}
+
+void CAlarmCenter::Stop()
+{
+    CBaseThread::Stop();
+}
 
 void CAlarmCenter::AddListener(CAlarmListener* pListener)
 {
     if (!pListener)
         return;
+    std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
     KOLT_Guard guard(m_mtxLock);
     if (pListener->m_bRegistered.load())
         return;
     m_lstListeners.push_front(pListener);
     pListener->m_bRegistered.store(true);
+    for (const CHeld& held : m_lstHeld)
+    {
+        if (!Matches(*pListener, *held.m_pAlarm))
+            continue;
+        try
+        {
+            pListener->OnAlarm(held.m_pAlarm.get());
+        }
+        catch (...)
+        {
+            if (m_gateListenerFault.Pass())
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CAlarmCenter::AddListener]listener failed");
+        }
+    }
 }
 
 void CAlarmCenter::RemoveListener(CAlarmListener* pListener)
 {
+    std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
     KOLT_Guard guard(m_mtxLock);
     auto it = std::find(m_lstListeners.begin(), m_lstListeners.end(), pListener);
     if (it == m_lstListeners.end())
         return;
     m_lstListeners.erase(it);
     pListener->m_bRegistered.store(false);
+}
+
+bool CAlarmCenter::IsDeliverable(const CAlarmInfo& alarm)
+{
+    const int32_t iChannelLSH = alarm.GetChannelLSH();
+    if (iChannelLSH == -1)
+        return true;
+    const int32_t iDeviceLSH = alarm.GetDeviceLSH();
+    try
+    {
+        const CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLSH(iDeviceLSH);
+        if (hDevice.IsEmpty())
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[qe][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的设备，设备LSH[%d]",
+                     iDeviceLSH);
+            return false;
+        }
+        const CHandle<CChannel> hChannel = hDevice->GetChannelByLSH(iChannelLSH);
+        if (hChannel.IsEmpty())
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[qe][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的通道，设备LSH[%d]"
+                     "，通道流水号[%d]",
+                     iDeviceLSH, iChannelLSH);
+            return false;
+        }
+        return hChannel->HasStreams();
+    }
+    catch (const CHandleException&)
+    {
+        // Deleted between the lookup and its use.
+        return false;
+    }
+}
+
+void CAlarmCenter::ProcessAlarm(const std::vector<AlarmInfoPtr>& vecAlarms)
+{
+    std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
+    KOLT_Guard guard(m_mtxLock);
+    for (const AlarmInfoPtr& pAlarm : vecAlarms)
+    {
+        ++m_stats.m_u64Given;
+        if (!pAlarm || !IsDeliverable(*pAlarm))
+        {
+            ++m_stats.m_u64Dropped;
+            continue;
+        }
+        if (!IsVCAAlarmType(pAlarm->GetType()))
+        {
+            std::string strKey = SameAlarmKey(*pAlarm);
+            if (RefreshHeldAlarm(strKey))
+            {
+                ++m_stats.m_u64Refreshed;
+                continue;
+            }
+            m_lstHeld.push_back({pAlarm, GetTickSeconds(), strKey});
+            m_mapHeld.emplace(std::move(strKey), std::prev(m_lstHeld.end()));
+        }
+        ++m_stats.m_u64New;
+        Deliver(*pAlarm, false);
+    }
+}
+
+bool CAlarmCenter::RefreshHeldAlarm(const std::string& strKey)
+{
+    const auto found = m_mapHeld.find(strKey);
+    if (found == m_mapHeld.end())
+        return false;
+    // The held object stays: it keeps the time and text of the first occurrence.
+    m_lstHeld.splice(m_lstHeld.end(), m_lstHeld, found->second);
+    found->second->m_uRefresh = GetTickSeconds();
+    return true;
+}
+
+void CAlarmCenter::Deliver(const CAlarmInfo& alarm, bool bEnd)
+{
+    for (CAlarmListener* pListener : m_lstListeners)
+    {
+        if (!Matches(*pListener, alarm))
+            continue;
+        try
+        {
+            if (bEnd)
+                pListener->OnAlarmEnd(&alarm);
+            else
+                pListener->OnAlarm(&alarm);
+        }
+        catch (const std::exception& failure)
+        {
+            if (m_gateListenerFault.Pass())
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CAlarmCenter::Deliver]listener failed: %s",
+                         failure.what());
+        }
+        catch (...)
+        {
+            if (m_gateListenerFault.Pass())
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CAlarmCenter::Deliver]listener failed");
+        }
+    }
+}
+
+AlarmInfoPtr CAlarmCenter::TakeFront(bool bAll, uint32_t uNow)
+{
+    if (m_lstHeld.empty())
+        return {};
+    CHeld& front = m_lstHeld.front();
+    if (!bAll && static_cast<uint32_t>(uNow - front.m_uRefresh) < ALARM_HOLD_SECONDS)
+        return {};
+    AlarmInfoPtr pAlarm = std::move(front.m_pAlarm);
+    m_mapHeld.erase(front.m_strKey);
+    m_lstHeld.pop_front();
+    ++m_stats.m_u64Ended;
+    return pAlarm;
+}
+
+void CAlarmCenter::Sweep()
+{
+    // The delivery lock keeps the listener list as it is while the list lock is let go for each end.
+    std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
+    uint32_t uNow = 0;
+    {
+        KOLT_Guard guard(m_mtxLock);
+        uNow = GetTickSeconds();
+    }
+    for (;;)
+    {
+        AlarmInfoPtr pAlarm;
+        {
+            KOLT_Guard guard(m_mtxLock);
+            pAlarm = TakeFront(false, uNow);
+        }
+        if (!pAlarm)
+            return;
+        Deliver(*pAlarm, true);
+    }
+}
+
+void CAlarmCenter::EndAllAlarms()
+{
+    std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
+    for (;;)
+    {
+        AlarmInfoPtr pAlarm;
+        {
+            KOLT_Guard guard(m_mtxLock);
+            pAlarm = TakeFront(true, 0);
+        }
+        if (!pAlarm)
+            return;
+        Deliver(*pAlarm, true);
+    }
+}
+
+std::size_t CAlarmCenter::HeldCount() const
+{
+    KOLT_Guard guard(m_mtxLock);
+    return m_lstHeld.size();
+}
+
+CAlarmCenterStats CAlarmCenter::GetStats() const
+{
+    KOLT_Guard guard(m_mtxLock);
+    return m_stats;
+}
+
+bool CAlarmCenter::InitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][CAlarmCenter::InitInstance]开始线程");
+    return true;
+}
+
+void CAlarmCenter::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][CAlarmCenter::ExitInstance]结束线程");
+}
+
+bool CAlarmCenter::Run()
+{
+    Sweep();
+    KOLT_Sleep(kSweepPauseMs);
+    return true;
 }
 
 } // namespace Vexmira

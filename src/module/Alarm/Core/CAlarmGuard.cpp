@@ -8,10 +8,59 @@
 
 #include <quadrel/Quadrel.h>
 
-#include <cstdio>
+#include <cstring>
 
 namespace Vexmira
 {
+
+namespace
+{
+
+const char* const kEnglishGuardFormats[GUARD_FORMAT_COUNT] = {
+    "Failed to setup alarm, device name: %s, error code: %d.",
+    "Failed to setup alarm, NVR name: %s, error code: %d.",
+    "Failed to setup alarm, decoder name: %s, error code: %d.",
+};
+
+// Fills a translated format with the name and the code. The format comes from a translation file, so
+// it is never handed to a printf: it must hold exactly one %s and one %d (and %% for a percent sign),
+// or the English text is used.
+bool FillFormat(const std::string& strFormat, const std::string& strName, int code, std::string& strOut)
+{
+    int iNames = 0;
+    int iCodes = 0;
+    strOut.clear();
+    for (std::size_t i = 0; i < strFormat.size(); ++i)
+    {
+        if (strFormat[i] != '%')
+        {
+            strOut += strFormat[i];
+            continue;
+        }
+        const char conversion = i + 1 < strFormat.size() ? strFormat[++i] : '\0';
+        if (conversion == '%')
+            strOut += '%';
+        else if (conversion == 's' && ++iNames == 1)
+            strOut += strName;
+        else if (conversion == 'd' && ++iCodes == 1)
+            strOut += std::to_string(code);
+        else
+            return false;
+    }
+    return iNames == 1 && iCodes == 1;
+}
+
+} // namespace
+
+std::string FormatGuardFailure(int iKind, const std::string& strName, int code)
+{
+    std::string strText;
+    const char* pszFormat = g_GuardFailedFormat[iKind];
+    if (!FillFormat(std::string(pszFormat, strnlen(pszFormat, GUARD_FORMAT_TEXT_LEN)), strName, code,
+                    strText))
+        FillFormat(kEnglishGuardFormats[iKind], strName, code, strText);
+    return strText;
+}
 
 bool CAlarmGuard::OnGuard()
 {
@@ -29,9 +78,7 @@ bool CAlarmGuard::OnGuard()
             {
                 const auto code = static_cast<int>(QDR_GetLastError());
                 char szText[GUARD_FORMAT_TEXT_LEN] = {};
-                // The format is a translation the application set; a name and a code fill it.
-                std::snprintf(szText, sizeof(szText), g_GuardFailedFormat[FailureFormat()],
-                              ResourceName().c_str(), code);
+                SetTextEntry(szText, FormatGuardFailure(FailureFormat(), ResourceName(), code));
                 strFailure = szText;
                 WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s::OnGuard]%s", LogPrefix(), szText);
             }

@@ -11,6 +11,10 @@
 namespace Vexmira
 {
 
+// The arming failure text of a kind (0 device, 1 NVR, 2 decoder) in the current language, or in
+// English when the translation does not have exactly one name and one code in it.
+std::string FormatGuardFailure(int iKind, const std::string& strName, int code);
+
 // Keeps the SDK alarm channel of one logged-in resource open: armed on demand and after every login,
 // closed before every logout and when the guard goes. Observers hear 1 when the channel opened and 2
 // when it closed; a failed opening goes to the alarm manager's message listener.

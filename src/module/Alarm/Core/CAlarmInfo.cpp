@@ -1,5 +1,7 @@
 #include "CAlarmInfo.h"
 
+#include <ctime>
+
 namespace Vexmira
 {
 
@@ -9,6 +11,11 @@ CAlarmInfo::CAlarmInfo(int32_t sourceType, int32_t sourceLSH, const std::string&
 }
 
 CAlarmInfo::~CAlarmInfo() = default;
+
+int64_t CurrentAlarmTime()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 bool IsVCAAlarmType(int32_t type)
 {

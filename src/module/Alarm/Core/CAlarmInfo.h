@@ -53,6 +53,9 @@ private:
 // Shared alarm whose deleter returns the object to its class's pool.
 using AlarmInfoPtr = std::shared_ptr<CAlarmInfo>;
 
+// Seconds since 1970 now: the build time of an alarm.
+int64_t CurrentAlarmTime();
+
 // The smart-analysis rule alarms, 901 to 909.
 bool IsVCAAlarmType(int32_t type);
 

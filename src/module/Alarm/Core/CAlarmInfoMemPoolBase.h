@@ -2,7 +2,9 @@
 
 #include <kolt/Kolt.h>
 
-#include <boost/pool/object_pool.hpp>
+#include <boost/pool/pool.hpp>
+
+#include <cstddef>
 
 #include <memory>
 #include <new>
@@ -13,7 +15,8 @@ namespace Vexmira
 
 // The pool of one concrete alarm-info class T (T derives from CAlarmInfoMemPoolBase<T>). Alarms
 // arrive in bursts, so objects are drawn from blocks that start at 32 objects and double, and
-// released chunks are reused; block memory goes back to the heap only when the pool ends at exit.
+// released chunks are reused in constant time; block memory is never given back, and the pool outlives
+// every static holder of an alarm.
 template <typename T> class CAlarmInfoMemPoolBase
 {
 public:
@@ -27,7 +30,7 @@ public:
         catch (...)
         {
             KOLT_Guard guard(s_mutex);
-            s_pool.free(static_cast<T*>(chunk));
+            Pool().free(static_cast<T*>(chunk));
             throw;
         }
     }
@@ -38,7 +41,7 @@ public:
         void* chunk = nullptr;
         {
             KOLT_Guard guard(s_mutex);
-            chunk = s_pool.malloc();
+            chunk = Pool().malloc();
         }
         if (!chunk)
             throw std::bad_alloc();
@@ -53,7 +56,7 @@ public:
             return false;
         KOLT_Guard guard(s_mutex);
         p->~T();
-        s_pool.free(p);
+        Pool().free(p);
         return true;
     }
 
@@ -69,14 +72,28 @@ protected:
         catch (...)
         {
             KOLT_Guard guard(s_mutex);
-            s_pool.free(static_cast<T*>(chunk));
+            Pool().free(static_cast<T*>(chunk));
             throw;
         }
     }
 
+public:
+    // Objects the pool's next block will hold: 32 until the first block is taken, then doubling.
+    static std::size_t NextBlockSize()
+    {
+        KOLT_Guard guard(s_mutex);
+        return Pool().get_next_size();
+    }
+
 private:
+    static boost::pool<>& Pool()
+    {
+        // Never destroyed: an alarm held by another static object may go back to it at exit.
+        static boost::pool<>* s_pPool = new boost::pool<>(sizeof(T), 32, 0);
+        return *s_pPool;
+    }
+
     inline static KOLT_Mutex s_mutex;
-    inline static boost::object_pool<T> s_pool{32, 0};
 };
 
 } // namespace Vexmira

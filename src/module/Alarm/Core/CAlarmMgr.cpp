@@ -1,6 +1,7 @@
 #include "CAlarmMgr.h"
 
 #include "CAlarmCenter.h"
+#include "CAlarmFactoryV30.h"
 #include "CAlarmMgrMessageListener.h"
 #include "DataProcess/CAlarmGuardDataProcess.h"
 #include "InfoMgr/DecoderMgr/CDecoder.h"
@@ -16,6 +17,10 @@
 
 namespace Vexmira
 {
+
+CAlarmMgr::CAlarmMgr() : m_pFactory(std::make_unique<CAlarmFactoryV30>()) {}
+
+CAlarmMgr::~CAlarmMgr() = default;
 
 namespace
 {
@@ -82,10 +87,14 @@ CHandle<CResourceGuard<Resource>> Arm(CAlarmMgr& mgr, CGuardTable<Resource>& tab
         const int32_t iKey = KeyOf(hResource);
         if (bAskRight && !MayArm<Resource>(mgr, iRight, bPerResource ? iKey : -1))
             return {};
-        bool bCreated = false;
-        CHandle<CResourceGuard<Resource>> hGuard = table.FindOrCreate(iKey, hResource, bCreated);
-        if (bCreated)
-            CAlarmGuardDataProcess::Insert(RowOf(*hResource.Pin()));
+        CHandle<CResourceGuard<Resource>> hGuard;
+        {
+            KOLT_Guard arming(table.ArmingMutex());
+            bool bCreated = false;
+            hGuard = table.FindOrCreate(iKey, hResource, bCreated);
+            if (bCreated)
+                CAlarmGuardDataProcess::Insert(RowOf(*hResource.Pin()));
+        }
         hGuard->OnGuard();
         return hGuard;
     }
@@ -104,6 +113,7 @@ bool Disarm(CAlarmMgr& mgr, CGuardTable<Resource>& table, const CHandle<Resource
         const int32_t iKey = KeyOf(hResource);
         if (!MayArm<Resource>(mgr, iRight, bPerResource ? iKey : -1))
             return false;
+        KOLT_Guard arming(table.ArmingMutex());
         if (table.Remove(iKey))
             CAlarmGuardDataProcess::Delete(RowOf(*hResource.Pin()));
         return true;
@@ -170,7 +180,9 @@ template <typename Resource> void Drop(CGuardTable<Resource>& table, const CHand
 {
     try
     {
-        table.Remove(KeyOf(hResource));
+        const int32_t iKey = KeyOf(hResource);
+        KOLT_Guard arming(table.ArmingMutex());
+        table.Remove(iKey);
     }
     catch (const CHandleException&)
     {
@@ -192,10 +204,14 @@ void CAlarmMgr::Init()
     std::vector<CHandle<CDecoder>> vecDecoders;
     CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(vecDecoders);
     Rearm(m_decoderGuards, vecDecoders, vecRows);
+    CSingleton<CAlarmCenter>::GetInstance()->Start();
+    m_pFactory->Start();
 }
 
 void CAlarmMgr::Fini()
 {
+    m_pFactory->Stop();
+    CSingleton<CAlarmCenter>::GetInstance()->Stop();
     m_deviceGuards.RemoveAll();
     m_nvrGuards.RemoveAll();
     m_decoderGuards.RemoveAll();
@@ -264,6 +280,23 @@ CHandle<CDeviceGuard> CAlarmMgr::FindDeviceGuard(const CHandle<CDevice>& hDevice
 CHandle<CNVRGuard> CAlarmMgr::FindNVRGuard(const CHandle<CNVR>& hNVR) const
 {
     return Find(m_nvrGuards, hNVR);
+}
+
+CHandle<CDecoderGuard> CAlarmMgr::FindDecoderGuard(const CHandle<CDecoder>& hDecoder) const
+{
+    return Find(m_decoderGuards, hDecoder);
+}
+
+void CAlarmMgr::ClearMessageListener(CAlarmMgrMessageListener* pListener)
+{
+    KOLT_Guard guard(m_mtxListener);
+    if (m_pMessageListener == pListener)
+        m_pMessageListener = nullptr;
+}
+
+void CAlarmMgr::ClearAlarms()
+{
+    CSingleton<CAlarmCenter>::GetInstance()->EndAllAlarms();
 }
 
 void CAlarmMgr::SetMessageListener(CAlarmMgrMessageListener* pListener)

@@ -8,11 +8,13 @@
 
 #include <kolt/Kolt.h>
 
+#include <memory>
 #include <string>
 
 namespace Vexmira
 {
 
+class CAlarmFactoryV30;
 class CAlarmListener;
 class CAlarmMgrMessageListener;
 
@@ -33,10 +35,11 @@ public:
     };
 
     // Makes a guard for every device, NVR and decoder the arming table names and arms it (a resource
-    // not yet logged in arms at its login). Rows of resources that are gone stay. Database failures
-    // pass on as CError.
+    // not yet logged in arms at its login), then starts the alarm centre and the alarm factory. Rows of
+    // resources that are gone stay. Database failures pass on as CError.
     void Init();
-    // Lets every guard go and closes their channels; the arming table stays as it is.
+    // Stops the factory and the centre, then lets every guard go and closes their channels; the arming
+    // table stays as it is.
     void Fini();
 
     bool IsDeviceArmed(const CHandle<CDevice>& hDevice) const;
@@ -62,10 +65,13 @@ public:
     // The resource's guard; empty when it is not armed.
     CHandle<CDeviceGuard> FindDeviceGuard(const CHandle<CDevice>& hDevice) const;
     CHandle<CNVRGuard> FindNVRGuard(const CHandle<CNVR>& hNVR) const;
+    CHandle<CDecoderGuard> FindDecoderGuard(const CHandle<CDecoder>& hDecoder) const;
 
     // Replaces the registered listener (null stops all delivery). The listener is not owned: its owner
     // registers null before it goes.
     void SetMessageListener(CAlarmMgrMessageListener* pListener);
+    // Unregisters the listener when it is the registered one; its destructor calls this.
+    void ClearMessageListener(CAlarmMgrMessageListener* pListener);
     // Delivered under the listener lock; dropped while no listener is registered.
     void NotifyMessage(const std::string& text);
     void NotifyCode(int code);
@@ -73,6 +79,9 @@ public:
     // Registered with the alarm centre; not owned.
     void AddAlarmListener(CAlarmListener* pListener);
     void RemoveAlarmListener(CAlarmListener* pListener);
+    // Ends every current alarm; the listeners hear each end.
+    void ClearAlarms();
+    CAlarmFactoryV30& GetFactory() { return *m_pFactory; }
 
     // Drop the guard of a device, NVR or decoder that is being deleted; deleting it removes its arming
     // row. The caller has asked the deleting right already.
@@ -81,8 +90,10 @@ public:
     void RemoveDecoderGuard(const CHandle<CDecoder>& hDecoder);
 
 private:
-    CAlarmMgr() = default;
-    ~CAlarmMgr() = default;
+    CAlarmMgr();
+    ~CAlarmMgr();
+
+    std::unique_ptr<CAlarmFactoryV30> m_pFactory;
 
     CGuardTable<CDevice> m_deviceGuards;
     CGuardTable<CNVR> m_nvrGuards;

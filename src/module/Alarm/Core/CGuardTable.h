@@ -74,6 +74,11 @@ public:
             Let(hGuard);
     }
 
+    // Held around a change of the table together with its arming row, so that an arm and a disarm of
+    // one kind cannot leave a row without a guard or a guard without a row. Never held while a guard
+    // arms.
+    KOLT_Mutex& ArmingMutex() { return m_mtxArming; }
+
 private:
     void Let(CHandle<Guard>& hGuard)
     {
@@ -91,6 +96,7 @@ private:
     std::map<int32_t, CHandle<Guard>> m_mapGuards;
     CHandleOwner<Guard> m_owner;
     mutable KOLT_Mutex m_mutex;
+    KOLT_Mutex m_mtxArming;
 };
 
 } // namespace Vexmira

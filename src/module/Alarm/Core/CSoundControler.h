@@ -46,11 +46,23 @@ public:
     bool IsPlaying() const;
     CObserver* GetOwner() const;
 
+protected:
+    // The owner went (or detached) without giving the sound back: the sound stops and nobody owns it.
+    void OnObserverDetached(CObserver* pObserver) override;
+
 private:
     CSoundControler() = default;
+    ~CSoundControler() override;
+    // Under m_mutex: silences the owner's port and forgets it; the owner to tell, null when none.
+    CObserver* Silence(bool& bStopped);
 
+    // Guards the fields; never held while observers are told.
     mutable KOLT_Mutex m_mutex;
+    // Serialises the operations, so that their notifications keep their order.
+    KOLT_Mutex m_mtxOperation;
     CObserver* m_pOwner = nullptr;
+    // Detached by the controller itself: no loss of ownership.
+    CObserver* m_pSelfDetaching = nullptr;
     int32_t m_iPort = -1;
     bool m_bPlaying = false;
     std::atomic<uint16_t> m_usVolume{0x7FFF};

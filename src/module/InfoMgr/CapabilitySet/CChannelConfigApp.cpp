@@ -431,6 +431,76 @@ int CChannelConfigApp::SetPrivacyMaskCfg(int32_t iUserID, int32_t iChannel,
                          { std::memcpy(block.data() + PIC_PRIVACY, pMask, sizeof(*pMask)); });
 }
 
+int CChannelConfigApp::GetVideoEffect(int32_t iUserID, int32_t iChannel, tagVideoEffect* pEffect) const
+{
+    if (iUserID < 0 || iChannel < 0 || !pEffect)
+        return -1;
+    tagVideoEffect effect;
+    if (!QDR_GetVideoEffect(iUserID, iChannel, &effect.dwBrightness, &effect.dwContrast, &effect.dwSaturation,
+                            &effect.dwHue))
+        return -1;
+    *pEffect = effect;
+    return 0;
+}
+
+int CChannelConfigApp::SetVideoEffect(int32_t iUserID, int32_t iChannel, const tagVideoEffect* pEffect) const
+{
+    if (iUserID < 0 || iChannel < 0 || !pEffect)
+        return -1;
+    return QDR_SetVideoEffect(iUserID, iChannel, pEffect->dwBrightness, pEffect->dwContrast,
+                              pEffect->dwSaturation, pEffect->dwHue)
+               ? 0
+               : -1;
+}
+
+int CChannelConfigApp::GetSingleVideoEffect(int32_t iUserID, uint32_t nCount,
+                                            const tagCfgBlock<44>* pCondition, tagCfgBlock<36>* pResult,
+                                            tagCfgBlock<4>* pStatus) const
+{
+    // The blocks hold one entry; more would run past them.
+    if (iUserID < 0 || nCount != 1 || !pCondition || !pResult || !pStatus)
+        return -1;
+    return QDR_GetDeviceConfig(iUserID, 6105, nCount, pCondition->data(), pCondition->SIZE, pStatus->data(),
+                               pResult->data(), pResult->SIZE)
+               ? 0
+               : -1;
+}
+
+int CChannelConfigApp::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel,
+                                            const tagCfgBlock<24>* pBlock) const
+{
+    if (iUserID < 0 || iChannel < 0 || !pBlock)
+        return -1;
+    tagCfgBlock<24> copy = *pBlock;
+    return QDR_RemoteControl(iUserID, 6106, copy.data(), copy.SIZE) ? 0 : -1;
+}
+
+int CChannelConfigApp::GetCompressAbility(int32_t iUserID, int32_t iChannel,
+                                          tagCfgBlock<160232>* pBlock) const
+{
+    static_assert(sizeof(QDR_COMPRESSION_ABILITY) == 160232);
+    if (iUserID < 0 || iChannel < 0 || !pBlock)
+        return -1;
+    return QDR_GetDeviceAbility(iUserID, QDR_ABILITY_COMPRESSION, &iChannel, sizeof(iChannel), pBlock->data(),
+                                pBlock->SIZE)
+               ? 0
+               : -1;
+}
+
+int CChannelConfigApp::GetPTZProtocols(int32_t iUserID, tagCfgBlock<4016>* pBlock) const
+{
+    if (iUserID < 0 || !pBlock)
+        return -1;
+    return QDR_GetPTZProtocol(iUserID, pBlock->data()) ? 0 : -1;
+}
+
+int CChannelConfigApp::GetPTZProtocolsEx(int32_t iUserID, int32_t iChannel, tagCfgBlock<4016>* pBlock) const
+{
+    if (iUserID < 0 || !pBlock)
+        return -1;
+    return QDR_GetPTZProtocol_Ex(iUserID, iChannel, pBlock->data()) ? 0 : -1;
+}
+
 bool CChannelConfigApp::IsHolidayCfgSupported(int32_t iUserID) const
 {
     // A negative login goes to the SDK like any other and fails there.
@@ -450,6 +520,8 @@ int CChannelConfigApp::GetAVCompressAbility(int32_t iUserID, int32_t iChannel,
                                             CCompressAbilityTable& table) const
 {
     table = CCompressAbilityTable();
+    if (iUserID < 0)
+        return -1;
     std::vector<char> vecAnswer(AV_ANSWER_BYTES, '\0');
     const std::string strRequest =
         "<AudioVideoCompressInfo><AudioChannelNumber>" + std::to_string(iChannel) +

@@ -37,6 +37,15 @@ struct tagPrivacyMaskCfg
     uint8_t areas[4][8] = {};
 };
 static_assert(sizeof(tagPrivacyMaskCfg) == 36);
+
+// Brightness, contrast, saturation and hue of a channel.
+struct tagVideoEffect
+{
+    uint32_t dwBrightness = 0;
+    uint32_t dwContrast = 0;
+    uint32_t dwSaturation = 0;
+    uint32_t dwHue = 0;
+};
 #pragma pack(pop)
 
 // The channel-level configuration service of a logged-in device. No state: every operation takes
@@ -99,6 +108,17 @@ public:
     int SetTamperCfg(int32_t iUserID, int32_t iChannel, const tagCfgBlock<336>* pPart) const;
     int GetPrivacyMaskCfg(int32_t iUserID, int32_t iChannel, tagPrivacyMaskCfg* pMask) const;
     int SetPrivacyMaskCfg(int32_t iUserID, int32_t iChannel, const tagPrivacyMaskCfg* pMask) const;
+
+    int GetVideoEffect(int32_t iUserID, int32_t iChannel, tagVideoEffect* pEffect) const;
+    int SetVideoEffect(int32_t iUserID, int32_t iChannel, const tagVideoEffect* pEffect) const;
+    // One entry of the single video effect: 44-byte condition, 36-byte result, 4-byte status.
+    int GetSingleVideoEffect(int32_t iUserID, uint32_t nCount, const tagCfgBlock<44>* pCondition,
+                             tagCfgBlock<36>* pResult, tagCfgBlock<4>* pStatus) const;
+    int SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, const tagCfgBlock<24>* pBlock) const;
+    int GetPTZProtocols(int32_t iUserID, tagCfgBlock<4016>* pBlock) const;
+    // The channel's binary compression ability (the device SDK's fixed 160232-byte answer).
+    int GetCompressAbility(int32_t iUserID, int32_t iChannel, tagCfgBlock<160232>* pBlock) const;
+    int GetPTZProtocolsEx(int32_t iUserID, int32_t iChannel, tagCfgBlock<4016>* pBlock) const;
 
     // Whether any of the device's 32 holiday entries is in use.
     bool IsHolidayCfgSupported(int32_t iUserID) const;

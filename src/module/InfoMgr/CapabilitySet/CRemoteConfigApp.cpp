@@ -109,7 +109,163 @@ std::string Printf(const char* pFormat, unsigned a, unsigned b, unsigned c, unsi
     return buffer;
 }
 
+// A one-block SDK call: 0, -1 or the SDK's error code; the caller's block is changed only on success.
+template <size_t N, typename Call>
+int OneBlock(int32_t iUserID, tagCfgBlock<N>* pBlock, bool bErrorCode, bool bSizeWord, Call call)
+{
+    if (iUserID < 0 || !pBlock)
+        return -1;
+    tagCfgBlock<N> block;
+    if (bSizeWord)
+        std::memcpy(block.data(), &block.SIZE, sizeof(block.SIZE));
+    if (!call(block.data()))
+        return bErrorCode ? static_cast<int>(QDR_GetLastError()) : -1;
+    *pBlock = block;
+    return 0;
+}
+
+template <size_t N, typename Call>
+int SendBlock(int32_t iUserID, const tagCfgBlock<N>* pBlock, bool bErrorCode, Call call)
+{
+    if (iUserID < 0 || !pBlock)
+        return -1;
+    if (call(pBlock->data()))
+        return 0;
+    return bErrorCode ? static_cast<int>(QDR_GetLastError()) : -1;
+}
+
+// A remote-control command with a block of its own size: 0 or -1.
+template <size_t N> int Control(int32_t iUserID, int32_t iCommand, tagCfgBlock<N>* pBlock, bool bSizeWord)
+{
+    if (iUserID < 0 || iCommand < 0 || !pBlock)
+        return -1;
+    if (bSizeWord)
+        std::memcpy(pBlock->data(), &pBlock->SIZE, sizeof(pBlock->SIZE));
+    return QDR_RemoteControl(iUserID, static_cast<uint32_t>(iCommand), pBlock->data(), pBlock->SIZE) ? 0 : -1;
+}
+
 } // namespace
+
+int CRemoteConfigApp::GetRtspCfg(int32_t iUserID, tagCfgBlock<60>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, true, false, [&](void* p) { return QDR_GetRtspConfig(iUserID, 0, p); });
+}
+
+int CRemoteConfigApp::SetRtspCfg(int32_t iUserID, const tagCfgBlock<60>* pBlock) const
+{
+    return SendBlock(iUserID, pBlock, false, [&](const void* p) { return QDR_SetRtspConfig(iUserID, 0, p); });
+}
+
+int CRemoteConfigApp::GetScaleCfg(int32_t iUserID, tagCfgBlock<20>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, false, [&](void* p) { return QDR_GetScaleCFG_V30(iUserID, p); });
+}
+
+int CRemoteConfigApp::SetScaleCfg(int32_t iUserID, const tagCfgBlock<20>* pBlock) const
+{
+    return SendBlock(iUserID, pBlock, true, [&](const void* p) { return QDR_SetScaleCFG_V30(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetWorkState(int32_t iUserID, tagCfgBlock<57760>* pBlock) const
+{
+    static_assert(sizeof(QDR_WORKSTATE_V30) == 57760);
+    return OneBlock(iUserID, pBlock, false, false,
+                    [&](void* p)
+                    { return QDR_GetDVRWorkState_V30(iUserID, static_cast<QDR_WORKSTATE_V30*>(p)); });
+}
+
+int CRemoteConfigApp::GetIPCProtoList(int32_t iUserID, tagCfgBlock<1016>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, false, [&](void* p) { return QDR_GetIPCProtoList(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetUpnpNatState(int32_t iUserID, tagCfgBlock<3992>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, false, [&](void* p) { return QDR_GetUpnpNatState(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetAtmFrameFormat(int32_t iUserID, tagCfgBlock<2084>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, false,
+                    [&](void* p) { return QDR_GetAtmFrameFormat_V30(iUserID, 0, p); });
+}
+
+int CRemoteConfigApp::SetAtmFrameFormat(int32_t iUserID, const tagCfgBlock<2084>* pBlock) const
+{
+    return SendBlock(iUserID, pBlock, false,
+                     [&](const void* p) { return QDR_SetAtmFrameFormat_V30(iUserID, 0, p); });
+}
+
+int CRemoteConfigApp::GetAtmProtocol(int32_t iUserID, tagCfgBlock<36920>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, false, [&](void* p) { return QDR_GetAtmProtocol(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetPhysicalDiskList(int32_t iUserID, tagCfgBlock<2760>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, true, [&](void* p) { return QDR_GetPDList(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetArrayList(int32_t iUserID, tagCfgBlock<1544>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, true, [&](void* p) { return QDR_GetArrayList(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetVirtualDiskList(int32_t iUserID, tagCfgBlock<18440>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, true, [&](void* p) { return QDR_GetVDList(iUserID, p); });
+}
+
+int CRemoteConfigApp::GetArraySpaceAlloc(int32_t iUserID, uint32_t nArrayId, tagCfgBlock<2052>* pBlock) const
+{
+    return OneBlock(iUserID, pBlock, false, false,
+                    [&](void* p) { return QDR_GetArraySpaceAlloc(iUserID, nArrayId, p); });
+}
+
+int CRemoteConfigApp::RebootDevice(int32_t iUserID) const
+{
+    return iUserID < 0 ? -1 : QDR_RebootDVR(iUserID);
+}
+
+int CRemoteConfigApp::RestoreConfig(int32_t iUserID) const
+{
+    return iUserID < 0 ? -1 : QDR_RestoreConfig(iUserID);
+}
+
+int CRemoteConfigApp::RemoteControlArm(int32_t iUserID, int32_t iCommand, tagCfgBlock<40>* pBlock) const
+{
+    return Control(iUserID, iCommand, pBlock, true);
+}
+
+int CRemoteConfigApp::RemoteControlStudy(int32_t iUserID, int32_t iCommand, tagCfgBlock<24>* pBlock) const
+{
+    return Control(iUserID, iCommand, pBlock, true);
+}
+
+int CRemoteConfigApp::RemoteControlDetectorStudy(int32_t iUserID, int32_t iCommand,
+                                                 tagCfgBlock<24>* pBlock) const
+{
+    return Control(iUserID, iCommand, pBlock, true);
+}
+
+int CRemoteConfigApp::SetWPSConnectCfg(int32_t iUserID, const tagCfgBlock<80>* pBlock) const
+{
+    tagCfgBlock<80> copy = pBlock ? *pBlock : tagCfgBlock<80>();
+    return pBlock ? Control(iUserID, 3220, &copy, false) : -1;
+}
+
+int CRemoteConfigApp::UpdateWpsDevicePin(int32_t iUserID) const
+{
+    if (iUserID < 0)
+        return -1;
+    return QDR_RemoteControl(iUserID, 3223, nullptr, 0) ? 0 : -1;
+}
+
+int CRemoteConfigApp::DeleteInvalidDisk(int32_t iUserID, const tagCfgBlock<40>* pBlock) const
+{
+    tagCfgBlock<40> copy = pBlock ? *pBlock : tagCfgBlock<40>();
+    return pBlock ? Control(iUserID, 6107, &copy, false) : -1;
+}
 
 int CRemoteConfigApp::GetDeviceCfg(int32_t iUserID, tagCfgBlock<132>* pBlock) const
 {

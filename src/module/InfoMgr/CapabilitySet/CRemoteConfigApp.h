@@ -141,6 +141,35 @@ public:
     // video outputs
     int GetVideoOutCfg(int32_t iUserID, tagCfgBlock<1372>* pBlock) const;
 
+    // Blocks with calls of their own.
+    int GetRtspCfg(int32_t iUserID, tagCfgBlock<60>* pBlock) const; // the SDK's error code on failure
+    int SetRtspCfg(int32_t iUserID, const tagCfgBlock<60>* pBlock) const;
+    int GetScaleCfg(int32_t iUserID, tagCfgBlock<20>* pBlock) const;
+    int SetScaleCfg(int32_t iUserID, const tagCfgBlock<20>* pBlock) const; // the SDK's error code on failure
+    int GetWorkState(int32_t iUserID, tagCfgBlock<57760>* pBlock) const;
+    int GetIPCProtoList(int32_t iUserID, tagCfgBlock<1016>* pBlock) const;
+    int GetUpnpNatState(int32_t iUserID, tagCfgBlock<3992>* pBlock) const;
+    int GetAtmFrameFormat(int32_t iUserID, tagCfgBlock<2084>* pBlock) const;
+    int SetAtmFrameFormat(int32_t iUserID, const tagCfgBlock<2084>* pBlock) const;
+    int GetAtmProtocol(int32_t iUserID, tagCfgBlock<36920>* pBlock) const;
+    int GetPhysicalDiskList(int32_t iUserID, tagCfgBlock<2760>* pBlock) const;
+    int GetArrayList(int32_t iUserID, tagCfgBlock<1544>* pBlock) const;
+    int GetVirtualDiskList(int32_t iUserID, tagCfgBlock<18440>* pBlock) const;
+    int GetArraySpaceAlloc(int32_t iUserID, uint32_t nArrayId, tagCfgBlock<2052>* pBlock) const;
+
+    // The SDK's own result (non-zero: done), -1 for a negative login.
+    int RebootDevice(int32_t iUserID) const;
+    int RestoreConfig(int32_t iUserID) const;
+
+    // Remote control: 0 or -1. The three caller-chosen commands write the block's size into its first
+    // word; a negative command gives -1 without a call.
+    int RemoteControlArm(int32_t iUserID, int32_t iCommand, tagCfgBlock<40>* pBlock) const;
+    int RemoteControlStudy(int32_t iUserID, int32_t iCommand, tagCfgBlock<24>* pBlock) const;
+    int RemoteControlDetectorStudy(int32_t iUserID, int32_t iCommand, tagCfgBlock<24>* pBlock) const;
+    int SetWPSConnectCfg(int32_t iUserID, const tagCfgBlock<80>* pBlock) const;
+    int UpdateWpsDevicePin(int32_t iUserID) const;
+    int DeleteInvalidDisk(int32_t iUserID, const tagCfgBlock<40>* pBlock) const;
+
     // Reads the device block, then every local alarm input and every IP alarm input in use, with
     // their holiday blocks when a buffer is given; unread slots stay zero. -1 when the device block
     // cannot be read.

@@ -1,6 +1,6 @@
 #include "CStreamConfig.h"
 
-#include "PagePlaceholder.h"
+#include "Frame/PagePlaceholder.h"
 
 #include "Frame/PageTypes.h"
 

@@ -1,6 +1,6 @@
 #include "CElectronicMap.h"
 
-#include "PagePlaceholder.h"
+#include "Frame/PagePlaceholder.h"
 
 #include "Frame/PageTypes.h"
 

@@ -2,10 +2,9 @@
 
 #include "InfoMgr/CHandle.h"
 
-#include <QThread>
+#include <QCoreApplication>
 
 #include <cstdint>
-#include <memory>
 
 class QWidget;
 
@@ -23,11 +22,12 @@ struct DeviceLoginOutcome
     uint64_t u64Error = 0;  // the device's last error after a failed login
 };
 
-// Logs one device in on a thread of its own, so that a device that does not answer never blocks the
-// GUI for the connect time-out. A cancelled login runs on to its end and the job then deletes itself.
-class CDeviceLoginJob : public QThread
+// Logs one device in off the GUI thread, behind the wait dialog, so that a device that does not answer
+// never blocks the GUI for the connect time-out. A cancelled login runs on to its end; its result is
+// dropped.
+class CDeviceLoginJob
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(CDeviceLoginJob)
 
 public:
     // Runs the login behind a modal wait dialog on the parent; Cancel returns at once.
@@ -39,15 +39,6 @@ public:
     // Waits for the logins whose results were dropped (shut-down and tests).
     static void WaitForDropped();
 
-    ~CDeviceLoginJob() override;
-
-protected:
-    void run() override;
-
 private:
-    struct Shared;
-    CDeviceLoginJob(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, std::shared_ptr<Shared> pShared);
-
-    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
-    std::shared_ptr<Shared> m_pShared;
+    static DeviceLoginOutcome Login(const Vexmira::CHandle<Vexmira::CDevice>& hDevice);
 };

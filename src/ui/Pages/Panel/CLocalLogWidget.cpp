@@ -1,6 +1,6 @@
 #include "CLocalLogWidget.h"
 
-#include "PagePlaceholder.h"
+#include "Frame/PagePlaceholder.h"
 
 #include "Frame/PageTypes.h"
 

@@ -1,0 +1,243 @@
+// The alarm factory: messages of the simulated world through the SDK's callback to the alarm objects
+// the centre tells its listeners of.
+
+#include "Alarm/Core/CAlarmFactoryV30.h"
+#include "AlarmFixture.h"
+#include "DataProcess/CSnapshotFileDataProcess.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace Vexmira;
+using QuadrelSim::AlarmSpec;
+
+namespace
+{
+
+AlarmSpec Spec(uint32_t command, int type)
+{
+    AlarmSpec spec;
+    spec.command = command;
+    spec.type = type;
+    return spec;
+}
+
+class CAlarmFactoryTest : public CAlarmFixture
+{
+protected:
+    void SetUp() override
+    {
+        CAlarmFixture::SetUp();
+        ASSERT_FALSE(Alarms()->ArmDevice(m_hDVR).IsEmpty());
+        ASSERT_TRUE(QuadrelSim::IsAlarmChannelOpen(m_hDVR->GetUserID()));
+        ASSERT_TRUE(Factory().Start());
+        CSingleton<CAlarmCenter>::GetInstance()->AddListener(&m_recorder);
+    }
+    void TearDown() override
+    {
+        Factory().Stop();
+        CAlarmFixture::TearDown();
+    }
+    static CAlarmFactoryV30& Factory() { return Alarms()->GetFactory(); }
+
+    // Sends the message and waits until the factory has handled it; what the listener heard since.
+    std::vector<std::string> Raise(int worldDevice, const AlarmSpec& spec)
+    {
+        const std::size_t uBefore = m_recorder.Heard().size();
+        const uint64_t u64Before = Factory().GetStats().m_u64Handled + Factory().GetStats().m_u64TooShort;
+        EXPECT_EQ(1, QuadrelSim::RaiseAlarm(worldDevice, spec));
+        QuadrelSim::SettleAlarms();
+        EXPECT_TRUE(WaitUntil(
+            [&]
+            { return Factory().GetStats().m_u64Handled + Factory().GetStats().m_u64TooShort > u64Before; }));
+        const std::vector<std::string> vecHeard = m_recorder.Heard();
+        return std::vector<std::string>(vecHeard.begin() + static_cast<std::ptrdiff_t>(uBefore),
+                                        vecHeard.end());
+    }
+
+    CAlarmRecorder m_recorder;
+};
+
+} // namespace
+
+// Texts of sensor, disk and channel alarms of both alarm records, named by input, camera and disk.
+TEST_F(CAlarmFactoryTest, TextsNameTheSenderInputsCamerasAndDisks)
+{
+    struct Case
+    {
+        const char* name;
+        AlarmSpec spec;
+        std::vector<std::string> heard;
+    };
+    AlarmSpec related = Spec(0x1100, 0);
+    related.input = 2;
+    related.relatedChannels = {0, 2};
+    AlarmSpec unrelated = Spec(0x1100, 0);
+    unrelated.input = 2;
+    AlarmSpec disks = Spec(0x4000, 1);
+    disks.disks = {1, 3};
+    AlarmSpec digital = Spec(0x4000, 0);
+    digital.input = 40;
+    AlarmSpec motion = Spec(0x4000, 3);
+    motion.channels = {1, 63};
+    AlarmSpec aux = Spec(0x2820, 1);
+    aux.channelNo = 2;
+    AlarmSpec raid = Spec(0x1100, 12);
+    raid.channels = {0};
+    const Case cases[] = {
+        {"related channels", related, {"+0 DVR C1 A3", "+0 DVR C3 A3"}},
+        {"no related channel", unrelated, {"+0 DVR  A3"}},
+        {"disks of the V30 record", disks, {"+1 DVR HDD1 HDD3"}},
+        {"digital input", digital, {"+0 DVR  D9"}},
+        {"motion", motion, {"+3 DVR C2"}},
+        {"auxiliary", aux, {"+801 DVR C2"}},
+        {"array alarm of the old record", raid, {}},
+        {"undefined type", Spec(0x4000, 11), {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.heard, Raise(m_iWorldDVR, c.spec));
+    }
+    // Another command is not taken at all.
+    const uint64_t u64Received = Factory().GetStats().m_u64Received;
+    EXPECT_EQ(1, QuadrelSim::RaiseAlarm(m_iWorldDVR, Spec(0x3000, 0)));
+    QuadrelSim::SettleAlarms();
+    EXPECT_EQ(u64Received, Factory().GetStats().m_u64Received);
+    EXPECT_EQ(0u, Factory().QueuedCount());
+}
+
+// An NVR's disk alarm carries the NVR; its motion alarm builds nothing. A device that is logged out
+// builds nothing from the V30 record; an unknown serial nothing either.
+TEST_F(CAlarmFactoryTest, SendersAreFoundBySerial)
+{
+    ASSERT_TRUE(m_hNVR->Login());
+    ASSERT_FALSE(Alarms()->ArmNVR(m_hNVR).IsEmpty());
+    const int iWorldNVR = QuadrelSim::FindDevice("192.0.2.30", PORT);
+    AlarmSpec disks = Spec(0x4000, 1);
+    disks.disks = {2};
+    EXPECT_EQ((std::vector<std::string>{"+1 recorder HDD2"}), Raise(iWorldNVR, disks));
+    ASSERT_FALSE(m_recorder.Objects().empty());
+    EXPECT_EQ(1, m_recorder.Objects().back()->GetSourceType());
+    EXPECT_EQ(NVRLSH(), m_recorder.Objects().back()->GetDeviceLSH());
+    EXPECT_TRUE(Raise(iWorldNVR, Spec(0x4000, 3)).empty());
+
+    AlarmSpec stranger = Spec(0x1100, 7);
+    stranger.serial = "NOBODY";
+    EXPECT_TRUE(Raise(m_iWorldDVR, stranger).empty());
+    EXPECT_EQ((std::vector<std::string>{"+7 DVR"}), Raise(m_iWorldDVR, Spec(0x1100, 7)));
+}
+
+// A rule alarm's picture is stored by the factory and recorded as a snapshot row named after the rule;
+// without a picture the alarm has none.
+TEST_F(CAlarmFactoryTest, RuleAlarmPicturesBecomeSnapshotRows)
+{
+    AlarmSpec rule = Spec(0x1102, 8);
+    rule.channelNo = 3;
+    rule.picture.assign(2048, 0x5A);
+    EXPECT_EQ((std::vector<std::string>{"+904 DVR C3"}), Raise(m_iWorldDVR, rule));
+    const auto* pRule = static_cast<const CVCAAlarmInfoBase*>(m_recorder.Objects().back());
+    ASSERT_NE(-1, pRule->GetPictureLSH());
+    SnapshotFileInfo row;
+    ASSERT_TRUE(CSnapshotFileDataProcess::SelectByLSH(row, pRule->GetPictureLSH()));
+    EXPECT_STREQ("AlarmVCAIntrusion", row.FileName);
+    EXPECT_NE(std::string(), std::string(row.FilePath));
+
+    rule.picture.clear();
+    Raise(m_iWorldDVR, rule);
+    EXPECT_EQ(-1, static_cast<const CVCAAlarmInfoBase*>(m_recorder.Objects().back())->GetPictureLSH());
+}
+
+// Messages shorter than their record are dropped and counted, longer ones are cut at their block.
+TEST_F(CAlarmFactoryTest, ShortMessagesAreDroppedAndCounted)
+{
+    struct Case
+    {
+        uint32_t command;
+        std::size_t shortest;
+    };
+    for (const Case& c : {Case{0x1100, 216}, Case{0x4000, 265}, Case{0x2820, 9}, Case{0x1102, 340}})
+    {
+        SCOPED_TRACE(c.command);
+        AlarmSpec spec = Spec(c.command, 0);
+        spec.raw.assign(c.shortest - 1, 0);
+        const uint64_t u64Short = Factory().GetStats().m_u64TooShort;
+        EXPECT_TRUE(Raise(m_iWorldDVR, spec).empty());
+        EXPECT_EQ(u64Short + 1, Factory().GetStats().m_u64TooShort);
+    }
+    AlarmSpec longer = Spec(0x1100, 0);
+    longer.raw.assign(4096, 0);
+    longer.raw[0] = 7; // video standard mismatch
+    EXPECT_EQ((std::vector<std::string>{"+7 DVR"}), Raise(m_iWorldDVR, longer));
+}
+
+// The queue holds at most 65,536 messages; what comes beyond is counted, never queued.
+TEST_F(CAlarmFactoryTest, TheQueueIsBounded)
+{
+    Factory().Stop();
+    CAlarmFactoryV30 factory;
+    uint8_t sender[372] = {};
+    uint8_t record[216] = {};
+    for (std::size_t i = 0; i < CAlarmFactoryV30::MAX_QUEUED + 3; ++i)
+        factory.OnMessage(0x1100, sender, reinterpret_cast<const char*>(record), sizeof(record));
+    EXPECT_EQ(CAlarmFactoryV30::MAX_QUEUED, factory.QueuedCount());
+    EXPECT_EQ(3u, factory.GetStats().m_u64Overflow);
+    EXPECT_EQ(CAlarmFactoryV30::MAX_QUEUED, factory.GetStats().m_uHighWater);
+}
+
+// A device of the world with an alarm script raises its alarms on the world clock: motion every 30 s,
+// a sensor every 2 min, a rule alarm with a picture every 5 min.
+TEST_F(CAlarmFactoryTest, ScriptedDevicesRaiseAlarmsOnTheWorldClock)
+{
+    QuadrelSim::PauseClock();
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.12");
+    setup.serial = "SCRIPTED-1";
+    setup.alarmScripts = {
+        {0x4000, 3, 0, 1, 30000, false}, {0x4000, 0, 0, 1, 120000, false}, {0x1102, 8, 0, 2, 300000, true}};
+    AddWorld(setup);
+    const CHandle<CDevice> hScripted = AddByAddress("Scripted", "192.0.2.12");
+    ASSERT_FALSE(hScripted.IsEmpty());
+    ASSERT_TRUE(hScripted->IsLogin() || hScripted->Login());
+    ASSERT_FALSE(Alarms()->ArmDevice(hScripted).IsEmpty());
+    QuadrelSim::ClearJournal();
+    const uint64_t u64Before = Factory().GetStats().m_u64Received;
+    for (const auto& [advanceMs, raised] : {std::pair{30000, 1}, {90000, 5}, {180000, 13}})
+    {
+        QuadrelSim::AdvanceClock(advanceMs);
+        QuadrelSim::SettleEvents();
+        QuadrelSim::SettleAlarms();
+        EXPECT_EQ(raised, QuadrelSim::CountCalls("RaiseAlarm")) << advanceMs;
+    }
+    EXPECT_EQ(u64Before + 13, Factory().GetStats().m_u64Received);
+    QuadrelSim::ResumeClock();
+}
+
+// A burst goes out paced and whole; nothing of it is lost on the way to the factory.
+TEST_F(CAlarmFactoryTest, BurstsReachTheFactoryWhole)
+{
+    QuadrelSim::AlarmMixEntry motion;
+    motion.spec = Spec(0x4000, 3);
+    QuadrelSim::AlarmMixEntry sensor;
+    sensor.spec = Spec(0x1100, 0);
+    sensor.weight = 3;
+    const uint64_t u64Before = Factory().GetStats().m_u64Received;
+    EXPECT_EQ(200, QuadrelSim::RaiseAlarmBurst({m_iWorldDVR}, 200, 10000, {motion, sensor}, 5));
+    QuadrelSim::SettleAlarms();
+    EXPECT_EQ(u64Before + 200, Factory().GetStats().m_u64Received);
+    EXPECT_TRUE(WaitUntil([] { return Factory().QueuedCount() == 0; }));
+}
+
+// The demo world scripts the lobby's recorder.
+TEST(AlarmScripts, TheDemoWorldScriptsAlarms)
+{
+    QuadrelSim::ResetWorld();
+    ASSERT_TRUE(QuadrelSim::LoadWorldFile(VX_SOURCE_DIR "/resources/sim/QuadrelSim.xml"));
+    QuadrelSim::DeviceSetup setup;
+    ASSERT_TRUE(QuadrelSim::GetDevice(QuadrelSim::FindDevice("192.0.2.10", 8000), &setup));
+    ASSERT_EQ(3u, setup.alarmScripts.size());
+    EXPECT_EQ(30000, setup.alarmScripts[0].everyMs);
+    EXPECT_EQ(120000, setup.alarmScripts[1].everyMs);
+    EXPECT_TRUE(setup.alarmScripts[2].picture);
+    QuadrelSim::ResetWorld();
+}
