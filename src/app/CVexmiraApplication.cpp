@@ -18,6 +18,7 @@
 #include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "Resources/VxUiResources.h"
 #include "Shell/CSplashScreen.h"
@@ -25,7 +26,6 @@
 #include "Shell/ClientLanguageList.h"
 #include "Shell/ClientLanguageProperty.h"
 #include "Startup/CStartupInit.h"
-#include "StartupMarks.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

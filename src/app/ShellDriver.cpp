@@ -7,7 +7,7 @@
 //   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group.
 #include "ProgramDriver.h"
-#include "StartupMarks.h"
+#include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 

@@ -20,11 +20,11 @@
 #include "Public/Debug/DebugConfig.h"
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/FormatDateTime.h"
+#include "Public/StartupMarks.h"
 #include "Public/Utilities/Utilities.h"
 #include "Shell/CSplashScreen.h"
 #include "Startup/CLoginDevice.h"
 #include "Startup/DatabaseFiles.h"
-#include "StartupMarks.h"
 #include <kolt/Kolt.h>
 
 #include <QCoreApplication>

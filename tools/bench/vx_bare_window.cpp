@@ -2,7 +2,7 @@
 // quits once it has painted it, marking the paint as the program marks its own windows.
 //
 // Usage: vx_bare_window [--size WIDTHxHEIGHT]
-#include "StartupMarks.h"
+#include "Public/StartupMarks.h"
 
 #include <QApplication>
 #include <QTimer>
