@@ -293,22 +293,6 @@
 <context>
     <name>CBasePlayWnd</name>
     <message>
-        <source>Local Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot play %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,11 +301,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resume</source>
+        <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No file is playing.</source>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -741,6 +737,13 @@
     </message>
     <message>
         <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventPlaybackPlayWnd</name>
+    <message>
+        <source>Window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1270,9 +1273,20 @@
     </message>
 </context>
 <context>
+    <name>CPicturePlayWnd</name>
+    <message>
+        <source>Picture Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1306,6 +1320,17 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemotePlayWnd</name>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4236,6 +4261,18 @@
         <source>Send email failed: the SMTP server did not answer in time.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start voice talking failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexd</name>
@@ -4312,11 +4349,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (invalid)</source>
+        <source>The device reported a port outside 1-65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device reported a port outside 1-65535.</source>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device reported port %1, outside 1-65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

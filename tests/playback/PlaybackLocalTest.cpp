@@ -114,6 +114,8 @@ TEST_F(PlaybackLocalTest, PackedTimesAndZoomOff)
     const uint32_t packed = (12u << 26) | (3u << 22) | (4u << 17) | (12u << 12) | (39u << 6) | 6u;
     EXPECT_EQ(LocalTime(2012, 3, 4, 12, 39, 6), CPlaybackLocal::UnpackTime(packed));
     EXPECT_EQ(-1, CPlaybackLocal::UnpackTime(0xFFFFFFFFu));
+    // 2012-02-30 does not exist: no time rather than 1 March.
+    EXPECT_EQ(-1, CPlaybackLocal::UnpackTime((12u << 26) | (2u << 22) | (30u << 17)));
     tz.Restore();
     CPlaybackLocal player;
     ASSERT_TRUE(player.PlayFile(Clip("B_sub.vxs"), nullptr));

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <cstdio>
@@ -254,11 +255,76 @@ void DrawCheck(QImage& img, const Args& a)
     }
 }
 
+// The picture of one split layout: its windows as cells of its grid, read from the layout template
+// (file= relative to the SVG folder, layout= the layout's name), so icons and layouts cannot differ.
+bool DrawSplit(QImage& img, const Args& a, QString& strError)
+{
+    QFile file(g_strSvgDir + "/" + a.value("file"));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        strError = "cannot open " + file.fileName();
+        return false;
+    }
+    const QString strLayout = a.value("layout");
+    const int iGrid = strLayout.section('x', 0, 0).toInt();
+    QXmlStreamReader xml(&file);
+    QString strName;
+    QList<QRect> cells;
+    bool bFound = false;
+    while (!xml.atEnd() && !bFound)
+    {
+        xml.readNext();
+        if (!xml.isStartElement())
+        {
+            if (xml.isEndElement() && xml.name() == QLatin1String("ElementConfig"))
+            {
+                bFound = strName == strLayout;
+                if (!bFound)
+                {
+                    cells.clear();
+                }
+            }
+            continue;
+        }
+        if (xml.name() == QLatin1String("Name"))
+        {
+            strName = xml.readElementText();
+        }
+        else if (xml.name() == QLatin1String("Element") &&
+                 xml.attributes().value("name") != QLatin1String("QSpacerItem"))
+        {
+            const auto at = [&](const char* key) { return xml.attributes().value(key).toInt(); };
+            cells << QRect(at("column"), at("row"), at("columnSpan"), at("rowSpan"));
+        }
+    }
+    if (!bFound || iGrid <= 0 || cells.isEmpty())
+    {
+        strError = "no layout " + strLayout;
+        return false;
+    }
+    QPainter p(&img);
+    const QRectF area = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+    const qreal cw = area.width() / iGrid;
+    const qreal ch = area.height() / iGrid;
+    p.setPen(QPen(Color(a, "line", QColor(40, 44, 48)), 1));
+    p.setBrush(Color(a, "fill", QColor(150, 190, 230)));
+    for (const QRect& c : cells)
+    {
+        p.drawRect(QRectF(area.left() + c.x() * cw, area.top() + c.y() * ch, c.width() * cw, c.height() * ch)
+                       .adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    return true;
+}
+
 bool Render(const QString& strKind, const Args& a, QImage& img, QString& strError)
 {
     if (strKind == "svg")
     {
         return DrawSvg(img, a, strError);
+    }
+    if (strKind == "split")
+    {
+        return DrawSplit(img, a, strError);
     }
     if (strKind == "frame")
     {

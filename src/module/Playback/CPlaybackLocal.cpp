@@ -9,6 +9,8 @@
 #include "Public/CSingleton.h"
 #include "Public/Utilities/Utilities.h"
 
+#include <vxstream/VxStream.h>
+
 #include <ctime>
 
 namespace Vexmira
@@ -18,17 +20,8 @@ using namespace PlaybackCodes;
 
 int64_t CPlaybackLocal::UnpackTime(uint32_t uiPacked)
 {
-    if (uiPacked == 0xFFFFFFFFu)
-        return -1;
-    std::tm tm = {};
-    tm.tm_year = static_cast<int>(uiPacked >> 26) + 100;
-    tm.tm_mon = static_cast<int>((uiPacked >> 22) & 0xF) - 1;
-    tm.tm_mday = static_cast<int>((uiPacked >> 17) & 0x1F);
-    tm.tm_hour = static_cast<int>((uiPacked >> 12) & 0x1F);
-    tm.tm_min = static_cast<int>((uiPacked >> 6) & 0x3F);
-    tm.tm_sec = static_cast<int>(uiPacked & 0x3F);
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&tm));
+    // One reading of the stream's packed times: an impossible day is -1, not the next month's.
+    return vxs::UnpackLocalTime(uiPacked);
 }
 
 CPlaybackLocal::CPlaybackLocal()
@@ -274,7 +267,15 @@ bool CPlaybackLocal::Capture(const std::string& strPath)
     }
     if (m_snapshot.Request(strSnapPath, SNAPSHOT_WAIT_MS) != CSnapshotHandshake::Result::Written)
         return PlayerFailed();
+    KOLT_Guard guard(m_mutex);
+    m_strCapturePath = strSnapPath;
     return true;
+}
+
+std::string CPlaybackLocal::GetCapturePath() const
+{
+    KOLT_Guard guard(m_mutex);
+    return m_strCapturePath;
 }
 
 void CPlaybackLocal::OnFileEnd(int32_t iPort, void*)

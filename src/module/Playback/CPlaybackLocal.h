@@ -70,6 +70,8 @@ public:
     bool SetVolume(uint16_t usVolume);
     uint16_t GetVolume() const;
     bool Capture(const std::string& strPath);
+    // The file the last successful Capture wrote.
+    std::string GetCapturePath() const;
 
     int32_t GetPort() const { return m_iPort; }
     bool IsOpen() const { return m_bOpen; }
@@ -104,9 +106,10 @@ private:
     int64_t m_i64FileEnd = -1;
     int32_t m_iFileDuration = 0;
     uint32_t m_uiBFrames = 0;
-    KOLT_Mutex m_mutex;
+    mutable KOLT_Mutex m_mutex;
 
     CSnapshotHandshake m_snapshot;
+    std::string m_strCapturePath;
 };
 
 using CPlaybackLocalPortMap = CPlayerPortMap<CPlaybackLocal>;

@@ -136,6 +136,12 @@ bool CRemotePictureSearch::Search(std::vector<tagRemotePicture*>* pOut, int64_t 
     return ok;
 }
 
+int CRemotePictureSearch::GetPictureCount()
+{
+    KOLT_Guard guard(m_mutex);
+    return static_cast<int>(m_vecPictures.size());
+}
+
 bool CRemotePictureSearch::GetPicture(std::string* pPath, int iIndex)
 {
     KOLT_Guard guard(m_mutex);

@@ -40,6 +40,8 @@ public:
     // pOut receives the records, owned by this object until the next search or Clear.
     bool Search(std::vector<tagRemotePicture*>* pOut, int64_t i64Start, int64_t i64End, int iType,
                 const std::string& strCardNumber);
+    // The number of records of the last search.
+    int GetPictureCount();
     // The local path of picture iIndex, fetched from the device the first time.
     bool GetPicture(std::string* pPath, int iIndex);
     // Ends a running search at its next step; called without the lock.

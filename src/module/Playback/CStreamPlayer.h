@@ -106,6 +106,7 @@ public:
     bool CloseSound();
     bool IsSoundOpened() const { return m_playStream.IsSoundOpened(); }
     bool SetVolume(uint16_t usVolume);
+    uint16_t GetVolume() const { return m_playStream.GetVolume(); }
 
     SnapshotFileInfo GetLastSnapshot();
     std::string GetSnapshotPath();

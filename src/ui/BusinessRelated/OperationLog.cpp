@@ -49,6 +49,8 @@ constexpr OperationText s_texts[] = {
     {Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, QT_TRANSLATE_NOOP("QObject", "Start Playback Download")},
     {Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TRANSLATE_NOOP("QObject", "Stop Playback Download")},
     {Vexmira::OPLOG_PLAYBACK_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "Playback Snapshot")},
+    {Vexmira::OPLOG_START_LOCAL_PLAYBACK, QT_TRANSLATE_NOOP("QObject", "Start Local Playback")},
+    {Vexmira::OPLOG_STOP_LOCAL_PLAYBACK, QT_TRANSLATE_NOOP("QObject", "Stop Local Playback")},
     {Vexmira::OPLOG_ADD_MAP, QT_TRANSLATE_NOOP("QObject", "Add Map")},
     {Vexmira::OPLOG_MODIFY_MAP, QT_TRANSLATE_NOOP("QObject", "Modify Map")},
     {Vexmira::OPLOG_REMOVE_MAP, QT_TRANSLATE_NOOP("QObject", "Remove Map")},
@@ -199,6 +201,13 @@ void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strTe
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         iDeviceLSH, -1, -1, static_cast<int64_t>(std::time(nullptr)), iCode, QStringToStdString(strText),
         CurrentUserLSH(), false, -1, false, -1);
+}
+
+void g_AddFileOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int iCode)
+{
+    CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        iDeviceLSH, iGroupLSH, iStreamLSH, static_cast<int64_t>(std::time(nullptr)), iCode,
+        QStringToStdString(g_GetOperationLogText(iCode)), CurrentUserLSH(), false, -1, false, -1);
 }
 
 void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,

@@ -30,6 +30,8 @@ bool g_AddPresetOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, 
 bool g_AddTrackOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iUnused = 0);
 bool g_AddCruiseOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iUnused = 0);
 bool g_AddHotspotOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// A row of a recorded file played, with the keys the file's opener knows (-1 for none) and the code's text.
+void g_AddFileOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int iCode);
 // A row of a snapshot taken of a camera, pointing at the snapshot file's record.
 void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
                                const QString& strText, int32_t iSnapshotFileLSH);

@@ -2,19 +2,43 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <QTime>
+
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class CVideoSurface;
-class QLabel;
+class QAbstractButton;
+class QMimeData;
+class QPainter;
 class QTimer;
+
+namespace Ui
+{
+class CBasePlayWndClass;
+}
 
 namespace Vexmira
 {
+class CObserverBridge;
 class CPlaybackLocal;
-}
+} // namespace Vexmira
 
-// The local file player: a video area over the local playback of one recorded file, with pause and
-// stop, and (when asked for) a button that picks the file. Shown without waiting.
+// Device, channel, group and camera keys of a local file (-1 where the opener has none): they label the
+// log rows and snapshot records of its playback.
+struct LocalFileIds
+{
+    int32_t iDeviceLSH = -1;
+    int32_t iChannelLSH = -1;
+    int32_t iGroupLSH = -1;
+    int32_t iStreamLSH = -1;
+};
+
+// The local file player: a small frameless dialog over one local playback, with play, pause, speed
+// steps, single frames, seeking, sound, snapshot, digital zoom and two picture sizes. Its controls follow
+// the player's notifications only, so they always show the player's real state.
 class CBasePlayWnd : public CBaseDialog
 {
     Q_OBJECT
@@ -23,28 +47,76 @@ public:
     CBasePlayWnd(QWidget* pParent, bool bWithOpenButton);
     ~CBasePlayWnd() override;
 
-    // Starts the file at once; false, with the reason shown in the window, when it cannot be played.
+    void SetFileIds(const LocalFileIds& ids) { m_ids = ids; }
+    // An empty path, or one of 256 bytes or more, leaves the stored one.
+    void SetFileName(const std::string& strPath);
+    void SetFileName(const QString& strPath);
+    const std::string& FileName() const { return m_strFileName; }
+
+    // Stores the path and starts it; false, with the reason shown in the window, when it cannot play.
     bool PlayFile(const QString& strPath);
     void StopPlay();
     bool IsPlaying() const;
     QString StatusText() const;
-    CVideoSurface* Surface() const { return m_pSurface; }
-    QPushButton* OpenButton() const { return m_pOpenBtn; }
+    CVideoSurface* Surface() const;
+    QAbstractButton* OpenButton() const;
+    Ui::CBasePlayWndClass* Form() const { return m_pUi.get(); }
+    Vexmira::CPlaybackLocal& Player() const { return *m_pPlayback; }
+    bool IsZoomOn() const { return m_bZoom; }
+
+    // The player's draw hook: the zoom rectangle over each picture while zoom is on.
+    static void DrawZoomCallback(int32_t iPort, QPainter* pPainter, void* pUser);
+    static bool IsMp4FileDrop(const QMimeData* pData);
+
+signals:
+    void StateStopPlaySignal();
+    int SignalFilePlayEnd();
 
 public slots:
-    void OnOpenFile();
-    void OnPause();
-    void OnStop();
+    int OnStartPlay();
+    int OnStopPlay();
+    int OnPause();
+    int OnNormal();
+    int OnFast();
+    int OnSlow();
+    int OnFrame();
+    int OnSnapshot();
+    int OnTimer();
+    int OnMousePressSlider(int iPos);
+    int SliderChanged(int iPos);
+    int OnEnableZoom();
+    void OpenFile();
+    void OnOpenFile() { OpenFile(); }
+    void OnStateStopPlayEvent();
+    void OnCifBtnClicked();
+    void On4CifBtnClicked();
+    void OnVolumeChanged(int iValue);
+    void OnOpenVoiceClicked(bool bOpen);
+    void OnCloseVoiceClicked(bool bClose);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    void ShowPosition();
+    void HandleEvent(int iEvent);
+    void ShowPlayingControls();
+    void ShowPausedControls();
+    void ShowSpeed();
+    void ShowPlayedTime();
+    void LeaveZoom();
+    void SetZoomLook(bool bOn);
 
+    std::unique_ptr<Ui::CBasePlayWndClass> m_pUi;
     std::unique_ptr<Vexmira::CPlaybackLocal> m_pPlayback;
-    CVideoSurface* m_pSurface;
-    QPushButton* m_pOpenBtn;
-    QPushButton* m_pPauseBtn;
-    QPushButton* m_pStopBtn;
-    QLabel* m_pStatusLabel;
-    QTimer* m_pTimer;
-    QString m_strFile;
+    std::unique_ptr<Vexmira::CObserverBridge> m_pBridge;
+    LocalFileIds m_ids;
+    std::string m_strFileName;
+    QTimer* m_pTimer = nullptr;
+    bool m_bDragging = false;
+    QTime m_totalTime;
+    // Read by the player's draw hook on its own thread.
+    std::atomic<bool> m_bZoom{false};
+    QString m_strFailure;
 };

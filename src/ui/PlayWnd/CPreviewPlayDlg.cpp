@@ -1,26 +1,31 @@
 #include "CPreviewPlayDlg.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/Permission.h"
+#include "BusinessRelated/PreviewActions.h"
+#include "CPreviewPlayFrame.h"
+#include "CPreviewStreamMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "MainViewBusiness.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 
-#include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QGridLayout>
 
-CPreviewPlayDlg::CPreviewPlayDlg(QWidget* pParent) : CBaseDialog(pParent, false, false, false, false, true)
+CPreviewPlayDlg::CPreviewPlayDlg(QWidget* pParent)
+    : CBaseDialog(pParent, false, true, true, false, true), m_pFrame(new CPreviewPlayFrame(this)),
+      m_pStreamPreview(m_pFrame->StreamMgr()->GetPreview()),
+      m_pChannelPreview(std::make_unique<Vexmira::CPreviewChannel>())
 {
+    auto* pLayout = new QGridLayout(GetContentFrame());
+    pLayout->setContentsMargins(2, 0, 2, 4);
+    pLayout->addWidget(m_pFrame, 0, 0);
+    setFixedSize(300, 275);
+    SetTitle(tr("Preview"));
     SetCloseBtnVisible(true);
     setModal(true);
-    auto* pContent = new QWidget;
-    auto* pLayout = new QVBoxLayout(pContent);
-    pLayout->setContentsMargins(8, 8, 8, 8);
-    m_pSurface = new CVideoSurface(pContent);
-    m_pSurface->setObjectName("m_pSurface");
-    m_pSurface->setMinimumSize(352, 288);
-    pLayout->addWidget(m_pSurface, 1);
-    SetContentWidget(pContent);
-    resize(640, 520);
 }
 
 CPreviewPlayDlg::~CPreviewPlayDlg()
@@ -28,53 +33,85 @@ CPreviewPlayDlg::~CPreviewPlayDlg()
     StopPreview();
 }
 
-bool CPreviewPlayDlg::StartPreview(const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
+CVideoSurface* CPreviewPlayDlg::Surface() const
+{
+    return m_pFrame->Surface();
+}
+
+bool CPreviewPlayDlg::StartStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    StopPreview();
+    if (!LoginStreamDevice(hStream, this))
+    {
+        return false;
+    }
+    bool bStarted = false;
+    if (g_CheckStreamPermission(Vexmira::RIGHT_PREVIEW, hStream, this, NOTIFY_SHOW))
+    {
+        bStarted = g_StartPreview(m_pStreamPreview, hStream, Surface()->WindowHandle(), this);
+    }
+    Surface()->setUpdatesEnabled(bStarted);
+    return bStarted;
+}
+
+bool CPreviewPlayDlg::StartChannelPreview(const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
 {
     StopPreview();
     QString strName;
-    m_pPreview = std::make_unique<Vexmira::CPreviewChannel>();
+    bool bSource = false;
     try
     {
         const Vexmira::tagChannelData* pChannel = hChannel->GetInfo();
         strName = LocalToQString(pChannel->Name, false);
-        SetTitle(strName);
-        // A channel whose device is not logged in sets no source: the start below tells why it fails.
-        m_pPreview->SetChannel(hChannel->GetUserID(), pChannel->ChannelNo,
-                               pChannel->ChannelType == Vexmira::CChannel::TYPE_ZERO);
+        bSource = m_pChannelPreview->SetChannel(hChannel->GetUserID(), pChannel->ChannelNo,
+                                                pChannel->ChannelType == Vexmira::CChannel::TYPE_ZERO);
     }
     catch (const Vexmira::CHandleException&)
     {
-        // An empty or vanished channel has no source either.
-    }
-    if (!m_pPreview->StartPreview(m_pSurface->WindowHandle()))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowObjectError(m_pPreview.get(), strName, tr("Preview failed!"),
-                                                           this);
-        m_pPreview.reset();
         return false;
     }
+    SetTitle(strName);
+    // A refused source (device not logged in) is told and starts nothing.
+    if (!bSource || !m_pChannelPreview->StartPreview(Surface()->WindowHandle()))
+    {
+        Surface()->setUpdatesEnabled(false);
+        CBusinessInterfaceMgr::Instance()->ShowObjectError(m_pChannelPreview.get(), strName,
+                                                           tr("Preview failed!"), this);
+        return false;
+    }
+    Surface()->setUpdatesEnabled(true);
     return true;
 }
 
 void CPreviewPlayDlg::StopPreview()
 {
-    if (m_pPreview != nullptr)
+    if (m_pStreamPreview != nullptr && m_pStreamPreview->IsPreviewing())
     {
-        m_pPreview->StopPreview();
-        m_pPreview.reset();
-        m_pSurface->Clear();
+        m_pStreamPreview->StopPreview();
     }
+    if (m_pChannelPreview != nullptr && m_pChannelPreview->IsPreviewing())
+    {
+        m_pChannelPreview->StopPreview();
+    }
+    Surface()->Clear();
 }
 
 bool CPreviewPlayDlg::IsPreviewing() const
 {
-    return m_pPreview != nullptr && m_pPreview->IsPreviewing();
+    return (m_pStreamPreview != nullptr && m_pStreamPreview->IsPreviewing()) ||
+           (m_pChannelPreview != nullptr && m_pChannelPreview->IsPreviewing());
+}
+
+void CPreviewPlayDlg::closeEvent(QCloseEvent* pEvent)
+{
+    StopPreview();
+    emit ClosedSignal();
+    CBaseDialog::closeEvent(pEvent);
 }
 
 void CPreviewPlayDlg::hideEvent(QHideEvent* pEvent)
 {
+    // The camera-import page ends its modal run with reject(), which hides without closing.
     StopPreview();
     CBaseDialog::hideEvent(pEvent);
 }
-
-#include "moc_CPreviewPlayDlg.cpp"

@@ -5,16 +5,19 @@
 
 #include <memory>
 
+class CPreviewPlayFrame;
 class CVideoSurface;
 
 namespace Vexmira
 {
 class CChannel;
 class CPreviewChannel;
+class CPreviewStream;
+class CStream;
 } // namespace Vexmira
 
-// A modal window that plays one device channel live (zero channels too). The preview stops when the
-// window closes.
+// A small fixed-size window that plays one camera or one device channel live; at most one runs, and
+// closing the window stops it.
 class CPreviewPlayDlg : public CBaseDialog
 {
     Q_OBJECT
@@ -23,17 +26,29 @@ public:
     explicit CPreviewPlayDlg(QWidget* pParent = nullptr);
     ~CPreviewPlayDlg() override;
 
-    // Titles the window with the channel's name and starts its preview; false, with a notice of the
-    // name, "Preview failed!" and the reason, when it cannot start.
-    bool StartPreview(const Vexmira::CHandle<Vexmira::CChannel>& hChannel);
+    // A camera of the resource model: its device logged in, the preview right checked.
+    bool StartStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // A device channel; titled with its name. False, with a notice of the name, "Preview failed!" and
+    // the reason, when it cannot start.
+    bool StartChannelPreview(const Vexmira::CHandle<Vexmira::CChannel>& hChannel);
+    bool StartPreview(const Vexmira::CHandle<Vexmira::CChannel>& hChannel)
+    {
+        return StartChannelPreview(hChannel);
+    }
     void StopPreview();
     bool IsPreviewing() const;
-    CVideoSurface* Surface() const { return m_pSurface; }
+    CVideoSurface* Surface() const;
+    CPreviewPlayFrame* Frame() const { return m_pFrame; }
+
+signals:
+    void ClosedSignal();
 
 protected:
+    void closeEvent(QCloseEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
 private:
-    std::unique_ptr<Vexmira::CPreviewChannel> m_pPreview;
-    CVideoSurface* m_pSurface;
+    CPreviewPlayFrame* m_pFrame;
+    Vexmira::CPreviewStream* m_pStreamPreview;
+    std::unique_ptr<Vexmira::CPreviewChannel> m_pChannelPreview;
 };

@@ -3,6 +3,7 @@
 #include "CFancyLineEdit.h"
 #include "CUserDataInterface.h"
 #include "ProgressInfo.h"
+#include "RemotePlaybackData.h"
 
 #include <QMetaType>
 #include <QPointer>
@@ -15,4 +16,6 @@ void RegisterUiMetaTypes()
     qRegisterMetaType<ProgressInfo>("ProgressInfo");
     // Notices queued from workers carry the widget they are shown for.
     qRegisterMetaType<QPointer<QWidget>>("QPointer<QWidget>");
+    // The instant playback's states carry their file to the live window.
+    qRegisterMetaType<REMOTE_PLAYBACK_DATA>("REMOTE_PLAYBACK_DATA");
 }

@@ -318,11 +318,12 @@ void QtPexd::SetRowData(int iRow, const char* serial, const char* ip, const char
         m_pItemModel->setItem(iRow, QtPexdItemModel::IP_COLUMN, new CIpStandardItem(LocalToQString(ip)));
     else
         pIp->setText(LocalToQString(ip));
-    // A port no device can listen on is shown as reported, marked; such a row cannot be added.
+    // A port no device can listen on marks the row (the reported number in its tip); such a row
+    // cannot be added.
     const bool bPort = iPort >= 1 && iPort <= 65535;
     QStandardItem* pPort = m_pItemModel->item(iRow, QtPexdItemModel::PORT_COLUMN);
-    pPort->setText(bPort ? QString::number(iPort) : tr("%1 (invalid)").arg(iPort));
-    pPort->setToolTip(bPort ? QString() : tr("The device reported a port outside 1-65535."));
+    pPort->setText(bPort ? QString::number(iPort) : tr("Invalid"));
+    pPort->setToolTip(bPort ? QString() : tr("The device reported port %1, outside 1-65535.").arg(iPort));
     if (serial)
     {
         m_pItemModel->item(iRow, QtPexdItemModel::SERIAL_COLUMN)->setText(LocalToQString(serial));

@@ -1,0 +1,88 @@
+#include "CBasePreviewPlayFrame.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "CPreviewStreamMgr.h"
+#include "CSoundTalkMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* pParent)
+    : QFrame(pParent), m_pStreamMgr(new CPreviewStreamMgr), m_pTalkMgr(new CSoundTalkMgr(this))
+{
+}
+
+CBasePreviewPlayFrame::~CBasePreviewPlayFrame()
+{
+    m_pTalkMgr->StopTalk(GetStream());
+    delete m_pStreamMgr;
+    delete m_pTalkMgr;
+}
+
+Vexmira::CHandle<Vexmira::CStream> CBasePreviewPlayFrame::GetStream() const
+{
+    Vexmira::CPreviewStream* pPreview = m_pStreamMgr == nullptr ? nullptr : m_pStreamMgr->GetPreview();
+    if (pPreview == nullptr || !pPreview->IsPreviewing())
+    {
+        return {};
+    }
+    return pPreview->GetStream();
+}
+
+bool CBasePreviewPlayFrame::IsMouseInside() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void CBasePreviewPlayFrame::SetVoiceTalkState(int iState, uint uStreamLsh)
+{
+    emit SignalUpdateTalkState(iState, uStreamLsh);
+}
+
+void CBasePreviewPlayFrame::ReportLocalRecord()
+{
+    Vexmira::CPreviewStream* pPreview = m_pStreamMgr->GetPreview();
+    if (pPreview == nullptr)
+    {
+        return;
+    }
+    const Vexmira::CLIPFILE_DATA clip = pPreview->GetLastClip();
+    if (clip.LSH == -1)
+    {
+        return;
+    }
+    try
+    {
+        Vexmira::CHandle<Vexmira::CGroup> hGroup;
+        Vexmira::CHandle<Vexmira::CStream> hStream;
+        Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
+        // A camera deleted meanwhile has no group: nothing is logged or shown.
+        const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
+        Vexmira::USER_DATA user;
+        const int32_t iUser =
+            Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
+        Vexmira::CLocalLogMgr* pLog = Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance();
+        pLog->AddOperationLog(
+            -1, iGroupLSH, clip.StreamLSH, clip.FileStartTime, Vexmira::OPLOG_START_PREVIEW_RECORD,
+            QStringToStdString(QCoreApplication::translate("QObject", "Start Preview Record")), iUser, false,
+            -1, false, -1);
+        pLog->AddOperationLog(
+            -1, iGroupLSH, clip.StreamLSH, clip.FileStopTime, Vexmira::OPLOG_STOP_PREVIEW_RECORD,
+            QStringToStdString(QCoreApplication::translate("QObject", "Stop Preview Record")), iUser, false,
+            -1, true, clip.LSH);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(LocalToQString(clip.FilePath),
+                                                                              this, true);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return;
+    }
+}

@@ -1,0 +1,221 @@
+#include "MainViewBusiness.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DiskSpace.h"
+#include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/Permission.h"
+#include "BusinessRelated/StreamQueries.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/CErrorCodeTranslator.h"
+#include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+// How long a failed device login is answered from memory.
+constexpr auto kFailedLoginMemory = std::chrono::seconds(20);
+
+struct FailedLogin
+{
+    Clock::time_point when;
+    uint64_t uError = 0;
+};
+
+// GUI thread only, like the functions that use it.
+std::map<int32_t, FailedLogin>& FailedLogins()
+{
+    static std::map<int32_t, FailedLogin> s_map;
+    return s_map;
+}
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("QObject", pszText);
+}
+
+int32_t CurrentUserLSH()
+{
+    Vexmira::USER_DATA user;
+    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
+}
+
+// The device of the camera's channel; empty without camera, channel or device.
+Vexmira::CHandle<Vexmira::CDevice> DeviceOfStream(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (hStream.IsEmpty() || hStream->GetChannel().IsEmpty())
+    {
+        return {};
+    }
+    return Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hStream->GetChannel());
+}
+
+} // namespace
+
+void ForgetFailedStreamLogins()
+{
+    FailedLogins().clear();
+}
+
+bool PreviewSnapshot(Vexmira::CBasePreview* pPreview, QString& strFilePath, QWidget* pParent)
+{
+    if (pParent == nullptr || pPreview == nullptr)
+    {
+        return false;
+    }
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CStream> hStream = pPreview->GetStream();
+        const Vexmira::CHandle<Vexmira::CGroup> hGroup =
+            Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupOfStream(hStream);
+        Vexmira::StreamInfo stream;
+        hStream->GetInfo(stream);
+        const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
+        if (!g_CheckStreamPermission(Vexmira::RIGHT_SNAPSHOT, hStream, pParent, NOTIFY_SHOW))
+        {
+            return false;
+        }
+        const int iSpace = g_CheckPictureDiskSpace(QString());
+        if (iSpace != 0)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowInformation(
+                Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetLocalErrorText(iSpace), pParent);
+            return false;
+        }
+        if (!pPreview->Capture())
+        {
+            CBusinessInterfaceMgr::Instance()->ShowObjectError(pPreview, LocalToQString(stream.Name),
+                                                               Tr("Snapshot failed."), pParent);
+            return false;
+        }
+        const Vexmira::SnapshotFileInfo shot = pPreview->GetLastSnapshot();
+        strFilePath = LocalToQString(shot.FilePath);
+        Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+            -1, iGroupLSH, shot.StreamLSH, shot.CreateTime, Vexmira::OPLOG_PREVIEW_SNAPSHOT,
+            QStringToStdString(g_GetOperationLogText(Vexmira::OPLOG_PREVIEW_SNAPSHOT)), CurrentUserLSH(),
+            true, shot.LSH, false, -1);
+        return true;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool LoginStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidget* pParent)
+{
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice = DeviceOfStream(hStream);
+        if (hDevice.IsEmpty())
+        {
+            return false;
+        }
+        if (hDevice->IsLogin())
+        {
+            return true;
+        }
+        const int32_t iDeviceLSH = hDevice->GetInfo()->LSH;
+        const QString strName = LocalToQString(hDevice->GetInfo()->Name);
+        // The login runs on this thread: a dead device costs the connect time-out once, not once per
+        // camera of a page that is being filled.
+        auto& failed = FailedLogins();
+        const auto it = failed.find(iDeviceLSH);
+        if (it != failed.end() && Clock::now() - it->second.when < kFailedLoginMemory)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(it->second.uError, strName,
+                                                                    Tr("logins failed."), pParent);
+            return false;
+        }
+        if (hDevice->Login() || hDevice->IsLogin())
+        {
+            failed.erase(iDeviceLSH);
+            return true;
+        }
+        const uint64_t uError = hDevice->GetErrorCode();
+        failed[iDeviceLSH] = FailedLogin{Clock::now(), uError};
+        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(uError, strName, Tr("logins failed."),
+                                                                pParent);
+        return false;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool LoginStreamNVR(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    try
+    {
+        if (hStream.IsEmpty() || hStream->GetChannel().IsEmpty())
+        {
+            return false;
+        }
+        const Vexmira::CHandle<Vexmira::CNVR> hNVR = hStream->GetChannel()->GetNVR();
+        if (hNVR.IsEmpty())
+        {
+            return false;
+        }
+        if (!hNVR->IsLogin())
+        {
+            hNVR->Login();
+        }
+        return hNVR->IsLogin();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool SyncStreamDeviceTime(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidget* pParent)
+{
+    try
+    {
+        if (hStream.IsEmpty() ||
+            !g_CheckStreamPermission(Vexmira::RIGHT_SYNCHRONIZE_TIME, hStream, pParent, NOTIFY_SHOW))
+        {
+            return false;
+        }
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice = DeviceOfStream(hStream);
+        if (hDevice.IsEmpty())
+        {
+            return false;
+        }
+        if (!hDevice->IsLogin())
+        {
+            hDevice->Login();
+        }
+        if (hDevice->SyncTime())
+        {
+            g_AddDeviceOperationLog(hDevice->GetInfo()->LSH, Vexmira::OPLOG_SYNCHRONIZE_TIME,
+                                    g_GetOperationLogText(Vexmira::OPLOG_SYNCHRONIZE_TIME));
+            return true;
+        }
+        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(hDevice->GetErrorCode(),
+                                                                LocalToQString(hDevice->GetInfo()->Name),
+                                                                Tr("Synchronize time failed."), pParent);
+        return false;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false;
+    }
+}
