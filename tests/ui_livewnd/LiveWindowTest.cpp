@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include <quadrel/SimControl.h>
 
@@ -399,7 +400,10 @@ TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
     probe.Stop();
     EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0", "command=12, stop=1", "command=11, stop=0",
                                  "command=11, stop=1"}));
-    EXPECT_LT(probe.Longest(), 20) << probe.Longest() << " ms";
+    // A wheel that slept between start and stop would hold the screen for 100 ms; the bound leaves room
+    // for a loaded machine's scheduling.
+    EXPECT_LT(probe.Longest(), 50) << probe.Longest() << " ms";
+    std::cout << "longest GUI stall while wheeling: " << probe.Longest() << " ms\n";
     panel.ClosePanel();
 }
 
