@@ -1426,6 +1426,25 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackSearchThread</name>
+    <message>
+        <source>Searching completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to find file camera(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for label files failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview failed!</source>

@@ -7,9 +7,11 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Vexmira
 {
@@ -36,6 +38,11 @@ public:
     // The observer part. Its notifications are read on the notifying thread (the carrier is built
     // there, under the page data's lock) and arrive here queued. Detach waits for a notification in
     // progress, so it runs outside the page data's lock.
+    // The smart search's motion area: 64 rows of 96 cells, one byte each.
+    static constexpr int kScopeRows = 64;
+    static constexpr int kScopeColumns = 96;
+    std::vector<uint8_t>& MotionScope() { return m_vecMotionScope; }
+
     void AttachPlayback(Vexmira::CPlaybackRemote* pPlayback);
     void DetachPlayback();
 
@@ -50,6 +57,7 @@ private:
     std::unique_ptr<Vexmira::CObserverBridge> m_pBridge;
     std::mutex m_pendingMutex;
     std::deque<CPlaybackRemoteEvent> m_pending;
+    std::vector<uint8_t> m_vecMotionScope = std::vector<uint8_t>(kScopeRows * kScopeColumns, 0);
     QString m_strName;
     int m_iIndex = -1;
 };
