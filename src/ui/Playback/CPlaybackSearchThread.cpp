@@ -189,30 +189,41 @@ CPlaybackRemote* CPlaybackSearchThread::SearchablePlayback(int i) const
     }
 }
 
-void CPlaybackSearchThread::SearchRecords(bool bWithLabels)
+bool CPlaybackSearchThread::ForEachPane(const std::function<void(int, CPlaybackRemote*)>& search)
 {
-    QString strFailures;
     const int iFirst = m_pData->GetFirstSearchWnd();
     for (int i = iFirst; i < iFirst + m_pData->m_iSearchCount; ++i)
     {
         if (!IsRunning())
-            return;
-        CPlaybackRemote* p = SearchablePlayback(i);
-        if (!p)
-            continue;
-        CPlaybackPageData::Results results;
-        if (!p->SearchRecordFiles(&results.records, m_pData->m_tmStart, m_pData->m_tmEnd,
-                                  m_pData->m_iFileType, m_pData->m_iLockFilter, m_pData->m_strCardNo))
-        {
-            results.records.clear();
-            strFailures +=
-                PaneName(p, QStringLiteral(": ")) + QStringLiteral(" ") + ErrorText(p) + QStringLiteral("\n");
-        }
-        results.recordSpans = MakeSpans(results.records);
-        m_pData->SetResults(i, results);
-        if (bWithLabels && !results.records.empty() && m_pData->CanTag(i))
-            SearchPaneLabels(i, p, results.records.back()->GetRawEndTime());
+            return false;
+        // A pane that no longer shows a camera keeps its earlier results.
+        if (CPlaybackRemote* p = SearchablePlayback(i))
+            search(i, p);
     }
+    return true;
+}
+
+void CPlaybackSearchThread::SearchRecords(bool bWithLabels)
+{
+    QString strFailures;
+    const bool bDone = ForEachPane(
+        [&](int i, CPlaybackRemote* p)
+        {
+            CPlaybackPageData::Results results;
+            if (!p->SearchRecordFiles(&results.records, m_pData->m_tmStart, m_pData->m_tmEnd,
+                                      m_pData->m_iFileType, m_pData->m_iLockFilter, m_pData->m_strCardNo))
+            {
+                results.records.clear();
+                strFailures += PaneName(p, QStringLiteral(": ")) + QStringLiteral(" ") + ErrorText(p) +
+                               QStringLiteral("\n");
+            }
+            results.recordSpans = MakeSpans(results.records);
+            m_pData->SetResults(i, results);
+            if (bWithLabels && !results.records.empty() && m_pData->CanTag(i))
+                SearchPaneLabels(i, p, results.records.back()->GetRawEndTime());
+        });
+    if (!bDone)
+        return;
     if (strFailures.isEmpty())
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Searching completed."),
                                                                               nullptr, false);
@@ -241,17 +252,12 @@ bool CPlaybackSearchThread::SearchPaneLabels(int i, CPlaybackRemote* p, int64_t 
 
 void CPlaybackSearchThread::SearchLabels()
 {
-    const int iFirst = m_pData->GetFirstSearchWnd();
-    for (int i = iFirst; i < iFirst + m_pData->m_iSearchCount; ++i)
-    {
-        if (!IsRunning())
-            return;
-        CPlaybackRemote* p = SearchablePlayback(i);
-        if (!p)
-            continue;
-        const PlaybackFileList records = m_pData->ResultsOf(i).records;
-        SearchPaneLabels(i, p, records.empty() ? m_pData->m_tmEnd : records.back()->GetRawEndTime());
-    }
+    ForEachPane(
+        [this](int i, CPlaybackRemote* p)
+        {
+            const PlaybackFileList records = m_pData->ResultsOf(i).records;
+            SearchPaneLabels(i, p, records.empty() ? m_pData->m_tmEnd : records.back()->GetRawEndTime());
+        });
 }
 
 void CPlaybackSearchThread::SearchSmart()

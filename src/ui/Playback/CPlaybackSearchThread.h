@@ -9,6 +9,8 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class CPlaybackPageData;
 
 namespace Vexmira
@@ -55,6 +57,8 @@ private:
     bool IsRunning();
     // The pane's playback object when it still shows a camera; null otherwise.
     Vexmira::CPlaybackRemote* SearchablePlayback(int i) const;
+    // Runs search on each searchable pane of the search; false when stopped on the way.
+    bool ForEachPane(const std::function<void(int, Vexmira::CPlaybackRemote*)>& search);
     void SearchRecords(bool bWithLabels);
     void SearchLabels();
     void SearchSmart();
