@@ -1426,6 +1426,25 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackSearchThread</name>
+    <message>
+        <source>Searching completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to find file camera(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for label files failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
@@ -1526,7 +1545,7 @@
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
-        <source>Start Talking</source>
+        <source>Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1534,11 +1553,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snapshot</source>
+        <source>Start Talking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Sound</source>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1546,7 +1577,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Stop Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start intelligent analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Single Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1605,70 +1688,6 @@
         <source>Stop Talking</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera State</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CProgress</name>
@@ -1700,6 +1719,85 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordFileTypeModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approach Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashOut Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashIn Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibration Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion | Alarm Input | PIR | Wireless | Emergency Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
