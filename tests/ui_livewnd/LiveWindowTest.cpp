@@ -7,6 +7,7 @@
 #include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "PTZ/CPTZControlWnd.h"
+#include "Pages/Config/CStreamConfig.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CPushButton.h"
 #include "Public/CSlider.h"
@@ -517,4 +518,16 @@ TEST_F(LiveWindowTest, ElectronicZoomRegionsStayInsideThePicture)
     window.EZoom();
     EXPECT_FALSE(window.IsEZoom());
     EXPECT_EQ(window.LastDisplayRegion(), QRectF(QPointF(2, 2), QPointF(1, 1)));
+}
+
+TEST_F(LiveWindowTest, TheCameraConfigurationPageSelectsOnlyACameraOfAGroup)
+{
+    const auto cameras = Cameras("192.0.2.98", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CStreamConfig page;
+    EXPECT_FALSE(page.SelectStream({}));
+    ASSERT_TRUE(page.SelectStream(cameras[0]));
+    EXPECT_EQ(page.SelectedStream(), cameras[0]);
+    g_GetStreamGroup(cameras[0])->RemoveStream(cameras[0]);
+    EXPECT_FALSE(page.SelectStream(cameras[0])) << "a camera no group holds any more";
 }
