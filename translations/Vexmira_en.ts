@@ -1152,6 +1152,208 @@
     </message>
 </context>
 <context>
+    <name>CLogSubTypeModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video lost Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD unFormatted Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD R/W error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video tampering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Signal error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm for record error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross armed surface Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loitering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Things take place Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parking Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapid motion Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Gathering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local File Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMap Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogTypeModel</name>
+    <message>
+        <source>Alarm Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainWindow</name>
     <message>
         <source>Vexmira</source>
