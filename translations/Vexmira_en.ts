@@ -1126,6 +1126,17 @@
     </message>
 </context>
 <context>
+    <name>CLoadLogFileUi</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
@@ -3291,23 +3302,88 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log Files</source>
+        <source>Log Files (*.xml)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a saved log file.</source>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not a log file.</source>
+        <source>Operation Time</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log File is not match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
