@@ -1,15 +1,10 @@
 #include "LoadLogFile.h"
 
+#include "LogAttachment.h"
 #include "LogFileFormat.h"
 #include "ui_CLoadLogFileUi.h"
 
-#include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "DataProcess/CClipFileDataProcess.h"
-#include "DataProcess/CSnapshotFileDataProcess.h"
-#include "InfoMgr/FileMgr/CFileMgr.h"
-#include "PlayWnd/CBasePlayWnd.h"
 #include "Public/CWarningDlg.h"
-#include "Public/SnapShotDialog.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/ItemRoles.h"
@@ -19,16 +14,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMimeData>
 
-using Vexmira::CSingleton;
-
 namespace
 {
-
-constexpr uint kNone = 4294967295u;
 
 QList<CTreeViewItem*> MakeRows(const LogFileContent& content, bool bLocal)
 {
@@ -149,51 +139,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& strPath)
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)
 {
-    const QModelIndex action = index.siblingAtColumn(kLocalLogActionColumn);
-    if (!action.data(VxRole::ButtonRole).toBool())
-        return;
-    const uint uClip = action.data(VxRole::ClipKeyRole).toUInt();
-    const uint uCapture = action.data(VxRole::CaptureKeyRole).toUInt();
-    if (uClip == kNone && uCapture == kNone)
-        return;
-    Vexmira::CFileMgr* pFiles = CSingleton<Vexmira::CFileMgr>::GetInstance();
-    QString strPath;
-    bool bFound = false;
-    if (uClip == kNone)
-    {
-        Vexmira::SnapshotFileInfo record;
-        bFound = pFiles->GetSnapshotFileByLSH(record, static_cast<int32_t>(uCapture));
-        if (bFound)
-            strPath = LocalToQString(record.FilePath);
-    }
-    else
-    {
-        Vexmira::CLIPFILE_DATA record;
-        bFound = pFiles->GetClipFileByLSH(record, static_cast<int32_t>(uClip));
-        if (bFound)
-            strPath = LocalToQString(record.FilePath);
-    }
-    if (!bFound || !QFileInfo::exists(strPath))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath + tr(" is not exist."),
-                                                                              this, false);
-        return;
-    }
-    if (uClip == kNone)
-    {
-        auto* pDialog = findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!pDialog)
-            pDialog = new SnapShotDialog(this);
-        pDialog->SetFilePath(strPath);
-        pDialog->show();
-        return;
-    }
-    auto* pPlayer = findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!pPlayer)
-        pPlayer = new CBasePlayWnd(this, true);
-    pPlayer->SetFileName(strPath);
-    pPlayer->OnStartPlay();
-    pPlayer->show();
+    OpenLogAttachment(this, index, tr(" is not exist."));
 }
 
 void LoadLogFile::DropFiles(const QMimeData* pMime)

@@ -7,14 +7,10 @@
 #include "ui_CLocalLogWidget.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "DataProcess/CClipFileDataProcess.h"
-#include "DataProcess/CSnapshotFileDataProcess.h"
 #include "Frame/PageTypes.h"
-#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "PlayWnd/CBasePlayWnd.h"
 #include "Public/CLogBackup.h"
 #include "Public/CProgress.h"
 #include "Public/ChaseDialog.h"
@@ -23,13 +19,12 @@
 #include "Public/Model/GroupComboModel.h"
 #include "Public/Model/StreamComboModel.h"
 #include "Public/Model/UserModel.h"
-#include "Public/SnapShotDialog.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
+#include "Shell/LogAttachment.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <ctime>
 
@@ -40,7 +35,6 @@ namespace
 
 constexpr int kActionColumn = 6;
 constexpr int kNotationColumn = 7;
-constexpr uint kNone = 4294967295u;
 
 QAbstractItemModel* SharedModel(int iKey)
 {
@@ -308,49 +302,7 @@ void CLocalLogWidget::OnWriteOver(int iResult)
 
 void CLocalLogWidget::OnClickAction(const QModelIndex& index)
 {
-    const QModelIndex action = index.siblingAtColumn(kActionColumn);
-    const uint uClip = action.data(VxRole::ClipKeyRole).toUInt();
-    const uint uCapture = action.data(VxRole::CaptureKeyRole).toUInt();
-    if (!action.data(VxRole::ButtonRole).toBool() || (uClip == kNone && uCapture == kNone))
-        return;
-    CFileMgr* pFiles = CSingleton<CFileMgr>::GetInstance();
-    QString strPath;
-    bool bFound = false;
-    if (uClip == kNone)
-    {
-        SnapshotFileInfo record;
-        bFound = pFiles->GetSnapshotFileByLSH(record, static_cast<int32_t>(uCapture));
-        if (bFound)
-            strPath = LocalToQString(record.FilePath);
-    }
-    else
-    {
-        CLIPFILE_DATA record;
-        bFound = pFiles->GetClipFileByLSH(record, static_cast<int32_t>(uClip));
-        if (bFound)
-            strPath = LocalToQString(record.FilePath);
-    }
-    if (!bFound || !QFileInfo::exists(strPath))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath + tr(" is not exist."),
-                                                                              this, false);
-        return;
-    }
-    if (uClip == kNone)
-    {
-        auto* pDialog = findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!pDialog)
-            pDialog = new SnapShotDialog(this);
-        pDialog->SetFilePath(strPath);
-        pDialog->show();
-        return;
-    }
-    auto* pPlayer = findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!pPlayer)
-        pPlayer = new CBasePlayWnd(this, true);
-    pPlayer->SetFileName(strPath);
-    pPlayer->OnStartPlay();
-    pPlayer->show();
+    OpenLogAttachment(this, index, tr(" is not exist."));
 }
 
 void CLocalLogWidget::AddOperationLog(int iCode, const QString& strText)
