@@ -18,6 +18,7 @@
 #include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "Resources/VxUiResources.h"
 #include "Shell/CSplashScreen.h"
@@ -271,10 +272,15 @@ bool CVexmiraApplication::Login()
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
             QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGIN,
             QStringToStdString(tr("User Login")), user.LSH);
+        StartupMark("password accepted");
         return true;
     }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);
-    return dialog.exec() == QDialog::Accepted;
+    MarkFirstPaint(&dialog, "login");
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    StartupMark("password accepted");
+    return true;
 }
 
 void CVexmiraApplication::ShowSplashMessage(const QString& strMessage)

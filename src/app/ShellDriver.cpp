@@ -1,11 +1,13 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
+//                   [--close-at-show]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE",
 //   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group.
 #include "ProgramDriver.h"
+#include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 
@@ -17,6 +19,7 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Login/CUserLoginDialog.h"
+#include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "Public/CSingleton.h"
@@ -51,6 +54,8 @@ struct DriverOptions
     QString strShot;
     int iShotAfter = 0;
     int iQuitAfter = -1;
+    // The orderly close asked for as the main window first shows, before the event loop runs.
+    bool bCloseAtShow = false;
 };
 
 const auto s_start = std::chrono::steady_clock::now();
@@ -176,11 +181,13 @@ int main(int argc, char* argv[])
             next(options.iShotAfter);
         else if (!std::strcmp(argv[i], "--quit-after"))
             next(options.iQuitAfter);
+        else if (!std::strcmp(argv[i], "--close-at-show"))
+            options.bCloseAtShow = true;
         else
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S]\n",
+                         "[--quit-after S] [--close-at-show]\n",
                          argv[0]);
             return 2;
         }
@@ -193,8 +200,16 @@ int main(int argc, char* argv[])
     {
         if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
         {
-            DriverFillLogin(pLogin, options.strUser, options.strPassword);
-            DriverSubmitLogin(pLogin);
+            const auto answer = [pLogin, &options]
+            {
+                DriverFillLogin(pLogin, options.strUser, options.strPassword);
+                DriverSubmitLogin(pLogin);
+            };
+            // The start-up benchmark times the login window up to its first paint: answer only then.
+            if (StartupMarksWanted())
+                OnFirstPaint(pLogin, answer);
+            else
+                answer();
         }
         else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
@@ -240,6 +255,12 @@ int main(int argc, char* argv[])
         }
         if (options.iQuitAfter >= 0)
             QTimer::singleShot(options.iQuitAfter * 1000, pWindow, [] { std::raise(SIGTERM); });
+        if (auto* pMain = qobject_cast<CMainWindow*>(pWindow); pMain != nullptr && options.bCloseAtShow)
+        {
+            // As when the close comes in while the first show still handles events.
+            pMain->OnCloseWindow();
+            QCoreApplication::processEvents();
+        }
     };
     return VexmiraMain(argc, argv, &hooks);
 }

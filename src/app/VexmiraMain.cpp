@@ -20,6 +20,7 @@
 #include "Public/Debug/DebugConfig.h"
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/FormatDateTime.h"
+#include "Public/StartupMarks.h"
 #include "Public/Utilities/Utilities.h"
 #include "Shell/CSplashScreen.h"
 #include "Startup/CLoginDevice.h"
@@ -178,6 +179,7 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
     QObject::connect(&window, &CMainWindow::SignalIsLock, &app, &CVexmiraApplication::SetIsLock);
     app.SetLockWidget(window.findChild<QWidget*>("m_pLockBtn"));
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->SetMessageParent(&window);
+    MarkFirstPaint(&window, "main");
     window.show();
     if (pSplash != nullptr)
         pSplash->finish(&window);
@@ -185,7 +187,10 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
         pHooks->onMainWindowShown(&window);
     try
     {
-        QApplication::exec();
+        // A close asked for while the window first showed (a termination signal, a fatal error) queued
+        // its quit before the loop ran, where it does nothing.
+        if (!window.IsClosed())
+            QApplication::exec();
     }
     catch (...)
     {

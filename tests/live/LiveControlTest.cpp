@@ -86,6 +86,38 @@ TEST_F(LiveControlTest, PtzSpeedIsClampedAndEveryCommandReachesTheCameraOfTheCur
     EXPECT_EQ(MakeErrorCode64(4, 1, QDR_ERR_PARAMETER), ptz.GetErrorCode());
 }
 
+// Camera rights are granted per camera: an operator holding PTZ and time sync on the second camera of a
+// device (whose number is not the device's) may use them there and nowhere else.
+TEST_F(LiveControlTest, CameraRightsFollowTheCameraNotItsDevice)
+{
+    const CHandle<CStream> hSecond = m_hGroup->AddStream(ChannelsOf(m_hDevice)[1], APPEND);
+    ASSERT_FALSE(hSecond.IsEmpty());
+    StreamInfo second;
+    hSecond->GetInfo(second);
+    ASSERT_NE(second.LSH, m_hDevice->GetInfo()->LSH);
+    Users()
+        .GetUserByName("operator")
+        ->SetRights({USER_PERMISSION_DATA{RIGHT_PTZ_CONTROL, {second.LSH}},
+                     USER_PERMISSION_DATA{RIGHT_SYNCHRONIZE_TIME, {second.LSH}}});
+    ASSERT_TRUE(Users().Login("operator", "pw"));
+
+    CStreamPTZCtrl ptz;
+    ptz.SetStream(hSecond);
+    EXPECT_TRUE(ptz.PTZControl(QDR_PTZ_TILT_UP, false, 3));
+    EXPECT_TRUE(ptz.PTZControl(QDR_PTZ_TILT_UP, true, 3));
+    EXPECT_TRUE(m_hDevice->SyncTimeChecked(second.LSH));
+
+    StreamInfo first;
+    m_hStream->GetInfo(first);
+    ptz.SetStream(m_hStream);
+    QuadrelSim::ClearJournal();
+    EXPECT_FALSE(ptz.PTZControl(QDR_PTZ_TILT_UP, false, 3));
+    EXPECT_FALSE(m_hDevice->SyncTimeChecked(first.LSH));
+    EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, 401), m_hDevice->GetErrorCode());
+    EXPECT_EQ(0u, QuadrelSim::Journal().size()) << "refused before the device SDK";
+    ASSERT_TRUE(Users().Login("root", "pw"));
+}
+
 TEST_F(LiveControlTest, PtzRefusalsLeaveClearErrors)
 {
     CStreamPTZCtrl ptz;

@@ -187,4 +187,17 @@ TEST_F(ShellE2E, AStartAfterAKilledOneRuns)
     EXPECT_EQ(0, next.exitCode());
 }
 
+// A close asked for before the event loop runs (here as the main window first shows) still ends the
+// program in order.
+TEST_F(ShellE2E, ACloseAtTheFirstShowEndsTheProgram)
+{
+    QProcess first;
+    Start(first, {"--close-at-show"});
+    ASSERT_TRUE(WaitForLine(first, "main window shown"))
+        << m_lines.join('\n').toStdString() << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(first.waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(0, first.exitCode()) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(1, SystemLogRows(Path("NetSys.db"), "User Logout"));
+}
+
 } // namespace

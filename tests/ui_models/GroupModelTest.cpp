@@ -150,6 +150,24 @@ TEST_F(GroupModelTest, ReorderMovesTheRowsThemselves)
     EXPECT_EQ(Model().itemFromIndex(Model().index(1, 0, Model().index(0, 0))), pFirst);
 }
 
+// The camera's place is looked up, not searched: it must follow every change of the rows.
+TEST_F(GroupModelTest, IndexOfStreamFollowsMovesRemovalsAndDeletedGroups)
+{
+    const CHandle<CStream> hFirst = Model().GetStream(0, 0);
+    const CHandle<CStream> hGate = Model().GetStream(1, 0);
+    EXPECT_EQ(Model().IndexOfStream(hFirst), Model().index(0, 0, Model().index(0, 0)));
+    ASSERT_TRUE(m_hLobby->MoveStream(m_hLobby->GetStreamAt(0), 1));
+    EXPECT_TRUE(
+        Settled([&] { return Model().IndexOfStream(hFirst) == Model().index(1, 0, Model().index(0, 0)); }));
+    m_hLobby->RemoveStreamAt(1);
+    EXPECT_TRUE(Settled([&] { return !Model().IndexOfStream(hFirst).isValid(); }));
+    EXPECT_EQ(Model().IndexOfStream(hGate), Model().index(0, 0, Model().index(1, 0)));
+    Groups()->DeleteGroup(m_hLobby);
+    EXPECT_TRUE(
+        Settled([&] { return Model().IndexOfStream(hGate) == Model().index(0, 0, Model().index(0, 0)); }));
+    EXPECT_FALSE(Model().IndexOfStream(CHandle<CStream>()).isValid());
+}
+
 TEST_F(GroupModelTest, RenamesAndRemovalsFollow)
 {
     Model();

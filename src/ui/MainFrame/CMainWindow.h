@@ -28,6 +28,8 @@ public:
     QFrame* GetBottomStrip() const { return m_pBottomStrip; }
     // "Are you sure you want to exit?" with OK and Cancel.
     static std::unique_ptr<CBaseDialog> CreateQuitDialog(QWidget* pParent);
+    // The orderly close has run: the quit it queued is lost when no event loop ran yet.
+    bool IsClosed() const { return m_bClosed; }
 
 signals:
     void SignalIsLock(bool bLock);

@@ -203,7 +203,9 @@ bool SyncStreamDeviceTime(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWi
         {
             hDevice->Login();
         }
-        if (hDevice->SyncTime())
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        if (hDevice->SyncTimeChecked(info.LSH))
         {
             g_AddDeviceOperationLog(hDevice->GetInfo()->LSH, Vexmira::OPLOG_SYNCHRONIZE_TIME,
                                     g_GetOperationLogText(Vexmira::OPLOG_SYNCHRONIZE_TIME));

@@ -130,7 +130,7 @@ void ClientLanguageList::Load(int iLanguage)
 void ClientLanguageList::SetBackground(int iLanguage, ClientLanguageProperty* pEntry) const
 {
     if (pEntry != nullptr)
-        pEntry->m_pixmapBackground = QPixmap(BackgroundPath(iLanguage));
+        pEntry->m_strBackground = BackgroundPath(iLanguage);
 }
 
 ClientLanguageProperty* ClientLanguageList::FindLanguage(int iLanguage) const

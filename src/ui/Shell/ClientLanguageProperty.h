@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPointer>
+#include <QString>
 #include <QTranslator>
 
 // One language of the client: its number (0-23; n and n + 12 are two editions of one language), its
@@ -17,7 +18,8 @@ public:
 
     int GetLanguage() const { return m_iLanguage; }
     QLocale GetLocale() const { return m_locale; }
-    QPixmap GetBackground() const { return m_pixmapBackground; }
+    // Decoded at the first call: only the current language's picture is ever shown, after the login.
+    QPixmap GetBackground() const;
     QTranslator* GetTranslator() const { return m_pTranslator.data(); }
     QTranslator* GetExtraTranslator() const { return m_pExtraTranslator.data(); }
     QTranslator* GetQtTranslator() const { return m_pQtTranslator.data(); }
@@ -27,5 +29,9 @@ public:
     QPointer<QTranslator> m_pTranslator;
     QPointer<QTranslator> m_pExtraTranslator;
     QPointer<QTranslator> m_pQtTranslator;
-    QPixmap m_pixmapBackground;
+    QString m_strBackground;
+
+private:
+    mutable QPixmap m_pixmapBackground;
+    mutable bool m_bBackgroundLoaded = false;
 };

@@ -606,6 +606,16 @@ bool CDevice::SyncTime()
     return true;
 }
 
+bool CDevice::SyncTimeChecked(int32_t iCameraLSH)
+{
+    if (!MayManageTarget(RIGHT_SYNCHRONIZE_TIME, iCameraLSH, "CDevice::SyncTimeChecked"))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
+        return false;
+    }
+    return SyncTime();
+}
+
 bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle& hChannel,
                               uint32_t* pSdkError) const
 {

@@ -118,6 +118,10 @@ public:
 
     bool SetAlarmInName(const std::string& strName, int32_t iNumber);
     bool SyncTime();
+    // SyncTime asked from a camera of this device by the signed-in operator: refused without right 12
+    // on that camera (error (ERR_MODULE_RESOURCE, self, 401), no device call). The automatic
+    // synchronisation uses SyncTime.
+    bool SyncTimeChecked(int32_t iCameraLSH);
     // The channel's record of the device's work state; the SDK's error, when it failed, to pSdkError.
     bool GetChannelState(ChannelStateRecord& struState, const CHandle<CChannel>& hChannel,
                          uint32_t* pSdkError = nullptr) const;

@@ -10,6 +10,8 @@ namespace Vexmira
 
 // Last error of a change the signed-in user has no right to (with ERR_MODULE_RESOURCE, ERR_SOURCE_SELF).
 constexpr uint32_t ERR_NO_USER_RIGHT = 0x80105;
+// Last error of an operation on a device or camera the operator has no right to (with ERR_SOURCE_SELF).
+constexpr uint32_t ERR_CODE_NO_RIGHT = 401;
 
 // True when the signed-in user holds the client right. Otherwise (also with nobody signed in) a
 // debug line naming the caller, and false.

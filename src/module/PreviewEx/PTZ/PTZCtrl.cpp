@@ -20,8 +20,10 @@ bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream)
 {
     try
     {
-        const auto pDevice = hStream->GetChannel()->GetDeviceData();
-        return pDevice && CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, pDevice->LSH);
+        // Camera rights are granted per camera (its number), not per device.
+        StreamInfo info;
+        hStream->GetInfo(info);
+        return CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, info.LSH);
     }
     catch (const CHandleException&)
     {

@@ -50,6 +50,7 @@ CGroupModel::CGroupModel(QObject* pParent) : QStandardItemModel(pParent)
         {
             vecStreams.clear();
         }
+        StreamsChanged();
         for (int k = 0; k < static_cast<int>(vecStreams.size()); ++k)
             CGroupModel::AddStreamItem(vecStreams[k], k, index(i, 0));
     }
@@ -84,6 +85,7 @@ bool CGroupModel::AddGroup(const GroupHandle& hGroup)
         return false;
     m_mapStreams[hGroup];
     m_vecGroups.push_back(hGroup);
+    StreamsChanged();
     AddGroupItem(hGroup, rowCount());
     ObserveGroup(hGroup);
     return true;
@@ -124,6 +126,7 @@ void CGroupModel::RemoveGroup(const GroupHandle& hGroup)
     removeRow(iRow);
     m_vecGroups.erase(m_vecGroups.begin() + iRow);
     m_mapStreams.erase(hGroup);
+    StreamsChanged();
 }
 
 bool CGroupModel::RemoveStreamItem(int iPosition, const QModelIndex& groupIndex)
@@ -202,16 +205,26 @@ CGroupModel::StreamHandle CGroupModel::GetStreamByIndex(const QModelIndex& idx) 
 
 QModelIndex CGroupModel::IndexOfStream(const StreamHandle& hStream) const
 {
-    for (int i = 0; i < GetGroupCount(); ++i)
+    if (m_bStreamIndexStale)
     {
-        const auto it = m_mapStreams.find(m_vecGroups[i]);
-        if (it == m_mapStreams.end())
-            continue;
-        const auto found = std::find(it->second.begin(), it->second.end(), hStream);
-        if (found != it->second.end())
-            return index(FirstStreamRow(i) + static_cast<int>(found - it->second.begin()), 0, index(i, 0));
+        // Handles are equal when they share a link, so the link's address stands for the camera; the
+        // first place wins, as a search from the top would find it.
+        m_mapStreamIndex.clear();
+        for (int i = 0; i < GetGroupCount(); ++i)
+        {
+            const auto it = m_mapStreams.find(m_vecGroups[i]);
+            if (it == m_mapStreams.end())
+                continue;
+            for (int k = 0; k < static_cast<int>(it->second.size()); ++k)
+                m_mapStreamIndex.emplace(it->second[k].GetLink(), std::make_pair(i, k));
+        }
+        m_bStreamIndexStale = false;
     }
-    return {};
+    const auto found = m_mapStreamIndex.find(hStream.GetLink());
+    if (found == m_mapStreamIndex.end())
+        return {};
+    const auto [iGroupRow, iPosition] = found->second;
+    return index(FirstStreamRow(iGroupRow) + iPosition, 0, index(iGroupRow, 0));
 }
 
 bool CGroupModel::GetItemType(const QModelIndex& idx, int& iKind) const
@@ -308,6 +321,7 @@ void CGroupModel::OnGroupEvent(const CGroupEvent& event)
         // The lists change first, so views and subclasses see the removal with them in place.
         m_vecGroups.erase(m_vecGroups.begin() + iRow);
         m_mapStreams.erase(hGroup);
+        StreamsChanged();
         removeRow(iRow);
         return;
     }
@@ -352,6 +366,7 @@ void CGroupModel::ReconcileStreams(const GroupHandle& hGroup, const QModelIndex&
         if (vecShown[p].IsEmpty() || std::find(vecNow.begin(), vecNow.end(), vecShown[p]) == vecNow.end())
         {
             vecShown.erase(vecShown.begin() + p);
+            StreamsChanged();
             RemoveStreamItem(p, groupIndex);
         }
         else
@@ -366,6 +381,7 @@ void CGroupModel::ReconcileStreams(const GroupHandle& hGroup, const QModelIndex&
         if (it == vecShown.end())
         {
             vecShown.insert(vecShown.begin() + p, vecNow[p]);
+            StreamsChanged();
             AddStreamItem(vecNow[p], p, groupIndex);
             continue;
         }
@@ -374,8 +390,10 @@ void CGroupModel::ReconcileStreams(const GroupHandle& hGroup, const QModelIndex&
             continue;
         // The row moves with its item, so its icon and state survive.
         vecShown.erase(it);
+        StreamsChanged();
         const QList<QStandardItem*> lstRow = pGroupItem->takeRow(iFirst + q);
         vecShown.insert(vecShown.begin() + p, vecNow[p]);
+        StreamsChanged();
         pGroupItem->insertRow(iFirst + p, lstRow);
     }
 }

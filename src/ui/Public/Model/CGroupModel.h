@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vexmira
@@ -79,8 +81,15 @@ private:
     // later changes, so each one is read as "look again", never as a position to apply.
     void ReconcileStreams(const GroupHandle& hGroup, const QModelIndex& groupIndex, CGroupItem* pGroupItem);
 
+    // Every change of the lists below goes through here, so the stream index is built again.
+    void StreamsChanged() { m_bStreamIndexStale = true; }
+
     std::vector<GroupHandle> m_vecGroups;
     std::map<GroupHandle, std::vector<StreamHandle>> m_mapStreams;
+    // A camera's link to its first place (group row, position): every camera of a large site sends its
+    // events at start, and a search through all groups for each made the start quadratic.
+    mutable std::unordered_map<const void*, std::pair<int, int>> m_mapStreamIndex;
+    mutable bool m_bStreamIndexStale = true;
     // One bridge per followed group link; kept after the group's row goes.
     std::map<GroupHandle, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
 };
