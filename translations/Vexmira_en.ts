@@ -1761,6 +1761,25 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackSearchThread</name>
+    <message>
+        <source>Searching completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to find file camera(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for label files failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview failed!</source>
@@ -1801,6 +1820,85 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordFileTypeModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approach Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashOut Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CashIn Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibration Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion | Alarm Input | PIR | Wireless | Emergency Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace Vexmira;
 
 namespace
@@ -83,6 +85,40 @@ TEST(PlaybackFile, ClonesKeepTheirKind)
     EXPECT_EQ(static_cast<CNASContinuousFile&>(*clone).GetNasPath(), "192.0.2.52/vault_a/datadir5");
     EXPECT_EQ(static_cast<CNASContinuousFile&>(*clone).GetDiskNumber(), 9);
     EXPECT_EQ(CNASContinuousFile("x", 1, "p", T, T, 0, false).GetDiskNumber(), -1);
+}
+
+TEST(PlaybackFile, ClonesOfPlainNvrAndSmartRecords)
+{
+    const CSimplePlaybackFile simple("s", 4096, T, T + 60);
+    std::unique_ptr<CPlaybackFile> clone(simple.Clone(T + 10, -1));
+    EXPECT_EQ(clone->GetType(), CPlaybackFile::TYPE_SIMPLE);
+    EXPECT_EQ(clone->GetSize(), 4096u);
+    EXPECT_EQ(clone->GetRawStartTime(), T + 10);
+    EXPECT_EQ(clone->GetRawEndTime(), T + 60);
+
+    const CNVRContinuousFile nvr("n", 9, T, T + 60, 2, true, true);
+    clone.reset(nvr.Clone(T, T + 5));
+    const auto& nvrClone = static_cast<CNVRContinuousFile&>(*clone);
+    EXPECT_EQ(nvrClone.GetLockState(), 2);
+    EXPECT_TRUE(nvrClone.HasCardNumber());
+    EXPECT_TRUE(nvrClone.IsPCNVR());
+    EXPECT_EQ(nvrClone.GetRawEndTime(), T + 5);
+
+    clone.reset(CDVRSmartFile(T, T + 4).Clone(T + 1, -1));
+    EXPECT_EQ(clone->GetType(), CPlaybackFile::TYPE_DVR_SMART);
+    EXPECT_EQ(clone->GetEndTime(), T + 5);
+}
+
+TEST(PlaybackFile, FixedWidthNamesEndAtTheField)
+{
+    char field[kFixedNameLength + 8];
+    std::memset(field, 'z', sizeof(field)); // what follows the field is not part of the name
+    std::memset(field, 'a', kFixedNameLength);
+    EXPECT_EQ(FixedNameToString(field), std::string(kFixedNameLength, 'a'));
+    field[7] = '\0';
+    EXPECT_EQ(FixedNameToString(field), "aaaaaaa");
+    field[0] = '\0';
+    EXPECT_EQ(FixedNameToString(field), "");
 }
 
 TEST(PlaybackFile, LocatingATime)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace Vexmira
 {
@@ -57,6 +58,11 @@ CPlaybackFile* CNVRContinuousFile::Clone(int64_t i64Start, int64_t i64End) const
 CPlaybackFile* CDVRSmartFile::Clone(int64_t i64Start, int64_t i64End) const
 {
     return new CDVRSmartFile(i64Start, CloneEnd(i64End));
+}
+
+std::string FixedNameToString(const char* pField, size_t width)
+{
+    return std::string(pField, strnlen(pField, width));
 }
 
 bool Contains(const CPlaybackFile& file, int64_t t)

@@ -177,6 +177,11 @@ public:
     CPlaybackFile* Clone(int64_t i64Start, int64_t i64End) const override;
 };
 
+// The device SDK's fixed-width name fields: a name that fills the whole field has no terminating zero,
+// so it ends at the field's width.
+constexpr size_t kFixedNameLength = 100;
+std::string FixedNameToString(const char* pField, size_t width = kFixedNameLength);
+
 // ---- algorithms over start-ordered lists (raw times) ----
 // raw start <= t <= raw end
 bool Contains(const CPlaybackFile& file, int64_t t);

@@ -37,11 +37,6 @@ private:
     const char* m_pszWhat;
 };
 
-std::string Field(const char* pField, size_t width)
-{
-    return std::string(pField, strnlen(pField, width));
-}
-
 template <size_t N> void CopyField(char (&field)[N], const std::string& text, size_t maxChars = N)
 {
     std::memset(field, 0, N);
@@ -224,8 +219,9 @@ bool ReadNasTable(int iUserId, NasTable* pTable, uint32_t* pError)
             continue;
         tagNasDiskRecord record;
         record.byType = e.diskType == 1 ? 0 : 1;
-        CopyField(record.szAddress, Field(e.address, sizeof(e.address)), sizeof(record.szAddress) - 1);
-        CopyField(record.szDirectory, Field(e.directory, sizeof(e.directory)),
+        CopyField(record.szAddress, FixedNameToString(e.address, sizeof(e.address)),
+                  sizeof(record.szAddress) - 1);
+        CopyField(record.szDirectory, FixedNameToString(e.directory, sizeof(e.directory)),
                   sizeof(record.szDirectory) - 1);
         (*pTable)[i] = record;
     }
@@ -251,7 +247,7 @@ struct FoundFile
 template <typename Data> FoundFile ReadFound(const Data& d)
 {
     FoundFile f;
-    f.name = Field(d.fileName, sizeof(d.fileName));
+    f.name = FixedNameToString(d.fileName, sizeof(d.fileName));
     f.start = FromSdkTime(d.start);
     f.stop = FromSdkTime(d.stop);
     f.size = d.fileSize;
@@ -331,8 +327,9 @@ bool CRemoteFindFileDatas::FindFiles(PlaybackFileList* pOut, int iUserId, int iC
                 char path[320];
                 std::snprintf(
                     path, sizeof(path), "%s%s/datadir%d",
-                    Field(it->second.szAddress, sizeof(it->second.szAddress)).c_str(),
-                    NasDirectory(Field(it->second.szDirectory, sizeof(it->second.szDirectory))).c_str(),
+                    FixedNameToString(it->second.szAddress, sizeof(it->second.szAddress)).c_str(),
+                    NasDirectory(FixedNameToString(it->second.szDirectory, sizeof(it->second.szDirectory)))
+                        .c_str(),
                     dataDir);
                 pass.files.push_back(pools.Make(pools.nas, "bad alloc CNASContinuousFile", f.name, f.size,
                                                 std::string(path), f.start, f.stop, f.type, f.card));
@@ -370,9 +367,10 @@ bool CRemoteFindFileDatas::FindFilesPCNVR(PlaybackFileList* pOut, int iNvrUserId
     auto cond = std::make_unique<QDR_FILECOND_PCNVR>();
     std::memset(cond.get(), 0, sizeof(*cond));
     cond->size = sizeof(QDR_FILECOND_PCNVR);
-    CopyField(cond->address, Field(device.Address, sizeof(device.Address)), sizeof(cond->address) - 1);
+    CopyField(cond->address, FixedNameToString(device.Address, sizeof(device.Address)),
+              sizeof(cond->address) - 1);
     cond->port = device.Port;
-    CopyField(cond->serialNumber, Field(device.Identifier, sizeof(device.Identifier)),
+    CopyField(cond->serialNumber, FixedNameToString(device.Identifier, sizeof(device.Identifier)),
               sizeof(cond->serialNumber));
     cond->channel = iChannel;
     cond->fileType = iFileType;
@@ -528,26 +526,26 @@ bool CRemoteFindLabelDatas::FindLabels(PlaybackFileList* pOut, int iUserId, int 
     cond.stop = ToSdkTime(i64End);
     CopyField(cond.name, strLabelName, 40);
     CPlaybackFilePools& pools = *m_pPools;
-    const bool ok =
-        RunPages(m_vecFound, i64Start, false, "CRemoteFindLabelDatas::FindLabels",
-                 [&](int64_t from, Pass& pass)
-                 {
-                     cond.start = ToSdkTime(from);
-                     QDR_LABEL_INFO info{};
-                     RunPass(
-                         *this, pass, QDR_FindRecordLabel(iUserId, &cond),
-                         [&](int32_t h) { return QDR_FindNextLabel(h, &info); },
-                         [&]
-                         {
-                             const int64_t time = FromSdkTime(info.time);
-                             if (time >= i64Start)
-                                 pass.files.push_back(pools.Make(pools.label, "bad alloc CDVRLabelFile",
-                                                                 Field(info.name, sizeof(info.name)),
-                                                                 Field(info.id, sizeof(info.id)), time));
-                         },
-                         QDR_StopFindLabel);
-                     std::stable_sort(pass.files.begin(), pass.files.end(), LessByStart);
-                 });
+    const bool ok = RunPages(
+        m_vecFound, i64Start, false, "CRemoteFindLabelDatas::FindLabels",
+        [&](int64_t from, Pass& pass)
+        {
+            cond.start = ToSdkTime(from);
+            QDR_LABEL_INFO info{};
+            RunPass(
+                *this, pass, QDR_FindRecordLabel(iUserId, &cond),
+                [&](int32_t h) { return QDR_FindNextLabel(h, &info); },
+                [&]
+                {
+                    const int64_t time = FromSdkTime(info.time);
+                    if (time >= i64Start)
+                        pass.files.push_back(pools.Make(pools.label, "bad alloc CDVRLabelFile",
+                                                        FixedNameToString(info.name, sizeof(info.name)),
+                                                        FixedNameToString(info.id, sizeof(info.id)), time));
+                },
+                QDR_StopFindLabel);
+            std::stable_sort(pass.files.begin(), pass.files.end(), LessByStart);
+        });
     if (pOut)
         *pOut = m_vecFound;
     return ok;
@@ -571,7 +569,7 @@ PlaybackFilePtr CRemoteFindLabelDatas::InsertLabel(int64_t i64Time, int iPlayHan
     CPlaybackFilePools& pools = *m_pPools;
     PlaybackFilePtr label =
         pools.Make(pools.label, "bad alloc CDVRLabelFile", strName.empty() ? std::string("TAG") : strName,
-                   Field(id.id, sizeof(id.id)), i64Time);
+                   FixedNameToString(id.id, sizeof(id.id)), i64Time);
     const auto at = std::find_if(m_vecFound.begin(), m_vecFound.end(),
                                  [&](const PlaybackFilePtr& l) { return l->GetRawStartTime() > i64Time; });
     m_vecFound.insert(at, label);

@@ -1,0 +1,249 @@
+#include "CPlaybackPageData.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/StreamQueries.h"
+#include "CPlaybackWnd.h"
+#include "DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Playback/CPlaybackRemote.h"
+#include "Playback/SynPlaybackRemote.h"
+#include "Public/CSingleton.h"
+#include "Public/CVolumeButton.h"
+
+#include <QDateTime>
+#include <QIcon>
+#include <QMutexLocker>
+
+using namespace Vexmira;
+
+namespace
+{
+
+// The pane's camera channel; an empty handle when the camera is gone.
+CHandle<CChannel> ChannelOf(CPlaybackRemote* p)
+{
+    try
+    {
+        const CHandle<CStream> hStream = p->GetStream();
+        if (!hStream.IsEmpty())
+            return hStream->GetChannel();
+    }
+    catch (const CHandleException&)
+    {
+    }
+    return CHandle<CChannel>();
+}
+
+} // namespace
+
+CPlaybackPageData::CPlaybackPageData() : m_tmStart(QDateTime::currentSecsSinceEpoch()), m_tmEnd(m_tmStart) {}
+
+CPlaybackPageData::~CPlaybackPageData() = default;
+
+void CPlaybackPageData::SelectWindow(int i)
+{
+    if (i < 0 || i >= static_cast<int>(m_vecWnd.size()) || i == m_iCurWnd)
+        return;
+    if (CPlaybackWnd* pOld = CurrentWindow())
+        pOld->SetSelected(0);
+    m_vecWnd[static_cast<size_t>(i)]->SetSelected(1);
+    m_iCurWnd = i;
+    CPlaybackRemote* p = PlaybackOf(i);
+    if (p && p->IsPlayerOpen())
+    {
+        SetVolumeEnabled(i, true);
+        return;
+    }
+    SetVolumeEnabled(i, false);
+    UpdateVolumeButton(i, false);
+}
+
+void CPlaybackPageData::UpdateVolumeButton(int i, bool bSoundOpen)
+{
+    if (i != m_iCurWnd || !m_pVolumeBtn)
+        return;
+    m_pVolumeBtn->SetEnabled(bSoundOpen);
+    m_pVolumeBtn->setIcon(QIcon(bSoundOpen ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
+                                           : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+}
+
+void CPlaybackPageData::SetVolumeEnabled(int i, bool bOn)
+{
+    if (i == m_iCurWnd && m_pVolumeBtn)
+        m_pVolumeBtn->setEnabled(bOn);
+}
+
+CPlaybackWnd* CPlaybackPageData::CurrentWindow() const
+{
+    if (m_iCurWnd < 0 || m_iCurWnd >= static_cast<int>(m_vecWnd.size()))
+        return nullptr;
+    return m_vecWnd[static_cast<size_t>(m_iCurWnd)];
+}
+
+CPlaybackRemote* CPlaybackPageData::CurrentPlayback() const
+{
+    return PlaybackOf(m_iCurWnd);
+}
+
+CPlaybackRemote* CPlaybackPageData::PlaybackOf(int i) const
+{
+    const auto it = m_mapPlayback.find(i);
+    return it == m_mapPlayback.end() ? nullptr : it->second;
+}
+
+void CPlaybackPageData::DeletePlayback(int i, CPlaybackRemote* p)
+{
+    if (i < static_cast<int>(m_vecWnd.size()))
+        m_vecWnd[static_cast<size_t>(i)]->DetachPlayback();
+    if (i < 4 && m_pSynPlayback)
+        m_pSynPlayback->Remove(p);
+    // Detached outside m_mutex: an observer may be waiting for it in MakePlaybackEvent.
+    QMutexLocker lock(&m_mutex);
+    m_mapPlayback.erase(i);
+    delete p;
+}
+
+void CPlaybackPageData::SetPlayback(int i, CPlaybackRemote* p)
+{
+    if (CPlaybackRemote* pOld = PlaybackOf(i))
+    {
+        pOld->StopPlayback();
+        ClearResults(i);
+        if (i < static_cast<int>(m_vecWnd.size()))
+            m_vecWnd[static_cast<size_t>(i)]->Reset();
+        DeletePlayback(i, pOld);
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        if (p)
+            m_mapPlayback[i] = p;
+    }
+    if (p && i < static_cast<int>(m_vecWnd.size()))
+        m_vecWnd[static_cast<size_t>(i)]->AttachPlayback(p);
+}
+
+CPlaybackRemoteEvent CPlaybackPageData::MakePlaybackEvent(int i, int a, int b)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_mapPlayback.find(i);
+    if (it == m_mapPlayback.end() || it->second->GetEventType() == 0)
+        return CPlaybackRemoteEvent();
+    return CPlaybackRemoteEvent(it->second, a, b);
+}
+
+bool CPlaybackPageData::IsSynPlaying() const
+{
+    return m_pSynPlayback && m_pSynPlayback->IsRunning();
+}
+
+bool CPlaybackPageData::ResumeSynPlayback()
+{
+    return m_pSynPlayback && m_pSynPlayback->NormalSpeed();
+}
+
+bool CPlaybackPageData::CanTag(int i) const
+{
+    CPlaybackRemote* p = PlaybackOf(i);
+    if (!p)
+        return false;
+    try
+    {
+        const CHandle<CChannel> hChannel = ChannelOf(p);
+        if (hChannel.IsEmpty())
+            return false;
+        const auto pDevice = hChannel->GetDeviceData();
+        return pDevice && CSingleton<CDeviceTypeSet>::GetInstance()->IsPlaybackDownloadType(pDevice->DVRType);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool CPlaybackPageData::CanSmartSearch(int i) const
+{
+    CPlaybackRemote* p = PlaybackOf(i);
+    if (!p)
+        return false;
+    try
+    {
+        const CHandle<CChannel> hChannel = ChannelOf(p);
+        return !hChannel.IsEmpty() && (hChannel->GetSupportByte() & 0x01) != 0;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+void CPlaybackPageData::SetResults(int i, Results results)
+{
+    QMutexLocker lock(&m_resultsMutex);
+    m_mapResults[i] = std::move(results);
+}
+
+CPlaybackPageData::Results CPlaybackPageData::ResultsOf(int i) const
+{
+    QMutexLocker lock(&m_resultsMutex);
+    const auto it = m_mapResults.find(i);
+    return it == m_mapResults.end() ? Results() : it->second;
+}
+
+std::map<int, CPlaybackPageData::Results> CPlaybackPageData::AllResults() const
+{
+    QMutexLocker lock(&m_resultsMutex);
+    return m_mapResults;
+}
+
+void CPlaybackPageData::ClearResults(int i)
+{
+    QMutexLocker lock(&m_resultsMutex);
+    m_mapResults.erase(i);
+}
+
+void CPlaybackPageData::Reset()
+{
+    for (size_t i = 0; i < m_vecWnd.size(); ++i)
+    {
+        m_vecWnd[i]->Reset();
+        m_vecWnd[i]->DetachPlayback();
+    }
+    m_iSearchCount = 0;
+    m_mapToolFrame.clear();
+    m_tmStart = QDateTime::currentSecsSinceEpoch();
+    m_tmEnd = m_tmStart;
+    {
+        QMutexLocker lock(&m_resultsMutex);
+        m_mapResults.clear();
+    }
+    if (m_pSynPlayback)
+    {
+        for (const auto& [i, p] : m_mapPlayback)
+        {
+            if (i < 4)
+                m_pSynPlayback->Remove(p);
+        }
+    }
+    QMutexLocker lock(&m_mutex);
+    for (const auto& entry : m_mapPlayback)
+        delete entry.second;
+    m_mapPlayback.clear();
+}
+
+void CPlaybackPageData::ShowPlaybackError(int i)
+{
+    CPlaybackRemote* p = PlaybackOf(i);
+    if (!p)
+        return;
+    QString strName;
+    try
+    {
+        strName = g_GetGroupStreamName(p->GetStream(), QStringLiteral(" "));
+    }
+    catch (const CHandleException&)
+    {
+    }
+    CBusinessInterfaceMgr::Instance()->ShowObjectError(p, strName, QString(), m_pPage);
+}
