@@ -1126,6 +1126,139 @@
     </message>
 </context>
 <context>
+    <name>CLoadLogFileUi</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLocalLogWidget</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than  end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only support the log query within one month period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first 100000 entries are shown. Narrow the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log to backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLocalLogWidgetClass</name>
+    <message>
+        <source>CLocalLogWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
@@ -1148,6 +1281,208 @@
     </message>
     <message>
         <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogSubTypeModel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video lost Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD unFormatted Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD R/W error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video tampering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Signal error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm for record error Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross armed surface Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loitering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Things take place Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parking Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapid motion Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Gathering Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local File Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMap Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogTypeModel</name>
+    <message>
+        <source>Alarm Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3299,23 +3634,88 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log Files</source>
+        <source>Log Files (*.xml)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a saved log file.</source>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not a log file.</source>
+        <source>Operation Time</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log File is not match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
-//                   [--close-at-show]
+//                   [--close-at-show] [--page NAME]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE",
 //   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
-// holding the control panel and the main view, and previews the group.
+// holding the control panel and the main view, and previews the group. --page opens a page of the
+// table below in a tab once the main window shows.
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
@@ -13,6 +14,7 @@
 
 #include "Frame/CBaseFrame.h"
 #include "Frame/CPageMgr.h"
+#include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -56,7 +58,30 @@ struct DriverOptions
     int iQuitAfter = -1;
     // The orderly close asked for as the main window first shows, before the event loop runs.
     bool bCloseAtShow = false;
+    // The page type to open; -1 for none.
+    int iPage = -1;
 };
+
+struct DriverPage
+{
+    const char* pszName;
+    int iPageType;
+};
+
+// The pages --page knows by name.
+constexpr DriverPage kDriverPages[] = {
+    {"logs", PageType::LocalLog},
+};
+
+int DriverPageType(const char* pszName)
+{
+    for (const DriverPage& page : kDriverPages)
+    {
+        if (!std::strcmp(page.pszName, pszName))
+            return page.iPageType;
+    }
+    return -1;
+}
 
 const auto s_start = std::chrono::steady_clock::now();
 
@@ -183,11 +208,13 @@ int main(int argc, char* argv[])
             next(options.iQuitAfter);
         else if (!std::strcmp(argv[i], "--close-at-show"))
             options.bCloseAtShow = true;
+        else if (!std::strcmp(argv[i], "--page") && i + 1 < argc && DriverPageType(argv[i + 1]) != -1)
+            options.iPage = DriverPageType(argv[++i]);
         else
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show]\n",
+                         "[--quit-after S] [--close-at-show] [--page logs]\n",
                          argv[0]);
             return 2;
         }
@@ -242,6 +269,12 @@ int main(int argc, char* argv[])
                            });
         if (options.bDemo)
             QTimer::singleShot(300, pWindow, &PreviewDemoGroup);
+        if (options.iPage != -1)
+        {
+            const int iPage = options.iPage;
+            QTimer::singleShot(600, pWindow,
+                               [iPage] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage); });
+        }
         if (!options.strShot.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);

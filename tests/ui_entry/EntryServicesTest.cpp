@@ -7,8 +7,11 @@
 #include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CLabel.h"
+#include "Public/CWarningDlg.h"
 #include "Public/ClientConfigList.h"
 #include "Public/ImageIcon.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/ItemRoles.h"
 #include "Shell/AboutDialog.h"
 #include "Shell/LoadLogFile.h"
 #include "Startup/CLoginDevice.h"
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -386,6 +390,14 @@ TEST_F(LoginWorkerTest, TheSweepComesBackAfterItsPause)
     EXPECT_EQ(0, worker.Stop());
 }
 
+QString g_strLastBox;
+
+int RecordBox(const QString&, const QString& strText, bool)
+{
+    g_strLastBox = strText;
+    return 0;
+}
+
 TEST(LoadLogFileTest, ShowsEntriesOfBothKindsAndRefusesOtherFiles)
 {
     QTemporaryDir dir;
@@ -396,31 +408,62 @@ TEST(LoadLogFileTest, ShowsEntriesOfBothKindsAndRefusesOtherFiles)
         file.write(body);
         return dir.filePath(strName);
     };
+    const MessageBoxHook pfnOld = SetMessageBoxHook(&RecordBox);
     auto* pViewer = new LoadLogFile;
     EXPECT_TRUE(pViewer->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_TRUE(pViewer->LoadFile(write(
-        "local.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LogTypes><AlarmLog/><OperationLog><Logs>"
-                     "<Log><Time>2026-12-14 08:00:00</Time><Content>Start Broadcast</Content>"
-                     "<Action ClipFileLsh=\"\" CaptureLsh=\"\" Pixmap=\"\"/></Log>"
-                     "<Log><Time>2026-12-14 08:01:00</Time><Content>Stop Broadcast</Content><Action/></Log>"
-                     "</Logs></OperationLog><SystemLog/></LogTypes>")));
-    ASSERT_EQ(2, pViewer->Table()->rowCount());
-    ASSERT_EQ(2, pViewer->Table()->columnCount());
-    EXPECT_EQ("Stop Broadcast", pViewer->Table()->item(1, 1)->text());
-    EXPECT_TRUE(pViewer->LoadFile(
-        write("device.xml",
-              "<RemoteLog><Logs><Log><ID>1</ID><MajorType>Alarm</MajorType></Log></Logs></RemoteLog>")));
-    EXPECT_EQ(1, pViewer->Table()->rowCount());
-    EXPECT_EQ("MajorType", pViewer->Table()->horizontalHeaderItem(1)->text());
-    for (const auto& bad : {write("broken.xml", "<LogTypes><Logs>"), write("other.xml", "<Setup/>"),
-                            dir.filePath("missing.xml")})
-    {
-        EXPECT_FALSE(pViewer->LoadFile(bad)) << bad.toStdString();
-        EXPECT_EQ(1, pViewer->Table()->rowCount());
-        EXPECT_TRUE(pViewer->MessageText().endsWith("is not a log file."));
-    }
-    QPointer<LoadLogFile> guard(pViewer);
     pViewer->show();
+    // An operation log: no notation column; an entry without a picture is no button even with keys.
+    pViewer->OnComboBoxChanged(write(
+        "local.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LogTypes><AlarmLog/><OperationLog><Logs>"
+                     "<Log><ID>1</ID><OperationTime>2026-12-14 08:00:00</OperationTime><Contents>Start "
+                     "Broadcast</Contents><Action ClipFileLsh=\"3\" CaptureLsh=\"4\" Pixmap=\"\"/></Log>"
+                     "<Log><ID>2</ID><Contents>Stop Broadcast</Contents><Action/></Log>"
+                     "</Logs></OperationLog><SystemLog/></LogTypes>"));
+    CTableView* pLocal = pViewer->LocalTable();
+    ASSERT_EQ(2, pLocal->GetRowCount());
+    EXPECT_EQ("Stop Broadcast", pLocal->GetItemText(1, 2));
+    EXPECT_EQ("Local Log", pViewer->LogTypeText());
+    EXPECT_TRUE(pLocal->isColumnHidden(7));
+    EXPECT_FALSE(pLocal->GetItemData(0, 6, VxRole::ButtonRole).toBool());
+    pViewer->OnComboBoxChanged(
+        write("alarm.xml",
+              "<LogTypes><AlarmLog><Logs><Log><ID>1</ID><Notation>seen</Notation><Action ClipFileLsh="
+              "\"4294967295\" CaptureLsh=\"12\" Pixmap=\":images/MainView/Preview/snapshot.png\"/></Log>"
+              "</Logs></AlarmLog><OperationLog/><SystemLog/></LogTypes>"));
+    ASSERT_EQ(1, pLocal->GetRowCount());
+    EXPECT_FALSE(pLocal->isColumnHidden(7));
+    EXPECT_EQ("seen", pLocal->GetItemText(0, 7));
+    EXPECT_TRUE(pLocal->GetItemData(0, 6, VxRole::ButtonRole).toBool());
+    EXPECT_EQ(12u, pLocal->GetItemData(0, 6, VxRole::CaptureKeyRole).toUInt());
+
+    pViewer->OnComboBoxChanged(write(
+        "device.xml", "<LogTypes><RemoteLog><Logs><Log><ID>1</ID><MajorType>Alarm</MajorType></Log></Logs>"
+                      "</RemoteLog></LogTypes>"));
+    EXPECT_EQ("Remote Log", pViewer->LogTypeText());
+    EXPECT_TRUE(pViewer->RemoteTable()->isVisible());
+    EXPECT_FALSE(pLocal->isVisible());
+    ASSERT_EQ(1, pViewer->RemoteTable()->GetRowCount());
+    EXPECT_EQ("Alarm", pViewer->RemoteTable()->GetItemText(0, 2));
+
+    pViewer->OnComboBoxChanged(write("other.xml", "<Setup/>"));
+    EXPECT_EQ("Log File is not match!", g_strLastBox);
+    EXPECT_EQ(0, pViewer->RemoteTable()->GetRowCount());
+    EXPECT_EQ(0, pLocal->GetRowCount());
+    g_strLastBox.clear();
+    pViewer->OnComboBoxChanged(dir.filePath("missing.xml"));
+    EXPECT_TRUE(g_strLastBox.isEmpty());
+
+    // Two dropped files are loaded in turn; the second stays.
+    QMimeData mime;
+    mime.setUrls(
+        {QUrl::fromLocalFile(dir.filePath("device.xml")), QUrl::fromLocalFile(dir.filePath("local.xml"))});
+    pViewer->DropFiles(&mime);
+    EXPECT_EQ(2, pLocal->GetRowCount());
+    EXPECT_EQ("Local Log", pViewer->LogTypeText());
+    EXPECT_EQ(dir.filePath("local.xml"), pViewer->findChild<QComboBox*>("pCBox")->currentText());
+    SetMessageBoxHook(pfnOld);
+
+    QPointer<LoadLogFile> guard(pViewer);
     pViewer->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
 }

@@ -236,7 +236,9 @@ TEST(ItemRolesTest, EveryCustomRoleIsAUserRoleOfItsOwn)
     const int roles[] = {VxRole::ItemFlagsRole,  VxRole::ItemTypeRole,  VxRole::ComboItemsRole,
                          VxRole::ButtonRole,     VxRole::DateTimeRole,  VxRole::DateRole,
                          VxRole::SecondIconRole, VxRole::FirstIconRole, VxRole::RegExpRole,
-                         VxRole::MaxLengthRole,  VxRole::SortKeyRole};
+                         VxRole::MaxLengthRole,  VxRole::SortKeyRole,   VxRole::PixmapPathRole,
+                         VxRole::DeviceKeyRole,  VxRole::GroupKeyRole,  VxRole::StreamKeyRole,
+                         VxRole::ClipKeyRole,    VxRole::CaptureKeyRole};
     std::set<int> seen;
     for (const int role : roles)
     {

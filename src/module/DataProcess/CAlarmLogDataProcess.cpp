@@ -17,7 +17,9 @@ namespace
 
 constexpr const char* kSelectHead = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
 
-void ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
+} // namespace
+
+void CAlarmLogDataProcess::ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
 {
     row.LSH = rs.GetInt(0);
     row.DeviceLSH = rs.GetInt(1);
@@ -34,6 +36,9 @@ void ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
     row.SnapShotFileLSH = rs.GetInt(12);
 }
 
+namespace
+{
+
 // Appends every row; when memory runs out the rows read so far stay and the shortage is logged.
 bool ReadRows(const std::string& sql, const CSQLiteParams& params, std::vector<ALARM_LOG_DATA>& out)
 {
@@ -43,7 +48,7 @@ bool ReadRows(const std::string& sql, const CSQLiteParams& params, std::vector<A
                          [&out](const CSQLite3Recordset& rs)
                          {
                              ALARM_LOG_DATA row;
-                             ReadRow(rs, row);
+                             CAlarmLogDataProcess::ReadRow(rs, row);
                              out.push_back(row);
                          });
     }

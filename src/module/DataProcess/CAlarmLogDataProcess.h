@@ -7,6 +7,8 @@
 namespace Vexmira
 {
 
+class CSQLite3Recordset;
+
 // One row of the local alarm log (TLog_Alarm), fields in column order. Texts hold at most 256 bytes.
 struct ALARM_LOG_DATA
 {
@@ -30,6 +32,8 @@ class CAlarmLogDataProcess
 {
 public:
     static const std::vector<std::string>& Columns();
+    // One row of a SELECT * on the table.
+    static void ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row);
 
     // Sets the record's LSH to the key of the new row (unchanged when the insert failed).
     static bool Insert(ALARM_LOG_DATA& row);

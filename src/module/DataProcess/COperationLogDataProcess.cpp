@@ -15,7 +15,7 @@ namespace Vexmira
 namespace
 {
 
-struct CategoryRange
+struct CategoryCodeRange
 {
     int category;
     int first;
@@ -23,7 +23,7 @@ struct CategoryRange
 };
 
 // The operation codes of each category; there is no category 7.
-constexpr CategoryRange kCategories[] = {
+constexpr CategoryCodeRange kCategories[] = {
     {0, 0, 34},       {1, 100, 105},    {2, 200, 206},    {3, 300, 300},    {4, 400, 401},
     {5, 500, 500},    {6, 600, 609},    {8, 800, 806},    {9, 900, 900},    {10, 1000, 1001},
     {11, 1100, 1103}, {12, 1200, 1217}, {13, 1300, 1300}, {14, 1400, 1400}, {15, 1500, 1508},
@@ -37,15 +37,13 @@ std::vector<int> CategoryCodes(int category)
     std::vector<int> codes;
     if (category == -1)
         return codes;
-    for (const CategoryRange& range : kCategories)
-    {
-        if (range.category != category)
-            continue;
-        for (int code = range.first; code <= range.last; ++code)
-            codes.push_back(code);
-        return codes;
-    }
-    throw CError(CError::UnknownEnumValue, "未知的操作日志分类类型", 0);
+    int first = 0;
+    int last = 0;
+    if (!COperationLogDataProcess::CategoryRange(category, first, last))
+        throw CError(CError::UnknownEnumValue, "未知的操作日志分类类型", 0);
+    for (int code = first; code <= last; ++code)
+        codes.push_back(code);
+    return codes;
 }
 
 // Time range, category and user: the part both searches share. Only constant fragments go into the
@@ -64,31 +62,19 @@ void BuildHead(std::string& sql, CSQLiteParams& params, int category, int userLs
     }
 }
 
-tagOperationLogData ReadRow(const CSQLite3Recordset& rs)
-{
-    tagOperationLogData row;
-    row.LSH = rs.GetInt(0);
-    row.DeviceLSH = rs.GetInt(1);
-    row.GroupLSH = rs.GetInt(2);
-    row.StreamLSH = rs.GetInt(3);
-    row.HappenTime = rs.GetDateTime(4);
-    row.LogType = rs.GetInt(5);
-    CopyFixedText(row.Content, rs.GetString(6));
-    row.CurrentUserLSH = rs.GetInt(7);
-    row.IsSnapshot = rs.GetInt(8) != 0;
-    row.SnapShotFileLSH = rs.GetInt(9);
-    row.IsClip = rs.GetInt(10) != 0;
-    row.ClipFileLSH = rs.GetInt(11);
-    return row;
-}
-
 // Reads every row into out; when memory runs out the rows read so far stay and the search ends.
 bool ReadAll(const std::string& sql, const CSQLiteParams& params, std::vector<tagOperationLogData>& out,
              const char* operation)
 {
     try
     {
-        return QueryRows(sql, params, [&out](const CSQLite3Recordset& rs) { out.push_back(ReadRow(rs)); });
+        return QueryRows(sql, params,
+                         [&out](const CSQLite3Recordset& rs)
+                         {
+                             tagOperationLogData row;
+                             COperationLogDataProcess::ReadRow(rs, row);
+                             out.push_back(row);
+                         });
     }
     catch (const std::bad_alloc&)
     {
@@ -101,6 +87,35 @@ bool ReadAll(const std::string& sql, const CSQLiteParams& params, std::vector<ta
 }
 
 } // namespace
+
+void COperationLogDataProcess::ReadRow(const CSQLite3Recordset& rs, tagOperationLogData& row)
+{
+    row.LSH = rs.GetInt(0);
+    row.DeviceLSH = rs.GetInt(1);
+    row.GroupLSH = rs.GetInt(2);
+    row.StreamLSH = rs.GetInt(3);
+    row.HappenTime = rs.GetDateTime(4);
+    row.LogType = rs.GetInt(5);
+    CopyFixedText(row.Content, rs.GetString(6));
+    row.CurrentUserLSH = rs.GetInt(7);
+    row.IsSnapshot = rs.GetInt(8) != 0;
+    row.SnapShotFileLSH = rs.GetInt(9);
+    row.IsClip = rs.GetInt(10) != 0;
+    row.ClipFileLSH = rs.GetInt(11);
+}
+
+bool COperationLogDataProcess::CategoryRange(int category, int& first, int& last)
+{
+    for (const CategoryCodeRange& range : kCategories)
+    {
+        if (range.category != category)
+            continue;
+        first = range.first;
+        last = range.last;
+        return true;
+    }
+    return false;
+}
 
 const std::vector<std::string>& COperationLogDataProcess::Columns()
 {

@@ -7,6 +7,8 @@
 namespace Vexmira
 {
 
+class CSQLite3Recordset;
+
 // One entry of the operation log (TLog_Operation), fields in column order.
 struct tagOperationLogData
 {
@@ -31,6 +33,11 @@ class COperationLogDataProcess
 {
 public:
     static const std::vector<std::string>& Columns();
+    // One row of a SELECT * on the table.
+    static void ReadRow(const CSQLite3Recordset& rs, tagOperationLogData& row);
+    // The first and last operation code (both inclusive) of a search category; false for a category
+    // without codes.
+    static bool CategoryRange(int category, int& first, int& last);
 
     static bool Insert(const tagOperationLogData& entry);
     // Entries from begin to end (both inclusive) of one category of operation codes (-1: all) and,

@@ -18,6 +18,15 @@ const std::vector<std::string>& CSystemLogDataProcess::Columns()
     return s_columns;
 }
 
+void CSystemLogDataProcess::ReadRow(const CSQLite3Recordset& rs, tagSystemLogData& row)
+{
+    row.LSH = rs.GetInt(0);
+    row.HappenTime = rs.GetDateTime(1);
+    row.LogType = rs.GetInt(2);
+    CopyFixedText(row.Content, rs.GetString(3));
+    row.CurrentUserLSH = rs.GetInt(4);
+}
+
 bool CSystemLogDataProcess::Insert(const tagSystemLogData& entry)
 {
     char happenTime[20];
@@ -52,11 +61,7 @@ bool CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& out, int logTy
                          [&out](const CSQLite3Recordset& rs)
                          {
                              tagSystemLogData row;
-                             row.LSH = rs.GetInt(0);
-                             row.HappenTime = rs.GetDateTime(1);
-                             row.LogType = rs.GetInt(2);
-                             CopyFixedText(row.Content, rs.GetString(3));
-                             row.CurrentUserLSH = rs.GetInt(4);
+                             ReadRow(rs, row);
                              out.push_back(row);
                          });
     }

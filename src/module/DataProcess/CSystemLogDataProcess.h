@@ -7,6 +7,8 @@
 namespace Vexmira
 {
 
+class CSQLite3Recordset;
+
 // One entry of the system log (TLog_System), fields in column order.
 struct tagSystemLogData
 {
@@ -22,6 +24,8 @@ class CSystemLogDataProcess
 {
 public:
     static const std::vector<std::string>& Columns();
+    // One row of a SELECT * on the table.
+    static void ReadRow(const CSQLite3Recordset& rs, tagSystemLogData& row);
 
     static bool Insert(const tagSystemLogData& entry);
     // Entries from begin to end (both inclusive), of one type and one user where those are not -1.

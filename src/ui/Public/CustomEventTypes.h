@@ -20,6 +20,8 @@ constexpr QEvent::Type OpenPage = static_cast<QEvent::Type>(1102);
 constexpr QEvent::Type SelectPageTab = static_cast<QEvent::Type>(1103);
 constexpr QEvent::Type KeyboardAction = static_cast<QEvent::Type>(1106);
 constexpr QEvent::Type EventSearchRows = static_cast<QEvent::Type>(1107);
+// A batch of local log rows, posted by the log page to itself.
+constexpr QEvent::Type LocalLogRows = ModuleEvent;
 // A chart view renders again; the time lines add a code of their own (1000 + code).
 constexpr int UpdateBase = 1000;
 // The picture loader handled one channel.

@@ -3,6 +3,7 @@
 #include "CFancyLineEdit.h"
 #include "CUserDataInterface.h"
 #include "ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
 #include "RemotePlaybackData.h"
 
 #include <QMetaType>
@@ -18,4 +19,6 @@ void RegisterUiMetaTypes()
     qRegisterMetaType<QPointer<QWidget>>("QPointer<QWidget>");
     // The instant playback's states carry their file to the live window.
     qRegisterMetaType<REMOTE_PLAYBACK_DATA>("REMOTE_PLAYBACK_DATA");
+    // Search workers hand their rows to the pages.
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
 }

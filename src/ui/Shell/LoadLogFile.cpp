@@ -1,111 +1,174 @@
 #include "LoadLogFile.h"
 
-#include "Public/CPathComboBox.h"
+#include "LogAttachment.h"
+#include "LogFileFormat.h"
+#include "ui_CLoadLogFileUi.h"
 
-#include <QDomDocument>
+#include "Public/CWarningDlg.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "Public/Table/ItemRoles.h"
+#include "Public/UiUtilities.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QLabel>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QIcon>
+#include <QMimeData>
 
 namespace
 {
 
-// The entries of a log file: every "Log" below the first "Logs" that has any.
-QList<QDomElement> LogEntries(const QDomElement& root)
+QList<CTreeViewItem*> MakeRows(const LogFileContent& content, bool bLocal)
 {
-    QList<QDomElement> entries;
-    const QDomNodeList logsList = root.elementsByTagName("Logs");
-    for (int i = 0; i < logsList.count() && entries.isEmpty(); ++i)
+    QList<CTreeViewItem*> lstItems;
+    for (const LogFileRow& row : content.lstRows)
     {
-        for (QDomElement log = logsList.at(i).firstChildElement("Log"); !log.isNull();
-             log = log.nextSiblingElement("Log"))
-            entries << log;
+        auto* pItem = new CTreeViewItem(nullptr);
+        for (int i = 0; i < row.lstTexts.size(); ++i)
+        {
+            if (!bLocal || i != kLocalLogActionColumn)
+                pItem->SetData(i, Qt::DisplayRole, row.lstTexts.at(i));
+        }
+        if (bLocal && !row.strPixmap.isEmpty())
+        {
+            pItem->SetData(kLocalLogActionColumn, Qt::DecorationRole, QIcon(row.strPixmap));
+            pItem->SetData(kLocalLogActionColumn, VxRole::ButtonRole, true);
+            pItem->SetData(kLocalLogActionColumn, VxRole::ClipKeyRole, row.uClipLSH);
+            pItem->SetData(kLocalLogActionColumn, VxRole::CaptureKeyRole, row.uCaptureLSH);
+        }
+        lstItems << pItem;
     }
-    return entries;
+    return lstItems;
 }
 
 } // namespace
 
-LoadLogFile::LoadLogFile(QWidget* pParent) : CBaseDialog(pParent, false, false, false, false, true)
+LoadLogFile::LoadLogFile(QWidget* pParent)
+    : CBaseDialog(pParent, false, false, false, false, true), m_ui(std::make_unique<Ui::CLoadLogFileUi>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     SetTitle(tr("Log File"));
     SetCloseBtnVisible(true);
     setModal(false);
     auto* pContent = new QWidget;
-    auto* pLayout = new QVBoxLayout(pContent);
-    pLayout->setContentsMargins(10, 8, 10, 15);
-    pLayout->setSpacing(8);
-    m_pPathBox = new CPathComboBox(pContent);
-    m_pPathBox->SetCaption(tr("Open Log File"));
-    m_pPathBox->SetFilter(tr("Log Files") + " (*.xml)");
-    m_pPathBox->SetPathMode(1);
-    m_pMessage = new QLabel(tr("Choose a saved log file."), pContent);
-    m_pTable = new QTableWidget(pContent);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    pLayout->addWidget(m_pPathBox);
-    pLayout->addWidget(m_pMessage);
-    pLayout->addWidget(m_pTable, 1);
+    m_ui->setupUi(pContent);
     SetContentWidget(pContent);
     resize(800, 600);
-    connect(m_pPathBox, &QComboBox::currentTextChanged, this,
-            [this](const QString& strPath)
-            {
-                if (!strPath.isEmpty())
-                    LoadFile(strPath);
-            });
+    setAcceptDrops(true);
+    m_ui->pCBox->SetPathMode(1);
+    m_ui->pCBox->SetCaption(tr("Open Log File"));
+    m_ui->pCBox->SetFilter(tr("Log Files (*.xml)"));
+
+    CTableView* pLocal = m_ui->pViewLog;
+    pLocal->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"),
+                             tr("Server Name"), tr("Channel Name"), tr("Action"), tr("Alarm Notation")});
+    const int localWidths[] = {50, 120, 200, 90, 100, 100, 50};
+    for (int i = 0; i < 7; ++i)
+        pLocal->setColumnWidth(i, localWidths[i]);
+    pLocal->setColumnHidden(7, true);
+    pLocal->header()->hide();
+    CTableView* pRemote = m_ui->m_pViewRemoteLog;
+    pRemote->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
+                              tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
+                              tr("Channel Name"), tr("Description")});
+    const int remoteWidths[] = {50, 120, 60, 80, 100, 85, 90, 90, 100};
+    for (int i = 0; i < 9; ++i)
+        pRemote->setColumnWidth(i, remoteWidths[i]);
+    pRemote->hide();
+
+    connect(m_ui->pCBox, &QComboBox::currentTextChanged, this, &LoadLogFile::OnComboBoxChanged);
+    connect(pLocal, &CTableView::ClickedBtn, this, &LoadLogFile::OnClickAction);
 }
 
-QString LoadLogFile::MessageText() const
+LoadLogFile::~LoadLogFile() = default;
+
+CTableView* LoadLogFile::LocalTable() const
 {
-    return m_pMessage->text();
+    return m_ui->pViewLog;
 }
 
-bool LoadLogFile::LoadFile(const QString& strPath)
+CTableView* LoadLogFile::RemoteTable() const
 {
+    return m_ui->m_pViewRemoteLog;
+}
+
+QString LoadLogFile::LogTypeText() const
+{
+    return m_ui->m_plabelLogType->text();
+}
+
+void LoadLogFile::OnComboBoxChanged(const QString& strPath)
+{
+    m_ui->pViewLog->Clear();
+    m_ui->m_pViewRemoteLog->Clear();
+    if (strPath.isEmpty())
+        return;
     QFile file(strPath);
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!file.open(QIODevice::ReadOnly))
     {
-        m_pMessage->setText(tr("%1 is not a log file.").arg(QFileInfo(strPath).fileName()));
-        return false;
+        qDebug() << "No file to read...";
+        return;
     }
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != "LogTypes" && root.tagName() != "RemoteLog")
+    // One byte over the limit is enough to refuse the file.
+    const LogFileContent content = ReadLogFile(file.read(kMaxLogFileBytes + 1));
+    if (content.eKind == LogFileContent::NoLogFile)
     {
-        m_pMessage->setText(tr("%1 is not a log file.").arg(QFileInfo(strPath).fileName()));
-        return false;
+        ShowInfoBox(tr("Error"), tr("Log File is not match!"), this);
+        return;
     }
-    const QList<QDomElement> entries = LogEntries(root);
-    QStringList columns;
-    if (!entries.isEmpty())
+    const bool bLocal = content.eKind == LogFileContent::LocalLog;
+    m_ui->m_plabelLogType->setText(bLocal ? tr("Local Log") : tr("Remote Log"));
+    m_ui->pViewLog->setVisible(bLocal);
+    m_ui->m_pViewRemoteLog->setVisible(!bLocal);
+    if (!content.bWellFormed)
     {
-        for (QDomElement cell = entries.first().firstChildElement(); !cell.isNull();
-             cell = cell.nextSiblingElement())
-        {
-            // The attachment column carries record numbers, not text.
-            if (cell.tagName() != "Action")
-                columns << cell.tagName();
-        }
+        qDebug() << content.strError;
+        return;
     }
-    m_pTable->clear();
-    m_pTable->setColumnCount(static_cast<int>(columns.size()));
-    m_pTable->setHorizontalHeaderLabels(columns);
-    m_pTable->setRowCount(static_cast<int>(entries.size()));
-    for (int iRow = 0; iRow < entries.size(); ++iRow)
+    CTableView* pTable = bLocal ? m_ui->pViewLog : m_ui->m_pViewRemoteLog;
+    pTable->AppendItems(MakeRows(content, bLocal));
+    if (bLocal)
     {
-        for (int iColumn = 0; iColumn < columns.size(); ++iColumn)
-            m_pTable->setItem(iRow, iColumn,
-                              new QTableWidgetItem(entries[iRow].firstChildElement(columns[iColumn]).text()));
+        pTable->header()->show();
+        pTable->setColumnHidden(7, !content.bAlarmLog);
+        pTable->setColumnWidth(kLocalLogActionColumn, 50);
     }
-    m_pMessage->setText(
-        tr("%1: %n entries.", nullptr, static_cast<int>(entries.size())).arg(QFileInfo(strPath).fileName()));
-    return true;
+}
+
+void LoadLogFile::OnClickAction(const QModelIndex& index)
+{
+    OpenLogAttachment(this, index, tr(" is not exist."));
+}
+
+void LoadLogFile::DropFiles(const QMimeData* pMime)
+{
+    for (const QString& strPath : GetLocalFilesFromMime(pMime))
+    {
+        // Each file becomes the only item, so each is loaded in turn.
+        m_ui->pCBox->clear();
+        m_ui->pCBox->addItem(strPath);
+    }
+}
+
+bool LoadLogFile::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::DragEnter)
+    {
+        auto* pDrag = static_cast<QDragEnterEvent*>(pEvent);
+        if (!GetLocalFilesFromMime(pDrag->mimeData()).isEmpty())
+            pDrag->acceptProposedAction();
+        return true;
+    }
+    if (pEvent->type() == QEvent::Drop)
+    {
+        auto* pDrop = static_cast<QDropEvent*>(pEvent);
+        DropFiles(pDrop->mimeData());
+        pDrop->acceptProposedAction();
+        return true;
+    }
+    return CBaseDialog::event(pEvent);
 }
 
 #include "moc_LoadLogFile.cpp"

@@ -244,13 +244,11 @@ bool CLocalLogMgr::TakeQueues()
     return bRows;
 }
 
-void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
-                                  int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH,
-                                  int64_t i64Start, int64_t i64End)
+bool CLocalLogMgr::CollectAlarmScope(int32_t iGroupLSH, int32_t iStreamLSH, std::vector<int32_t>& vecDevices,
+                                     std::vector<int32_t>& vecChannels)
 {
-    vecResult.clear();
-    std::vector<int32_t> vecDevices;
-    std::vector<int32_t> vecChannels;
+    vecDevices.clear();
+    vecChannels.clear();
     try
     {
         CGroupMgr* pGroupMgr = CSingleton<CGroupMgr>::GetInstance();
@@ -262,37 +260,47 @@ void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_
                 AppendDeviceChannels(hGroup, vecDevices, vecChannels);
             SortUnique(vecDevices);
             SortUnique(vecChannels);
+            return true;
         }
-        else
+        const CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLSH(iGroupLSH);
+        if (hGroup.IsEmpty())
+            return false;
+        if (iStreamLSH == -1)
         {
-            const CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLSH(iGroupLSH);
-            if (hGroup.IsEmpty())
-                return;
-            if (iStreamLSH == -1)
-            {
-                AppendDeviceChannels(hGroup, vecDevices, vecChannels);
-            }
-            else
-            {
-                const CHandle<CStream> hStream = hGroup->FindStreamByLSH(iStreamLSH);
-                if (hStream.IsEmpty())
-                    return;
-                const CHandle<CChannel> hChannel = hStream->GetChannel();
-                const std::shared_ptr<const tagDeviceData> pDevice = hChannel->GetDeviceData();
-                if (!pDevice)
-                    return;
-                vecDevices.push_back(pDevice->LSH);
-                vecChannels.push_back(hChannel->GetInfo()->LSH);
-            }
+            AppendDeviceChannels(hGroup, vecDevices, vecChannels);
+            return true;
         }
-        CAlarmLogDataProcess::Select(vecResult, iLogType, iCurrentUserLSH, vecDevices, vecChannels, i64Start,
-                                     i64End);
+        const CHandle<CStream> hStream = hGroup->FindStreamByLSH(iStreamLSH);
+        if (hStream.IsEmpty())
+            return false;
+        const CHandle<CChannel> hChannel = hStream->GetChannel();
+        const std::shared_ptr<const tagDeviceData> pDevice = hChannel->GetDeviceData();
+        if (!pDevice)
+            return false;
+        vecDevices.push_back(pDevice->LSH);
+        vecChannels.push_back(hChannel->GetInfo()->LSH);
+        return true;
     }
     catch (const CHandleException&)
     {
-        // A group, camera or channel went away during the search.
-        vecResult.clear();
+        // A group, camera or channel went away while it was read.
+        vecDevices.clear();
+        vecChannels.clear();
+        return false;
     }
+}
+
+void CLocalLogMgr::SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
+                                  int32_t iCurrentUserLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                                  int64_t i64Start, int64_t i64End)
+{
+    vecResult.clear();
+    std::vector<int32_t> vecDevices;
+    std::vector<int32_t> vecChannels;
+    if (!CollectAlarmScope(iGroupLSH, iStreamLSH, vecDevices, vecChannels))
+        return;
+    CAlarmLogDataProcess::Select(vecResult, iLogType, iCurrentUserLSH, vecDevices, vecChannels, i64Start,
+                                 i64End);
 }
 
 void CLocalLogMgr::SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,

@@ -63,6 +63,10 @@ public:
     // device-level rows of their devices included); empty when the group or camera is gone.
     void SearchAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType, int32_t iCurrentUserLSH,
                         int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start, int64_t i64End);
+    // The devices and channels of the cameras of every group (-1), of one group or of one camera of it,
+    // each sorted without duplicates; false when the group or camera is gone.
+    static bool CollectAlarmScope(int32_t iGroupLSH, int32_t iStreamLSH, std::vector<int32_t>& vecDevices,
+                                  std::vector<int32_t>& vecChannels);
     void SearchDecoderAlarmLog(std::vector<ALARM_LOG_DATA>& vecResult, int32_t iLogType,
                                int32_t iCurrentUserLSH, int64_t i64Start, int64_t i64End);
     // With a group, the entries of the category, user and period logged without a group follow.

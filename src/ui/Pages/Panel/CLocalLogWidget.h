@@ -1,14 +1,76 @@
 #pragma once
 
+#include "CLogSearchThread.h"
 #include "Frame/CBaseFrame.h"
+#include "Public/ProgressInfo.h"
 
-// The local log search page; its tools come with their own part of the client.
+#include <QDateTime>
+#include <QModelIndex>
+
+#include <memory>
+
+class CLogSubTypeModel;
+
+namespace Ui
+{
+class CLocalLogWidgetClass;
+}
+
+// The local log search page: searches the alarm, operation or system log of this client within at
+// most one month, lists the entries in time order, opens their attachments and backs them up as XML.
 class CLocalLogWidget : public CBaseFrame
 {
     Q_OBJECT
 
 public:
+    enum RangeCheck
+    {
+        RangeOk,
+        StartAfterEnd,
+        LongerThanAMonth,
+    };
+
     explicit CLocalLogWidget(QWidget* pParent = nullptr);
+    ~CLocalLogWidget() override;
 
     int GetPageType() override;
+    bool CanClose() override;
+    void OnUserSwitch() override;
+
+    // A month is 30 local days less one second, so a month across a clock change is still accepted.
+    static RangeCheck CheckRange(const QDateTime& start, const QDateTime& end);
+    // Whether the group and camera filters apply to a minor type of a log.
+    static bool IsCameraRelatedType(int iLogType, int iMinorType);
+    // The backup path as written: ".xml" is added unless the path holds it somewhere.
+    static QString BackupPath(const QString& strPath);
+
+    CLogSearchThread& Worker() { return m_searchThread; }
+
+signals:
+    void SetProgressChanged(ProgressInfo struInfo);
+    void StopChase();
+
+public slots:
+    void on_pSearchBtn_clicked();
+    void on_pBackupBtn_clicked();
+    void OnLogTypeChanged(int iIndex);
+    void OnMinorTypeChanged(const QString& strText);
+    void OnGroupIndexChanged(int iIndex);
+    void OnCancelFindLog();
+    void OnSetInfoToView(const QList<CTreeViewItem*>& lstItems, int iDone, int iTotal);
+    void OnBackUp(const QString& strPath);
+    void OnWriteOver(int iResult);
+    void OnClickAction(const QModelIndex& index);
+
+protected:
+    void customEvent(QEvent* pEvent) override;
+
+private:
+    void AddOperationLog(int iCode, const QString& strText);
+    void ResetConditions();
+
+    std::unique_ptr<Ui::CLocalLogWidgetClass> m_ui;
+    CLogSearchThread m_searchThread;
+    CLogSubTypeModel* m_pSubTypeModel;
+    int m_iLastSearchType = -1;
 };

@@ -11,8 +11,15 @@ constexpr int ItemFlagsRole = Qt::UserRole + 99;   // Qt::ItemFlags of a cell, a
 constexpr int ItemTypeRole = Qt::UserRole + 100;   // VxItemKind below
 constexpr int ComboItemsRole = Qt::UserRole + 101; // the choices of a combo-box cell
 constexpr int ButtonRole = Qt::UserRole + 102;
+// The attachment of a log row: its picture's resource path and the keys of what it names.
+constexpr int PixmapPathRole = Qt::UserRole + 104;
 constexpr int DateTimeRole = Qt::UserRole + 105;
 constexpr int DateRole = Qt::UserRole + 106;
+constexpr int DeviceKeyRole = Qt::UserRole + 107;
+constexpr int GroupKeyRole = Qt::UserRole + 109;
+constexpr int StreamKeyRole = Qt::UserRole + 110;
+constexpr int ClipKeyRole = Qt::UserRole + 114;
+constexpr int CaptureKeyRole = Qt::UserRole + 115;
 constexpr int SecondIconRole = Qt::UserRole + 118;
 constexpr int FirstIconRole = Qt::UserRole + 119;
 constexpr int RegExpRole = Qt::UserRole + 120; // a QRegularExpression, or its pattern as a QString

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QString>
+
+class QWidget;
+
+// Opens the snapshot or clip of a log row whose action cell is a button: in the owner's picture
+// viewer or player, made on first use. A missing record or file shows its path followed by the
+// given text.
+void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString& strMissing);
