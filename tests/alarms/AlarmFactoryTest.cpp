@@ -10,17 +10,17 @@
 #include <thread>
 
 using namespace Vexmira;
-using QuadrelSim::AlarmSpec;
+using QuadrelSim::RaisedAlarm;
 
 namespace
 {
 
-AlarmSpec Spec(uint32_t command, int type)
+RaisedAlarm MakeAlarm(uint32_t command, int type)
 {
-    AlarmSpec spec;
-    spec.command = command;
-    spec.type = type;
-    return spec;
+    RaisedAlarm alarm;
+    alarm.command = command;
+    alarm.type = type;
+    return alarm;
 }
 
 class CAlarmFactoryTest : public CAlarmFixture
@@ -42,11 +42,11 @@ protected:
     static CAlarmFactoryV30& Factory() { return Alarms()->GetFactory(); }
 
     // Sends the message and waits until the factory has handled it; what the listener heard since.
-    std::vector<std::string> Raise(int worldDevice, const AlarmSpec& spec)
+    std::vector<std::string> Raise(int worldDevice, const RaisedAlarm& alarm)
     {
         const std::size_t uBefore = m_recorder.Heard().size();
         const uint64_t u64Before = Factory().GetStats().m_u64Handled + Factory().GetStats().m_u64TooShort;
-        EXPECT_EQ(1, QuadrelSim::RaiseAlarm(worldDevice, spec));
+        EXPECT_EQ(1, QuadrelSim::RaiseAlarm(worldDevice, alarm));
         QuadrelSim::SettleAlarms();
         EXPECT_TRUE(WaitUntil(
             [&]
@@ -67,23 +67,23 @@ TEST_F(CAlarmFactoryTest, TextsNameTheSenderInputsCamerasAndDisks)
     struct Case
     {
         const char* name;
-        AlarmSpec spec;
+        RaisedAlarm alarm;
         std::vector<std::string> heard;
     };
-    AlarmSpec related = Spec(0x1100, 0);
+    RaisedAlarm related = MakeAlarm(0x1100, 0);
     related.input = 2;
     related.relatedChannels = {0, 2};
-    AlarmSpec unrelated = Spec(0x1100, 0);
+    RaisedAlarm unrelated = MakeAlarm(0x1100, 0);
     unrelated.input = 2;
-    AlarmSpec disks = Spec(0x4000, 1);
+    RaisedAlarm disks = MakeAlarm(0x4000, 1);
     disks.disks = {1, 3};
-    AlarmSpec digital = Spec(0x4000, 0);
+    RaisedAlarm digital = MakeAlarm(0x4000, 0);
     digital.input = 40;
-    AlarmSpec motion = Spec(0x4000, 3);
+    RaisedAlarm motion = MakeAlarm(0x4000, 3);
     motion.channels = {1, 63};
-    AlarmSpec aux = Spec(0x2820, 1);
+    RaisedAlarm aux = MakeAlarm(0x2820, 1);
     aux.channelNo = 2;
-    AlarmSpec raid = Spec(0x1100, 12);
+    RaisedAlarm raid = MakeAlarm(0x1100, 12);
     raid.channels = {0};
     const Case cases[] = {
         {"related channels", related, {"+0 DVR C1 A3", "+0 DVR C3 A3"}},
@@ -93,16 +93,16 @@ TEST_F(CAlarmFactoryTest, TextsNameTheSenderInputsCamerasAndDisks)
         {"motion", motion, {"+3 DVR C2"}},
         {"auxiliary", aux, {"+801 DVR C2"}},
         {"array alarm of the old record", raid, {}},
-        {"undefined type", Spec(0x4000, 11), {}},
+        {"undefined type", MakeAlarm(0x4000, 11), {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.heard, Raise(m_iWorldDVR, c.spec));
+        EXPECT_EQ(c.heard, Raise(m_iWorldDVR, c.alarm));
     }
     // Another command is not taken at all.
     const uint64_t u64Received = Factory().GetStats().m_u64Received;
-    EXPECT_EQ(1, QuadrelSim::RaiseAlarm(m_iWorldDVR, Spec(0x3000, 0)));
+    EXPECT_EQ(1, QuadrelSim::RaiseAlarm(m_iWorldDVR, MakeAlarm(0x3000, 0)));
     QuadrelSim::SettleAlarms();
     EXPECT_EQ(u64Received, Factory().GetStats().m_u64Received);
     EXPECT_EQ(0u, Factory().QueuedCount());
@@ -115,25 +115,25 @@ TEST_F(CAlarmFactoryTest, SendersAreFoundBySerial)
     ASSERT_TRUE(m_hNVR->Login());
     ASSERT_FALSE(Alarms()->ArmNVR(m_hNVR).IsEmpty());
     const int iWorldNVR = QuadrelSim::FindDevice("192.0.2.30", PORT);
-    AlarmSpec disks = Spec(0x4000, 1);
+    RaisedAlarm disks = MakeAlarm(0x4000, 1);
     disks.disks = {2};
     EXPECT_EQ((std::vector<std::string>{"+1 recorder HDD2"}), Raise(iWorldNVR, disks));
     ASSERT_FALSE(m_recorder.Objects().empty());
     EXPECT_EQ(1, m_recorder.Objects().back()->GetSourceType());
     EXPECT_EQ(NVRLSH(), m_recorder.Objects().back()->GetDeviceLSH());
-    EXPECT_TRUE(Raise(iWorldNVR, Spec(0x4000, 3)).empty());
+    EXPECT_TRUE(Raise(iWorldNVR, MakeAlarm(0x4000, 3)).empty());
 
-    AlarmSpec stranger = Spec(0x1100, 7);
+    RaisedAlarm stranger = MakeAlarm(0x1100, 7);
     stranger.serial = "NOBODY";
     EXPECT_TRUE(Raise(m_iWorldDVR, stranger).empty());
-    EXPECT_EQ((std::vector<std::string>{"+7 DVR"}), Raise(m_iWorldDVR, Spec(0x1100, 7)));
+    EXPECT_EQ((std::vector<std::string>{"+7 DVR"}), Raise(m_iWorldDVR, MakeAlarm(0x1100, 7)));
 }
 
 // A rule alarm's picture is stored by the factory and recorded as a snapshot row named after the rule;
 // without a picture the alarm has none.
 TEST_F(CAlarmFactoryTest, RuleAlarmPicturesBecomeSnapshotRows)
 {
-    AlarmSpec rule = Spec(0x1102, 8);
+    RaisedAlarm rule = MakeAlarm(0x1102, 8);
     rule.channelNo = 3;
     rule.picture.assign(2048, 0x5A);
     EXPECT_EQ((std::vector<std::string>{"+904 DVR C3"}), Raise(m_iWorldDVR, rule));
@@ -160,13 +160,13 @@ TEST_F(CAlarmFactoryTest, ShortMessagesAreDroppedAndCounted)
     for (const Case& c : {Case{0x1100, 216}, Case{0x4000, 265}, Case{0x2820, 9}, Case{0x1102, 340}})
     {
         SCOPED_TRACE(c.command);
-        AlarmSpec spec = Spec(c.command, 0);
-        spec.raw.assign(c.shortest - 1, 0);
+        RaisedAlarm alarm = MakeAlarm(c.command, 0);
+        alarm.raw.assign(c.shortest - 1, 0);
         const uint64_t u64Short = Factory().GetStats().m_u64TooShort;
-        EXPECT_TRUE(Raise(m_iWorldDVR, spec).empty());
+        EXPECT_TRUE(Raise(m_iWorldDVR, alarm).empty());
         EXPECT_EQ(u64Short + 1, Factory().GetStats().m_u64TooShort);
     }
-    AlarmSpec longer = Spec(0x1100, 0);
+    RaisedAlarm longer = MakeAlarm(0x1100, 0);
     longer.raw.assign(4096, 0);
     longer.raw[0] = 7; // video standard mismatch
     EXPECT_EQ((std::vector<std::string>{"+7 DVR"}), Raise(m_iWorldDVR, longer));
@@ -217,9 +217,9 @@ TEST_F(CAlarmFactoryTest, ScriptedDevicesRaiseAlarmsOnTheWorldClock)
 TEST_F(CAlarmFactoryTest, BurstsReachTheFactoryWhole)
 {
     QuadrelSim::AlarmMixEntry motion;
-    motion.spec = Spec(0x4000, 3);
+    motion.alarm = MakeAlarm(0x4000, 3);
     QuadrelSim::AlarmMixEntry sensor;
-    sensor.spec = Spec(0x1100, 0);
+    sensor.alarm = MakeAlarm(0x1100, 0);
     sensor.weight = 3;
     const uint64_t u64Before = Factory().GetStats().m_u64Received;
     EXPECT_EQ(200, QuadrelSim::RaiseAlarmBurst({m_iWorldDVR}, 200, 10000, {motion, sensor}, 5));

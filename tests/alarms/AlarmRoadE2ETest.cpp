@@ -58,12 +58,12 @@ protected:
     // Raises motion on camera 1; the logins it went to, once the factory has handled it.
     int Motion()
     {
-        QuadrelSim::AlarmSpec spec;
-        spec.command = 0x4000;
-        spec.type = 3;
-        spec.channels = {0};
+        QuadrelSim::RaisedAlarm alarm;
+        alarm.command = 0x4000;
+        alarm.type = 3;
+        alarm.channels = {0};
         const uint64_t u64Before = Alarms()->GetFactory().GetStats().m_u64Handled;
-        const int iSent = QuadrelSim::RaiseAlarm(m_iWorldDVR, spec);
+        const int iSent = QuadrelSim::RaiseAlarm(m_iWorldDVR, alarm);
         QuadrelSim::SettleAlarms();
         if (iSent > 0)
             EXPECT_TRUE(

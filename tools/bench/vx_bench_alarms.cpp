@@ -268,44 +268,44 @@ int main(int argc, char** argv)
         std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000 / iRate));
         const Device& device = vecDevices[static_cast<size_t>(i) % vecDevices.size()];
         int iChannel = static_cast<int>(random() % kCameras);
-        QuadrelSim::AlarmSpec spec;
+        QuadrelSim::RaisedAlarm alarm;
         int32_t iType = 3;
         const int iKind = static_cast<int>(i % 10);
         if (iKind < 6)
         {
-            spec.command = QDR_COMM_ALARM_V30;
-            spec.type = 3;
+            alarm.command = QDR_COMM_ALARM_V30;
+            alarm.type = 3;
             if (iKind < 2)
                 iChannel =
                     0; // the repeating cameras: camera 1 of each device, every 2 s at 1000/s and 50 devices
-            spec.channels = {iChannel};
+            alarm.channels = {iChannel};
         }
         else if (iKind < 8)
         {
-            spec.command = QDR_COMM_ALARM;
-            spec.type = 0;
-            spec.input = iChannel;
-            spec.relatedChannels = {iChannel};
+            alarm.command = QDR_COMM_ALARM;
+            alarm.type = 0;
+            alarm.input = iChannel;
+            alarm.relatedChannels = {iChannel};
             iType = 0;
         }
         else if (iKind < 9)
         {
-            spec.command = QDR_COMM_IPC_AUXALARM;
-            spec.type = 1;
-            spec.channelNo = iChannel + 1;
+            alarm.command = QDR_COMM_IPC_AUXALARM;
+            alarm.type = 1;
+            alarm.channelNo = iChannel + 1;
             iType = 801;
         }
         else
         {
-            spec.command = QDR_COMM_ALARM_RULE;
-            spec.type = 8;
-            spec.channelNo = iChannel + 1;
-            spec.picture = vecPicture;
+            alarm.command = QDR_COMM_ALARM_RULE;
+            alarm.type = 8;
+            alarm.channelNo = iChannel + 1;
+            alarm.picture = vecPicture;
             iType = 904;
         }
         counter.Sent(Key{device.iLSH, device.vecChannelLSH[static_cast<size_t>(iChannel)], iType},
                      iType == 904, Clock::now());
-        i64Delivered += QuadrelSim::RaiseAlarm(device.iWorldId, spec) > 0 ? 1 : 0;
+        i64Delivered += QuadrelSim::RaiseAlarm(device.iWorldId, alarm) > 0 ? 1 : 0;
     }
     const double dSendMs = MillisecondsSince(start);
     QuadrelSim::SettleAlarms();

@@ -144,56 +144,56 @@ template <typename T, std::size_t N> void SetFlags(T (&flags)[N], const std::vec
 }
 
 // The alarm records of 0x1100 and 0x4000 differ only in the width of their flags.
-template <typename Record> void FillAlarm(Record& info, const AlarmSpec& spec)
+template <typename Record> void FillAlarm(Record& info, const RaisedAlarm& alarm)
 {
-    info.alarmType = spec.type;
-    info.alarmInput = spec.input;
-    SetFlags(info.relatedChannel, spec.relatedChannels);
-    SetFlags(info.channel, spec.channels);
+    info.alarmType = alarm.type;
+    info.alarmInput = alarm.input;
+    SetFlags(info.relatedChannel, alarm.relatedChannels);
+    SetFlags(info.channel, alarm.channels);
     std::vector<int> disks;
-    for (int d : spec.disks)
+    for (int d : alarm.disks)
         disks.push_back(d - 1);
     SetFlags(info.disk, disks);
 }
 
-std::vector<uint8_t> BuildRecord(const AlarmSpec& spec, const DeviceSetup& setup, uint32_t pictureLength)
+std::vector<uint8_t> BuildRecord(const RaisedAlarm& alarm, const DeviceSetup& setup, uint32_t pictureLength)
 {
     auto bytesOf = [](const auto& record)
     {
         const auto* p = reinterpret_cast<const uint8_t*>(&record);
         return std::vector<uint8_t>(p, p + sizeof(record));
     };
-    switch (spec.command)
+    switch (alarm.command)
     {
     case QDR_COMM_ALARM:
     {
         QDR_ALARMINFO info = {};
-        FillAlarm(info, spec);
+        FillAlarm(info, alarm);
         return bytesOf(info);
     }
     case QDR_COMM_ALARM_V30:
     {
         QDR_ALARMINFO_V30 info = {};
-        FillAlarm(info, spec);
+        FillAlarm(info, alarm);
         return bytesOf(info);
     }
     case QDR_COMM_IPC_AUXALARM:
     {
         QDR_IPC_AUXALARM info = {};
         info.size = sizeof(info);
-        info.channel = spec.channelNo;
-        info.auxType = static_cast<uint8_t>(spec.type);
+        info.channel = alarm.channelNo;
+        info.auxType = static_cast<uint8_t>(alarm.type);
         return bytesOf(info);
     }
     case QDR_COMM_ALARM_RULE:
     {
         QDR_RULE_ALARM info = {};
         info.size = sizeof(info);
-        info.ruleEvent = static_cast<uint32_t>(spec.type);
-        const std::string& address = spec.address.empty() ? setup.address : spec.address;
+        info.ruleEvent = static_cast<uint32_t>(alarm.type);
+        const std::string& address = alarm.address.empty() ? setup.address : alarm.address;
         std::strncpy(info.ipv4, address.c_str(), sizeof(info.ipv4) - 1);
         info.port = setup.port;
-        info.channel = static_cast<uint8_t>(spec.channelNo);
+        info.channel = static_cast<uint8_t>(alarm.channelNo);
         info.pictureLength = pictureLength;
         return bytesOf(info);
     }
@@ -204,10 +204,10 @@ std::vector<uint8_t> BuildRecord(const AlarmSpec& spec, const DeviceSetup& setup
 
 } // namespace
 
-int RaiseAlarm(int deviceId, const AlarmSpec& spec)
+int RaiseAlarm(int deviceId, const RaisedAlarm& alarm)
 {
     CSimCall call("RaiseAlarm", 0, false);
-    call.Args("device=%d, command=0x%x, type=%d", deviceId, spec.command, spec.type);
+    call.Args("device=%d, command=0x%x, type=%d", deviceId, alarm.command, alarm.type);
     DeviceSetup setup;
     if (!CSimWorld::Instance().GetDevice(deviceId, &setup))
         return static_cast<int>(call.Fail(QDR_ERR_PARAMETER));
@@ -215,16 +215,17 @@ int RaiseAlarm(int deviceId, const AlarmSpec& spec)
     if (logins.empty())
         return static_cast<int>(call.Done(0));
     QDR_ALARMER alarmer = {};
-    const std::string& serial = spec.serial.empty() ? setup.serial : spec.serial;
+    const std::string& serial = alarm.serial.empty() ? setup.serial : alarm.serial;
     std::memcpy(alarmer.serialNumber, serial.data(), std::min(serial.size(), sizeof(alarmer.serialNumber)));
     std::strncpy(alarmer.deviceIP, setup.address.c_str(), sizeof(alarmer.deviceIP) - 1);
     alarmer.linkPort = setup.port;
     const std::vector<uint8_t> record =
-        spec.raw.empty() ? BuildRecord(spec, setup, static_cast<uint32_t>(spec.picture.size())) : spec.raw;
+        alarm.raw.empty() ? BuildRecord(alarm, setup, static_cast<uint32_t>(alarm.picture.size()))
+                          : alarm.raw;
     for (int32_t userId : logins)
     {
         alarmer.userId = userId;
-        CAlarmFeed::Instance().Post(static_cast<int32_t>(spec.command), alarmer, record, spec.picture);
+        CAlarmFeed::Instance().Post(static_cast<int32_t>(alarm.command), alarmer, record, alarm.picture);
     }
     return static_cast<int>(call.Done(static_cast<int64_t>(logins.size())));
 }
@@ -263,16 +264,16 @@ int RaiseAlarmBurst(const std::vector<int>& devices, int count, int perSecond,
                 break;
             }
         }
-        AlarmSpec spec = chosen->spec;
+        RaisedAlarm alarm = chosen->alarm;
         if (chosen->randomChannel)
         {
             const int index = static_cast<int>(random() % static_cast<uint32_t>(channelsOf[device]));
-            spec.channels = {index};
-            spec.relatedChannels =
-                spec.relatedChannels.empty() ? std::vector<int>{} : std::vector<int>{index};
-            spec.channelNo = index + 1;
+            alarm.channels = {index};
+            alarm.relatedChannels =
+                alarm.relatedChannels.empty() ? std::vector<int>{} : std::vector<int>{index};
+            alarm.channelNo = index + 1;
         }
-        delivered += RaiseAlarm(device, spec) > 0 ? 1 : 0;
+        delivered += RaiseAlarm(device, alarm) > 0 ? 1 : 0;
     }
     return delivered;
 }

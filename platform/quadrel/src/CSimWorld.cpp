@@ -329,20 +329,20 @@ void CSimWorld::ScheduleAlarmScript(int id, const AlarmScriptSetup& script, int6
                  DeviceSetup setup;
                  if (m_iEpoch.load() != epoch || !GetDevice(id, &setup))
                      return;
-                 AlarmSpec spec;
-                 spec.command = script.command;
-                 spec.type = script.type;
-                 spec.input = script.input;
-                 spec.channels = {script.channel - 1};
-                 spec.channelNo = script.channel;
+                 RaisedAlarm alarm;
+                 alarm.command = script.command;
+                 alarm.type = script.type;
+                 alarm.input = script.input;
+                 alarm.channels = {script.channel - 1};
+                 alarm.channelNo = script.channel;
                  if (script.picture)
                  {
                      CTestPicture::Caption caption;
                      caption.device = "VCA";
                      caption.timeMs = due;
-                     CTestPicture::EncodeJpeg(&spec.picture, 0, 2, caption);
+                     CTestPicture::EncodeJpeg(&alarm.picture, 0, 2, caption);
                  }
-                 RaiseAlarm(id, spec);
+                 RaiseAlarm(id, alarm);
                  ScheduleAlarmScript(id, script, due + script.everyMs, epoch);
              });
 }

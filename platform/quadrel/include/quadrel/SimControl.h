@@ -64,7 +64,7 @@ struct IPAlarmInSetup
 struct AlarmScriptSetup // an alarm the device raises again and again on the world clock
 {
     uint32_t command = 0x4000; // QDR_COMM_...
-    int type = 3;              // as in AlarmSpec
+    int type = 3;              // as in RaisedAlarm
     int input = 0;
     int channel = 1;         // channel number
     int64_t everyMs = 30000; // world time between two alarms, the first one period after the start
@@ -348,7 +348,7 @@ std::vector<uint8_t> SdkLocalConfig(); // the last block set; empty until one wa
 // ---- alarm messages -----------------------------------------------------------------------------
 // One alarm message of a device. Channel and disk lists are indexes into the record's arrays
 // (channel - start channel, disk - 1); indexes outside an array are left out.
-struct AlarmSpec
+struct RaisedAlarm
 {
     uint32_t command = 0x4000; // QDR_COMM_...
     int type = 0;              // alarm type; auxiliary type of 0x2820; rule event of 0x1102
@@ -364,10 +364,10 @@ struct AlarmSpec
 };
 // Sends the message on every login of the device that has an open alarm channel, through the
 // message callback on the world's alarm thread; journaled either way. The logins it went to.
-int RaiseAlarm(int deviceId, const AlarmSpec& spec);
+int RaiseAlarm(int deviceId, const RaisedAlarm& alarm);
 struct AlarmMixEntry
 {
-    AlarmSpec spec;
+    RaisedAlarm alarm;
     int weight = 1;
     bool randomChannel = true; // a channel index (and number) drawn from the device's channels
 };
