@@ -13,7 +13,7 @@
 #include "Public/CSlider.h"
 #include "Public/DragData.h"
 #include "Public/Video/CVideoSurface.h"
-#include "ui_players/LiveWorldFixture.h"
+#include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -32,19 +32,6 @@
 #include <iostream>
 
 #include <quadrel/SimControl.h>
-
-class LiveWindowTest : public CLiveWorldFixture
-{
-protected:
-    void SetUp() override
-    {
-        CLiveWorldFixture::SetUp();
-        auto& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
-        params.Init();
-        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video/"));
-        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
-    }
-};
 
 TEST_F(LiveWindowTest, SelectionTakesOnlyZeroOrOne)
 {
@@ -281,15 +268,7 @@ TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
 {
     const auto cameras = Cameras("192.0.2.93", 1);
     ASSERT_EQ(cameras.size(), 1u);
-    Vexmira::CHandle<Vexmira::CStream> hZero;
-    const Vexmira::CHandle<Vexmira::CGroup> hZeroGroup = Groups()->AddGroup("Zero");
-    for (const auto& hChannel : ChannelsOf(m_hDevice))
-    {
-        if (hChannel->GetInfo()->ChannelType == Vexmira::CChannel::TYPE_ZERO)
-        {
-            hZero = hZeroGroup->AddStream(hChannel, 0);
-        }
-    }
+    const Vexmira::CHandle<Vexmira::CStream> hZero = ZeroCamera("Zero");
     ASSERT_FALSE(hZero.IsEmpty());
 
     CPreviewPlayWnd window(5);
