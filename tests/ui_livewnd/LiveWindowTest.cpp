@@ -46,7 +46,7 @@ TEST_F(LiveWindowTest, SelectionTakesOnlyZeroOrOne)
     {
         window.SetSelected(c.iValue);
         EXPECT_EQ(window.IsSelected(), c.bSelected) << c.iValue;
-        EXPECT_TRUE(window.styleSheet().contains(c.bSelected ? "yellow" : "black")) << c.iValue;
+        EXPECT_EQ(window.property("selected").toBool(), c.bSelected) << c.iValue;
     }
 }
 

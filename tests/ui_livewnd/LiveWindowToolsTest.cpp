@@ -151,6 +151,49 @@ TEST_F(LiveWindowTest, ThreeDPositionSendsTheRectangleAndDrawsItOnThePicture)
     panel.ClosePanel();
 }
 
+TEST_F(LiveWindowTest, TheCursorShowsTheZoneOrTheRectangleMode)
+{
+    const auto cameras = Cameras("192.0.2.111", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CPreviewPlayWnd window(22);
+    window.resize(302, 302);
+    window.show();
+    CPTZControlWnd panel(nullptr, 0);
+    panel.show();
+    window.SetPTZWnd(&panel);
+    window.SetSelected(1);
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    const auto cursorAt = [&](const QPoint& point)
+    {
+        QTest::mouseMove(&window, point);
+        QMouseEvent move(QEvent::MouseMove, QPointF(point), window.mapToGlobal(QPointF(point)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        return window.cursor();
+    };
+    EXPECT_EQ(cursorAt({10, 10}).pixmap().size(), QSize(32, 32)) << "a direction of the zone";
+    EXPECT_EQ(cursorAt({150, 150}).pixmap().size(), QSize(32, 32)) << "auto scan in the centre";
+
+    window.EZoom();
+    EXPECT_TRUE(window.Bottom()->m_pEZoom->property("active").toBool());
+    EXPECT_EQ(cursorAt({10, 10}).hotSpot(), QPoint(11, 11));
+    EXPECT_FALSE(cursorAt({10, 10}).pixmap().isNull());
+    window.EZoom();
+    EXPECT_FALSE(window.Bottom()->m_pEZoom->property("active").toBool());
+
+    window.UpdatePTZBinding(true);
+    panel.OnClickBtn3D();
+    EXPECT_EQ(cursorAt({10, 10}).hotSpot(), QPoint(14, 14));
+    EXPECT_FALSE(cursorAt({10, 10}).pixmap().isNull());
+
+    // Over the bottom bar the arrow shows whatever the mode.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window.Bottom(), &enter);
+    EXPECT_EQ(cursorAt({10, 10}).shape(), Qt::ArrowCursor);
+    panel.OnClickBtn3D();
+    panel.ClosePanel();
+}
+
 TEST_F(LiveWindowTest, MousePtzMovesTheCameraAtThePanelSpeed)
 {
     int iWorldId = -1;
@@ -175,6 +218,19 @@ TEST_F(LiveWindowTest, MousePtzMovesTheCameraAtThePanelSpeed)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_NE(sent[0].find("command=25, stop=0, speed=4"), std::string::npos) << sent[0];
     EXPECT_NE(sent[1].find("command=25, stop=1, speed=4"), std::string::npos) << sent[1];
+
+    // A held drag into another zone turns there; the release stops the last direction.
+    QuadrelSim::ClearJournal();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(290, 10), window.mapToGlobal(QPointF(290, 10)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(290, 10));
+    const std::vector<std::string> turned = CallsOf("QDR_PTZControlWithSpeed_Other");
+    ASSERT_EQ(turned.size(), 3u);
+    EXPECT_NE(turned[1].find("command=26, stop=0"), std::string::npos) << turned[1];
+    EXPECT_NE(turned[2].find("command=26, stop=1"), std::string::npos) << turned[2];
+    EXPECT_EQ(QuadrelSim::GetPtzState(iWorldId, iChannel).moving, 0);
     panel.ClosePanel();
 }
 

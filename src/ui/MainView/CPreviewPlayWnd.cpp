@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDrag>
 #include <QDropEvent>
 #include <QIcon>
@@ -46,6 +47,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -59,10 +61,6 @@ constexpr int WHEEL_STOP_SPEED = 4;
 // The pens of the rectangle drawn for zoom and 3D positioning.
 const QColor PEN_THIN_COLOUR(172, 168, 168);
 const QColor PEN_THICK_COLOUR(169, 172, 172);
-const char* const STYLE_UNSELECTED =
-    "CPreviewPlayWnd{border: 1px solid black; background-color: rgb(77,82 ,86);}";
-const char* const STYLE_SELECTED =
-    "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
 
 QString Tr(const char* pszText)
 {
@@ -113,11 +111,9 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     m_pCycle = std::make_unique<Vexmira::CPreviewStreamCycle>();
 
     m_pTop = new CMainviewPreviewWndTop(this);
-    m_pTop->setStyleSheet("border: none;");
     m_pTop->setMouseTracking(true);
     m_pTop->hide();
     m_pBottom = new CPreviewPlayBottom(this);
-    m_pBottom->setStyleSheet("border: none;");
     m_pBottom->installEventFilter(this);
     m_pBottom->setMouseTracking(true);
     m_pBottom->hide();
@@ -140,7 +136,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     connect(m_pBottom->m_pTrackSlider, &QSlider::sliderReleased, this, &CPreviewPlayWnd::SendTrackValue);
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
 
-    setStyleSheet(STYLE_UNSELECTED);
+    setProperty("selected", false);
     EnableLiveActions(false);
     SetRecordLook(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -293,7 +289,9 @@ void CPreviewPlayWnd::SetSelected(int iSelected)
         return;
     }
     m_bSelected = iSelected == 1;
-    setStyleSheet(m_bSelected ? STYLE_SELECTED : STYLE_UNSELECTED);
+    setProperty("selected", m_bSelected);
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 void CPreviewPlayWnd::ActivateWindow()
@@ -649,7 +647,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     m_bDrawRegistered = false;
     SetSelectRect({}, {});
     UpdateCursor(-1);
-    m_pBottom->m_pEZoom->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
+    CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
     if (m_bSelected)
     {
         emit SignalResetCalenderStatus();
@@ -792,6 +790,7 @@ void CPreviewPlayWnd::PreviewWndPTZControl(int iCommand, int iStop, int iSpeed)
     {
         m_pPTZWnd->ExecuteCommand(iCommand, iStop, iSpeed);
     }
+    qDebug() << "CPreviewPlayWnd::PreviewWndPTZControl " << iCommand << iStop;
 }
 
 int CPreviewPlayWnd::GetPTZCommandAt(const QPoint& point) const
@@ -1195,14 +1194,13 @@ void CPreviewPlayWnd::SetEZoom(bool bOn)
     m_bEZoom = bOn;
     if (bOn)
     {
-        m_pBottom->m_pEZoom->setStyleSheet(
-            "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}");
+        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, true);
         emit SignalOpenEZoom();
     }
     else
     {
         SetDisplayRegion(2, 2, 1, 1);
-        m_pBottom->m_pEZoom->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
+        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
     }
     UpdateCursor(-1);
 }

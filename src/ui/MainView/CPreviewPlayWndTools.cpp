@@ -141,7 +141,7 @@ void CPreviewPlayWnd::SendTrackValue()
 
 void CPreviewPlayWnd::ResetPTZButtonStyle()
 {
-    m_pBottom->m_pPTZ->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
+    CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pPTZ, false);
 }
 
 void CPreviewPlayWnd::ResetControls()
