@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -370,20 +371,26 @@ TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
 
     QuadrelSim::ClearJournal();
     CGuiStallProbe probe;
+    QElapsedTimer handling;
+    qint64 iLongestStep = 0;
     for (int iDelta : {120, -120})
     {
         QWheelEvent wheel(QPointF(50, 50), window.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, iDelta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        handling.start();
         QCoreApplication::sendEvent(&window, &wheel);
+        iLongestStep = std::max(iLongestStep, handling.elapsed());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 4; }, 5000));
     probe.Stop();
     EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0", "command=12, stop=1", "command=11, stop=0",
                                  "command=11, stop=1"}));
-    // A wheel that slept between start and stop would hold the screen for 100 ms; the bound leaves room
-    // for a loaded machine's scheduling.
-    EXPECT_LT(probe.Longest(), 50) << probe.Longest() << " ms";
-    std::cout << "longest GUI stall while wheeling: " << probe.Longest() << " ms\n";
+    // A wheel that slept between start and stop would hold the screen for 100 ms. The step itself stays
+    // under 20 ms; the probe's bound leaves room for a loaded machine's scheduling.
+    EXPECT_LT(iLongestStep, 20) << iLongestStep << " ms";
+    EXPECT_LT(probe.Longest(), 100) << probe.Longest() << " ms";
+    std::cout << "longest wheel step: " << iLongestStep
+              << " ms, longest GUI stall while wheeling: " << probe.Longest() << " ms\n";
     panel.ClosePanel();
 }
 
