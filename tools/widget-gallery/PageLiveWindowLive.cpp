@@ -5,15 +5,11 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
-
-#include <quadrel/Quadrel.h>
-#include <quadrel/SimControl.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,26 +31,10 @@ Vexmira::CHandle<Vexmira::CStream> WorldCamera(const std::string& strName, const
     {
         return s_mapCameras[strName];
     }
-    PrepareGallerySite(true);
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = GalleryWorldEncoder(
+        strName.c_str(), strAddress.c_str(), ("GAL-" + strAddress).c_str(), 1, nullptr, iDeviceType);
     Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
-    QDR_Init();
-    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
-    Vexmira::CHandle<Vexmira::CDevice> hDevice = pDevices->GetDeviceByName(strName);
-    if (hDevice.IsEmpty())
-    {
-        QuadrelSim::DeviceSetup setup;
-        setup.kind = QuadrelSim::DeviceKind::Encoder;
-        setup.name = strName;
-        setup.address = strAddress;
-        setup.port = 8000;
-        setup.serial = "GAL-" + strAddress;
-        setup.users.push_back({"admin", "Gallery-pass-5"});
-        setup.analogCount = 1;
-        setup.deviceType = iDeviceType;
-        QuadrelSim::AddDevice(setup);
-        hDevice = pDevices->AddDeviceByAddress(strName, strAddress, 8000, "admin", "Gallery-pass-5", "");
-    }
-    if (hDevice.IsEmpty() || (!hDevice->IsLogin() && !hDevice->Login()))
+    if (hDevice.IsEmpty() || !hDevice->IsLogin())
     {
         return {};
     }
