@@ -452,6 +452,9 @@ TEST_F(LiveWindowTest, AGroupCycleOfThePageKeepsStopPreviewDisabled)
     EXPECT_FALSE(window.StopAction()->isEnabled());
     EXPECT_FALSE(window.Bottom()->m_pStop->isEnabled());
     EXPECT_TRUE(window.SnapshotAction()->isEnabled());
+    window.ShowMenu(QPoint(5, 5));
+    EXPECT_EQ(window.FullScreenAction()->text(), "Full Screen") << "the page is not in full screen";
+    window.LiveMenu()->hide();
 
     window.ResetControls();
     EXPECT_FALSE(window.SnapshotAction()->isEnabled());
