@@ -4,6 +4,8 @@
 
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "MainView/CPreviewPlayWnd.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "ui_players/LiveWorldFixture.h"
 
 class LiveWindowTest : public CLiveWorldFixture
@@ -16,6 +18,15 @@ protected:
         params.Init();
         ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video/"));
         ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
+    }
+
+    // The window shown at the size with the PTZ panel up and handed to it.
+    static void ShowWithPanel(CPreviewPlayWnd& window, CPTZControlWnd& panel, const QSize& size)
+    {
+        window.resize(size);
+        window.show();
+        panel.show();
+        window.SetPTZWnd(&panel);
     }
 
     // The zero channel of the last device Cameras made, as a camera of a group of its own.

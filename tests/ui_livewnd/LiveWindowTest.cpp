@@ -399,11 +399,8 @@ TEST_F(LiveWindowTest, MousePtzStartsOnASelectedWindowOnly)
     const auto cameras = Cameras("192.0.2.95", 1);
     ASSERT_EQ(cameras.size(), 1u);
     CPreviewPlayWnd window(8);
-    window.resize(302, 302);
-    window.show();
     CPTZControlWnd panel(nullptr, 0);
-    panel.show();
-    window.SetPTZWnd(&panel);
+    ShowWithPanel(window, panel, QSize(302, 302));
     ASSERT_TRUE(window.StartPreview(cameras[0]));
     using Calls = std::vector<std::string>;
 

@@ -18,6 +18,7 @@
 #include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QAction>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -156,11 +157,8 @@ TEST_F(LiveWindowTest, TheCursorShowsTheZoneOrTheRectangleMode)
     const auto cameras = Cameras("192.0.2.111", 1);
     ASSERT_EQ(cameras.size(), 1u);
     CPreviewPlayWnd window(22);
-    window.resize(302, 302);
-    window.show();
     CPTZControlWnd panel(nullptr, 0);
-    panel.show();
-    window.SetPTZWnd(&panel);
+    ShowWithPanel(window, panel, QSize(302, 302));
     window.SetSelected(1);
     ASSERT_TRUE(window.StartPreview(cameras[0]));
     const auto cursorAt = [&](const QPoint& point)
@@ -201,11 +199,8 @@ TEST_F(LiveWindowTest, MousePtzMovesTheCameraAtThePanelSpeed)
     ASSERT_EQ(cameras.size(), 1u);
     const int iChannel = cameras[0]->GetChannel()->GetInfo()->ChannelNo;
     CPreviewPlayWnd window(11);
-    window.resize(302, 302);
-    window.show();
     CPTZControlWnd panel(nullptr, 0);
-    panel.show();
-    window.SetPTZWnd(&panel);
+    ShowWithPanel(window, panel, QSize(302, 302));
     window.SetSelected(1);
     ASSERT_TRUE(window.StartPreview(cameras[0]));
 
@@ -305,6 +300,31 @@ TEST_F(LiveWindowTest, CameraAndGroupDropsComeOnlyFromThePagesOwnTree)
     CPreviewPlayWnd other(15);
     Drop(window, &other, hGroup->GetInfo()->LSH, g_GetStreamLSH(cameras[0]));
     EXPECT_EQ(window.GetStream(), cameras[0]);
+}
+
+TEST_F(LiveWindowTest, ADragFromAWindowOfAPageCarriesItsIndex)
+{
+    const auto cameras = Cameras("192.0.2.112", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CMainViewMulit page(0);
+    CPreviewPlayWnd window(23);
+    window.SetParentView(&page);
+    window.resize(302, 302);
+    window.show();
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), window.mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    // Without a display server the drag ends at once; its object stays with the window until then.
+    const auto* pDrag = window.findChild<QDrag*>();
+    ASSERT_NE(pDrag, nullptr);
+    int iIndex = -1;
+    int iSecond = -1;
+    g_DecodeDragData(pDrag->mimeData()->data("PreviewWndIndex/0"), iIndex, iSecond);
+    EXPECT_EQ(iIndex, 23);
+    EXPECT_EQ(iSecond, 0);
+    EXPECT_FALSE(pDrag->pixmap().isNull());
 }
 
 TEST_F(LiveWindowTest, DoubleClicksZoomTheZeroChannelOrMaximiseTheWindow)

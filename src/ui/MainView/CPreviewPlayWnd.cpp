@@ -741,6 +741,11 @@ void CPreviewPlayWnd::LayoutVideoArea(int iWidth, int iHeight)
                         iAreaWidth, iAreaHeight);
     m_pPreviewSurface->setGeometry(m_videoArea);
     m_pPlaybackSurface->setGeometry(m_videoArea);
+    // A paused picture is drawn once at its new size; painting itself never asks the player.
+    if (IsPreviewing())
+    {
+        Preview()->RefreshPlay();
+    }
 }
 
 bool CPreviewPlayWnd::event(QEvent* pEvent)
