@@ -15,6 +15,7 @@
 #include <vector>
 
 class CMultiTimeSlider;
+class CPlaybackTagToolBar;
 class CPlaybackWnd;
 class CVolumeButton;
 class CSlider;
@@ -55,7 +56,7 @@ public:
     std::map<int, Vexmira::CPlaybackRemote*> m_mapPlayback;
     int m_iSearchCount = 0;
     QFrame* m_pAnalysisFrame = nullptr;
-    QWidget* m_pTagToolBar = nullptr;
+    CPlaybackTagToolBar* m_pTagToolBar = nullptr;
     std::map<int, int> m_mapToolFrame;
     int m_iSensitivity = 1;
     QToolButton* m_pDrawAreaBtn = nullptr;
