@@ -191,3 +191,29 @@ TEST_F(PlaybackSearchThreadTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch
     }
     EXPECT_FALSE(results.records.empty()) << "the pane's recordings stay";
 }
+
+// The GUI clears results while four panes are searched: each pane ends with a whole result or none.
+TEST_F(PlaybackSearchThreadTest, ClearingResultsWhileFourPanesAreSearched)
+{
+    CNoticeWatch notices;
+    QuadrelSim::SetSearchBusy(100);
+    CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD_AND_LABEL);
+    QSignalSpy done(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.Start();
+    int n = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            m_pData->ClearResults(n++ % 4);
+            for (const auto& [i, results] : m_pData->AllResults())
+                EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+            return done.count() == 1;
+        },
+        20000));
+    for (int i = 0; i < 4; ++i)
+    {
+        const CPlaybackPageData::Results results = m_pData->ResultsOf(i);
+        EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+        EXPECT_EQ(results.tagSpans.size(), static_cast<qsizetype>(results.tags.size())) << i;
+    }
+}

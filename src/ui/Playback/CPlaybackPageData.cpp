@@ -7,6 +7,7 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "PlayWnd/CInterfaceSplitManager.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "Public/CSingleton.h"

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CMultiTimeSlider;
 class CPlaybackTagToolBar;
+class CSplitLayout;
 class CPlaybackWnd;
 class CVolumeButton;
 class CSlider;
@@ -52,6 +54,8 @@ public:
     CVolumeButton* m_pVolumeBtn = nullptr;
     QToolButton* m_pFullScreenBtn = nullptr;
     QCheckBox* m_pSynchronousChkBox = nullptr;
+    // The play area's split layout; owned.
+    std::unique_ptr<CSplitLayout> m_pSplitLayout;
     std::vector<CPlaybackWnd*> m_vecWnd;
     std::map<int, Vexmira::CPlaybackRemote*> m_mapPlayback;
     int m_iSearchCount = 0;
