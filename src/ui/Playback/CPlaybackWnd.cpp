@@ -117,7 +117,8 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
 
 void CPlaybackWnd::Reset()
 {
-    m_pData->ToolFrame(m_iIndex) = 0;
+    if (m_iIndex >= 0)
+        m_pData->ToolFrame(m_iIndex) = 0;
     OnToolBarHide();
     if (m_pEditTag != nullptr)
     {
