@@ -118,10 +118,10 @@ TEST_F(LiveWindowTest, ThreeDPositionSendsTheRectangleAndDrawsItOnThePicture)
         const QImage image = pSurface->CurrentImage();
         const double dX = static_cast<double>(image.width()) / pSurface->width();
         const double dY = static_cast<double>(image.height()) / pSurface->height();
-        return HasColourNear(image, QPoint(int(51 * dX), int(50 * dY)), QColor(172, 168, 168)) &&
-               HasColourNear(image, QPoint(int(151 * dX), int(50 * dY)), QColor(169, 172, 172));
+        return HasColourNear(image, QPoint(int(51 * dX), int(26 * dY)), QColor(172, 168, 168)) &&
+               HasColourNear(image, QPoint(int(151 * dX), int(76 * dY)), QColor(169, 172, 172));
     };
-    EXPECT_TRUE(QTest::qWaitFor(drawn, 5000)) << "the pen colours at the rectangle's sides";
+    EXPECT_TRUE(QTest::qWaitFor(drawn, 5000)) << "the pen colours at the rectangle's corners";
     QuadrelSim::ClearJournal();
     SendSurfaceMouse(pSurface, QEvent::MouseButtonRelease, {151, 76}, Qt::NoButton);
 
