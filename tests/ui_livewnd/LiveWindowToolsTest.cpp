@@ -507,6 +507,8 @@ TEST_F(LiveWindowTest, TheWindowCyclesAGroupOnItsOwn)
     window.StopCycle();
     EXPECT_FALSE(window.IsCycling());
     EXPECT_FALSE(window.IsCycleStream(cameras[1]));
+    EXPECT_TRUE(window.StartGroupCycle(hGroup, 20))
+        << "a window closed while it cycles stops the cycle first";
 }
 
 TEST_F(LiveWindowTest, PanelStateAndConfigurationOpenOnTheWindowsCamera)

@@ -172,6 +172,8 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     // Queued states of a preview stopped here must not reach a half-destroyed window.
     disconnect(m_pStreamMgr, nullptr, this, nullptr);
+    // The cycle starts previews from its own thread: it ends before the preview is stopped.
+    m_pCycle->Stop();
     Vexmira::CPreviewStream* pPreview = Preview();
     if (pPreview != nullptr && pPreview->IsPreviewing())
     {
@@ -635,6 +637,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     }
     m_pBottom->hide();
     m_pTop->hide();
+    m_bOverBottom = false;
     emit SignalPreviewWndEnableUpdate(1);
     SetTalkLook(false);
     SetRecordLook(false);
@@ -765,6 +768,8 @@ bool CPreviewPlayWnd::event(QEvent* pEvent)
     {
         m_pTop->hide();
         m_pBottom->hide();
+        // A hidden bar sends no Leave of its own.
+        m_bOverBottom = false;
     }
     return CBasePreviewPlayFrame::event(pEvent);
 }
