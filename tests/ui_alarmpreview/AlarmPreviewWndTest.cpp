@@ -51,7 +51,7 @@ public:
         pPreview->setData(uiNumber, VxRole::AlarmNumberRole);
         pPreview->setData(static_cast<uint32_t>(iChannelLSH), VxRole::ChannelKeyRole);
         pPreview->setData(strSource, VxRole::AlarmSourceTextRole);
-        pPreview->setData(strType, VxRole::AlarmTypeTextRole);
+        pPreview->setData(strType, VxRole::AlarmTypeNameRole);
         insertRow(0, row);
         return uiNumber;
     }
