@@ -23,7 +23,7 @@ constexpr uint kNone = 4294967295u;
 
 } // namespace
 
-void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString& strMissing)
+void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString& strMissing, bool bFileIds)
 {
     const QModelIndex action = index.siblingAtColumn(kLocalLogActionColumn);
     if (!action.data(VxRole::ButtonRole).toBool())
@@ -67,6 +67,14 @@ void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString&
     auto* pPlayer = pOwner->findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
     if (!pPlayer)
         pPlayer = new CBasePlayWnd(pOwner, true);
+    if (bFileIds)
+    {
+        LocalFileIds ids;
+        ids.iDeviceLSH = static_cast<int32_t>(action.data(VxRole::DeviceKeyRole).toUInt());
+        ids.iGroupLSH = static_cast<int32_t>(action.data(VxRole::GroupKeyRole).toUInt());
+        ids.iStreamLSH = static_cast<int32_t>(action.data(VxRole::StreamKeyRole).toUInt());
+        pPlayer->SetFileIds(ids);
+    }
     pPlayer->SetFileName(strPath);
     pPlayer->OnStartPlay();
     pPlayer->show();
