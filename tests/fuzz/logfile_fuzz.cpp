@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as a saved log file. What is read must keep the reader's bounds (row limit,
-// only the two known attachment icons, no rows without a well-formed marker file), and the rows of a
-// local log file must survive a backup written from them and read again.
+// only the two known attachment icons, no rows without a well-formed marker file), must be what a
+// whole-document reading of the file finds (the streaming reader keeps only the parts it needs), and
+// the rows of a local log file must survive a backup written from them and read again.
 #include "Shell/LogFileFormat.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 
 #include <cstdio>
@@ -36,10 +38,104 @@ void CheckBounds(const LogFileContent& content)
     {
         if (row.lstTexts.size() != iColumns)
             Fail("a row with the wrong number of cells");
-        if (!row.strPixmap.isEmpty() &&
-            row.strPixmap != QLatin1String(":images/MainView/Preview/snapshot.png") &&
-            row.strPixmap != QLatin1String(":/images/MenuBar/Video.png"))
+        if (!row.strPixmap.isEmpty() && row.strPixmap != QLatin1String(kLogPictures[0]) &&
+            row.strPixmap != QLatin1String(kLogPictures[1]))
             Fail("an attachment other than the two icons");
+    }
+}
+
+// The rows as a whole document read them: down the first children, past empty log type elements.
+QList<LogFileRow> DocumentRows(const QByteArray& bytes, bool bLocal, bool& bWellFormed, bool& bAlarmLog)
+{
+    QList<LogFileRow> lstRows;
+    QDomDocument document;
+    bWellFormed = document.setContent(bytes, false);
+    bAlarmLog = false;
+    if (!bWellFormed)
+        return lstRows;
+    const int iColumns = bLocal ? kLocalLogColumns : kRemoteLogColumns;
+    QDomNode node = document.documentElement().firstChild();
+    while (!node.isNull())
+    {
+        if (bLocal && node.nodeName() == QLatin1String("AlarmLog"))
+        {
+            for (int i = 0; i < 4 && !node.isNull() && !node.hasChildNodes(); ++i)
+                node = node.nextSibling();
+            if (node.isNull())
+                break;
+        }
+        if (node.nodeName() == QLatin1String("Logs") && node.isElement())
+        {
+            for (QDomElement log = node.firstChildElement("Log"); !log.isNull();
+                 log = log.nextSiblingElement("Log"))
+            {
+                LogFileRow row;
+                for (int i = 0; i < iColumns; ++i)
+                    row.lstTexts << QString();
+                for (QDomElement cell = log.firstChildElement(); !cell.isNull();
+                     cell = cell.nextSiblingElement())
+                {
+                    for (int i = 0; i < iColumns; ++i)
+                    {
+                        if (cell.tagName() != QLatin1String(bLocal ? kLocalLogTags[i] : kRemoteLogTags[i]))
+                            continue;
+                        if (bLocal && i == kLocalLogActionColumn)
+                        {
+                            bool bOk = false;
+                            row.uClipLSH = cell.attribute("ClipFileLsh").toUInt(&bOk);
+                            row.uClipLSH = bOk ? row.uClipLSH : 0;
+                            row.uCaptureLSH = cell.attribute("CaptureLsh").toUInt(&bOk);
+                            row.uCaptureLSH = bOk ? row.uCaptureLSH : 0;
+                            const QString strPixmap = cell.attribute("Pixmap");
+                            for (const char* pszPicture : kLogPictures)
+                                row.strPixmap =
+                                    strPixmap == QLatin1String(pszPicture) ? strPixmap : row.strPixmap;
+                        }
+                        else
+                        {
+                            row.lstTexts[i] = cell.text();
+                        }
+                    }
+                }
+                lstRows << row;
+            }
+            bAlarmLog = node.parentNode().nodeName() == QLatin1String("AlarmLog");
+        }
+        node = node.firstChild();
+    }
+    return lstRows;
+}
+
+void CheckAgainstDocument(const QByteArray& bytes, const LogFileContent& content)
+{
+    if (content.eKind == LogFileContent::NoLogFile)
+        return;
+    bool bWellFormed = false;
+    bool bAlarmLog = false;
+    const QList<LogFileRow> lstRows =
+        DocumentRows(bytes, content.eKind == LogFileContent::LocalLog, bWellFormed, bAlarmLog);
+    if (bWellFormed != content.bWellFormed)
+        Fail("the well-formed verdict differs from a whole-document reading");
+    if (!lstRows.isEmpty() && bAlarmLog != content.bAlarmLog)
+        Fail("the notation verdict differs from a whole-document reading");
+    if (lstRows.size() != content.lstRows.size())
+    {
+        std::fprintf(stderr, "%d rows, a whole-document reading finds %d\n",
+                     static_cast<int>(content.lstRows.size()), static_cast<int>(lstRows.size()));
+        Fail("the rows differ from a whole-document reading");
+    }
+    for (int r = 0; r < lstRows.size(); ++r)
+    {
+        const LogFileRow& mine = content.lstRows.at(r);
+        const LogFileRow& whole = lstRows.at(r);
+        if (mine.lstTexts != whole.lstTexts || mine.strPixmap != whole.strPixmap ||
+            mine.uClipLSH != whole.uClipLSH || mine.uCaptureLSH != whole.uCaptureLSH)
+        {
+            std::fprintf(stderr, "row %d: [%s] against [%s]\n", r,
+                         mine.lstTexts.join('|').toUtf8().constData(),
+                         whole.lstTexts.join('|').toUtf8().constData());
+            Fail("a row differs from a whole-document reading");
+        }
     }
 }
 
@@ -93,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const QByteArray bytes(reinterpret_cast<const char*>(pData), static_cast<qsizetype>(nSize));
     const LogFileContent content = ReadLogFile(bytes);
     CheckBounds(content);
+    CheckAgainstDocument(bytes, content);
     if (content.eKind == LogFileContent::LocalLog && !content.lstRows.isEmpty())
         CheckRoundTrip(content);
     return 0;
