@@ -544,6 +544,16 @@ int main(int argc, char** argv)
         }
         PrintFirstBatch(kind.pszName, "one day", day);
         PrintFirstBatch(kind.pszName, "30 days", month);
+        if (kind.iType == 0 && !site.vecStreams.empty())
+        {
+            // One camera of the site: its rows are few among the rest of the month.
+            LocalLogCondition camera = condition;
+            camera.iGroupLSH = site.vecStreams.front().second;
+            camera.iStreamLSH = site.vecStreams.front().first;
+            Figures oneCamera;
+            Measure<ALARM_LOG_DATA>(db, kind.pszTable, camera, 30 * kDay, i64End, false, iRounds, oneCamera);
+            PrintFirstBatch(kind.pszName, "one camera, 30 days", oneCamera);
+        }
         PrintFullDay(kind.pszName, fullDay);
     }
     MeasureComment(db, iAlarms, iRounds);
