@@ -130,12 +130,14 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
             &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
     connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
+    InitPlayback();
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     // Queued states of a preview stopped here must not reach a half-destroyed window.
     disconnect(m_pStreamMgr, nullptr, this, nullptr);
+    ReleasePlayback();
     Vexmira::CPreviewStream* pPreview = Preview();
     if (pPreview != nullptr && pPreview->IsPreviewing())
     {
@@ -301,6 +303,7 @@ bool CPreviewPlayWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hSt
 
 void CPreviewPlayWnd::StopAllWork()
 {
+    StopInstantPlayback();
     emit SignalCloseDownload();
     if (IsLocalRecording())
     {
@@ -394,7 +397,14 @@ bool CPreviewPlayWnd::StopLocalRecord()
 
 void CPreviewPlayWnd::ToggleRecord()
 {
-    LocalRecord();
+    if (IsPlaybackMode())
+    {
+        PlaybackRecord();
+    }
+    else
+    {
+        LocalRecord();
+    }
 }
 
 void CPreviewPlayWnd::LocalRecord()
@@ -415,6 +425,11 @@ void CPreviewPlayWnd::Snapshot()
     ActivateWindow();
     if (!IsPreviewing())
     {
+        return;
+    }
+    if (IsPlaybackMode())
+    {
+        PlaybackSnapshot();
         return;
     }
     QString strPath;
@@ -576,10 +591,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     {
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PREVIEW, hStream);
     }
-    if (m_pBottom->GetMode() != 0)
-    {
-        m_pBottom->SetMode(0, false);
-    }
+    LeavePlayback();
     m_pBottom->hide();
     m_pTop->hide();
     emit SignalPreviewWndEnableUpdate(1);
@@ -656,8 +668,6 @@ void CPreviewPlayWnd::OnShowMessage(QString strTitle, QString strText)
     CBusinessInterfaceMgr::Instance()->ShowInformation(strText, this);
 }
 
-void CPreviewPlayWnd::OnCloseDownload() {}
-
 void CPreviewPlayWnd::SetDisplayScale(int iMode)
 {
     m_iDisplayRatio = iMode;
@@ -692,11 +702,13 @@ bool CPreviewPlayWnd::event(QEvent* pEvent)
     // The bottom bar floats over the video while the pointer is on a running window.
     if (pEvent->type() == QEvent::Enter && IsPreviewing())
     {
+        m_pTop->setVisible(IsPlaybackMode() && IsPlaybackOpen());
         m_pBottom->show();
         m_pBottom->raise();
     }
     else if (pEvent->type() == QEvent::Leave && !IsMouseInside())
     {
+        m_pTop->hide();
         m_pBottom->hide();
     }
     return CBasePreviewPlayFrame::event(pEvent);
@@ -1011,6 +1023,11 @@ bool CPreviewPlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CPreviewPlayWnd::ShowMenu(const QPoint& point)
 {
+    if (IsPlaybackMode())
+    {
+        m_pPlaybackMenu->popup(mapToGlobal(point));
+        return;
+    }
     if (IsPreviewing())
     {
         m_pRecordAction->setEnabled(true);
