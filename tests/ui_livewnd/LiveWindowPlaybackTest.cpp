@@ -66,6 +66,18 @@ protected:
         CLiveWorldFixture::TearDown();
     }
 
+    // The search's finish reports from here on, as the GUI thread receives them (the search emits on its
+    // worker).
+    const QList<int>& Finished(CPreviewPlayWnd& window)
+    {
+        m_finished.clear();
+        QObject::disconnect(window.GetPlayBackSearch(), &CPlayBackSearch::SearchFinish, nullptr, nullptr);
+        QObject::connect(
+            window.GetPlayBackSearch(), &CPlayBackSearch::SearchFinish, &window,
+            [this](int iWndIndex) { m_finished << iWndIndex; }, Qt::QueuedConnection);
+        return m_finished;
+    }
+
     // The window previews the camera, is switched to instant playback and has yesterday searched.
     void EnterPlayback(CPreviewPlayWnd& window, const Vexmira::CHandle<Vexmira::CStream>& hCamera)
     {
@@ -75,10 +87,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
         window.SwitchState();
         ASSERT_TRUE(window.IsPlaybackMode());
-        QSignalSpy found(window.GetPlayBackSearch(), &CPlayBackSearch::SearchFinish);
+        const QList<int>& found = Finished(window);
         ASSERT_TRUE(window.GetPlayBackSearch()->StartSearch(
             hCamera, QDateTime::fromSecsSinceEpoch(m_i64Yesterday10).date()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() == 1; }, 10000));
     }
     void PlayFrom(CPreviewPlayWnd& window, int64_t i64Time)
     {
@@ -120,6 +132,7 @@ protected:
 
     std::string m_strVideo;
     int64_t m_i64Yesterday10 = 0;
+    QList<int> m_finished;
 };
 
 TEST_F(LiveWindowPlaybackTest, SpeedTextsFollowTheLevel)
@@ -319,11 +332,11 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     // A quick tag is a label on the device, found by the next search.
     ASSERT_TRUE(window.Bottom()->m_pQuickAddTag->isEnabled()) << "a device file takes tags";
     QuadrelSim::ClearJournal();
-    QSignalSpy searched(window.GetPlayBackSearch(), &CPlayBackSearch::SearchFinish);
+    const QList<int>& searched = Finished(window);
     window.Bottom()->m_pQuickAddTag->click();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_InsertRecordLabel"), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return searched.count() == 1; }, 10000));
-    EXPECT_EQ(searched.at(0).at(0).toInt(), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searched.size() == 1; }, 10000));
+    EXPECT_EQ(searched.front(), -1);
     Vexmira::PlaybackFileList labels;
     ASSERT_TRUE(window.GetPlayBackSearch()->GetRecordLabels(labels));
     EXPECT_EQ(labels.size(), 2u);
