@@ -252,6 +252,52 @@
         <source>Show in a tab</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewClass</name>
+    <message>
+        <source>CAlarmPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewWnd</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -2021,6 +2067,50 @@
     </message>
     <message>
         <source>Stop Talking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No remote record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tag failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,7 +4,6 @@
 
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
@@ -13,7 +12,6 @@
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
-#include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
 #include <QDateTime>
@@ -22,26 +20,12 @@
 namespace
 {
 
-const char* const ADDRESS = "192.0.2.71";
-
 Vexmira::CHandle<Vexmira::CStream> YardCamera()
 {
-    if (QuadrelSim::FindDevice(ADDRESS, 8000) < 0)
-    {
-        QuadrelSim::DeviceSetup setup;
-        setup.kind = QuadrelSim::DeviceKind::Encoder;
-        setup.name = "Yard encoder";
-        setup.address = ADDRESS;
-        setup.deviceType = 2201; // takes tag downloads: the bar shows the tag buttons too
-        setup.analogCount = 1;
-        setup.ipCount = 0;
-        setup.users = {{"admin", "Gallery-pass-5"}};
-        QuadrelSim::AddDevice(setup);
-    }
-    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    // A type that takes tag downloads: the bar shows the tag buttons too.
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        pDevices->AddDeviceByAddress("Yard encoder", ADDRESS, 8000, "admin", "Gallery-pass-5", "");
-    if (hDevice.IsEmpty() || !(hDevice->IsLogin() || hDevice->Login()))
+        GalleryWorldEncoder("Yard encoder", "192.0.2.71", "ENC-YARD", 1, nullptr, 2201);
+    if (hDevice.IsEmpty() || !hDevice->IsLogin())
     {
         return {};
     }
@@ -65,10 +49,8 @@ CPreviewPlayWnd* PlayingWindow()
         return s_pWnd;
     }
     delete s_pWnd;
-    PrepareGallerySite(true);
-    Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
-    QDR_Init();
     const Vexmira::CHandle<Vexmira::CStream> hCamera = YardCamera();
+    Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
     s_pWnd = new CPreviewPlayWnd(0);
     s_pWnd->resize(480, 300);
     s_pWnd->show();
@@ -80,10 +62,11 @@ CPreviewPlayWnd* PlayingWindow()
     s_pWnd->SwitchState();
     const int64_t i64From = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
     bool bFound = false;
-    QObject::connect(s_pWnd->GetPlayBackSearch(), &CPlayBackSearch::SearchFinish, s_pWnd,
-                     [&bFound] { bFound = true; });
+    const QMetaObject::Connection found = QObject::connect(
+        s_pWnd->GetPlayBackSearch(), &CPlayBackSearch::SearchFinish, s_pWnd, [&bFound] { bFound = true; });
     s_pWnd->GetPlayBackSearch()->StartSearch(hCamera, QDateTime::fromSecsSinceEpoch(i64From).date());
     GalleryWaitFor([&bFound] { return bFound; }, 10000);
+    QObject::disconnect(found);
     s_pWnd->StartPlaybackAt(i64From);
     GalleryWaitFor([] { return !s_pWnd->PlaybackSurface()->CurrentImage().isNull(); }, 10000);
     return s_pWnd;
