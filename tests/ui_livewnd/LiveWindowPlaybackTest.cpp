@@ -2,6 +2,7 @@
 // looks every playback state sets, speed texts, clips, tags and the tag download.
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/UserMgr/CUser.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CMainviewPreviewWndTop.h"
 #include "MainView/CPreviewPlayBottom.h"
@@ -469,15 +470,39 @@ TEST_F(LiveWindowPlaybackTest, CustomTagKeepsThePauseState)
                                ASSERT_NE(pDialog, nullptr);
                                bPausedInDialog = window.Playback()->IsPaused();
                                strTime = pDialog->TagTimeEdit()->text();
+                               strTitle = pDialog->TitleWidget()->GetTitle();
                                pDialog->TagNameEdit()->setText(bPaused ? "dock paused" : "dock");
                                pDialog->accept();
                            });
         window.Bottom()->m_pCustomAddTag->click();
         EXPECT_TRUE(bPausedInDialog);
+        EXPECT_EQ(strTitle, "Add Custom Tag");
         EXPECT_TRUE(QDateTime::fromString(strTime, "yyyy-MM-dd hh:mm:ss").isValid()) << strTime.toStdString();
         EXPECT_EQ(window.Playback()->IsPaused(), bPaused);
         EXPECT_EQ(QuadrelSim::CountCalls("QDR_InsertRecordLabel"), 1) << bPaused;
     }
+}
+
+TEST_F(LiveWindowPlaybackTest, WithoutThePlaybackRightTheWindowStaysLive)
+{
+    const auto cameras = Cameras("192.0.2.127", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    Vexmira::CUserMgr& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+    Vexmira::CUser* pOperator = users.GetUserByName("operator");
+    ASSERT_NE(pOperator, nullptr);
+    ASSERT_TRUE(pOperator->GrantRight(Vexmira::RIGHT_PREVIEW, Info(cameras[0]).LSH));
+    ASSERT_TRUE(users.Login("operator", "pw"));
+    CPreviewPlayWnd window(5);
+    window.show();
+    QSignalSpy switched(&window, &CPreviewPlayWnd::SwitchToPlayBack);
+    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom("before", nullptr, false);
+    window.SwitchState();
+    EXPECT_NE(LastNotice(), "before") << "the operator is told why";
+    EXPECT_EQ(window.Bottom()->GetMode(), 0);
+    EXPECT_FALSE(window.IsPlaybackMode());
+    EXPECT_EQ(switched.count(), 0);
+    window.StopPreview();
 }
 
 } // namespace
