@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -310,6 +311,19 @@ TEST_F(PlaybackDownloadTest, LowDiskStopsTheTransferAndSaysWhy)
     EXPECT_TRUE(Form(*m_pDialog).m_pHardSpaceLabel->text().isEmpty()) << "unreadable: no figure";
 }
 
+TEST_F(PlaybackDownloadTest, ARowRebuiltDuringATransferIsLeftAlone)
+{
+    ASSERT_TRUE(StartLongTransfer());
+    // The pane was reset and opened again while the transfer ran: the rows it covered are gone.
+    m_pDialog->ResetDownloadState();
+    m_pDialog->InitDownloadData();
+    ASSERT_EQ(Files().rowCount(), 1);
+    m_pDialog->OnStopDonload();
+    // The stop notification has come when the controls are unlocked.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form(*m_pDialog).m_pStopBtn->isEnabled(); }));
+    EXPECT_EQ(Status(0), "Wait") << "the new row is not the stopped one";
+}
+
 TEST_F(PlaybackDownloadTest, FlowControlOnlyDuringATransferAndInRange)
 {
     const Form ui(*m_pDialog);
@@ -363,6 +377,12 @@ TEST_F(PlaybackDownloadTest, TagRowsFollowTheTagListAndAResetRebuilds)
     m_pData->SetResults(0, results);
     m_pDialog->InitDownloadData();
     EXPECT_EQ(m_pDialog->TagModel()->rowCount(), 0) << "filled on the first open only";
+    // Tags and flow control belong to the download family of devices.
+    const std::optional<bool> family = m_pData->IsDownloadFamily(0);
+    ASSERT_TRUE(family.has_value());
+    auto* pTabs = m_pDialog->findChild<QTabWidget*>("m_pDownloadTabWidget");
+    EXPECT_EQ(pTabs->isTabEnabled(2), *family);
+    EXPECT_EQ(Form(*m_pDialog).m_pSetSpeedBtn->isVisibleTo(m_pDialog.get()), *family);
     m_pDialog->ResetDownloadState();
     m_pDialog->InitDownloadData();
     CStandardItemModel& tags = *m_pDialog->TagModel();

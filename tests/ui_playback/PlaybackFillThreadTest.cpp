@@ -7,10 +7,10 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Public/Model/CStandardItemModel.h"
 #include "Public/UiUtilities.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QDateTime>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -102,7 +102,9 @@ TEST(PlaybackFillThread, RowsArriveInListOrderWithProgressAndTheEnd)
                 EXPECT_FALSE(taker.model.item(i, col)->isEditable());
         }
     }
-    EXPECT_EQ(CDataDistributionThread::MakeRow(0, *Files(1).front()).at(3)->text(), "1 KB");
+    QList<QStandardItem*> kilo = CDataDistributionThread::MakeRow(0, *Files(1).front());
+    EXPECT_EQ(kilo.at(3)->text(), "1 KB");
+    qDeleteAll(kilo);
     QList<QStandardItem*> zero = CDataDistributionThread::MakeRow(
         0, CDVRContinuousFile("ch0001", 0u, 1700000000, 1700000060, 0, false));
     EXPECT_EQ(zero.at(3)->text(), "0 bytes");
@@ -133,12 +135,14 @@ TEST(PlaybackFillThread, RowsNobodyTakesAreFreed)
     // checker of the sanitizer build would report them otherwise).
     CDataDistributionThread thread(Files(20));
     auto pReceiver = std::make_unique<QObject>();
-    QSignalSpy finished(&thread, &CDataDistributionThread::SendFinished);
+    bool bFinished = false;
+    QObject::connect(&thread, &CDataDistributionThread::SendFinished, pReceiver.get(),
+                     [&] { bFinished = true; });
     QObject::connect(&thread, &CDataDistributionThread::SignalSendItems, pReceiver.get(),
                      [](const CDataDistributionThread::RowPacket&) {});
     thread.StartFilling();
     thread.StopFilling();
-    EXPECT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bFinished; }));
     pReceiver.reset();
     QCoreApplication::sendPostedEvents();
 
@@ -166,11 +170,18 @@ TEST(PlaybackFillThread, TheDialogFillsTenThousandRowsWithoutStallingTheGui)
     {
         CPlaybackDownLoad dialog(&data, 0);
         CGuiStallProbe probe;
+        // Measured from the first row on: opening the progress dialog is not part of the filling.
+        QObject::connect(dialog.FileModel(), &QAbstractItemModel::rowsInserted, &dialog,
+                         [&](const QModelIndex&, int iFirst)
+                         {
+                             if (iFirst == 0)
+                                 probe.Reset();
+                         });
         dialog.InitDownloadData();
         probe.Stop();
         EXPECT_EQ(dialog.FileModel()->rowCount(), 10000);
         EXPECT_EQ(dialog.FileModel()->item(9999, 0)->text(), "10000");
-        EXPECT_LE(probe.Longest(), 20);
+        EXPECT_LE(probe.Longest(), TimeLimit(20));
         dialog.InitDownloadData();
         EXPECT_EQ(dialog.FileModel()->rowCount(), 10000) << "a later open keeps the list";
     }

@@ -33,6 +33,12 @@ public:
         m_probe.start();
     }
     void Stop() { m_probe.stop(); }
+    // Forgets what was measured so far: the measuring starts now.
+    void Reset()
+    {
+        m_iLongest = 0;
+        m_iLast = m_clock.elapsed();
+    }
     qint64 Longest() const { return m_iLongest; }
     qint64 SinceLastTick() const { return m_clock.elapsed() - m_iLast; }
 

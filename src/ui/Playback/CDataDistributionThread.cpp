@@ -1,18 +1,23 @@
 #include "CDataDistributionThread.h"
 
+#include "Public/HandOff.h"
 #include "Public/UiUtilities.h"
 
 #include <QDateTime>
 #include <QStandardItem>
 
+// A row reaches its receiver through Qt's event queue, out of the thread checker's sight: the worker
+// marks it when it is complete and whoever takes or frees it takes the mark first.
 CDataDistributionThread::Row::~Row()
 {
+    Vexmira::TsanAcquire(this);
     qDeleteAll(m_items);
 }
 
 QList<QStandardItem*> CDataDistributionThread::Row::Adopt()
 {
-    QMutexLocker lock(&m_mutex);
+    Vexmira::TsanAcquire(this);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return std::exchange(m_items, {});
 }
 
@@ -20,12 +25,13 @@ CDataDistributionThread::CDataDistributionThread(const Vexmira::PlaybackFileList
     : QThread(pParent), m_files(files)
 {
     qRegisterMetaType<CDataDistributionThread::RowPacket>("CDataDistributionThread::RowPacket");
+    Vexmira::MarkThreadEnd(this);
 }
 
 CDataDistributionThread::~CDataDistributionThread()
 {
     StopFilling();
-    wait();
+    Vexmira::WaitJoined(this);
 }
 
 void CDataDistributionThread::StartFilling()
@@ -33,23 +39,25 @@ void CDataDistributionThread::StartFilling()
     if (isRunning())
         return;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = false;
+        m_iTaken = 0;
     }
     start(QThread::InheritPriority);
 }
 
 void CDataDistributionThread::StopFilling()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CDataDistributionThread::OnStartNow()
 {
-    QMutexLocker lock(&m_mutex);
-    m_wake.wakeAll();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_iTaken;
+    m_wake.notify_all();
 }
 
 QList<QStandardItem*> CDataDistributionThread::MakeCells(int i, uint64_t u64Bytes, const QString& strSecond,
@@ -84,15 +92,15 @@ void CDataDistributionThread::run()
     for (int i = 0; i < iCount; ++i)
     {
         auto row = std::make_shared<Row>(MakeRow(i, *m_files[static_cast<size_t>(i)]));
+        Vexmira::TsanRelease(row.get());
         // Held from before the emissions until the wait has begun, so no wake is lost.
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         emit SignalProgressChanged(i, iCount);
         emit SignalSendItems(row);
         row.reset();
-        if (!m_bStop)
-            m_wake.wait(&m_mutex);
+        m_wake.wait(lock, [this, i] { return m_bStop || m_iTaken > i; });
     }
     emit SendFinished();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = false;
 }

@@ -7,11 +7,11 @@
 
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class QStandardItem;
 
@@ -33,7 +33,7 @@ public:
         QList<QStandardItem*> Adopt();
 
     private:
-        QMutex m_mutex;
+        std::mutex m_mutex;
         QList<QStandardItem*> m_items;
     };
     using RowPacket = std::shared_ptr<Row>;
@@ -71,9 +71,12 @@ protected:
     void run() override;
 
 private:
-    QWaitCondition m_wake;
+    // Standard locks, so that the thread checker sees the handshake.
+    std::condition_variable m_wake;
     bool m_bStop = false;
-    QMutex m_mutex;
+    std::mutex m_mutex;
+    // Rows the receiver has taken in this run: a wake that comes early or spuriously is never lost.
+    int m_iTaken = 0;
     const Vexmira::PlaybackFileList m_files;
 };
 

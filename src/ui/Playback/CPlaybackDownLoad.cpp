@@ -63,18 +63,18 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlaybackPageData* pData, int iWnd, QWidget
         {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")});
     ui.m_pFileView->setModel(m_pFileModel);
     ui.m_pFileView->SetHeaderCheckState(0, false);
-    const int aiFileWidths[] = {60, 160, 160};
-    for (int i = 0; i < 3; ++i)
-        ui.m_pFileView->setColumnWidth(i, aiFileWidths[i]);
-    ui.m_pFileView->setColumnWidth(4, 160);
+    // Size is kept narrow and Status takes the rest, so its texts fit the dialog without a scroll bar.
+    const int aiWidths[] = {60, 160, 160, 80};
+    for (int i = 0; i < 4; ++i)
+        ui.m_pFileView->setColumnWidth(i, aiWidths[i]);
 
     m_pTagModel = new CStandardItemModel(0, 5, ui.m_pTagsView);
     m_pTagModel->setHorizontalHeaderLabels(
         {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")});
     ui.m_pTagsView->setModel(m_pTagModel);
     ui.m_pTagsView->SetHeaderCheckState(0, false);
-    for (int i = 0; i < 3; ++i)
-        ui.m_pTagsView->setColumnWidth(i, aiFileWidths[i]);
+    for (int i = 0; i < 4; ++i)
+        ui.m_pTagsView->setColumnWidth(i, aiWidths[i]);
 
     ui.m_pSpeedLineEdit->setValidator(new CIntValidator(0, kMaxSpeedKbps, ui.m_pSpeedLineEdit));
     for (const Period& period : m_periods)
