@@ -5,7 +5,6 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackDownLoad.h"
 #include "Playback/CPlaybackPageData.h"
@@ -13,7 +12,6 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/Model/CStandardItemModel.h"
 
-#include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
 #include <QCheckBox>
@@ -41,15 +39,9 @@ DownloadStage& DownloadStageOnce()
     static DownloadStage s_stage;
     if (s_stage.pDialog)
         return s_stage;
-    PrepareGallerySite(true);
     Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
-    QDR_Init();
-    QuadrelSim::DeviceSetup setup;
-    setup.name = "Yard recorder";
-    setup.address = "192.0.2.64";
-    setup.deviceType = 196;
-    setup.users = {{"admin", "Gallery-pass-4"}};
-    const int iWorld = QuadrelSim::AddDevice(setup);
+    int iWorld = -1;
+    const auto hDevice = GalleryWorldEncoder("Yard recorder", "192.0.2.64", "YARD-64", 1, &iWorld, 196);
     static QTemporaryDir s_video;
     Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam()->SetVideoFile(
         s_video.path().toStdString() + "/Video/");
@@ -57,12 +49,8 @@ DownloadStage& DownloadStageOnce()
     const char* const names[] = {"Gate opened", "Truck at bay 2", "Visitor", "Night round"};
     for (int i = 0; i < 4; ++i)
         QuadrelSim::AddLabel(iWorld, 1, iFrom + 420 * (i + 1), names[i]);
-
-    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
-    const auto hDevice =
-        pDevices->AddDeviceByAddress("Yard recorder", "192.0.2.64", 8000, "admin", "Gallery-pass-4", "");
     Vexmira::CHandle<Vexmira::CStream> hStream;
-    if (!hDevice.IsEmpty() && (hDevice->IsLogin() || hDevice->Login()))
+    if (!hDevice.IsEmpty() && hDevice->IsLogin())
     {
         std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
         hDevice->GetChannels(channels);
