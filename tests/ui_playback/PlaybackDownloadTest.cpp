@@ -13,6 +13,7 @@
 #include "Public/CIntValidator.h"
 #include "Public/Model/CStandardItemModel.h"
 #include "Public/UiUtilities.h"
+#include "World16Support.h"
 #include "playback/RemotePlaybackSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
@@ -377,12 +378,6 @@ TEST_F(PlaybackDownloadTest, TagRowsFollowTheTagListAndAResetRebuilds)
     m_pData->SetResults(0, results);
     m_pDialog->InitDownloadData();
     EXPECT_EQ(m_pDialog->TagModel()->rowCount(), 0) << "filled on the first open only";
-    // Tags and flow control belong to the download family of devices.
-    const std::optional<bool> family = m_pData->IsDownloadFamily(0);
-    ASSERT_TRUE(family.has_value());
-    auto* pTabs = m_pDialog->findChild<QTabWidget*>("m_pDownloadTabWidget");
-    EXPECT_EQ(pTabs->isTabEnabled(2), *family);
-    EXPECT_EQ(Form(*m_pDialog).m_pSetSpeedBtn->isVisibleTo(m_pDialog.get()), *family);
     m_pDialog->ResetDownloadState();
     m_pDialog->InitDownloadData();
     CStandardItemModel& tags = *m_pDialog->TagModel();
@@ -407,4 +402,33 @@ TEST_F(PlaybackDownloadTest, TagRowsFollowTheTagListAndAResetRebuilds)
         numbers << tags.item(i, 0)->text();
     EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
     EXPECT_EQ(tags.item(0, 1)->text(), "added");
+}
+
+class PlaybackDownloadFamilyTest : public CWorld16Fixture
+{
+};
+
+TEST_F(PlaybackDownloadFamilyTest, TagsAndFlowControlOnlyForTheDownloadFamily)
+{
+    struct Case
+    {
+        int iRecorder;
+        bool bFamily;
+    } cases[] = {{0, true}, {1, false}, {2, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.iRecorder);
+        CPlaybackPageData data;
+        auto* pRemote = new CPlaybackRemote;
+        pRemote->SetStream(Camera(c.iRecorder, 0));
+        data.SetPlayback(0, pRemote);
+        {
+            CPlaybackDownLoad dialog(&data, 0);
+            dialog.InitDownloadData();
+            EXPECT_EQ(dialog.findChild<QTabWidget*>("m_pDownloadTabWidget")->isTabEnabled(2), c.bFamily);
+            for (const char* pName : {"m_pFlowLabel", "m_pSpeedLineEdit", "m_pSetSpeedBtn"})
+                EXPECT_EQ(dialog.findChild<QWidget*>(pName)->isVisibleTo(&dialog), c.bFamily) << pName;
+        }
+        data.Reset();
+    }
 }
