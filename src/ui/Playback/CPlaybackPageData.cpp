@@ -99,9 +99,13 @@ void CPlaybackPageData::DeletePlayback(int i, CPlaybackRemote* p)
         m_vecWnd[static_cast<size_t>(i)]->DetachPlayback();
     if (i < 4 && m_pSynPlayback)
         m_pSynPlayback->Remove(p);
-    // Detached outside m_mutex: an observer may be waiting for it in MakePlaybackEvent.
-    QMutexLocker lock(&m_mutex);
-    m_mapPlayback.erase(i);
+    // Detached outside m_mutex: an observer may be waiting for it in MakePlaybackEvent. Taken out of
+    // the map under it, so no reader finds it any more; freed outside it, because the object detaches
+    // from its own subjects, whose notifying threads may be waiting for m_mutex.
+    {
+        QMutexLocker lock(&m_mutex);
+        m_mapPlayback.erase(i);
+    }
     delete p;
 }
 
@@ -233,10 +237,13 @@ void CPlaybackPageData::Reset()
                 m_pSynPlayback->Remove(p);
         }
     }
-    QMutexLocker lock(&m_mutex);
-    for (const auto& entry : m_mapPlayback)
+    std::map<int, CPlaybackRemote*> mapOld;
+    {
+        QMutexLocker lock(&m_mutex);
+        mapOld.swap(m_mapPlayback);
+    }
+    for (const auto& entry : mapOld)
         delete entry.second;
-    m_mapPlayback.clear();
 }
 
 void CPlaybackPageData::ShowPlaybackError(int i)
