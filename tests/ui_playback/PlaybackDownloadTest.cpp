@@ -267,6 +267,27 @@ TEST_F(PlaybackDownloadTest, PeriodsRunOneAfterAnotherAndEmptyOnesAreSkipped)
         << "two transfers, chained";
 }
 
+TEST_F(PlaybackDownloadTest, ThePeriodBarFollowsTheTransferOnEachCheck)
+{
+    CPlaybackPageData::Results results;
+    results.records = {DeviceFile(m_iYesterday10, m_iYesterday10 + 600)};
+    m_pData->SetResults(0, results);
+    SetPeriod(1, m_iYesterday10, m_iYesterday10 + 600);
+    m_pDialog->OnDownLoad();
+    EXPECT_TRUE(m_pDialog->CheckTimer()->isActive());
+    EXPECT_EQ(m_pDialog->CheckTimer()->interval(), 1000);
+    int iSeen = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (iSeen = m_pRemote->GetDownloadProgress()) > 0; }, 20000));
+    m_pDialog->OnDownLoadCheck(); // the check timer's tick
+    EXPECT_GE(m_pDialog->PeriodBar(1)->value(), iSeen);
+    EXPECT_LT(m_pDialog->PeriodBar(1)->value(), 100);
+    EXPECT_EQ(m_pDialog->PeriodBar(0)->value(), 0) << "only the period being transferred";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form(*m_pDialog).m_pStopBtn->isEnabled(); }));
+    m_pDialog->OnStopDonload();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form(*m_pDialog).m_pStopBtn->isEnabled(); }));
+    EXPECT_TRUE(m_pDialog->PeriodBox(1)->isChecked()) << "a stopped period stays ticked";
+}
+
 TEST_F(PlaybackDownloadTest, BadPeriodsAreRefusedWithTheirText)
 {
     struct Case

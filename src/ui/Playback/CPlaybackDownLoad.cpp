@@ -156,8 +156,9 @@ void CPlaybackDownLoad::InitDownloadData()
     ApplyDeviceCapability();
 
     m_pFileModel->removeRows(0, m_pFileModel->rowCount());
-    int64_t i64Start = 0;
-    int64_t i64End = 0;
+    // Without a search the edits keep what they show.
+    int64_t i64Start = m_periods[0].pBegin->dateTime().toSecsSinceEpoch();
+    int64_t i64End = m_periods[0].pEnd->dateTime().toSecsSinceEpoch();
     int iFileType = 0;
     int iLockFilter = 0;
     std::string strCard;
