@@ -89,7 +89,7 @@ protected:
             results.records.push_back(DeviceFile(m_iYesterday10 + 10 * i, m_iYesterday10 + 10 * i + 3));
         m_pData->SetResults(0, results);
         m_pDialog = std::make_unique<CPlaybackDownLoad>(m_pData.get(), 0, m_pWnd);
-        QObject::connect(m_pWnd, &CPlaybackWnd::SignalPlaybackEvent, m_pDialog.get(),
+        QObject::connect(m_pWnd, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDialog.get(),
                          &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
         QObject::connect(CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalNoticeShown,
                          m_pDialog.get(), [this](const QString& strText) { m_notices << strText; });

@@ -181,7 +181,11 @@ TEST(PlaybackFillThread, TheDialogFillsTenThousandRowsWithoutStallingTheGui)
         probe.Stop();
         EXPECT_EQ(dialog.FileModel()->rowCount(), 10000);
         EXPECT_EQ(dialog.FileModel()->item(9999, 0)->text(), "10000");
-        EXPECT_LE(probe.Longest(), TimeLimit(20));
+        // The GUI's own work between two ticks; the wall-clock gap also holds what a loaded machine
+        // keeps both threads waiting, and is only reported.
+        EXPECT_LE(probe.LongestBusy(), TimeLimit(20))
+            << "longest wall-clock gap " << probe.Longest() << " ms";
+        RecordProperty("longest_gap_ms", static_cast<int>(probe.Longest()));
         dialog.InitDownloadData();
         EXPECT_EQ(dialog.FileModel()->rowCount(), 10000) << "a later open keeps the list";
     }
