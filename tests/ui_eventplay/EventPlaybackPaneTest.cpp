@@ -8,9 +8,13 @@
 #include "PlayWnd/CPlayWndGroup.h"
 #include "Playback/CPlaybackEvent.h"
 #include "Public/Model/CStreamDownloaderEvent.h"
+#include "Public/UiUtilities.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "ui_business/OperationRows.h"
 
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -259,6 +263,67 @@ TEST_F(EventPaneWorldTest, OneDownloadDialogPerCamera)
     EXPECT_EQ(pFirst, m_pane.DownloadDialog()) << "the same dialog again";
     m_pane.Reset();
     EXPECT_EQ(nullptr, m_pane.DownloadDialog()) << "a new event makes a new one";
+}
+
+// Snapshot, clip and download of a played event, each with its log row and a file on disk. The search
+// starts 20 s before the first event ends, so the downloaded file is short.
+TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
+{
+    const int64_t i64End = m_engine.GetChannelIndex().at(1).front()->GetRawEndTime();
+    StreamInfo info;
+    m_hStream->GetInfo(info);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_hStream->GetChannel(), i64End - 20, i64End + 3600));
+    ASSERT_TRUE(m_engine.SetPlayChannels({1}, {m_surface.Window()}, {info.Name}, "entrance", {info.LSH}));
+    const PlaybackFilePtr first = m_engine.GetChannelIndex().at(1).front();
+    ASSERT_EQ(i64End - 20, first->GetRawStartTime());
+    ASSERT_TRUE(m_engine.StartPlay(first->GetRawStartTime()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.CaptureButton()->isEnabled(); }, 5000)) << "play started";
+
+    QSignalSpy snapshots(Notices(), &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            m_pane.OnSnapshot();
+            return !snapshots.isEmpty();
+        },
+        5000));
+    ASSERT_FALSE(snapshots.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(snapshots.front().at(0).toString()));
+
+    m_pane.OnRecord();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m_engine.GetPlayer(0)->GetPlayTime() > first->GetRawStartTime() + 2; }, 5000));
+    m_pane.OnRecord();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(LocalToQString(m_engine.GetPlayer(0)->GetLastClip().FilePath)); },
+        5000));
+    m_engine.StopPlay();
+
+    m_pane.OnDownLoad();
+    CEventSearchDownLoad* pDialog = m_pane.DownloadDialog();
+    ASSERT_NE(nullptr, pDialog);
+    pDialog->Model()->item(0, 0)->setCheckState(Qt::Checked);
+    pDialog->OnDownLoad();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pDialog->Model()->item(0, 3)->text() == "Download Completed"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, 5000)) << "idle again";
+    EXPECT_FALSE(pDialog->CheckTimer()->isActive());
+
+    std::vector<int> codes;
+    for (const OperationRow& row : ReadOperationRows())
+    {
+        if (row.iType < OPLOG_START_PLAYBACK || row.iType > OPLOG_PLAYBACK_SNAPSHOT)
+            continue;
+        codes.push_back(row.iType);
+        EXPECT_EQ(info.LSH, row.iStream) << row.iType;
+        EXPECT_EQ(row.iType == OPLOG_PLAYBACK_SNAPSHOT, row.iSnapshot != 0);
+        EXPECT_EQ(row.iType == OPLOG_STOP_PLAYBACK, row.iClip != 0 && row.iClipFile != -1);
+    }
+    EXPECT_EQ((std::vector<int>{OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK, OPLOG_STOP_PLAYBACK,
+                                OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
+              codes);
 }
 
 } // namespace
