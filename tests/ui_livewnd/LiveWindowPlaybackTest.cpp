@@ -483,6 +483,78 @@ TEST_F(LiveWindowPlaybackTest, CustomTagKeepsThePauseState)
     }
 }
 
+// The reset look takes a playing window back to live with every playback control as a new window has it.
+TEST_F(LiveWindowPlaybackTest, ResetLeavesPlaybackAndResetsItsControls)
+{
+    CPreviewPlayWnd window(7);
+    ASSERT_NO_FATAL_FAILURE(PlayYesterday(window, "192.0.2.129"));
+    const QList<QAction*> actions = window.PlaybackActions();
+    ASSERT_TRUE(actions[1]->isEnabled());
+
+    window.ResetControls();
+    EXPECT_FALSE(window.IsPlaybackMode());
+    EXPECT_TRUE(window.PreviewSurface()->isVisible());
+    EXPECT_FALSE(window.PlaybackSurface()->isVisible());
+    EXPECT_FALSE(window.IsPlaybackOpen()) << "the instant playback stops";
+    EXPECT_EQ(window.GetPlaybackState(), 5);
+    EXPECT_FALSE(window.PlayTimeTimer()->isActive());
+    EXPECT_FALSE(window.PlaybackSurface()->IsVideoActive());
+    EXPECT_EQ(window.Bottom()->m_pPlay->toolTip(), "Play");
+    EXPECT_EQ(actions[0]->text(), "Play");
+    for (int i = 0; i < actions.size(); ++i)
+    {
+        // The tag download is offered only where the device keeps tags; a hidden action is disabled.
+        const bool bOffered = i == 0 || i == 11 || i == 12 || (i == 7 && actions[7]->isVisible());
+        EXPECT_EQ(actions[i]->isEnabled(), bOffered) << i;
+    }
+    for (QToolButton* pButton : {window.Bottom()->m_pPlaybackStop, window.Bottom()->m_pFast,
+                                 window.Bottom()->m_pPlaybackSound, window.Bottom()->m_pQuickAddTag})
+    {
+        EXPECT_FALSE(pButton->isEnabled()) << pButton->objectName().toStdString();
+    }
+    EXPECT_FALSE(window.StopAction()->isEnabled());
+    EXPECT_TRUE(window.IsPreviewing()) << "only the looks are reset";
+    window.StopPreview();
+}
+
+// Sound and volume act on the player on show: the instant playback in playback mode, the live one otherwise.
+TEST_F(LiveWindowPlaybackTest, SoundAndVolumeFollowThePlayerOnShow)
+{
+    RendoControl_SetSoundSink(RendoSoundSink::Counting);
+    CPreviewPlayWnd window(6);
+    ASSERT_NO_FATAL_FAILURE(PlayYesterday(window, "192.0.2.128"));
+    Vexmira::CPlaybackRemote* pPlayback = window.GetPlayBackSearch()->Playback();
+    Vexmira::CPreviewStream* pPreview = window.Preview();
+    ASSERT_NE(pPlayback, nullptr);
+
+    const uint64_t uHeard = RendoControl_GetSoundCounters().samples;
+    ASSERT_TRUE(window.OpenSound());
+    EXPECT_TRUE(window.IsSoundOpened());
+    EXPECT_TRUE(pPlayback->IsSoundOpened());
+    EXPECT_FALSE(pPreview->IsSoundOpened()) << "the held live picture stays silent";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().samples > uHeard + 800; }, 5000))
+        << "the recording reaches the sound output";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.Bottom()->m_pPlaybackSound->toolTip() == "Close Voice"; }, 5000));
+    EXPECT_EQ(window.SoundAction()->text(), "Open Sound") << "the live sound look stays";
+    ASSERT_TRUE(window.SetVolume(0x1234)) << "only the sounding player takes a volume";
+    EXPECT_EQ(window.GetVolume(), 0x1234);
+    EXPECT_EQ(pPlayback->GetVolume(), 0x1234);
+    ASSERT_TRUE(window.CloseSound());
+    EXPECT_FALSE(pPlayback->IsSoundOpened());
+    EXPECT_FALSE(window.IsSoundOpened());
+
+    window.SwitchState();
+    ASSERT_FALSE(window.IsPlaybackMode());
+    ASSERT_TRUE(window.OpenSound());
+    EXPECT_TRUE(pPreview->IsSoundOpened());
+    EXPECT_FALSE(pPlayback->IsSoundOpened());
+    EXPECT_TRUE(window.SetVolume(0x2345));
+    EXPECT_EQ(pPreview->GetVolume(), 0x2345);
+    window.StopPreview();
+    EXPECT_FALSE(window.IsSoundOpened());
+}
+
 TEST_F(LiveWindowPlaybackTest, WithoutThePlaybackRightTheWindowStaysLive)
 {
     const auto cameras = Cameras("192.0.2.127", 1);

@@ -21,6 +21,7 @@
 #include "PlayWnd/CPreviewStreamMgr.h"
 #include "PlayWnd/CSoundTalkMgr.h"
 #include "PlayWnd/MainViewBusiness.h"
+#include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/Cycle/PreviewStreamCycle.h"
 #include "PreviewEx/PTZ/PTZCtrl.h"
 #include "PreviewEx/Preview/Preview.h"
@@ -137,7 +138,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
 
     setProperty("selected", false);
-    EnableLiveActions(false);
     SetRecordLook(false);
     setFocusPolicy(Qt::StrongFocus);
     m_pWheelTimer = new QTimer(this);
@@ -167,6 +167,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
     connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
     InitPlayback();
+    ResetControls();
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
@@ -354,9 +355,9 @@ void CPreviewPlayWnd::StopAllWork()
     {
         StopLocalRecord();
     }
-    if (IsSoundOpened())
+    if (IsPreviewSoundOpened())
     {
-        CloseSound();
+        Preview()->CloseSound();
     }
 }
 
@@ -381,29 +382,55 @@ bool CPreviewPlayWnd::IsLocalRecording() const
     return IsPreviewing() && Preview()->IsRecording();
 }
 
-bool CPreviewPlayWnd::IsSoundOpened() const
+bool CPreviewPlayWnd::IsPreviewSoundOpened() const
 {
     return IsPreviewing() && Preview()->IsSoundOpened();
 }
 
+// Sound and volume belong to the player on show: the live one, or the instant playback in playback mode.
+bool CPreviewPlayWnd::IsSoundOpened() const
+{
+    if (!IsPlaybackMode())
+    {
+        return IsPreviewSoundOpened();
+    }
+    return IsPreviewing() && Playback() != nullptr && Playback()->IsSoundOpened();
+}
+
 bool CPreviewPlayWnd::OpenSound()
 {
-    return IsPreviewing() && Preview()->OpenSound();
+    if (!IsPlaybackMode())
+    {
+        return IsPreviewing() && Preview()->OpenSound();
+    }
+    return Playback() != nullptr && Playback()->OpenSound();
 }
 
 bool CPreviewPlayWnd::CloseSound()
 {
-    return IsPreviewing() && Preview()->CloseSound();
+    if (!IsPlaybackMode())
+    {
+        return IsPreviewing() && Preview()->CloseSound();
+    }
+    return Playback() != nullptr && Playback()->CloseSound();
 }
 
 bool CPreviewPlayWnd::SetVolume(uint16_t usVolume)
 {
-    return Preview()->SetVolume(usVolume);
+    if (!IsPlaybackMode())
+    {
+        return Preview() != nullptr && Preview()->SetVolume(usVolume);
+    }
+    return Playback() != nullptr && Playback()->SetVolume(usVolume);
 }
 
 uint16_t CPreviewPlayWnd::GetVolume() const
 {
-    return Preview()->GetVolume();
+    if (!IsPlaybackMode())
+    {
+        return Preview() != nullptr ? Preview()->GetVolume() : 0;
+    }
+    return Playback() != nullptr ? Playback()->GetVolume() : 0;
 }
 
 bool CPreviewPlayWnd::EmitPreviewWndEnableUpdate(bool bValue)
@@ -496,11 +523,11 @@ void CPreviewPlayWnd::CheckTime()
 
 void CPreviewPlayWnd::VoiceCtrl()
 {
-    if (IsSoundOpened())
+    if (IsPreviewSoundOpened())
     {
-        CloseSound();
+        Preview()->CloseSound();
     }
-    else if (IsPreviewing() && !OpenSound())
+    else if (IsPreviewing() && !Preview()->OpenSound())
     {
         CBusinessInterfaceMgr::Instance()->ShowObjectError(
             Preview(), CameraName(GetStream()),

@@ -256,6 +256,8 @@ private:
     void SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh);
     void SetRecordLook(bool bRecording);
     void SetSoundLook(bool bOpened);
+    // The live preview's own sound, whatever the mode: the live sound button and a stop act on it.
+    bool IsPreviewSoundOpened() const;
     void SetTalkLook(bool bTalking);
     void EnableLiveActions(bool bEnabled);
     QString CameraName(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;

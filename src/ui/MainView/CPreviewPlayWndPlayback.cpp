@@ -133,9 +133,6 @@ void CPreviewPlayWnd::InitPlayback()
     wire(m_pBottom->m_pPlaybackSound, m_pPlaybackSoundAction, &CPreviewPlayWnd::PlaybackVoiceCtrl);
     wire(m_pBottom->m_pSwitch, m_pPreviewAction, &CPreviewPlayWnd::SwitchState);
     connect(m_pPlaybackAction, &QAction::triggered, this, &CPreviewPlayWnd::SwitchState);
-
-    SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Play"));
-    EnablePlaybackControls(false);
 }
 
 QList<QAction*> CPreviewPlayWnd::PlaybackActions() const

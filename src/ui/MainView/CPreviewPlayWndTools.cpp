@@ -17,6 +17,7 @@
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CSingleton.h"
 #include "Public/CSlider.h"
+#include "Public/Video/CVideoSurface.h"
 #include "StreamState/CStreamStateWnd.h"
 
 #include <QAction>
@@ -152,19 +153,21 @@ void CPreviewPlayWnd::ResetControls()
     m_pBottom->hide();
     m_pTop->hide();
     emit SignalPreviewWndEnableUpdate(1);
+    if (IsPlaybackMode())
+    {
+        SwitchPlayMode(0);
+    }
     ResetPTZButtonStyle();
     if (m_bSelected)
     {
         emit SignalResetCalenderStatus();
     }
-    for (QToolButton* pButton :
-         {m_pBottom->m_pPlaybackStop, m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pFrame,
-          m_pBottom->m_pPlaybackSound, m_pBottom->m_pPlaybackRecord, m_pBottom->m_pPlaybackSnapshot,
-          m_pBottom->m_pQuickAddTag, m_pBottom->m_pCustomAddTag})
-    {
-        pButton->setEnabled(false);
-    }
-    m_pBottom->m_pPlay->setToolTip(tr("Play"));
+    // Play, download tag, back to live and full screen stay as they are.
+    SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Play"));
+    EnablePlaybackControls(false);
+    m_pPlaybackSurface->SetVideoActive(false);
+    m_iPlaybackState = 5;
+    m_pPlayTimeTimer->stop();
 }
 
 void CPreviewPlayWnd::UpdatePTZBinding(bool bBind)
