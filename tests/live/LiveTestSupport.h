@@ -4,6 +4,7 @@
 
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PictureBarcode.h"
 #include "PreviewEx/CRealStreamWrapper.h"
 #include "infomgr/GroupTestFixture.h"
 #include "infomgr/RootSignIn.h"
@@ -35,15 +36,7 @@ public:
     bool IsVisible() const override { return true; }
     void Present(const QImage& image) override
     {
-        std::vector<uint8_t> luma(static_cast<size_t>(image.width() * image.height()));
-        for (int y = 0; y < image.height(); ++y)
-        {
-            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                luma[static_cast<size_t>(y * image.width() + x)] = static_cast<uint8_t>(
-                    ((66 * qRed(line[x]) + 129 * qGreen(line[x]) + 25 * qBlue(line[x]) + 128) >> 8) + 16);
-        }
-        const int barcode = vxs::ReadBarcode(luma.data(), image.width(), image.width(), image.height());
+        const int barcode = ReadPictureBarcode(image);
         // A point inside the variant patch of both profiles once scaled to the target size.
         const QColor c = image.pixelColor(image.width() * 20 / 352, image.height() * 20 / 288);
         const int variant = vxs::NearestVariant(

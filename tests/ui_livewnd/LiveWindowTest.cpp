@@ -3,6 +3,8 @@
 #include "BusinessRelated/StreamQueries.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "MainView/CMainviewPreviewWndTop.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
@@ -13,6 +15,8 @@
 #include "Public/CSlider.h"
 #include "Public/DragData.h"
 #include "Public/Video/CVideoSurface.h"
+#include "live/PictureBarcode.h"
+#include "ui_business/OperationRows.h"
 #include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QAction>
@@ -33,6 +37,7 @@
 #include <iostream>
 
 #include <quadrel/SimControl.h>
+#include <rendo/RendoControl.h>
 
 TEST_F(LiveWindowTest, SelectionTakesOnlyZeroOrOne)
 {
@@ -103,26 +108,73 @@ TEST_F(LiveWindowTest, EveryPreviewStateSetsItsLook)
     EXPECT_EQ(stopped.at(0).at(0).toUInt(), uLsh);
 }
 
+// One window on the world: pictures that move on, a clip row, a snapshot file and its log row, sound in
+// the output and a talk the device hears.
 TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
 {
+    RendoControl_SetSoundSink(RendoSoundSink::Counting);
     const auto cameras = Cameras("192.0.2.91", 2);
     ASSERT_EQ(cameras.size(), 2u);
+    const int iCamera = Info(cameras[0]).LSH;
     CPreviewPlayWnd window(1);
-    window.resize(320, 240);
+    window.resize(354, 290); // the picture at the camera's own size, so its barcode reads
     window.show();
     QSignalSpy started(&window, &CPreviewPlayWnd::PreviewStartSig);
     QSignalSpy stopped(&window, &CPreviewPlayWnd::PreviewStopSig);
+    const auto rowsOf = [iCamera](int iType)
+    {
+        std::vector<OperationRow> rows;
+        for (const OperationRow& row : ReadOperationRows())
+        {
+            if (row.iType == iType && row.iStream == iCamera)
+            {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    };
 
     ASSERT_TRUE(window.StartPreview(cameras[0]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.count() == 1 && window.IsStartedLook(); }, 5000));
+    int iFirst = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            iFirst = ReadPictureBarcode(window.PreviewSurface()->CurrentImage());
+            return iFirst >= 0;
+        },
+        5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ReadPictureBarcode(window.PreviewSurface()->CurrentImage()) > iFirst; }, 5000))
+        << "the picture moves on from frame " << iFirst;
 
     ASSERT_TRUE(window.StartLocalRecord(cameras[0]));
     EXPECT_TRUE(window.IsLocalRecording());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, 5000));
+    const auto clips = [&]
+    {
+        std::vector<Vexmira::CLIPFILE_DATA> rows;
+        Vexmira::CFileMgr::GetInstance()->SearchClipFilesByStream(rows, 0, INT64_C(4102444800), iCamera);
+        return rows;
+    };
+    const int iRecordFrom = ReadPictureBarcode(window.PreviewSurface()->CurrentImage());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ReadPictureBarcode(window.PreviewSurface()->CurrentImage()) > iRecordFrom + 5; }, 5000));
+    window.LocalRecord();
+    EXPECT_FALSE(window.IsLocalRecording());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clips().size() == 1; }, 5000)) << "the recording is a clip row";
+    if (!clips().empty())
+    {
+        EXPECT_TRUE(std::filesystem::exists(clips().front().FilePath)) << clips().front().FilePath;
+    }
+
     window.VoiceCtrl();
     EXPECT_TRUE(window.IsSoundOpened());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.SoundAction()->text() == "Close Sound"; }, 5000));
+    const uint64_t uHeard = RendoControl_GetSoundCounters().samples;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().samples > uHeard + 800; }, 5000))
+        << "the camera's sound reaches the output";
+
     window.Snapshot();
     const auto pictureCount = [&]
     {
@@ -136,12 +188,23 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
         return iFiles;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictureCount() == 1; }, 5000)) << "the snapshot is a file";
+    const std::vector<OperationRow> snapshots = rowsOf(Vexmira::OPLOG_PREVIEW_SNAPSHOT);
+    ASSERT_EQ(snapshots.size(), 1u) << "and a log row";
+    EXPECT_EQ(snapshots.front().iSnapshot, 1);
 
     // A talk state of another camera leaves this window's look alone.
     window.SetVoiceTalkState(1, static_cast<uint>(Info(cameras[1]).LSH));
     EXPECT_EQ(window.TalkAction()->text(), "Start Talking");
-    window.SetVoiceTalkState(1, static_cast<uint>(Info(cameras[0]).LSH));
-    EXPECT_EQ(window.TalkAction()->text(), "Stop Talking");
+    QuadrelSim::ClearJournal();
+    window.VoiceTalk();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_StartVoiceCom_V30"), 1) << "the device is asked to talk";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.TalkAction()->text() == "Stop Talking"; }, 5000));
+    window.VoiceTalk();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopVoiceCom"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.TalkAction()->text() == "Start Talking"; }, 5000));
+    EXPECT_EQ(rowsOf(Vexmira::OPLOG_START_VOICE_TALK).size(), 1u);
+    EXPECT_EQ(rowsOf(Vexmira::OPLOG_STOP_VOICE_TALK).size(), 1u);
+    ASSERT_TRUE(window.StartLocalRecord(cameras[0]));
 
     // Another camera: recording and sound of the first stop before it starts.
     ASSERT_TRUE(window.StartPreview(cameras[1]));
