@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 
@@ -142,6 +143,11 @@ QTextCodec* Codec(bool bLanguageCodec)
     return bLanguageCodec ? ClientConfigList::GetLanguageCodec() : ClientConfigList::GetCodec();
 }
 } // namespace
+
+QString PlainToolTip(const QString& strText)
+{
+    return Qt::mightBeRichText(strText) ? Qt::convertFromPlainText(strText) : strText;
+}
 
 QString LocalToQString(const char* pText, bool bLanguageCodec)
 {
