@@ -10,12 +10,15 @@
 #include "Pages/Panel/CAlarmModel.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
-#include "ui_CAlarmEvent.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,13 @@ protected:
     }
     CAlarmModel* Model() const { return m_pPanel->GetAlarmModel(); }
     QSortFilterProxyModel* Proxy() const { return m_pPanel->GetAlarmProxy(); }
-    const Ui::CAlarmEventClass& Form() const { return *m_pPanel->Form(); }
+    template <typename T> T* Child(const char* pszName) const
+    {
+        T* pChild = m_pPanel->findChild<T*>(pszName);
+        EXPECT_NE(pChild, nullptr) << pszName;
+        return pChild;
+    }
+    QCheckBox* Box(const char* pszName) const { return Child<QCheckBox>(pszName); }
     bool WaitRows(int iRows) const
     {
         return QTest::qWaitFor([&] { return Model()->rowCount() == iRows; }, 5000);
@@ -86,21 +95,21 @@ TEST_F(AlarmPanel, TheFilterBoxesShowOnlyTheirAlarmClasses)
     Model()->OnAlarm(MakeAlarmInfo<CSemaphoreAlarmInfo>(0, DVRLSH(), ChannelLSH(3), "DVR input").get());
     ASSERT_TRUE(WaitRows(3));
     EXPECT_EQ(ShownKeys(), std::set<QString>({"Filter000", "Filter003", "Filter905"}));
-    for (QCheckBox* pBox : {Form().pMotionChBox, Form().pVideoChBox, Form().pInputChBox, Form().pDeviceChBox,
-                            Form().m_pOtherChBox})
+    for (QCheckBox* pBox : {Box("pMotionChBox"), Box("pVideoChBox"), Box("pInputChBox"), Box("pDeviceChBox"),
+                            Box("m_pOtherChBox")})
         pBox->click();
     EXPECT_EQ(Proxy()->rowCount(), 0);
     // Hidden alarms still count.
     Model()->OnAlarm(Motion(4).get());
     ASSERT_TRUE(WaitRows(4));
     EXPECT_EQ(Proxy()->rowCount(), 0);
-    Form().pMotionChBox->click();
+    Box("pMotionChBox")->click();
     EXPECT_EQ(ShownKeys(), std::set<QString>({"Filter003"}));
     EXPECT_EQ(Proxy()->rowCount(), 2);
-    Form().m_pOtherChBox->click();
+    Box("m_pOtherChBox")->click();
     EXPECT_EQ(ShownKeys(), std::set<QString>({"Filter003", "Filter905"}));
     // The label shows the newest row the filter lets through.
-    EXPECT_EQ(Form().m_pInformationLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Child<QLabel>("m_pInformationLabel")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(AlarmPanel, ClearingWhileThreeAlarmsAreActiveLeavesThreeStopRowsNumberedFromOne)
@@ -185,13 +194,13 @@ TEST_F(AlarmPanel, TabsOpenTheListWhileDockedAndOnlySwitchItInPageMode)
     EXPECT_FALSE(m_pPanel->IsContentShown());
     EXPECT_EQ(m_pPanel->height(), CAlarmEvent::DOCKED_HEIGHT);
     QSignalSpy raised(m_pPanel.get(), &CAlarmEvent::Raise);
-    Form().m_pBtnEvents->click();
+    Child<QToolButton>("m_pBtnEvents")->click();
     EXPECT_FALSE(m_pPanel->IsAlarmListShown());
     EXPECT_TRUE(m_pPanel->IsContentShown());
     EXPECT_EQ(m_pPanel->height(), CAlarmEvent::RAISED_HEIGHT);
     m_pPanel->RaiseButton()->click();
     EXPECT_FALSE(m_pPanel->IsContentShown());
-    Form().m_pBtnAlarm->click();
+    Child<QToolButton>("m_pBtnAlarm")->click();
     EXPECT_TRUE(m_pPanel->IsAlarmListShown());
     EXPECT_TRUE(m_pPanel->IsContentShown());
     EXPECT_EQ(raised.count(), 3);
@@ -201,21 +210,21 @@ TEST_F(AlarmPanel, TabsOpenTheListWhileDockedAndOnlySwitchItInPageMode)
     m_pPanel->OnLock();
     EXPECT_TRUE(m_pPanel->IsAutoHide());
     QSignalSpy toTab(m_pPanel.get(), &CAlarmEvent::ShowAlarmToTab);
-    Form().btnMaxsize->click();
+    Child<QPushButton>("btnMaxsize")->click();
     EXPECT_EQ(toTab.count(), 1);
     EXPECT_TRUE(m_pPanel->IsPageMode());
     EXPECT_FALSE(m_pPanel->IsAutoHide());
-    Form().m_pBtnEvents->click();
+    Child<QToolButton>("m_pBtnEvents")->click();
     EXPECT_FALSE(m_pPanel->IsAlarmListShown());
     EXPECT_FALSE(m_pPanel->IsContentShown());
-    EXPECT_TRUE(Form().pAlarmView->isVisible());
+    EXPECT_TRUE(m_pPanel->GetView()->isVisible());
 
     m_pPanel->OnCloseTab();
     EXPECT_FALSE(m_pPanel->IsPageMode());
     EXPECT_FALSE(m_pPanel->IsContentShown());
     EXPECT_FALSE(m_pPanel->IsAutoHide());
     EXPECT_EQ(m_pPanel->height(), CAlarmEvent::DOCKED_HEIGHT);
-    EXPECT_TRUE(Form().btnMaxsize->isVisible());
+    EXPECT_TRUE(Child<QPushButton>("btnMaxsize")->isVisible());
 }
 
 TEST_F(AlarmPanel, FourWorldThreadsRaiseAlarmsWhileThePanelListens)

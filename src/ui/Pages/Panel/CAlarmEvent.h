@@ -54,7 +54,6 @@ public:
     CTableView* GetView() const;
     QPushButton* RaiseButton() const;
     QPushButton* MaxButton() const;
-    const Ui::CAlarmEventClass* Form() const { return m_pUi.get(); }
 
 signals:
     void Raise(bool bRaised);
