@@ -120,6 +120,15 @@ int CAlarmEvent::GetPageType()
     return PageType::AlarmEvent;
 }
 
+void CAlarmEvent::OnPageOpen()
+{
+    if (IsPageMode())
+        return;
+    m_bContentShown = false;
+    OnMaxsizeState();
+    emit ShowMaxSize();
+}
+
 CTableView* CAlarmEvent::GetView() const
 {
     return m_pUi->pAlarmView;
@@ -184,7 +193,8 @@ void CAlarmEvent::SwitchList(bool bAlarm)
     if (bAlarm)
     {
         pView->setModel(m_pAlarmProxy);
-        const int widths[] = {30, 140, 60, 200, 200, 60, 60};
+        // Wide enough for the header texts and the sort mark.
+        const int widths[] = {50, 140, 90, 200, 200, 60, 80};
         for (int iColumn = 0; iColumn < 7; ++iColumn)
             pView->setColumnWidth(iColumn, widths[iColumn]);
         pView->setColumnHidden(CAlarmModel::ColumnTvWall, true);

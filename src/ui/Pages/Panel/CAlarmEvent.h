@@ -37,6 +37,8 @@ public:
     ~CAlarmEvent() override;
 
     int GetPageType() override;
+    // Whatever opened the tab, the panel fills it as in page mode.
+    void OnPageOpen() override;
     // After another user signed in: the preview window closes.
     void OnUserSwitch() override;
     void OnUserLogin();
