@@ -46,16 +46,16 @@ protected:
     // Puts the alarms through as the centre would and waits for their rows.
     void Start(const std::vector<AlarmInfoPtr>& alarms)
     {
-        QSignalSpy inserted(m_pModel.get(), &QAbstractItemModel::rowsInserted);
+        const qint64 i64Built = m_pModel->BuiltRows() + static_cast<qint64>(alarms.size());
         for (const AlarmInfoPtr& pAlarm : alarms)
             m_pModel->OnAlarm(pAlarm.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inserted.count() > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->BuiltRows() == i64Built; }, 5000));
     }
     void End(const AlarmInfoPtr& pAlarm)
     {
-        QSignalSpy inserted(m_pModel.get(), &QAbstractItemModel::rowsInserted);
+        const qint64 i64Built = m_pModel->BuiltRows() + 1;
         m_pModel->OnAlarmEnd(pAlarm.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inserted.count() > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->BuiltRows() == i64Built; }, 5000));
     }
     QString Cell(int iRow, int iColumn) const { return m_pModel->index(iRow, iColumn).data().toString(); }
     QVariant Data(int iRow, int iColumn, int iRole) const
@@ -188,7 +188,7 @@ TEST_F(AlarmModel, WithTheSoundOnEveryStartAndEndRowAsksForItsClassSound)
     EXPECT_TRUE(QFileInfo(lstPlayed.last()).isAbsolute());
 }
 
-TEST_F(AlarmModel, ABurstFromFourThreadsGoesInAsOneBlockInArrivalOrder)
+TEST_F(AlarmModel, ABurstFromFourThreadsGoesInAsFewBlocksInArrivalOrder)
 {
     QSignalSpy inserted(m_pModel.get(), &QAbstractItemModel::rowsInserted);
     QSignalSpy updates(m_pModel.get(), &CAlarmModel::SignalUpdateAlarm);
@@ -205,9 +205,13 @@ TEST_F(AlarmModel, ABurstFromFourThreadsGoesInAsOneBlockInArrivalOrder)
             });
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pModel->rowCount() == CAlarmModel::MaxRows; }, 5000));
-    EXPECT_EQ(inserted.count(), 1);
-    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pModel->BuiltRows() == 2000; }, 5000));
+    // Blocks of at most 128 rows, each announced once.
+    EXPECT_EQ(inserted.count(), (2000 + CAlarmModel::MaxBlockRows - 1) / CAlarmModel::MaxBlockRows);
+    for (const QList<QVariant>& block : inserted)
+        EXPECT_LE(block.at(2).toInt() - block.at(1).toInt() + 1, CAlarmModel::MaxBlockRows);
+    EXPECT_EQ(updates.count(), inserted.count());
+    EXPECT_EQ(m_pModel->rowCount(), CAlarmModel::MaxRows);
     EXPECT_EQ(Cell(0, CAlarmModel::ColumnId), "2000");
     for (int iRow = 1; iRow < CAlarmModel::MaxRows; ++iRow)
         ASSERT_EQ(Cell(iRow, CAlarmModel::ColumnId).toInt(), 2000 - iRow);

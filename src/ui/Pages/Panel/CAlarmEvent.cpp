@@ -36,12 +36,14 @@
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
 
 constexpr int kEmailOptionTab = 3;
 constexpr uint32_t kNoPictureLSH = 0xFFFFFFFFu;
+constexpr int kScatteredTrim = 16;
 
 void Repolish(QWidget* pWidget)
 {
@@ -153,6 +155,8 @@ void CAlarmEvent::InitTable()
     pView->setSelectionMode(QAbstractItemView::ContiguousSelection);
     pView->setSelectionBehavior(QAbstractItemView::SelectRows);
     pView->setRootIsDecorated(false);
+    // Rows of one height: a storm of alarms moves hundreds of rows at once, laid out in one step.
+    pView->setUniformRowHeights(true);
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);
@@ -173,6 +177,24 @@ void CAlarmEvent::InitTable()
     pView->sortByColumn(0, Qt::DescendingOrder);
 
     connect(m_pAlarmModel, &CAlarmModel::SignalOutoPreview, this, &CAlarmEvent::OnAutoPreview);
+    // Many rows trimmed from a sorted list come out as many scattered removals: the proxy follows the
+    // model's order for the block and sorts once after it.
+    connect(m_pAlarmModel, &CAlarmModel::SignalBlockAboutToChange, this,
+            [this](int iTrimmed)
+            {
+                if (iTrimmed > kScatteredTrim && m_pAlarmProxy->sortColumn() >= 0)
+                {
+                    m_iBlockSortColumn = m_pAlarmProxy->sortColumn();
+                    m_blockSortOrder = m_pAlarmProxy->sortOrder();
+                    m_pAlarmProxy->sort(-1);
+                }
+            });
+    connect(m_pAlarmModel, &CAlarmModel::SignalBlockChanged, this,
+            [this]
+            {
+                if (m_iBlockSortColumn >= 0)
+                    m_pAlarmProxy->sort(std::exchange(m_iBlockSortColumn, -1), m_blockSortOrder);
+            });
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
     m_pUi->m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));

@@ -119,4 +119,7 @@ private:
     bool m_bAutoHide = false;
     QTimer* m_pAutoHideTimer = nullptr;
     std::unique_ptr<CAlarmNotationCache> m_pNotations;
+    // The sorting put aside for a block of alarm rows; -1 outside a block.
+    int m_iBlockSortColumn = -1;
+    Qt::SortOrder m_blockSortOrder = Qt::DescendingOrder;
 };

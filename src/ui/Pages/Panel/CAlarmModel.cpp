@@ -141,8 +141,8 @@ void CAlarmModel::Queue(const Vexmira::CAlarmInfo* pAlarm, bool bStart)
     bool bWake = false;
     {
         std::lock_guard<std::mutex> lock(m_mtxQueue);
-        bWake = m_vecQueue.empty();
-        m_vecQueue.push_back(std::move(pEvent));
+        bWake = m_queue.empty();
+        m_queue.push_back(std::move(pEvent));
     }
     // One wake for everything queued until the GUI thread takes the queue.
     if (bWake)
@@ -301,10 +301,20 @@ QList<QStandardItem*> CAlarmModel::MakeItems(const Row& row) const
 void CAlarmModel::BuildRows()
 {
     std::vector<std::unique_ptr<CAlarmInfoEvent>> vecEvents;
+    bool bMore = false;
     {
         std::lock_guard<std::mutex> lock(m_mtxQueue);
-        vecEvents.swap(m_vecQueue);
+        const size_t uTake = std::min<size_t>(m_queue.size(), MaxBlockRows);
+        for (size_t i = 0; i < uTake; ++i)
+        {
+            vecEvents.push_back(std::move(m_queue.front()));
+            m_queue.pop_front();
+        }
+        bMore = !m_queue.empty();
     }
+    // The rest waits for the next turn of the event loop, so that the GUI thread never stalls for long.
+    if (bMore)
+        QCoreApplication::postEvent(this, new QEvent(VxEvent::ModuleEvent));
     if (vecEvents.empty())
         return;
 
@@ -313,6 +323,7 @@ void CAlarmModel::BuildRows()
     for (const std::unique_ptr<CAlarmInfoEvent>& pEvent : vecEvents)
         vecRows.push_back(MakeRow(*pEvent->GetAlarmInfo(), pEvent->IsStart()));
     vecEvents.clear();
+    m_i64BuiltRows += static_cast<qint64>(vecRows.size());
 
     bool bChannelStart = false;
     QStringList lstSounds;
@@ -343,10 +354,12 @@ void CAlarmModel::BuildRows()
                 AlarmKey{row.iType, row.iSourceType, row.uSourceLSH, row.uChannelLSH, row.i64Time});
     }
     const int iKeep = std::max(0, std::min(rowCount(), MaxRows - iShown));
-    if (iKeep < rowCount())
+    const int iTrimmed = rowCount() - iKeep;
+    emit SignalBlockAboutToChange(iTrimmed);
+    if (iTrimmed > 0)
     {
-        ForgetRows(iKeep, rowCount() - iKeep);
-        removeRows(iKeep, rowCount() - iKeep);
+        ForgetRows(iKeep, iTrimmed);
+        removeRows(iKeep, iTrimmed);
     }
 
     // The block goes in at the top in one insertion, newest first; its cells are filled without a
@@ -370,6 +383,7 @@ void CAlarmModel::BuildRows()
         }
     }
     emit dataChanged(index(0, 0), index(iShown - 1, ColumnCount - 1));
+    emit SignalBlockChanged();
 
     if (bChannelStart)
     {

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,15 +17,17 @@ class CAlarmInfoEvent;
 
 // The rows of the alarm list: one start row for each new alarm and one end row for each ended alarm,
 // newest on top, at most 1000. It hears every alarm of the alarm centre. The centre's threads only
-// queue a copy and wake the GUI thread when the queue was empty; the GUI thread turns all queued
-// alarms into rows in their order and puts them in as one block, so that a storm of alarms costs one
-// insertion and one pair of signals per wake.
+// queue a copy and wake the GUI thread when the queue was empty; the GUI thread turns the queued
+// alarms into rows in their order and puts them in as one block of at most 128, so that a storm of
+// alarms costs one insertion and one pair of signals per block and never holds the GUI thread long.
 class CAlarmModel : public QStandardItemModel, public Vexmira::CAlarmListener
 {
     Q_OBJECT
 
 public:
     static constexpr int MaxRows = 1000;
+    // The most alarms one turn of the GUI thread makes rows of; more wait for the next turn.
+    static constexpr int MaxBlockRows = 128;
     // The filter key of a row ("Filter" and the alarm type in three digits) on its Alarm Content cell.
     static constexpr int FilterKeyRole = Qt::UserRole + 1;
     static constexpr int NotationLength = 64;
@@ -62,11 +65,18 @@ public:
     // The Preview cells of the rows that offer a preview, lowest alarm number first.
     QModelIndexList GetPreviewAlarms() const;
 
+    // Every row built since the start, those a long block pushed out at once included.
+    qint64 BuiltRows() const { return m_i64BuiltRows; }
+
     static QString FilterKey(int iType);
     // The sound field of the system options that a type plays; empty for none.
     static QString SoundFileOfType(int iType);
 
 signals:
+    // Around each block: the oldest iTrimmed rows go, then the block comes in at the top. A sorted view
+    // moves many scattered rows at once more cheaply in the model's own order.
+    void SignalBlockAboutToChange(int iTrimmed);
+    void SignalBlockChanged();
     // After a block that holds a start row with a channel.
     void SignalUpdateAlarm();
     // Right after SignalUpdateAlarm while automatic preview is on.
@@ -95,8 +105,9 @@ private:
     bool m_bSoundOn = false;
     int32_t m_iRowCounter = 0;
     bool m_bAutoPreview = false;
+    qint64 m_i64BuiltRows = 0;
 
     std::mutex m_mtxQueue;
-    std::vector<std::unique_ptr<CAlarmInfoEvent>> m_vecQueue;
+    std::deque<std::unique_ptr<CAlarmInfoEvent>> m_queue;
     std::map<AlarmKey, StartRow> m_mapStarts;
 };
