@@ -64,7 +64,7 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
 
     // A copy of the shipped program database under the given name; exits when it is missing. The
-    // factory copy: the one beside the program is the demo's, with its users and devices.
+    // factory copy in maintain/: the one beside the program changes with every demo run.
     std::string CopyShippedNetSys(const std::string& name) const
     {
         const std::filesystem::path shipped = ProgramFolder() / "maintain" / "NetSys.db.benchmark";

@@ -15,19 +15,11 @@
 #include <QDateTime>
 #include <QPointer>
 
-#include <cstring>
-
 namespace
 {
 std::mutex s_mtxReceiver;
 QPointer<QObject> s_pReceiver;
 
-// A device's name field may fill its 65 bytes without a terminator.
-QString DeviceName(const Vexmira::tagDeviceData& device)
-{
-    const QByteArray name(device.Name, static_cast<int>(::strnlen(device.Name, sizeof(device.Name))));
-    return LocalToQString(name.constData());
-}
 } // namespace
 
 void SetEventListReceiver(QObject* pReceiver)
@@ -116,16 +108,18 @@ void CEventModel::OnSyncEvent(int iEvent)
     const std::string strContent = QStringToStdString(tr("Synchronize Time"));
     for (const Vexmira::tagDeviceData& device : pass.vecSucceeded)
     {
-        QCoreApplication::postEvent(this, new CErrorEvent(now, tr("Device ") + DeviceName(device) +
-                                                                   tr(" synchronize time Successful.")));
+        QCoreApplication::postEvent(this,
+                                    new CErrorEvent(now, tr("Device ") + FixedNameToQString(device.Name) +
+                                                             tr(" synchronize time Successful.")));
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
             device.LSH, -1, -1, now.toSecsSinceEpoch(), Vexmira::OPLOG_SYNCHRONIZE_TIME, strContent, user.LSH,
             false, -1, false, -1);
     }
     for (const Vexmira::tagDeviceData& device : pass.vecFailed)
     {
-        QCoreApplication::postEvent(
-            this, new CErrorEvent(now, tr("Device ") + DeviceName(device) + tr(" synchronize time failed.")));
+        QCoreApplication::postEvent(this,
+                                    new CErrorEvent(now, tr("Device ") + FixedNameToQString(device.Name) +
+                                                             tr(" synchronize time failed.")));
     }
 }
 

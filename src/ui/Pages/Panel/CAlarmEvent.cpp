@@ -1,75 +1,38 @@
 #include "CAlarmEvent.h"
 
+#include "AlarmRowEmail.h"
 #include "CAlarmModel.h"
 #include "CAlarmNotationCache.h"
+#include "CAlarmPreviewWnd.h"
 #include "ui_CAlarmEvent.h"
 
 #include "Alarm/Core/CAlarmInfo.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "BusinessRelated/SnapshotEmail.h"
-#include "DataProcess/CEmailDataProcess.h"
-#include "DataProcess/CSnapshotFileDataProcess.h"
-#include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
-#include "InfoMgr/CEmailParam.h"
-#include "InfoMgr/CSystemParamMgr.h"
-#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
-#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CModelMgr.h"
-#include "Public/SnapShotDialog.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
+#include "Shell/LogAttachment.h"
 
 #include <QCursor>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QTimer>
 
-#include <cstring>
 #include <utility>
 
 namespace
 {
 
-constexpr int kEmailOptionTab = 3;
 constexpr uint32_t kNoPictureLSH = 0xFFFFFFFFu;
 constexpr int kScatteredTrim = 16;
-
-void Repolish(QWidget* pWidget)
-{
-    pWidget->style()->unpolish(pWidget);
-    pWidget->style()->polish(pWidget);
-    pWidget->update();
-}
-
-void SetLook(QWidget* pWidget, const char* pszProperty, bool bOn)
-{
-    pWidget->setProperty(pszProperty, bOn);
-    Repolish(pWidget);
-}
-
-// Settings never touched since installation: nothing to send with.
-bool IsEmailUnconfigured()
-{
-    const Vexmira::CEmailParam* pEmail =
-        Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetEmailParam();
-    if (pEmail == nullptr)
-        return true;
-    Vexmira::EMAIL_DATA data;
-    pEmail->CopyData(data);
-    return data.SMTPAddr[0] == '\0' && data.SMTPPort == 25 && data.SMTPUserName[0] == '\0' &&
-           data.SMTPPwd[0] == '\0' && data.EmailFrom[0] == '\0' && data.EmailTo[0] == '\0' && !data.IsSSL;
-}
 
 AlarmNotationKey NotationKeyOf(const QModelIndex& preview)
 {
@@ -208,8 +171,8 @@ void CAlarmEvent::InitTable()
 void CAlarmEvent::SwitchList(bool bAlarm)
 {
     CTableView* pView = m_pUi->pAlarmView;
-    SetLook(m_pUi->m_pBtnAlarm, "selected", bAlarm);
-    SetLook(m_pUi->m_pBtnEvents, "selected", !bAlarm);
+    SetStyleState(m_pUi->m_pBtnAlarm, "selected", bAlarm);
+    SetStyleState(m_pUi->m_pBtnEvents, "selected", !bAlarm);
     if (pView->selectionModel() != nullptr)
         disconnect(pView->selectionModel(), nullptr, this, nullptr);
     if (bAlarm)
@@ -258,7 +221,7 @@ void CAlarmEvent::ShowContent()
     setFixedHeight(RAISED_HEIGHT);
     m_pUi->pAlarmView->show();
     m_pUi->pFrameDown->show();
-    SetLook(m_pUi->btnShowHideContent, "contentShown", true);
+    SetStyleState(m_pUi->btnShowHideContent, "contentShown", true);
     m_pUi->btnShowHideContent->setToolTip(tr("Hide"));
     emit Raise(true);
 }
@@ -270,7 +233,7 @@ void CAlarmEvent::HideContent()
     m_pUi->pFrameDown->hide();
     // The strip keeps its title bar only; the main window places it by this height.
     setFixedHeight(DOCKED_HEIGHT);
-    SetLook(m_pUi->btnShowHideContent, "contentShown", false);
+    SetStyleState(m_pUi->btnShowHideContent, "contentShown", false);
     m_pUi->btnShowHideContent->setToolTip(tr("Show"));
     emit Raise(false);
 }
@@ -288,7 +251,7 @@ void CAlarmEvent::on_btnShowHideContent_clicked()
 
 void CAlarmEvent::SetLockLook(bool bAutoHide)
 {
-    SetLook(m_pUi->m_pLockBtn, "autoHide", bAutoHide);
+    SetStyleState(m_pUi->m_pLockBtn, "autoHide", bAutoHide);
     m_pUi->m_pLockBtn->setToolTip(bAutoHide ? tr("Lock") : tr("Auto Hide"));
 }
 
@@ -416,47 +379,18 @@ void CAlarmEvent::OnClickAction(const QModelIndex& index)
 
 void CAlarmEvent::SendRowEmail(const QModelIndex& index)
 {
-    if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_SEND_EMAIL, -1))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("No email privilege."), this);
-        return;
-    }
-    if (IsEmailUnconfigured())
-    {
-        if (ShowQuestionBox(tr("Information"), tr("Do you want to configure email?"), this) == 1)
-            Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenSystemOption(kEmailOptionTab);
-        return;
-    }
-    QString strBody;
+    // Every column, the hidden one included.
+    QStringList lstCells;
     for (int iColumn = 0; iColumn < m_pAlarmProxy->columnCount(); ++iColumn)
-        strBody += m_pAlarmProxy->index(index.row(), iColumn).data().toString() + QStringLiteral("  ");
-    g_SendSnapshotEmail(tr("Alarm"), strBody, QStringList(), this);
+        lstCells.append(m_pAlarmProxy->index(index.row(), iColumn).data().toString());
+    g_SendAlarmRowEmail(lstCells, this);
 }
 
 void CAlarmEvent::ShowRowPicture(const QModelIndex& source)
 {
     const uint32_t uPicture = source.data(VxRole::CaptureKeyRole).toUInt();
-    if (uPicture == kNoPictureLSH)
-        return;
-    Vexmira::SnapshotFileInfo info;
-    const bool bFound = Vexmira::CSingleton<Vexmira::CFileMgr>::GetInstance()->GetSnapshotFileByLSH(
-        info, static_cast<int32_t>(uPicture));
-    const QString strPath =
-        bFound ? LocalToQString(QByteArray(info.FilePath,
-                                           static_cast<int>(::strnlen(info.FilePath, sizeof(info.FilePath))))
-                                    .constData())
-               : QString();
-    if (!bFound || !QFileInfo(strPath).isFile())
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath + tr(" is not exist."),
-                                                                              this, false);
-        return;
-    }
-    auto* pDialog = findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
-    if (pDialog == nullptr)
-        pDialog = new SnapShotDialog(this);
-    pDialog->SetFilePath(strPath);
-    pDialog->show();
+    if (uPicture != kNoPictureLSH)
+        OpenSnapshotFile(this, static_cast<int32_t>(uPicture), tr(" is not exist."));
 }
 
 void CAlarmEvent::OnClear()
@@ -648,14 +582,12 @@ void CAlarmEvent::OnUserLogin()
 
 QWidget* CAlarmEvent::FindPreview() const
 {
-    return findChild<QWidget*>(QStringLiteral("CAlarmPreview"), Qt::FindDirectChildrenOnly);
+    return CAlarmPreviewWnd::Find(this);
 }
 
 void CAlarmEvent::OpenPreview(int iAlarmNumber, bool bRetarget)
 {
-    // The live preview window of an alarm's camera joins the panel here.
-    (void)iAlarmNumber;
-    (void)bRetarget;
+    CAlarmPreviewWnd::ShowAlarm(this, m_pAlarmModel, static_cast<uint32_t>(iAlarmNumber), bRetarget);
 }
 
 void CAlarmEvent::ClosePreview()

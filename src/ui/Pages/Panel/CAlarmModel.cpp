@@ -1,6 +1,7 @@
 #include "CAlarmModel.h"
 
 #include "CAlarmInfoEvent.h"
+#include "CAlarmPreviewWnd.h"
 
 #include "Alarm/Core/CAlarmInfo.h"
 #include "Alarm/Core/CAlarmMgr.h"
@@ -19,7 +20,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -77,11 +77,6 @@ bool HasPreview(int iType, bool bChannel)
     default:
         return bChannel;
     }
-}
-
-template <size_t N> QString FieldText(const char (&field)[N])
-{
-    return LocalToQString(QByteArray(field, static_cast<int>(::strnlen(field, N))).constData());
 }
 
 } // namespace
@@ -173,13 +168,13 @@ QString CAlarmModel::SoundFileOfType(int iType)
     switch (field)
     {
     case SOUND_MOTION:
-        return FieldText(data.MotionSoundFile);
+        return FixedNameToQString(data.MotionSoundFile);
     case SOUND_VIDEO:
-        return FieldText(data.VideoAbnormalSoundFile);
+        return FixedNameToQString(data.VideoAbnormalSoundFile);
     case SOUND_INPUT:
-        return FieldText(data.AlarmInputSoundFile);
+        return FixedNameToQString(data.AlarmInputSoundFile);
     case SOUND_DEVICE:
-        return FieldText(data.DeviceAbnormalSoundFile);
+        return FixedNameToQString(data.DeviceAbnormalSoundFile);
     case SOUND_NONE:
         break;
     }
@@ -421,19 +416,7 @@ void CAlarmModel::Clear()
 
 QModelIndexList CAlarmModel::GetPreviewAlarms() const
 {
-    QModelIndexList lstIndexes;
-    for (int iRow = 0; iRow < rowCount(); ++iRow)
-    {
-        const QModelIndex idx = index(iRow, ColumnPreview);
-        const QVariant button = idx.data(VxRole::ButtonRole);
-        if (button.typeId() == QMetaType::Bool && button.toBool())
-            lstIndexes.append(idx);
-    }
-    std::stable_sort(
-        lstIndexes.begin(), lstIndexes.end(),
-        [](const QModelIndex& a, const QModelIndex& b)
-        { return a.data(VxRole::AlarmNumberRole).toInt() < b.data(VxRole::AlarmNumberRole).toInt(); });
-    return lstIndexes;
+    return CAlarmPreviewWnd::PreviewAlarms(this);
 }
 
 #include "moc_CAlarmModel.cpp"
