@@ -29,6 +29,7 @@
 #include "MainView/CMainViewMulit.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
+#include "Pages/Panel/CAlarmPreviewWnd.h"
 #include "Public/CSingleton.h"
 #include "Public/ChaseDialog.h"
 
@@ -293,6 +294,8 @@ int main(int argc, char* argv[])
         }
         else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
+        else if (qobject_cast<CAlarmPreviewWnd*>(pDialog) != nullptr)
+            DriverSay("alarm preview"); // stays open: it is what the alarms page shows
         else
             DriverReportAndClose(pDialog);
     };
