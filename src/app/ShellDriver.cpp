@@ -40,6 +40,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -236,6 +237,17 @@ void TakeShot(QWidget* pWindow, const QString& strFile)
         shot = pScreen->grabWindow(0);
     if (shot.isNull())
         shot = pWindow->grab();
+    // The screen's picture under Xvfb keeps a separate window's video area as it was first shown: the
+    // alarm preview is drawn over it from the window itself.
+    if (CAlarmPreviewWnd* pPreview =
+            CAlarmPreviewWnd::Find(qobject_cast<CMainWindow*>(pWindow) != nullptr
+                                       ? qobject_cast<CMainWindow*>(pWindow)->GetAlarmPanel()
+                                       : nullptr);
+        pPreview != nullptr && pPreview->isVisible() && !shot.isNull())
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(pPreview->frameGeometry().topLeft(), pPreview->grab());
+    }
     QDir().mkpath(QFileInfo(strFile).absolutePath());
     DriverSay((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
 }

@@ -8,6 +8,7 @@
 #include "ModuleCore/CAlarmAppLog.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
+#include "Pages/Panel/CAlarmPreviewWnd.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
 
@@ -225,6 +226,32 @@ TEST_F(AlarmPanel, TabsOpenTheListWhileDockedAndOnlySwitchItInPageMode)
     EXPECT_FALSE(m_pPanel->IsAutoHide());
     EXPECT_EQ(m_pPanel->height(), CAlarmEvent::DOCKED_HEIGHT);
     EXPECT_TRUE(Child<QPushButton>("btnMaxsize")->isVisible());
+}
+
+TEST_F(AlarmPanel, AutomaticPreviewOpensOneWindowOnTheOldestAlarmAndAClickRetargetsIt)
+{
+    m_pPanel->OnAutoPreviewBtnClicked();
+    Model()->OnAlarm(Motion(1).get());
+    ASSERT_TRUE(WaitRows(1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return CAlarmPreviewWnd::Find(m_pPanel.get()) != nullptr; }, 2000));
+    CAlarmPreviewWnd* pPreview = CAlarmPreviewWnd::Find(m_pPanel.get());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->CurrentAlarm(), 1u);
+    EXPECT_FALSE(pPreview->NextButton()->isEnabled());
+
+    // A newer alarm leaves the open window on its alarm, and its step to the newer one is offered.
+    Model()->OnAlarm(Motion(2).get());
+    ASSERT_TRUE(WaitRows(2));
+    EXPECT_EQ(m_pPanel->findChildren<CAlarmPreviewWnd*>().size(), 1);
+    EXPECT_EQ(pPreview->CurrentAlarm(), 1u);
+    EXPECT_TRUE(pPreview->NextButton()->isEnabled());
+
+    emit m_pPanel->GetView()->ClickedBtn(TopCell(CAlarmModel::ColumnPreview));
+    EXPECT_EQ(pPreview->CurrentAlarm(), 2u);
+
+    // Another user signs in: the window closes.
+    m_pPanel->OnUserSwitch();
+    EXPECT_EQ(CAlarmPreviewWnd::Find(m_pPanel.get()), nullptr);
 }
 
 TEST_F(AlarmPanel, FourWorldThreadsRaiseAlarmsWhileThePanelListens)

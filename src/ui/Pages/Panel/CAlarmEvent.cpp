@@ -157,6 +157,10 @@ void CAlarmEvent::InitTable()
             {
                 if (m_iBlockSortColumn >= 0)
                     m_pAlarmProxy->sort(std::exchange(m_iBlockSortColumn, -1), m_blockSortOrder);
+                // The block's rows were announced before their cells were filled: the preview window's
+                // steps follow once they are.
+                if (CAlarmPreviewWnd* pPreview = CAlarmPreviewWnd::Find(this))
+                    pPreview->OnUpdateState();
             });
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
