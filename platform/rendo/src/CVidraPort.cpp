@@ -906,7 +906,10 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
 
     // Every change a caller makes wakes the port; only a frame's due time needs a timer.
     Clock::time_point wakeAt = CDecodePool::IDLE;
-    if (m_playing && !m_queue.empty())
+    // A seek or flush asked for while this turn decoded unlocked makes the queue stale: the next
+    // turn clears it, so nothing from the old place is shown (a step after a seek showed it).
+    const bool stale = m_flush || m_seekKey >= 0;
+    if (m_playing && !m_queue.empty() && !stale)
     {
         Queued& front = m_queue.front();
         if (m_paused || m_singleStep)
