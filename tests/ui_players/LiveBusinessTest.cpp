@@ -199,13 +199,15 @@ TEST_F(LiveBusinessTest, RemoteClipsAndDownloadsCarryTheirFilesToTheWindow)
     ASSERT_TRUE(QuadrelSim::AddRecording(iWorldId, recording));
 
     CPlayBackSearch search(3);
-    QSignalSpy finished(&search, &CPlayBackSearch::SearchFinish);
+    // The search ends on its worker: counted on this thread.
+    int iFinished = 0;
+    QObject::connect(&search, &CPlayBackSearch::SearchFinish, &search, [&](int) { ++iFinished; });
     std::vector<std::pair<int, REMOTE_PLAYBACK_DATA>> states;
     QObject::connect(&search, &CPlayBackSearch::UpdatePlayStateSig,
                      [&](int iState, const REMOTE_PLAYBACK_DATA& data, uint)
                      { states.emplace_back(iState, data); });
     ASSERT_TRUE(search.StartSearch(cameras[0], QDateTime::fromSecsSinceEpoch(i64Yesterday10).date()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }, 5000));
     Vexmira::PlaybackFileList files;
     search.GetRecordFiles(files);
     ASSERT_FALSE(files.empty());

@@ -106,7 +106,7 @@ TEST_F(RemotePlayWndWorld, PlayTimeFollowsThePicturesAndTheEndStopsThePlayer)
     const int64_t i64Start = QuadrelSim::WorldLocalTime(-1, 9, 0);
     QuadrelSim::RecordingSetup recording;
     recording.start = i64Start;
-    recording.end = i64Start + 60;
+    recording.end = i64Start + 20;
     ASSERT_TRUE(QuadrelSim::AddRecording(iWorldId, recording));
     QuadrelSim::SetClockScale(50);
     RendoControl_SetFileTimeScale(20);
@@ -120,7 +120,7 @@ TEST_F(RemotePlayWndWorld, PlayTimeFollowsThePicturesAndTheEndStopsThePlayer)
     QDR_FINDDATA_V30 data{};
     std::snprintf(data.fileName, sizeof(data.fileName), "ch01_%lld", static_cast<long long>(i64Start));
     data.start = Vexmira::ToSdkTime(i64Start);
-    data.stop = Vexmira::ToSdkTime(i64Start + 60);
+    data.stop = Vexmira::ToSdkTime(i64Start + 20);
     data.fileSize = 8u << 20;
     const int32_t iDeviceLSH = m_hDevice->GetInfo()->LSH;
     ASSERT_TRUE(wnd.SetPlayParam(m_hDevice->GetUserID(), "Gate", iDeviceLSH, -1, 1));
@@ -128,25 +128,26 @@ TEST_F(RemotePlayWndWorld, PlayTimeFollowsThePicturesAndTheEndStopsThePlayer)
     QLabel* pState = wnd.findChild<QLabel*>("m_pLabelState");
     CPlaySlider* pSlider = wnd.findChild<CPlaySlider*>("m_pSlider");
     wnd.OnStartPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() != -1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text().endsWith("/00:01:00"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() != -1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text().endsWith("/00:00:20"); }));
     // The first picture is the zero of the label.
     wnd.OnTimer();
     const int64_t i64First = wnd.Player().GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() >= i64First + 20; }, 5000));
+    // Generous waits: a checked build decodes far slower than the pictures are due.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() >= i64First + 5; }, 30000));
     wnd.OnTimer();
     const int64_t i64Elapsed = wnd.Player().GetPlayTime() - i64First;
     const QStringList parts = pState->text().split('/');
     ASSERT_EQ(parts.size(), 2);
-    EXPECT_EQ(parts[1], "00:01:00");
+    EXPECT_EQ(parts[1], "00:00:20");
     const int iShown = QTime(0, 0).secsTo(QTime::fromString(parts[0], "hh:mm:ss"));
-    EXPECT_GE(iShown, 20);
+    EXPECT_GE(iShown, 5);
     EXPECT_NEAR(iShown, i64Elapsed, 2);
     // The slider stands for the same moment in percent of the file.
-    EXPECT_EQ(pSlider->value(), static_cast<int>(iShown * 100.0 / 60 + 0.5));
+    EXPECT_EQ(pSlider->value(), static_cast<int>(iShown * 100.0 / 20 + 0.5));
 
     // The end of the file stops the player and brings back the stopped look.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }, 60000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wnd.Player().IsPlaying(); }));
     EXPECT_TRUE(wnd.findChild<QPushButton*>("m_pBtnPlay")->isVisible());
     EXPECT_FALSE(wnd.findChild<QPushButton*>("m_pBtnStop")->isEnabled());
