@@ -252,6 +252,52 @@
         <source>Show in a tab</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewClass</name>
+    <message>
+        <source>CAlarmPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewWnd</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>

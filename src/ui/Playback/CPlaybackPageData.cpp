@@ -170,7 +170,7 @@ bool CPlaybackPageData::CanSmartSearch(int i) const
     try
     {
         const CHandle<CChannel> hChannel = ChannelOf(p);
-        return !hChannel.IsEmpty() && (hChannel->GetSupportByte() & 0x01) != 0;
+        return !hChannel.IsEmpty() && (hChannel->GetDeviceCapability() & 0x01) != 0;
     }
     catch (const CHandleException&)
     {

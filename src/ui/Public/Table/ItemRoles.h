@@ -25,6 +25,12 @@ constexpr int FirstIconRole = Qt::UserRole + 119;
 constexpr int RegExpRole = Qt::UserRole + 120; // a QRegularExpression, or its pattern as a QString
 constexpr int MaxLengthRole = Qt::UserRole + 121;
 constexpr int SortKeyRole = Qt::UserRole + 202; // the key a column sorts by where its text would not do
+// A row of the alarm table: the channel it came from, its number in the run (unsigned, from 1), its
+// source text and its alarm type's name.
+constexpr int ChannelKeyRole = Qt::UserRole + 108;
+constexpr int AlarmNumberRole = Qt::UserRole + 200;
+constexpr int AlarmSourceTextRole = Qt::UserRole + 203;
+constexpr int AlarmTypeTextRole = Qt::UserRole + 204;
 } // namespace VxRole
 
 // Item kinds under ItemTypeRole.
