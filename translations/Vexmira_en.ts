@@ -1807,6 +1807,45 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackEditTag</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the tag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Searching completed.</source>
@@ -1822,6 +1861,17 @@
     </message>
     <message>
         <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackWnd</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag files edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2067,6 +2117,42 @@
     </message>
     <message>
         <source>Stop Talking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start 3D position failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Intelligent State failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop intelligent analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start intelligent analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop intelligent analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the tracking zoom ratio value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the tracking zoom ratio value </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the tracking zoom ratio value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

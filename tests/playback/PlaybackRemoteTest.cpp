@@ -9,6 +9,8 @@
 #include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
+#include <atomic>
+
 using namespace Vexmira;
 
 namespace
@@ -75,6 +77,21 @@ TEST_F(PlaybackRemoteTest, RecordLabelsAreTheLastSearchsAndACopyOutlivesTheNext)
     ASSERT_TRUE(remote.SearchRecordLabels(&labels, m_iYesterday10 + 7200, m_iYesterday10 + 9000, ""));
     EXPECT_TRUE(remote.GetRecordLabels().empty());
     EXPECT_EQ(copy[0]->GetRawStartTime(), m_iYesterday10 + 60);
+}
+
+// The pane's draw hook reaches the player: it is called for the pictures shown.
+TEST_F(PlaybackRemoteTest, DrawHookIsCalledForEveryPictureShown)
+{
+    CPictureSurface surface; // outlives the pane that draws into it
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    Search(remote);
+    std::atomic<int> draws{0};
+    remote.RegisterDrawFun([](int32_t, QPainter*, void* user) { ++*static_cast<std::atomic<int>*>(user); },
+                           &draws);
+    ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return draws.load() > 2; }, 10000));
+    remote.StopPlayback();
 }
 
 TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread)

@@ -1,11 +1,16 @@
 // The alarm preview window over an alarm table, the simulated world and the operation log: which
-// camera it shows, when it starts one, the steps between alarms and the log entries of each switch.
+// camera it shows, when it starts one, the steps between alarms and the log entries of each switch;
+// and the VCA picture of an alarm row in the panel's picture viewer.
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Pages/Panel/CAlarmPreviewWnd.h"
+#include "Public/CPathComboBox.h"
+#include "Public/SnapShotDialog.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/Video/CVideoSurface.h"
+#include "Shell/LogAttachment.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -14,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,7 +51,7 @@ public:
         pPreview->setData(uiNumber, VxRole::AlarmNumberRole);
         pPreview->setData(static_cast<uint32_t>(iChannelLSH), VxRole::ChannelKeyRole);
         pPreview->setData(strSource, VxRole::AlarmSourceTextRole);
-        pPreview->setData(strType, VxRole::AlarmTypeTextRole);
+        pPreview->setData(strType, VxRole::AlarmTypeNameRole);
         insertRow(0, row);
         return uiNumber;
     }
@@ -296,6 +302,49 @@ TEST_F(AlarmPreviewWnd, NamesShowAsTypedAndACameraWithoutTheRightIsNotStarted)
     m_table.Add(-1);
     EXPECT_EQ(1, m_watch->Rows().size()) << "a refusal is not tried again";
     EXPECT_TRUE(PreviewEntries().isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+using AlarmPicture = CLiveWorldFixture;
+
+TEST_F(AlarmPicture, OpensInThePanelsViewerAndAMissingOneIsTold)
+{
+    CNoticeWatch watch;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strPicture = dir.filePath("vca rule 1.jpg");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(strPicture));
+    Vexmira::CFileMgr& files = *Vexmira::CSingleton<Vexmira::CFileMgr>::GetInstance();
+    const int32_t iShown =
+        files.AddSnapshotFile(-1, -1, 0, "vca rule 1.jpg", strPicture.toStdString(), 100).LSH;
+    const QString strGone = dir.filePath("gone.jpg");
+    const int32_t iGone = files.AddSnapshotFile(-1, -1, 0, "gone.jpg", strGone.toStdString(), 100).LSH;
+    ASSERT_GE(iShown, 0);
+    ASSERT_GE(iGone, 0);
+
+    QWidget panel;
+    const QString strMissing = QStringLiteral(" is not exist.");
+    OpenSnapshotFile(&panel, -1, strMissing);
+    EXPECT_TRUE(CNoticeWatch::Shown().isEmpty());
+    OpenSnapshotFile(&panel, iGone + iShown + 100, strMissing);
+    EXPECT_EQ(strMissing, CNoticeWatch::Shown()) << "no record: no path";
+    OpenSnapshotFile(&panel, iGone, strMissing);
+    EXPECT_EQ(strGone + strMissing, CNoticeWatch::Shown());
+    EXPECT_TRUE(panel.findChildren<SnapShotDialog*>().isEmpty());
+    EXPECT_TRUE(watch.Rows().isEmpty()) << "shown only, not entered in the event list";
+
+    OpenSnapshotFile(&panel, iShown, strMissing);
+    OpenSnapshotFile(&panel, iShown, strMissing);
+    const QList<SnapShotDialog*> viewers = panel.findChildren<SnapShotDialog*>();
+    ASSERT_EQ(1, viewers.size()) << "the viewer is reused";
+    EXPECT_TRUE(viewers.front()->isVisible());
+    EXPECT_EQ(strPicture, viewers.front()->PathBox()->currentText());
 }
 
 } // namespace

@@ -58,6 +58,17 @@ TEST(SoundPlayer, APlayingSoundIsNotStartedAgain)
     EXPECT_EQ((QStringList{strMotion, strInput, strMotion}), output.Started());
 }
 
+TEST(SoundPlayer, APlayerFunctionHearsEverySoundAsEndedAtOnce)
+{
+    QStringList played;
+    CSoundPlayer::SetPlayer([&played](const QString& strPath) { played << strPath; });
+    CSoundPlayer::Play("/sounds/alarm.wav");
+    CSoundPlayer::Play("/sounds/alarm.wav");
+    CSoundPlayer::Play("alarm.wav");
+    CSoundPlayer::SetPlayer({});
+    EXPECT_EQ((QStringList{"/sounds/alarm.wav", "/sounds/alarm.wav"}), played);
+}
+
 TEST(SoundPlayer, WithoutAudioOutputOneLogLineAndSilence)
 {
     if (!QMediaDevices::audioOutputs().isEmpty())
@@ -65,6 +76,10 @@ TEST(SoundPlayer, WithoutAudioOutputOneLogLineAndSilence)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString strPath = WriteWav(dir.filePath("alarm.wav"));
+    // The audio output brought back after a stand-in tells of its absence once more.
+    {
+        CCountingSoundOutput standIn;
+    }
     CLogCapture log;
     for (int i = 0; i < 5; ++i)
         CSoundPlayer::Play(strPath);

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 using namespace Vexmira;
 
@@ -57,9 +59,18 @@ protected:
     bool RunSearch(int iKinds)
     {
         CPlaybackSearchThread thread(m_pData.get(), iKinds);
-        QSignalSpy done(&thread, &CPlaybackSearchThread::SendWriteOver);
+        const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
         thread.Start();
-        return QTest::qWaitFor([&] { return done.count() == 1; }, 20000);
+        return QTest::qWaitFor([&] { return done->load() == 1; }, 20000);
+    }
+    // The ends the thread reports, counted on its own thread (a spy would append there unguarded).
+    static std::shared_ptr<std::atomic<int>> CountEnds(CPlaybackSearchThread& thread)
+    {
+        auto done = std::make_shared<std::atomic<int>>(0);
+        QObject::connect(
+            &thread, &CPlaybackSearchThread::SendWriteOver, &thread, [done] { ++*done; },
+            Qt::DirectConnection);
+        return done;
     }
 
     std::unique_ptr<QWidget> m_pArea;
@@ -151,12 +162,12 @@ TEST_F(PlaybackSearchThreadTest, CancelOnTheThirdPaneKeepsTheFourthAndSaysNothin
     hang.skip = 2;
     QuadrelSim::InjectFault(hang);
     CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD);
-    QSignalSpy done(&thread, &CPlaybackSearchThread::SendWriteOver);
+    const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
     thread.Start();
     EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 20000));
     thread.OnStopThread();
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done->load() == 1; }, 20000));
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(m_pData->ResultsOf(i).records.at(0)->GetName(), "old") << i;
     EXPECT_EQ(m_pData->ResultsOf(3).records.at(0)->GetName(), "old");
@@ -190,4 +201,30 @@ TEST_F(PlaybackSearchThreadTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch
                   QColor(255, 0, 0));
     }
     EXPECT_FALSE(results.records.empty()) << "the pane's recordings stay";
+}
+
+// The GUI clears results while four panes are searched: each pane ends with a whole result or none.
+TEST_F(PlaybackSearchThreadTest, ClearingResultsWhileFourPanesAreSearched)
+{
+    CNoticeWatch notices;
+    QuadrelSim::SetSearchBusy(100);
+    CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD_AND_LABEL);
+    const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
+    thread.Start();
+    int n = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            m_pData->ClearResults(n++ % 4);
+            for (const auto& [i, results] : m_pData->AllResults())
+                EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+            return done->load() == 1;
+        },
+        20000));
+    for (int i = 0; i < 4; ++i)
+    {
+        const CPlaybackPageData::Results results = m_pData->ResultsOf(i);
+        EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+        EXPECT_EQ(results.tagSpans.size(), static_cast<qsizetype>(results.tags.size())) << i;
+    }
 }

@@ -3,6 +3,8 @@
 // neither twice), a zero channel, a camera an NVR records too, labels and smart-search devices, all in
 // one group "site" in the recorders' order (the zero channel last).
 
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -27,6 +29,10 @@ protected:
         ASSERT_TRUE(QuadrelSim::LoadWorldFile(VX_SOURCE_DIR "/tests/fixtures/world16.xml", &strError))
             << strError;
         m_iYesterday10 = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
+        // Downloads and clips go below the test's own folder.
+        Vexmira::CSystemParamMgr& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+        params.Init();
+        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video/"));
         m_hGroup = Groups()->AddGroup("site");
         ASSERT_FALSE(m_hGroup.IsEmpty());
         std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecZero;

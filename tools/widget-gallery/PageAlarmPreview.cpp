@@ -31,7 +31,7 @@ void FillAlarms(QStandardItemModel& table, const std::vector<Vexmira::CHandle<Ve
         pCell->setData(static_cast<uint32_t>(channels[uiNumber - 1]->GetInfo()->LSH), VxRole::ChannelKeyRole);
         pCell->setData(QStringLiteral("Warehouse <north> & dock %1").arg(uiNumber),
                        VxRole::AlarmSourceTextRole);
-        pCell->setData(QString::fromLatin1(aszTypes[uiNumber - 1]), VxRole::AlarmTypeTextRole);
+        pCell->setData(QString::fromLatin1(aszTypes[uiNumber - 1]), VxRole::AlarmTypeNameRole);
         table.insertRow(0, row);
     }
 }

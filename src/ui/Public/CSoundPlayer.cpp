@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
 #include <QMediaDevices>
@@ -24,19 +25,26 @@ public:
         if (!HasAudioOutput())
             return;
         QSoundEffect* pEffect = Effect(strAbsolutePath);
-        pEffect->setProperty(s_pszPending, true);
+        m_pending.insert(pEffect, QDeadlineTimer(s_iPendingMs));
         pEffect->play();
     }
+
+    // Brought back after a stand-in: a missing output is told once more.
+    void Restored() { m_bToldSilent = false; }
 
     bool IsPlaying(const QString& strAbsolutePath) const override
     {
         const QSoundEffect* pEffect = m_effects.value(strAbsolutePath);
-        return pEffect != nullptr && (pEffect->isPlaying() || pEffect->property(s_pszPending).toBool());
+        if (pEffect == nullptr)
+            return false;
+        const auto pending = m_pending.constFind(pEffect);
+        return pEffect->isPlaying() || (pending != m_pending.constEnd() && !pending->hasExpired());
     }
 
 private:
-    // Set from the play request until the effect plays or fails: a loading effect is not yet playing.
-    static constexpr const char* s_pszPending = "vxPending";
+    // A loading effect is not playing yet, but it will: from the request until it plays or fails, and
+    // at most this long, should neither ever be reported.
+    static constexpr int s_iPendingMs = 10000;
 
     bool HasAudioOutput()
     {
@@ -59,16 +67,16 @@ private:
             pEffect = new QSoundEffect(QCoreApplication::instance());
             QSoundEffect* pNew = pEffect.data();
             QObject::connect(pNew, &QSoundEffect::playingChanged, pNew,
-                             [pNew]
+                             [this, pNew]
                              {
                                  if (pNew->isPlaying())
-                                     pNew->setProperty(s_pszPending, false);
+                                     m_pending.remove(pNew);
                              });
             QObject::connect(pNew, &QSoundEffect::statusChanged, pNew,
-                             [pNew]
+                             [this, pNew]
                              {
                                  if (pNew->status() == QSoundEffect::Error)
-                                     pNew->setProperty(s_pszPending, false);
+                                     m_pending.remove(pNew);
                              });
             pNew->setSource(QUrl::fromLocalFile(strAbsolutePath));
             pNew->setLoopCount(1);
@@ -83,8 +91,24 @@ private:
     }
 
     QHash<QString, QPointer<QSoundEffect>> m_effects;
+    QHash<const QSoundEffect*, QDeadlineTimer> m_pending;
     bool m_bToldSilent = false;
 };
+
+class CFunctionOutput : public CSoundPlayer::Output
+{
+public:
+    void Start(const QString& strAbsolutePath) override { m_player(strAbsolutePath); }
+    bool IsPlaying(const QString&) const override { return false; }
+
+    CSoundPlayer::Player m_player;
+};
+
+CFunctionOutput& FunctionOutput()
+{
+    static CFunctionOutput s_output;
+    return s_output;
+}
 
 CSoundPlayer::Output*& ReplacedOutput()
 {
@@ -92,10 +116,15 @@ CSoundPlayer::Output*& ReplacedOutput()
     return s_pOutput;
 }
 
-CSoundPlayer::Output& CurrentOutput()
+CEffectOutput& EffectOutput()
 {
     static CEffectOutput s_effects;
-    return ReplacedOutput() != nullptr ? *ReplacedOutput() : s_effects;
+    return s_effects;
+}
+
+CSoundPlayer::Output& CurrentOutput()
+{
+    return ReplacedOutput() != nullptr ? *ReplacedOutput() : EffectOutput();
 }
 
 } // namespace
@@ -111,5 +140,13 @@ void CSoundPlayer::Play(const QString& strAbsolutePath)
 
 void CSoundPlayer::SetOutput(Output* pOutput)
 {
+    if (pOutput == nullptr && ReplacedOutput() != nullptr)
+        EffectOutput().Restored();
     ReplacedOutput() = pOutput;
+}
+
+void CSoundPlayer::SetPlayer(Player player)
+{
+    FunctionOutput().m_player = std::move(player);
+    SetOutput(FunctionOutput().m_player ? &FunctionOutput() : nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Plays a sound file once and returns at once. The system options and the alarm panel play through it.
 // A file that is still playing is not started again: alarms may ask for their sound far faster than it
 // lasts. Where there is no audio output nothing is played and one log line says so.
@@ -23,4 +25,8 @@ public:
     static void Play(const QString& strAbsolutePath);
     // Replaces the audio output (not owned); null brings it back.
     static void SetOutput(Output* pOutput);
+    // Replaces the audio output with a function told of each sound started, which ends at once; an
+    // empty function brings the audio output back.
+    using Player = std::function<void(const QString& strAbsolutePath)>;
+    static void SetPlayer(Player player);
 };

@@ -227,7 +227,7 @@ void CAlarmPreviewWnd::ShowCurrentAlarm(const QModelIndexList& alarms)
     }
     PreviewStream(hStream);
     SetAlarmText(found->data(VxRole::AlarmSourceTextRole).toString(),
-                 found->data(VxRole::AlarmTypeTextRole).toString());
+                 found->data(VxRole::AlarmTypeNameRole).toString());
 }
 
 void CAlarmPreviewWnd::PreviewStream(const CHandle<CStream>& hStream)
