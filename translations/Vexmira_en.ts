@@ -2155,6 +2155,50 @@
         <source>Failed to set the tracking zoom ratio value</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No remote record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tag failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files download</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProgress</name>

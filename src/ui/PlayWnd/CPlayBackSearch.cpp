@@ -266,11 +266,14 @@ CPlayBackSearch::PlaybackState CPlayBackSearch::ReadPlaybackState(int iEvent)
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED:
+        // The file's place in the list travels with the notice.
+        data.iFileIndex = m_pPlayback->GetEventValue();
+        break;
     case 27:
         data.iFileIndex = m_pPlayback->GetDownloadIndex();
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE:
-        data.iFileIndex = m_pPlayback->GetDownloadIndex();
+        data.iFileIndex = m_pPlayback->GetEventValue();
         Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetDownloader().GetFinishedPath());
         break;
     default:
