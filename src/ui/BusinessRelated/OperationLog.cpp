@@ -208,8 +208,8 @@ bool g_AddEmapOperationLog(int iCode, const CHandle<CGroup>& hGroup)
     return true;
 }
 
-void g_AddClipOperationLog(bool bRemote, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
-                           int64_t i64Stop, int32_t iClipFileLSH)
+void g_AddRecordOperationLogs(bool bRemote, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
+                              int64_t i64Stop, int32_t iClipFileLSH)
 {
     const ClipTexts& texts = bRemote ? s_remoteClip : s_liveClip;
     const int32_t iUser = CurrentUserLSH();
@@ -246,6 +246,14 @@ void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH,
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         -1, iGroupLSH, iStreamLSH, i64HappenTime, iCode, QStringToStdString(strText), CurrentUserLSH(), true,
         iSnapshotFileLSH, false, -1);
+}
+
+void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, const QString& strText,
+                           int32_t iClipFileLSH)
+{
+    CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        -1, iGroupLSH, iStreamLSH, static_cast<int64_t>(std::time(nullptr)), iCode,
+        QStringToStdString(strText), CurrentUserLSH(), false, -1, true, iClipFileLSH);
 }
 
 void g_AddEmailOperationLog(bool bSent)

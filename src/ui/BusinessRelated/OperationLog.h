@@ -37,8 +37,11 @@ void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH,
                                const QString& strText, int32_t iSnapshotFileLSH);
 // The two rows of a finished recording of a camera: its start (at the recording's start) and its stop (at its
 // end, pointing at the clip file's record). Remote recordings write 800/801, live ones 205/206.
-void g_AddClipOperationLog(bool bRemote, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
-                           int64_t i64Stop, int32_t iClipFileLSH);
+void g_AddRecordOperationLogs(bool bRemote, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
+                              int64_t i64Stop, int32_t iClipFileLSH);
+// A row of a clip saved of a camera, now, pointing at the clip file's record.
+void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, const QString& strText,
+                           int32_t iClipFileLSH);
 // A row of a snapshot mail, for no device, group or camera: 1600 when it was sent, else 1601.
 void g_AddEmailOperationLog(bool bSent);
 bool g_AddEmapOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CGroup>& hGroup);

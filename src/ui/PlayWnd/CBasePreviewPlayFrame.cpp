@@ -64,8 +64,8 @@ void CBasePreviewPlayFrame::ReportLocalRecord()
         Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
         // A camera deleted meanwhile has no group: nothing is logged or shown.
         const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
-        g_AddClipOperationLog(false, iGroupLSH, clip.StreamLSH, clip.FileStartTime, clip.FileStopTime,
-                              clip.LSH);
+        g_AddRecordOperationLogs(false, iGroupLSH, clip.StreamLSH, clip.FileStartTime, clip.FileStopTime,
+                                 clip.LSH);
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(LocalToQString(clip.FilePath),
                                                                               this, true);
     }

@@ -246,8 +246,9 @@ CPlayBackSearch::PlaybackState CPlayBackSearch::ReadPlaybackState(int iEvent)
         m_i64ClipStart = static_cast<int64_t>(std::time(nullptr));
         break;
     case Vexmira::CStreamPlayer::EVENT_CLIP_SAVED:
-        g_AddClipOperationLog(true, info.GroupLSH, info.LSH, m_i64ClipStart,
-                              static_cast<int64_t>(std::time(nullptr)), m_pPlayback->GetClipFileInfo().LSH);
+        g_AddRecordOperationLogs(true, info.GroupLSH, info.LSH, m_i64ClipStart,
+                                 static_cast<int64_t>(std::time(nullptr)),
+                                 m_pPlayback->GetClipFileInfo().LSH);
         Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetClipPath());
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STARTED:
