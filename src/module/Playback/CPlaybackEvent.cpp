@@ -309,6 +309,12 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<int32_t>& vecChannels,
     }
 }
 
+std::vector<int32_t> CPlaybackEvent::GetPaneChannels()
+{
+    KOLT_Guard guard(m_mutex);
+    return m_vecPaneChannels;
+}
+
 bool CPlaybackEvent::SwitchChannel(size_t iPane, int32_t iChannel, const std::string& strName)
 {
     try

@@ -56,6 +56,8 @@ public:
     bool SetPlayChannels(const std::vector<int32_t>& vecChannels, const std::vector<void*>& vecWindows,
                          const std::vector<std::string>& vecNames, const std::string& strGroupName);
     bool SwitchChannel(size_t iPane, int32_t iChannel, const std::string& strName);
+    // The channel number of each pane in use, in pane order.
+    std::vector<int32_t> GetPaneChannels();
 
     bool StartPlay(int64_t i64Time);
     void StopPlay();

@@ -1,17 +1,510 @@
 #include "CEventSearch.h"
 
-#include "Frame/PagePlaceholder.h"
+#include "CAlarmInputModel.h"
+#include "LocalLogEvent.h"
+#include "ui_CEventSearchClass.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/DeviceMgr/CAlarmIn.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "PlayWnd/CEventPlaybackPlayWnd.h"
+#include "PlayWnd/CPlayWndGroup.h"
+#include "Public/CCustomEvent.h"
+#include "Public/CWarningDlg.h"
+#include "Public/ChaseDialog.h"
+#include "Public/CustomEventTypes.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/GroupComboModel.h"
+#include "Public/Model/StreamComboModel.h"
+#include "Public/Table/ItemRoles.h"
+#include "Public/TimeLine/CUpdateEvent.h"
 
-CEventSearch::CEventSearch(QWidget* pParent) : CBaseFrame(pParent)
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMetaType>
+#include <QTimer>
+
+using namespace Vexmira;
+
+namespace
 {
-    AddPagePlaceholder(this, PageType::EventSearch);
+
+constexpr int kUpdateCode = 100;
+constexpr int kRefreshMs = 500;
+// The notice of the clip watch: its text under the user role.
+constexpr int kNoticeRole = Qt::UserRole;
+
+} // namespace
+
+CEventSearch::CEventSearch(QWidget* pParent)
+    : CBaseFrame(pParent), m_ui(std::make_unique<Ui::CEventSearchClass>())
+{
+    m_ui->setupUi(this);
+    m_pGroupModel =
+        qobject_cast<CGroupModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+
+    m_ui->m_pVolumeBtn->setEnabled(false);
+    m_ui->frameTimeSlider->ShowNormalSize();
+
+    m_pGroupList = new GroupComboModel(false);
+    m_pGroupList->setParent(this);
+    m_pGroupList->SetSourceModel(m_pGroupModel);
+    m_ui->m_pCmbGroup->setModel(m_pGroupList);
+    m_pStreamList = new StreamComboModel(false);
+    m_pStreamList->setParent(this);
+    m_pStreamList->SetSourceModel(m_pGroupModel, 0);
+    m_ui->m_pCmbStream->setModel(m_pStreamList);
+    m_pAlarmInputModel = new CAlarmInputModel(this);
+    m_ui->m_pCmbIO->setModel(m_pAlarmInputModel);
+
+    OnStartTimeChanged(m_ui->m_pTimeStart->dateTime());
+    m_ui->m_pTableEvent->SetHeaderLabels({tr("Time"), tr("Type")});
+    m_ui->m_pTableEvent->setColumnWidth(0, 140);
+    ShowSearchType(1);
+
+    m_vecPlayWnds = {m_ui->framePlayArea1, m_ui->framePlayArea2, m_ui->framePlayArea3, m_ui->framePlayArea4};
+    m_pPlayWndGroup = new CPlayWndGroup(this);
+    m_pPlayWndGroup->SetWindows(QList<CEventPlaybackPlayWnd*>(m_vecPlayWnds.begin(), m_vecPlayWnds.end()));
+    m_pPlayWndGroup->SelectWindow(m_ui->framePlayArea1);
+    connect(m_pPlayWndGroup, &CPlayWndGroup::Clicked, this, [this](int iIndex) { m_iCurrentPane = iIndex; });
+    for (CEventPlaybackPlayWnd* pWnd : m_vecPlayWnds)
+        m_vecPlayHwnds.push_back(pWnd->GetPlayHwnd());
+    // The panes' own controls (display scale, engine, sound, full screen) are wired in with them.
+
+    m_searchThread.SetPlaybackEvent(&m_playbackEvent);
+    m_pRefreshTimer = new QTimer(this);
+    m_pRefreshTimer->setInterval(kRefreshMs);
+    InitSearchCondition();
+
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    qRegisterMetaType<QList<CDateTimePair>>("QList<CDateTimePair>");
+    connect(m_ui->m_pRBtnMotion, &QRadioButton::toggled, this,
+            [this](bool bChecked)
+            {
+                if (bChecked)
+                    ShowSearchType(1);
+            });
+    connect(m_ui->m_pRBtnInput, &QRadioButton::toggled, this,
+            [this](bool bChecked)
+            {
+                if (bChecked)
+                    ShowSearchType(2);
+            });
+    connect(m_ui->m_pCmbGroup, &QComboBox::currentIndexChanged, this, &CEventSearch::GroupComboSelected);
+    connect(m_ui->m_pSearchBtn, &QPushButton::clicked, this, &CEventSearch::OnSearchEvent);
+    connect(&m_searchThread, &CEventSearchThread::SetInfoToView, this, &CEventSearch::OnSetInfoToView,
+            Qt::QueuedConnection);
+    connect(&m_searchThread, &CEventSearchThread::SetTimeToView, this, &CEventSearch::OnSetTimeToView,
+            Qt::QueuedConnection);
+    connect(&m_searchThread, &CEventSearchThread::SendSearchError, this, &CEventSearch::OnSearchError,
+            Qt::QueuedConnection);
+    connect(m_ui->m_pBtnStop, &QToolButton::clicked, this, &CEventSearch::OnStopAll);
+    if (m_pGroupModel != nullptr)
+        connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEventSearch::OnRowsRemoved);
+    connect(m_pAlarmInputModel, &CAlarmInputModel::SignalAlarmRemoved, this, &CEventSearch::OnAlarmRemoved);
+}
+
+CEventSearch::~CEventSearch()
+{
+    DetachAll();
+    InitSearchCondition();
+    // The worker's destructor stops it and waits for it; it searches through the engine, so it goes
+    // first.
+    m_searchThread.StopSearch();
+    m_searchThread.wait();
 }
 
 int CEventSearch::GetPageType()
 {
     return PageType::EventSearch;
+}
+
+CEventSearch::RangeCheck CEventSearch::CheckRange(const QDateTime& start, const QDateTime& end)
+{
+    if (start > end)
+        return StartAfterEnd;
+    if (end > start.addDays(1).addSecs(-1))
+        return LongerThanADay;
+    return RangeOk;
+}
+
+bool CEventSearch::CanClose()
+{
+    if (m_playbackEvent.IsPlaying() &&
+        ShowQuestionBox(tr("Information"), tr("Do you want to stop playback?"), this) != QDialog::Accepted)
+        return false;
+    InitSearchCondition();
+    m_playbackEvent.ClearSearch();
+    m_ui->m_pBtnPlay->setEnabled(false);
+    return true;
+}
+
+bool CEventSearch::IsIdle()
+{
+    return !m_playbackEvent.IsPlaying();
+}
+
+void CEventSearch::OnUserSwitch()
+{
+    PreparePlayWnds();
+}
+
+void CEventSearch::OnAppClose()
+{
+    OnStopAll();
+}
+
+void CEventSearch::StopWork()
+{
+    StopPlayback();
+}
+
+void CEventSearch::OnDisplayScaleChanged()
+{
+    // The panes take the display scale of the system parameters when they are wired in.
+    for (CEventPlaybackPlayWnd* pWnd : m_vecPlayWnds)
+        pWnd->update();
+}
+
+void CEventSearch::ShowSearchType(int iKind)
+{
+    const bool bMotion = iKind == 1;
+    m_ui->m_pLabelIO->setVisible(!bMotion);
+    m_ui->m_pCmbIO->setVisible(!bMotion);
+    m_ui->m_pLabelStream->setVisible(bMotion);
+    m_ui->m_pCmbStream->setVisible(bMotion);
+    GroupComboSelected(m_ui->m_pCmbGroup->currentIndex());
+}
+
+void CEventSearch::GroupComboSelected(int iRow)
+{
+    if (m_ui->m_pRBtnMotion->isChecked())
+    {
+        m_pStreamList->SetSourceModel(m_pGroupModel, iRow);
+        m_ui->m_pCmbStream->setModel(m_pStreamList);
+    }
+    else
+    {
+        m_pAlarmInputModel->SetSourceModel(m_pGroupModel, iRow);
+        m_ui->m_pCmbIO->setModel(m_pAlarmInputModel);
+    }
+}
+
+void CEventSearch::OnStartTimeChanged(const QDateTime& start)
+{
+    m_ui->m_pTimeStop->setDateTime(QDateTime(start.date(), QTime(23, 59, 59)));
+}
+
+void CEventSearch::InitSearchCondition()
+{
+    ClearSearchResult();
+    m_ui->m_pRBtnMotion->setChecked(true);
+    m_ui->m_pCmbGroup->setCurrentIndex(0);
+    m_ui->m_pTimeStart->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    OnStartTimeChanged(m_ui->m_pTimeStart->dateTime());
+}
+
+void CEventSearch::ClearSearchResult()
+{
+    OnStopAll();
+    m_iGroupLSH = -1;
+    m_iStreamLSH = -1;
+    m_ui->m_pTableEvent->Clear();
+    m_ui->frameTimeSlider->Reset();
+    m_ui->frameTimeSlider->SetDate(m_ui->m_pTimeStart->date());
+    m_ui->m_pSlider->Reset();
+    // The panes reset themselves here once wired in.
+    m_ui->m_pBtnPlay->setEnabled(false);
+    m_ui->m_pBtnStepPlay->setEnabled(false);
+    m_pSearchedStreamItem = nullptr;
+    m_iSearchKind = 0;
+}
+
+void CEventSearch::DetachDevice()
+{
+    if (!m_hDevice.IsEmpty())
+        Detach(m_hDevice.GetLink());
+    m_hDevice = CHandle<CDevice>();
+}
+
+bool CEventSearch::ResolveMotionSearch(qint64 i64Start, qint64 i64End)
+{
+    const int iStreamRow = m_ui->m_pCmbStream->currentIndex();
+    try
+    {
+        m_hStream = m_hGroup->GetStreamAt(static_cast<unsigned>(std::max(iStreamRow, 0)));
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    if (m_pGroupModel != nullptr)
+    {
+        const QModelIndex groupIndex = m_pGroupModel->index(m_ui->m_pCmbGroup->currentIndex(), 0);
+        m_pSearchedStreamItem = m_pGroupModel->itemFromIndex(m_pGroupModel->index(iStreamRow, 0, groupIndex));
+    }
+    if (iStreamRow < 0 || m_hStream.IsEmpty())
+        return false;
+    try
+    {
+        StreamInfo info;
+        m_hStream->GetInfo(info);
+        m_iStreamLSH = info.LSH;
+        const CHandle<CChannel> hChannel = m_hStream->GetChannel();
+        if (hChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO)
+        {
+            CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformationAtScreenRightBottom(
+                tr("Zero channel does not support this function."), this, false);
+            return false;
+        }
+        m_hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        if (m_hDevice.IsEmpty())
+            return false;
+        m_searchThread.SetMotionSearch(hChannel, i64Start, i64End);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+bool CEventSearch::ResolveAlarmInSearch(qint64 i64Start, qint64 i64End)
+{
+    const QModelIndex index = m_pAlarmInputModel->index(m_ui->m_pCmbIO->currentIndex(), 0);
+    if (!index.isValid())
+        return false;
+    const uint32_t uDeviceLSH = index.data(VxRole::DeviceKeyRole).toUInt();
+    const uint32_t uNumber = index.data(VxRole::AlarmInNumberRole).toUInt();
+    m_hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLSH(static_cast<int32_t>(uDeviceLSH));
+    if (m_hDevice.IsEmpty())
+        return false;
+    m_hAlarmIn = CHandle<CAlarmIn>();
+    try
+    {
+        std::vector<CHandle<CAlarmIn>> vecAlarmIns;
+        m_hDevice->GetAlarmIns(vecAlarmIns);
+        for (const CHandle<CAlarmIn>& hAlarmIn : vecAlarmIns)
+            if (static_cast<uint32_t>(hAlarmIn->GetNumber()) == uNumber)
+            {
+                m_hAlarmIn = hAlarmIn;
+                break;
+            }
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    // No input of that number any more (the device changed meanwhile): the search goes out with an
+    // empty handle and fails with the engine's "alarm input unavailable" and its notice.
+    m_searchThread.SetAlarmInSearch(m_hAlarmIn, i64Start, i64End);
+    return true;
+}
+
+void CEventSearch::OnSearchEvent()
+{
+    const QDateTime start = m_ui->m_pTimeStart->dateTime();
+    const QDateTime stop = m_ui->m_pTimeStop->dateTime();
+    CBusinessInterfaceMgr& notices = *CSingleton<CBusinessInterfaceMgr>::GetInstance();
+    switch (CheckRange(start, stop))
+    {
+    case StartAfterEnd:
+        notices.ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than  end time."), this,
+            false);
+        return;
+    case LongerThanADay:
+        notices.ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate(
+                "QObject", "Only support the Remote Recording Files query within one day period."),
+            this, false);
+        return;
+    case RangeOk:
+        break;
+    }
+    if (m_playbackEvent.IsPlaying() &&
+        ShowQuestionBox(tr("Information"), tr("Do you want to stop playback and go on?"), this) !=
+            QDialog::Accepted)
+        return;
+    ClearSearchResult();
+
+    const uint32_t uGroupLSH = m_ui->m_pCmbGroup->currentData(Qt::UserRole).toUInt();
+    m_hGroup = CSingleton<CGroupMgr>::GetInstance()->GetGroupByLSH(static_cast<int>(uGroupLSH));
+    if (m_hGroup.IsEmpty())
+        return;
+    const qint64 i64Start = start.toSecsSinceEpoch();
+    const qint64 i64Stop = stop.toSecsSinceEpoch();
+    if (m_searchThread.isRunning())
+        return; // the abandoned search has not come back yet
+    DetachDevice();
+    const int iKind = m_ui->m_pRBtnMotion->isChecked() ? 1 : 2;
+    const bool bResolved =
+        iKind == 1 ? ResolveMotionSearch(i64Start, i64Stop) : ResolveAlarmInSearch(i64Start, i64Stop);
+    if (!bResolved)
+        return;
+    Attach(m_hDevice.GetLink());
+    // A device that is not logged in is logged in by the worker: an unreachable one must not hold the
+    // GUI for the connect time-out.
+    m_searchThread.SetDevice(m_hDevice);
+    try
+    {
+        m_iGroupLSH = m_hGroup->GetInfo()->LSH;
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, OPLOG_START_REMOTE_PLAYBACK,
+                      tr("Remote Recording Files Query"));
+
+    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    connect(&m_searchThread, &CEventSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
+    connect(&m_searchThread, &CEventSearchThread::SignalSearchFail, &chase, &ChaseDialog::OnSlotRejectChase);
+    connect(&chase, &ChaseDialog::SignalCancel, this, &CEventSearch::OnCancelEventSearch);
+    m_bDropResults = false;
+    m_searchThread.StartSearch();
+    m_iSearchKind = iKind;
+    QTimer::singleShot(0, this, &CEventSearch::SignalSearchStarted);
+    const bool bAccepted = chase.exec() == QDialog::Accepted;
+    if (bAccepted)
+    {
+        if (!m_playbackEvent.GetChannelIndex().empty())
+            PreparePlayWnds();
+        else
+            notices.ShowInformationAtScreenRightBottom(tr("No files to find."), this, false);
+    }
+    emit SignalSearchEnded(bAccepted);
+}
+
+void CEventSearch::OnSetInfoToView(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
+{
+    QCoreApplication::postEvent(this, new LocalLogEvent(lstItems, iDelivered, iTotal));
+}
+
+void CEventSearch::OnSetTimeToView(const QList<CDateTimePair>& lstPairs)
+{
+    if (!m_bDropResults)
+        m_ui->frameTimeSlider->SetRecordSegments(lstPairs);
+}
+
+void CEventSearch::OnSearchError(const QString& strText)
+{
+    CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(strText, this);
+}
+
+void CEventSearch::OnCancelEventSearch()
+{
+    // The worker may be inside a device login or search that takes its time-out: it is told to stop
+    // and left to end on its own; what it still sends is dropped. Only the destructor waits for it.
+    m_bDropResults = true;
+    m_searchThread.StopSearch();
+}
+
+void CEventSearch::customEvent(QEvent* pEvent)
+{
+    const int iType = static_cast<int>(pEvent->type());
+    if (iType == VxEvent::UpdateBase + kUpdateCode)
+    {
+        if (m_iSearchKind == 1)
+        {
+            bool bOnline = false;
+            try
+            {
+                bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
+            }
+            catch (const CHandleException&)
+            {
+            }
+            if (!bOnline)
+                ClearSearchResult();
+        }
+        else if (m_iSearchKind == 2)
+        {
+            OnAlarmRemoved();
+        }
+        return;
+    }
+    if (iType == VxEvent::EventSearchRows)
+    {
+        CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(
+            static_cast<CCustomEvent*>(pEvent)->GetData(kNoticeRole).toString(), this);
+        return;
+    }
+    if (iType == VxEvent::LocalLogRows)
+    {
+        auto* pRows = static_cast<LocalLogEvent*>(pEvent);
+        const QList<CTreeViewItem*> lstItems = pRows->TakeItems();
+        if (m_bDropResults)
+            qDeleteAll(lstItems);
+        else
+            m_ui->m_pTableEvent->AppendItems(lstItems);
+        m_searchThread.ContinueSearch();
+    }
+}
+
+void CEventSearch::Update()
+{
+    QCoreApplication::postEvent(this, new CUpdateEvent(kUpdateCode));
+}
+
+void CEventSearch::OnRowsRemoved(const QModelIndex& parent, int iFirst, int iLast)
+{
+    if (m_iSearchKind != 1)
+        return;
+    bool bClear = m_pSearchedStreamItem == nullptr || m_hStream.IsEmpty() || m_pGroupModel == nullptr ||
+                  !m_pGroupModel->IndexOfStream(m_hStream).isValid();
+    for (int i = iFirst; !bClear && i <= iLast; ++i)
+        bClear = m_pGroupModel->itemFromIndex(m_pGroupModel->index(i, 0, parent)) == m_pSearchedStreamItem;
+    if (bClear)
+        ClearSearchResult();
+}
+
+void CEventSearch::OnAlarmRemoved()
+{
+    if (m_iSearchKind == 1)
+        return;
+    if (m_hAlarmIn.IsEmpty() || !m_pAlarmInputModel->Contains(m_hAlarmIn))
+        ClearSearchResult();
+}
+
+void CEventSearch::PreparePlayWnds()
+{
+    // Where the playback control assigns the result channels to the panes.
+    m_ui->m_pBtnPlay->setEnabled(!m_playbackEvent.GetChannelIndex().empty());
+}
+
+void CEventSearch::OnStopAll()
+{
+    SetStopState();
+    StopPlayback();
+}
+
+void CEventSearch::SetStopState()
+{
+    m_ui->m_pBtnPlay->setEnabled(true);
+    m_ui->m_pBtnPause->setEnabled(false);
+    m_ui->m_pBtnStop->setEnabled(false);
+    m_ui->m_pBtnStepPlay->setEnabled(false);
+    m_ui->m_pSlider->setEnabled(false);
+    m_ui->m_pSlider->Reset();
+    m_pRefreshTimer->stop();
+}
+
+void CEventSearch::StopPlayback()
+{
+    if (!m_playbackEvent.IsPlaying())
+        return;
+    g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, OPLOG_STOP_REMOTE_PLAYBACK, tr("Stop Remote Playback"));
+    m_playbackEvent.StopPlay();
 }
 
 #include "moc_CEventSearch.cpp"

@@ -1,14 +1,136 @@
 #pragma once
 
-#include "Frame/CBaseFrame.h"
+#include "CEventSearchThread.h"
 
-// The event search page; its tools come with their own part of the client.
-class CEventSearch : public CBaseFrame
+#include "Frame/CBaseFrame.h"
+#include "InfoMgr/CHandle.h"
+#include "Playback/CPlaybackEvent.h"
+#include "Public/CObserver.h"
+#include "Public/TimeLine/CDateTimePair.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <memory>
+#include <vector>
+
+class CAlarmInputModel;
+class CEventPlaybackPlayWnd;
+class CGroupModel;
+class CPlayWndGroup;
+class CTreeViewItem;
+class GroupComboModel;
+class QStandardItem;
+class QTimer;
+class StreamComboModel;
+
+namespace Ui
+{
+class CEventSearchClass;
+} // namespace Ui
+
+namespace Vexmira
+{
+class CAlarmIn;
+class CDevice;
+class CGroup;
+class CStream;
+} // namespace Vexmira
+
+// The event search page: finds on one device the recordings made for motion on a camera or for one
+// alarm input over at most one calendar day, lists them, marks them on the time line and hands the
+// result channels to the four playback panes.
+class CEventSearch : public CBaseFrame, public Vexmira::CObserver
 {
     Q_OBJECT
 
 public:
+    enum RangeCheck
+    {
+        RangeOk,
+        StartAfterEnd,
+        LongerThanADay,
+    };
+
     explicit CEventSearch(QWidget* pParent = nullptr);
+    ~CEventSearch() override;
 
     int GetPageType() override;
+    bool CanClose() override;
+    bool IsIdle() override;
+    void OnUserSwitch() override;
+    void OnAppClose() override;
+    void StopWork() override;
+
+    // One calendar day in local time: the end lies no later than the start plus one day less a second,
+    // so the 23 and 25-hour days of a clock change are one day too.
+    static RangeCheck CheckRange(const QDateTime& start, const QDateTime& end);
+
+    // Any thread: posts the check of what was searched to the GUI thread.
+    void Update() override;
+
+    Vexmira::CPlaybackEvent& PlaybackEvent() { return m_playbackEvent; }
+    CEventSearchThread& SearchThread() { return m_searchThread; }
+    CAlarmInputModel* AlarmInputModel() const { return m_pAlarmInputModel; }
+    int SearchKind() const { return m_iSearchKind; }
+
+public slots:
+    void OnDisplayScaleChanged();
+    void GroupComboSelected(int iRow);
+    void OnStartTimeChanged(const QDateTime& start);
+    void OnSearchEvent();
+    void OnSetInfoToView(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
+    void OnSetTimeToView(const QList<CDateTimePair>& lstPairs);
+    void OnSearchError(const QString& strText);
+    void OnCancelEventSearch();
+    void OnRowsRemoved(const QModelIndex& parent, int iFirst, int iLast);
+    void OnAlarmRemoved();
+    void OnStopAll();
+
+signals:
+    // The search's wait dialog has been opened (tests and the driver act on it).
+    void SignalSearchStarted();
+    // A search (accepted, failed or cancelled) has come back to the page.
+    void SignalSearchEnded(bool bAccepted);
+
+protected:
+    void customEvent(QEvent* pEvent) override;
+
+private:
+    void ShowSearchType(int iKind);
+    void InitSearchCondition();
+    void ClearSearchResult();
+    // Hands the result channels to the panes; where the playback control takes over.
+    void PreparePlayWnds();
+    void SetStopState();
+    void StopPlayback();
+    void DetachDevice();
+    bool ResolveMotionSearch(qint64 i64Start, qint64 i64End);
+    bool ResolveAlarmInSearch(qint64 i64Start, qint64 i64End);
+
+    std::unique_ptr<Ui::CEventSearchClass> m_ui;
+    CGroupModel* m_pGroupModel = nullptr;
+    GroupComboModel* m_pGroupList = nullptr;
+    StreamComboModel* m_pStreamList = nullptr;
+    CAlarmInputModel* m_pAlarmInputModel = nullptr;
+    // The engine outlives the worker that searches through it.
+    Vexmira::CPlaybackEvent m_playbackEvent;
+    CEventSearchThread m_searchThread;
+    std::vector<CEventPlaybackPlayWnd*> m_vecPlayWnds;
+    std::vector<void*> m_vecPlayHwnds;
+    std::vector<int> m_vecPaneChannels;
+    std::vector<int> m_vecPermittedChannels;
+    int m_iSearchKind = 0;
+    QStandardItem* m_pSearchedStreamItem = nullptr;
+    QTimer* m_pRefreshTimer = nullptr;
+    CPlayWndGroup* m_pPlayWndGroup = nullptr;
+    int m_iCurrentPane = 0;
+    int m_iGroupLSH = -1;
+    int m_iStreamLSH = -1;
+    Vexmira::CHandle<Vexmira::CStream> m_hStream;
+    Vexmira::CHandle<Vexmira::CAlarmIn> m_hAlarmIn;
+    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
+    Vexmira::CHandle<Vexmira::CGroup> m_hGroup;
+    // Set by Cancel: rows of the abandoned search that still arrive are dropped.
+    bool m_bDropResults = false;
 };
