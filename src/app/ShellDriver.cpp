@@ -25,6 +25,7 @@
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "Pages/Panel/CEventSearch.h"
 #include "Public/CSingleton.h"
 #include "Public/ChaseDialog.h"
 
@@ -36,6 +37,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -73,6 +76,7 @@ struct DriverPage
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
     {"logs", PageType::LocalLog},
+    {"eventsearch", PageType::EventSearch},
 };
 
 int DriverPageType(const char* pszName)
@@ -86,6 +90,34 @@ int DriverPageType(const char* pszName)
 }
 
 const auto s_start = std::chrono::steady_clock::now();
+
+// The event search page of the demo: a motion search of the demo group's first camera over today,
+// then the first event plays.
+void DemoEventSearch()
+{
+    CEventSearch* pPage = nullptr;
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+        if (!pFrame.isNull() && pFrame->GetPageType() == PageType::EventSearch)
+            pPage = qobject_cast<CEventSearch*>(pFrame.data());
+    if (pPage == nullptr)
+    {
+        DriverSay("demo: no event search page");
+        return;
+    }
+    pPage->findChild<QRadioButton*>("m_pRBtnMotion")->setChecked(true);
+    auto* pGroups = pPage->findChild<QComboBox*>("m_pCmbGroup");
+    pGroups->setCurrentIndex(std::max(pGroups->findText("Demo cameras"), 0));
+    pPage->findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(0);
+    QObject::connect(pPage, &CEventSearch::SignalSearchEnded, pPage,
+                     [pPage](bool bAccepted)
+                     {
+                         DriverSay(QStringLiteral("event search: %1").arg(bAccepted ? "done" : "failed"));
+                         auto* pPlay = pPage->findChild<QAbstractButton*>("m_pBtnPlay");
+                         if (bAccepted && pPlay->isEnabled())
+                             pPlay->click();
+                     });
+    QTimer::singleShot(0, pPage->findChild<QPushButton*>("m_pSearchBtn"), &QPushButton::click);
+}
 
 QString ProgramFolder()
 {
@@ -216,7 +248,7 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs]\n",
+                         "[--quit-after S] [--close-at-show] [--page logs|eventsearch]\n",
                          argv[0]);
             return 2;
         }
@@ -276,10 +308,12 @@ int main(int argc, char* argv[])
         {
             const int iPage = options.iPage;
             QTimer::singleShot(kPageOpenMs, pWindow,
-                               [iPage]
+                               [iPage, bDemo = options.bDemo]
                                {
                                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
                                    DriverSay(QStringLiteral("page opened: %1").arg(iPage));
+                                   if (bDemo && iPage == PageType::EventSearch)
+                                       DemoEventSearch();
                                });
         }
         if (!options.strShot.isEmpty())
