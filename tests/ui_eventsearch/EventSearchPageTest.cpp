@@ -7,6 +7,7 @@
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/ChaseDialog.h"
+#include "Public/Model/CGroupModel.h"
 #include "Public/Table/CTableView.h"
 #include "support/LocalTimeTestSupport.h"
 #include "support/ModalTestSupport.h"
@@ -147,6 +148,36 @@ TEST_F(EventSearchPageTest, AMotionSearchListsEveryEventOfTheDayAndNothingFoundS
     QTest::mouseClick(ui.pSearch, Qt::LeftButton);
     EXPECT_TRUE(
         m_lstNotices.contains("Only support the Remote Recording Files query within one day period."));
+}
+
+TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
+{
+    CEventSearch page;
+    page.show();
+    const Ui ui = UiOf(page);
+    ASSERT_TRUE(SelectGroup(ui, "entrance"));
+    Yesterday(ui);
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    ASSERT_EQ(kManyEvents, ui.pTable->model()->rowCount());
+
+    auto* pGroups =
+        qobject_cast<CGroupModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+    const int iGroupRow = ui.pGroup->currentIndex();
+    m_hGroup->RemoveStreamAt(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pGroups->GetStreams(iGroupRow).size() == 2; }, 5000));
+    EXPECT_EQ(kManyEvents, ui.pTable->model()->rowCount()) << "another camera left";
+    m_hGroup->RemoveStreamAt(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.pTable->model()->rowCount() == 0; }, 5000));
+    EXPECT_EQ(0, page.SearchKind());
+
+    QuadrelSim::FailNext("QDR_FindFileByEvent", QDR_ERR_OPERATION);
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_EQ(0, ui.pTable->model()->rowCount());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !m_lstNotices.isEmpty() && m_lstNotices.last().contains("29"); }, 5000))
+        << m_lstNotices.join('|').toStdString();
 }
 
 TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)

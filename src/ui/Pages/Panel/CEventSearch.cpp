@@ -27,6 +27,7 @@
 #include "Public/Model/StreamComboModel.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/TimeLine/CUpdateEvent.h"
+#include "Public/UiUtilities.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -132,7 +133,7 @@ CEventSearch::RangeCheck CEventSearch::CheckRange(const QDateTime& start, const 
 {
     if (start > end)
         return StartAfterEnd;
-    if (end > start.addDays(1).addSecs(-1))
+    if (!IsWithinLocalDays(start, end, 1))
         return LongerThanADay;
     return RangeOk;
 }
