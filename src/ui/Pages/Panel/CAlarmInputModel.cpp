@@ -6,6 +6,7 @@
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CStreamItem.h"
@@ -34,9 +35,27 @@ CAlarmInputModel::CAlarmInputModel(QObject* pParent) : QStandardItemModel(0, 1, 
 
 CAlarmInputModel::~CAlarmInputModel()
 {
-    // Devices notify on their own threads: no Update may run into a half-destroyed model.
-    DetachAll();
     Clear();
+}
+
+void CAlarmInputModel::Observe(const CHandle<CDevice>& hDevice)
+{
+    auto pBridge = std::make_unique<CObserverBridge>(hDevice.GetLink(),
+                                                     [hDevice] { return CDeviceEvent::ReadEvent(hDevice); });
+    connect(pBridge.get(), &CObserverBridge::SignalEvent, this,
+            [this, hDevice](int iEvent)
+            {
+                if (iEvent != 0)
+                    emit SignalDeviceEvent(CDeviceEvent(hDevice, iEvent));
+            });
+    m_vecBridges.emplace_back(hDevice, std::move(pBridge));
+}
+
+void CAlarmInputModel::StopObserving(const CHandle<CDevice>& hDevice)
+{
+    m_vecBridges.erase(std::remove_if(m_vecBridges.begin(), m_vecBridges.end(),
+                                      [&hDevice](const auto& bridge) { return bridge.first == hDevice; }),
+                       m_vecBridges.end());
 }
 
 bool CAlarmInputModel::SetSourceModel(CGroupModel* pModel, int iGroupRow)
@@ -92,9 +111,8 @@ CAlarmInputPropty* CAlarmInputModel::NewPropty(const CHandle<CDevice>& hDevice,
                                                QList<QStandardItem*>& lstRows)
 {
     if (!hDevice.IsEmpty())
-        Attach(hDevice.GetLink());
+        Observe(hDevice);
     m_vecEntries.push_back(std::make_unique<CAlarmInputPropty>(hDevice));
-    PublishDevices();
     bool bLogin = true;
     try
     {
@@ -200,15 +218,6 @@ bool CAlarmInputModel::HasDeviceRows(uint32_t uLSH) const
     return false;
 }
 
-void CAlarmInputModel::PublishDevices()
-{
-    std::vector<CHandle<CDevice>> vecDevices;
-    for (const auto& pEntry : m_vecEntries)
-        vecDevices.push_back(pEntry->GetDevice());
-    std::lock_guard lock(m_devicesMutex);
-    m_vecDevices.swap(vecDevices);
-}
-
 CAlarmInputPropty* CAlarmInputModel::FindPropty(const CHandle<CDevice>& hDevice) const
 {
     for (const auto& pEntry : m_vecEntries)
@@ -236,7 +245,6 @@ void CAlarmInputModel::OnRowsInserted(const QModelIndex& parent, int iFirst, int
         AddCamera(hStream, true, lstRows);
     }
     AppendRows(lstRows);
-    PublishDevices();
 }
 
 void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int iFirst, int /*iLast*/)
@@ -260,6 +268,7 @@ void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int iFirst, int 
         const CHandle<CDevice> hDevice = entry.GetDevice();
         if (hDevice.IsEmpty())
         {
+            StopObserving(hDevice);
             it = m_vecEntries.erase(it);
             continue;
         }
@@ -275,22 +284,6 @@ void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int iFirst, int 
         entry.SetActive(false);
         emit SignalAlarmRemoved();
         ++it;
-    }
-    PublishDevices();
-}
-
-void CAlarmInputModel::Update()
-{
-    std::vector<CHandle<CDevice>> vecDevices;
-    {
-        std::lock_guard lock(m_devicesMutex);
-        vecDevices = m_vecDevices;
-    }
-    for (const CHandle<CDevice>& hDevice : vecDevices)
-    {
-        const int32_t iEvent = CDeviceEvent::ReadEvent(hDevice);
-        if (iEvent != 0)
-            emit SignalDeviceEvent(CDeviceEvent(hDevice, iEvent));
     }
 }
 
@@ -387,14 +380,8 @@ bool CAlarmInputModel::Contains(const CHandle<CAlarmIn>& hAlarmIn) const
 
 void CAlarmInputModel::Clear()
 {
-    for (const auto& pEntry : m_vecEntries)
-    {
-        const CHandle<CDevice> hDevice = pEntry->GetDevice();
-        if (!hDevice.IsEmpty())
-            Detach(hDevice.GetLink());
-    }
+    m_vecBridges.clear();
     m_vecEntries.clear();
-    PublishDevices();
     // Rows of logins still on their way belong to the list that is gone.
     m_vecLogins.clear();
     removeRows(0, rowCount());

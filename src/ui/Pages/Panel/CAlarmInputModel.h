@@ -2,13 +2,11 @@
 
 #include "InfoMgr/CHandle.h"
 #include "Public/CBackgroundJob.h"
-#include "Public/CObserver.h"
 #include "Public/Model/CDeviceEvent.h"
 
 #include <QStandardItemModel>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class CAlarmInputPropty;
@@ -19,13 +17,16 @@ namespace Vexmira
 {
 class CAlarmIn;
 class CDevice;
+class CObserverBridge;
 } // namespace Vexmira
 
 // The alarm inputs of every device that has a camera in one group of the group tree, one row each
 // (name; the device's LSH and the input's number under the device and alarm-input key roles). It
 // follows cameras joining and leaving the group and the devices' logins, logouts and renamed inputs.
-// A device that is not logged in is logged in on a worker; its rows come with the result.
-class CAlarmInputModel : public QStandardItemModel, public Vexmira::CObserver
+// A device that is not logged in is logged in on a worker; its rows come with the result. Each
+// device is heard through a bridge of its own, which carries its handle: nothing reads the entries
+// off the GUI thread.
+class CAlarmInputModel : public QStandardItemModel
 {
     Q_OBJECT
 
@@ -38,9 +39,6 @@ public:
     bool Contains(const Vexmira::CHandle<Vexmira::CAlarmIn>& hAlarmIn) const;
     // True while logins started here have not delivered their rows yet.
     bool IsLoginPending() const;
-
-    // Any thread.
-    void Update() override;
 
 signals:
     void SignalDeviceEvent(const CDeviceEvent& event);
@@ -64,8 +62,9 @@ private:
     void AppendRows(const QList<QStandardItem*>& lstRows);
     void RemoveDeviceRows(uint32_t uLSH);
     bool HasDeviceRows(uint32_t uLSH) const;
-    // The devices Update reads, copied under the lock whenever the entries change.
-    void PublishDevices();
+    // Hears the device's logins, logouts and renamed inputs on the GUI thread.
+    void Observe(const Vexmira::CHandle<Vexmira::CDevice>& hDevice);
+    void StopObserving(const Vexmira::CHandle<Vexmira::CDevice>& hDevice);
     // Adds the camera of a source row to its device's entry, making the entry when needed.
     void AddCamera(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bReactivate,
                    QList<QStandardItem*>& lstRows);
@@ -73,7 +72,7 @@ private:
     CGroupModel* m_pSourceModel = nullptr;
     int m_iGroupRow = -1;
     std::vector<std::unique_ptr<CAlarmInputPropty>> m_vecEntries;
-    mutable std::mutex m_devicesMutex;
-    std::vector<Vexmira::CHandle<Vexmira::CDevice>> m_vecDevices; // guarded by m_devicesMutex
+    std::vector<std::pair<Vexmira::CHandle<Vexmira::CDevice>, std::unique_ptr<Vexmira::CObserverBridge>>>
+        m_vecBridges;
     std::vector<CBackgroundJob> m_vecLogins;
 };

@@ -18,15 +18,16 @@
 #include "PlayWnd/CEventPlaybackPlayWnd.h"
 #include "PlayWnd/CPlayWndGroup.h"
 #include "Public/CCustomEvent.h"
+#include "Public/CObserverBridge.h"
 #include "Public/CWarningDlg.h"
 #include "Public/ChaseDialog.h"
 #include "Public/CustomEventTypes.h"
+#include "Public/Model/CDeviceEvent.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/GroupComboModel.h"
 #include "Public/Model/StreamComboModel.h"
 #include "Public/Table/ItemRoles.h"
-#include "Public/TimeLine/CUpdateEvent.h"
 #include "Public/UiUtilities.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,6 @@ using namespace Vexmira;
 namespace
 {
 
-constexpr int kUpdateCode = 100;
 constexpr int kRefreshMs = 500;
 // The notice of the clip watch: its text under the user role.
 constexpr int kNoticeRole = Qt::UserRole;
@@ -116,7 +116,7 @@ CEventSearch::CEventSearch(QWidget* pParent)
 
 CEventSearch::~CEventSearch()
 {
-    DetachAll();
+    m_pDeviceBridge.reset();
     InitSearchCondition();
     // The worker's destructor stops it and waits for it; it searches through the engine, so it goes
     // first.
@@ -232,8 +232,7 @@ void CEventSearch::ClearSearchResult()
 
 void CEventSearch::DetachDevice()
 {
-    if (!m_hDevice.IsEmpty())
-        Detach(m_hDevice.GetLink());
+    m_pDeviceBridge.reset();
     m_hDevice = CHandle<CDevice>();
 }
 
@@ -352,7 +351,10 @@ void CEventSearch::OnSearchEvent()
         iKind == 1 ? ResolveMotionSearch(i64Start, i64Stop) : ResolveAlarmInSearch(i64Start, i64Stop);
     if (!bResolved)
         return;
-    Attach(m_hDevice.GetLink());
+    const CHandle<CDevice> hDevice = m_hDevice;
+    m_pDeviceBridge = std::make_unique<CObserverBridge>(hDevice.GetLink(), [hDevice]
+                                                        { return CDeviceEvent::ReadEvent(hDevice); });
+    connect(m_pDeviceBridge.get(), &CObserverBridge::SignalEvent, this, &CEventSearch::CheckSearchedSource);
     // A device that is not logged in is logged in by the worker: an unreachable one must not hold the
     // GUI for the connect time-out.
     m_searchThread.SetDevice(m_hDevice);
@@ -410,30 +412,30 @@ void CEventSearch::OnCancelEventSearch()
     m_searchThread.StopSearch();
 }
 
+void CEventSearch::CheckSearchedSource()
+{
+    if (m_iSearchKind == 1)
+    {
+        bool bOnline = false;
+        try
+        {
+            bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
+        }
+        catch (const CHandleException&)
+        {
+        }
+        if (!bOnline)
+            ClearSearchResult();
+    }
+    else if (m_iSearchKind == 2)
+    {
+        OnAlarmRemoved();
+    }
+}
+
 void CEventSearch::customEvent(QEvent* pEvent)
 {
     const int iType = static_cast<int>(pEvent->type());
-    if (iType == VxEvent::UpdateBase + kUpdateCode)
-    {
-        if (m_iSearchKind == 1)
-        {
-            bool bOnline = false;
-            try
-            {
-                bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
-            }
-            catch (const CHandleException&)
-            {
-            }
-            if (!bOnline)
-                ClearSearchResult();
-        }
-        else if (m_iSearchKind == 2)
-        {
-            OnAlarmRemoved();
-        }
-        return;
-    }
     if (iType == VxEvent::EventSearchRows)
     {
         CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(
@@ -450,11 +452,6 @@ void CEventSearch::customEvent(QEvent* pEvent)
             m_ui->m_pTableEvent->AppendItems(lstItems);
         m_searchThread.ContinueSearch();
     }
-}
-
-void CEventSearch::Update()
-{
-    QCoreApplication::postEvent(this, new CUpdateEvent(kUpdateCode));
 }
 
 void CEventSearch::OnRowsRemoved(const QModelIndex& parent, int iFirst, int iLast)

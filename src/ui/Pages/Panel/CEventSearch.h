@@ -5,7 +5,6 @@
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/CHandle.h"
 #include "Playback/CPlaybackEvent.h"
-#include "Public/CObserver.h"
 #include "Public/TimeLine/CDateTimePair.h"
 
 #include <QDateTime>
@@ -34,13 +33,14 @@ namespace Vexmira
 class CAlarmIn;
 class CDevice;
 class CGroup;
+class CObserverBridge;
 class CStream;
 } // namespace Vexmira
 
 // The event search page: finds on one device the recordings made for motion on a camera or for one
 // alarm input over at most one calendar day, lists them, marks them on the time line and hands the
 // result channels to the four playback panes.
-class CEventSearch : public CBaseFrame, public Vexmira::CObserver
+class CEventSearch : public CBaseFrame
 {
     Q_OBJECT
 
@@ -65,9 +65,6 @@ public:
     // One calendar day in local time: the end lies no later than the start plus one day less a second,
     // so the 23 and 25-hour days of a clock change are one day too.
     static RangeCheck CheckRange(const QDateTime& start, const QDateTime& end);
-
-    // Any thread: posts the check of what was searched to the GUI thread.
-    void Update() override;
 
     Vexmira::CPlaybackEvent& PlaybackEvent() { return m_playbackEvent; }
     CEventSearchThread& SearchThread() { return m_searchThread; }
@@ -105,6 +102,8 @@ private:
     void SetStopState();
     void StopPlayback();
     void DetachDevice();
+    // After a notification of the searched device: drops the results when what was searched is gone.
+    void CheckSearchedSource();
     bool ResolveMotionSearch(qint64 i64Start, qint64 i64End);
     bool ResolveAlarmInSearch(qint64 i64Start, qint64 i64End);
 
@@ -131,6 +130,7 @@ private:
     Vexmira::CHandle<Vexmira::CAlarmIn> m_hAlarmIn;
     Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
     Vexmira::CHandle<Vexmira::CGroup> m_hGroup;
+    std::unique_ptr<Vexmira::CObserverBridge> m_pDeviceBridge;
     // Set by Cancel: rows of the abandoned search that still arrive are dropped.
     bool m_bDropResults = false;
 };
