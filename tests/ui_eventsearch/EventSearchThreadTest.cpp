@@ -4,6 +4,7 @@
 #include "Pages/Panel/CEventSearchThread.h"
 #include "Playback/CPlaybackEvent.h"
 #include "Public/CErrorCode.h"
+#include "Public/HandOff.h"
 
 #include <QTest>
 
@@ -27,30 +28,44 @@ struct Seen
 class EventSearchThreadTest : public CEventSearchFixture
 {
 protected:
-    // Takes every page as the page does (or stops after the first), on the GUI thread.
+    // Takes every page as the page does (or stops after the first), on the GUI thread: what the signals
+    // carry is handed over from the worker complete and marked.
     void Watch(bool bStopAfterFirst)
     {
         m_thread.SetPlaybackEvent(&m_engine);
-        QObject::connect(&m_thread, &CEventSearchThread::SetTimeToView, &m_context,
-                         [this](const QList<CDateTimePair>& lstPairs) { m_seen.iPairs = lstPairs.size(); });
+        auto onGui = [this](std::function<void()> fn) { InvokeHanded(&m_context, std::move(fn)); };
+        QObject::connect(
+            &m_thread, &CEventSearchThread::SetTimeToView, &m_context,
+            [this, onGui](const QList<CDateTimePair>& lstPairs)
+            { onGui([this, iPairs = static_cast<int>(lstPairs.size())] { m_seen.iPairs = iPairs; }); },
+            Qt::DirectConnection);
         QObject::connect(
             &m_thread, &CEventSearchThread::SetInfoToView, &m_context,
-            [this, bStopAfterFirst](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
+            [this, onGui, bStopAfterFirst](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
             {
-                m_seen.pages.push_back(
-                    {static_cast<int>(lstItems.size()), iDelivered, iTotal, m_seen.iPairs});
-                qDeleteAll(lstItems);
-                if (bStopAfterFirst)
-                    m_thread.StopSearch();
-                else
-                    m_thread.ContinueSearch();
-            });
-        QObject::connect(&m_thread, &CEventSearchThread::SendWriteOver, &m_context,
-                         [this] { ++m_seen.iOver; });
-        QObject::connect(&m_thread, &CEventSearchThread::SignalSearchFail, &m_context,
-                         [this] { ++m_seen.iFail; });
-        QObject::connect(&m_thread, &CEventSearchThread::SendSearchError, &m_context,
-                         [this](const QString& strText) { m_seen.strError = strText; });
+                onGui(
+                    [this, lstItems, iDelivered, iTotal, bStopAfterFirst]
+                    {
+                        m_seen.pages.push_back(
+                            {static_cast<int>(lstItems.size()), iDelivered, iTotal, m_seen.iPairs});
+                        qDeleteAll(lstItems);
+                        if (bStopAfterFirst)
+                            m_thread.StopSearch();
+                        else
+                            m_thread.ContinueSearch();
+                    });
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &m_thread, &CEventSearchThread::SendWriteOver, &m_context,
+            [this, onGui] { onGui([this] { ++m_seen.iOver; }); }, Qt::DirectConnection);
+        QObject::connect(
+            &m_thread, &CEventSearchThread::SignalSearchFail, &m_context,
+            [this, onGui] { onGui([this] { ++m_seen.iFail; }); }, Qt::DirectConnection);
+        QObject::connect(
+            &m_thread, &CEventSearchThread::SendSearchError, &m_context,
+            [this, onGui](const QString& strText) { onGui([this, strText] { m_seen.strError = strText; }); },
+            Qt::DirectConnection);
     }
     // Runs one search to its end and lets the queued signals arrive.
     void Run()
@@ -58,7 +73,7 @@ protected:
         m_seen = Seen();
         ASSERT_FALSE(m_thread.StartSearch());
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_thread.isFinished(); }, 20000));
-        QCoreApplication::processEvents();
+        WaitJoined(&m_thread);
         QCoreApplication::sendPostedEvents();
     }
 
@@ -143,6 +158,7 @@ TEST_F(EventSearchThreadTest, AStartWhileRunningChangesNothing)
     ASSERT_FALSE(m_thread.StartSearch());
     EXPECT_TRUE(m_thread.StartSearch());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_thread.isFinished(); }, 20000));
+    WaitJoined(&m_thread);
     QuadrelSim::SetSearchBusy(0);
 }
 

@@ -22,6 +22,7 @@
 #include "Public/CWarningDlg.h"
 #include "Public/ChaseDialog.h"
 #include "Public/CustomEventTypes.h"
+#include "Public/HandOff.h"
 #include "Public/Model/CDeviceEvent.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
@@ -102,12 +103,14 @@ CEventSearch::CEventSearch(QWidget* pParent)
             });
     connect(m_ui->m_pCmbGroup, &QComboBox::currentIndexChanged, this, &CEventSearch::GroupComboSelected);
     connect(m_ui->m_pSearchBtn, &QPushButton::clicked, this, &CEventSearch::OnSearchEvent);
+    // The three run on the worker and hand what they carry to the GUI thread themselves, complete and
+    // marked for the thread checker (a queued connection copies the arguments out of its sight).
     connect(&m_searchThread, &CEventSearchThread::SetInfoToView, this, &CEventSearch::OnSetInfoToView,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
     connect(&m_searchThread, &CEventSearchThread::SetTimeToView, this, &CEventSearch::OnSetTimeToView,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
     connect(&m_searchThread, &CEventSearchThread::SendSearchError, this, &CEventSearch::OnSearchError,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
     connect(m_ui->m_pBtnStop, &QToolButton::clicked, this, &CEventSearch::OnStopAll);
     if (m_pGroupModel != nullptr)
         connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEventSearch::OnRowsRemoved);
@@ -121,7 +124,7 @@ CEventSearch::~CEventSearch()
     // The worker's destructor stops it and waits for it; it searches through the engine, so it goes
     // first.
     m_searchThread.StopSearch();
-    m_searchThread.wait();
+    WaitJoined(&m_searchThread);
 }
 
 int CEventSearch::GetPageType()
@@ -390,18 +393,23 @@ void CEventSearch::OnSearchEvent()
 
 void CEventSearch::OnSetInfoToView(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
 {
-    QCoreApplication::postEvent(this, new LocalLogEvent(lstItems, iDelivered, iTotal));
+    PostHandedEvent(this, new LocalLogEvent(lstItems, iDelivered, iTotal));
 }
 
 void CEventSearch::OnSetTimeToView(const QList<CDateTimePair>& lstPairs)
 {
-    if (!m_bDropResults)
-        m_ui->frameTimeSlider->SetRecordSegments(lstPairs);
+    InvokeHanded(this,
+                 [this, lstPairs]
+                 {
+                     if (!m_bDropResults)
+                         m_ui->frameTimeSlider->SetRecordSegments(lstPairs);
+                 });
 }
 
 void CEventSearch::OnSearchError(const QString& strText)
 {
-    CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(strText, this);
+    InvokeHanded(this, [this, strText]
+                 { CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(strText, this); });
 }
 
 void CEventSearch::OnCancelEventSearch()
@@ -435,6 +443,8 @@ void CEventSearch::CheckSearchedSource()
 
 void CEventSearch::customEvent(QEvent* pEvent)
 {
+    // Rows come from the worker.
+    TakeHandedEvent(pEvent);
     const int iType = static_cast<int>(pEvent->type());
     if (iType == VxEvent::EventSearchRows)
     {

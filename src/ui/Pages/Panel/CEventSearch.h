@@ -76,6 +76,7 @@ public slots:
     void GroupComboSelected(int iRow);
     void OnStartTimeChanged(const QDateTime& start);
     void OnSearchEvent();
+    // These three run on the search worker.
     void OnSetInfoToView(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
     void OnSetTimeToView(const QList<CDateTimePair>& lstPairs);
     void OnSearchError(const QString& strText);

@@ -4,17 +4,21 @@
 #include "Playback/CPlaybackEvent.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/FormatDateTime.h"
+#include "Public/HandOff.h"
 
 #include <algorithm>
 
 using namespace Vexmira;
 
-CEventSearchThread::CEventSearchThread() = default;
+CEventSearchThread::CEventSearchThread()
+{
+    MarkThreadEnd(this);
+}
 
 CEventSearchThread::~CEventSearchThread()
 {
     StopSearch();
-    wait();
+    WaitJoined(this);
 }
 
 void CEventSearchThread::SetMotionSearch(const CHandle<CChannel>& hChannel, qint64 i64Start, qint64 i64End)
@@ -44,26 +48,26 @@ bool CEventSearchThread::StartSearch()
 
 void CEventSearchThread::StopSearch()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_bStop = true;
-    m_wakeUp.wakeAll();
+    m_wakeUp.notify_all();
 }
 
 void CEventSearchThread::ContinueSearch()
 {
-    QMutexLocker lock(&m_mutex);
-    m_wakeUp.wakeAll();
+    std::lock_guard lock(m_mutex);
+    m_wakeUp.notify_all();
 }
 
 bool CEventSearchThread::IsStopped()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_bStop;
 }
 
 void CEventSearchThread::SetStopped(bool bStop)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_bStop = bStop;
 }
 
@@ -123,11 +127,13 @@ void CEventSearchThread::run()
         }
         iDelivered = iEnd;
         {
-            QMutexLocker lock(&m_mutex);
+            // Emitted under the lock: the page's ContinueSearch needs it, so its wake-up cannot come
+            // before the wait.
+            std::unique_lock lock(m_mutex);
             emit SetTimeToView(lstPairs);
             emit SetInfoToView(lstItems, iDelivered, iTotal);
             if (!m_bStop)
-                m_wakeUp.wait(&m_mutex);
+                m_wakeUp.wait(lock);
         }
         if (iDelivered >= iTotal)
             SetStopped(true);

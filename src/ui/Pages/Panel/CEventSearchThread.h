@@ -5,9 +5,10 @@
 #include "Public/TimeLine/CDateTimePair.h"
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Vexmira
 {
@@ -69,9 +70,10 @@ private:
     Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
     qint64 m_i64Start = 0;
     qint64 m_i64End = 0;
-    QWaitCondition m_wakeUp;
+    // Standard ones: the thread checker sees the wait release the lock.
+    std::condition_variable m_wakeUp;
     bool m_bStop = false; // guarded by m_mutex
-    QMutex m_mutex;
+    std::mutex m_mutex;
     Vexmira::CPlaybackEvent* m_pEngine = nullptr;
     bool m_bMotion = true;
 };
