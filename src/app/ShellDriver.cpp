@@ -29,6 +29,7 @@
 #include "Public/CSingleton.h"
 #include "Public/ChaseDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -113,8 +114,12 @@ void DemoEventSearch()
                      {
                          DriverSay(QStringLiteral("event search: %1").arg(bAccepted ? "done" : "failed"));
                          auto* pPlay = pPage->findChild<QAbstractButton*>("m_pBtnPlay");
-                         if (bAccepted && pPlay->isEnabled())
-                             pPlay->click();
+                         auto* pTable = pPage->findChild<QAbstractItemView*>("m_pTableEvent");
+                         if (!bAccepted || !pPlay->isEnabled() || pTable->model()->rowCount() == 0)
+                             return;
+                         // The first event.
+                         pTable->setCurrentIndex(pTable->model()->index(0, 0));
+                         pPlay->click();
                      });
     QTimer::singleShot(0, pPage->findChild<QPushButton*>("m_pSearchBtn"), &QPushButton::click);
 }

@@ -1,6 +1,7 @@
 #include "CEventSearch.h"
 
 #include "CAlarmInputModel.h"
+#include "CEventPlaybackControl.h"
 #include "LocalLogEvent.h"
 #include "ui_CEventSearchClass.h"
 
@@ -16,7 +17,6 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "PlayWnd/CEventPlaybackPlayWnd.h"
-#include "PlayWnd/CPlayWndGroup.h"
 #include "Public/CCustomEvent.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CWarningDlg.h"
@@ -37,15 +37,6 @@
 #include <QTimer>
 
 using namespace Vexmira;
-
-namespace
-{
-
-constexpr int kRefreshMs = 500;
-// The notice of the clip watch: its text under the user role.
-constexpr int kNoticeRole = Qt::UserRole;
-
-} // namespace
 
 CEventSearch::CEventSearch(QWidget* pParent)
     : CBaseFrame(pParent), m_ui(std::make_unique<Ui::CEventSearchClass>())
@@ -74,17 +65,28 @@ CEventSearch::CEventSearch(QWidget* pParent)
     ShowSearchType(1);
 
     m_vecPlayWnds = {m_ui->framePlayArea1, m_ui->framePlayArea2, m_ui->framePlayArea3, m_ui->framePlayArea4};
-    m_pPlayWndGroup = new CPlayWndGroup(this);
-    m_pPlayWndGroup->SetWindows(QList<CEventPlaybackPlayWnd*>(m_vecPlayWnds.begin(), m_vecPlayWnds.end()));
-    m_pPlayWndGroup->SelectWindow(m_ui->framePlayArea1);
-    connect(m_pPlayWndGroup, &CPlayWndGroup::Clicked, this, [this](int iIndex) { m_iCurrentPane = iIndex; });
+    CEventPlaybackControl::Widgets widgets;
+    widgets.pPage = this;
+    widgets.iPageType = PageType::EventSearch;
+    widgets.pBtnPlay = m_ui->m_pBtnPlay;
+    widgets.pBtnPause = m_ui->m_pBtnPause;
+    widgets.pBtnStop = m_ui->m_pBtnStop;
+    widgets.pBtnStepPlay = m_ui->m_pBtnStepPlay;
+    widgets.pBtnFullScreen = m_ui->m_pBtnFullScreen;
+    widgets.pSlider = m_ui->m_pSlider;
+    widgets.pVolumeBtn = m_ui->m_pVolumeBtn;
+    widgets.pTimeSlider = m_ui->frameTimeSlider;
+    widgets.pFramePlayArea = m_ui->framePlayArea;
+    widgets.pFrameBtn = m_ui->m_pFrameBtn;
+    widgets.pTableEvent = m_ui->m_pTableEvent;
     for (CEventPlaybackPlayWnd* pWnd : m_vecPlayWnds)
-        m_vecPlayHwnds.push_back(pWnd->GetPlayHwnd());
-    // The panes' own controls (display scale, engine, sound, full screen) are wired in with them.
+    {
+        pWnd->SetFrameName(pWnd->objectName());
+        widgets.panes.append(pWnd);
+    }
+    m_pPlayback = new CEventPlaybackControl(widgets, &m_playbackEvent, this);
 
     m_searchThread.SetPlaybackEvent(&m_playbackEvent);
-    m_pRefreshTimer = new QTimer(this);
-    m_pRefreshTimer->setInterval(kRefreshMs);
     InitSearchCondition();
 
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
@@ -111,7 +113,6 @@ CEventSearch::CEventSearch(QWidget* pParent)
             Qt::DirectConnection);
     connect(&m_searchThread, &CEventSearchThread::SendSearchError, this, &CEventSearch::OnSearchError,
             Qt::DirectConnection);
-    connect(m_ui->m_pBtnStop, &QToolButton::clicked, this, &CEventSearch::OnStopAll);
     if (m_pGroupModel != nullptr)
         connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEventSearch::OnRowsRemoved);
     connect(m_pAlarmInputModel, &CAlarmInputModel::SignalAlarmRemoved, this, &CEventSearch::OnAlarmRemoved);
@@ -121,6 +122,9 @@ CEventSearch::~CEventSearch()
 {
     m_pDeviceBridge.reset();
     InitSearchCondition();
+    // Before the form's widgets, which it watches.
+    delete m_pPlayback;
+    m_pPlayback = nullptr;
     // The worker's destructor stops it and waits for it; it searches through the engine, so it goes
     // first.
     m_searchThread.StopSearch();
@@ -159,7 +163,10 @@ bool CEventSearch::IsIdle()
 
 void CEventSearch::OnUserSwitch()
 {
-    PreparePlayWnds();
+    // The remote playback right is the new user's.
+    m_pPlayback->StopAllDownload();
+    if (m_iSearchKind != 0)
+        PreparePlayWnds();
 }
 
 void CEventSearch::OnAppClose()
@@ -169,14 +176,13 @@ void CEventSearch::OnAppClose()
 
 void CEventSearch::StopWork()
 {
-    StopPlayback();
+    m_pPlayback->StopAllDownload();
+    m_pPlayback->StopPlayback();
 }
 
 void CEventSearch::OnDisplayScaleChanged()
 {
-    // The panes take the display scale of the system parameters when they are wired in.
-    for (CEventPlaybackPlayWnd* pWnd : m_vecPlayWnds)
-        pWnd->update();
+    m_pPlayback->OnDisplayScaleChanged();
 }
 
 void CEventSearch::ShowSearchType(int iKind)
@@ -226,9 +232,9 @@ void CEventSearch::ClearSearchResult()
     m_ui->frameTimeSlider->Reset();
     m_ui->frameTimeSlider->SetDate(m_ui->m_pTimeStart->date());
     m_ui->m_pSlider->Reset();
-    // The panes reset themselves here once wired in.
-    m_ui->m_pBtnPlay->setEnabled(false);
-    m_ui->m_pBtnStepPlay->setEnabled(false);
+    for (CEventPlaybackPlayWnd* pWnd : m_vecPlayWnds)
+        pWnd->Reset();
+    m_pPlayback->ClearState();
     m_pSearchedStreamItem = nullptr;
     m_iSearchKind = 0;
 }
@@ -446,10 +452,11 @@ void CEventSearch::customEvent(QEvent* pEvent)
     // Rows come from the worker.
     TakeHandedEvent(pEvent);
     const int iType = static_cast<int>(pEvent->type());
-    if (iType == VxEvent::EventSearchRows)
+    if (iType == CEventPlaybackControl::kDiskNoticeEvent)
     {
-        CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(
-            static_cast<CCustomEvent*>(pEvent)->GetData(kNoticeRole).toString(), this);
+        if (auto* pNotice = dynamic_cast<CCustomEvent*>(pEvent))
+            CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(
+                pNotice->GetData(CEventPlaybackControl::kDiskNoticeRole).toString(), this);
         return;
     }
     if (iType == VxEvent::LocalLogRows)
@@ -486,33 +493,13 @@ void CEventSearch::OnAlarmRemoved()
 
 void CEventSearch::PreparePlayWnds()
 {
-    // Where the playback control assigns the result channels to the panes.
-    m_ui->m_pBtnPlay->setEnabled(!m_playbackEvent.GetChannelIndex().empty());
+    m_pPlayback->SetLogKeys(m_iGroupLSH, m_iStreamLSH);
+    m_pPlayback->PreparePlayWnds(m_hGroup, m_hDevice, m_ui->m_pCmbGroup->currentText());
 }
 
 void CEventSearch::OnStopAll()
 {
-    SetStopState();
-    StopPlayback();
-}
-
-void CEventSearch::SetStopState()
-{
-    m_ui->m_pBtnPlay->setEnabled(true);
-    m_ui->m_pBtnPause->setEnabled(false);
-    m_ui->m_pBtnStop->setEnabled(false);
-    m_ui->m_pBtnStepPlay->setEnabled(false);
-    m_ui->m_pSlider->setEnabled(false);
-    m_ui->m_pSlider->Reset();
-    m_pRefreshTimer->stop();
-}
-
-void CEventSearch::StopPlayback()
-{
-    if (!m_playbackEvent.IsPlaying())
-        return;
-    g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, OPLOG_STOP_REMOTE_PLAYBACK, tr("Stop Remote Playback"));
-    m_playbackEvent.StopPlay();
+    m_pPlayback->OnStopAll();
 }
 
 #include "moc_CEventSearch.cpp"

@@ -14,13 +14,12 @@
 #include <vector>
 
 class CAlarmInputModel;
+class CEventPlaybackControl;
 class CEventPlaybackPlayWnd;
 class CGroupModel;
-class CPlayWndGroup;
 class CTreeViewItem;
 class GroupComboModel;
 class QStandardItem;
-class QTimer;
 class StreamComboModel;
 
 namespace Ui
@@ -69,6 +68,7 @@ public:
     Vexmira::CPlaybackEvent& PlaybackEvent() { return m_playbackEvent; }
     CEventSearchThread& SearchThread() { return m_searchThread; }
     CAlarmInputModel* AlarmInputModel() const { return m_pAlarmInputModel; }
+    CEventPlaybackControl* PlaybackControl() const { return m_pPlayback; }
     int SearchKind() const { return m_iSearchKind; }
 
 public slots:
@@ -98,10 +98,8 @@ private:
     void ShowSearchType(int iKind);
     void InitSearchCondition();
     void ClearSearchResult();
-    // Hands the result channels to the panes; where the playback control takes over.
+    // Hands the result channels of the last search to the panes.
     void PreparePlayWnds();
-    void SetStopState();
-    void StopPlayback();
     void DetachDevice();
     // After a notification of the searched device: drops the results when what was searched is gone.
     void CheckSearchedSource();
@@ -117,14 +115,10 @@ private:
     Vexmira::CPlaybackEvent m_playbackEvent;
     CEventSearchThread m_searchThread;
     std::vector<CEventPlaybackPlayWnd*> m_vecPlayWnds;
-    std::vector<void*> m_vecPlayHwnds;
-    std::vector<int> m_vecPaneChannels;
-    std::vector<int> m_vecPermittedChannels;
+    // The playback half: panes, their group, the play controls, the time line's clicks and full screen.
+    CEventPlaybackControl* m_pPlayback = nullptr;
     int m_iSearchKind = 0;
     QStandardItem* m_pSearchedStreamItem = nullptr;
-    QTimer* m_pRefreshTimer = nullptr;
-    CPlayWndGroup* m_pPlayWndGroup = nullptr;
-    int m_iCurrentPane = 0;
     int m_iGroupLSH = -1;
     int m_iStreamLSH = -1;
     Vexmira::CHandle<Vexmira::CStream> m_hStream;
