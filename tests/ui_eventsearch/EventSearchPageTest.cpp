@@ -4,6 +4,8 @@
 #include "InfoMgr/CGroup.h"
 #include "Pages/Panel/CAlarmInputModel.h"
 #include "Pages/Panel/CEventSearch.h"
+#include "Playback/CPlaybackEvent.h"
+#include "Playback/CStreamPlayer.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/ChaseDialog.h"
@@ -12,6 +14,7 @@
 #include "support/LocalTimeTestSupport.h"
 #include "support/ModalTestSupport.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,6 +181,60 @@ TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !m_lstNotices.isEmpty() && m_lstNotices.last().contains("29"); }, 5000))
         << m_lstNotices.join('|').toStdString();
+}
+
+// On the world clock: a recorder's 13-minute motion events of today, then all four panes play together.
+TEST_F(EventSearchPageTest, EventPlaybackE2E)
+{
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.30");
+    setup.serial = "HOURLY-1";
+    AddWorld(setup);
+    CHandle<CDevice> hRecorder = AddByAddress("recorder", "192.0.2.30");
+    ASSERT_FALSE(hRecorder.IsEmpty());
+    if (!hRecorder->IsLogin())
+    {
+        ASSERT_TRUE(hRecorder->Login());
+    }
+    CHandle<CGroup> hHall = Groups()->AddGroup("hall");
+    const auto channels = ChannelsOf(hRecorder);
+    for (size_t i = 0; i < 4; ++i)
+        hHall->AddStream(channels[i], APPEND);
+    BuildModels();
+
+    CEventSearch page;
+    page.resize(1200, 800);
+    page.show();
+    const Ui ui = UiOf(page);
+    ASSERT_TRUE(SelectGroup(ui, "hall"));
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    const int iRows = ui.pTable->model()->rowCount();
+    ASSERT_GE(iRows, 2) << "today's events so far";
+    const QDateTime first =
+        QDateTime::fromString(ui.pTable->model()->index(0, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
+    const QDateTime second =
+        QDateTime::fromString(ui.pTable->model()->index(1, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
+    EXPECT_EQ(13 * 60, first.secsTo(second));
+
+    auto* pPlay = page.findChild<QAbstractButton*>("m_pBtnPlay");
+    ASSERT_TRUE(pPlay->isEnabled());
+    ui.pTable->setCurrentIndex(ui.pTable->model()->index(1, 0));
+    pPlay->click();
+    CPlaybackEvent& engine = page.PlaybackEvent();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.IsPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (size_t i = 0; i < 4; ++i)
+                if (engine.GetPlayer(i) == nullptr ||
+                    engine.GetPlayer(i)->GetPlayTime() < second.toSecsSinceEpoch() - 30)
+                    return false;
+            return true;
+        },
+        10000))
+        << "all four panes play from the chosen event";
+    page.OnStopAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, 10000));
 }
 
 TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)
