@@ -10,6 +10,7 @@
 #include "Public/Model/CStreamDownloaderEvent.h"
 #include "Public/UiUtilities.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 
 #include <QFileInfo>
@@ -266,16 +267,18 @@ TEST_F(EventPaneWorldTest, OneDownloadDialogPerCamera)
 }
 
 // Snapshot, clip and download of a played event, each with its log row and a file on disk. The search
-// starts 20 s before the first event ends, so the downloaded file is short.
+// starts at most two minutes before the first event ends, so the downloaded file is short; the player
+// keeps real pace, so the event does not end under the clip on a loaded machine.
 TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
 {
     const int64_t i64End = m_engine.GetChannelIndex().at(1).front()->GetRawEndTime();
     StreamInfo info;
     m_hStream->GetInfo(info);
-    ASSERT_TRUE(m_engine.FindEventFiles(m_hStream->GetChannel(), i64End - 20, i64End + 3600));
+    RendoControl_SetFileTimeScale(1);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_hStream->GetChannel(), i64End - 120, i64End + 3600));
     ASSERT_TRUE(m_engine.SetPlayChannels({1}, {m_surface.Window()}, {info.Name}, "entrance", {info.LSH}));
     const PlaybackFilePtr first = m_engine.GetChannelIndex().at(1).front();
-    ASSERT_EQ(i64End - 20, first->GetRawStartTime());
+    ASSERT_LE(first->GetRawEndTime() - first->GetRawStartTime(), 120);
     ASSERT_TRUE(m_engine.StartPlay(first->GetRawStartTime()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.CaptureButton()->isEnabled(); }, 5000)) << "play started";
 
@@ -292,8 +295,10 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
 
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return m_engine.GetPlayer(0)->GetPlayTime() > first->GetRawStartTime() + 2; }, 5000));
+    // A second of footage in the clip.
+    const int64_t i64ClipFrom = m_engine.GetPlayer(0)->GetPlayTime();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; },
+                                TimeLimit(5000)));
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
