@@ -13,6 +13,7 @@
 #include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -329,6 +330,28 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
     EXPECT_EQ((std::vector<int>{OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK, OPLOG_STOP_PLAYBACK,
                                 OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
               codes);
+}
+
+// A channel switch names the new channel at once, but the pane acts on its old camera until the
+// player has started the new one.
+TEST_F(EventPaneWorldTest, AChannelSwitchTakesTheCameraOnlyWhenItsPlaybackStarts)
+{
+    const CHandle<CStream> hSecond = m_hGroup->AddStream(ChannelsOf(m_hDevice)[1], APPEND);
+    ASSERT_FALSE(hSecond.IsEmpty());
+    ASSERT_TRUE(m_engine.GetChannelIndex().count(2));
+    m_group.SetSearchData({1, 2}, {m_hStream, hSecond});
+    EXPECT_EQ(QList<int>{2}, m_pane.OfferedChannels()) << "channel 1 is on screen";
+
+    QAction choice;
+    choice.setData(2);
+    m_pane.OnSelectAct(&choice);
+    EXPECT_EQ(std::vector<int32_t>{2}, m_engine.GetPaneChannels());
+    const QString strChannel = QString::fromUtf8(ChannelsOf(m_hDevice)[1]->GetInfo()->Name);
+    EXPECT_EQ(" Window01:entrance " + strChannel, m_pane.Caption());
+    EXPECT_TRUE(m_pane.GetStream() == m_hStream) << "still the old camera";
+
+    m_engine.GetPlayer(0)->SetState(CStreamPlayer::EVENT_STARTED);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.GetStream() == hSecond; }));
 }
 
 } // namespace
