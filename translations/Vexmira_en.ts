@@ -241,18 +241,6 @@
 <context>
     <name>CAlarmEvent</name>
     <message>
-        <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the event list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in a tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -262,6 +250,180 @@
     </message>
     <message>
         <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear alarm information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear event information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmEventClass</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmModel</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show In TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -605,6 +767,13 @@
     </message>
 </context>
 <context>
+    <name>CDataDistributionThread</name>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Not available yet.</source>
@@ -783,6 +952,33 @@
     </message>
     <message>
         <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> synchronize time Successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> synchronize time failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2020,6 +2216,176 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackDownLoad</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start time should be earlier than end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set when downloading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Files Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Files Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackDownloadClass</name>
+    <message>
+        <source>Download By File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All selected files size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remaining disk space size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control(kbps):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ranges from 0 to 49152</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
@@ -2366,6 +2732,50 @@
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No remote record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tag failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5632,6 +6042,14 @@
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

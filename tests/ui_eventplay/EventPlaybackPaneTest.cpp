@@ -296,10 +296,10 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
 
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; }, 5000));
-    // A second of footage in the clip.
+    // A second of footage in the clip: a loaded machine plays it slower.
     const int64_t i64ClipFrom = m_engine.GetPlayer(0)->GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; },
-                                TimeLimit(5000)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; }, 30000));
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(

@@ -2,9 +2,11 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
+#include "DataProcess/FixedText.h"
 #include "InfoMgr/CStream.h"
 #include "MainViewBusiness.h"
 #include "Playback/CPlaybackRemote.h"
+#include "Playback/CStreamPlayer.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
@@ -19,7 +21,18 @@ CPlayBackSearch::CPlayBackSearch(int iWndIndex, QObject* pParent)
     : QObject(pParent), m_pPlayback(std::make_unique<Vexmira::CPlaybackRemote>()), m_iWndIndex(iWndIndex)
 {
     m_pPlayback->SetStream(Vexmira::CHandle<Vexmira::CStream>());
-    m_pBridge = std::make_unique<Vexmira::CObserverBridge>(m_pPlayback.get());
+    // The file, the clip and the camera of a notification are read while it is being raised; later they may
+    // already belong to the next one.
+    m_pBridge =
+        std::make_unique<Vexmira::CObserverBridge>(m_pPlayback.get(),
+                                                   [this]
+                                                   {
+                                                       const int32_t iEvent = m_pPlayback->GetEventType();
+                                                       PlaybackState state = ReadPlaybackState(iEvent);
+                                                       std::lock_guard<std::mutex> lock(m_mtxStates);
+                                                       m_states.push_back(state);
+                                                       return iEvent;
+                                                   });
     connect(m_pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, this, &CPlayBackSearch::OnPlaybackEvent);
 }
 
@@ -206,38 +219,46 @@ void CPlayBackSearch::SearchProcess()
     }
 }
 
-void CPlayBackSearch::OnPlaybackEvent(int iEvent)
+CPlayBackSearch::PlaybackState CPlayBackSearch::ReadPlaybackState(int iEvent)
 {
+    PlaybackState state;
+    state.iEvent = iEvent;
     const Vexmira::CHandle<Vexmira::CStream> hStream = m_pPlayback->GetStream();
     if (hStream.IsEmpty())
     {
-        return;
+        return state;
     }
-    uint uStreamLsh = 0;
+    Vexmira::StreamInfo info;
     try
     {
-        Vexmira::StreamInfo info;
         hStream->GetInfo(info);
-        uStreamLsh = static_cast<uint>(info.LSH);
     }
     catch (const Vexmira::CHandleException&)
     {
-        return;
+        return state;
     }
-    REMOTE_PLAYBACK_DATA data;
+    state.bCamera = true;
+    state.uStreamLsh = static_cast<uint>(info.LSH);
+    REMOTE_PLAYBACK_DATA& data = state.data;
     switch (iEvent)
     {
-    case 1:
-    case 2:
-        emit SignalUpdateSwitchFile();
-        break;
-    case 14:
+    case Vexmira::CStreamPlayer::EVENT_CLIP_STARTED:
         m_i64ClipStart = static_cast<int64_t>(std::time(nullptr));
+        break;
+    case Vexmira::CStreamPlayer::EVENT_CLIP_SAVED:
+        g_AddRecordOperationLogs(true, info.GroupLSH, info.LSH, m_i64ClipStart,
+                                 static_cast<int64_t>(std::time(nullptr)),
+                                 m_pPlayback->GetClipFileInfo().LSH);
+        Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetClipPath());
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STARTED:
         g_AddStreamOperationLog(Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STOPPED:
+        data.iFileIndex = m_pPlayback->GetFinishedIndex();
+        Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetDownloader().GetFinishedPath());
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
+        break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_EXCEPTION:
         data.iFileIndex = m_pPlayback->GetFinishedIndex();
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
@@ -246,12 +267,41 @@ void CPlayBackSearch::OnPlaybackEvent(int iEvent)
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED:
-    case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE:
+        // The file's place in the list travels with the notice.
+        data.iFileIndex = m_pPlayback->GetEventValue();
+        break;
     case 27:
         data.iFileIndex = m_pPlayback->GetDownloadIndex();
+        break;
+    case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE:
+        data.iFileIndex = m_pPlayback->GetEventValue();
+        Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetDownloader().GetFinishedPath());
         break;
     default:
         break;
     }
-    emit UpdatePlayStateSig(iEvent, data, uStreamLsh);
+    return state;
+}
+
+void CPlayBackSearch::OnPlaybackEvent(int)
+{
+    PlaybackState state;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxStates);
+        if (m_states.empty())
+        {
+            return;
+        }
+        state = m_states.front();
+        m_states.pop_front();
+    }
+    if (!state.bCamera)
+    {
+        return;
+    }
+    if (state.iEvent == 1 || state.iEvent == 2)
+    {
+        emit SignalUpdateSwitchFile();
+    }
+    emit UpdatePlayStateSig(state.iEvent, state.data, state.uStreamLsh);
 }
