@@ -10,7 +10,6 @@
 #include "Public/Model/CStreamDownloaderEvent.h"
 #include "Public/UiUtilities.h"
 #include "playback/RemotePlaybackSupport.h"
-#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 
 #include <QAction>
