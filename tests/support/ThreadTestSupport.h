@@ -17,10 +17,11 @@ inline void RunOnThreads(int iThreads, const std::function<void(int)>& fn)
         thread.join();
 }
 
-// True as soon as fnDone holds, false when it still does not after five seconds.
-inline bool PollUntil(const std::function<bool()>& fnDone)
+// True as soon as fnDone holds, false when it still does not after the limit.
+inline bool PollUntil(const std::function<bool()>& fnDone,
+                      std::chrono::milliseconds limit = std::chrono::seconds(5))
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!fnDone())
     {
         if (std::chrono::steady_clock::now() > deadline)
