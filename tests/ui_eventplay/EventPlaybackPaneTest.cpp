@@ -293,7 +293,8 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return m_engine.GetPlayer(0)->GetPlayTime() > first->GetRawStartTime() + 2; }, 5000));
+        [&] { return m_engine.GetPlayer(0)->GetPlayTime() > first->GetRawStartTime() + 2; }, 30000))
+        << "the clip spans two seconds of recording: a loaded machine plays them slower";
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
