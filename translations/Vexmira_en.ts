@@ -252,6 +252,52 @@
         <source>Show in a tab</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewClass</name>
+    <message>
+        <source>CAlarmPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewWnd</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1761,6 +1807,45 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackEditTag</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the tag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Searching completed.</source>
@@ -1776,6 +1861,17 @@
     </message>
     <message>
         <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackWnd</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag files edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 // trusting the tests' CA, and a script for a server that wants the stored account's login.
 
 #include "InfoMgr/CEmailParam.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "infomgr/SignedInTestFixture.h"
 #include "support/SmtpTestServer.h"
 
@@ -47,6 +48,14 @@ protected:
         ASSERT_TRUE(Email().SetSMTPPwd(kPassword));
         ASSERT_TRUE(Email().SetEmailFrom(from));
         ASSERT_TRUE(Email().SetEmailTo(to));
+    }
+
+    // An operator without the e-mail right takes over from the super user.
+    static void SignInWithoutMailRight()
+    {
+        ASSERT_NE(nullptr, Users().AddUser("oper", "pw", 2));
+        ASSERT_TRUE(Users().Login("oper", "pw"));
+        ASSERT_FALSE(Users().HasRight(Vexmira::RIGHT_SEND_EMAIL, -1));
     }
 
     // A file of size bytes in the test's folder.

@@ -9,6 +9,8 @@
 #include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
+#include <atomic>
+
 using namespace Vexmira;
 
 namespace
@@ -45,6 +47,51 @@ TEST_F(PlaybackRemoteTest, UnboundPaneRefusesWithCameraUnavailable)
     EXPECT_EQ(-1, remote.JumpToNextSmartFile());
     EXPECT_FALSE(remote.HasNextSmartFile(m_iYesterday10));
     EXPECT_FALSE(remote.IsStreamOnline());
+}
+
+// A refused device search is a failure when no recorder keeps the camera, whatever else was found.
+TEST_F(PlaybackRemoteTest, RefusedDeviceSearchWithoutRecorderFails)
+{
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    QuadrelSim::FailNext("QDR_FindFile_V30", 29);
+    PlaybackFileList files{DeviceFile(1, 2)};
+    EXPECT_FALSE(remote.SearchRecordFiles(&files, m_iYesterday10, m_iYesterday10 + 3600, 255, 255, ""));
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(MakeErrorCode64(3, 1, 29), remote.GetErrorCode());
+    EXPECT_FALSE(Search(remote).empty()) << "the next search answers again";
+}
+
+// The labels of the last search, as a copy that outlives the next one.
+TEST_F(PlaybackRemoteTest, RecordLabelsAreTheLastSearchsAndACopyOutlivesTheNext)
+{
+    ASSERT_FALSE(QuadrelSim::AddLabel(m_iWorldDevice, 1, m_iYesterday10 + 60, "Van").empty());
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    EXPECT_TRUE(remote.GetRecordLabels().empty());
+    PlaybackFileList labels;
+    ASSERT_TRUE(remote.SearchRecordLabels(&labels, m_iYesterday10, m_iYesterday10 + 3600, ""));
+    const PlaybackFileList copy = remote.GetRecordLabels();
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(copy[0]->GetName(), "Van");
+    ASSERT_TRUE(remote.SearchRecordLabels(&labels, m_iYesterday10 + 7200, m_iYesterday10 + 9000, ""));
+    EXPECT_TRUE(remote.GetRecordLabels().empty());
+    EXPECT_EQ(copy[0]->GetRawStartTime(), m_iYesterday10 + 60);
+}
+
+// The pane's draw hook reaches the player: it is called for the pictures shown.
+TEST_F(PlaybackRemoteTest, DrawHookIsCalledForEveryPictureShown)
+{
+    CPictureSurface surface; // outlives the pane that draws into it
+    CPlaybackRemote remote;
+    remote.SetStream(m_hStream);
+    Search(remote);
+    std::atomic<int> draws{0};
+    remote.RegisterDrawFun([](int32_t, QPainter*, void* user) { ++*static_cast<std::atomic<int>*>(user); },
+                           &draws);
+    ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return draws.load() > 2; }, 10000));
+    remote.StopPlayback();
 }
 
 TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread)

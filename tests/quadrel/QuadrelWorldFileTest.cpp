@@ -144,6 +144,34 @@ TEST_F(QuadrelWorldFile, MissingOrMalformedFileLeavesAnEmptyWorld)
     EXPECT_FALSE(error.empty());
 }
 
+// The playback page's world: smart search is a login's support bit, labels lie on the recorders.
+TEST_F(QuadrelWorldFile, PlaybackWorldReportsSmartSearchAndHoldsItsLabels)
+{
+    std::string error;
+    ASSERT_TRUE(LoadWorldFile(VX_SOURCE_DIR "/tests/fixtures/world16.xml", &error)) << error;
+    for (const auto& [address, smart] : {std::pair{"192.0.2.61", true}, std::pair{"192.0.2.62", false},
+                                         std::pair{"192.0.2.63", true}, std::pair{"192.0.2.64", false}})
+    {
+        SCOPED_TRACE(address);
+        QDR_DEVICEINFO_V30 info{};
+        const int32_t user = QDR_Login_V30(address, 8000, "admin", "12345", &info);
+        ASSERT_GE(user, 0);
+        EXPECT_EQ(smart, (info.support & 0x01) != 0);
+        EXPECT_EQ(4, info.analogChannels);
+        QDR_Logout_V30(user);
+    }
+    DeviceSetup hybrid;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.61", 8000), &hybrid));
+    ASSERT_EQ(4u, hybrid.labels.size());
+    EXPECT_EQ("Truck <out> & gone", hybrid.labels[1].name);
+    EXPECT_EQ(WorldLocalTime(-1, 10, 40, 30), hybrid.labels[1].time);
+    EXPECT_FALSE(AddLabel(FindDevice("192.0.2.61", 8000), 1, WorldLocalTime(-1, 12, 0), "later").empty());
+
+    const std::string bad =
+        R"(<QuadrelSim><Device kind="encoder" address="192.0.2.9"><Label name="x"/></Device></QuadrelSim>)";
+    EXPECT_FALSE(LoadWorldXml(bad, &error)) << "a label needs its time";
+}
+
 TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
 {
     UnloadWorld();

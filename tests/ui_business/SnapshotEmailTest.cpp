@@ -154,9 +154,7 @@ TEST_F(SnapshotEmail, WithoutRight200OnlyTheNotice)
     SmtpTestServer server(m_script);
     ASSERT_TRUE(server.Listen());
     ASSERT_NO_FATAL_FAILURE(Configure(server));
-    ASSERT_NE(nullptr, Users().AddUser("oper", "pw", 2));
-    ASSERT_TRUE(Users().Login("oper", "pw"));
-    ASSERT_FALSE(Users().HasRight(RIGHT_SEND_EMAIL, -1));
+    ASSERT_NO_FATAL_FAILURE(SignInWithoutMailRight());
 
     QFuture<void> done = g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"),
                                              {Picture("a.jpg")}, nullptr);

@@ -9,6 +9,7 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CTempSettings.h"
 #include "support/AddDeviceDialogDriver.h"
+#include "support/ModalTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include <kolt/Kolt.h>
@@ -149,18 +150,6 @@ protected:
     template <typename T = QWidget>
     static void WhenModal(std::type_identity_t<std::function<void(T*)>> fnAction)
     {
-        auto* pTimer = new QTimer;
-        pTimer->setInterval(10);
-        QObject::connect(pTimer, &QTimer::timeout, pTimer,
-                         [pTimer, fnAction]
-                         {
-                             auto* pModal = qobject_cast<T*>(QApplication::activeModalWidget());
-                             if (pModal == nullptr)
-                                 return;
-                             pTimer->stop();
-                             pTimer->deleteLater();
-                             fnAction(pModal);
-                         });
-        pTimer->start();
+        ::WhenModal<T>(fnAction);
     }
 };

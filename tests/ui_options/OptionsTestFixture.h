@@ -9,10 +9,10 @@
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Login/CSystemOptionWidget.h"
 #include "Public/CEventModel.h"
-#include "Public/CSoundPlayer.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
+#include "support/CountingSoundOutput.h"
 #include "support/UiTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"
 
@@ -35,7 +35,7 @@ protected:
         Params().Init();
         ASSERT_NE(nullptr, Params().GetSystemParam());
         SetEventListReceiver(&m_events);
-        CSoundPlayer::SetPlayer([this](const QString& strPath) { m_played << strPath; });
+        m_pSound = std::make_unique<CCountingSoundOutput>(true);
         CSystemOptionWidget::ViewHooks hooks;
         hooks.setDisplayScale = [this](int iScale) { m_scales.push_back(iScale); };
         CSystemOptionWidget::SetViewHooks(hooks);
@@ -47,7 +47,7 @@ protected:
     {
         m_answer.stop();
         Vexmira::CSingleton<Vexmira::CSyncTimeMgr>::GetInstance()->StopThread();
-        CSoundPlayer::SetPlayer({});
+        m_pSound.reset();
         CSystemOptionWidget::SetViewHooks({});
         SetEventListReceiver(nullptr);
         m_notices.reset();
@@ -104,7 +104,7 @@ protected:
     }
 
     CEventModel m_events;
-    QStringList m_played;
+    std::unique_ptr<CCountingSoundOutput> m_pSound;
     std::vector<int> m_scales;
     std::unique_ptr<QSignalSpy> m_notices;
     QStringList m_modalTexts;

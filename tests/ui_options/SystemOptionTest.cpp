@@ -235,20 +235,20 @@ TEST_F(SystemOptionTest, PlayButtonsPlayTheAbsolutePathOrReportAMissingFile)
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.what);
-            m_played.clear();
+            m_pSound->ClearStarted();
             const int iEvents = EventTexts().size();
             (dialog.Form()->*chooser)->setEditText(c.text);
             (dialog.Form()->*chooser)->setItemText(0, c.text);
             (dialog.Form()->*button)->click();
             if (c.played.isEmpty())
             {
-                EXPECT_TRUE(m_played.isEmpty());
+                EXPECT_TRUE(m_pSound->Started().isEmpty());
                 ASSERT_EQ(iEvents + 1, EventTexts().size());
                 EXPECT_EQ("Local Parameters Settings File does not exist.", EventTexts().front());
             }
             else
             {
-                EXPECT_EQ(QStringList{c.played}, m_played);
+                EXPECT_EQ(QStringList{c.played}, m_pSound->Started());
                 EXPECT_EQ(iEvents, EventTexts().size());
             }
         }

@@ -71,9 +71,9 @@ TEST_F(PlaybackPageData, ReplacingAPlaybackDropsTheOldOnesResultsAndStopsItsNoti
     m_data.SetPlayback(2, pOld);
     m_data.SetResults(2, SomeResults(1000));
     m_data.SetResults(3, SomeResults(2000));
-    m_data.m_vecWnd[2]->SetName("Hall");
+    m_data.ToolFrame(2) = 2;
 
-    QSignalSpy spy(m_data.m_vecWnd[2], &CPlaybackWnd::SignalPlaybackEvent);
+    QSignalSpy spy(m_data.m_vecWnd[2], &CPlaybackWnd::SignalPlaybackRemoteEvent);
     pOld->Notify(CPlaybackRemote::EVENT_DOWNLOAD_STARTED, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }));
     EXPECT_EQ(spy.at(0).at(0).value<CPlaybackRemoteEvent>().GetEventType(),
@@ -87,7 +87,8 @@ TEST_F(PlaybackPageData, ReplacingAPlaybackDropsTheOldOnesResultsAndStopsItsNoti
     EXPECT_TRUE(m_data.ResultsOf(2).records.empty());
     EXPECT_EQ(m_data.ResultsOf(3).records.size(), 1u); // other panes keep theirs
     EXPECT_EQ(copy.records.at(0)->GetRawEndTime(), 1060);
-    EXPECT_TRUE(m_data.m_vecWnd[2]->GetName().isEmpty());
+    EXPECT_EQ(m_data.ToolFrame(2), 0) << "the pane was reset";
+    EXPECT_EQ(m_data.m_vecWnd[2]->GetTitle(), " Window03: ");
 
     pNew->Notify(CPlaybackRemote::EVENT_DOWNLOAD_DONE, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 2; }));

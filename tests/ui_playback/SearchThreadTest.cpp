@@ -1,14 +1,15 @@
-// The record search thread over panes bound to a camera of the simulated world: results per pane,
-// one closing message, failures gathered into one message, and a stop that leaves later panes alone.
+// The record search thread over four panes of the playback world (one camera of each recorder): results
+// per pane, labels only where the device family keeps them, failures gathered into one message, a stop
+// that leaves later panes alone, and smart hits where the device reports smart search.
 #include "InfoMgr/CStream.h"
-#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Playback/CPlaybackPageData.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
-#include "playback/RemotePlaybackSupport.h"
+#include "World16Support.h"
 #include "ui_business/NoticeWatch.h"
 
+#include <QBrush>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -17,17 +18,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
 using namespace Vexmira;
 
 namespace
 {
 
-class PlaybackSearchThreadTest : public CRemotePlaybackFixture
+class PlaybackSearchThreadTest : public CWorld16Fixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(CRemotePlaybackFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(CWorld16Fixture::SetUp());
         m_pArea = std::make_unique<QWidget>();
         m_pData = std::make_unique<CPlaybackPageData>();
         for (int i = 0; i < 4; ++i)
@@ -36,27 +41,36 @@ protected:
             pWnd->SetIndex(i);
             m_pData->m_vecWnd.push_back(pWnd);
             auto* pRemote = new CPlaybackRemote;
-            pRemote->SetStream(m_hStream);
+            pRemote->SetStream(Camera(i, 0));
             m_pData->SetPlayback(i, pRemote);
         }
         m_pData->m_iSearchCount = 4;
         m_pData->m_tmStart = m_iYesterday10;
-        m_pData->m_tmEnd = m_iYesterday10 + 3600;
+        m_pData->m_tmEnd = m_iYesterday10 + 3599;
     }
     void TearDown() override
     {
         m_pData->Reset();
         m_pData.reset();
         m_pArea.reset();
-        CRemotePlaybackFixture::TearDown();
+        CWorld16Fixture::TearDown();
     }
 
     bool RunSearch(int iKinds)
     {
         CPlaybackSearchThread thread(m_pData.get(), iKinds);
-        QSignalSpy done(&thread, &CPlaybackSearchThread::SendWriteOver);
+        const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
         thread.Start();
-        return QTest::qWaitFor([&] { return done.count() == 1; }, 20000);
+        return QTest::qWaitFor([&] { return done->load() == 1; }, 20000);
+    }
+    // The ends the thread reports, counted on its own thread (a spy would append there unguarded).
+    static std::shared_ptr<std::atomic<int>> CountEnds(CPlaybackSearchThread& thread)
+    {
+        auto done = std::make_shared<std::atomic<int>>(0);
+        QObject::connect(
+            &thread, &CPlaybackSearchThread::SendWriteOver, &thread, [done] { ++*done; },
+            Qt::DirectConnection);
+        return done;
     }
 
     std::unique_ptr<QWidget> m_pArea;
@@ -65,35 +79,75 @@ protected:
 
 } // namespace
 
-TEST_F(PlaybackSearchThreadTest, EveryPaneGetsItsFilesAndSegments)
+TEST_F(PlaybackSearchThreadTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheDownloadFamily)
 {
     CNoticeWatch notices;
-    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD_AND_LABEL | CPlaybackSearchThread::KIND_LABEL));
+    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD_AND_LABEL));
     for (int i = 0; i < 4; ++i)
     {
+        SCOPED_TRACE(i);
         const CPlaybackPageData::Results results = m_pData->ResultsOf(i);
-        ASSERT_FALSE(results.records.empty()) << i;
-        EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+        ASSERT_FALSE(results.records.empty());
+        ASSERT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size()));
         EXPECT_EQ(results.recordSpans.front().BeginSecs(), results.records.front()->GetRawStartTime());
+        for (const CDateTimePair& span : results.recordSpans)
+        {
+            // Scheduled recordings are continuous (type 0): blue.
+            EXPECT_EQ(span.GetRoleData(CPlaybackSearchThread::kRoleRecordType).toInt(), 0);
+            EXPECT_EQ(span.GetRoleData(CPlaybackSearchThread::kRoleBrush).value<QBrush>().color(),
+                      QColor(103, 121, 254));
+        }
     }
+    // The hybrid recorder is of the download family: its two labels of the hour, yellow; the shop
+    // recorder keeps a label too, but its family has none.
+    const CPlaybackPageData::Results hybrid = m_pData->ResultsOf(0);
+    ASSERT_EQ(hybrid.tags.size(), 2u);
+    EXPECT_EQ(hybrid.tags[1]->GetRawStartTime(), QuadrelSim::WorldLocalTime(-1, 10, 40, 30));
+    for (const CDateTimePair& span : hybrid.tagSpans)
+    {
+        EXPECT_EQ(span.GetRoleData(CPlaybackSearchThread::kRoleRecordType).toInt(),
+                  CPlaybackSearchThread::kLabelType);
+        EXPECT_EQ(span.GetRoleData(CPlaybackSearchThread::kRoleBrush).value<QBrush>().color(),
+                  QColor(255, 239, 11));
+    }
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(m_pData->ResultsOf(i).tags.empty()) << i;
+
+    // Kinds 8 and 4 together: the label-only pass follows and asks every pane (a pane asks for its own
+    // labels only where its family keeps them).
+    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD_AND_LABEL | CPlaybackSearchThread::KIND_LABEL));
+    EXPECT_EQ(m_pData->ResultsOf(0).tags.size(), 2u);
+    ASSERT_EQ(m_pData->ResultsOf(2).tags.size(), 1u);
+    EXPECT_EQ(m_pData->ResultsOf(2).tags[0]->GetName(), "Aisle note");
+    EXPECT_FALSE(m_pData->ResultsOf(2).records.empty());
+    // The NVR's copy of the store camera comes with the device's own files.
+    const PlaybackFileList store = m_pData->ResultsOf(3).records;
+    EXPECT_TRUE(std::any_of(store.begin(), store.end(),
+                            [](const PlaybackFilePtr& f)
+                            { return f->GetType() == CPlaybackFile::TYPE_NVR_CONTINUOUS; }));
+    EXPECT_TRUE(std::any_of(store.begin(), store.end(),
+                            [](const PlaybackFilePtr& f)
+                            { return f->GetType() == CPlaybackFile::TYPE_DVR_CONTINUOUS; }));
     EXPECT_TRUE(notices.Rows().isEmpty()) << "a search where every camera answers adds nothing to the list";
 }
 
-TEST_F(PlaybackSearchThreadTest, FailingCamerasGiveOneMessageWithALineEach)
+TEST_F(PlaybackSearchThreadTest, TwoRefusedSearchesGiveOneMessageOfTwoLines)
 {
     CNoticeWatch notices;
-    m_pData->m_iSearchCount = 2;
-    // A camera whose device is not signed in and that no recorder keeps cannot be searched.
-    m_hStream->GetChannel()->SetOffline();
+    QuadrelSim::FailNext("QDR_FindFile_V30", 29, 2);
     ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD));
     QStringList rows;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(rows = notices.Rows()).isEmpty(); }));
     ASSERT_EQ(rows.size(), 1);
     // The event list shows the line breaks as blanks: heading, then per camera "group: camera error".
-    const QString line = "entrance: lobby_Camera01 Error code is 2.Camera not available.";
-    EXPECT_EQ(rows.front(), "Failed to find file camera(s) are: " + line + " " + line);
+    const QString heading = "Failed to find file camera(s) are: ";
+    const QString error = " Error code is 29.Device operation failed.";
+    EXPECT_EQ(rows.front(),
+              heading + "site: 192.0.2.61_Camera01" + error + " site: 192.0.2.62_Camera01" + error);
     EXPECT_TRUE(m_pData->ResultsOf(0).records.empty());
-    m_hStream->GetChannel()->SetOnline();
+    EXPECT_TRUE(m_pData->ResultsOf(1).records.empty());
+    EXPECT_FALSE(m_pData->ResultsOf(2).records.empty());
+    EXPECT_FALSE(m_pData->ResultsOf(3).records.empty());
 }
 
 TEST_F(PlaybackSearchThreadTest, CancelOnTheThirdPaneKeepsTheFourthAndSaysNothing)
@@ -108,15 +162,69 @@ TEST_F(PlaybackSearchThreadTest, CancelOnTheThirdPaneKeepsTheFourthAndSaysNothin
     hang.skip = 2;
     QuadrelSim::InjectFault(hang);
     CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD);
-    QSignalSpy done(&thread, &CPlaybackSearchThread::SendWriteOver);
+    const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
     thread.Start();
     EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 20000));
     thread.OnStopThread();
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done->load() == 1; }, 20000));
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(m_pData->ResultsOf(i).records.at(0)->GetName(), "old") << i;
     EXPECT_EQ(m_pData->ResultsOf(3).records.at(0)->GetName(), "old");
     EXPECT_TRUE(notices.Rows().isEmpty());
     EXPECT_TRUE(CNoticeWatch::Shown().isEmpty());
+}
+
+TEST_F(PlaybackSearchThreadTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch)
+{
+    // Tags for the download family, smart search where the login reported it.
+    for (const auto& [i, tag, smart] : {std::tuple{0, true, true}, std::tuple{1, false, false},
+                                        std::tuple{2, false, true}, std::tuple{3, false, false}})
+    {
+        EXPECT_EQ(m_pData->CanTag(i), tag) << i;
+        EXPECT_EQ(m_pData->CanSmartSearch(i), smart) << i;
+    }
+    CNoticeWatch notices;
+    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD));
+    std::vector<uint8_t>& scope = m_pData->m_vecWnd[0]->MotionScope();
+    std::fill(scope.begin(), scope.end(), uint8_t(1));
+    m_pData->m_iSensitivity = 3;
+    m_pData->SetFirstSearchWnd(0);
+    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_SMART));
+    const CPlaybackPageData::Results results = m_pData->ResultsOf(0);
+    ASSERT_FALSE(results.smart.empty());
+    for (const CDateTimePair& span : results.smartSpans)
+    {
+        EXPECT_EQ(span.GetRoleData(CPlaybackSearchThread::kRoleRecordType).toInt(),
+                  CPlaybackSearchThread::kSmartType);
+        EXPECT_EQ(span.GetRoleData(CPlaybackSearchThread::kRoleBrush).value<QBrush>().color(),
+                  QColor(255, 0, 0));
+    }
+    EXPECT_FALSE(results.records.empty()) << "the pane's recordings stay";
+}
+
+// The GUI clears results while four panes are searched: each pane ends with a whole result or none.
+TEST_F(PlaybackSearchThreadTest, ClearingResultsWhileFourPanesAreSearched)
+{
+    CNoticeWatch notices;
+    QuadrelSim::SetSearchBusy(100);
+    CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD_AND_LABEL);
+    const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
+    thread.Start();
+    int n = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            m_pData->ClearResults(n++ % 4);
+            for (const auto& [i, results] : m_pData->AllResults())
+                EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+            return done->load() == 1;
+        },
+        20000));
+    for (int i = 0; i < 4; ++i)
+    {
+        const CPlaybackPageData::Results results = m_pData->ResultsOf(i);
+        EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
+        EXPECT_EQ(results.tagSpans.size(), static_cast<qsizetype>(results.tags.size())) << i;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InfoMgr/CHandle.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -36,5 +38,14 @@ void Settle(int iMs = 60);
 // Super User "admin" (signed in), "night shift" and "guard", two devices and two camera groups; without,
 // no user at all. The users are made again on every call.
 void PrepareGallerySite(bool bWithUsers);
+namespace Vexmira
+{
+class CDevice;
+}
+// An encoder of the simulated world ("admin"/"12345", port 8000) on the site, added on first use and
+// logged in afresh; its world id through piWorldId. Empty when it could not be added.
+Vexmira::CHandle<Vexmira::CDevice> GalleryWorldEncoder(const char* pszName, const char* pszAddress,
+                                                       const char* pszSerial, int iAnalog,
+                                                       int* piWorldId = nullptr);
 // A picture file in a temporary folder for the snapshot widgets.
 QString DemoPicturePath();

@@ -14,6 +14,9 @@
 #include "Public/ConstantTables.h"
 #include "Public/ModuleText.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,4 +69,32 @@ void PrepareGallerySite(bool bWithUsers)
                 (i < 3 ? hLobby : hGate)->AddStream(channels[i], static_cast<unsigned>(-1));
         }
     }
+}
+
+Vexmira::CHandle<Vexmira::CDevice> GalleryWorldEncoder(const char* pszName, const char* pszAddress,
+                                                       const char* pszSerial, int iAnalog, int* piWorldId)
+{
+    PrepareGallerySite(true);
+    QDR_Init();
+    QuadrelSim::DeviceSetup setup;
+    setup.kind = QuadrelSim::DeviceKind::Encoder;
+    setup.name = pszName;
+    setup.address = pszAddress;
+    setup.port = 8000;
+    setup.serial = pszSerial;
+    setup.users.push_back({"admin", "12345"});
+    setup.analogCount = iAnalog;
+    const int iWorldId = QuadrelSim::AddDevice(setup);
+    if (piWorldId != nullptr)
+        *piWorldId = iWorldId;
+    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    auto hDevice = pDevices->GetDeviceByName(setup.name);
+    if (hDevice.IsEmpty())
+        hDevice = pDevices->AddDeviceByAddress(setup.name, setup.address, setup.port, "admin", "12345", "");
+    if (!hDevice.IsEmpty())
+    {
+        hDevice->Logout();
+        hDevice->Login();
+    }
+    return hDevice;
 }

@@ -112,23 +112,7 @@ QImage ShootToolBarOverflow()
 
 QImage ShootPreviewDialog()
 {
-    PrepareGallerySite(true);
-    QDR_Init();
-    QuadrelSim::DeviceSetup setup;
-    setup.kind = QuadrelSim::DeviceKind::Encoder;
-    setup.name = "Front door";
-    setup.address = "192.0.2.210";
-    setup.port = 8000;
-    setup.serial = "GAL-0210";
-    setup.users.push_back({"admin", "12345"});
-    setup.analogCount = 2;
-    QuadrelSim::AddDevice(setup);
-    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
-    auto hDevice = pDevices->GetDeviceByName(setup.name);
-    if (hDevice.IsEmpty())
-    {
-        hDevice = pDevices->AddDeviceByAddress(setup.name, setup.address, setup.port, "admin", "12345", "");
-    }
+    const auto hDevice = GalleryWorldEncoder("Front door", "192.0.2.210", "GAL-0210", 2);
     static CPreviewPlayDlg* s_pDialog = nullptr;
     delete s_pDialog;
     s_pDialog = new CPreviewPlayDlg;
@@ -136,8 +120,6 @@ QImage ShootPreviewDialog()
     s_pDialog->show();
     if (!hDevice.IsEmpty())
     {
-        hDevice->Logout();
-        hDevice->Login();
         std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
         hDevice->GetChannels(channels);
         if (!channels.empty() && s_pDialog->StartChannelPreview(channels.front()))
@@ -152,37 +134,20 @@ QImage ShootPreviewDialog()
 // A ten-minute recording of a world encoder, played from the device and paused.
 QImage ShootRemotePlayer()
 {
-    PrepareGallerySite(true);
-    QDR_Init();
-    QuadrelSim::DeviceSetup setup;
-    setup.kind = QuadrelSim::DeviceKind::Encoder;
-    setup.name = "Back yard";
-    setup.address = "192.0.2.211";
-    setup.port = 8000;
-    setup.serial = "GAL-0211";
-    setup.users.push_back({"admin", "12345"});
-    setup.analogCount = 1;
-    const int iWorldId = QuadrelSim::AddDevice(setup);
+    int iWorldId = -1;
+    const auto hDevice = GalleryWorldEncoder("Back yard", "192.0.2.211", "GAL-0211", 1, &iWorldId);
     const int64_t i64Start = QuadrelSim::WorldLocalTime(0, 9, 0);
     QuadrelSim::RecordingSetup recording;
     recording.channel = 1;
     recording.start = i64Start;
     recording.end = i64Start + 600;
     QuadrelSim::AddRecording(iWorldId, recording);
-    auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
-    auto hDevice = pDevices->GetDeviceByName(setup.name);
-    if (hDevice.IsEmpty())
-    {
-        hDevice = pDevices->AddDeviceByAddress(setup.name, setup.address, setup.port, "admin", "12345", "");
-    }
     static CRemotePlayWnd* s_pWnd = nullptr;
     delete s_pWnd;
     s_pWnd = new CRemotePlayWnd;
     s_pWnd->show();
     if (!hDevice.IsEmpty())
     {
-        hDevice->Logout();
-        hDevice->Login();
         QDR_FINDDATA_V30 data{};
         std::snprintf(data.fileName, sizeof(data.fileName), "ch01_%lld", static_cast<long long>(i64Start));
         data.start = Vexmira::ToSdkTime(i64Start);

@@ -265,6 +265,7 @@ void CSimDevice::FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const
     info.deviceTypeByte = static_cast<uint8_t>(m_struSetup.deviceType <= 255 ? m_struSetup.deviceType : 255);
     info.startChannel = static_cast<uint8_t>(m_struSetup.startChannel);
     info.deviceType = static_cast<uint16_t>(m_struSetup.deviceType);
+    info.support = m_struSetup.smartSearch ? 0x01 : 0x00;
     if (m_struSetup.kind == DeviceKind::Decoder)
     {
         info.analogChannels = static_cast<uint8_t>(m_struSetup.decodeChannels);

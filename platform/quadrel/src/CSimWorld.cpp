@@ -314,9 +314,12 @@ int CSimWorld::AddDevice(const DeviceSetup& setup, std::string* error)
     }
     const int id = m_iNextDeviceId++;
     const std::vector<AlarmScriptSetup> scripts = complete.alarmScripts;
+    const std::vector<LabelSetup> labels = complete.labels;
     m_mapDevices.emplace(id, std::make_unique<CSimDevice>(id, std::move(complete)));
     for (const AlarmScriptSetup& script : scripts)
         ScheduleAlarmScript(id, script, m_clock.Now() + script.everyMs, m_iEpoch.load());
+    for (const LabelSetup& label : labels)
+        CRecordIndex::Instance().InsertLabel({id, label.channel, 0}, label.time, label.name, nullptr);
     return id;
 }
 

@@ -198,6 +198,7 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d)
     a.Port("upperPort", d.upperPort);
     a.Bool("reachable", d.reachable);
     a.Int64("latency", d.latencyMs);
+    a.Bool("smartSearch", d.smartSearch);
     std::string schedule;
     a.Text("recordSchedule", schedule);
     if (schedule == "hourly")
@@ -376,6 +377,20 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         ReadRecording(a, r, rec);
         d.recordings.push_back(rec);
     }
+    else if (name == QLatin1String("Label"))
+    {
+        CAttributes a(r, {"channel", "time", "day", "name"}, problem);
+        a.Require("time");
+        LabelSetup label;
+        a.Int("channel", label.channel, 1, 255);
+        int day = 0;
+        a.Int("day", day, -6, 0);
+        if (a.Has("time") &&
+            !RecordingTime(r.attributes().value(QLatin1String("time")).toString(), day, &label.time))
+            a.Problem("'time' must be yyyy-MM-ddTHH:mm:ss or HH:mm[:ss]");
+        a.Text("name", label.name);
+        d.labels.push_back(label);
+    }
     else if (name == QLatin1String("Disk"))
     {
         CAttributes a(r, {"capacity", "free"}, problem);
@@ -501,6 +516,7 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "upperPort",
                                "reachable",
                                "latency",
+                               "smartSearch",
                                "recordSchedule"},
                               &problem);
                 ReadDevice(a, devices->back());

@@ -30,6 +30,16 @@ void CEmailParam::CopyData(EMAIL_DATA& out) const
     out = m_struData;
 }
 
+bool CEmailParam::IsUnconfigured() const
+{
+    const EMAIL_DATA defaults;
+    std::lock_guard lock(m_mtxData);
+    return m_struData.SMTPAddr[0] == '\0' && m_struData.SMTPPort == defaults.SMTPPort &&
+           m_struData.SMTPUserName[0] == '\0' && m_struData.SMTPPwd[0] == '\0' &&
+           m_struData.EmailFrom[0] == '\0' && m_struData.EmailTo[0] == '\0' &&
+           m_struData.IsSSL == defaults.IsSSL;
+}
+
 bool CEmailParam::MayChange() const
 {
     if (CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_LOCAL_PARAMETERS, -1))

@@ -39,6 +39,9 @@ public:
     void RestoreDefault();
 
     bool IsModified() const { return m_bModified; }
+    // Every setting at its default (no server, port 25, no login, addresses or SSL): nothing could be
+    // sent, so a caller offers to configure the mail first. Any thread.
+    bool IsUnconfigured() const;
 
 private:
     bool MayChange() const;

@@ -261,6 +261,7 @@ bool CPlaybackRemote::SearchRecordFilesLocked(PlaybackFileList* pOut, int64_t i6
         return false;
     }
     bool bFailed = false;
+    bool bDeviceFailed = false;
     try
     {
         if (hStream->IsOnline())
@@ -274,6 +275,7 @@ bool CPlaybackRemote::SearchRecordFilesLocked(PlaybackFileList* pOut, int64_t i6
             {
                 CopyErrorCode(m_deviceSearch.GetErrorCode());
                 m_vecDeviceFiles.clear();
+                bDeviceFailed = true;
             }
         }
         else
@@ -333,7 +335,10 @@ bool CPlaybackRemote::SearchRecordFilesLocked(PlaybackFileList* pOut, int64_t i6
             else
             {
                 m_vecNVRFiles.clear();
-                if (m_iNVRUserID == -1 && !hStream->IsOnline())
+                // No recorder keeps the camera either: the device's refusal is the answer.
+                if (bDeviceFailed)
+                    bFailed = true;
+                else if (m_iNVRUserID == -1 && !hStream->IsOnline())
                 {
                     SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_CAMERA_UNAVAILABLE);
                     bFailed = true;
@@ -533,6 +538,12 @@ PlaybackFilePtr CPlaybackRemote::AddRecordLabel(const std::string& strName)
     if (!label)
         CopyErrorCode(m_labelSearch.GetErrorCode());
     return label;
+}
+
+PlaybackFileList CPlaybackRemote::GetRecordLabels()
+{
+    KOLT_Guard guard(m_mtxLabel);
+    return m_labelSearch.GetLabels();
 }
 
 bool CPlaybackRemote::ModifyRecordLabel(const std::string& strName, int64_t i64LabelTime)

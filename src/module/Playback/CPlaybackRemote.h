@@ -109,6 +109,10 @@ public:
     PlaybackFilePtr AddRecordLabel(const std::string& strName);
     bool ModifyRecordLabel(const std::string& strName, int64_t i64LabelTime);
     bool DeleteRecordLabel(int64_t i64LabelTime);
+    // The labels of the last label search and those added since; a copy, so it outlives the next search.
+    PlaybackFileList GetRecordLabels();
+    // The player calls it for every picture it shows, on the player's thread.
+    void RegisterDrawFun(VIDRA_DRAW_CB pCallback, void* pUser) { m_player.RegisterDrawFun(pCallback, pUser); }
 
     bool StartPlayback(void* pWindow, int64_t i64Time);
     void StopPlayback();

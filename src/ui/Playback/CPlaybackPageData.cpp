@@ -7,6 +7,7 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "PlayWnd/CInterfaceSplitManager.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "Public/CSingleton.h"
@@ -99,9 +100,13 @@ void CPlaybackPageData::DeletePlayback(int i, CPlaybackRemote* p)
         m_vecWnd[static_cast<size_t>(i)]->DetachPlayback();
     if (i < 4 && m_pSynPlayback)
         m_pSynPlayback->Remove(p);
-    // Detached outside m_mutex: an observer may be waiting for it in MakePlaybackEvent.
-    QMutexLocker lock(&m_mutex);
-    m_mapPlayback.erase(i);
+    // Detached outside m_mutex: an observer may be waiting for it in MakePlaybackEvent. Once out of the
+    // map under the lock no carrier can be built from it, so it is deleted after: its own lock (taken by
+    // its notifications before they reach MakePlaybackEvent) is never taken under m_mutex.
+    {
+        QMutexLocker lock(&m_mutex);
+        m_mapPlayback.erase(i);
+    }
     delete p;
 }
 
@@ -170,7 +175,7 @@ bool CPlaybackPageData::CanSmartSearch(int i) const
     try
     {
         const CHandle<CChannel> hChannel = ChannelOf(p);
-        return !hChannel.IsEmpty() && (hChannel->GetSupportByte() & 0x01) != 0;
+        return !hChannel.IsEmpty() && (hChannel->GetDeviceCapability() & 0x01) != 0;
     }
     catch (const CHandleException&)
     {
@@ -226,10 +231,13 @@ void CPlaybackPageData::Reset()
                 m_pSynPlayback->Remove(p);
         }
     }
-    QMutexLocker lock(&m_mutex);
-    for (const auto& entry : m_mapPlayback)
+    std::map<int, CPlaybackRemote*> mapGone;
+    {
+        QMutexLocker lock(&m_mutex);
+        mapGone.swap(m_mapPlayback);
+    }
+    for (const auto& entry : mapGone)
         delete entry.second;
-    m_mapPlayback.clear();
 }
 
 void CPlaybackPageData::ShowPlaybackError(int i)

@@ -11,10 +11,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CMultiTimeSlider;
+class CPlaybackTagToolBar;
+class CSplitLayout;
 class CPlaybackWnd;
 class CVolumeButton;
 class CSlider;
@@ -51,11 +54,13 @@ public:
     CVolumeButton* m_pVolumeBtn = nullptr;
     QToolButton* m_pFullScreenBtn = nullptr;
     QCheckBox* m_pSynchronousChkBox = nullptr;
+    // The play area's split layout; owned.
+    std::unique_ptr<CSplitLayout> m_pSplitLayout;
     std::vector<CPlaybackWnd*> m_vecWnd;
     std::map<int, Vexmira::CPlaybackRemote*> m_mapPlayback;
     int m_iSearchCount = 0;
     QFrame* m_pAnalysisFrame = nullptr;
-    QWidget* m_pTagToolBar = nullptr;
+    CPlaybackTagToolBar* m_pTagToolBar = nullptr;
     std::map<int, int> m_mapToolFrame;
     int m_iSensitivity = 1;
     QToolButton* m_pDrawAreaBtn = nullptr;

@@ -112,6 +112,8 @@ CPlaybackSearchThread::CPlaybackSearchThread(CPlaybackPageData* pData, int iKind
 CPlaybackSearchThread::~CPlaybackSearchThread()
 {
     wait();
+    // Pairs with the lock at the end of run(): what the thread did is ordered before what follows here.
+    QMutexLocker lock(&m_mutex);
 }
 
 void CPlaybackSearchThread::Start()
@@ -172,6 +174,8 @@ void CPlaybackSearchThread::run()
     if (m_iKinds & KIND_LABEL)
         SearchLabels();
     emit SendWriteOver();
+    QMutexLocker lock(&m_mutex);
+    m_bRunning = false;
 }
 
 CPlaybackRemote* CPlaybackSearchThread::SearchablePlayback(int i) const

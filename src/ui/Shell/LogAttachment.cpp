@@ -21,7 +21,36 @@ namespace
 
 constexpr uint kNone = 4294967295u;
 
+// The record's path when it was found and its file exists; otherwise the notice and an empty path.
+template <typename Record>
+QString ExistingPath(bool bFound, const Record& record, QWidget* pOwner, const QString& strMissing)
+{
+    const QString strPath = bFound ? LocalToQString(record.FilePath) : QString();
+    if (!strPath.isEmpty() && QFileInfo::exists(strPath))
+        return strPath;
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath + strMissing, pOwner,
+                                                                          false);
+    return QString();
+}
+
 } // namespace
+
+void OpenSnapshotFile(QWidget* pOwner, int32_t iSnapshotLSH, const QString& strMissing)
+{
+    if (iSnapshotLSH == -1)
+        return;
+    Vexmira::SnapshotFileInfo record;
+    const bool bFound =
+        CSingleton<Vexmira::CFileMgr>::GetInstance()->GetSnapshotFileByLSH(record, iSnapshotLSH);
+    const QString strPath = ExistingPath(bFound, record, pOwner, strMissing);
+    if (strPath.isEmpty())
+        return;
+    auto* pDialog = pOwner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pDialog)
+        pDialog = new SnapShotDialog(pOwner);
+    pDialog->SetFilePath(strPath);
+    pDialog->show();
+}
 
 void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString& strMissing)
 {
@@ -32,38 +61,17 @@ void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString&
     const uint uCapture = action.data(VxRole::CaptureKeyRole).toUInt();
     if (uClip == kNone && uCapture == kNone)
         return;
-    Vexmira::CFileMgr* pFiles = CSingleton<Vexmira::CFileMgr>::GetInstance();
-    QString strPath;
-    bool bFound = false;
     if (uClip == kNone)
     {
-        Vexmira::SnapshotFileInfo record;
-        bFound = pFiles->GetSnapshotFileByLSH(record, static_cast<int32_t>(uCapture));
-        if (bFound)
-            strPath = LocalToQString(record.FilePath);
-    }
-    else
-    {
-        Vexmira::CLIPFILE_DATA record;
-        bFound = pFiles->GetClipFileByLSH(record, static_cast<int32_t>(uClip));
-        if (bFound)
-            strPath = LocalToQString(record.FilePath);
-    }
-    if (!bFound || !QFileInfo::exists(strPath))
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath + strMissing, pOwner,
-                                                                              false);
+        OpenSnapshotFile(pOwner, static_cast<int32_t>(uCapture), strMissing);
         return;
     }
-    if (uClip == kNone)
-    {
-        auto* pDialog = pOwner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!pDialog)
-            pDialog = new SnapShotDialog(pOwner);
-        pDialog->SetFilePath(strPath);
-        pDialog->show();
+    Vexmira::CLIPFILE_DATA record;
+    const bool bFound =
+        CSingleton<Vexmira::CFileMgr>::GetInstance()->GetClipFileByLSH(record, static_cast<int32_t>(uClip));
+    const QString strPath = ExistingPath(bFound, record, pOwner, strMissing);
+    if (strPath.isEmpty())
         return;
-    }
     auto* pPlayer = pOwner->findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
     if (!pPlayer)
         pPlayer = new CBasePlayWnd(pOwner, true);

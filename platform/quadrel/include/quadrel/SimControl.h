@@ -94,6 +94,14 @@ struct RecordingSetup
     int dataDir = 0;
 };
 
+// A record label the recorder holds from the start, as a playback would have put it.
+struct LabelSetup
+{
+    int channel = 1;  // the recorder's channel number
+    int64_t time = 0; // seconds since 1970
+    std::string name;
+};
+
 enum class RecordSchedule
 {
     Hourly, // hourly files over 7 days, motion and alarm events, pictures
@@ -194,10 +202,12 @@ struct DeviceSetup
     uint16_t upperPort = 10500;
 
     bool reachable = true;
-    int64_t latencyMs = 0; // world time each answer takes
+    int64_t latencyMs = 0;    // world time each answer takes
+    bool smartSearch = false; // the login reports smart search (bit 0 of its support byte)
 
     RecordSchedule recordSchedule = RecordSchedule::Hourly;
     std::vector<RecordingSetup> recordings;
+    std::vector<LabelSetup> labels;
     std::vector<NetDiskSetup> netDisks;
     DiscoverySetup discovery;
 };

@@ -167,7 +167,7 @@ NetDiskTable CChannel::GetNetDisks() const
     return pDevice != nullptr ? pDevice->GetNetDisks() : NetDiskTable();
 }
 
-uint8_t CChannel::GetSupportByte() const
+uint8_t CChannel::GetDeviceCapability() const
 {
     const std::shared_ptr<CDevice> pDevice = m_device.Pin();
     return pDevice != nullptr ? pDevice->GetSupportByte() : 0;

@@ -73,7 +73,8 @@ public:
     std::shared_ptr<const tagDeviceData> GetDeviceData() const;
     int32_t GetUserID() const;
     NetDiskTable GetNetDisks() const;
-    uint8_t GetSupportByte() const;
+    // The capability byte the device reported at login; bit 0: smart search.
+    uint8_t GetDeviceCapability() const;
     std::string GetLoginAddress() const;
 
     void SetNVR(const CHandle<CNVR>& hNVR);

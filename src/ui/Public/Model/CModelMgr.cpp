@@ -85,7 +85,8 @@ bool CModelMgr::AddGroupToModels(const Vexmira::CHandle<Vexmira::CGroup>& hGroup
 {
     auto* pTree = qobject_cast<CGroupModel*>(GetModel(GroupModelKey));
     const bool bShown = pTree != nullptr && pTree->AddGroup(hGroup);
-    for (const int iKey : {int(EmapModelKey), int(MainviewGroupModelKey), int(TvwallStreamModelKey), 12})
+    for (const int iKey : {int(EmapModelKey), int(MainviewGroupModelKey), int(TvwallStreamModelKey),
+                           int(PlaybackGroupModelKey)})
     {
         if (auto* pModel = qobject_cast<CGroupModel*>(GetModel(iKey)))
             pModel->AddGroup(hGroup);

@@ -34,6 +34,7 @@ public:
         NVRModelKey = 8,
         EventModelKey = 10,
         TvwallStreamModelKey = 11,
+        PlaybackGroupModelKey = 12, // registered by the playback page's camera tree on first use
     };
 
     // Null for a key nothing registered, and after Release. GUI thread only: elsewhere the fault is
@@ -46,8 +47,8 @@ public:
     // Keeps the model under the key for the rest of the registry's life; false, deleting nothing,
     // when the key is taken or the model is null.
     bool RegisterModel(int iKey, QAbstractItemModel* pModel);
-    // Puts a new group into every group model, the group tree first (the playback groups are key 12,
-    // registered later); true when the group tree took it.
+    // Puts a new group into every group model, the group tree first (the playback groups are registered
+    // later); true when the group tree took it.
     bool AddGroupToModels(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) const;
 
 private:

@@ -16,6 +16,7 @@ constexpr int PixmapPathRole = Qt::UserRole + 104;
 constexpr int DateTimeRole = Qt::UserRole + 105;
 constexpr int DateRole = Qt::UserRole + 106;
 constexpr int DeviceKeyRole = Qt::UserRole + 107;
+constexpr int ChannelKeyRole = Qt::UserRole + 108;
 constexpr int GroupKeyRole = Qt::UserRole + 109;
 constexpr int StreamKeyRole = Qt::UserRole + 110;
 constexpr int ClipKeyRole = Qt::UserRole + 114;
@@ -24,7 +25,15 @@ constexpr int SecondIconRole = Qt::UserRole + 118;
 constexpr int FirstIconRole = Qt::UserRole + 119;
 constexpr int RegExpRole = Qt::UserRole + 120; // a QRegularExpression, or its pattern as a QString
 constexpr int MaxLengthRole = Qt::UserRole + 121;
-constexpr int SortKeyRole = Qt::UserRole + 202; // the key a column sorts by where its text would not do
+// An alarm row: its number, its time (64-bit seconds), its sender's kind, texts, start mark and type.
+constexpr int AlarmNumberRole = Qt::UserRole + 200;
+constexpr int AlarmTimeRole = Qt::UserRole + 201;
+constexpr int SortKeyRole = Qt::UserRole + 202;  // the key a column sorts by where its text would not do
+constexpr int AlarmSourceTypeRole = SortKeyRole; // on the Preview cell of an alarm row
+constexpr int AlarmSourceTextRole = Qt::UserRole + 203;
+constexpr int AlarmTypeNameRole = Qt::UserRole + 204;
+constexpr int AlarmStartRole = Qt::UserRole + 210;
+constexpr int AlarmTypeRole = Qt::UserRole + 300;
 } // namespace VxRole
 
 // Item kinds under ItemTypeRole.
