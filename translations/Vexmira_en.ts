@@ -2119,6 +2119,42 @@
         <source>Stop Talking</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>start 3D position failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Intelligent State failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop intelligent analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start intelligent analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop intelligent analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the tracking zoom ratio value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the tracking zoom ratio value </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the tracking zoom ratio value</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProgress</name>

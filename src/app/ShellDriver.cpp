@@ -3,8 +3,9 @@
 //                   [--close-at-show] [--page NAME]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
-//   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE",
-//   "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
+//   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
+//   opened: TYPE", "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
+//   restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows.
 #include "ProgramDriver.h"
@@ -38,6 +39,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -269,17 +271,25 @@ int main(int argc, char* argv[])
                            });
         if (options.bDemo)
             QTimer::singleShot(300, pWindow, &PreviewDemoGroup);
+        constexpr int kPageOpenMs = 600;
         if (options.iPage != -1)
         {
             const int iPage = options.iPage;
-            QTimer::singleShot(600, pWindow,
-                               [iPage] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage); });
+            QTimer::singleShot(kPageOpenMs, pWindow,
+                               [iPage]
+                               {
+                                   Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
+                                   DriverSay(QStringLiteral("page opened: %1").arg(iPage));
+                               });
         }
         if (!options.strShot.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;
-            QTimer::singleShot(options.iShotAfter * 1000, pWindow,
+            // A page asked for is in the shot: it opens after the restored ones and needs a paint.
+            const int iShotMs = options.iPage != -1 ? std::max(options.iShotAfter * 1000, kPageOpenMs + 400)
+                                                    : options.iShotAfter * 1000;
+            QTimer::singleShot(iShotMs, pWindow,
                                [guard, strShot]
                                {
                                    TakeShot(guard.data(), strShot);

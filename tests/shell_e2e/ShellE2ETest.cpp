@@ -200,4 +200,16 @@ TEST_F(ShellE2E, ACloseAtTheFirstShowEndsTheProgram)
     EXPECT_EQ(1, SystemLogRows(Path("NetSys.db"), "User Logout"));
 }
 
+// A page asked for by name is open before the shot is taken, without waiting for it by hand.
+TEST_F(ShellE2E, APageAskedForIsInTheShot)
+{
+    QProcess first;
+    Start(first, {"--page", "logs", "--shot", Path("logs page.png")});
+    ASSERT_TRUE(WaitForLine(first, "page opened: 8"))
+        << m_lines.join('\n').toStdString() << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(WaitForLine(first, "shot: ", 30000)) << m_lines.join('\n').toStdString();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_TRUE(QFile::exists(Path("logs page.png")));
+}
+
 } // namespace

@@ -13,7 +13,7 @@
 #include "Public/CSlider.h"
 #include "Public/DragData.h"
 #include "Public/Video/CVideoSurface.h"
-#include "ui_players/LiveWorldFixture.h"
+#include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -28,23 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include <quadrel/SimControl.h>
-
-class LiveWindowTest : public CLiveWorldFixture
-{
-protected:
-    void SetUp() override
-    {
-        CLiveWorldFixture::SetUp();
-        auto& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
-        params.Init();
-        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video/"));
-        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
-    }
-};
 
 TEST_F(LiveWindowTest, SelectionTakesOnlyZeroOrOne)
 {
@@ -59,7 +47,7 @@ TEST_F(LiveWindowTest, SelectionTakesOnlyZeroOrOne)
     {
         window.SetSelected(c.iValue);
         EXPECT_EQ(window.IsSelected(), c.bSelected) << c.iValue;
-        EXPECT_TRUE(window.styleSheet().contains(c.bSelected ? "yellow" : "black")) << c.iValue;
+        EXPECT_EQ(window.property("selected").toBool(), c.bSelected) << c.iValue;
     }
 }
 
@@ -281,15 +269,7 @@ TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
 {
     const auto cameras = Cameras("192.0.2.93", 1);
     ASSERT_EQ(cameras.size(), 1u);
-    Vexmira::CHandle<Vexmira::CStream> hZero;
-    const Vexmira::CHandle<Vexmira::CGroup> hZeroGroup = Groups()->AddGroup("Zero");
-    for (const auto& hChannel : ChannelsOf(m_hDevice))
-    {
-        if (hChannel->GetInfo()->ChannelType == Vexmira::CChannel::TYPE_ZERO)
-        {
-            hZero = hZeroGroup->AddStream(hChannel, 0);
-        }
-    }
+    const Vexmira::CHandle<Vexmira::CStream> hZero = ZeroCamera("Zero");
     ASSERT_FALSE(hZero.IsEmpty());
 
     CPreviewPlayWnd window(5);
@@ -391,20 +371,26 @@ TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
 
     QuadrelSim::ClearJournal();
     CGuiStallProbe probe;
+    QElapsedTimer handling;
+    qint64 iLongestStep = 0;
     for (int iDelta : {120, -120})
     {
         QWheelEvent wheel(QPointF(50, 50), window.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, iDelta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        handling.start();
         QCoreApplication::sendEvent(&window, &wheel);
+        iLongestStep = std::max(iLongestStep, handling.elapsed());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 4; }, 5000));
     probe.Stop();
     EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0", "command=12, stop=1", "command=11, stop=0",
                                  "command=11, stop=1"}));
-    // A wheel that slept between start and stop would hold the screen for 100 ms; the bound leaves room
-    // for a loaded machine's scheduling.
-    EXPECT_LT(probe.Longest(), 50) << probe.Longest() << " ms";
-    std::cout << "longest GUI stall while wheeling: " << probe.Longest() << " ms\n";
+    // A wheel that slept between start and stop would hold the screen for 100 ms. The step itself stays
+    // under 20 ms; the probe's bound leaves room for a loaded machine's scheduling.
+    EXPECT_LT(iLongestStep, 20) << iLongestStep << " ms";
+    EXPECT_LT(probe.Longest(), 100) << probe.Longest() << " ms";
+    std::cout << "longest wheel step: " << iLongestStep
+              << " ms, longest GUI stall while wheeling: " << probe.Longest() << " ms\n";
     panel.ClosePanel();
 }
 
@@ -413,11 +399,8 @@ TEST_F(LiveWindowTest, MousePtzStartsOnASelectedWindowOnly)
     const auto cameras = Cameras("192.0.2.95", 1);
     ASSERT_EQ(cameras.size(), 1u);
     CPreviewPlayWnd window(8);
-    window.resize(302, 302);
-    window.show();
     CPTZControlWnd panel(nullptr, 0);
-    panel.show();
-    window.SetPTZWnd(&panel);
+    ShowWithPanel(window, panel, QSize(302, 302));
     ASSERT_TRUE(window.StartPreview(cameras[0]));
     using Calls = std::vector<std::string>;
 

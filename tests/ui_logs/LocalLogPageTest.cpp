@@ -1,13 +1,23 @@
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DataProcess/CClipFileDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CSystemLogDataProcess.h"
+#include "DataProcess/FixedText.h"
 #include "Pages/Panel/CLocalLogWidget.h"
+#include "PlayWnd/CBasePlayWnd.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/ItemRoles.h"
+#include "Shell/LoadLogFile.h"
 #include "infomgr/GroupTestFixture.h"
 #include "support/LocalTimeTestSupport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +142,89 @@ TEST_F(LocalLogPageTest, SystemLogSearchListsEveryEntryWithoutCameraFilters)
     page.OnUserSwitch();
     EXPECT_EQ(0, ui.pLocalLogTreeView->GetRowCount());
     EXPECT_EQ(0, ui.pLogTypeCbox->currentIndex());
+}
+
+TEST_F(LocalLogPageTest, BackupReportsAFileThatCannotBeWrittenAndOneThatWas)
+{
+    {
+        CNetSysTransaction transaction;
+        for (int i = 0; i < 3; ++i)
+        {
+            tagSystemLogData row;
+            row.HappenTime =
+                static_cast<int64_t>(QDateTime(QDate::currentDate(), QTime(9, i)).toSecsSinceEpoch());
+            ASSERT_TRUE(CSystemLogDataProcess::Insert(row));
+        }
+        ASSERT_TRUE(transaction.Commit());
+    }
+    CLocalLogWidget page;
+    page.show();
+    auto* pLogType = page.findChild<QComboBox*>("pLogTypeCbox");
+    auto* pTable = page.findChild<CTableView*>("pLocalLogTreeView");
+    ASSERT_TRUE(pLogType && pTable);
+    pLogType->setCurrentIndex(2);
+    page.on_pSearchBtn_clicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pTable->GetRowCount() == 3; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Worker().isFinished(); }, 10000));
+
+    QTemporaryDir dir;
+    if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+        CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    page.OnBackUp(dir.filePath("no such folder/system log"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pNotices->LastNotice() == "Open file failed!"; }, 10000));
+    page.OnBackUp(dir.filePath("system log"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pNotices->LastNotice() == "Backup successful."; }, 10000));
+    EXPECT_TRUE(QFile::exists(dir.filePath("system log.xml")));
+}
+
+// A clip opened from the page plays with the row's device, group and camera, so snapshots taken
+// from it are recorded for that camera; the viewer of a saved file has no such keys to give.
+TEST_F(LocalLogPageTest, ClipsOpenWithTheirCameraOnlyFromThePage)
+{
+    QTemporaryDir dir;
+    const QString strClip = dir.filePath("door clip.mp4");
+    {
+        QFile file(strClip);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("recorded bytes");
+    }
+    CLIPFILE_DATA clip;
+    CopyFixedText(clip.FilePath, strClip.toStdString());
+    ASSERT_TRUE(CClipFileDataProcess::Insert(clip));
+
+    QStandardItemModel rows(1, 8);
+    auto* pAction = new QStandardItem;
+    pAction->setData(true, VxRole::ButtonRole);
+    pAction->setData(static_cast<uint>(clip.LSH), VxRole::ClipKeyRole);
+    pAction->setData(4294967295u, VxRole::CaptureKeyRole);
+    pAction->setData(7u, VxRole::DeviceKeyRole);
+    pAction->setData(9u, VxRole::GroupKeyRole);
+    pAction->setData(11u, VxRole::StreamKeyRole);
+    rows.setItem(0, 6, pAction);
+
+    CLocalLogWidget page;
+    page.OnClickAction(rows.index(0, 6));
+    auto* pPagePlayer = page.findChild<CBasePlayWnd*>();
+    ASSERT_NE(pPagePlayer, nullptr);
+    EXPECT_EQ(strClip.toStdString(), pPagePlayer->FileName());
+    const LocalFileIds& ids = pPagePlayer->GetFileIds();
+    EXPECT_EQ(7, ids.iDeviceLSH);
+    EXPECT_EQ(-1, ids.iChannelLSH);
+    EXPECT_EQ(9, ids.iGroupLSH);
+    EXPECT_EQ(11, ids.iStreamLSH);
+    // A second click reuses the open player.
+    page.OnClickAction(rows.index(0, 6));
+    EXPECT_EQ(1, page.findChildren<CBasePlayWnd*>().size());
+
+    auto* pViewer = new LoadLogFile;
+    pViewer->OnClickAction(rows.index(0, 6));
+    auto* pViewerPlayer = pViewer->findChild<CBasePlayWnd*>();
+    ASSERT_NE(pViewerPlayer, nullptr);
+    EXPECT_EQ(strClip.toStdString(), pViewerPlayer->FileName());
+    EXPECT_EQ(-1, pViewerPlayer->GetFileIds().iDeviceLSH);
+    EXPECT_EQ(-1, pViewerPlayer->GetFileIds().iStreamLSH);
+    delete pViewer;
 }
 
 } // namespace

@@ -139,6 +139,16 @@ TEST_F(LogFileTest, ReaderAcceptsDeviceLogsAndRefusesOtherFiles)
     EXPECT_EQ(0u, other.lstRows[0].uCaptureLSH);
 
     EXPECT_EQ(LogFileContent::NoLogFile, ReadLogFile(QByteArray(kMaxLogFileBytes + 1, ' ')).eKind);
+
+    // Rows past the limit are dropped; the file is still read to its end.
+    QByteArray many = "<LogTypes><OperationLog><Logs>";
+    for (int i = 0; i <= kMaxLogFileRows; ++i)
+        many += "<Log><ID>" + QByteArray::number(i + 1) + "</ID></Log>";
+    const LogFileContent capped = ReadLogFile(many + "</Logs></OperationLog></LogTypes>");
+    EXPECT_TRUE(capped.bWellFormed);
+    ASSERT_EQ(kMaxLogFileRows, capped.lstRows.size());
+    EXPECT_EQ(QString::number(kMaxLogFileRows), capped.lstRows.last().lstTexts[0]);
+    EXPECT_FALSE(ReadLogFile(many + "</Logs></OperationLog>").bWellFormed);
 }
 
 TEST_F(LogFileTest, WriterCopiesTheTableAndReportsAFailedWrite)

@@ -69,11 +69,16 @@ protected:
         CGroupFixture::TearDown();
     }
 
-    // A world encoder with its analog channels as cameras of one group.
+    // A world encoder with its analog channels as cameras of one group; a device type of -1 keeps the
+    // encoder's own.
     std::vector<Vexmira::CHandle<Vexmira::CStream>> Cameras(const std::string& strAddress, int iCount,
-                                                            int* pWorldId = nullptr)
+                                                            int* pWorldId = nullptr, int iDeviceType = -1)
     {
         QuadrelSim::DeviceSetup setup = EncoderSetup(strAddress);
+        if (iDeviceType >= 0)
+        {
+            setup.deviceType = iDeviceType;
+        }
         setup.serial = "ENC-" + strAddress;
         setup.analogCount = iCount;
         setup.ipCount = 0;

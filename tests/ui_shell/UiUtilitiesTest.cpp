@@ -1,15 +1,18 @@
 #include "Public/UiUtilities.h"
+#include "Public/ClientConfigList.h"
 #include "Public/StartupMarks.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCodec>
 #include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -169,6 +172,30 @@ TEST(UiUtilities, PathsRegionsAndDrops)
     EXPECT_EQ(GetLocalFilesFromMime(&mime), QStringList({"/tmp/a.png", "/tmp/c.png"}));
     EXPECT_TRUE(GetLocalFilesFromMime(nullptr).isEmpty());
     EXPECT_EQ(GetTopLevelWidget(nullptr), nullptr);
+}
+
+TEST(UiUtilities, FixedNamesStopAtTheirFieldOrTheirZero)
+{
+    // A name that fills its field leaves no terminating zero: the next field must not be read.
+    struct
+    {
+        char Name[65];
+        char Next[8];
+    } record;
+    std::memset(record.Name, 'A', sizeof(record.Name));
+    std::memcpy(record.Next, "tail", 5);
+    EXPECT_EQ(FixedNameToQString(record.Name), QString(65, QChar('A')));
+    char shortName[65] = "Lobby \xC3\xBC";
+    EXPECT_EQ(FixedNameToQString(shortName), QString::fromUtf8("Lobby \xC3\xBC"));
+    EXPECT_TRUE(FixedNameToQString(nullptr, 65).isEmpty());
+
+    // The client codec decides the bytes.
+    QTextCodec* pGbk = QTextCodec::codecForName("GBK");
+    ASSERT_NE(pGbk, nullptr);
+    ClientConfigList::SetClientCodec(pGbk);
+    char gbkName[65] = "\xC9\xE3\xCF\xF1\xBB\xFA";
+    EXPECT_EQ(FixedNameToQString(gbkName), QString::fromUtf8("\xE6\x91\x84\xE5\x83\x8F\xE6\x9C\xBA"));
+    ClientConfigList::SetClientCodec(nullptr);
 }
 
 } // namespace

@@ -63,10 +63,11 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
 
-    // A copy of the shipped program database under the given name; exits when it is missing.
+    // A copy of the shipped program database under the given name; exits when it is missing. The
+    // factory copy in maintain/: the one beside the program changes with every demo run.
     std::string CopyShippedNetSys(const std::string& name) const
     {
-        const std::filesystem::path shipped = ProgramFolder() / "NetSys.db";
+        const std::filesystem::path shipped = ProgramFolder() / "maintain" / "NetSys.db.benchmark";
         const std::filesystem::path target = m_path / name;
         std::error_code error;
         std::filesystem::copy_file(shipped, target, std::filesystem::copy_options::overwrite_existing, error);

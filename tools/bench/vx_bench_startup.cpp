@@ -395,7 +395,8 @@ int main(int argc, char** argv)
     if (!strKeep.empty())
         std::filesystem::create_directories(strKeep);
     const std::string path = folder + "/NetSys.db";
-    std::filesystem::copy_file(ProgramFolder() / "NetSys.db", path,
+    // The factory copy: the one beside the program changes with every demo run.
+    std::filesystem::copy_file(ProgramFolder() / "maintain" / "NetSys.db.benchmark", path,
                                std::filesystem::copy_options::overwrite_existing);
     const Clock::time_point buildStart = Clock::now();
     BuildSite(folder, iCameras);

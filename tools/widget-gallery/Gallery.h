@@ -43,9 +43,10 @@ namespace Vexmira
 class CDevice;
 }
 // An encoder of the simulated world ("admin"/"12345", port 8000) on the site, added on first use and
-// logged in afresh; its world id through piWorldId. Empty when it could not be added.
+// logged in afresh; its world id through piWorldId. Empty when it could not be added. A device type of
+// -1 keeps the encoder's own.
 Vexmira::CHandle<Vexmira::CDevice> GalleryWorldEncoder(const char* pszName, const char* pszAddress,
                                                        const char* pszSerial, int iAnalog,
-                                                       int* piWorldId = nullptr);
+                                                       int* piWorldId = nullptr, int iDeviceType = -1);
 // A picture file in a temporary folder for the snapshot widgets.
 QString DemoPicturePath();

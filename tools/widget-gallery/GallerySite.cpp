@@ -72,7 +72,8 @@ void PrepareGallerySite(bool bWithUsers)
 }
 
 Vexmira::CHandle<Vexmira::CDevice> GalleryWorldEncoder(const char* pszName, const char* pszAddress,
-                                                       const char* pszSerial, int iAnalog, int* piWorldId)
+                                                       const char* pszSerial, int iAnalog, int* piWorldId,
+                                                       int iDeviceType)
 {
     PrepareGallerySite(true);
     QDR_Init();
@@ -84,6 +85,8 @@ Vexmira::CHandle<Vexmira::CDevice> GalleryWorldEncoder(const char* pszName, cons
     setup.serial = pszSerial;
     setup.users.push_back({"admin", "12345"});
     setup.analogCount = iAnalog;
+    if (iDeviceType >= 0)
+        setup.deviceType = iDeviceType;
     const int iWorldId = QuadrelSim::AddDevice(setup);
     if (piWorldId != nullptr)
         *piWorldId = iWorldId;

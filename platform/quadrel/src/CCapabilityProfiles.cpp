@@ -91,6 +91,9 @@ bool LacksCommand(const DeviceSetup& setup, uint32_t key)
     case 1134: // RAID adapter and switch
     case 6001:
         return !profile.raid;
+    case QDR_GET_INTELLIGENT_CFG: // intelligent analysis and tracking zoom: the tracking cameras only
+    case QDR_GET_TRACK_ZOOM_CFG:
+        return type != 43;
     case 6103: // the second FTP block of one family
         return type != 188 && type != 189 && type != 2004;
     default:

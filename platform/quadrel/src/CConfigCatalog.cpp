@@ -188,9 +188,24 @@ void FillZeroChan(const CSimDevice&, int32_t, uint8_t* block)
     p->frameRate = 25;
 }
 
+// The mosaic of every tile, none enlarged.
 void FillZeroZoom(const CSimDevice&, int32_t, uint8_t* block)
 {
-    As<QDR_ZERO_ZOOM_CFG>(block)->size = sizeof(QDR_ZERO_ZOOM_CFG);
+    auto* p = As<QDR_ZERO_ZOOM_CFG>(block);
+    p->size = sizeof(QDR_ZERO_ZOOM_CFG);
+    p->zoomFlag = 1;
+}
+
+void FillIntelligent(const CSimDevice&, int32_t, uint8_t* block)
+{
+    As<QDR_INTELLIGENT_CFG>(block)->size = sizeof(QDR_INTELLIGENT_CFG);
+}
+
+void FillTrackZoom(const CSimDevice&, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_TRACK_ZOOM_CFG>(block);
+    p->size = sizeof(QDR_TRACK_ZOOM_CFG);
+    p->zoomRatio = 5;
 }
 
 void FillDisks(const CSimDevice& device, int32_t, uint8_t* block)
@@ -225,6 +240,10 @@ const ConfigCommand kCommands[] = {
     {QDR_GET_DEVICE_PARAM, QDR_SET_DEVICE_PARAM, sizeof(QDR_DEVICE_PARAM), ConfigScope::Device, true,
      FillDeviceParam},
     {0, QDR_SET_TIME, sizeof(QDR_TIME), ConfigScope::Device, true, FillZeros},
+    {QDR_GET_INTELLIGENT_CFG, QDR_SET_INTELLIGENT_CFG, sizeof(QDR_INTELLIGENT_CFG), ConfigScope::Device,
+     false, FillIntelligent},
+    {QDR_GET_TRACK_ZOOM_CFG, QDR_SET_TRACK_ZOOM_CFG, sizeof(QDR_TRACK_ZOOM_CFG), ConfigScope::VideoChannel,
+     false, FillTrackZoom},
     {QDR_GET_PICTURE_CFG, QDR_SET_PICTURE_CFG, sizeof(QDR_PICTURE_CFG), ConfigScope::VideoChannel, false,
      FillPictureCfg},
     {QDR_GET_ALARMIN_CFG, QDR_SET_ALARMIN_CFG, sizeof(QDR_ALARMIN_CFG), ConfigScope::AlarmInput, false,

@@ -107,6 +107,44 @@ int g_GetStreamDeviceType(const CHandle<CStream>& hStream)
     }
 }
 
+bool g_GetGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream>>& vecStreams)
+{
+    vecStreams.clear();
+    if (hGroup.IsEmpty())
+    {
+        return false;
+    }
+    try
+    {
+        hGroup->GetStreams(vecStreams);
+        return true;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+CHandle<Vexmira::CDevice> g_GetStreamDevice(const CHandle<CStream>& hStream, int& iChannelNo)
+{
+    int32_t iDeviceLsh = -1;
+    int32_t iChannelLsh = -1;
+    iChannelNo = -1;
+    if (!g_GetDeviceAndChannelLSH(iDeviceLsh, iChannelLsh, hStream))
+    {
+        return {};
+    }
+    try
+    {
+        iChannelNo = hStream->GetChannel()->GetInfo()->ChannelNo;
+    }
+    catch (const CHandleException&)
+    {
+        return {};
+    }
+    return CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(iDeviceLsh);
+}
+
 bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH, const CHandle<CStream>& hStream)
 {
     iDeviceLSH = -1;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -12,6 +13,7 @@ namespace Vexmira
 {
 class CBasePreview;
 class CChannel;
+class CDevice;
 class CGroup;
 class CStream;
 } // namespace Vexmira
@@ -29,7 +31,13 @@ int g_GetStreamDeviceType(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // Both keys -1 unless found.
 bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH,
                               const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// The camera's device and the camera's channel number; empty and -1 when either is gone.
+Vexmira::CHandle<Vexmira::CDevice> g_GetStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                                     int& iChannelNo);
 bool g_FindGroupAndDevice(int32_t& iGroupLSH, int32_t& iDeviceLSH, int32_t iStreamLSH);
+// The group's cameras; false for an empty group handle or a group just gone.
+bool g_GetGroupStreams(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
+                       std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams);
 Vexmira::CHandle<Vexmira::CGroup> g_GetStreamGroup(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // "<group><separator><camera>"; empty for an empty camera or one in no group.
 QString g_GetGroupStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream, const QString& strSeparator);

@@ -1,5 +1,6 @@
 #include "CMainViewMulit.h"
 
+#include "BusinessRelated/StreamQueries.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
 #include "PreviewEx/Preview/Preview.h"
@@ -133,20 +134,8 @@ void CMainViewMulit::StopAllPreview()
 
 bool CMainViewMulit::PreviewGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, bool bFit)
 {
-    if (hGroup.IsEmpty())
-    {
-        return false;
-    }
     std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
-    try
-    {
-        hGroup->GetStreams(vecStreams);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return false;
-    }
-    if (vecStreams.empty())
+    if (!g_GetGroupStreams(hGroup, vecStreams) || vecStreams.empty())
     {
         return false;
     }
@@ -187,6 +176,24 @@ void CMainViewMulit::OnAppClose()
 void CMainViewMulit::StopWork()
 {
     StopAllPreview();
+}
+
+void CMainViewMulit::ToggleFullScreen()
+{
+    QWidget* pWindow = window();
+    if (pWindow->isFullScreen())
+    {
+        pWindow->showNormal();
+    }
+    else
+    {
+        pWindow->showFullScreen();
+    }
+}
+
+bool CMainViewMulit::IsFullScreen() const
+{
+    return window()->isFullScreen();
 }
 
 #include "moc_CMainViewMulit.cpp"

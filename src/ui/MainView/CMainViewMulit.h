@@ -47,6 +47,9 @@ public:
     void SetCycling(bool bCycling) { m_bCycling = bCycling; }
     bool IsCycling() const { return m_bCycling; }
     void StopCycle() { m_bCycling = false; }
+    // The window that holds the view fills the screen or goes back to its normal size.
+    void ToggleFullScreen();
+    bool IsFullScreen() const;
     void SetClosing(bool bClosing) { m_bClosing = bClosing; }
     bool IsClosing() const { return m_bClosing; }
 

@@ -17,7 +17,6 @@ void CMainviewPreviewWndTop::CreateButtons()
     for (CPushButton* pButton : {m_pRecord, m_pSpeed})
     {
         pButton->setFixedSize(25, 25);
-        pButton->setStyleSheet("QPushButton{border-image: none; color: rgb(255, 255, 255);}");
         pButton->setDown(true);
     }
 }

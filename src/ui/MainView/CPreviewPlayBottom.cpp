@@ -4,21 +4,8 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QStyle>
 #include <QToolButton>
-
-namespace
-{
-const char* const TOOL_STYLE = "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-                               "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char* const PLAY_STYLE =
-    "QToolButton{border: none; border-image: url(:/images/MainView/PlayBack/playbar_normal.png);}"
-    "QToolButton:hover{border-image: url(:/images/MainView/PlayBack/playbar_hover.png);}";
-const char* const SLIDER_STYLE =
-    "QSlider::groove:horizontal{height: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
-    "#2b2f33, "
-    "stop:1 #ffffff);}"
-    "QSlider::handle:horizontal{width: 9px; margin: -3px 0; border-radius: 4px; background: #d3d3d3;}";
-} // namespace
 
 CPreviewPlayBottom::CPreviewPlayBottom(QWidget* pParent) : CPlayWndBottom(pParent)
 {
@@ -26,9 +13,11 @@ CPreviewPlayBottom::CPreviewPlayBottom(QWidget* pParent) : CPlayWndBottom(pParen
     SetMode(0, false);
 }
 
-QString CPreviewPlayBottom::ToolButtonStyle()
+void CPreviewPlayBottom::SetButtonActive(QToolButton* pButton, bool bActive)
 {
-    return TOOL_STYLE;
+    pButton->setProperty("active", bActive);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
 }
 
 QToolButton* CPreviewPlayBottom::AddButton(const char* pszIcon, const char* pszTip, bool bPlayControl)
@@ -37,7 +26,7 @@ QToolButton* CPreviewPlayBottom::AddButton(const char* pszIcon, const char* pszT
     pButton->setIcon(QIcon(pszIcon));
     pButton->setToolTip(QCoreApplication::translate("CPreviewPlayBottom", pszTip));
     pButton->setFixedSize(bPlayControl ? QSize(36, 22) : QSize(25, 25));
-    pButton->setStyleSheet(bPlayControl ? PLAY_STYLE : TOOL_STYLE);
+    pButton->setProperty("playControl", bPlayControl);
     m_listButtons << pButton;
     return pButton;
 }
@@ -78,7 +67,6 @@ void CPreviewPlayBottom::CreateButtons()
     m_pTrackSlider = new CSlider(Qt::Horizontal, this);
     m_pTrackSlider->setRange(1, 15);
     m_pTrackSlider->SetShowValueTip(true);
-    m_pTrackSlider->setStyleSheet(SLIDER_STYLE);
     m_listButtons << m_pTrackSlider;
 }
 

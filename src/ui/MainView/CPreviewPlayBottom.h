@@ -19,8 +19,8 @@ public:
     // 0 live view, 1 instant playback; the tag buttons show only in playback and only when asked.
     void SetMode(int iMode, bool bShowTags);
     int GetMode() const { return m_iMode; }
-    // The normal look of a tool button, given back after a highlighted state.
-    static QString ToolButtonStyle();
+    // A tool whose mode is on keeps the hover look.
+    static void SetButtonActive(QToolButton* pButton, bool bActive);
     void ToggleTrackingZoom() { m_bTrackingZoom = !m_bTrackingZoom; }
     bool IsTrackingZoom() const { return m_bTrackingZoom; }
     void SetTrackingZoomAvailable(bool bAvailable) { m_bTrackingZoomAvailable = bAvailable; }

@@ -1,5 +1,7 @@
 #include "CPreviewPlayWnd.h"
 
+#include "CMainViewMulit.h"
+#include "CMainviewGroupView.h"
 #include "CMainviewPreviewWndTop.h"
 #include "CPreviewPlayBottom.h"
 
@@ -13,28 +15,39 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/UserMgr/RightKind.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "PlayWnd/CPreviewStreamMgr.h"
 #include "PlayWnd/CSoundTalkMgr.h"
 #include "PlayWnd/MainViewBusiness.h"
+#include "PreviewEx/Cycle/PreviewStreamCycle.h"
+#include "PreviewEx/PTZ/PTZCtrl.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
 #include "Public/CSlider.h"
 #include "Public/DragData.h"
+#include "Public/Model/CGroupItem.h"
+#include "Public/Model/CStreamItem.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDrag>
 #include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -43,10 +56,11 @@
 
 namespace
 {
-const char* const STYLE_UNSELECTED =
-    "CPreviewPlayWnd{border: 1px solid black; background-color: rgb(77,82 ,86);}";
-const char* const STYLE_SELECTED =
-    "CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}";
+// Speed of a stop sent straight to a camera the window no longer shows.
+constexpr int WHEEL_STOP_SPEED = 4;
+// The pens of the rectangle drawn for zoom and 3D positioning.
+const QColor PEN_THIN_COLOUR(172, 168, 168);
+const QColor PEN_THICK_COLOUR(169, 172, 172);
 
 QString Tr(const char* pszText)
 {
@@ -93,13 +107,13 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     m_pPlaybackSurface->setMouseTracking(true);
     m_pPlaybackSurface->hide();
     m_pPreviewSurface->SetVideoActive(false);
+    m_pPlayHwnd = m_pPreviewSurface->WindowHandle();
+    m_pCycle = std::make_unique<Vexmira::CPreviewStreamCycle>();
 
     m_pTop = new CMainviewPreviewWndTop(this);
-    m_pTop->setStyleSheet("border: none;");
     m_pTop->setMouseTracking(true);
     m_pTop->hide();
     m_pBottom = new CPreviewPlayBottom(this);
-    m_pBottom->setStyleSheet("border: none;");
     m_pBottom->installEventFilter(this);
     m_pBottom->setMouseTracking(true);
     m_pBottom->hide();
@@ -109,9 +123,20 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     connect(m_pBottom->m_pStop, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
     connect(m_pBottom->m_pSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
     connect(m_pBottom->m_pEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
+    connect(m_pBottom->m_pPTZ, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowPTZ);
+    connect(m_pBottom->m_pStreamState, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamState);
+    connect(m_pBottom->m_pStreamConfig, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamConfig);
+    connect(m_pBottom->m_pTrackingZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::TrackRate);
+    // The device hears the slider when it is let go or has rested, not at every step.
+    m_pTrackTimer = new QTimer(this);
+    m_pTrackTimer->setSingleShot(true);
+    m_pTrackTimer->setInterval(TRACK_SETTLE_MS);
+    connect(m_pTrackTimer, &QTimer::timeout, this, &CPreviewPlayWnd::SendTrackValue);
+    connect(m_pBottom->m_pTrackSlider, &QSlider::valueChanged, this, &CPreviewPlayWnd::OnTrackValueChanged);
+    connect(m_pBottom->m_pTrackSlider, &QSlider::sliderReleased, this, &CPreviewPlayWnd::SendTrackValue);
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
 
-    setStyleSheet(STYLE_UNSELECTED);
+    setProperty("selected", false);
     EnableLiveActions(false);
     SetRecordLook(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -121,8 +146,19 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     connect(m_pWheelTimer, &QTimer::timeout, this,
             [this]
             {
-                PreviewWndPTZControl(m_iWheelCommand, 1, 0);
+                if (GetStream() == m_hWheelStream)
+                {
+                    PreviewWndPTZControl(m_iWheelCommand, 1, 0);
+                }
+                else if (!m_hWheelStream.IsEmpty())
+                {
+                    // The window shows another camera now; the lens that started must still stop.
+                    Vexmira::CStreamPTZCtrl control;
+                    control.SetStream(m_hWheelStream);
+                    control.PTZControl(static_cast<uint32_t>(m_iWheelCommand), true, WHEEL_STOP_SPEED);
+                }
                 m_iWheelCommand = -1;
+                m_hWheelStream = {};
                 RunNextWheelStep();
             });
 
@@ -136,6 +172,8 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     // Queued states of a preview stopped here must not reach a half-destroyed window.
     disconnect(m_pStreamMgr, nullptr, this, nullptr);
+    // The cycle starts previews from its own thread: it ends before the preview is stopped.
+    m_pCycle->Stop();
     Vexmira::CPreviewStream* pPreview = Preview();
     if (pPreview != nullptr && pPreview->IsPreviewing())
     {
@@ -199,6 +237,11 @@ void CPreviewPlayWnd::CreateMenus()
     connect(m_pSoundAction, &QAction::triggered, this, &CPreviewPlayWnd::VoiceCtrl);
     connect(m_pStopAction, &QAction::triggered, this, &CPreviewPlayWnd::StopPreviewSlot);
     connect(m_pZoomAction, &QAction::triggered, this, &CPreviewPlayWnd::EZoom);
+    connect(m_pPTZAction, &QAction::triggered, this, &CPreviewPlayWnd::ShowPTZ);
+    connect(m_pStreamStateAction, &QAction::triggered, this, &CPreviewPlayWnd::ShowStreamState);
+    connect(m_pStreamConfigAction, &QAction::triggered, this, &CPreviewPlayWnd::ShowStreamConfig);
+    connect(m_pFullScreenAction, &QAction::triggered, this, &CPreviewPlayWnd::FullScreenCtrl);
+    connect(m_pIntelligentAction, &QAction::triggered, this, &CPreviewPlayWnd::IntelligentSwitch);
 
     m_pPlaybackMenu = new QMenu(this);
     AddPlaybackAction(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Play"), ":/images/MainView/PlayBack/play.png",
@@ -248,7 +291,9 @@ void CPreviewPlayWnd::SetSelected(int iSelected)
         return;
     }
     m_bSelected = iSelected == 1;
-    setStyleSheet(m_bSelected ? STYLE_SELECTED : STYLE_UNSELECTED);
+    setProperty("selected", m_bSelected);
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 void CPreviewPlayWnd::ActivateWindow()
@@ -562,9 +607,19 @@ void CPreviewPlayWnd::SetStartedLook()
     EnableLiveActions(true);
     emit SignalPreviewWndEnableUpdate(0);
     UpdateZeroChannelState(GetStream());
+    // A window of a page whose group cycle runs is stopped by the cycle, not by hand.
+    if (m_pParentView != nullptr && m_pParentView->IsCycling())
+    {
+        m_pStopAction->setEnabled(false);
+        m_pBottom->m_pStop->setEnabled(false);
+    }
     if (m_bSelected)
     {
         emit SignalStartCheckRemoteFile();
+    }
+    if (m_pPTZWnd != nullptr && m_pPTZWnd->GetStream() == GetStream())
+    {
+        UpdatePTZBinding(true);
     }
 }
 
@@ -582,6 +637,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     }
     m_pBottom->hide();
     m_pTop->hide();
+    m_bOverBottom = false;
     emit SignalPreviewWndEnableUpdate(1);
     SetTalkLook(false);
     SetRecordLook(false);
@@ -591,7 +647,10 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     m_iPTZCommand = -1;
     m_bPTZButtonHeld = false;
     m_bEZoom = false;
-    m_pBottom->m_pEZoom->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
+    m_bDrawRegistered = false;
+    SetSelectRect({}, {});
+    UpdateCursor(-1);
+    CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
     if (m_bSelected)
     {
         emit SignalResetCalenderStatus();
@@ -685,19 +744,32 @@ void CPreviewPlayWnd::LayoutVideoArea(int iWidth, int iHeight)
                         iAreaWidth, iAreaHeight);
     m_pPreviewSurface->setGeometry(m_videoArea);
     m_pPlaybackSurface->setGeometry(m_videoArea);
+    // A paused picture is drawn once at its new size; painting itself never asks the player.
+    if (IsPreviewing())
+    {
+        Preview()->RefreshPlay();
+    }
 }
 
 bool CPreviewPlayWnd::event(QEvent* pEvent)
 {
-    // The bottom bar floats over the video while the pointer is on a running window.
-    if (pEvent->type() == QEvent::Enter && IsPreviewing())
+    // The bars float over the video while the pointer is on a running window.
+    if (pEvent->type() == QEvent::Enter && IsPreviewing() && g_IsEnableToolBar())
     {
+        if (m_pBottom->GetMode() == 1)
+        {
+            m_pTop->show();
+            m_pTop->raise();
+        }
         m_pBottom->show();
         m_pBottom->raise();
     }
     else if (pEvent->type() == QEvent::Leave && !IsMouseInside())
     {
+        m_pTop->hide();
         m_pBottom->hide();
+        // A hidden bar sends no Leave of its own.
+        m_bOverBottom = false;
     }
     return CBasePreviewPlayFrame::event(pEvent);
 }
@@ -728,6 +800,7 @@ void CPreviewPlayWnd::PreviewWndPTZControl(int iCommand, int iStop, int iSpeed)
     {
         m_pPTZWnd->ExecuteCommand(iCommand, iStop, iSpeed);
     }
+    qDebug() << "CPreviewPlayWnd::PreviewWndPTZControl " << iCommand << iStop;
 }
 
 int CPreviewPlayWnd::GetPTZCommandAt(const QPoint& point) const
@@ -785,21 +858,120 @@ void CPreviewPlayWnd::mousePressEvent(QMouseEvent* pEvent)
 {
     const bool bWasSelected = m_bSelected;
     ActivateWindow();
-    if (pEvent->button() == Qt::LeftButton && m_pPTZWnd != nullptr && m_pPTZWnd->isVisible() && bWasSelected)
+    if (pEvent->button() == Qt::LeftButton)
     {
-        StartMousePTZ(GetPTZCommandAt(pEvent->position().toPoint()));
-        m_bPTZButtonHeld = true;
+        if (m_pPTZWnd != nullptr && m_pPTZWnd->isVisible())
+        {
+            if (!IsRectangleMode() && bWasSelected)
+            {
+                StartMousePTZ(GetPTZCommandAt(pEvent->position().toPoint()));
+                m_bPTZButtonHeld = true;
+            }
+        }
+        else
+        {
+            m_dragStart = pEvent->position().toPoint();
+        }
     }
     CBasePreviewPlayFrame::mousePressEvent(pEvent);
 }
 
+void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    const QPoint point = pEvent->position().toPoint();
+    if (m_pPTZWnd != nullptr && m_pPTZWnd->isVisible() && m_pPTZWnd->isEnabled() && m_bSelected &&
+        IsPreviewing() && m_pBottom->GetMode() == 0)
+    {
+        const int iZone = GetPTZCommandAt(point);
+        UpdateCursor(iZone);
+        // A held drag into another zone starts that direction; the release stops the last one.
+        if (!IsRectangleMode() && m_bPTZButtonHeld && iZone >= 0 && iZone != m_iPTZCommand)
+        {
+            StartMousePTZ(iZone);
+        }
+    }
+    else
+    {
+        UpdateCursor(-1);
+        if ((pEvent->buttons() & Qt::LeftButton) && IsPreviewing() && !IsRectangleMode() &&
+            m_pParentView != nullptr &&
+            (point - m_dragStart).manhattanLength() >= QApplication::startDragDistance())
+        {
+            StartWindowDrag();
+        }
+    }
+    CBasePreviewPlayFrame::mouseMoveEvent(pEvent);
+}
+
+void CPreviewPlayWnd::StartWindowDrag()
+{
+    QByteArray bytes;
+    g_EncodeDragData(m_iIndex, 0, bytes);
+    auto* pData = new QMimeData;
+    pData->setData(QStringLiteral("PreviewWndIndex/0"), bytes);
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(pData);
+    pDrag->setPixmap(GetCachedPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
+    pDrag->exec(Qt::MoveAction);
+}
+
 void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton && !m_bEZoom)
+    if (pEvent->button() == Qt::LeftButton && !IsRectangleMode())
     {
         StopHeldPTZ();
     }
     CBasePreviewPlayFrame::mouseReleaseEvent(pEvent);
+}
+
+void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    emit DoubleClickedSignal();
+    CBasePreviewPlayFrame::mouseDoubleClickEvent(pEvent);
+}
+
+bool CPreviewPlayWnd::IsRectangleMode() const
+{
+    return m_bEZoom || (IsPreviewing() && g_Is3DPositionOn(Preview()));
+}
+
+void CPreviewPlayWnd::UpdateCursor(int iZone)
+{
+    static const struct
+    {
+        int iZone;
+        const char* pszImage;
+    } CURSORS[] = {{21, ":/images/cursor/PTZ_Up.png"},       {22, ":/images/cursor/Ptz_Down.png"},
+                   {23, ":/images/cursor/Ptz_Left.png"},     {24, ":/images/cursor/Ptz_Right.png"},
+                   {25, ":/images/cursor/Ptz_UpLeft.png"},   {26, ":/images/cursor/Ptz_UpRight.png"},
+                   {27, ":/images/cursor/Ptz_DownLeft.png"}, {28, ":/images/cursor/Ptz_DownRight.png"},
+                   {29, ":/images/cursor/Ptz_Auto.png"}};
+    const bool bLive = m_pBottom->GetMode() == 0;
+    if (m_bOverBottom)
+    {
+        setCursor(Qt::ArrowCursor);
+    }
+    else if (bLive && IsPreviewing() && g_Is3DPositionOn(Preview()))
+    {
+        setCursor(QCursor(GetCachedPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14));
+    }
+    else if (bLive && m_bEZoom)
+    {
+        setCursor(QCursor(GetCachedPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
+    }
+    else if (iZone >= 0)
+    {
+        const char* pszImage = ":/images/cursor/Ptz_UpLeft.png";
+        for (const auto& cursor : CURSORS)
+        {
+            pszImage = cursor.iZone == iZone ? cursor.pszImage : pszImage;
+        }
+        setCursor(QCursor(GetCachedPixmap(QString::fromLatin1(pszImage))));
+    }
+    else
+    {
+        setCursor(Qt::ArrowCursor);
+    }
 }
 
 void CPreviewPlayWnd::keyPressEvent(QKeyEvent* pEvent)
@@ -859,6 +1031,7 @@ void CPreviewPlayWnd::RunNextWheelStep()
         return;
     }
     m_iWheelCommand = m_listWheelSteps.takeFirst();
+    m_hWheelStream = GetStream();
     PreviewWndPTZControl(m_iWheelCommand, 0, 0);
     m_pWheelTimer->start();
 }
@@ -866,6 +1039,7 @@ void CPreviewPlayWnd::RunNextWheelStep()
 namespace
 {
 const char* const WINDOW_FORMAT = "PreviewWndIndex/0";
+const char* const GROUP_FORMAT = "Group/Stream";
 } // namespace
 
 CPreviewPlayWnd* CPreviewPlayWnd::DroppedWindow(const QDropEvent* pEvent, QObject* pSourceObject) const
@@ -882,9 +1056,20 @@ CPreviewPlayWnd* CPreviewPlayWnd::DroppedWindow(const QDropEvent* pEvent, QObjec
     return iIndex >= 0 && iIndex < kWindows && iIndex == pSource->GetIndex() ? pSource : nullptr;
 }
 
+bool CPreviewPlayWnd::IsGroupSource(const QObject* pSource) const
+{
+    if (const auto* pWindow = qobject_cast<const CPreviewPlayWnd*>(pSource))
+    {
+        return pWindow != this;
+    }
+    const auto* pTree = qobject_cast<const CMainviewGroupView*>(pSource);
+    return pTree != nullptr && m_pParentView != nullptr && pTree->GetMainView() == m_pParentView;
+}
+
 void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (DroppedWindow(pEvent, pEvent->source()) != nullptr)
+    if (DroppedWindow(pEvent, pEvent->source()) != nullptr ||
+        (pEvent->mimeData()->hasFormat(GROUP_FORMAT) && IsGroupSource(pEvent->source())))
     {
         pEvent->setDropAction(Qt::MoveAction);
         pEvent->accept();
@@ -919,8 +1104,70 @@ void CPreviewPlayWnd::HandleDrop(QDropEvent* pEvent, QObject* pSource)
     {
         SwapCameras(pOther);
     }
+    else if (pEvent->mimeData()->hasFormat(GROUP_FORMAT) && IsGroupSource(pSource))
+    {
+        DropGroupStream(pEvent->mimeData()->data(GROUP_FORMAT), pSource);
+    }
     pEvent->setDropAction(Qt::MoveAction);
     pEvent->accept();
+}
+
+void CPreviewPlayWnd::DropGroupStream(const QByteArray& bytes, QObject* pSource)
+{
+    int iGroup = -1;
+    int iStream = -1;
+    g_DecodeDragData(bytes, iGroup, iStream);
+    if (iGroup < 0)
+    {
+        return;
+    }
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (const auto* pTree = qobject_cast<const CMainviewGroupView*>(pSource))
+    {
+        // The tree names its rows: the camera is looked up where the tree shows it.
+        const auto* pModel = qobject_cast<const QStandardItemModel*>(pTree->model());
+        const auto* pGroupItem =
+            pModel == nullptr ? nullptr : dynamic_cast<CGroupItem*>(pModel->item(iGroup));
+        if (pGroupItem == nullptr)
+        {
+            return;
+        }
+        hGroup = pGroupItem->GetGroup();
+        if (iStream >= 0)
+        {
+            const auto* pStreamItem = dynamic_cast<CStreamItem*>(pGroupItem->child(iStream));
+            hStream =
+                pStreamItem == nullptr ? Vexmira::CHandle<Vexmira::CStream>() : pStreamItem->GetStream();
+        }
+    }
+    else
+    {
+        auto* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
+        hGroup = pGroups->GetGroupByLSH(iGroup);
+        if (iStream >= 0 && !hGroup.IsEmpty())
+        {
+            hStream = hGroup->FindStreamByLSH(iStream);
+        }
+    }
+    if (iStream >= 0)
+    {
+        if (!hStream.IsEmpty() && StartPreview(hStream))
+        {
+            ActivateWindow();
+        }
+        return;
+    }
+    try
+    {
+        if (!hGroup.IsEmpty())
+        {
+            emit SignalDragGroupPreview(static_cast<uint>(hGroup->GetInfo()->LSH));
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+    }
 }
 
 void CPreviewPlayWnd::SwapCameras(CPreviewPlayWnd* pOther)
@@ -946,6 +1193,10 @@ void CPreviewPlayWnd::EZoom()
 {
     ActivateWindow();
     SetEZoom(!m_bEZoom);
+    if (m_bEZoom)
+    {
+        ResetPTZButtonStyle();
+    }
 }
 
 void CPreviewPlayWnd::SetEZoom(bool bOn)
@@ -953,15 +1204,15 @@ void CPreviewPlayWnd::SetEZoom(bool bOn)
     m_bEZoom = bOn;
     if (bOn)
     {
-        m_pBottom->m_pEZoom->setStyleSheet(
-            "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}");
+        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, true);
         emit SignalOpenEZoom();
     }
     else
     {
         SetDisplayRegion(2, 2, 1, 1);
-        m_pBottom->m_pEZoom->setStyleSheet(CPreviewPlayBottom::ToolButtonStyle());
+        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
     }
+    UpdateCursor(-1);
 }
 
 void CPreviewPlayWnd::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
@@ -975,42 +1226,215 @@ void CPreviewPlayWnd::SetDisplayRegion(float fLeft, float fTop, float fRight, fl
 
 bool CPreviewPlayWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pPreviewSurface && IsPreviewing() && m_bEZoom)
+    if (pWatched == m_pPreviewSurface && IsPreviewing())
     {
-        const auto* pMouse = dynamic_cast<QMouseEvent*>(pEvent);
-        if (pEvent->type() == QEvent::MouseButtonPress && pMouse->button() == Qt::LeftButton)
+        if (pEvent->type() == QEvent::MouseButtonDblClick &&
+            HandleZeroChannelDoubleClick(static_cast<QMouseEvent*>(pEvent)))
         {
-            m_startPoint = m_endPoint = pMouse->position().toPoint();
+            return true;
         }
-        else if (pEvent->type() == QEvent::MouseMove && (pMouse->buttons() & Qt::LeftButton))
+        HandleSurfaceMouse(pEvent);
+    }
+    else if (pWatched == m_pBottom)
+    {
+        if (pEvent->type() == QEvent::Enter)
         {
-            m_endPoint = pMouse->position().toPoint();
-            update();
+            m_bOverBottom = true;
+            setCursor(Qt::ArrowCursor);
         }
-        else if (pEvent->type() == QEvent::MouseButtonRelease && pMouse->button() == Qt::LeftButton)
+        else if (pEvent->type() == QEvent::Leave)
         {
-            if (m_startPoint.x() == m_endPoint.x())
-            {
-                SetDisplayRegion(1, 1, 0, 0);
-            }
-            else
-            {
-                // A drag that ends outside the surface still names a region inside the picture.
-                const float fWidth = static_cast<float>(std::max(1, m_pPreviewSurface->width()));
-                const float fHeight = static_cast<float>(std::max(1, m_pPreviewSurface->height()));
-                const auto fraction = [](int iValue, float fSize)
-                { return std::clamp(static_cast<float>(iValue) / fSize, 0.0F, 1.0F); };
-                SetDisplayRegion(fraction(m_startPoint.x(), fWidth), fraction(m_startPoint.y(), fHeight),
-                                 fraction(m_endPoint.x(), fWidth), fraction(m_endPoint.y(), fHeight));
-            }
-            update();
+            m_bOverBottom = false;
         }
     }
     return CBasePreviewPlayFrame::eventFilter(pWatched, pEvent);
 }
 
+bool CPreviewPlayWnd::HandleZeroChannelDoubleClick(const QMouseEvent* pEvent)
+{
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetStream();
+    if (!g_IsZeroChannelStream(hStream))
+    {
+        return false;
+    }
+    if (g_IsZeroChannelZoomed(hStream))
+    {
+        if (m_pParentView != nullptr && width() == m_pParentView->width())
+        {
+            g_SetZeroChannelZoom(hStream, 0, 0, false);
+        }
+        emit DoubleClickedSignal();
+    }
+    else if (pEvent->buttons() & Qt::LeftButton || pEvent->button() == Qt::LeftButton)
+    {
+        const float fX = static_cast<float>(pEvent->position().x()) / std::max(1, m_pPreviewSurface->width());
+        const float fY =
+            static_cast<float>(pEvent->position().y()) / std::max(1, m_pPreviewSurface->height());
+        if (!g_SetZeroChannelZoom(hStream, fX, fY, true))
+        {
+            emit DoubleClickedSignal();
+        }
+    }
+    return true;
+}
+
+bool CPreviewPlayWnd::HandleSurfaceMouse(QEvent* pEvent)
+{
+    const QEvent::Type type = pEvent->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    {
+        return false;
+    }
+    const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+    const QPoint point = pMouse->position().toPoint();
+    const bool b3D = g_Is3DPositionOn(Preview());
+    if (!m_bEZoom && !b3D)
+    {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress && pMouse->button() == Qt::LeftButton)
+    {
+        SetSelectRect(point, point);
+        m_bDrawRegistered = Preview()->RegisterDrawFun(&CPreviewPlayWnd::OnDrawCallback, this);
+        if (!m_bDrawRegistered)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowObjectError(
+                Preview(), CameraName(GetStream()),
+                Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "start 3D position failed.")), this);
+        }
+        m_redrawClock.start();
+        return true;
+    }
+    if (type == QEvent::MouseMove && (pMouse->buttons() & Qt::LeftButton))
+    {
+        SetSelectRect(m_startPoint, point);
+        // The picture carries the rectangle; a paused picture is drawn again at most every 40 ms.
+        if (m_bDrawRegistered && m_redrawClock.elapsed() >= 40)
+        {
+            Preview()->RefreshPlay();
+            m_redrawClock.restart();
+        }
+        update();
+        return true;
+    }
+    if (type != QEvent::MouseButtonRelease || pMouse->button() != Qt::LeftButton)
+    {
+        return false;
+    }
+    if (m_bEZoom)
+    {
+        if (m_startPoint.x() == m_endPoint.x())
+        {
+            SetDisplayRegion(1, 1, 0, 0);
+        }
+        else
+        {
+            // A drag that ends outside the surface still names a region inside the picture.
+            const float fWidth = static_cast<float>(std::max(1, m_pPreviewSurface->width()));
+            const float fHeight = static_cast<float>(std::max(1, m_pPreviewSurface->height()));
+            const auto fraction = [](int iValue, float fSize)
+            { return std::clamp(static_cast<float>(iValue) / fSize, 0.0F, 1.0F); };
+            SetDisplayRegion(fraction(m_startPoint.x(), fWidth), fraction(m_startPoint.y(), fHeight),
+                             fraction(m_endPoint.x(), fWidth), fraction(m_endPoint.y(), fHeight));
+        }
+    }
+    else
+    {
+        Send3DPosition();
+    }
+    Preview()->RegisterDrawFun(nullptr, nullptr);
+    m_bDrawRegistered = false;
+    SetSelectRect({}, {});
+    update();
+    return true;
+}
+
+void CPreviewPlayWnd::SetSelectRect(const QPoint& start, const QPoint& end)
+{
+    m_startPoint = start;
+    m_endPoint = end;
+    const QMutexLocker locker(&m_rectMutex);
+    m_drawStart = start;
+    m_drawEnd = end;
+    m_drawSurface = m_pPreviewSurface->size();
+}
+
+void CPreviewPlayWnd::Send3DPosition()
+{
+    if (m_pPTZWnd == nullptr)
+    {
+        return;
+    }
+    m_pPTZWnd->StopRunningActions(true, true, false);
+    const int iWidth = std::max(1, m_pPreviewSurface->width());
+    const int iHeight = std::max(1, m_pPreviewSurface->height());
+    // A drag that ends outside the surface still names a rectangle inside the picture.
+    const auto unit = [](int iValue, int iMargin, int iSize)
+    { return std::clamp((iValue - iMargin) * 255 / iSize, 0, 255); };
+    QDR_POINT_FRAME frame{};
+    frame.xTop = unit(m_startPoint.x(), m_iMarginX, iWidth);
+    frame.yTop = unit(m_startPoint.y(), m_iMarginY, iHeight);
+    frame.xBottom = unit(m_endPoint.x(), m_iMarginX, iWidth);
+    frame.yBottom = unit(m_endPoint.y(), m_iMarginY, iHeight);
+    frame.counter = 0;
+    m_pPTZWnd->SelZoomIn(frame);
+}
+
+void CPreviewPlayWnd::OnDrawCallback(int32_t /*iPort*/, QPainter* pPainter, void* pUser)
+{
+    if (pPainter != nullptr && pUser != nullptr)
+    {
+        static_cast<const CPreviewPlayWnd*>(pUser)->DrawSelectRect(*pPainter);
+    }
+}
+
+void CPreviewPlayWnd::DrawSelectRect(QPainter& painter) const
+{
+    QPoint start;
+    QPoint end;
+    QSize surface;
+    {
+        const QMutexLocker locker(&m_rectMutex);
+        start = m_drawStart;
+        end = m_drawEnd;
+        surface = m_drawSurface;
+    }
+    if (start == end || painter.device() == nullptr || surface.isEmpty())
+    {
+        return;
+    }
+    // The points are the surface's; the picture may be drawn at another size.
+    const double dX = static_cast<double>(painter.device()->width()) / surface.width();
+    const double dY = static_cast<double>(painter.device()->height()) / surface.height();
+    const QPoint s(static_cast<int>(start.x() * dX), static_cast<int>(start.y() * dY));
+    const QPoint e(static_cast<int>(end.x() * dX), static_cast<int>(end.y() * dY));
+    painter.save();
+    painter.setPen(QPen(PEN_THIN_COLOUR, 1, Qt::SolidLine));
+    painter.drawLine(s, QPoint(s.x(), e.y()));
+    painter.drawLine(s, QPoint(e.x(), s.y()));
+    painter.setPen(QPen(PEN_THICK_COLOUR, 2, Qt::SolidLine));
+    painter.drawLine(e, QPoint(e.x(), s.y()));
+    painter.drawLine(e, QPoint(s.x(), e.y()));
+    painter.restore();
+}
+
 void CPreviewPlayWnd::ShowMenu(const QPoint& point)
 {
+    if (m_pParentView != nullptr)
+    {
+        m_pFullScreenAction->setText(m_pParentView->IsFullScreen()
+                                         ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Exit Full Screen"))
+                                         : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Full Screen")));
+    }
+    if (m_pBottom->GetMode() == 1)
+    {
+        m_pPlaybackMenu->popup(mapToGlobal(point));
+        return;
+    }
+    if (!PrepareIntelligentEntry())
+    {
+        return;
+    }
     if (IsPreviewing())
     {
         m_pRecordAction->setEnabled(true);
@@ -1022,6 +1446,32 @@ void CPreviewPlayWnd::ShowMenu(const QPoint& point)
         m_pRecordAction->setEnabled(false);
     }
     m_pLiveMenu->popup(mapToGlobal(point));
+}
+
+bool CPreviewPlayWnd::PrepareIntelligentEntry()
+{
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsIntelligentType(
+            g_GetStreamDeviceType(hStream)))
+    {
+        m_pIntelligentAction->setEnabled(false);
+        return true;
+    }
+    int iChannelNo = -1;
+    bool bOn = false;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = g_GetStreamDevice(hStream, iChannelNo);
+    if (hDevice.IsEmpty() || !hDevice->GetIntelligentState(bOn))
+    {
+        ShowDeviceMessage(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Get Intelligent State failed.")));
+        return false;
+    }
+    m_bIntelligent = bOn;
+    m_pIntelligentAction->setText(
+        bOn ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop intelligent analysis"))
+            : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start intelligent analysis")));
+    // Switching it changes the camera's configuration.
+    m_pIntelligentAction->setEnabled(g_HasStreamPermission(Vexmira::RIGHT_CAMERA_CONFIGURATION, hStream));
+    return true;
 }
 
 void CPreviewPlayWnd::focusOutEvent(QFocusEvent* pEvent)

@@ -3,10 +3,16 @@
 #include "InfoMgr/CHandle.h"
 #include "PlayWnd/CBasePreviewPlayFrame.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class CMainViewMulit;
 class CPTZControlWnd;
@@ -17,10 +23,14 @@ class CVideoSurface;
 class QAction;
 class QMenu;
 class QDropEvent;
+class QPainter;
+class CStreamStateWnd;
 
 namespace Vexmira
 {
+class CGroup;
 class CPreviewStream;
+class CPreviewStreamCycle;
 class CStream;
 } // namespace Vexmira
 
@@ -99,6 +109,40 @@ public:
     QAction* StopAction() const { return m_pStopAction; }
     bool IsStartedLook() const { return m_bStartedLook; }
 
+    // ---- Rectangles, drags, device tools, the window's own cycle and the page's queries ----
+    void SetEZoomOff() { SetEZoom(false); }
+    void ResetPTZButtonStyle();
+    // Binds the shared PTZ panel to this window's preview, or releases it when it steers this camera.
+    void UpdatePTZBinding(bool bBind);
+    // The look of a window without a preview: live tools off, bars hidden, playback controls reset.
+    void ResetControls();
+    bool StartGroupCycle(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, int iDwellSeconds);
+    bool StartCycle(const std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams, int iDwellSeconds);
+    bool IsCycling() const;
+    void StopCycle();
+    bool IsCycleStream(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    bool CyclePrevious();
+    bool CycleNext();
+    int GetCycleGroupLsh() const;
+    Vexmira::CPreviewStreamCycle* Cycle() const { return m_pCycle.get(); }
+    void* GetPlayHwnd() const { return m_pPlayHwnd; }
+    Vexmira::CHandle<Vexmira::CStream> GetCurrentStream() const;
+    int GetDeviceType() const;
+    bool IsSnapshotEnabled() const;
+    bool IsRecordEnabled() const;
+    bool IsIntelligentOn() const { return m_bIntelligent; }
+    QAction* IntelligentAction() const { return m_pIntelligentAction; }
+    QAction* FullScreenAction() const { return m_pFullScreenAction; }
+    // Draws the rectangle being dragged on the player's picture; the player's thread calls it.
+    void DrawSelectRect(QPainter& painter) const;
+    static void OnDrawCallback(int32_t iPort, QPainter* pPainter, void* pUser);
+    // Opens the camera configuration page on a camera; the page library installs it.
+    static void SetStreamConfigOpener(
+        std::function<void(const Vexmira::CHandle<Vexmira::CStream>&)> fnOpener);
+    CStreamStateWnd* StreamStateWnd() const { return m_pStreamStateWnd; }
+    // The millisecond pause after which a tracking-zoom slider that stopped moving is sent.
+    static constexpr int TRACK_SETTLE_MS = 300;
+
 signals:
     void LocalRecordSignal();
     void DoubleClickedSignal();
@@ -129,6 +173,13 @@ public slots:
     void OnPreviewWndEnableUpdate(int iValue);
     void OnShowMessage(QString strTitle, QString strText);
     void OnCloseDownload();
+    void FullScreenCtrl();
+    void ShowPTZ();
+    void ShowStreamState();
+    void ShowStreamConfig();
+    void IntelligentSwitch();
+    void TrackRate();
+    void OnTrackValueChanged(int iValue);
 
 protected:
     bool event(QEvent* pEvent) override;
@@ -144,8 +195,45 @@ protected:
     void hideEvent(QHideEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
+    // ---- Rectangles, drags, device tools and cycle ----
+    void UpdateCursor(int iZone);
+    bool IsRectangleMode() const;
+    // The preview surface's mouse while a rectangle mode is on; true when the event was handled.
+    bool HandleSurfaceMouse(QEvent* pEvent);
+    void SetSelectRect(const QPoint& start, const QPoint& end);
+    void Send3DPosition();
+    bool HandleZeroChannelDoubleClick(const QMouseEvent* pEvent);
+    void StartWindowDrag();
+    // A "Group/Stream" payload from the page's own camera tree or a live window.
+    bool IsGroupSource(const QObject* pSource) const;
+    void DropGroupStream(const QByteArray& bytes, QObject* pSource);
+    bool ReadTrackRecord(int& iRatio, const char* pszFailure);
+    void SendTrackValue();
+    void ShowDeviceMessage(const QString& strText);
+    // Reads the device's analysis state into the menu entry; false (message shown) when it cannot.
+    bool PrepareIntelligentEntry();
+
+    mutable QMutex m_rectMutex;
+    QPoint m_drawStart;
+    QPoint m_drawEnd;
+    QSize m_drawSurface;
+    QPoint m_dragStart;
+    bool m_bOverBottom = false;
+    bool m_bIntelligent = false;
+    bool m_bDrawRegistered = false;
+    QElapsedTimer m_redrawClock;
+    void* m_pPlayHwnd = nullptr;
+    std::unique_ptr<Vexmira::CPreviewStreamCycle> m_pCycle;
+    QTimer* m_pTrackTimer = nullptr;
+    int m_iPendingTrack = -1;
+    // The camera the running wheel step started on: its stop goes there.
+    Vexmira::CHandle<Vexmira::CStream> m_hWheelStream;
+    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+
     // The live window a "PreviewWndIndex/0" drop came from: only a window of this process whose
     // index is the one the payload names; null otherwise.
     CPreviewPlayWnd* DroppedWindow(const QDropEvent* pEvent, QObject* pSource) const;

@@ -18,6 +18,7 @@
 #include "Frame/PageTypes.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
 
 namespace
 {
@@ -63,4 +64,15 @@ CBaseFrame* BuildPage(int iPageType)
 void InstallPageFactory()
 {
     Vexmira::CSingleton<CPageMgr>::GetInstance()->SetPageFactory(&BuildPage);
+    // A live window's "Camera Configure" opens the camera configuration page on its camera.
+    CPreviewPlayWnd::SetStreamConfigOpener(
+        [](const Vexmira::CHandle<Vexmira::CStream>& hStream)
+        {
+            CPageMgr* pPages = Vexmira::CSingleton<CPageMgr>::GetInstance();
+            pPages->OpenPage(PageType::CameraConfig);
+            if (auto* pPage = dynamic_cast<CStreamConfig*>(pPages->FindPage(PageType::CameraConfig)))
+            {
+                pPage->SelectStream(hStream);
+            }
+        });
 }

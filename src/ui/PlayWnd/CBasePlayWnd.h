@@ -48,6 +48,7 @@ public:
     ~CBasePlayWnd() override;
 
     void SetFileIds(const LocalFileIds& ids) { m_ids = ids; }
+    const LocalFileIds& GetFileIds() const { return m_ids; }
     // An empty path, or one of 256 bytes or more, leaves the stored one.
     void SetFileName(const std::string& strPath);
     void SetFileName(const QString& strPath);

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <QTextCodec>
 #include <QUrl>
 #include <QWidget>
@@ -151,6 +152,23 @@ QString LocalToQString(const char* pText, bool bLanguageCodec)
 QByteArray QStringToLocal8Bit(const QString& strText, bool bLanguageCodec)
 {
     return Codec(bLanguageCodec)->fromUnicode(strText);
+}
+
+void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
+{
+    if (pWidget == nullptr || pWidget->property(pszName) == value)
+        return;
+    pWidget->setProperty(pszName, value);
+    pWidget->style()->unpolish(pWidget);
+    pWidget->style()->polish(pWidget);
+    pWidget->update();
+}
+
+QString FixedNameToQString(const char* pName, size_t uSize)
+{
+    if (pName == nullptr)
+        return QString();
+    return Codec(false)->toUnicode(pName, static_cast<int>(qstrnlen(pName, static_cast<uint>(uSize))));
 }
 
 std::string QStringToStdString(const QString& strText, bool bLanguageCodec)

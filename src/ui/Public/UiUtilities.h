@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <string>
@@ -50,6 +51,9 @@ inline QPoint BoundPointToScreen(const QPoint& ptGlobal)
     return ClampPointToScreen(ptGlobal);
 }
 
+// Sets a dynamic property that the style sheet selects on and has the style apply it at once.
+void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value);
+
 // The widget itself or its nearest ancestor that is a window; null for null.
 QWidget* GetTopLevelWidget(QWidget* pWidget);
 
@@ -58,6 +62,13 @@ QString LocalToQString(const char* pText, bool bLanguageCodec = false);
 QByteArray QStringToLocal8Bit(const QString& strText, bool bLanguageCodec = false);
 // Up to the first zero byte.
 std::string QStringToStdString(const QString& strText, bool bLanguageCodec = false);
+// A fixed name field of the records (65 bytes) that may fill its whole width without a terminating
+// zero, through the client codec: nothing beyond the field is read.
+QString FixedNameToQString(const char* pName, size_t uSize);
+template <size_t N> QString FixedNameToQString(const char (&name)[N])
+{
+    return FixedNameToQString(name, N);
+}
 
 // Four dotted decimal parts 0 to 255 (digits only), the last not 0.
 bool IsValidIPv4(const QString& strAddress);

@@ -120,6 +120,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& strPath)
     }
     const bool bLocal = content.eKind == LogFileContent::LocalLog;
     m_ui->m_plabelLogType->setText(bLocal ? tr("Local Log") : tr("Remote Log"));
+    SetStyleState(m_ui->m_plabelLogType, "logKind", bLocal ? "local" : "remote");
     m_ui->pViewLog->setVisible(bLocal);
     m_ui->m_pViewRemoteLog->setVisible(!bLocal);
     if (!content.bWellFormed)
@@ -139,7 +140,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& strPath)
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)
 {
-    OpenLogAttachment(this, index, tr(" is not exist."));
+    OpenLogAttachment(this, index, tr(" is not exist."), false);
 }
 
 void LoadLogFile::DropFiles(const QMimeData* pMime)

@@ -52,7 +52,7 @@ void OpenSnapshotFile(QWidget* pOwner, int32_t iSnapshotLSH, const QString& strM
     pDialog->show();
 }
 
-void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString& strMissing)
+void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString& strMissing, bool bFileIds)
 {
     const QModelIndex action = index.siblingAtColumn(kLocalLogActionColumn);
     if (!action.data(VxRole::ButtonRole).toBool())
@@ -75,6 +75,14 @@ void OpenLogAttachment(QWidget* pOwner, const QModelIndex& index, const QString&
     auto* pPlayer = pOwner->findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
     if (!pPlayer)
         pPlayer = new CBasePlayWnd(pOwner, true);
+    if (bFileIds)
+    {
+        LocalFileIds ids;
+        ids.iDeviceLSH = static_cast<int32_t>(action.data(VxRole::DeviceKeyRole).toUInt());
+        ids.iGroupLSH = static_cast<int32_t>(action.data(VxRole::GroupKeyRole).toUInt());
+        ids.iStreamLSH = static_cast<int32_t>(action.data(VxRole::StreamKeyRole).toUInt());
+        pPlayer->SetFileIds(ids);
+    }
     pPlayer->SetFileName(strPath);
     pPlayer->OnStartPlay();
     pPlayer->show();

@@ -40,6 +40,21 @@ struct LogFileContent
 constexpr int kLocalLogColumns = 8;
 constexpr int kLocalLogActionColumn = 6;
 constexpr int kRemoteLogColumns = 9;
+// The element of each column of a local and of a device log entry.
+inline constexpr const char* kLocalLogTags[kLocalLogColumns] = {
+    "ID", "OperationTime", "Contents", "UserName", "ServerName", "ChannelName", "Action", "Notation"};
+inline constexpr const char* kRemoteLogTags[kRemoteLogColumns] = {"ID",
+                                                                  "OperationTime",
+                                                                  "MajorType",
+                                                                  "MinorType",
+                                                                  "RemoteOperator",
+                                                                  "LocalOperator",
+                                                                  "RemoteHostAddress",
+                                                                  "ChannelName",
+                                                                  "Description"};
+// The only attachments a local log row shows: the snapshot and the clip icon.
+inline constexpr const char* kLogPictures[] = {":images/MainView/Preview/snapshot.png",
+                                               ":/images/MenuBar/Video.png"};
 // Bounds of what is read, against huge or hostile files.
 constexpr qint64 kMaxLogFileBytes = 32 * 1024 * 1024;
 constexpr int kMaxLogFileRows = 100000;
@@ -48,5 +63,6 @@ constexpr int kMaxLogFileRows = 100000;
 // whole or not at all, readable by its owner only. False when it could not be written.
 bool WriteLocalLogFile(const QString& strPath, int iLogType, const QList<LogFileRow>& lstRows);
 // Reads a saved log file; a file over the size limit is no log file. Rows beyond the limit are dropped;
-// an attachment other than the two icons the search shows is dropped too.
+// an attachment other than the two icons the search shows is dropped too. The file streams through:
+// only the parts that give rows are kept, so a large file costs little memory.
 LogFileContent ReadLogFile(const QByteArray& bytes);

@@ -51,7 +51,11 @@ extern "C"
     {
         QDR_GET_DEVICE_PARAM = 100, // QDR_DEVICE_PARAM, device-wide
         QDR_SET_DEVICE_PARAM = 101,
-        QDR_SET_TIME = 119,         // QDR_TIME, device-wide, set only
+        QDR_SET_TIME = 119,            // QDR_TIME, device-wide, set only
+        QDR_SET_INTELLIGENT_CFG = 160, // QDR_INTELLIGENT_CFG, device-wide (asked as channel 1)
+        QDR_GET_INTELLIGENT_CFG = 161,
+        QDR_SET_TRACK_ZOOM_CFG = 196, // QDR_TRACK_ZOOM_CFG, per video channel number
+        QDR_GET_TRACK_ZOOM_CFG = 197,
         QDR_GET_PICTURE_CFG = 1002, // QDR_PICTURE_CFG, per video channel number
         QDR_SET_PICTURE_CFG = 1003,
         QDR_GET_ALARMIN_CFG =
@@ -321,6 +325,23 @@ extern "C"
         uint8_t zoomFlag;
         uint8_t reserved[62];
     } QDR_ZERO_ZOOM_CFG;
+
+    // Intelligent analysis of the tracking cameras.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable; // 0 off
+        uint8_t reserved[151];
+    } QDR_INTELLIGENT_CFG;
+
+    // Tracking zoom of the tracking cameras.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t reserved1[7];
+        uint8_t zoomRatio; // 1-15
+        uint8_t reserved2[12];
+    } QDR_TRACK_ZOOM_CFG;
 
     typedef struct
     {
@@ -807,6 +828,10 @@ static_assert(offsetof(QDR_ZERO_ZOOM_CFG, x) == 4);
 static_assert(offsetof(QDR_ZERO_ZOOM_CFG, y) == 8);
 static_assert(offsetof(QDR_ZERO_ZOOM_CFG, state) == 12);
 static_assert(offsetof(QDR_ZERO_ZOOM_CFG, zoomFlag) == 13);
+static_assert(sizeof(QDR_INTELLIGENT_CFG) == 156);
+static_assert(offsetof(QDR_INTELLIGENT_CFG, enable) == 4);
+static_assert(sizeof(QDR_TRACK_ZOOM_CFG) == 24);
+static_assert(offsetof(QDR_TRACK_ZOOM_CFG, zoomRatio) == 11);
 static_assert(sizeof(QDR_SINGLE_HD) == 144);
 static_assert(offsetof(QDR_SINGLE_HD, capacity) == 4);
 static_assert(offsetof(QDR_SINGLE_HD, freeSpace) == 8);

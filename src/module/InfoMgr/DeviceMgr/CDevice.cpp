@@ -616,6 +616,87 @@ bool CDevice::SyncTimeChecked(int32_t iCameraLSH)
     return SyncTime();
 }
 
+bool CDevice::ReadRecord(uint32_t uCommand, int32_t iChannel, void* pRecord, uint32_t uSize)
+{
+    uint32_t uReturned = 0;
+    if (!IsLogin() || !QDR_GetDVRConfig(GetUserID(), uCommand, iChannel, pRecord, uSize, &uReturned))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, IsLogin() ? QDR_GetLastError() : 0);
+        return false;
+    }
+    return true;
+}
+
+bool CDevice::WriteRecord(uint32_t uCommand, int32_t iChannel, const void* pRecord, uint32_t uSize)
+{
+    if (!QDR_SetDVRConfig(GetUserID(), uCommand, iChannel, pRecord, uSize))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, QDR_GetLastError());
+        return false;
+    }
+    return true;
+}
+
+bool CDevice::GetIntelligentState(bool& bOn)
+{
+    QDR_INTELLIGENT_CFG struCfg{};
+    if (!ReadRecord(QDR_GET_INTELLIGENT_CFG, 1, &struCfg, sizeof(struCfg)))
+    {
+        return false;
+    }
+    bOn = struCfg.enable != 0;
+    return true;
+}
+
+bool CDevice::SetIntelligentState(bool bOn, int32_t iCameraLSH)
+{
+    if (!MayManageTarget(RIGHT_CAMERA_CONFIGURATION, iCameraLSH, "CDevice::SetIntelligentState"))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
+        return false;
+    }
+    // The rest of the record goes back as the device gave it.
+    QDR_INTELLIGENT_CFG struCfg{};
+    if (!ReadRecord(QDR_GET_INTELLIGENT_CFG, 1, &struCfg, sizeof(struCfg)))
+    {
+        return false;
+    }
+    struCfg.enable = bOn ? 1 : 0;
+    return WriteRecord(QDR_SET_INTELLIGENT_CFG, 1, &struCfg, sizeof(struCfg));
+}
+
+bool CDevice::GetTrackZoomRatio(int32_t iChannelNo, int32_t& iRatio)
+{
+    QDR_TRACK_ZOOM_CFG struCfg{};
+    if (!ReadRecord(QDR_GET_TRACK_ZOOM_CFG, iChannelNo, &struCfg, sizeof(struCfg)))
+    {
+        return false;
+    }
+    iRatio = struCfg.zoomRatio;
+    return true;
+}
+
+bool CDevice::SetTrackZoomRatio(int32_t iChannelNo, int32_t iRatio, int32_t iCameraLSH)
+{
+    if (!MayManageTarget(RIGHT_CAMERA_CONFIGURATION, iCameraLSH, "CDevice::SetTrackZoomRatio"))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
+        return false;
+    }
+    if (iRatio < 1 || iRatio > 15)
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_INVALID_PARAMETER);
+        return false;
+    }
+    QDR_TRACK_ZOOM_CFG struCfg{};
+    if (!ReadRecord(QDR_GET_TRACK_ZOOM_CFG, iChannelNo, &struCfg, sizeof(struCfg)))
+    {
+        return false;
+    }
+    struCfg.zoomRatio = static_cast<uint8_t>(iRatio);
+    return WriteRecord(QDR_SET_TRACK_ZOOM_CFG, iChannelNo, &struCfg, sizeof(struCfg));
+}
+
 bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle& hChannel,
                               uint32_t* pSdkError) const
 {

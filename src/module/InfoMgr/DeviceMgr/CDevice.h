@@ -122,6 +122,13 @@ public:
     // on that camera (error (ERR_MODULE_RESOURCE, self, 401), no device call). The automatic
     // synchronisation uses SyncTime.
     bool SyncTimeChecked(int32_t iCameraLSH);
+    // Intelligent analysis and tracking zoom of the tracking cameras. The setters change only their
+    // own byte of the device's record and are refused without right 5 on the camera (error
+    // (ERR_MODULE_RESOURCE, self, 401), no device call); a ratio outside 1-15 is refused too.
+    bool GetIntelligentState(bool& bOn);
+    bool SetIntelligentState(bool bOn, int32_t iCameraLSH);
+    bool GetTrackZoomRatio(int32_t iChannelNo, int32_t& iRatio);
+    bool SetTrackZoomRatio(int32_t iChannelNo, int32_t iRatio, int32_t iCameraLSH);
     // The channel's record of the device's work state; the SDK's error, when it failed, to pSdkError.
     bool GetChannelState(ChannelStateRecord& struState, const CHandle<CChannel>& hChannel,
                          uint32_t* pSdkError = nullptr) const;
@@ -134,6 +141,8 @@ private:
     bool ModifyByAddressOrHost(const std::string& strName, const std::string& strAddress, uint16_t wPort,
                                const std::string& strUser, const std::string& strPassword,
                                const std::string& strMulticast, int32_t iLoginType);
+    bool ReadRecord(uint32_t uCommand, int32_t iChannel, void* pRecord, uint32_t uSize);
+    bool WriteRecord(uint32_t uCommand, int32_t iChannel, const void* pRecord, uint32_t uSize);
     // Notifies with the data lock released and takes it again.
     void NotifyUnlocked(DataLock& lock, int32_t iEvent);
     bool ChooseLoginAddress(std::string& strAddress, uint16_t& wPort);

@@ -150,6 +150,8 @@ void CLocalLogWidget::OnMinorTypeChanged(const QString& strText)
                                              m_ui->pMinorTypeCbox->currentData(Qt::UserRole).toInt());
     m_ui->pGroupCbox->setEnabled(bCamera);
     m_ui->pStreamCBox->setEnabled(bCamera);
+    SetStyleState(m_ui->pGroupLabel, "filterApplies", bCamera);
+    SetStyleState(m_ui->pStreamLabel, "filterApplies", bCamera);
 }
 
 void CLocalLogWidget::OnGroupIndexChanged(int iIndex)
@@ -302,7 +304,7 @@ void CLocalLogWidget::OnWriteOver(int iResult)
 
 void CLocalLogWidget::OnClickAction(const QModelIndex& index)
 {
-    OpenLogAttachment(this, index, tr(" is not exist."));
+    OpenLogAttachment(this, index, tr(" is not exist."), true);
 }
 
 void CLocalLogWidget::AddOperationLog(int iCode, const QString& strText)

@@ -10,6 +10,7 @@
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 
 using namespace Vexmira;
@@ -83,7 +84,7 @@ std::string CLogNameCache::DecoderName(int32_t iDecoderLSH)
                       Wallux::tagDecoderData record;
                       if (!CSingleton<CWalluxBridge>::GetInstance()->FindeDecoderByLsh(iDecoderLSH, record))
                           return {};
-                      return std::string(record.Name, strnlen(record.Name, sizeof(record.Name)));
+                      return QStringToStdString(FixedNameToQString(record.Name));
                   });
 }
 

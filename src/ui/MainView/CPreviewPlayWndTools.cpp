@@ -1,0 +1,328 @@
+// The live window's device tools (intelligent analysis, tracking zoom), its own camera cycle, the
+// PTZ panel binding, the reset look and the small queries the page asks.
+#include "CMainViewMulit.h"
+#include "CPreviewPlayBottom.h"
+#include "CPreviewPlayWnd.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/Permission.h"
+#include "BusinessRelated/StreamQueries.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/UserMgr/RightKind.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "PlayWnd/CPreviewStreamMgr.h"
+#include "PreviewEx/Cycle/PreviewStreamCycle.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/CSingleton.h"
+#include "Public/CSlider.h"
+#include "StreamState/CStreamStateWnd.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QToolButton>
+
+#include <utility>
+
+namespace
+{
+std::function<void(const Vexmira::CHandle<Vexmira::CStream>&)>& StreamConfigOpener()
+{
+    static std::function<void(const Vexmira::CHandle<Vexmira::CStream>&)> s_fnOpener;
+    return s_fnOpener;
+}
+
+} // namespace
+
+void CPreviewPlayWnd::SetStreamConfigOpener(
+    std::function<void(const Vexmira::CHandle<Vexmira::CStream>&)> fnOpener)
+{
+    StreamConfigOpener() = std::move(fnOpener);
+}
+
+void CPreviewPlayWnd::ShowDeviceMessage(const QString& strText)
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
+}
+
+void CPreviewPlayWnd::IntelligentSwitch()
+{
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
+    int iChannelNo = -1;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = g_GetStreamDevice(hStream, iChannelNo);
+    bool bOn = false;
+    if (hDevice.IsEmpty() || !hDevice->GetIntelligentState(bOn))
+    {
+        ShowDeviceMessage(tr("Get Intelligent State failed."));
+        return;
+    }
+    const bool bStart = !m_bIntelligent;
+    if (!hDevice->SetIntelligentState(bStart, g_GetStreamLSH(hStream)))
+    {
+        ShowDeviceMessage(bStart ? tr("Failed to start intelligent analysis.")
+                                 : tr("Failed to stop intelligent analysis"));
+        return;
+    }
+    m_bIntelligent = bStart;
+    m_pIntelligentAction->setText(bStart ? tr("Stop intelligent analysis")
+                                         : tr("Start intelligent analysis"));
+}
+
+bool CPreviewPlayWnd::ReadTrackRecord(int& iRatio, const char* pszFailure)
+{
+    int iChannelNo = -1;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = g_GetStreamDevice(GetCurrentStream(), iChannelNo);
+    if (hDevice.IsEmpty() || !hDevice->GetTrackZoomRatio(iChannelNo, iRatio))
+    {
+        ShowDeviceMessage(tr(pszFailure));
+        return false;
+    }
+    return true;
+}
+
+void CPreviewPlayWnd::TrackRate()
+{
+    m_pBottom->ToggleTrackingZoom();
+    m_pBottom->SetMode(0, false);
+    if (m_pBottom->IsTrackingZoom())
+    {
+        // Only a user who may configure the camera moves the slider.
+        m_pBottom->m_pTrackSlider->setEnabled(
+            g_HasStreamPermission(Vexmira::RIGHT_CAMERA_CONFIGURATION, GetCurrentStream()));
+        int iRatio = 0;
+        if (ReadTrackRecord(iRatio, QT_TR_NOOP("Failed to get the tracking zoom ratio value.")))
+        {
+            const QSignalBlocker blocker(m_pBottom->m_pTrackSlider);
+            m_pBottom->m_pTrackSlider->setValue(iRatio);
+        }
+    }
+    ActivateWindow();
+}
+
+void CPreviewPlayWnd::OnTrackValueChanged(int iValue)
+{
+    if (iValue < 1 || iValue > 15)
+    {
+        return;
+    }
+    m_iPendingTrack = iValue;
+    if (m_pBottom->m_pTrackSlider->isSliderDown())
+    {
+        m_pTrackTimer->start();
+        return;
+    }
+    // A click on the groove or a key step is a finished choice.
+    SendTrackValue();
+}
+
+void CPreviewPlayWnd::SendTrackValue()
+{
+    m_pTrackTimer->stop();
+    const int iValue = std::exchange(m_iPendingTrack, -1);
+    if (iValue < 1 || iValue > 15)
+    {
+        return;
+    }
+    int iRatio = 0;
+    if (!ReadTrackRecord(iRatio, QT_TR_NOOP("Failed to get the tracking zoom ratio value ")))
+    {
+        return;
+    }
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
+    int iChannelNo = -1;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = g_GetStreamDevice(hStream, iChannelNo);
+    if (hDevice.IsEmpty() || !hDevice->SetTrackZoomRatio(iChannelNo, iValue, g_GetStreamLSH(hStream)))
+    {
+        ShowDeviceMessage(tr("Failed to set the tracking zoom ratio value"));
+    }
+}
+
+void CPreviewPlayWnd::ResetPTZButtonStyle()
+{
+    CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pPTZ, false);
+}
+
+void CPreviewPlayWnd::ResetControls()
+{
+    EnableLiveActions(false);
+    m_bStartedLook = false;
+    m_pBottom->SetMode(0, false);
+    m_pBottom->hide();
+    m_pTop->hide();
+    emit SignalPreviewWndEnableUpdate(1);
+    ResetPTZButtonStyle();
+    if (m_bSelected)
+    {
+        emit SignalResetCalenderStatus();
+    }
+    for (QToolButton* pButton :
+         {m_pBottom->m_pPlaybackStop, m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pFrame,
+          m_pBottom->m_pPlaybackSound, m_pBottom->m_pPlaybackRecord, m_pBottom->m_pPlaybackSnapshot,
+          m_pBottom->m_pQuickAddTag, m_pBottom->m_pCustomAddTag})
+    {
+        pButton->setEnabled(false);
+    }
+    m_pBottom->m_pPlay->setToolTip(tr("Play"));
+}
+
+void CPreviewPlayWnd::UpdatePTZBinding(bool bBind)
+{
+    if (m_pPTZWnd == nullptr || Preview() == nullptr)
+    {
+        return;
+    }
+    if (bBind)
+    {
+        m_pPTZWnd->SetCurrentPreview(Preview());
+        return;
+    }
+    const Vexmira::CHandle<Vexmira::CStream> hPanel = m_pPTZWnd->GetStream();
+    if (hPanel.IsEmpty())
+    {
+        return;
+    }
+    const int iPanelLsh = g_GetStreamLSH(hPanel);
+    const int iMineLsh = g_GetStreamLSH(GetStream());
+    // A camera gone on either side releases the panel too.
+    if (iPanelLsh == -1 || iMineLsh == -1 || iPanelLsh == iMineLsh)
+    {
+        m_pPTZWnd->SetCurrentPreview(nullptr);
+    }
+}
+
+bool CPreviewPlayWnd::StartGroupCycle(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, int iDwellSeconds)
+{
+    std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
+    return g_CheckGroupPreviewPermission(hGroup, this) && g_GetGroupStreams(hGroup, vecStreams) &&
+           StartCycle(vecStreams, iDwellSeconds);
+}
+
+bool CPreviewPlayWnd::StartCycle(const std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams,
+                                 int iDwellSeconds)
+{
+    return m_pCycle->SetCycleParam({m_pPlayHwnd}, {Preview()}, vecStreams, iDwellSeconds) &&
+           m_pCycle->Start();
+}
+
+bool CPreviewPlayWnd::IsCycling() const
+{
+    return m_pCycle->IsRunning();
+}
+
+void CPreviewPlayWnd::StopCycle()
+{
+    if (IsCycling())
+    {
+        m_pCycle->Stop();
+        emit SignalPreviewWndEnableUpdate(1);
+    }
+}
+
+bool CPreviewPlayWnd::IsCycleStream(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    return IsCycling() && m_pCycle->HasStream(hStream);
+}
+
+bool CPreviewPlayWnd::CyclePrevious()
+{
+    return IsCycling() && m_pCycle->Previous();
+}
+
+bool CPreviewPlayWnd::CycleNext()
+{
+    return IsCycling() && m_pCycle->Next();
+}
+
+int CPreviewPlayWnd::GetCycleGroupLsh() const
+{
+    if (!IsCycling())
+    {
+        return -1;
+    }
+    const std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams = m_pCycle->GetStreams();
+    if (vecStreams.empty())
+    {
+        return -1;
+    }
+    const Vexmira::CHandle<Vexmira::CGroup> hGroup = g_GetStreamGroup(vecStreams.front());
+    try
+    {
+        return hGroup.IsEmpty() ? -1 : hGroup->GetInfo()->LSH;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return -1;
+    }
+}
+
+Vexmira::CHandle<Vexmira::CStream> CPreviewPlayWnd::GetCurrentStream() const
+{
+    return IsPreviewing() ? GetStream() : Vexmira::CHandle<Vexmira::CStream>();
+}
+
+int CPreviewPlayWnd::GetDeviceType() const
+{
+    return g_GetStreamDeviceType(GetCurrentStream());
+}
+
+bool CPreviewPlayWnd::IsSnapshotEnabled() const
+{
+    return (m_pBottom->GetMode() == 1 ? m_pBottom->m_pPlaybackSnapshot : m_pBottom->m_pSnapshot)->isEnabled();
+}
+
+bool CPreviewPlayWnd::IsRecordEnabled() const
+{
+    return (m_pBottom->GetMode() == 1 ? m_pBottom->m_pPlaybackRecord : m_pBottom->m_pRecord)->isEnabled();
+}
+
+void CPreviewPlayWnd::FullScreenCtrl()
+{
+    if (m_pParentView != nullptr)
+    {
+        m_pParentView->ToggleFullScreen();
+    }
+}
+
+void CPreviewPlayWnd::ShowPTZ()
+{
+    ActivateWindow();
+    SetEZoom(false);
+    if (m_pPTZWnd == nullptr || !IsPreviewing())
+    {
+        return;
+    }
+    UpdatePTZBinding(true);
+    m_pPTZWnd->SetControlsEnabled(
+        g_CheckStreamPermission(Vexmira::RIGHT_PTZ_CONTROL, GetStream(), this, NOTIFY_SHOW));
+    m_pPTZWnd->show();
+    m_pPTZWnd->raise();
+}
+
+void CPreviewPlayWnd::ShowStreamState()
+{
+    ActivateWindow();
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
+    if (hStream.IsEmpty())
+    {
+        return;
+    }
+    if (m_pStreamStateWnd == nullptr)
+    {
+        m_pStreamStateWnd = new CStreamStateWnd(this);
+    }
+    m_pStreamStateWnd->SetStream(hStream);
+    m_pStreamStateWnd->show();
+    m_pStreamStateWnd->Refresh();
+}
+
+void CPreviewPlayWnd::ShowStreamConfig()
+{
+    ActivateWindow();
+    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
+    if (!hStream.IsEmpty() && StreamConfigOpener())
+    {
+        StreamConfigOpener()(hStream);
+    }
+}
