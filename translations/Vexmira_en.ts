@@ -605,6 +605,13 @@
     </message>
 </context>
 <context>
+    <name>CDataDistributionThread</name>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Not available yet.</source>
@@ -1807,6 +1814,176 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackDownLoad</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start time should be earlier than end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set when downloading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow control set successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Files Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Files Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackDownloadClass</name>
+    <message>
+        <source>Download By File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Period 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All selected files size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remaining disk space size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control(kbps):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ranges from 0 to 49152</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
@@ -2153,6 +2330,50 @@
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No remote record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tag failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,6 +22,17 @@ void Settle(int iMs)
     }
 }
 
+bool GalleryWaitFor(const std::function<bool()>& done, int iMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < iMs)
+    {
+        Settle(50);
+    }
+    return done();
+}
+
 QImage GrabWithPopups(QWidget* pHost, const QList<QWidget*>& popups)
 {
     if (!pHost->isVisible())

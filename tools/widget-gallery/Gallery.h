@@ -34,6 +34,8 @@ struct GalleryRegistrar
 QImage GrabWithPopups(QWidget* pHost, const QList<QWidget*>& popups = {});
 // Lets pending events and paints run.
 void Settle(int iMs = 60);
+// Lets events run until done() holds or the time is up; what done() last said.
+bool GalleryWaitFor(const std::function<bool()>& done, int iMs = 5000);
 // A copy of the shipped database in a temporary folder, made on first use and kept: with bWithUsers the
 // Super User "admin" (signed in), "night shift" and "guard", two devices and two camera groups; without,
 // no user at all. The users are made again on every call.

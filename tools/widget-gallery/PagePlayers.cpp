@@ -20,7 +20,6 @@
 #include <quadrel/SimControl.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -28,17 +27,6 @@
 
 namespace
 {
-
-bool WaitFor(const std::function<bool()>& done, int iMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < iMs)
-    {
-        Settle(50);
-    }
-    return done();
-}
 
 // A world clip playing and paused on a moving picture; bFourCif the large size, bZoom a rectangle
 // being dragged over it.
@@ -53,7 +41,7 @@ QImage ShootLocalPlayer(bool bFourCif, bool bZoom)
         s_pPlayer->On4CifBtnClicked();
     }
     s_pPlayer->PlayFile(QCoreApplication::applicationDirPath() + "/media/B_sub.vxs");
-    WaitFor([] { return !s_pPlayer->Surface()->CurrentImage().isNull(); });
+    GalleryWaitFor([] { return !s_pPlayer->Surface()->CurrentImage().isNull(); });
     Settle(400);
     if (bZoom)
     {
@@ -124,7 +112,7 @@ QImage ShootPreviewDialog()
         hDevice->GetChannels(channels);
         if (!channels.empty() && s_pDialog->StartChannelPreview(channels.front()))
         {
-            WaitFor([] { return !s_pDialog->Surface()->CurrentImage().isNull(); });
+            GalleryWaitFor([] { return !s_pDialog->Surface()->CurrentImage().isNull(); });
             Settle(300);
         }
     }
@@ -156,7 +144,7 @@ QImage ShootRemotePlayer()
         s_pWnd->SetPlayParam(hDevice->GetUserID(), std::string(), -1, -1, 1);
         s_pWnd->SetPlayFile(data);
         s_pWnd->OnStartPlay();
-        WaitFor(
+        GalleryWaitFor(
             [] {
                 return !static_cast<CVideoSurface*>(s_pWnd->findChild<CPlayWndFrame*>())
                             ->CurrentImage()
@@ -185,7 +173,7 @@ QImage ShootPicturePlayer()
         [] { return 3; });
     s_pWnd->show();
     s_pWnd->ShowPicture(1);
-    WaitFor([] { return !s_pWnd->ShownFile().isEmpty(); });
+    GalleryWaitFor([] { return !s_pWnd->ShownFile().isEmpty(); });
     Settle(100);
     return GrabWithPopups(s_pWnd);
 }

@@ -166,6 +166,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
             &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
     connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
+    InitPlayback();
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
@@ -174,6 +175,7 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
     disconnect(m_pStreamMgr, nullptr, this, nullptr);
     // The cycle starts previews from its own thread: it ends before the preview is stopped.
     m_pCycle->Stop();
+    ReleasePlayback();
     Vexmira::CPreviewStream* pPreview = Preview();
     if (pPreview != nullptr && pPreview->IsPreviewing())
     {
@@ -346,6 +348,7 @@ bool CPreviewPlayWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hSt
 
 void CPreviewPlayWnd::StopAllWork()
 {
+    StopInstantPlayback();
     emit SignalCloseDownload();
     if (IsLocalRecording())
     {
@@ -439,7 +442,14 @@ bool CPreviewPlayWnd::StopLocalRecord()
 
 void CPreviewPlayWnd::ToggleRecord()
 {
-    LocalRecord();
+    if (IsPlaybackMode())
+    {
+        PlaybackRecord();
+    }
+    else
+    {
+        LocalRecord();
+    }
 }
 
 void CPreviewPlayWnd::LocalRecord()
@@ -460,6 +470,11 @@ void CPreviewPlayWnd::Snapshot()
     ActivateWindow();
     if (!IsPreviewing())
     {
+        return;
+    }
+    if (IsPlaybackMode())
+    {
+        PlaybackSnapshot();
         return;
     }
     QString strPath;
@@ -631,10 +646,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     {
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PREVIEW, hStream);
     }
-    if (m_pBottom->GetMode() != 0)
-    {
-        m_pBottom->SetMode(0, false);
-    }
+    LeavePlayback();
     m_pBottom->hide();
     m_pTop->hide();
     m_bOverBottom = false;
@@ -715,8 +727,6 @@ void CPreviewPlayWnd::OnShowMessage(QString strTitle, QString strText)
     CBusinessInterfaceMgr::Instance()->ShowInformation(strText, this);
 }
 
-void CPreviewPlayWnd::OnCloseDownload() {}
-
 void CPreviewPlayWnd::SetDisplayScale(int iMode)
 {
     m_iDisplayRatio = iMode;
@@ -756,9 +766,9 @@ bool CPreviewPlayWnd::event(QEvent* pEvent)
     // The bars float over the video while the pointer is on a running window.
     if (pEvent->type() == QEvent::Enter && IsPreviewing() && g_IsEnableToolBar())
     {
-        if (m_pBottom->GetMode() == 1)
+        m_pTop->setVisible(IsPlaybackMode() && IsPlaybackOpen());
+        if (m_pTop->isVisible())
         {
-            m_pTop->show();
             m_pTop->raise();
         }
         m_pBottom->show();
@@ -1426,7 +1436,7 @@ void CPreviewPlayWnd::ShowMenu(const QPoint& point)
                                          ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Exit Full Screen"))
                                          : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Full Screen")));
     }
-    if (m_pBottom->GetMode() == 1)
+    if (IsPlaybackMode())
     {
         m_pPlaybackMenu->popup(mapToGlobal(point));
         return;

@@ -2,11 +2,14 @@
 
 #include "InfoMgr/CHandle.h"
 #include "PlayWnd/CBasePreviewPlayFrame.h"
+#include "Public/RemotePlaybackData.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -15,6 +18,8 @@
 #include <vector>
 
 class CMainViewMulit;
+class CPlayBackSearch;
+class CRemoteSearchDownLoad;
 class CPTZControlWnd;
 class QTimer;
 class CMainviewPreviewWndTop;
@@ -29,6 +34,7 @@ class CStreamStateWnd;
 namespace Vexmira
 {
 class CGroup;
+class CPlaybackRemote;
 class CPreviewStream;
 class CPreviewStreamCycle;
 class CStream;
@@ -65,7 +71,6 @@ public:
 
     bool IsPreviewing() const;
     bool IsLocalRecording() const;
-    bool IsRecording() const { return IsLocalRecording(); }
     bool IsSoundOpened() const;
     bool OpenSound();
     bool CloseSound();
@@ -298,4 +303,88 @@ private:
     QAction* m_pPlaybackAction = nullptr;
     QAction* m_pFullScreenAction = nullptr;
     QAction* m_pIntelligentAction = nullptr;
+
+    // Instant playback: the camera's recordings on the device, played on the second surface while the
+    // live stream keeps running paused behind it.
+public:
+    CPlayBackSearch* GetPlayBackSearch() const { return m_pPlayBackSearch; }
+    Vexmira::CPlaybackRemote* Playback() const;
+    // Starts again from the restart time, as a click on the time line would.
+    void RestartPlayback();
+    void StartPlaybackAt(int64_t i64Time);
+    bool IsDownloadDialogBusy() const;
+    // 0 live, 1 playback.
+    void SwitchPlayMode(int iMode);
+    void StopInstantPlayback();
+    bool IsPlaybackMode() const { return m_pCurrentSurface == m_pPlaybackSurface; }
+    bool IsPlaybackOpen() const;
+    bool IsPlaybackRecording() const;
+    bool IsRecording() const;
+    int GetPlaybackState() const { return m_iPlaybackState; }
+    QDate GetSearchDate() const;
+    // "1x", "2x" ... "8x" for levels 0 to 3, "1/2x" ... "1/8x" for -1 to -3.
+    static QString GetSpeedText(int iLevel);
+    void UpdateSpeedLabel();
+    CRemoteSearchDownLoad* DownloadDialog() const;
+    QTimer* DiskCheckTimer() const { return m_pDiskCheckTimer; }
+    QTimer* PlayTimeTimer() const { return m_pPlayTimeTimer; }
+    // The play time the last timer tick read; -1 before any.
+    int64_t LastPlayTime() const { return m_i64LastPlayTime; }
+    // The playback menu's entries in order, full screen last.
+    QList<QAction*> PlaybackActions() const;
+
+public slots:
+    void SwitchState();
+    void PlaybackStartPlay();
+    void PlaybackStopPlay();
+    void PlaybackFast();
+    void PlaybackSlow();
+    void PlaybackFrame();
+    void OnSlotQuickAddTag();
+    void OnSlotCustomAddTag();
+    void OnSlotSaveTag(QString strName);
+    void OnSlotDownLoadTag();
+    void PlaybackRecord();
+    void PlaybackVoiceCtrl();
+    void PlaybackSnapshot();
+    void CheckPlaybackVedioSpace();
+    void UpdatePlaybackTime();
+    void UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA& data, uint uStreamLsh);
+    void OnSlotUpdateSwitchFile();
+
+private:
+    void InitPlayback();
+    void SetPlaybackStopState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh);
+    void SetPlayingLook();
+    void SetPlayButtonLook(bool bPlaying, const char* pszPlayText);
+    void EnablePlaybackControls(bool bEnabled);
+    // Leaving the preview also leaves playback and stops the tag download.
+    void LeavePlayback();
+    void ReleasePlayback();
+    bool AddTag(const QString& strName);
+    QWidget* NoticeParent();
+
+    CPlayBackSearch* m_pPlayBackSearch = nullptr;
+    CVideoSurface* m_pCurrentSurface = nullptr;
+    int m_iPlaybackState = 5;
+    int64_t m_i64RestartTime = 0;
+    int64_t m_i64LastPlayTime = -1;
+    // Parented to the page, which may go first.
+    QPointer<CRemoteSearchDownLoad> m_pDownloadDialog;
+    bool m_bDownloadOpened = false;
+    QTimer* m_pDiskCheckTimer = nullptr;
+    QTimer* m_pPlayTimeTimer = nullptr;
+    int m_iLastDiskCheck = 0;
+    QAction* m_pPlayAction = nullptr;
+    QAction* m_pPlaybackStopAction = nullptr;
+    QAction* m_pFastAction = nullptr;
+    QAction* m_pSlowAction = nullptr;
+    QAction* m_pFrameAction = nullptr;
+    QAction* m_pQuickTagAction = nullptr;
+    QAction* m_pCustomTagAction = nullptr;
+    QAction* m_pDownloadTagAction = nullptr;
+    QAction* m_pPlaybackSnapshotAction = nullptr;
+    QAction* m_pPlaybackRecordAction = nullptr;
+    QAction* m_pPlaybackSoundAction = nullptr;
+    QAction* m_pPreviewAction = nullptr;
 };

@@ -12,14 +12,48 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <system_error>
+
+namespace
+{
+// Events take the low 8 bits of what the bridge carries, a file index plus one the rest.
+constexpr int32_t kMaxFileIndex = 0x7FFFFE;
+
+// At most 256 bytes, so the record's text always ends inside it.
+void CopyName(REMOTE_PLAYBACK_DATA& data, const std::string& strName)
+{
+    const size_t uLength = std::min(strName.size(), sizeof(data.szFileName) - 1);
+    std::memcpy(data.szFileName, strName.data(), uLength);
+    data.szFileName[uLength] = '\0';
+}
+
+std::string FinishedPath(Vexmira::CPlaybackRemote& playback)
+{
+    const Vexmira::CLIPFILE_DATA clip = playback.GetFinishedClip();
+    return std::string(clip.FilePath, strnlen(clip.FilePath, sizeof(clip.FilePath)));
+}
+} // namespace
 
 CPlayBackSearch::CPlayBackSearch(int iWndIndex, QObject* pParent)
     : QObject(pParent), m_pPlayback(std::make_unique<Vexmira::CPlaybackRemote>()), m_iWndIndex(iWndIndex)
 {
     m_pPlayback->SetStream(Vexmira::CHandle<Vexmira::CStream>());
-    m_pBridge = std::make_unique<Vexmira::CObserverBridge>(m_pPlayback.get());
+    // A file's place in the download travels with its notice: asked for later, the download has moved on.
+    Vexmira::CPlaybackRemote* pPlayback = m_pPlayback.get();
+    m_pBridge = std::make_unique<Vexmira::CObserverBridge>(
+        pPlayback,
+        [pPlayback]
+        {
+            const int32_t iEvent = pPlayback->GetEventType();
+            const int32_t iIndex = pPlayback->GetEventValue();
+            const bool bFileEvent = iEvent == Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED ||
+                                    iEvent == Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE;
+            return bFileEvent && iIndex >= 0 && iIndex < kMaxFileIndex ? iEvent | ((iIndex + 1) << 8)
+                                                                       : iEvent;
+        });
     connect(m_pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, this, &CPlayBackSearch::OnPlaybackEvent);
 }
 
@@ -206,8 +240,10 @@ void CPlayBackSearch::SearchProcess()
     }
 }
 
-void CPlayBackSearch::OnPlaybackEvent(int iEvent)
+void CPlayBackSearch::OnPlaybackEvent(int iPacked)
 {
+    const int iEvent = iPacked & 0xFF;
+    const int32_t iCarriedIndex = (iPacked >> 8) - 1;
     const Vexmira::CHandle<Vexmira::CStream> hStream = m_pPlayback->GetStream();
     if (hStream.IsEmpty())
     {
@@ -234,10 +270,18 @@ void CPlayBackSearch::OnPlaybackEvent(int iEvent)
     case 14:
         m_i64ClipStart = static_cast<int64_t>(std::time(nullptr));
         break;
+    case 16:
+        // The window tells the operator where the clip went.
+        CopyName(data, m_pPlayback->GetClipPath());
+        break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STARTED:
         g_AddStreamOperationLog(Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STOPPED:
+        data.iFileIndex = m_pPlayback->GetFinishedIndex();
+        CopyName(data, FinishedPath(*m_pPlayback));
+        g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
+        break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_EXCEPTION:
         data.iFileIndex = m_pPlayback->GetFinishedIndex();
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
@@ -245,8 +289,13 @@ void CPlayBackSearch::OnPlaybackEvent(int iEvent)
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_DONE:
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
-    case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED:
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE:
+        data.iFileIndex = iCarriedIndex;
+        CopyName(data, FinishedPath(*m_pPlayback));
+        break;
+    case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED:
+        data.iFileIndex = iCarriedIndex;
+        break;
     case 27:
         data.iFileIndex = m_pPlayback->GetDownloadIndex();
         break;

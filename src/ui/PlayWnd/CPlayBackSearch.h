@@ -56,7 +56,8 @@ protected:
 
 private:
     void SearchProcess();
-    void OnPlaybackEvent(int iEvent);
+    // The event code, with a download file's index packed above it (see the constructor).
+    void OnPlaybackEvent(int iPacked);
     void JoinWorker();
 
     std::unique_ptr<Vexmira::CPlaybackRemote> m_pPlayback;

@@ -150,20 +150,27 @@ bool CPlaybackPageData::ResumeSynPlayback()
 
 bool CPlaybackPageData::CanTag(int i) const
 {
+    return IsDownloadFamily(i).value_or(false);
+}
+
+std::optional<bool> CPlaybackPageData::IsDownloadFamily(int i) const
+{
     CPlaybackRemote* p = PlaybackOf(i);
     if (!p)
-        return false;
+        return std::nullopt;
     try
     {
         const CHandle<CChannel> hChannel = ChannelOf(p);
         if (hChannel.IsEmpty())
-            return false;
+            return std::nullopt;
         const auto pDevice = hChannel->GetDeviceData();
-        return pDevice && CSingleton<CDeviceTypeSet>::GetInstance()->IsPlaybackDownloadType(pDevice->DVRType);
+        if (!pDevice)
+            return std::nullopt;
+        return CSingleton<CDeviceTypeSet>::GetInstance()->IsPlaybackDownloadType(pDevice->DVRType);
     }
     catch (const CHandleException&)
     {
-        return false;
+        return std::nullopt;
     }
 }
 

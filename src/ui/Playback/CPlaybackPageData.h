@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ public:
     bool IsSynPlaying() const;
     bool ResumeSynPlayback();
     bool CanTag(int i) const;
+    // Whether pane i's device belongs to the download family (tags, flow control); none when the pane
+    // has no camera or it is gone.
+    std::optional<bool> IsDownloadFamily(int i) const;
     bool CanSmartSearch(int i) const;
     // The floating frame of pane i: 0 none, 1 analysis frame, 2 tag tool bar.
     int& ToolFrame(int i) { return m_mapToolFrame[i]; }
