@@ -3,6 +3,7 @@
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "LiveTestSupport.h"
+#include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "PreviewEx/PTZ/PTZCtrl.h"
 #include "PreviewEx/Voice/StreamVoiceIntercom.h"
@@ -98,7 +99,8 @@ TEST_F(LiveControlTest, CameraRightsFollowTheCameraNotItsDevice)
     Users()
         .GetUserByName("operator")
         ->SetRights({USER_PERMISSION_DATA{RIGHT_PTZ_CONTROL, {second.LSH}},
-                     USER_PERMISSION_DATA{RIGHT_SYNCHRONIZE_TIME, {second.LSH}}});
+                     USER_PERMISSION_DATA{RIGHT_SYNCHRONIZE_TIME, {second.LSH}},
+                     USER_PERMISSION_DATA{RIGHT_SNAPSHOT, {second.LSH}}});
     ASSERT_TRUE(Users().Login("operator", "pw"));
 
     CStreamPTZCtrl ptz;
@@ -106,6 +108,12 @@ TEST_F(LiveControlTest, CameraRightsFollowTheCameraNotItsDevice)
     EXPECT_TRUE(ptz.PTZControl(QDR_PTZ_TILT_UP, false, 3));
     EXPECT_TRUE(ptz.PTZControl(QDR_PTZ_TILT_UP, true, 3));
     EXPECT_TRUE(m_hDevice->SyncTimeChecked(second.LSH));
+    // A remote playback's snapshot passes the right check on this camera (then fails: nothing plays).
+    const uint64_t refused = MakeErrorCode64(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, 401);
+    CPlaybackRemote playback;
+    playback.SetStream(hSecond);
+    EXPECT_FALSE(playback.Capture());
+    EXPECT_NE(refused, playback.GetErrorCode());
 
     StreamInfo first;
     m_hStream->GetInfo(first);
@@ -114,6 +122,9 @@ TEST_F(LiveControlTest, CameraRightsFollowTheCameraNotItsDevice)
     EXPECT_FALSE(ptz.PTZControl(QDR_PTZ_TILT_UP, false, 3));
     EXPECT_FALSE(m_hDevice->SyncTimeChecked(first.LSH));
     EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, 401), m_hDevice->GetErrorCode());
+    playback.SetStream(m_hStream);
+    EXPECT_FALSE(playback.Capture());
+    EXPECT_EQ(refused, playback.GetErrorCode());
     EXPECT_EQ(0u, QuadrelSim::Journal().size()) << "refused before the device SDK";
     ASSERT_TRUE(Users().Login("root", "pw"));
 }

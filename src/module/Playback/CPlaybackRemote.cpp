@@ -1,5 +1,7 @@
 #include "CPlaybackRemote.h"
 
+#include "InfoMgr/UserMgr/RightCheck.h"
+
 #include "DataProcess/CDeviceDataProcess.h"
 #include "DataProcess/CGroupDataProcess.h"
 #include "InfoMgr/CStream.h"
@@ -690,16 +692,8 @@ bool CPlaybackRemote::RefreshPlay()
 
 bool CPlaybackRemote::CheckRight(int iRight)
 {
-    bool bAllowed = false;
-    try
-    {
-        const CHandle<CStream> hStream = GetStream();
-        const auto pDevice = hStream.IsEmpty() ? nullptr : hStream->GetChannel()->GetDeviceData();
-        bAllowed = pDevice && CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, pDevice->LSH);
-    }
-    catch (const CHandleException&)
-    {
-    }
+    // Camera rights are held per camera, not per device.
+    const bool bAllowed = HasRightOnCamera(iRight, GetStream());
     if (!bAllowed)
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_NO_RIGHT);
     return bAllowed;
@@ -707,7 +701,7 @@ bool CPlaybackRemote::CheckRight(int iRight)
 
 bool CPlaybackRemote::Capture()
 {
-    // A snapshot needs right 3 on the camera's device.
+    // A snapshot needs right 3 on the camera.
     return CheckRight(RIGHT_SNAPSHOT) && PlayerCall([&] { return m_player.Capture(); });
 }
 

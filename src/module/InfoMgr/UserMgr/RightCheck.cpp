@@ -1,6 +1,7 @@
 #include "RightCheck.h"
 
 #include "CUserMgr.h"
+#include "InfoMgr/CStream.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
 
@@ -18,6 +19,20 @@ bool MayManageTarget(int iRight, int iTarget, const char* pszCaller)
         return true;
     WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No privilege %d on %d.", pszCaller, iRight, iTarget);
     return false;
+}
+
+bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream)
+{
+    try
+    {
+        StreamInfo info;
+        hStream->GetInfo(info);
+        return CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, info.LSH);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
 }
 
 } // namespace Vexmira

@@ -8,6 +8,9 @@
 namespace Vexmira
 {
 
+template <typename T> class CHandle;
+class CStream;
+
 // Last error of a change the signed-in user has no right to (with ERR_MODULE_RESOURCE, ERR_SOURCE_SELF).
 constexpr uint32_t ERR_NO_USER_RIGHT = 0x80105;
 // Last error of an operation on a device or camera the operator has no right to (with ERR_SOURCE_SELF).
@@ -18,6 +21,10 @@ constexpr uint32_t ERR_CODE_NO_RIGHT = 401;
 bool MayManage(int iRight, const char* pszCaller);
 // The same for a right held per camera or device: iTarget is its LSH.
 bool MayManageTarget(int iRight, int iTarget, const char* pszCaller);
+
+// Whether the signed-in user holds a camera right on this camera: camera rights are granted per camera
+// (its own number), not per device. False for nobody signed in or a camera that is gone.
+bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream);
 
 // The same, leaving the refusal as the holder's last error.
 template <typename ErrorHolder> bool MayManage(int iRight, const char* pszCaller, ErrorHolder& holder)

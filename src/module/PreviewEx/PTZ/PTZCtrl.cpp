@@ -16,21 +16,6 @@ namespace
 using namespace PreviewCodes;
 } // namespace
 
-bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream)
-{
-    try
-    {
-        // Camera rights are granted per camera (its number), not per device.
-        StreamInfo info;
-        hStream->GetInfo(info);
-        return CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, info.LSH);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
-}
-
 int LoginOfCamera(const CHandle<CStream>& hStream)
 {
     try

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CErrorCode.h"
 
@@ -93,9 +94,5 @@ private:
 // empty.
 int LoginOfCamera(const CHandle<CStream>& hStream);
 int ChannelNoOfCamera(const CHandle<CStream>& hStream);
-
-// Whether the logged-in user holds the right on the device of the camera; false for nobody logged in
-// or a camera that is gone.
-bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream);
 
 } // namespace Vexmira
