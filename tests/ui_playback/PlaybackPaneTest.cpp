@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -201,4 +204,148 @@ TEST_F(PlaybackPaneTest, DropsFromAnotherWidgetOnlyAndTheMenu)
     m_area.setWindowFlag(Qt::FramelessWindowHint, true);
     pMenu.reset(Pane(3)->BuildContextMenu());
     EXPECT_EQ(Pane(3)->FullScreenAction()->text(), "Exit Full Screen");
+}
+
+// Drawing on a playing 704 x 576 picture: the left half marks columns 0 to 10 of every grid row; the
+// whole-picture area marks the full 22 x 18 grid and ignores drags; a zoom drag leaves no area behind.
+TEST_F(PlaybackPaneTest, DrawnAreasMakeTheMotionScope)
+{
+    m_area.resize(1000, 800);
+    Pane(0)->setGeometry(0, 0, 706, 596);
+    QWidget* pSurface = Pane(0)->GetPlaySurface();
+    ASSERT_EQ(pSurface->size(), QSize(704, 576));
+    Bind(0, 0, 0);
+    Pane(0)->OnPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, 10000));
+
+    Pane(0)->OnDrawArea();
+    ASSERT_TRUE(Pane(0)->IsDrawArea());
+    // QTest reads (0, 0) as the middle of the widget: this drag from the corner goes by hand.
+    const auto send = [pSurface](QEvent::Type type, QPointF pt, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, pt, pSurface->mapToGlobal(pt), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(pSurface, &event);
+    };
+    send(QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, QPointF(900, 900), Qt::LeftButton); // off the surface: clamped to its edge
+    EXPECT_EQ(Pane(0)->DrawnArea().second, QPointF(1, 1));
+    send(QEvent::MouseMove, QPointF(352, 700), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(352, 700), Qt::NoButton);
+    const auto [ptFirst, ptSecond] = Pane(0)->DrawnArea();
+    EXPECT_EQ(ptFirst, QPointF(0, 0));
+    EXPECT_NEAR(ptSecond.x(), 0.5, 0.001);
+    Pane(0)->BuildMotionScope();
+    const std::vector<uint8_t>& scope = Pane(0)->MotionScope();
+    for (int r = 0; r < 64; ++r)
+    {
+        for (int c = 0; c < 96; ++c)
+        {
+            const bool bMarked = r < 18 && c <= 10;
+            ASSERT_EQ(scope[static_cast<size_t>(r * 96 + c)], bMarked ? 1 : 0) << r << "," << c;
+        }
+    }
+
+    // Switching the mode off keeps the drawn area for the search.
+    Pane(0)->OnDrawArea();
+    EXPECT_FALSE(Pane(0)->IsDrawArea());
+    EXPECT_EQ(Pane(0)->DrawnArea().first, QPointF(0, 0));
+
+    Pane(0)->OnDrawFullScreen();
+    QTest::mousePress(pSurface, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseMove(pSurface, QPoint(100, 100));
+    QTest::mouseRelease(pSurface, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(Pane(0)->DrawnArea().first, QPointF(-1, -1));
+    Pane(0)->BuildMotionScope();
+    for (int r = 0; r < 64; ++r)
+    {
+        for (int c = 0; c < 96; ++c)
+            ASSERT_EQ(scope[static_cast<size_t>(r * 96 + c)], r < 18 && c < 22 ? 1 : 0) << r << "," << c;
+    }
+    Pane(0)->OnClearScreen();
+    EXPECT_FALSE(Pane(0)->IsFullScreenArea());
+
+    // Zoom: a drag from right to left becomes the display region at release and the outline goes.
+    Pane(0)->OnDigitalZoom();
+    ASSERT_TRUE(Pane(0)->IsDigitalZoom());
+    QTest::mousePress(pSurface, Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
+    QTest::mouseMove(pSurface, QPoint(100, 100));
+    EXPECT_NEAR(Pane(0)->DrawnArea().second.x(), 100.0 / 704, 0.001);
+    QTest::mouseRelease(pSurface, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(Pane(0)->DrawnArea().second, QPointF(-1, -1));
+    Pane(0)->OnDrawArea();
+    EXPECT_FALSE(Pane(0)->IsDigitalZoom()) << "drawing ends the zoom";
+}
+
+TEST_F(PlaybackPaneTest, TheWholePictureGridAndItsDrawing)
+{
+    const QList<QRect> cells = CPlaybackWnd::FullAreaGrid(700, 400);
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_EQ(cells.back().right() + 1, 700);
+    EXPECT_EQ(cells.back().bottom() + 1, 400);
+    EXPECT_EQ(cells.first().width(), 700 / 23) << "23 columns";
+    EXPECT_EQ(cells.first().height(), 400 / 13) << "13 rows";
+    EXPECT_TRUE(CPlaybackWnd::FullAreaGrid(29, 400).isEmpty());
+
+    // Drawn on a picture: red only once an area exists.
+    QImage picture(700, 400, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        Pane(0)->DrawOnVideo(painter, 700, 400);
+    }
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::black)) << "nothing without an area";
+    Bind(0, 0, 0);
+    Pane(0)->OnPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, 10000));
+    Pane(0)->OnDrawFullScreen();
+    {
+        QPainter painter(&picture);
+        Pane(0)->DrawOnVideo(painter, 700, 400);
+    }
+    EXPECT_EQ(picture.pixelColor(0, 15), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(15, 15), QColor(Qt::black)) << "hollow cells";
+}
+
+// Tags only for the download family; the clip and sound notices change the record and sound controls,
+// the end of a clip's saving (17) leaves them alone.
+TEST_F(PlaybackPaneTest, TagControlsAndTheClipAndSoundNotices)
+{
+    CPlaybackRemote* pRemote = Bind(0, 0, 0);
+    Bind(1, 1, 0);
+    EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_TAG)->isEnabled());
+    EXPECT_TRUE(Pane(0)->Action(CPlaybackWnd::TOOL_TAG)->isEnabled());
+    EXPECT_FALSE(Pane(1)->Button(CPlaybackWnd::TOOL_TAG)->isEnabled());
+    QSignalSpy enable(Pane(1), &CPlaybackWnd::SignalEnableAddTag);
+    Pane(1)->OnSelectedThis();
+    EXPECT_EQ(enable.count(), 0) << "nothing for a device without tags";
+
+    QSignalSpy shown(Pane(0), &CPlaybackWnd::SignalShowTagToolBar);
+    Pane(0)->OnOpenTag();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(m_data.ToolFrame(0), 2);
+    Pane(0)->OnOpenTag();
+    EXPECT_EQ(m_data.ToolFrame(0), 0) << "a second click on the selected pane closes it";
+
+    QSignalSpy events(Pane(0), &CPlaybackWnd::SignalPlaybackRemoteEvent);
+    const auto notify = [&](int iCode)
+    {
+        const qsizetype before = events.count();
+        std::thread([pRemote, iCode] { pRemote->Notify(iCode, 0); }).join();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.count() > before; }, 5000)) << iCode;
+        QCoreApplication::processEvents();
+    };
+    QAction* pRecord = Pane(0)->Action(CPlaybackWnd::TOOL_RECORD);
+    QAction* pSound = Pane(0)->Action(CPlaybackWnd::TOOL_SOUND);
+    notify(CStreamPlayer::EVENT_CLIP_STARTED);
+    EXPECT_EQ(pRecord->text(), "Stop Recording");
+    EXPECT_EQ(Pane(0)->Button(CPlaybackWnd::TOOL_RECORD)->toolTip(), "Stop Recording");
+    notify(18);
+    EXPECT_EQ(pSound->text(), "Close Sound");
+    notify(19);
+    EXPECT_EQ(pSound->text(), "Open Sound");
+    notify(17);
+    EXPECT_EQ(pSound->text(), "Open Sound") << "17 is not a sound notice";
+    EXPECT_EQ(pRecord->text(), "Stop Recording");
+    notify(CStreamPlayer::EVENT_CLIP_STOPPED);
+    EXPECT_EQ(pRecord->text(), "Start Recording");
 }

@@ -1,12 +1,15 @@
 #include "CPlaybackWnd.h"
 
+#include "Alarm/Core/CSoundControler.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
 #include "BusinessRelated/StreamQueries.h"
+#include "CPlaybackDownLoad.h"
 #include "CPlaybackEditTag.h"
 #include "CPlaybackPageData.h"
+#include "CPlaybackSearchThread.h"
 #include "CPlaybackTagToolBar.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
@@ -18,21 +21,32 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/CStreamPlayer.h"
 #include "Playback/SynPlaybackRemote.h"
+#include "Public/CErrorCodeTranslator.h"
 #include "Public/CObserverBridge.h"
+#include "Public/CSingleton.h"
 #include "Public/CToolButton.h"
+#include "Public/CVolumeButton.h"
+#include "Public/ChaseDialog.h"
+#include "Public/TimeLine/CLineEditDialog.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Vexmira;
 
@@ -49,6 +63,13 @@ const char* const kNoTime = "0000-00-00 00:00:00";
 constexpr int kTitleHeight = 18;
 constexpr int kTimeWidth = 110;
 constexpr int kOsdIntervalMs = 300;
+// The playback object's codes of the player's sound notices.
+constexpr int kSoundOpened = 18;
+constexpr int kSoundClosed = 19;
+// The whole-picture search grid and the size of a drawn grid cell.
+constexpr int kGridColumns = 22;
+constexpr int kGridRows = 18;
+constexpr int kDrawnCell = 30;
 
 struct ToolSpec
 {
@@ -147,8 +168,19 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
     for (const auto& [tool, slot] : toolSlots)
         connect(m_arrButtons[tool], &QToolButton::clicked, this, slot);
     connect(m_arrActions[TOOL_PLAY], &QAction::triggered, this, &CPlaybackWnd::OnPlay);
+    const std::pair<Tool, void (CPlaybackWnd::*)()> toolOnlySlots[] = {
+        {TOOL_ZOOM, &CPlaybackWnd::OnDigitalZoom},  {TOOL_TAG, &CPlaybackWnd::OnOpenTag},
+        {TOOL_SMART, &CPlaybackWnd::OnOpenDynamic}, {TOOL_CAPTURE, &CPlaybackWnd::OnSnapshot},
+        {TOOL_RECORD, &CPlaybackWnd::OnRecord},     {TOOL_SOUND, &CPlaybackWnd::OnOpenVoice},
+    };
+    for (const auto& [tool, slot] : toolOnlySlots)
+        connect(m_arrButtons[tool], &QToolButton::clicked, this, slot);
+    connect(m_arrButtons[TOOL_DOWNLOAD], &QToolButton::clicked, this, &CPlaybackWnd::OnDownLoad);
     for (const auto& [tool, slot] : toolSlots)
         connect(m_arrActions[tool], &QAction::triggered, this, slot);
+    for (const auto& [tool, slot] : toolOnlySlots)
+        connect(m_arrActions[tool], &QAction::triggered, this, slot);
+    connect(m_arrActions[TOOL_DOWNLOAD], &QAction::triggered, this, &CPlaybackWnd::OnDownLoad);
     // The page toggles full screen on its own button's click.
     m_pFullScreenAction =
         new QAction(QIcon(QStringLiteral(":/images/MenuBar/FullScreen.png")), tr("Full Screen"), this);
@@ -352,6 +384,12 @@ void CPlaybackWnd::Reset()
     if (m_iIndex >= 0)
         m_pData->ToolFrame(m_iIndex) = 0;
     OnToolBarHide();
+    if (m_pDownload != nullptr)
+    {
+        m_pDownload->OnStopDonload();
+        m_pDownload->hide();
+        m_pDownload->ResetDownloadState();
+    }
     if (m_pEditTag != nullptr)
     {
         m_pEditTag->hide();
@@ -546,7 +584,10 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
         ShowPlayingState();
         AddPlaybackLog(OPLOG_START_REMOTE_PLAYBACK, tr("Start Remote Playback"));
         if (pRemote != nullptr)
+        {
             AddOtherStreamRef(pRemote->GetStream());
+            pRemote->RegisterDrawFun(&CPlaybackWnd::DrawCallback, this);
+        }
         break;
     case CStreamPlayer::EVENT_CONTINUED:
         ShowPlayingState();
@@ -619,8 +660,38 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
             SetToolEnabled(tool, true);
         ClearStateText();
         break;
+    case CStreamPlayer::EVENT_CLIP_STARTED:
+        SetRecordState(true);
+        AddPlaybackLog(OPLOG_START_PLAYBACK,
+                       QCoreApplication::translate("QObject", "Remote Start Recording"));
+        break;
+    case CStreamPlayer::EVENT_CLIP_STOPPED:
+        SetRecordState(false);
+        break;
+    case CStreamPlayer::EVENT_CLIP_SAVED:
+    {
+        const CLIPFILE_DATA& clip = event.GetPlayerFile();
+        g_AddClipOperationLog(OPLOG_STOP_PLAYBACK, m_iGroupLSH.load(), m_iStreamLSH.load(),
+                              QCoreApplication::translate("QObject", "Remote Stop Recording"), clip.LSH);
+        const QString strPath = LocalToQString(clip.FilePath);
+        if (!strPath.isEmpty())
+            CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath, m_pData->m_pPage,
+                                                                                  true);
+        if (m_iDiskCode != DISK_SPACE_ENOUGH)
+        {
+            ShowDiskCode(m_iDiskCode);
+            m_iDiskCode = DISK_SPACE_ENOUGH;
+        }
+        break;
+    }
+    case kSoundOpened:
+        SetSoundState(true);
+        break;
+    case kSoundClosed:
+        SetSoundState(false);
+        break;
     default:
-        // Clip, sound and download codes belong to the tools; anything else is not ours.
+        // The end of a clip's saving (17) changes no control; download codes belong to the dialog.
         break;
     }
 }
@@ -860,20 +931,559 @@ void CPlaybackWnd::UpdateTagControls()
 
 void CPlaybackWnd::ClearDrawnArea()
 {
-    m_ptFirst = QPointF(-1.0, -1.0);
-    m_ptSecond = QPointF(-1.0, -1.0);
+    m_area.Clear();
+}
+
+void CPlaybackWnd::SetZoomCursor(bool bOn)
+{
+    m_bZoomCursor = bOn;
+    if (bOn)
+        setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
+    else
+        setCursor(Qt::ArrowCursor);
+}
+
+CHandle<CStream> CPlaybackWnd::BoundStream() const
+{
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    return pRemote == nullptr ? CHandle<CStream>() : pRemote->GetStream();
+}
+
+bool CPlaybackWnd::CheckCameraRight(int iRight)
+{
+    const CHandle<CStream> hStream = BoundStream();
+    return !hStream.IsEmpty() && g_CheckStreamPermission(iRight, hStream, this, NOTIFY_SHOW);
+}
+
+void CPlaybackWnd::ShowDiskCode(int iCode)
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformation(
+        CSingleton<CErrorCodeTranslator>::GetInstance()->GetLocalErrorText(static_cast<uint32_t>(iCode)),
+        this);
 }
 
 void CPlaybackWnd::StopDigitalZoom()
 {
     m_bDigitalZoom = false;
-    setCursor(Qt::ArrowCursor);
+    SetZoomCursor(false);
     m_arrButtons[TOOL_ZOOM]->setStyleSheet(QString::fromLatin1(kLeftStyle));
     if (CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex))
         pRemote->SetDisplayRegion(0, 0, 0, 0);
 }
 
+void CPlaybackWnd::OnDigitalZoom()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr || !pRemote->IsPlayerOpen())
+        return;
+    m_bDigitalZoom = !m_bDigitalZoom;
+    if (m_bDigitalZoom)
+    {
+        m_arrButtons[TOOL_ZOOM]->setStyleSheet(QString::fromLatin1(kHighlightStyle));
+        ClearDrawnArea();
+        if (m_pSurface->underMouse())
+            SetZoomCursor(true);
+    }
+    else
+    {
+        SetZoomCursor(false);
+        if (!pRemote->SetDisplayRegion(0, 0, 0, 0))
+            m_pData->ShowPlaybackError(m_iIndex);
+        m_arrButtons[TOOL_ZOOM]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    }
+    m_bDrawArea = false;
+    if (m_pData->m_pDrawAreaBtn != nullptr)
+        m_pData->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    m_bFullScreenArea = false;
+}
+
 bool CPlaybackWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (pWatched != m_pSurface)
+        return CPlayerFrame::eventFilter(pWatched, pEvent);
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    const bool bOpen = pRemote != nullptr && pRemote->IsPlayerOpen();
+    switch (pEvent->type())
+    {
+    case QEvent::MouseButtonPress:
+        m_area.Press(*static_cast<QMouseEvent*>(pEvent));
+        break;
+    case QEvent::MouseMove:
+        if (bOpen && (m_bDrawArea || m_bDigitalZoom) && !m_bFullScreenArea &&
+            m_area.Drag(static_cast<QMouseEvent*>(pEvent)->position(), m_pSurface->width(),
+                        m_pSurface->height()))
+            update();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (bOpen && m_area.IsDragging())
+        {
+            m_area.EndDrag();
+            const auto [ptFirst, ptSecond] = m_area.Load();
+            // A click without a drag leaves the picture as it is.
+            if (m_bDigitalZoom && ptFirst.x() >= 0 && ptSecond.x() >= 0)
+            {
+                // Unsorted: a drag to the left passes a right edge left of the left one.
+                if (!pRemote->SetDisplayRegion(
+                        static_cast<float>(ptFirst.x()), static_cast<float>(ptFirst.y()),
+                        static_cast<float>(ptSecond.x()), static_cast<float>(ptSecond.y())))
+                    m_pData->ShowPlaybackError(m_iIndex);
+                ClearDrawnArea();
+            }
+            update();
+        }
+        break;
+    case QEvent::Enter:
+        if (m_bDigitalZoom)
+            SetZoomCursor(true);
+        break;
+    case QEvent::Leave:
+        SetZoomCursor(false);
+        break;
+    default:
+        break;
+    }
     return CPlayerFrame::eventFilter(pWatched, pEvent);
+}
+
+void CPlaybackWnd::BuildMotionScope()
+{
+    std::fill(m_vecMotionScope.begin(), m_vecMotionScope.end(), 0);
+    if (m_bFullScreenArea)
+    {
+        for (int r = 0; r < kGridRows; ++r)
+            std::fill_n(m_vecMotionScope.begin() + r * kScopeColumns, kGridColumns, 1);
+        return;
+    }
+    const int w = m_pSurface->width();
+    const int h = m_pSurface->height();
+    const auto [ptFirst, ptSecond] = m_area.Load();
+    const QRect area(QPoint(static_cast<int>(ptFirst.x() * w), static_cast<int>(ptFirst.y() * h)),
+                     QPoint(static_cast<int>(ptSecond.x() * w), static_cast<int>(ptSecond.y() * h)));
+    const int iCellW = w / kGridColumns;
+    const int iCellH = h / kGridRows;
+    // Edges as the picture's pixels run: a cell is in when all its pixels are.
+    for (int r = 0; r < kGridRows; ++r)
+    {
+        for (int c = 0; c < kGridColumns; ++c)
+        {
+            const QRect cell(c * iCellW, r * iCellH, iCellW, iCellH);
+            if (area.left() <= cell.left() && area.top() <= cell.top() &&
+                cell.left() + iCellW <= area.right() && cell.top() + iCellH <= area.bottom())
+                m_vecMotionScope[static_cast<size_t>(r * kScopeColumns + c)] = 1;
+        }
+    }
+}
+
+QList<QRect> CPlaybackWnd::FullAreaGrid(int w, int h)
+{
+    QList<QRect> cells;
+    const int n = w / kDrawnCell;
+    const int m = h / kDrawnCell;
+    if (n == 0 || m == 0)
+        return cells;
+    const double dCellW = static_cast<double>(w) / n;
+    const double dCellH = static_cast<double>(h) / m;
+    for (int i = 0; i < n; ++i)
+    {
+        for (int j = 0; j < m; ++j)
+        {
+            const QPoint ptTopLeft(static_cast<int>(i * dCellW), static_cast<int>(j * dCellH));
+            const QPoint ptBottomRight(static_cast<int>((i + 1) * dCellW),
+                                       static_cast<int>((j + 1) * dCellH));
+            cells << QRect(ptTopLeft, ptBottomRight - QPoint(1, 1));
+        }
+    }
+    return cells;
+}
+
+void CPlaybackWnd::DrawOnVideo(QPainter& painter, int w, int h) const
+{
+    if (m_bDigitalZoom)
+    {
+        m_area.DrawOutline(painter, w, h);
+        return;
+    }
+    painter.save();
+    painter.setPen(m_penRed);
+    painter.setBrush(Qt::NoBrush);
+    if (m_bFullScreenArea)
+    {
+        for (const QRect& cell : FullAreaGrid(w, h))
+            painter.drawRect(cell);
+    }
+    else
+    {
+        const auto [ptFirst, ptSecond] = m_area.Load();
+        if (!(ptFirst.x() < 0 && ptFirst.y() < 0) && !(ptSecond.x() < 0 && ptSecond.y() < 0))
+            painter.drawRect(
+                QRect(QPoint(static_cast<int>(ptFirst.x() * w), static_cast<int>(ptFirst.y() * h)),
+                      QPoint(static_cast<int>(ptSecond.x() * w), static_cast<int>(ptSecond.y() * h))));
+    }
+    painter.restore();
+}
+
+void CPlaybackWnd::DrawCallback(int32_t, QPainter* pPainter, void* pUser)
+{
+    if (pPainter == nullptr || pPainter->device() == nullptr || pUser == nullptr)
+        return;
+    static_cast<const CPlaybackWnd*>(pUser)->DrawOnVideo(*pPainter, pPainter->device()->width(),
+                                                         pPainter->device()->height());
+}
+
+void CPlaybackWnd::OnOpenDynamic()
+{
+    if (m_pData->ToolFrame(m_iIndex) == 1 && m_pData->GetCurWnd() == m_iIndex)
+    {
+        if (m_pData->m_pAnalysisFrame != nullptr)
+            m_pData->m_pAnalysisFrame->hide();
+        m_pData->ToolFrame(m_iIndex) = 0;
+        OnSelectedThis();
+        return;
+    }
+    m_pData->ToolFrame(m_iIndex) = 1;
+    OnSelectedThis();
+    emit SignalShowDynamicFrame(m_iIndex);
+}
+
+void CPlaybackWnd::OnOpenTag()
+{
+    if (m_pData->ToolFrame(m_iIndex) == 2 && m_pData->GetCurWnd() == m_iIndex)
+    {
+        if (m_pData->m_pTagToolBar != nullptr)
+            m_pData->m_pTagToolBar->hide();
+        m_pData->ToolFrame(m_iIndex) = 0;
+        OnSelectedThis();
+        return;
+    }
+    m_pData->ToolFrame(m_iIndex) = 2;
+    OnSelectedThis();
+    emit SignalShowTagToolBar(m_iIndex);
+}
+
+void CPlaybackWnd::OnDrawArea()
+{
+    OnSelectedThis();
+    if (!IsPlayerOpen())
+        return;
+    m_bDrawArea = !m_bDrawArea;
+    if (m_pData->m_pDrawAreaBtn != nullptr)
+        m_pData->m_pDrawAreaBtn->setStyleSheet(
+            QString::fromLatin1(m_bDrawArea ? kHighlightStyle : kLeftStyle));
+    if (m_bDrawArea)
+        ClearDrawnArea();
+    if (m_bDigitalZoom)
+        StopDigitalZoom();
+}
+
+void CPlaybackWnd::OnDrawFullScreen()
+{
+    OnSelectedThis();
+    if (!IsPlayerOpen())
+        return;
+    if (m_bDigitalZoom)
+        StopDigitalZoom();
+    m_bFullScreenArea = true;
+    ClearDrawnArea();
+    update();
+}
+
+void CPlaybackWnd::OnClearScreen()
+{
+    OnSelectedThis();
+    ClearDrawnArea();
+    m_bFullScreenArea = false;
+    update();
+}
+
+void CPlaybackWnd::OnCloseDynamic()
+{
+    if (m_pData->GetCurWnd() != m_iIndex)
+        return;
+    OnClearScreen();
+    m_bDrawArea = false;
+    if (m_pData->m_pDrawAreaBtn != nullptr)
+        m_pData->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kLeftStyle));
+}
+
+bool CPlaybackWnd::RunPaneSearch(int iKind, void (CPlaybackWnd::*pFinished)())
+{
+    m_pData->SetFirstSearchWnd(m_iIndex);
+    m_pData->m_iSearchCount = 1;
+    CPlaybackSearchThread thread(m_pData, iKind);
+    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this, pFinished);
+    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
+    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread);
+    thread.Start();
+    return chase.exec() == QDialog::Accepted;
+}
+
+void CPlaybackWnd::OnAnalysis()
+{
+    OnSelectedThis();
+    const auto [ptFirst, ptSecond] = m_area.Load();
+    const bool bNoArea = ptFirst.x() < 0 || ptFirst.y() < 0 || ptSecond.x() < 0 || ptSecond.y() < 0;
+    if (bNoArea && !m_bFullScreenArea)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Draw the search area first."), m_pData->m_pPage, false);
+        return;
+    }
+    BuildMotionScope();
+    if (RunPaneSearch(CPlaybackSearchThread::KIND_SMART, &CPlaybackWnd::OnSearchAnalysisFinished))
+    {
+        OnClearScreen();
+        std::fill(m_vecMotionScope.begin(), m_vecMotionScope.end(), 0);
+    }
+}
+
+void CPlaybackWnd::OnSearchAnalysisFinished()
+{
+    CMultiTimeSlider* pSlider = m_pData->m_pMultiTimeSlider;
+    if (pSlider == nullptr)
+        return;
+    pSlider->RemoveRowType(CPlaybackSearchThread::kSmartType, m_iIndex);
+    pSlider->SetRowSegments(m_pData->ResultsOf(m_iIndex).smartSpans, m_iIndex);
+}
+
+void CPlaybackWnd::JumpToSmartHit(bool bNext)
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr)
+        return;
+    const int64_t i64Time = bNext ? pRemote->JumpToNextSmartFile() : pRemote->JumpToPreviousSmartFile();
+    if (i64Time == -1)
+        m_pData->ShowPlaybackError(m_iIndex);
+    else if (m_pData->IsSynPlaying())
+        m_pData->m_pSynPlayback->SetPlaybackTime(i64Time);
+    // The OSD timer enables it again once the play time has moved on.
+    QWidget* pButton = bNext ? static_cast<QWidget*>(m_pData->m_pNextEventBtn)
+                             : static_cast<QWidget*>(m_pData->m_pPrevEventBtn);
+    if (pButton != nullptr)
+        pButton->setEnabled(false);
+}
+
+void CPlaybackWnd::OnDynamicPrevious()
+{
+    JumpToSmartHit(false);
+}
+
+void CPlaybackWnd::OnDynamicNext()
+{
+    JumpToSmartHit(true);
+}
+
+bool CPlaybackWnd::CanAddLabel()
+{
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr || !pRemote->IsPlayerOpen())
+        return false;
+    if (pRemote->IsDownloading())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Please stop download first."), m_pData->m_pPage, false);
+        return false;
+    }
+    return true;
+}
+
+void CPlaybackWnd::AfterLabelAdded(const PlaybackFilePtr& pLabel)
+{
+    if (!pLabel)
+    {
+        m_pData->ShowPlaybackError(m_iIndex);
+        return;
+    }
+    OnReLoadTag();
+    if (m_pDownload != nullptr)
+        m_pDownload->AddTag(pLabel);
+    if (m_pEditTag != nullptr)
+        m_pEditTag->AddTagRow(pLabel);
+}
+
+void CPlaybackWnd::OnAddDefaultTag()
+{
+    if (CanAddLabel())
+        AfterLabelAdded(m_pData->PlaybackOf(m_iIndex)->AddRecordLabel(std::string()));
+}
+
+void CPlaybackWnd::OnAddCustomTag()
+{
+    if (!CanAddLabel())
+        return;
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    const bool bPaused = pRemote->IsPaused();
+    pRemote->Pause(true);
+    CLineEditDialog dialog(this);
+    dialog.setWindowTitle(tr("Add Custom Tag"));
+    dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(pRemote->GetPlayTime())
+                          .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
+    dialog.exec();
+    // The object may have been replaced while the dialog ran.
+    if (CPlaybackRemote* pNow = m_pData->PlaybackOf(m_iIndex))
+        pNow->Pause(bPaused);
+}
+
+void CPlaybackWnd::OnAddTag(const QString& strName)
+{
+    if (!IsPlayerOpen())
+        return;
+    AfterLabelAdded(m_pData->PlaybackOf(m_iIndex)->AddRecordLabel(QStringToStdString(strName)));
+}
+
+void CPlaybackWnd::OnSearchTag()
+{
+    RunPaneSearch(CPlaybackSearchThread::KIND_LABEL, &CPlaybackWnd::OnSearchTagFinished);
+}
+
+void CPlaybackWnd::OnReLoadTag()
+{
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr)
+        return;
+    CPlaybackPageData::Results results = m_pData->ResultsOf(m_iIndex);
+    results.tags = pRemote->GetRecordLabels();
+    results.tagSpans.clear();
+    for (const PlaybackFilePtr& pLabel : results.tags)
+    {
+        if (pLabel)
+            results.tagSpans << CPlaybackSearchThread::MakeSegment(*pLabel);
+    }
+    m_pData->SetResults(m_iIndex, results);
+    OnSearchTagFinished();
+}
+
+void CPlaybackWnd::OnSearchTagFinished()
+{
+    CMultiTimeSlider* pSlider = m_pData->m_pMultiTimeSlider;
+    if (pSlider == nullptr)
+        return;
+    pSlider->RemoveRowType(CPlaybackSearchThread::kLabelType, m_iIndex);
+    pSlider->SetRowSegments(m_pData->ResultsOf(m_iIndex).tagSpans, m_iIndex);
+}
+
+void CPlaybackWnd::OnDeleteTag(int iRow)
+{
+    if (m_pDownload != nullptr)
+        m_pDownload->RemoveTag(iRow);
+    OnReLoadTag();
+}
+
+CPlaybackDownLoad* CPlaybackWnd::OnDownLoad()
+{
+    OnSelectedThis();
+    if (BoundStream().IsEmpty() || !CheckCameraRight(RIGHT_DOWNLOAD_REMOTE_FILE))
+        return nullptr;
+    if (m_pDownload == nullptr)
+    {
+        m_pDownload = new CPlaybackDownLoad(m_pData, m_iIndex, this);
+        m_pDownload->setWindowFlags(m_pDownload->windowFlags() | Qt::Window);
+        connect(m_pDownload, &CPlaybackDownLoad::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
+    }
+    m_pDownload->SetDownloadTitle(m_strTitlePrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+    m_pDownload->InitDownloadData();
+    m_pDownload->show();
+    m_pDownload->raise();
+    return m_pDownload;
+}
+
+void CPlaybackWnd::OnSetDownState()
+{
+    disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
+    if (m_pDownload != nullptr)
+        connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownload,
+                &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
+}
+
+void CPlaybackWnd::OnSnapshot()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr || BoundStream().IsEmpty() || !CheckCameraRight(RIGHT_SNAPSHOT))
+        return;
+    const int iSpace = g_CheckPictureDiskSpace(QString());
+    if (iSpace != DISK_SPACE_ENOUGH)
+    {
+        ShowDiskCode(iSpace);
+        return;
+    }
+    if (!pRemote->Capture())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowObjectError(pRemote, m_strStreamName, tr("Snapshot failed."),
+                                                           this);
+        return;
+    }
+    const SnapshotFileInfo info = pRemote->GetFileInfo();
+    g_AddSnapshotOperationLog(OPLOG_PLAYBACK_SNAPSHOT, m_iGroupLSH.load(), m_iStreamLSH.load(),
+                              info.CreateTime, QCoreApplication::translate("QObject", "Remote Capture"),
+                              info.LSH);
+    CBusinessInterfaceMgr::Instance()->ShowSnapshotAtScreenRightBottom(
+        LocalToQString(pRemote->GetSnapshotPath().c_str()), m_pData->m_pPage);
+}
+
+void CPlaybackWnd::OnRecord()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr || BoundStream().IsEmpty() || !CheckCameraRight(RIGHT_REMOTE_RECORD))
+        return;
+    if (pRemote->IsClipping())
+    {
+        // Stopping frees space: a full disk never keeps a clip running.
+        pRemote->StopClip();
+        return;
+    }
+    const int iSpace = g_CheckVideoDiskSpace(QString());
+    if (iSpace != DISK_SPACE_ENOUGH)
+    {
+        ShowDiskCode(iSpace);
+        return;
+    }
+    if (!pRemote->StartClips())
+        CBusinessInterfaceMgr::Instance()->ShowObjectError(pRemote, m_strStreamName,
+                                                           tr("start recording failed."), this);
+}
+
+void CPlaybackWnd::SetRecordState(bool bRecording)
+{
+    const QIcon icon(QString::fromLatin1(bRecording ? ":/images/MainView/Preview/Recording.png"
+                                                    : ":/images/MainView/Preview/record.png"));
+    const QString strText = bRecording ? tr("Stop Recording") : tr("Start Recording");
+    QToolButton* pButton = m_arrButtons[TOOL_RECORD];
+    QAction* pAction = m_arrActions[TOOL_RECORD];
+    pButton->setIcon(icon);
+    pButton->setToolTip(strText);
+    pAction->setIcon(icon);
+    pAction->setText(strText);
+    pAction->setToolTip(strText);
+}
+
+void CPlaybackWnd::OnOpenVoice()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->IsSoundOpened())
+        pRemote->CloseSound();
+    else if (!pRemote->OpenSound())
+        m_pData->ShowPlaybackError(m_iIndex);
+}
+
+void CPlaybackWnd::SetSoundState(bool bOpen)
+{
+    const QIcon icon(QString::fromLatin1(bOpen ? ":/images/public/Volume/OpenSound.png"
+                                               : ":/images/public/Volume/CloseSound.png"));
+    const QString strText = bOpen ? tr("Close Sound") : tr("Open Sound");
+    m_arrButtons[TOOL_SOUND]->setIcon(icon);
+    m_arrButtons[TOOL_SOUND]->setToolTip(strText);
+    m_arrActions[TOOL_SOUND]->setIcon(icon);
+    m_arrActions[TOOL_SOUND]->setText(strText);
+    m_arrActions[TOOL_SOUND]->setToolTip(strText);
+    m_pData->UpdateVolumeButton(m_iIndex, bOpen);
+    if (bOpen && m_pData->m_pVolumeBtn != nullptr && m_pData->GetCurWnd() == m_iIndex)
+        m_pData->m_pVolumeBtn->SetValue(CSingleton<CSoundControler>::GetInstance()->GetVolume());
 }

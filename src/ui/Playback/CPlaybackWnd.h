@@ -5,10 +5,15 @@
 
 #include "InfoMgr/CHandle.h"
 #include "PlayWnd/CPlayerFrame.h"
+#include "PlayWnd/CZoomArea.h"
+#include "Playback/CPlaybackFile.h"
 #include "Public/Model/CPlaybackRemoteEvent.h"
 
+#include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <atomic>
@@ -25,11 +30,13 @@ class CPlaybackRemote;
 class CStream;
 } // namespace Vexmira
 
+class CPlaybackDownLoad;
 class CPlaybackEditTag;
 class CPlaybackPageData;
 class QAction;
 class QLabel;
 class QMenu;
+class QPainter;
 class QMimeData;
 class QTimer;
 class QToolButton;
@@ -104,6 +111,17 @@ public:
     bool AcceptsDrag(const QMimeData* pData, const QObject* pSource) const;
     void HandleDragEnter(QDragEnterEvent* pEvent, const QObject* pSource);
     void HandleDrop(QDropEvent* pEvent, const QObject* pSource);
+    // The cells of the motion scope the drawn area (or the whole picture) covers.
+    void BuildMotionScope();
+    // Draws the zoom outline, the drawn area or the whole-picture grid on a w x h picture; called on the
+    // player's thread for every picture.
+    void DrawOnVideo(QPainter& painter, int w, int h) const;
+    // The red cells of the whole-picture grid on a w x h picture.
+    static QList<QRect> FullAreaGrid(int w, int h);
+    bool IsDigitalZoom() const { return m_bDigitalZoom.load(); }
+    bool IsDrawArea() const { return m_bDrawArea.load(); }
+    bool IsFullScreenArea() const { return m_bFullScreenArea.load(); }
+    std::pair<QPointF, QPointF> DrawnArea() const { return m_area.Load(); }
     // The context menu as it would open now; the caller owns it.
     QMenu* BuildContextMenu();
 
@@ -117,7 +135,30 @@ public slots:
     void OnSingleFrame();
     // The pane's tag list, created on first use and shown without blocking.
     CPlaybackEditTag* OnEditTag();
+    void OnOpenTag();
+    void OnAddDefaultTag();
+    void OnAddCustomTag();
+    void OnAddTag(const QString& strName);
+    void OnSearchTag();
+    void OnReLoadTag();
+    void OnDeleteTag(int iRow);
+    void OnSearchTagFinished();
+    void OnOpenDynamic();
+    void OnDrawArea();
+    void OnDrawFullScreen();
+    void OnClearScreen();
+    void OnDynamicPrevious();
+    void OnDynamicNext();
+    void OnAnalysis();
+    void OnCloseDynamic();
+    void OnSearchAnalysisFinished();
+    void OnDigitalZoom();
     void OnUpdateOSDTime();
+    CPlaybackDownLoad* OnDownLoad();
+    void OnSetDownState();
+    void OnSnapshot();
+    void OnRecord();
+    void OnOpenVoice();
     void OnRightMouseResponse(const QPoint& point);
     void OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event);
 
@@ -162,6 +203,20 @@ private:
     void UpdateTagControls();
     void StopDigitalZoom();
     void ClearDrawnArea();
+    void SetZoomCursor(bool bOn);
+    // The camera bound to the pane's object; empty when there is none or it cannot be read.
+    Vexmira::CHandle<Vexmira::CStream> BoundStream() const;
+    // Right iRight for the bound camera, with the refusal shown; false without a camera.
+    bool CheckCameraRight(int iRight);
+    void ShowDiskCode(int iCode);
+    void AfterLabelAdded(const Vexmira::PlaybackFilePtr& pLabel);
+    bool CanAddLabel();
+    // Runs a search of kind iKind for this pane under the modal wait dialog; true when it ended by itself.
+    bool RunPaneSearch(int iKind, void (CPlaybackWnd::*pFinished)());
+    void JumpToSmartHit(bool bNext);
+    void SetSoundState(bool bOpen);
+    void SetRecordState(bool bRecording);
+    static void DrawCallback(int32_t iPort, QPainter* pPainter, void* pUser);
     void AddPlaybackLog(int iCode, const QString& strText);
     bool IsPlayerOpen() const;
 
@@ -170,6 +225,7 @@ private:
     std::mutex m_pendingMutex;
     std::deque<CPlaybackRemoteEvent> m_pending;
     std::vector<uint8_t> m_vecMotionScope = std::vector<uint8_t>(kScopeRows * kScopeColumns, 0);
+    QPointer<CPlaybackDownLoad> m_pDownload;
     QPointer<CPlaybackEditTag> m_pEditTag;
     QToolButton* m_arrButtons[TOOL_COUNT] = {};
     QAction* m_arrActions[TOOL_COUNT] = {};
@@ -187,15 +243,15 @@ private:
     // Read by the notifying thread when it builds a carrier.
     std::atomic<int32_t> m_iStreamLSH{-1};
     std::atomic<int32_t> m_iGroupLSH{-1};
-    // The drawn area in fractions of the surface; (-1, -1) in both means none.
-    QPointF m_ptFirst{-1.0, -1.0};
-    QPointF m_ptSecond{-1.0, -1.0};
-    bool m_bDrawArea = false;
-    bool m_bFullScreenArea = false;
-    bool m_bDragging = false;
+    // Read by the player's thread while it draws: the area, the modes and the pens.
+    CZoomArea m_area;
+    std::atomic<bool> m_bDrawArea{false};
+    std::atomic<bool> m_bFullScreenArea{false};
+    std::atomic<bool> m_bDigitalZoom{false};
+    const QPen m_penRed{QColor(255, 0, 0), 2, Qt::SolidLine};
+    const QPen m_penGrey{QColor(172, 168, 168), 1, Qt::SolidLine};
     bool m_bZoomCursor = false;
     bool m_bToolBarShown = false;
-    bool m_bDigitalZoom = false;
     bool m_bPausedByUser = false;
     int m_iDiskCode = 0;
     // The player redraws its last picture once after a layout change, not on every paint.
