@@ -241,18 +241,6 @@
 <context>
     <name>CAlarmEvent</name>
     <message>
-        <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the event list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in a tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -262,6 +250,180 @@
     </message>
     <message>
         <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear alarm information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear event information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmEventClass</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmModel</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show In TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -794,9 +956,249 @@
     </message>
 </context>
 <context>
+    <name>CEventModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> synchronize time Successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> synchronize time failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventPlaybackControl</name>
+    <message>
+        <source>All channels are not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All channels no remote playback privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch a channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network exception occurs during VOD, VOD is terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get stream timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearchDownLoad</name>
+    <message>
+        <source>Files download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select download file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Files Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Files Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearchDownLoadClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
