@@ -1,15 +1,19 @@
 // A pane of the remote playback page on the playback world: its controls through a real playback, the
 // synchronous group's pause and speed, the notifications it ignores, speed texts and drags.
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Playback/CPlaybackPageData.h"
 #include "Playback/CPlaybackRemote.h"
+#include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Playback/CStreamPlayer.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "PlaybackPanesFixture.h"
+#include "ui_business/NoticeWatch.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -348,4 +352,47 @@ TEST_F(PlaybackPaneTest, TagControlsAndTheClipAndSoundNotices)
     EXPECT_EQ(pRecord->text(), "Stop Recording");
     notify(CStreamPlayer::EVENT_CLIP_STOPPED);
     EXPECT_EQ(pRecord->text(), "Start Recording");
+}
+
+// A snapshot of the played picture is a JPEG in the picture folder; a label is refused while the pane's
+// object downloads, and added with its tag item otherwise.
+TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
+{
+    Vexmira::CSystemParamMgr& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+    ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
+    CPlaybackRemote* pRemote = Bind(0, 0, 0);
+    Pane(0)->OnPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, 10000));
+
+    // Pictures are shown once the time moves.
+    const QString strStart = Pane(0)->TimeLabel()->text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() != strStart; }, 5000));
+    Pane(0)->OnSnapshot();
+    const QString strPath = QString::fromStdString(pRemote->GetSnapshotPath());
+    ASSERT_FALSE(strPath.isEmpty());
+    {
+        QFile file(strPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << strPath.toStdString();
+        EXPECT_TRUE(file.read(2) == QByteArray("\xFF\xD8", 2)) << "a JPEG";
+    }
+
+    QuadrelSim::SetPlaybackRate(0.01); // the transfer stays busy while the test looks
+    ASSERT_TRUE(pRemote->StartDownloadByTime(m_iYesterday10, m_iYesterday10 + 600))
+        << pRemote->GetErrorCode();
+    CNoticeWatch notices;
+    QSignalSpy shown(CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalNoticeShown);
+    const size_t uBefore = pRemote->GetRecordLabels().size();
+    Pane(0)->OnAddDefaultTag();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }));
+    EXPECT_EQ(shown.at(0).at(0).toString(), "Please stop download first.");
+    EXPECT_EQ(pRemote->GetRecordLabels().size(), uBefore);
+    pRemote->StopDownload();
+    QuadrelSim::SetPlaybackRate(8.0);
+
+    Pane(0)->OnAddDefaultTag();
+    ASSERT_EQ(pRemote->GetRecordLabels().size(), uBefore + 1);
+    const PlaybackSpans spans = m_data.ResultsOf(0).tagSpans;
+    ASSERT_EQ(spans.size(), static_cast<qsizetype>(uBefore + 1));
+    EXPECT_EQ(spans.back().GetRoleData(CPlaybackSearchThread::kRoleRecordType).toInt(),
+              CPlaybackSearchThread::kLabelType);
 }
