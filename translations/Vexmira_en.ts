@@ -6165,6 +6165,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Start Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remote Start Recording</source>
         <translation type="unfinished"></translation>
     </message>
