@@ -6044,6 +6044,14 @@
         <source>The total patrol path number has already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexd</name>
