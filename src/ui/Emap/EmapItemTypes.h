@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QGraphicsItem>
+
+// Item types of the map scene, for qgraphicsitem_cast.
+enum EmapItemType
+{
+    EmapItemTypeMap = QGraphicsItem::UserType + 1700,
+    EmapItemTypeRect,
+    EmapItemTypeCamera,
+    EmapItemTypeHotRegion,
+};
