@@ -1,6 +1,5 @@
 #include "Emap/CEMapNode.h"
 #include "Emap/CEMapRect.h"
-#include "Emap/IEMapPage.h"
 #include "Public/DragData.h"
 
 #include <QElapsedTimer>
@@ -13,22 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "EmapTestSupport.h"
+
 namespace
 {
-
-struct RatioCall
-{
-    bool bEmit;
-    double x;
-    double y;
-};
-
-class FakePage : public IEMapPage
-{
-public:
-    void MoveMapToRatio(bool bEmit, double x, double y) override { calls.push_back({bEmit, x, y}); }
-    std::vector<RatioCall> calls;
-};
 
 // Waits until ms have passed on a steady clock, pumping events meanwhile.
 bool PassMs(const QElapsedTimer& clock, qint64 iMs)
@@ -208,22 +195,22 @@ TEST(EmapMapItem, RectangleDraggedPastTheThumbnailStaysFlushAndMovesTheMap)
 {
     CEMapNode thumb(QPixmap(200, 100));
     CEMapRect rect(&thumb);
-    FakePage page;
+    FakeEmapPage page;
     EXPECT_TRUE(rect.SetPage(&page));
     rect.SetViewRect(0, 0, 50, 40);
     const QRectF own = rect.boundingRect();
     rect.setPos(500, 30);
     EXPECT_EQ(rect.pos(), QPointF(200 - own.width(), 30));
-    ASSERT_EQ(page.calls.size(), 1U);
-    EXPECT_FALSE(page.calls[0].bEmit);
-    EXPECT_DOUBLE_EQ(page.calls[0].x, (200 - own.width()) / 200);
-    EXPECT_DOUBLE_EQ(page.calls[0].y, 0.3);
+    ASSERT_EQ(page.ratios.size(), 1U);
+    EXPECT_FALSE(page.ratios[0].bEmit);
+    EXPECT_DOUBLE_EQ(page.ratios[0].x, (200 - own.width()) / 200);
+    EXPECT_DOUBLE_EQ(page.ratios[0].y, 0.3);
     rect.setPos(-5, -5);
     EXPECT_EQ(rect.pos(), QPointF(0, 0));
     // Following the main map moves the rectangle without telling the page.
     rect.SetRectPos(false, 20, 10);
     EXPECT_EQ(rect.pos(), QPointF(20, 10));
-    EXPECT_EQ(page.calls.size(), 2U);
+    EXPECT_EQ(page.ratios.size(), 2U);
 }
 
 } // namespace

@@ -10,7 +10,6 @@ namespace
 {
 
 const QString kStreamMapFormat = QStringLiteral("Group/StreamMap");
-constexpr int kSaveDelayMs = 500;
 
 } // namespace
 
@@ -167,7 +166,7 @@ QVariant CEMapNode::itemChange(GraphicsItemChange change, const QVariant& value)
             const QPointF at = value.toPointF();
             emit PosChanged(at.x(), at.y());
         }
-        m_pSaveTimer->start(kSaveDelayMs);
+        m_pSaveTimer->start(kEmapSaveDelayMs);
     }
     return QGraphicsPixmapItem::itemChange(change, value);
 }

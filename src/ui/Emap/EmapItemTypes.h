@@ -10,3 +10,6 @@ enum EmapItemType
     EmapItemTypeCamera,
     EmapItemTypeHotRegion,
 };
+
+// Items write their position back this long after the last move.
+constexpr int kEmapSaveDelayMs = 500;
