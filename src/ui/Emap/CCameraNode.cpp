@@ -1,5 +1,6 @@
 #include "CCameraNode.h"
 
+#include "CEMapStreamAlarm.h"
 #include "IEMapPage.h"
 #include "IEMapPreviewMgr.h"
 #include "InfoMgr/CHotSpot.h"
@@ -54,6 +55,49 @@ void CCameraNode::UpdateAlarmList(const QStringList& alarms)
     }
 }
 
+void CCameraNode::SetStreamAlarm(CEMapStreamAlarm* pHolder)
+{
+    m_pHolder = pHolder;
+    if (pHolder == nullptr)
+    {
+        return;
+    }
+    QStringList alarms;
+    pHolder->GetAlarms(m_hStream, alarms);
+    FillAlarmActions(alarms, QString(15, QLatin1Char(' ')));
+    if (!alarms.isEmpty())
+    {
+        SetAlarmOn(true);
+    }
+}
+
+void CCameraNode::ClearAlarm()
+{
+    SetAlarmOn(false);
+    if (m_pHolder != nullptr)
+    {
+        m_pHolder->ClearAlarms(m_hStream);
+    }
+}
+
+void CCameraNode::ShowAlarm()
+{
+    QStringList alarms;
+    if (m_pHolder != nullptr)
+    {
+        m_pHolder->GetAlarms(m_hStream, alarms);
+    }
+    if (alarms.isEmpty())
+    {
+        return;
+    }
+    FillAlarmActions(alarms, QString(15, QLatin1Char(' ')));
+    if (m_pPreviewMgr != nullptr)
+    {
+        PopupAlarmMenu();
+    }
+}
+
 void CCameraNode::Reset()
 {
     m_pPreviewMgr = nullptr;
@@ -63,7 +107,7 @@ void CCameraNode::Reset()
     m_hStream = {};
     m_hHotSpot = {};
     FillAlarmActions({}, QString());
-    SetAlarmOn(false);
+    ClearAlarm();
 }
 
 void CCameraNode::ShowVideo()
@@ -133,6 +177,7 @@ QMenu* CCameraNode::ViewMenu()
         m_pViewMenu = std::make_unique<QMenu>();
         connect(m_pViewMenu->addAction(tr("Preview")), &QAction::triggered, this, &CCameraNode::ShowVideo);
         m_pShowAlarmAction = m_pViewMenu->addAction(tr("Show Alarm History"));
+        connect(m_pShowAlarmAction, &QAction::triggered, this, &CCameraNode::ShowAlarm);
         m_pClearAlarmAction = m_pViewMenu->addAction(tr("Clear Alarm"));
         connect(m_pClearAlarmAction, &QAction::triggered, this, &CCameraNode::OnClearAlarm);
     }

@@ -10,6 +10,7 @@ class CHotSpot;
 class CStream;
 } // namespace Vexmira
 
+class CEMapStreamAlarm;
 class IEMapPreviewMgr;
 
 // A camera placed on the map: opens the camera's popup preview and lists its recent alarms.
@@ -37,6 +38,9 @@ public:
     void SetPreviewMgr(IEMapPreviewMgr* pMgr);
     // The camera's alarm texts, oldest first; the list shows them newest first.
     void UpdateAlarmList(const QStringList& alarms);
+    // Shows what the holder keeps for the camera; the holder is kept for later reads and clears.
+    void SetStreamAlarm(CEMapStreamAlarm* pHolder);
+    void ClearAlarm();
     void Reset();
 
 signals:
@@ -46,6 +50,7 @@ signals:
 
 public slots:
     void ShowVideo();
+    void ShowAlarm();
     void AlarmOnTimer();
     void OnClearAlarm();
     void ModifyHotSpot();
@@ -72,6 +77,7 @@ private:
     QAction* m_pClearAlarmAction = nullptr;
     int m_iRow = -1;
     IEMapPreviewMgr* m_pPreviewMgr = nullptr;
+    QPointer<CEMapStreamAlarm> m_pHolder;
     Vexmira::CHandle<Vexmira::CStream> m_hStream;
     Vexmira::CHandle<Vexmira::CHotSpot> m_hHotSpot;
 };

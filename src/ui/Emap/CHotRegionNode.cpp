@@ -1,9 +1,12 @@
 #include "CHotRegionNode.h"
 
+#include "CEMapStreamAlarm.h"
 #include "IEMapPage.h"
 #include "InfoMgr/CHotZone.h"
 
 #include <QMenu>
+
+#include <algorithm>
 
 namespace
 {
@@ -103,6 +106,24 @@ void CHotRegionNode::RemoveLinkedAlarm(int iHotSpotLSH, const QString&)
         m_pAlarmMenu->hide();
     }
     update();
+}
+
+void CHotRegionNode::SetStreamAlarm(CEMapStreamAlarm* pHolder)
+{
+    m_pHolder = pHolder;
+    if (pHolder == nullptr)
+    {
+        return;
+    }
+    QMap<int, QString> linked;
+    pHolder->CollectLinkedAlarms(GetLinkedMapLSH(), linked);
+    m_alarmMap = linked;
+    // Ascending LSHs; the list fills newest (last) first, so it is read back to front.
+    m_alarmLSHs = linked.keys();
+    std::reverse(m_alarmLSHs.begin(), m_alarmLSHs.end());
+    FillLinkedActions(QString(15, QLatin1Char(' ')), -1);
+    std::reverse(m_alarmLSHs.begin(), m_alarmLSHs.end());
+    SetAlarmOn(!linked.isEmpty());
 }
 
 void CHotRegionNode::Reset()

@@ -11,6 +11,8 @@ namespace Vexmira
 class CHotZone;
 } // namespace Vexmira
 
+class CEMapStreamAlarm;
+
 // A link to another map: jumps there and lists the alarmed cameras of that map.
 class CHotRegionNode : public CEMapMarker
 {
@@ -35,6 +37,8 @@ public:
     void AddLinkedAlarm(int iHotSpotLSH, const QString& strHotSpotName);
     void RemoveLinkedAlarm(int iHotSpotLSH, const QString& strHotSpotName);
     void Reset();
+    // Shows the alarmed cameras of the linked map as the holder knows them.
+    void SetStreamAlarm(CEMapStreamAlarm* pHolder);
 
 signals:
     void SingleClickHotRegion(int iIndex, bool bCtrlInEdit);
@@ -71,4 +75,5 @@ private:
     std::unique_ptr<QMenu> m_pViewMenu;
     QAction* m_pClearAlarmAction = nullptr;
     Vexmira::CHandle<Vexmira::CHotZone> m_hHotZone;
+    QPointer<CEMapStreamAlarm> m_pHolder;
 };
