@@ -1,8 +1,11 @@
 // Event search and event playback over the simulated world's motion events.
 
+#include "InfoMgr/CStream.h"
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackEvent.h"
+#include "Public/CSingleton.h"
 #include "RemotePlaybackSupport.h"
 #include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
@@ -20,9 +23,13 @@ protected:
         CRemotePlaybackFixture::SetUp();
         m_channels = ChannelsOf(m_hDevice);
         ASSERT_GE(m_channels.size(), 2u);
+        StreamInfo info;
+        m_hStream->GetInfo(info);
+        m_iStreamLSH = info.LSH;
     }
 
     std::vector<CHandle<CChannel>> m_channels;
+    int32_t m_iStreamLSH = -1;
 };
 
 TEST_F(PlaybackEventTest, MotionSearchFillsTheFilesAndTheChannelIndex)
@@ -57,7 +64,7 @@ TEST_F(PlaybackEventTest, RefusedSearches)
     m_hDevice->Logout();
     EXPECT_FALSE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
     EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackEvent::CODE_CHANNEL_UNAVAILABLE), engine.GetErrorCode());
-    EXPECT_FALSE(engine.SetPlayChannels({1}, {nullptr}, {"door"}, "entrance")) << "not logged in";
+    EXPECT_FALSE(engine.SetPlayChannels({1}, {nullptr}, {"door"}, "entrance", {-1})) << "not logged in";
 }
 
 TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAheadKeepsPlaying)
@@ -71,9 +78,10 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
     const auto index = engine.GetChannelIndex();
     ASSERT_TRUE(index.count(1) && index.count(2)) << "the motion events hold both channels";
-    EXPECT_FALSE(engine.SetPlayChannels({1, 2}, {first.Window()}, {"a", "b"}, "entrance"))
+    EXPECT_FALSE(engine.SetPlayChannels({1, 2}, {first.Window()}, {"a", "b"}, "entrance", {-1, -1}))
         << "a window short";
-    ASSERT_TRUE(engine.SetPlayChannels({1, 2}, {first.Window(), second.Window()}, {"a", "b"}, "entrance"));
+    ASSERT_TRUE(engine.SetPlayChannels({1, 2}, {first.Window(), second.Window()}, {"a", "b"}, "entrance",
+                                       {m_iStreamLSH, m_iStreamLSH}));
     const int64_t start = index.at(1).front()->GetRawStartTime();
     ASSERT_TRUE(engine.StartPlay(start));
     EXPECT_TRUE(engine.IsPlaying());
@@ -109,7 +117,45 @@ TEST_F(PlaybackEventTest, AllPaneCommandsNeedTheRunningThread)
     EXPECT_FALSE(engine.StartClips(0));
     EXPECT_EQ(nullptr, engine.GetDownloader(0)) << "no panes";
     EXPECT_EQ(nullptr, engine.GetPlayer(4));
-    EXPECT_FALSE(engine.SwitchChannel(0, 1, "x"));
+    EXPECT_FALSE(engine.SwitchChannel(0, 1, "x", m_iStreamLSH));
+}
+
+// Rights are the engine's own too, on each pane's camera, so a caller that skips the page's checks
+// is still refused.
+TEST_F(PlaybackEventTest, PaneRightsAreCheckedOnTheCamera)
+{
+    CPictureSurface first;
+    CPlaybackEvent engine;
+    ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+    const auto index = engine.GetChannelIndex();
+    ASSERT_TRUE(index.count(1));
+    ASSERT_TRUE(engine.SetPlayChannels({1}, {first.Window()}, {"a"}, "entrance", {m_iStreamLSH}));
+    EXPECT_EQ(std::vector<int32_t>{1}, engine.GetPaneChannels());
+    const int64_t start = index.at(1).front()->GetRawStartTime();
+    CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+
+    ASSERT_TRUE(users.Login("operator", "pw"));
+    EXPECT_FALSE(engine.StartPlay(start));
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), engine.GetErrorCode());
+    EXPECT_FALSE(engine.IsPlaying());
+    CStreamDownloader* downloader = engine.GetDownloader(0);
+    ASSERT_NE(nullptr, downloader);
+    EXPECT_FALSE(downloader->Download(index.at(1), {}, {}));
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), downloader->GetErrorCode());
+
+    ASSERT_TRUE(users.Login("root", "pw"));
+    ASSERT_TRUE(engine.StartPlay(start));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->IsPlaying(); }, 5000));
+    ASSERT_TRUE(users.Login("operator", "pw"));
+    EXPECT_FALSE(engine.Capture(0));
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), engine.GetErrorCode());
+    EXPECT_FALSE(engine.StartClips(0));
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), engine.GetErrorCode());
+    EXPECT_FALSE(engine.SwitchChannel(0, 2, "b", m_iStreamLSH));
+    EXPECT_EQ(MakeErrorCode64(3, 0, 401), engine.GetErrorCode());
+    ASSERT_TRUE(users.Login("root", "pw"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.Capture(0); }, 5000));
+    engine.StopPlay();
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST(PlayWndGroup, NumbersAndSelectsItsPanes)
     CPlayWndGroup group;
     QSignalSpy clicked(&group, &CPlayWndGroup::Clicked);
     group.SetWindows({&a, &b, &c});
-    EXPECT_EQ(b.Caption(), "Window2");
+    EXPECT_EQ(b.Caption(), " Window02:");
     EXPECT_EQ(c.GetGroup(), &group);
     EXPECT_EQ(group.GetSelectedIndex(), -1);
 
@@ -127,6 +127,6 @@ TEST(PlayWndGroup, NumbersAndSelectsItsPanes)
     group.SetWindows({&c, &a});
     EXPECT_EQ(b.GetGroup(), nullptr);
     EXPECT_EQ(group.IndexOf(&c), 0);
-    EXPECT_EQ(c.Caption(), "Window1");
+    EXPECT_EQ(c.Caption(), " Window01:") << "renumbered, not appended";
     EXPECT_EQ(group.IndexOf(&b), -1);
 }

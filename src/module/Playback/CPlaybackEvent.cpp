@@ -4,6 +4,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
 
@@ -237,8 +238,23 @@ bool CPlaybackEvent::ClearSearch()
     m_vecFound.clear();
     m_vecPaneChannels.clear();
     m_vecPaneWindows.clear();
+    m_vecPaneCameras.clear();
     m_strGroupName.clear();
     return true;
+}
+
+std::vector<int32_t> CPlaybackEvent::GetPaneChannels()
+{
+    KOLT_Guard guard(m_mutex);
+    return m_vecPaneChannels;
+}
+
+bool CPlaybackEvent::PaneMay(size_t iPane, int iRight, const char* pszCaller)
+{
+    if (iPane < m_vecPaneCameras.size() && MayManageTarget(iRight, m_vecPaneCameras[iPane], pszCaller))
+        return true;
+    SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
+    return false;
 }
 
 PlaybackFileList CPlaybackEvent::GetFoundFiles()
@@ -263,19 +279,23 @@ void CPlaybackEvent::SetPaneParams(size_t iPane, const CHandle<CChannel>& hChann
     m_downloaders[iPane]->SetParam(std::make_unique<CStreamDownloaderParam>(
         std::map<int32_t, int32_t>{{1, iUserID}}, std::map<int32_t, int32_t>{{1, pInfo->ChannelNo}}, -1,
         pInfo->LSH, strGroup, strName));
+    m_downloaders[iPane]->RequireRight(RIGHT_DOWNLOAD_REMOTE_FILE,
+                                       iPane < m_vecPaneCameras.size() ? m_vecPaneCameras[iPane] : -1);
 }
 
 bool CPlaybackEvent::SetPlayChannels(const std::vector<int32_t>& vecChannels,
                                      const std::vector<void*>& vecWindows,
                                      const std::vector<std::string>& vecNames,
-                                     const std::string& strGroupName)
+                                     const std::string& strGroupName,
+                                     const std::vector<int32_t>& vecCameraLSHs)
 {
     try
     {
         {
             KOLT_Guard guard(m_mutex);
             if (m_hDevice.IsEmpty() || !m_hDevice->IsLogin() || vecChannels.size() > PANES ||
-                vecWindows.size() != vecChannels.size() || vecNames.size() != vecChannels.size())
+                vecWindows.size() != vecChannels.size() || vecNames.size() != vecChannels.size() ||
+                vecCameraLSHs.size() != vecChannels.size())
                 return false;
             for (int32_t iChannel : vecChannels)
                 if (m_mapChannels.find(iChannel) == m_mapChannels.end())
@@ -285,6 +305,7 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<int32_t>& vecChannels,
         KOLT_Guard guard(m_mutex);
         m_vecPaneChannels = vecChannels;
         m_vecPaneWindows = vecWindows;
+        m_vecPaneCameras = vecCameraLSHs;
         m_strGroupName = strGroupName;
         std::vector<CHandle<CChannel>> vecDeviceChannels;
         m_hDevice->GetChannels(vecDeviceChannels);
@@ -309,7 +330,8 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<int32_t>& vecChannels,
     }
 }
 
-bool CPlaybackEvent::SwitchChannel(size_t iPane, int32_t iChannel, const std::string& strName)
+bool CPlaybackEvent::SwitchChannel(size_t iPane, int32_t iChannel, const std::string& strName,
+                                   int32_t iCameraLSH)
 {
     try
     {
@@ -331,8 +353,15 @@ bool CPlaybackEvent::SwitchChannel(size_t iPane, int32_t iChannel, const std::st
             SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_BUSY);
             return false;
         }
+        if (!MayManageTarget(RIGHT_PLAYBACK_REMOTE_FILE, iCameraLSH, "CPlaybackEvent::SwitchChannel"))
+        {
+            SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
+            return false;
+        }
         const int32_t iLevel = m_players[iPane]->GetPlaySpeed();
         m_vecPaneChannels[iPane] = iChannel;
+        m_vecPaneCameras.resize(m_vecPaneChannels.size(), -1);
+        m_vecPaneCameras[iPane] = iCameraLSH;
         m_players[iPane]->StopPlayback(false);
         m_downloaders[iPane]->StopDownload(false);
         const int32_t iUserID = m_hDevice->GetUserID();
@@ -398,8 +427,13 @@ bool CPlaybackEvent::StartPlay(int64_t i64Time)
         return false;
     }
     bool bAny = false;
+    bool bAnyAllowed = false;
     for (size_t i = 0; i < m_vecPaneChannels.size(); ++i)
     {
+        // A pane whose camera may not be played back stays dark.
+        if (!PaneMay(i, RIGHT_PLAYBACK_REMOTE_FILE, "CPlaybackEvent::StartPlay"))
+            continue;
+        bAnyAllowed = true;
         if (m_players[i]->StartPlayback(i64Time))
             bAny = true;
         else
@@ -409,6 +443,8 @@ bool CPlaybackEvent::StartPlay(int64_t i64Time)
     if (!bAny)
     {
         StopPlay();
+        if (!bAnyAllowed)
+            SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
         return false;
     }
     if (!IsRunning())
@@ -503,7 +539,13 @@ int64_t CPlaybackEvent::GetMinPlayTime()
 bool CPlaybackEvent::Capture(size_t iPane)
 {
     KOLT_Guard guard(m_mutex);
-    return iPane < m_vecPaneChannels.size() && m_players[iPane]->Capture();
+    if (iPane >= m_vecPaneChannels.size() || !PaneMay(iPane, RIGHT_SNAPSHOT, "CPlaybackEvent::Capture"))
+        return false;
+    // The pane reports the engine's error, so a player's refusal becomes it.
+    if (m_players[iPane]->Capture())
+        return true;
+    CopyErrorCode(m_players[iPane]->GetErrorCode());
+    return false;
 }
 
 bool CPlaybackEvent::StartClips(size_t iPane)
@@ -514,7 +556,12 @@ bool CPlaybackEvent::StartClips(size_t iPane)
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_BUSY);
         return false;
     }
-    return m_players[iPane]->StartClips();
+    if (!PaneMay(iPane, RIGHT_REMOTE_RECORD, "CPlaybackEvent::StartClips"))
+        return false;
+    if (m_players[iPane]->StartClips())
+        return true;
+    CopyErrorCode(m_players[iPane]->GetErrorCode());
+    return false;
 }
 
 void CPlaybackEvent::StopClips(size_t iPane)

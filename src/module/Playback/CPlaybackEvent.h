@@ -53,9 +53,14 @@ public:
     PlaybackFileList GetFoundFiles();
     std::map<int32_t, PlaybackFileList> GetChannelIndex();
 
+    // One channel, window, camera name and camera key per pane. The camera keys carry the rights:
+    // playback (7) per pane, snapshot (3), clips (9) and downloads (8); a refusal is (3, 0, 401).
     bool SetPlayChannels(const std::vector<int32_t>& vecChannels, const std::vector<void*>& vecWindows,
-                         const std::vector<std::string>& vecNames, const std::string& strGroupName);
-    bool SwitchChannel(size_t iPane, int32_t iChannel, const std::string& strName);
+                         const std::vector<std::string>& vecNames, const std::string& strGroupName,
+                         const std::vector<int32_t>& vecCameraLSHs);
+    bool SwitchChannel(size_t iPane, int32_t iChannel, const std::string& strName, int32_t iCameraLSH);
+    // The channel shown in each pane in use, in pane order.
+    std::vector<int32_t> GetPaneChannels();
 
     bool StartPlay(int64_t i64Time);
     void StopPlay();
@@ -89,6 +94,8 @@ private:
     // Camera row, device login and channel number for a pane's parameter records.
     void SetPaneParams(size_t iPane, const CHandle<CChannel>& hChannel, int32_t iUserID,
                        const std::string& strGroup, const std::string& strName);
+    // Whether the signed-in user holds the right on the pane's camera; else (3, 0, 401).
+    bool PaneMay(size_t iPane, int iRight, const char* pszCaller);
 
     CHandle<CDevice> m_hDevice;
     bool m_bObserving = false;
@@ -99,6 +106,7 @@ private:
     std::string m_strGroupName;
     std::vector<int32_t> m_vecPaneChannels;
     std::vector<void*> m_vecPaneWindows;
+    std::vector<int32_t> m_vecPaneCameras;
     std::atomic<bool> m_bPlaying{false};
     std::atomic<bool> m_bPaused{false};
     KOLT_Mutex m_mutex;

@@ -4,6 +4,7 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
@@ -87,6 +88,21 @@ bool CStreamDownloader::SetParam(std::unique_ptr<CStreamDownloaderParam> pParam)
     m_pParam = std::move(pParam);
     m_bParamSet = true;
     return true;
+}
+
+void CStreamDownloader::RequireRight(int iRight, int32_t iTarget)
+{
+    KOLT_Guard guard(m_mutex);
+    m_iRequiredRight = iRight;
+    m_iRightTarget = iTarget;
+}
+
+bool CStreamDownloader::MayStart()
+{
+    if (m_iRequiredRight == -1 || MayManageTarget(m_iRequiredRight, m_iRightTarget, "CStreamDownloader"))
+        return true;
+    SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
+    return false;
 }
 
 void CStreamDownloader::Reset()
@@ -183,7 +199,7 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, const std::vecto
 {
     StopDownload(false);
     KOLT_Guard guard(m_mutex);
-    if (!m_bParamSet || files.empty() || resumeIndexes.size() != resumeClips.size())
+    if (!m_bParamSet || files.empty() || resumeIndexes.size() != resumeClips.size() || !MayStart())
         return false;
     PrepareStart(files);
     m_vecResumeIndexes = resumeIndexes;
@@ -212,6 +228,8 @@ bool CStreamDownloader::DownloadByTime(const PlaybackFileList& files, int64_t i6
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_REFUSED);
         return false;
     }
+    if (!MayStart())
+        return false;
     const CSystemParam* pParam = DownloaderSystemParam();
     m_bPreferNVR = pParam && pParam->GetData().PlaybackPriority == 1;
     PrepareStart(files);

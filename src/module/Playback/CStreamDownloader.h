@@ -57,6 +57,9 @@ public:
     CStreamDownloader& operator=(const CStreamDownloader&) = delete;
 
     bool SetParam(std::unique_ptr<CStreamDownloaderParam> pParam);
+    // A right the signed-in user must hold on the target before a download starts; -1 for none.
+    // A refused start leaves (3, 0, 401).
+    void RequireRight(int iRight, int32_t iTarget);
     // resumeIndexes[i] names a listed file whose partial local file is the clip row resumeClips[i].
     bool Download(const PlaybackFileList& files, const std::vector<int32_t>& resumeIndexes,
                   const std::vector<int32_t>& resumeClips);
@@ -82,6 +85,8 @@ protected:
 
 private:
     bool PrepareStart(const PlaybackFileList& files);
+    // Mutex held.
+    bool MayStart();
     // Starts the current file and waits for its head; mutex held.
     bool StartFirstFile();
     bool WaitFirstData();
@@ -122,6 +127,8 @@ private:
     int64_t m_i64RangeStart = -1;
     int64_t m_i64RangeEnd = -1;
     bool m_bPreferNVR = false;
+    int m_iRequiredRight = -1;
+    int32_t m_iRightTarget = -1;
     std::mutex m_mtxFirstData;
     std::shared_ptr<KOLT_Sema> m_pFirstData;
     KOLT_Mutex m_mutex;

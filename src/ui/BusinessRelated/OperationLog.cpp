@@ -218,6 +218,14 @@ void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH,
         iSnapshotFileLSH, false, -1);
 }
 
+void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, const QString& strText,
+                           int32_t iClipFileLSH)
+{
+    CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+        -1, iGroupLSH, iStreamLSH, static_cast<int64_t>(std::time(nullptr)), iCode,
+        QStringToStdString(strText), CurrentUserLSH(), false, -1, true, iClipFileLSH);
+}
+
 void g_AddEmailOperationLog(bool bSent)
 {
     const int iCode = bSent ? Vexmira::OPLOG_EMAIL_SENT : Vexmira::OPLOG_EMAIL_FAILED;

@@ -35,6 +35,9 @@ void g_AddFileOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStrea
 // A row of a snapshot taken of a camera, pointing at the snapshot file's record.
 void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
                                const QString& strText, int32_t iSnapshotFileLSH);
+// A row of a clip saved of a camera, now, pointing at the clip file's record.
+void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, const QString& strText,
+                           int32_t iClipFileLSH);
 // A row of a snapshot mail, for no device, group or camera: 1600 when it was sent, else 1601.
 void g_AddEmailOperationLog(bool bSent);
 bool g_AddEmapOperationLog(int iCode, const Vexmira::CHandle<Vexmira::CGroup>& hGroup);

@@ -20,6 +20,12 @@ public:
     CStreamDownloaderEvent() : QEvent(VxEvent::ModuleEvent) {}
     // Read now, on the notifying thread; a null downloader gives the default carrier.
     explicit CStreamDownloaderEvent(Vexmira::CStreamDownloader* pDownloader);
+    // A carrier made by hand: the code and the two list positions.
+    CStreamDownloaderEvent(int32_t iEvent, int32_t iDownloading, int32_t iDownloaded)
+        : QEvent(VxEvent::ModuleEvent), m_iEvent(iEvent), m_iDownloading(iDownloading),
+          m_iDownloaded(iDownloaded)
+    {
+    }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other)
         : QEvent(other), m_iEvent(other.m_iEvent), m_struFile(other.m_struFile),
           m_iDownloading(other.m_iDownloading), m_iDownloaded(other.m_iDownloaded)
