@@ -433,6 +433,33 @@
     </message>
 </context>
 <context>
+    <name>CCameraNode</name>
+    <message>
+        <source>Camera01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Alarm History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
@@ -1092,6 +1119,33 @@
     </message>
     <message>
         <source>Add camera success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHotRegionNode</name>
+    <message>
+        <source>HotRegion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

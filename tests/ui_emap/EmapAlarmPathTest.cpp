@@ -61,7 +61,7 @@ QStringList MenuTexts(const QMenu* pMenu)
 
 // Lobby (two cameras) has map A, Gate (one camera) map B, Yard (one camera) none; a region on A leads
 // to B, and a region on B back to A.
-class EmapAlarmPathTest : public CGroupFixture
+class EmapAlarmPath : public CGroupFixture
 {
 protected:
     void SetUp() override
@@ -149,7 +149,7 @@ protected:
     std::unique_ptr<CEMapStreamAlarm> m_pHolder;
 };
 
-TEST_F(EmapAlarmPathTest, AnAlarmFromTheCoreBlinksItsCameraWithItsTimeAndType)
+TEST_F(EmapAlarmPath, AnAlarmFromTheCoreBlinksItsCameraWithItsTimeAndType)
 {
     CCameraNode* pNode = ShowCamera(m_lobby[1]);
     CEMapAlarm relay;
@@ -171,7 +171,7 @@ TEST_F(EmapAlarmPathTest, AnAlarmFromTheCoreBlinksItsCameraWithItsTimeAndType)
     EXPECT_TRUE(Alarms(m_lobby[1]).isEmpty());
 }
 
-TEST_F(EmapAlarmPathTest, OnlyCamerasOfGroupsWithAMapRecordAlarms)
+TEST_F(EmapAlarmPath, OnlyCamerasOfGroupsWithAMapRecordAlarms)
 {
     CCameraNode* pNode = ShowCamera(m_lobby[1]);
     EMAP_AlARM_INFO deviceWide = Info(m_lobby[1], "10:00:00 HDD full");
@@ -187,7 +187,7 @@ TEST_F(EmapAlarmPathTest, OnlyCamerasOfGroupsWithAMapRecordAlarms)
     EXPECT_FALSE(pYard->IsAlarmOn());
 }
 
-TEST_F(EmapAlarmPathTest, FourAlarmsKeepTheLastThreeAndEndsRemoveOnlyTheirOwn)
+TEST_F(EmapAlarmPath, FourAlarmsKeepTheLastThreeAndEndsRemoveOnlyTheirOwn)
 {
     CCameraNode* pNode = ShowCamera(m_lobby[0]);
     for (const char* pText : {"10:00:01 Motion", "10:00:02 Motion", "10:00:03 Sensor", "10:00:04 Motion"})
@@ -212,7 +212,7 @@ TEST_F(EmapAlarmPathTest, FourAlarmsKeepTheLastThreeAndEndsRemoveOnlyTheirOwn)
     EXPECT_TRUE(Alarms(m_lobby[1]).isEmpty());
 }
 
-TEST_F(EmapAlarmPathTest, RegionLinkingToTheAlarmedMapBlinksAndItsClearEmptiesThatGroup)
+TEST_F(EmapAlarmPath, RegionLinkingToTheAlarmedMapBlinksAndItsClearEmptiesThatGroup)
 {
     CHotRegionNode* pToGate = ShowRegion(m_hZoneAB);
     CHotRegionNode* pToLobby = ShowRegion(m_hZoneBA);
@@ -231,7 +231,7 @@ TEST_F(EmapAlarmPathTest, RegionLinkingToTheAlarmedMapBlinksAndItsClearEmptiesTh
     EXPECT_TRUE(Alarms(m_hGateCam).isEmpty());
 }
 
-TEST_F(EmapAlarmPathTest, OpeningAMapShowsTheLinkedAlarmsOnlyOfMapsInViewMode)
+TEST_F(EmapAlarmPath, OpeningAMapShowsTheLinkedAlarmsOnlyOfMapsInViewMode)
 {
     m_pHolder->ProcessAlarm(Info(m_hGateCam, "10:00:01 Motion"));
     EXPECT_TRUE(ShowRegion(m_hZoneAB)->IsAlarmOn());
@@ -239,7 +239,7 @@ TEST_F(EmapAlarmPathTest, OpeningAMapShowsTheLinkedAlarmsOnlyOfMapsInViewMode)
     EXPECT_FALSE(ShowRegion(m_hZoneAB)->IsAlarmOn());
 }
 
-TEST_F(EmapAlarmPathTest, ACameraInsertedAboveKeepsAlarmsOnTheirCameras)
+TEST_F(EmapAlarmPath, ACameraInsertedAboveKeepsAlarmsOnTheirCameras)
 {
     m_pHolder->ProcessAlarm(Info(m_lobby[0], "10:00:01 Motion"));
     const auto hNew = m_hLobby->AddStream(ChannelsOf(AddHandDevice("more", 1))[0], 0);
