@@ -821,6 +821,37 @@
     </message>
 </context>
 <context>
+    <name>CEMapPreviewBottom</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEventPlaybackControl</name>
     <message>
         <source>All channels are not available.</source>

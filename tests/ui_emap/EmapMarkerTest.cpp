@@ -223,6 +223,10 @@ TEST(EmapMarker, SettingsKeepWhatThePageGaveAndFallBackWhereItMustShowSomething)
     region.SetIconType(5);
     EXPECT_EQ(region.GetIconPath(), ":/images/eMap/Remove_Map.png");
     EXPECT_FALSE(CEMapMarker::CachedPixmap(region.GetIconPath()).isNull());
+    camera.SetStoredColor(-1);
+    EXPECT_EQ(camera.GetColor(), QColor(146, 189, 86));
+    camera.SetStoredColor(static_cast<int32_t>(QColor(Qt::red).rgb()));
+    EXPECT_EQ(camera.GetColor(), QColor(Qt::red));
     camera.SetIndex(3);
     camera.SetIndex(-5);
     EXPECT_EQ(camera.GetIndex(), 3);

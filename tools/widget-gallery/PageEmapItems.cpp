@@ -2,8 +2,10 @@
 
 #include "Emap/CCameraNode.h"
 #include "Emap/CEMapNode.h"
+#include "Emap/CEMapPreviewBottom.h"
 #include "Emap/CHotRegionNode.h"
 
+#include <QFrame>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLinearGradient>
@@ -122,5 +124,28 @@ QImage ShootEmapBadges()
     return shot.Shoot();
 }
 const GalleryRegistrar s_emapBadges("emap-items", "badges", &ShootEmapBadges);
+
+} // namespace
+
+namespace
+{
+
+// A popup's tool bar over its video, the digital zoom on.
+QImage ShootEmapPopupToolBar()
+{
+    QFrame video;
+    video.resize(360, 120);
+    video.setAutoFillBackground(true);
+    QPalette palette = video.palette();
+    palette.setColor(QPalette::Window, QColor(20, 24, 30));
+    video.setPalette(palette);
+    CEMapPreviewBottom bar(&video);
+    bar.setGeometry(0, 92, 360, 28);
+    bar.SetEZoomOn(true);
+    bar.show();
+    bar.UpdateLayout();
+    return GrabWithPopups(&video);
+}
+const GalleryRegistrar s_emapPopupToolBar("emap-items", "popup-toolbar", &ShootEmapPopupToolBar);
 
 } // namespace

@@ -79,6 +79,11 @@ void CEMapMarker::SetColor(const QColor& color)
     update();
 }
 
+void CEMapMarker::SetStoredColor(int32_t iStored)
+{
+    SetColor(iStored == -1 ? DefaultColor() : QColor::fromRgb(static_cast<QRgb>(iStored)));
+}
+
 void CEMapMarker::SetIconType(int iType)
 {
     m_iIconType = iType;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 class IEMapPage;
@@ -32,6 +33,8 @@ public:
     bool IsSelected() const { return m_bSelected; }
     void SetMultiSelected(bool bMulti);
     void SetColor(const QColor& color);
+    // A hot spot's or hot zone's stored Color; -1 (none) is the default green, not white.
+    void SetStoredColor(int32_t iStored);
     QColor GetColor() const { return m_color; }
     void SetIconType(int iType);
     int GetIconType() const { return m_iIconType; }
