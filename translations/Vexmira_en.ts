@@ -241,18 +241,6 @@
 <context>
     <name>CAlarmEvent</name>
     <message>
-        <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the event list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in a tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -262,6 +250,180 @@
     </message>
     <message>
         <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear alarm information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear event information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmEventClass</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmModel</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show In TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -848,6 +1010,33 @@
     </message>
     <message>
         <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> synchronize time Successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> synchronize time failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5938,6 +6127,14 @@
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,12 +7,14 @@
 //   opened: TYPE", "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
 //   restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
-// table below in a tab once the main window shows.
+// table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
+// switches its sound and automatic preview on and has the world raise alarms every few seconds.
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
@@ -25,6 +27,9 @@
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "Pages/Panel/CAlarmEvent.h"
+#include "Pages/Panel/CAlarmModel.h"
+#include "Pages/Panel/CAlarmPreviewWnd.h"
 #include "Public/CSingleton.h"
 #include "Public/ChaseDialog.h"
 
@@ -35,9 +40,12 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <quadrel/SimControl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,6 +81,7 @@ struct DriverPage
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
     {"logs", PageType::LocalLog},
+    {"alarms", PageType::AlarmEvent},
 };
 
 int DriverPageType(const char* pszName)
@@ -177,6 +186,50 @@ void PreviewDemoGroup()
     pView->PreviewGroup(groups.front(), true);
 }
 
+// Arms the demo devices and has the world send an alarm of a rotating kind and camera now and then:
+// motion, video loss and tampering start, repeat and, left alone for 10 s, end.
+void RaiseDemoAlarms(CMainWindow* pMain)
+{
+    CAlarmEvent* pPanel = pMain->GetAlarmPanel();
+    if (pPanel == nullptr)
+        return;
+    if (!pPanel->GetAlarmModel()->IsSoundOn())
+        pPanel->OnVoiceBtnClicked();
+    if (!pPanel->GetAlarmModel()->IsAutoPreview())
+        pPanel->OnAutoPreviewBtnClicked();
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    auto vecWorld = std::make_shared<std::vector<int>>();
+    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+    {
+        Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+        const int iWorld = QuadrelSim::FindDevice(hDevice->GetLoginAddress(), hDevice->GetInfo()->Port);
+        if (iWorld > 0)
+            vecWorld->push_back(iWorld);
+    }
+    if (vecWorld->empty())
+    {
+        DriverSay("demo: no device to raise alarms");
+        return;
+    }
+    auto* pTimer = new QTimer(pPanel);
+    auto piStep = std::make_shared<int>(0);
+    const auto raise = [vecWorld, piStep]
+    {
+        constexpr int kTypes[] = {3, 2, 3, 6};
+        const int iStep = (*piStep)++;
+        QuadrelSim::RaisedAlarm alarm;
+        alarm.command = 0x4000;
+        alarm.type = kTypes[iStep % 4];
+        alarm.channels = {iStep % 3};
+        QuadrelSim::RaiseAlarm((*vecWorld)[static_cast<size_t>(iStep) % vecWorld->size()], alarm);
+    };
+    QObject::connect(pTimer, &QTimer::timeout, pPanel, raise);
+    raise();
+    pTimer->start(3000);
+    DriverSay(QStringLiteral("demo: alarms from %1 devices").arg(vecWorld->size()));
+}
+
 void TakeShot(QWidget* pWindow, const QString& strFile)
 {
     QPixmap shot;
@@ -184,6 +237,17 @@ void TakeShot(QWidget* pWindow, const QString& strFile)
         shot = pScreen->grabWindow(0);
     if (shot.isNull())
         shot = pWindow->grab();
+    // The screen's picture under Xvfb keeps a separate window's video area as it was first shown: the
+    // alarm preview is drawn over it from the window itself.
+    if (CAlarmPreviewWnd* pPreview =
+            CAlarmPreviewWnd::Find(qobject_cast<CMainWindow*>(pWindow) != nullptr
+                                       ? qobject_cast<CMainWindow*>(pWindow)->GetAlarmPanel()
+                                       : nullptr);
+        pPreview != nullptr && pPreview->isVisible() && !shot.isNull())
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(pPreview->frameGeometry().topLeft(), pPreview->grab());
+    }
     QDir().mkpath(QFileInfo(strFile).absolutePath());
     DriverSay((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
 }
@@ -216,7 +280,7 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs]\n",
+                         "[--quit-after S] [--close-at-show] [--page logs|alarms]\n",
                          argv[0]);
             return 2;
         }
@@ -242,6 +306,8 @@ int main(int argc, char* argv[])
         }
         else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
+        else if (qobject_cast<CAlarmPreviewWnd*>(pDialog) != nullptr)
+            DriverSay("alarm preview"); // stays open: it is what the alarms page shows
         else
             DriverReportAndClose(pDialog);
     };
@@ -275,11 +341,15 @@ int main(int argc, char* argv[])
         if (options.iPage != -1)
         {
             const int iPage = options.iPage;
+            const bool bDemo = options.bDemo;
             QTimer::singleShot(kPageOpenMs, pWindow,
-                               [iPage]
+                               [iPage, bDemo, pWindow]
                                {
                                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
                                    DriverSay(QStringLiteral("page opened: %1").arg(iPage));
+                                   auto* pMain = qobject_cast<CMainWindow*>(pWindow);
+                                   if (bDemo && iPage == PageType::AlarmEvent && pMain != nullptr)
+                                       RaiseDemoAlarms(pMain);
                                });
         }
         if (!options.strShot.isEmpty())

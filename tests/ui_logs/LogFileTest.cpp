@@ -1,11 +1,12 @@
 #include "Pages/Panel/CLogWriteThread.h"
+#include "Public/HandOff.h"
 #include "Public/Table/ItemRoles.h"
 #include "Shell/LogFileFormat.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -160,23 +161,29 @@ TEST_F(LogFileTest, WriterCopiesTheTableAndReportsAFailedWrite)
     model.setData(model.index(0, kLocalLogActionColumn), 4294967295u, VxRole::ClipKeyRole);
     model.setData(model.index(0, kLocalLogActionColumn), 12u, VxRole::CaptureKeyRole);
     CLogWriteThread writer;
-    QSignalSpy spy(&writer, &CLogWriteThread::SendWriteOver);
+    // The results come queued to this thread, as to the page; the thread is joined before the next run.
+    QList<int> lstResults;
+    QObject receiver;
+    QObject::connect(
+        &writer, &CLogWriteThread::SendWriteOver, &receiver,
+        [&lstResults](int iResult) { lstResults << iResult; }, Qt::QueuedConnection);
     writer.SetWriteParam(Path("table.xml"), 0, &model);
     // The rows were copied: the table may change while the file is written.
     model.setData(model.index(0, 2), "changed");
     writer.start();
-    ASSERT_TRUE(spy.wait(5000));
-    EXPECT_EQ(1, spy.takeFirst().at(0).toInt());
+    ASSERT_TRUE(QTest::qWaitFor([&lstResults] { return lstResults.size() == 1; }, 5000));
+    Vexmira::WaitJoined(&writer);
+    EXPECT_EQ(1, lstResults.takeFirst());
     const LogFileContent content = ReadLogFile(ReadAll(Path("table.xml")));
     ASSERT_EQ(1, content.lstRows.size());
     EXPECT_EQ("content", content.lstRows[0].lstTexts[2]);
     EXPECT_EQ(12u, content.lstRows[0].uCaptureLSH);
 
-    writer.wait();
     writer.SetWriteParam(Path("missing folder/table.xml"), 0, &model);
     writer.start();
-    ASSERT_TRUE(spy.wait(5000));
-    EXPECT_EQ(0, spy.takeFirst().at(0).toInt());
+    ASSERT_TRUE(QTest::qWaitFor([&lstResults] { return lstResults.size() == 1; }, 5000));
+    Vexmira::WaitJoined(&writer);
+    EXPECT_EQ(0, lstResults.takeFirst());
 }
 
 } // namespace

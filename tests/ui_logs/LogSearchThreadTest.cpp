@@ -41,6 +41,7 @@ protected:
                 &m_thread, &CLogSearchThread::SetInfoToView, &m_receiver,
                 [this](const QList<CTreeViewItem*>& lstItems, int iDone, int iTotal)
                 {
+                    m_thread.TakeHandOff();
                     Batch batch;
                     for (CTreeViewItem* pItem : lstItems)
                         batch.rows.emplace_back(pItem);

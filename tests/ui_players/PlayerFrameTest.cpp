@@ -5,10 +5,12 @@
 #include "PlayWnd/CPlayWndFrame.h"
 #include "PlayWnd/CPlayWndGroup.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,45 @@ TEST(PlayerFrame, LeaveHidesTheBarEvenWithTheOptionOff)
     QCoreApplication::sendEvent(&pane, &leave);
     EXPECT_TRUE(pane.ToolBar()->isHidden());
     EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST(PlayerFrame, LeavingOntoTheOverflowPopupKeepsTheBar)
+{
+    CEventPlaybackPlayWnd pane;
+    pane.resize(320, 240);
+    CPlayWndBottom* pBar = pane.ToolBar();
+    QList<QToolButton*> left;
+    QList<QToolButton*> right;
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* pButton = new QToolButton(pBar);
+        pButton->setFixedSize(60, 24);
+        (i == 0 ? left : right) << pButton;
+    }
+    pBar->SetButtons(left, right);
+    pane.move(200, 200);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    pBar->show();
+    pBar->UpdateLayout();
+    QToolButton* pArrow = pBar->findChild<QToolButton*>("m_pBtnExtend");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pArrow->isVisible(); }));
+    QTest::mouseClick(pane.windowHandle(), Qt::LeftButton, {}, pArrow->mapTo(&pane, pArrow->rect().center()));
+    QFrame* pPopup = pBar->ExtendWnd();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPopup->isVisible(); }));
+
+    // The pointer goes from the pane onto the popup: the bar stays for the popup's buttons.
+    QCursor::setPos(pPopup->geometry().center());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&pane, &leave);
+    EXPECT_TRUE(pBar->isVisible());
+    EXPECT_TRUE(pBar->IsMouseOverExtendWnd());
+
+    // Leaving the pane anywhere else takes the bar away.
+    QCursor::setPos(QPoint(100, 100));
+    QCoreApplication::sendEvent(&pane, &leave);
+    EXPECT_FALSE(pBar->IsMouseOverExtendWnd());
+    EXPECT_TRUE(pBar->isHidden());
 }
 
 TEST(PlayWndFrame, ZoomRectangleFollowsTheDrag)

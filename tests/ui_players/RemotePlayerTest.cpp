@@ -1,7 +1,17 @@
-// The remote play window's record checks, its seek arithmetic and its stopped look.
+// The remote play window's record checks, its seek arithmetic, its stopped look, and a world recording
+// played to its end.
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "PlayWnd/CPlaySlider.h"
 #include "PlayWnd/CRemotePlayWnd.h"
+#include "Playback/CStreamPlayer.h"
+#include "Playback/SdkTime.h"
+#include "ui_players/LiveWorldFixture.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
+#include <rendo/RendoControl.h>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +95,69 @@ TEST(RemotePlayWnd, StartsStoppedWithoutSnapshotButton)
     EXPECT_EQ(wnd.size(), QSize(712, 696));
     wnd.close();
     EXPECT_EQ(wnd.size(), QSize(360, 408));
+}
+
+using RemotePlayWndWorld = CLiveWorldFixture;
+
+TEST_F(RemotePlayWndWorld, PlayTimeFollowsThePicturesAndTheEndStopsThePlayer)
+{
+    int iWorldId = -1;
+    ASSERT_EQ(Cameras("192.0.2.66", 1, &iWorldId).size(), 1u);
+    const int64_t i64Start = QuadrelSim::WorldLocalTime(-1, 9, 0);
+    QuadrelSim::RecordingSetup recording;
+    recording.start = i64Start;
+    recording.end = i64Start + 20;
+    ASSERT_TRUE(QuadrelSim::AddRecording(iWorldId, recording));
+    QuadrelSim::SetClockScale(50);
+    RendoControl_SetFileTimeScale(20);
+    struct Restore
+    {
+        ~Restore() { RendoControl_SetFileTimeScale(1); }
+    } restore;
+
+    CRemotePlayWnd wnd;
+    wnd.show();
+    QDR_FINDDATA_V30 data{};
+    std::snprintf(data.fileName, sizeof(data.fileName), "ch01_%lld", static_cast<long long>(i64Start));
+    data.start = Vexmira::ToSdkTime(i64Start);
+    data.stop = Vexmira::ToSdkTime(i64Start + 20);
+    data.fileSize = 8u << 20;
+    const int32_t iDeviceLSH = m_hDevice->GetInfo()->LSH;
+    ASSERT_TRUE(wnd.SetPlayParam(m_hDevice->GetUserID(), "Gate", iDeviceLSH, -1, 1));
+    ASSERT_TRUE(wnd.SetPlayFile(data));
+    QLabel* pState = wnd.findChild<QLabel*>("m_pLabelState");
+    CPlaySlider* pSlider = wnd.findChild<CPlaySlider*>("m_pSlider");
+    wnd.OnStartPlay();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() != -1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text().endsWith("/00:00:20"); }));
+    // The first picture is the zero of the label.
+    wnd.OnTimer();
+    const int64_t i64First = wnd.Player().GetPlayTime();
+    // Generous waits: a checked build decodes far slower than the pictures are due.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() >= i64First + 5; }, 30000));
+    wnd.OnTimer();
+    const int64_t i64Elapsed = wnd.Player().GetPlayTime() - i64First;
+    const QStringList parts = pState->text().split('/');
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[1], "00:00:20");
+    const int iShown = QTime(0, 0).secsTo(QTime::fromString(parts[0], "hh:mm:ss"));
+    EXPECT_GE(iShown, 5);
+    EXPECT_NEAR(iShown, i64Elapsed, 2);
+    // The slider stands for the same moment in percent of the file.
+    EXPECT_EQ(pSlider->value(), static_cast<int>(iShown * 100.0 / 20 + 0.5));
+
+    // The end of the file stops the player and brings back the stopped look.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wnd.Player().IsPlaying(); }));
+    EXPECT_TRUE(wnd.findChild<QPushButton*>("m_pBtnPlay")->isVisible());
+    EXPECT_FALSE(wnd.findChild<QPushButton*>("m_pBtnStop")->isEnabled());
+    EXPECT_EQ(pSlider->value(), 0);
+    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->Release();
+    for (int iCode : {800, 801})
+    {
+        EXPECT_EQ(QueryValue("SELECT COUNT(*) FROM TLog_Operation WHERE LogType = ? AND DeviceLSH = ?;",
+                             {iCode, iDeviceLSH}),
+                  1)
+            << iCode;
+    }
 }

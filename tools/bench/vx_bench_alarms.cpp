@@ -1,9 +1,12 @@
 // Sends alarm messages from many armed encoders through the simulated SDK at a steady rate and follows
 // them through every stage: the SDK's callback, the factory, the alarm centre, a counting listener and
 // the local alarm log. Prints the counts per stage, what was lost, the time from sending to OnAlarm,
-// the longest callback, the factory queue's high-water mark and the CPU used.
+// the longest callback, the factory queue's high-water mark and the CPU used. With --gui an offscreen
+// alarm panel listens too: the sending moves to a thread of its own, the GUI thread runs its event loop
+// and the longest stall of that loop is printed as gui_block_max_ms (the GUI thread's own work between
+// two turns) beside gui_wall_gap_max_ms (the longest wall-clock gap, which a crowded machine lengthens).
 //
-// Usage: vx_bench_alarms [--rate N per second] [--seconds S] [--devices D]
+// Usage: vx_bench_alarms [--rate N per second] [--seconds S] [--devices D] [--gui]
 #include "Alarm/Core/CAlarmCenter.h"
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "Alarm/Core/CAlarmInfo.h"
@@ -23,7 +26,15 @@
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "ModuleCore/CAlarmAppLog.h"
+#include "Pages/Panel/CAlarmEvent.h"
+#include "Pages/Panel/CAlarmModel.h"
 #include "Public/ModuleText.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -155,6 +166,21 @@ int64_t AlarmLogRows()
     return count;
 }
 
+// With a panel the GUI thread waits by running its event loop for a few milliseconds at a time.
+bool g_bGui = false;
+
+void Pause()
+{
+    if (!g_bGui || QThread::currentThread() != QCoreApplication::instance()->thread())
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 template <typename Done> bool WaitFor(Done done, int iSeconds)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(iSeconds);
@@ -162,10 +188,52 @@ template <typename Done> bool WaitFor(Done done, int iSeconds)
     {
         if (Clock::now() > deadline)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Pause();
     }
     return true;
 }
+
+// The GUI thread's longest stall: the most work it did between two turns of a 5 ms timer, in its own
+// CPU time, so that time the crowded machine gave to other threads does not count; the longest wall
+// gap between two turns beyond the interval is kept beside it.
+class CStallMeter
+{
+public:
+    CStallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             const double dGap = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+                             m_clock.restart();
+                             const double dCpu = ThreadCpuMilliseconds();
+                             m_dMaxMs = std::max(m_dMaxMs, dCpu - m_dLastCpu);
+                             m_dLastCpu = dCpu;
+                             m_dMaxWallMs = std::max(m_dMaxWallMs, dGap - kIntervalMs);
+                         });
+        m_clock.start();
+        m_dLastCpu = ThreadCpuMilliseconds();
+        m_timer.start(static_cast<int>(kIntervalMs));
+    }
+    double MaxStallMs() const { return m_dMaxMs; }
+    double MaxWallGapMs() const { return m_dMaxWallMs; }
+
+private:
+    static double ThreadCpuMilliseconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    static constexpr double kIntervalMs = 5.0;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_dLastCpu = 0.0;
+    double m_dMaxMs = 0.0;
+    double m_dMaxWallMs = 0.0;
+};
 
 struct Device
 {
@@ -181,9 +249,24 @@ int main(int argc, char** argv)
     int iRate = 1000;
     double dSeconds = 2.0;
     int iDevices = 50;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::string(argv[i]) == "--gui")
+            g_bGui = true;
+    }
+    if (g_bGui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QApplication> pApp;
+    if (g_bGui)
+        pApp = std::make_unique<QApplication>(argc, argv);
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string strArg = argv[i];
+        if (strArg == "--gui")
+        {
+            --i;
+            continue;
+        }
         if (strArg == "--rate")
             iRate = std::max(1, std::atoi(argv[i + 1]));
         else if (strArg == "--seconds")
@@ -254,6 +337,17 @@ int main(int argc, char** argv)
     pAlarms->AddAlarmListener(&appLog);
     pAlarms->AddAlarmListener(&counter);
     ExecuteSQL("DELETE FROM TLog_Alarm;");
+    std::unique_ptr<CAlarmEvent> pPanel;
+    std::unique_ptr<CStallMeter> pStalls;
+    if (g_bGui)
+    {
+        pPanel = std::make_unique<CAlarmEvent>();
+        pPanel->resize(1280, CAlarmEvent::RAISED_HEIGHT);
+        pPanel->show();
+        pPanel->on_btnShowHideContent_clicked();
+        QCoreApplication::processEvents();
+        pStalls = std::make_unique<CStallMeter>();
+    }
 
     // The mix: 60 % motion (a third of it on a few cameras that repeat every 2 s), 20 % sensor, 10 %
     // auxiliary, 10 % rule alarms with a 20 KB picture.
@@ -263,66 +357,99 @@ int main(int argc, char** argv)
     int64_t i64Delivered = 0;
     const double dCpuStart = ProcessCpuMilliseconds();
     const Clock::time_point start = Clock::now();
-    for (int64_t i = 0; i < i64Count; ++i)
-    {
-        std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000 / iRate));
-        const Device& device = vecDevices[static_cast<size_t>(i) % vecDevices.size()];
-        int iChannel = static_cast<int>(random() % kCameras);
-        QuadrelSim::RaisedAlarm alarm;
-        int32_t iType = 3;
-        const int iKind = static_cast<int>(i % 10);
-        if (iKind < 6)
-        {
-            alarm.command = QDR_COMM_ALARM_V30;
-            alarm.type = 3;
-            if (iKind < 2)
-                iChannel =
-                    0; // the repeating cameras: camera 1 of each device, every 2 s at 1000/s and 50 devices
-            alarm.channels = {iChannel};
-        }
-        else if (iKind < 8)
-        {
-            alarm.command = QDR_COMM_ALARM;
-            alarm.type = 0;
-            alarm.input = iChannel;
-            alarm.relatedChannels = {iChannel};
-            iType = 0;
-        }
-        else if (iKind < 9)
-        {
-            alarm.command = QDR_COMM_IPC_AUXALARM;
-            alarm.type = 1;
-            alarm.channelNo = iChannel + 1;
-            iType = 801;
-        }
-        else
-        {
-            alarm.command = QDR_COMM_ALARM_RULE;
-            alarm.type = 8;
-            alarm.channelNo = iChannel + 1;
-            alarm.picture = vecPicture;
-            iType = 904;
-        }
-        counter.Sent(Key{device.iLSH, device.vecChannelLSH[static_cast<size_t>(iChannel)], iType},
-                     iType == 904, Clock::now());
-        i64Delivered += QuadrelSim::RaiseAlarm(device.iWorldId, alarm) > 0 ? 1 : 0;
-    }
-    const double dSendMs = MillisecondsSince(start);
-    QuadrelSim::SettleAlarms();
+    std::atomic<bool> bSent{false};
+    double dSendMs = 0.0;
     CAlarmFactoryV30& factory = pAlarms->GetFactory();
-    WaitFor(
-        [&]
+    const auto send = [&]
+    {
+        for (int64_t i = 0; i < i64Count; ++i)
         {
-            return factory.GetStats().m_u64Handled >=
-                   factory.GetStats().m_u64Received - factory.GetStats().m_u64TooShort -
-                       factory.GetStats().m_u64Overflow - factory.GetStats().m_u64Lost;
-        },
-        120);
+            std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000 / iRate));
+            const Device& device = vecDevices[static_cast<size_t>(i) % vecDevices.size()];
+            int iChannel = static_cast<int>(random() % kCameras);
+            QuadrelSim::RaisedAlarm alarm;
+            int32_t iType = 3;
+            const int iKind = static_cast<int>(i % 10);
+            if (iKind < 6)
+            {
+                alarm.command = QDR_COMM_ALARM_V30;
+                alarm.type = 3;
+                if (iKind < 2)
+                    iChannel = 0; // the repeating cameras: camera 1 of each device, every 2 s at 1000/s and
+                                  // 50 devices
+                alarm.channels = {iChannel};
+            }
+            else if (iKind < 8)
+            {
+                alarm.command = QDR_COMM_ALARM;
+                alarm.type = 0;
+                alarm.input = iChannel;
+                alarm.relatedChannels = {iChannel};
+                iType = 0;
+            }
+            else if (iKind < 9)
+            {
+                alarm.command = QDR_COMM_IPC_AUXALARM;
+                alarm.type = 1;
+                alarm.channelNo = iChannel + 1;
+                iType = 801;
+            }
+            else
+            {
+                alarm.command = QDR_COMM_ALARM_RULE;
+                alarm.type = 8;
+                alarm.channelNo = iChannel + 1;
+                alarm.picture = vecPicture;
+                iType = 904;
+            }
+            counter.Sent(Key{device.iLSH, device.vecChannelLSH[static_cast<size_t>(iChannel)], iType},
+                         iType == 904, Clock::now());
+            i64Delivered += QuadrelSim::RaiseAlarm(device.iWorldId, alarm) > 0 ? 1 : 0;
+        }
+        dSendMs = MillisecondsSince(start);
+        // Blocking waits stay off the GUI thread: the panel's stalls are what is measured there.
+        QuadrelSim::SettleAlarms();
+        WaitFor(
+            [&]
+            {
+                return factory.GetStats().m_u64Handled >=
+                       factory.GetStats().m_u64Received - factory.GetStats().m_u64TooShort -
+                           factory.GetStats().m_u64Overflow - factory.GetStats().m_u64Lost;
+            },
+            120);
+        bSent = true;
+    };
+    if (g_bGui)
+    {
+        std::thread sender(send);
+        WaitFor([&] { return bSent.load(); }, 600);
+        sender.join();
+    }
+    else
+        send();
     const double dCpuMs = ProcessCpuMilliseconds() - dCpuStart;
+    // The panel's share ends when it has turned every alarm of the storm into rows; what follows
+    // (ending the held alarms, counting log rows) is the benchmark's own work on the GUI thread.
+    double dGuiBlockMaxMs = 0.0;
+    double dGuiWallGapMs = 0.0;
+    if (pPanel)
+    {
+        const CAlarmModel* pModel = pPanel->GetAlarmModel();
+        WaitFor([&] { return pModel->BuiltRows() >= counter.Alarms() + counter.Ends(); }, 60);
+        dGuiBlockMaxMs = pStalls->MaxStallMs();
+        dGuiWallGapMs = pStalls->MaxWallGapMs();
+    }
     // End what is still held, so that every new alarm has its end.
     pAlarms->ClearAlarms();
     WaitFor([&] { return AlarmLogRows() >= counter.Alarms(); }, 60);
 
+    int64_t i64GuiLost = 0;
+    if (pPanel)
+    {
+        const CAlarmModel* pModel = pPanel->GetAlarmModel();
+        WaitFor([&] { return pModel->BuiltRows() >= counter.Alarms() + counter.Ends(); }, 60);
+        i64GuiLost = std::max<int64_t>(0, counter.Alarms() + counter.Ends() - pModel->BuiltRows());
+    }
     const CAlarmFactoryStats factoryStats = factory.GetStats();
     const CAlarmCenterStats centerStats = CSingleton<CAlarmCenter>::GetInstance()->GetStats();
     const int64_t i64Rows = AlarmLogRows();
@@ -337,7 +464,8 @@ int main(int argc, char** argv)
     const int64_t i64Logged = i64Heard - i64Rows;
     const int64_t i64Lost = std::max<int64_t>(0, i64Intake) + std::max<int64_t>(0, i64Centre) +
                             std::max<int64_t>(0, i64Sorted) + std::max<int64_t>(0, i64Told) +
-                            std::max<int64_t>(0, i64Logged) + static_cast<int64_t>(centerStats.m_u64Dropped);
+                            std::max<int64_t>(0, i64Logged) + static_cast<int64_t>(centerStats.m_u64Dropped) +
+                            i64GuiLost;
     const std::vector<double> vecLatency = counter.Latencies();
     const std::vector<double> vecRuleLatency = counter.RuleLatencies();
     const std::vector<double> vecAllSorted = [&]
@@ -362,6 +490,10 @@ int main(int argc, char** argv)
                 static_cast<long long>(counter.Ends()), static_cast<long long>(i64Rows),
                 static_cast<long long>(centerStats.m_u64New));
     std::printf("lost=%lld\n", static_cast<long long>(i64Lost));
+    if (pPanel)
+        std::printf("gui_rows=%lld gui_lost=%lld gui_block_max_ms=%.1f gui_wall_gap_max_ms=%.1f\n",
+                    static_cast<long long>(pPanel->GetAlarmModel()->BuiltRows()),
+                    static_cast<long long>(i64GuiLost), dGuiBlockMaxMs, dGuiWallGapMs);
     for (const auto& [pszWhat, values] : {std::pair{"all", &vecAllSorted},
                                           {"without rule alarms", &vecLatency},
                                           {"rule alarms", &vecRuleLatency}})
@@ -372,6 +504,8 @@ int main(int argc, char** argv)
                 static_cast<double>(QuadrelSim::LongestAlarmCallbackUs()) / 1000.0, factoryStats.m_uHighWater,
                 dCpuMs, dSendMs > 0 ? 100.0 * dCpuMs / dSendMs : 0.0);
 
+    pStalls.reset();
+    pPanel.reset();
     pAlarms->RemoveAlarmListener(&counter);
     pAlarms->RemoveAlarmListener(&appLog);
     pAlarms->Fini();

@@ -102,6 +102,16 @@ bool CAlarmLogDataProcess::UpdateComment(const std::string& comment, int32_t lsh
     return ExecuteSQL("UPDATE TLog_Alarm SET Comment = ? WHERE (LSH = ?);", {comment, lsh});
 }
 
+bool CAlarmLogDataProcess::UpdateComment(const std::string& comment, const ALARM_LOG_KEY& key)
+{
+    return ExecuteSQL(
+        "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND NVRLSH = ? "
+        "AND DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND Details = ?);",
+        {KeptText<sizeof(ALARM_LOG_DATA::Comment)>(comment), key.DeviceLSH, key.ChannelLSH, key.NVRLSH,
+         key.DecoderLSH, FormatDateTime(key.HappenTime), key.LogType,
+         KeptText<sizeof(ALARM_LOG_DATA::Details)>(key.Details)});
+}
+
 bool CAlarmLogDataProcess::DeleteBefore(int64_t time)
 {
     return ExecuteSQL("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {FormatDateTime(time)});

@@ -27,6 +27,19 @@ struct ALARM_LOG_DATA
     int32_t SnapShotFileLSH = -1;
 };
 
+// What the alarm log writes of an alarm itself: the fields by which a later note finds the alarm's rows.
+struct ALARM_LOG_KEY
+{
+    int32_t DeviceLSH = -1;
+    int32_t ChannelLSH = -1;
+    int32_t NVRLSH = -1;
+    int32_t DecoderLSH = -1;
+    int64_t HappenTime = 0;
+    int32_t LogType = -1;
+    // The alarm's source text as the alarm log received it; compared as the row keeps it.
+    std::string Details;
+};
+
 // TLog_Alarm: one row per alarm received from a device, NVR or decoder.
 class CAlarmLogDataProcess
 {
@@ -39,6 +52,8 @@ public:
     static bool Insert(ALARM_LOG_DATA& row);
     // The comment of the one row with this key, stored whole.
     static bool UpdateComment(const std::string& comment, int32_t lsh);
+    // The comment of every row of the alarm, whoever was signed in when it was logged.
+    static bool UpdateComment(const std::string& comment, const ALARM_LOG_KEY& key);
     // Removes the rows older than the given second; the rows of that second stay.
     static bool DeleteBefore(int64_t time);
     // Clears out, then the rows of the period (both ends included) of the listed devices whose

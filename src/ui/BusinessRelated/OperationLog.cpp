@@ -64,6 +64,23 @@ constexpr OperationText s_texts[] = {
     {Vexmira::OPLOG_EMAIL_FAILED, QT_TRANSLATE_NOOP("QObject", "Email send failed")},
 };
 
+// A recording's rows share the codes of starting and stopping the view they were recorded from, with
+// their own texts.
+struct ClipTexts
+{
+    int m_iStartCode;
+    int m_iStopCode;
+    const char* m_pszStart;
+    const char* m_pszStop;
+};
+
+constexpr ClipTexts s_liveClip = {Vexmira::OPLOG_START_PREVIEW_RECORD, Vexmira::OPLOG_STOP_PREVIEW_RECORD,
+                                  QT_TRANSLATE_NOOP("QObject", "Start Preview Record"),
+                                  QT_TRANSLATE_NOOP("QObject", "Stop Preview Record")};
+constexpr ClipTexts s_remoteClip = {Vexmira::OPLOG_START_REMOTE_PLAYBACK, Vexmira::OPLOG_STOP_REMOTE_PLAYBACK,
+                                    QT_TRANSLATE_NOOP("QObject", "Start Remote Playback Record"),
+                                    QT_TRANSLATE_NOOP("QObject", "Stop Remote Playback Record")};
+
 QString Translate(const char* pszText)
 {
     return QCoreApplication::translate("QObject", pszText);
@@ -189,6 +206,19 @@ bool g_AddEmapOperationLog(int iCode, const CHandle<CGroup>& hGroup)
     }
     QueueRow(iGroupLSH, -1, iCode, bMapCode ? g_GetOperationLogText(iCode) : QString());
     return true;
+}
+
+void g_AddRecordOperationLogs(bool bRemote, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
+                              int64_t i64Stop, int32_t iClipFileLSH)
+{
+    const ClipTexts& texts = bRemote ? s_remoteClip : s_liveClip;
+    const int32_t iUser = CurrentUserLSH();
+    Vexmira::CLocalLogMgr* pLog = CSingleton<Vexmira::CLocalLogMgr>::GetInstance();
+    pLog->AddOperationLog(-1, iGroupLSH, iStreamLSH, i64Start, texts.m_iStartCode,
+                          QStringToStdString(Translate(texts.m_pszStart)), iUser, false, -1, false, -1);
+    pLog->AddOperationLog(-1, iGroupLSH, iStreamLSH, i64Stop, texts.m_iStopCode,
+                          QStringToStdString(Translate(texts.m_pszStop)), iUser, false, -1, true,
+                          iClipFileLSH);
 }
 
 void g_AddOperationLog(int32_t iGroupLSH, int32_t iStreamLSH, int iCode, const QString& strText)

@@ -35,6 +35,10 @@ void g_AddFileOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStrea
 // A row of a snapshot taken of a camera, pointing at the snapshot file's record.
 void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
                                const QString& strText, int32_t iSnapshotFileLSH);
+// The two rows of a finished recording of a camera: its start (at the recording's start) and its stop (at its
+// end, pointing at the clip file's record). Remote recordings write 800/801, live ones 205/206.
+void g_AddRecordOperationLogs(bool bRemote, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64Start,
+                              int64_t i64Stop, int32_t iClipFileLSH);
 // A row of a clip saved of a camera, now, pointing at the clip file's record.
 void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, const QString& strText,
                            int32_t iClipFileLSH);

@@ -1,18 +1,16 @@
 #include "CBasePreviewPlayFrame.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
 #include "CPreviewStreamMgr.h"
 #include "CSoundTalkMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
-#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CSingleton.h"
 #include "Public/UiUtilities.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 
 CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* pParent)
@@ -66,18 +64,8 @@ void CBasePreviewPlayFrame::ReportLocalRecord()
         Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
         // A camera deleted meanwhile has no group: nothing is logged or shown.
         const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
-        Vexmira::USER_DATA user;
-        const int32_t iUser =
-            Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
-        Vexmira::CLocalLogMgr* pLog = Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance();
-        pLog->AddOperationLog(
-            -1, iGroupLSH, clip.StreamLSH, clip.FileStartTime, Vexmira::OPLOG_START_PREVIEW_RECORD,
-            QStringToStdString(QCoreApplication::translate("QObject", "Start Preview Record")), iUser, false,
-            -1, false, -1);
-        pLog->AddOperationLog(
-            -1, iGroupLSH, clip.StreamLSH, clip.FileStopTime, Vexmira::OPLOG_STOP_PREVIEW_RECORD,
-            QStringToStdString(QCoreApplication::translate("QObject", "Stop Preview Record")), iUser, false,
-            -1, true, clip.LSH);
+        g_AddRecordOperationLogs(false, iGroupLSH, clip.StreamLSH, clip.FileStartTime, clip.FileStopTime,
+                                 clip.LSH);
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(LocalToQString(clip.FilePath),
                                                                               this, true);
     }

@@ -2,9 +2,11 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
+#include "DataProcess/FixedText.h"
 #include "InfoMgr/CStream.h"
 #include "MainViewBusiness.h"
 #include "Playback/CPlaybackRemote.h"
+#include "Playback/CStreamPlayer.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
@@ -12,48 +14,25 @@
 #include <QDateTime>
 #include <QDebug>
 
-#include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <system_error>
-
-namespace
-{
-// Events take the low 8 bits of what the bridge carries, a file index plus one the rest.
-constexpr int32_t kMaxFileIndex = 0x7FFFFE;
-
-// At most 256 bytes, so the record's text always ends inside it.
-void CopyName(REMOTE_PLAYBACK_DATA& data, const std::string& strName)
-{
-    const size_t uLength = std::min(strName.size(), sizeof(data.szFileName) - 1);
-    std::memcpy(data.szFileName, strName.data(), uLength);
-    data.szFileName[uLength] = '\0';
-}
-
-std::string FinishedPath(Vexmira::CPlaybackRemote& playback)
-{
-    const Vexmira::CLIPFILE_DATA clip = playback.GetFinishedClip();
-    return std::string(clip.FilePath, strnlen(clip.FilePath, sizeof(clip.FilePath)));
-}
-} // namespace
 
 CPlayBackSearch::CPlayBackSearch(int iWndIndex, QObject* pParent)
     : QObject(pParent), m_pPlayback(std::make_unique<Vexmira::CPlaybackRemote>()), m_iWndIndex(iWndIndex)
 {
     m_pPlayback->SetStream(Vexmira::CHandle<Vexmira::CStream>());
-    // A file's place in the download travels with its notice: asked for later, the download has moved on.
-    Vexmira::CPlaybackRemote* pPlayback = m_pPlayback.get();
-    m_pBridge = std::make_unique<Vexmira::CObserverBridge>(
-        pPlayback,
-        [pPlayback]
-        {
-            const int32_t iEvent = pPlayback->GetEventType();
-            const int32_t iIndex = pPlayback->GetEventValue();
-            const bool bFileEvent = iEvent == Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED ||
-                                    iEvent == Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE;
-            return bFileEvent && iIndex >= 0 && iIndex < kMaxFileIndex ? iEvent | ((iIndex + 1) << 8)
-                                                                       : iEvent;
-        });
+    // The file, the clip and the camera of a notification are read while it is being raised; later they may
+    // already belong to the next one.
+    m_pBridge =
+        std::make_unique<Vexmira::CObserverBridge>(m_pPlayback.get(),
+                                                   [this]
+                                                   {
+                                                       const int32_t iEvent = m_pPlayback->GetEventType();
+                                                       PlaybackState state = ReadPlaybackState(iEvent);
+                                                       std::lock_guard<std::mutex> lock(m_mtxStates);
+                                                       m_states.push_back(state);
+                                                       return iEvent;
+                                                   });
     connect(m_pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, this, &CPlayBackSearch::OnPlaybackEvent);
 }
 
@@ -240,46 +219,44 @@ void CPlayBackSearch::SearchProcess()
     }
 }
 
-void CPlayBackSearch::OnPlaybackEvent(int iPacked)
+CPlayBackSearch::PlaybackState CPlayBackSearch::ReadPlaybackState(int iEvent)
 {
-    const int iEvent = iPacked & 0xFF;
-    const int32_t iCarriedIndex = (iPacked >> 8) - 1;
+    PlaybackState state;
+    state.iEvent = iEvent;
     const Vexmira::CHandle<Vexmira::CStream> hStream = m_pPlayback->GetStream();
     if (hStream.IsEmpty())
     {
-        return;
+        return state;
     }
-    uint uStreamLsh = 0;
+    Vexmira::StreamInfo info;
     try
     {
-        Vexmira::StreamInfo info;
         hStream->GetInfo(info);
-        uStreamLsh = static_cast<uint>(info.LSH);
     }
     catch (const Vexmira::CHandleException&)
     {
-        return;
+        return state;
     }
-    REMOTE_PLAYBACK_DATA data;
+    state.bCamera = true;
+    state.uStreamLsh = static_cast<uint>(info.LSH);
+    REMOTE_PLAYBACK_DATA& data = state.data;
     switch (iEvent)
     {
-    case 1:
-    case 2:
-        emit SignalUpdateSwitchFile();
-        break;
-    case 14:
+    case Vexmira::CStreamPlayer::EVENT_CLIP_STARTED:
         m_i64ClipStart = static_cast<int64_t>(std::time(nullptr));
         break;
-    case 16:
-        // The window tells the operator where the clip went.
-        CopyName(data, m_pPlayback->GetClipPath());
+    case Vexmira::CStreamPlayer::EVENT_CLIP_SAVED:
+        g_AddRecordOperationLogs(true, info.GroupLSH, info.LSH, m_i64ClipStart,
+                                 static_cast<int64_t>(std::time(nullptr)),
+                                 m_pPlayback->GetClipFileInfo().LSH);
+        Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetClipPath());
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STARTED:
         g_AddStreamOperationLog(Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_STOPPED:
         data.iFileIndex = m_pPlayback->GetFinishedIndex();
-        CopyName(data, FinishedPath(*m_pPlayback));
+        Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetDownloader().GetFinishedPath());
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_EXCEPTION:
@@ -289,18 +266,42 @@ void CPlayBackSearch::OnPlaybackEvent(int iPacked)
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_DONE:
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
-    case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE:
-        data.iFileIndex = iCarriedIndex;
-        CopyName(data, FinishedPath(*m_pPlayback));
-        break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED:
-        data.iFileIndex = iCarriedIndex;
+        // The file's place in the list travels with the notice.
+        data.iFileIndex = m_pPlayback->GetEventValue();
         break;
     case 27:
         data.iFileIndex = m_pPlayback->GetDownloadIndex();
         break;
+    case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE:
+        data.iFileIndex = m_pPlayback->GetEventValue();
+        Vexmira::CopyFixedText(data.szFileName, m_pPlayback->GetDownloader().GetFinishedPath());
+        break;
     default:
         break;
     }
-    emit UpdatePlayStateSig(iEvent, data, uStreamLsh);
+    return state;
+}
+
+void CPlayBackSearch::OnPlaybackEvent(int)
+{
+    PlaybackState state;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxStates);
+        if (m_states.empty())
+        {
+            return;
+        }
+        state = m_states.front();
+        m_states.pop_front();
+    }
+    if (!state.bCamera)
+    {
+        return;
+    }
+    if (state.iEvent == 1 || state.iEvent == 2)
+    {
+        emit SignalUpdateSwitchFile();
+    }
+    emit UpdatePlayStateSig(state.iEvent, state.data, state.uStreamLsh);
 }

@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QObject>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -55,9 +57,19 @@ protected:
                            Vexmira::PlaybackFileList& labels, bool& bLabels);
 
 private:
+    // What one notification of the remote playback carries to the GUI.
+    struct PlaybackState
+    {
+        int iEvent = 0;
+        bool bCamera = false;
+        REMOTE_PLAYBACK_DATA data;
+        uint uStreamLsh = 0;
+    };
+
     void SearchProcess();
-    // The event code, with a download file's index packed above it (see the constructor).
-    void OnPlaybackEvent(int iPacked);
+    // Runs on the notifying thread: reads the notification's file or clip and writes its log rows.
+    PlaybackState ReadPlaybackState(int iEvent);
+    void OnPlaybackEvent(int iEvent);
     void JoinWorker();
 
     std::unique_ptr<Vexmira::CPlaybackRemote> m_pPlayback;
@@ -70,7 +82,9 @@ private:
     Vexmira::PlaybackFileList m_vecLabels;
     Vexmira::CHandle<Vexmira::CStream> m_hStream;
     QDate m_day;
-    int64_t m_i64ClipStart = 0;
+    std::atomic<int64_t> m_i64ClipStart{0};
+    std::mutex m_mtxStates;
+    std::deque<PlaybackState> m_states;
     const int m_iWndIndex;
     bool m_bRepeat = false;
 };

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 
@@ -143,6 +144,11 @@ QTextCodec* Codec(bool bLanguageCodec)
     return bLanguageCodec ? ClientConfigList::GetLanguageCodec() : ClientConfigList::GetCodec();
 }
 } // namespace
+
+QString PlainToolTip(const QString& strText)
+{
+    return Qt::mightBeRichText(strText) ? Qt::convertFromPlainText(strText) : strText;
+}
 
 QString LocalToQString(const char* pText, bool bLanguageCodec)
 {

@@ -28,6 +28,10 @@ QString ToAbsolutePath(const QString& strPath);
 // The pixmap of an image file through the process-wide pixmap cache; null for a missing file.
 QPixmap GetCachedPixmap(const QString& strPath);
 
+// A tool tip that shows the text as it stands: Qt reads tips that look like markup as rich text, and
+// names and messages come from devices and operators.
+QString PlainToolTip(const QString& strText);
+
 // The rectangle with quarter-circle corners of the radius.
 QRegion RoundedRectRegion(const QRect& rect, int iRadius);
 inline QRegion GetRoundedRegion(const QRect& rect, int iRadius)

@@ -10,9 +10,17 @@ CAlarmLogUpdateCommentCmd::CAlarmLogUpdateCommentCmd(const std::string& comment,
 {
 }
 
+CAlarmLogUpdateCommentCmd::CAlarmLogUpdateCommentCmd(const std::string& comment, const ALARM_LOG_KEY& key)
+    : m_strComment(comment), m_key(key), m_bByAlarm(true)
+{
+}
+
 void CAlarmLogUpdateCommentCmd::Execute()
 {
-    CAlarmLogDataProcess::UpdateComment(m_strComment, m_iLSH);
+    if (m_bByAlarm)
+        CAlarmLogDataProcess::UpdateComment(m_strComment, m_key);
+    else
+        CAlarmLogDataProcess::UpdateComment(m_strComment, m_iLSH);
 }
 
 } // namespace Vexmira

@@ -173,6 +173,11 @@ void CLocalLogMgr::UpdateAlarmLogComment(const std::string& strComment, int32_t 
     AddLocalLogCmd(new CAlarmLogUpdateCommentCmd(strComment, iLSH));
 }
 
+void CLocalLogMgr::UpdateAlarmLogComment(const std::string& strComment, const ALARM_LOG_KEY& key)
+{
+    AddLocalLogCmd(new CAlarmLogUpdateCommentCmd(strComment, key));
+}
+
 void CLocalLogMgr::AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
                                    int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
                                    int32_t iCurrentUserLSH, bool bIsSnapshot, int32_t iSnapShotFileLSH,

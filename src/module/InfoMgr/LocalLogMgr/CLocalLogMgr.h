@@ -50,6 +50,9 @@ public:
                      int32_t iSnapShotFileLSH);
     // The comment of the alarm-log row with that key, stored whole.
     void UpdateAlarmLogComment(const std::string& strComment, int32_t iLSH);
+    // The comment of the rows of one alarm, matched on what the alarm log wrote of it and not on the
+    // user signed in then, so that a note survives a change of user.
+    void UpdateAlarmLogComment(const std::string& strComment, const ALARM_LOG_KEY& key);
     void AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
                          int32_t iLogType, const std::string& strContent, int32_t iCurrentUserLSH,
                          bool bIsSnapshot, int32_t iSnapShotFileLSH, bool bIsClip, int32_t iClipFileLSH);

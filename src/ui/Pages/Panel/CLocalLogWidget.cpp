@@ -14,6 +14,7 @@
 #include "Public/CLogBackup.h"
 #include "Public/CProgress.h"
 #include "Public/ChaseDialog.h"
+#include "Public/HandOff.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/GroupComboModel.h"
@@ -84,7 +85,7 @@ CLocalLogWidget::CLocalLogWidget(QWidget* pParent)
 CLocalLogWidget::~CLocalLogWidget()
 {
     m_searchThread.StopSearch();
-    m_searchThread.wait();
+    Vexmira::WaitJoined(&m_searchThread);
 }
 
 int CLocalLogWidget::GetPageType()
@@ -231,11 +232,12 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
 void CLocalLogWidget::OnCancelFindLog()
 {
     m_searchThread.StopSearch();
-    m_searchThread.wait();
+    Vexmira::WaitJoined(&m_searchThread);
 }
 
 void CLocalLogWidget::OnSetInfoToView(const QList<CTreeViewItem*>& lstItems, int iDone, int iTotal)
 {
+    m_searchThread.TakeHandOff();
     QCoreApplication::postEvent(this, new LocalLogEvent(lstItems, iDone, iTotal));
 }
 
@@ -287,7 +289,7 @@ void CLocalLogWidget::OnBackUp(const QString& strPath)
             Qt::QueuedConnection);
     AddOperationLog(OPLOG_LOCAL_LOG_BACKUP, tr("Local Log Backup"));
     chase.ExecWhile(writer);
-    writer.wait();
+    Vexmira::WaitJoined(&writer);
 }
 
 void CLocalLogWidget::OnWriteOver(int iResult)

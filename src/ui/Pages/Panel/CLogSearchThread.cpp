@@ -7,12 +7,12 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogSearch.h"
 #include "Public/CError.h"
 #include "Public/FormatDateTime.h"
+#include "Public/HandOff.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 
 #include <QIcon>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <memory>
@@ -49,18 +49,26 @@ CLogSearchData* MakeData(const tagSystemLogData& row, int iIndex, CLogNameCache&
 
 } // namespace
 
-CLogSearchThread::CLogSearchThread(QObject* pParent) : QThread(pParent) {}
+CLogSearchThread::CLogSearchThread(QObject* pParent) : QThread(pParent)
+{
+    Vexmira::MarkThreadEnd(this);
+}
 
 CLogSearchThread::~CLogSearchThread()
 {
     StopSearch();
-    wait();
+    Vexmira::WaitJoined(this);
+}
+
+void CLogSearchThread::TakeHandOff() const
+{
+    Vexmira::TsanAcquire(this);
 }
 
 void CLogSearchThread::SetSearchCondition(int iLogType, int iMinorType, int iUserLSH, int iGroupLSH,
                                           int iCameraLSH, qint64 i64Start, qint64 i64End)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_condition = {iLogType, iMinorType, iUserLSH, iGroupLSH, iCameraLSH, i64Start, i64End};
 }
 
@@ -69,7 +77,7 @@ bool CLogSearchThread::StartSearch()
     if (isRunning())
         return false;
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         m_bStop = false;
     }
     start(QThread::InheritPriority);
@@ -78,20 +86,20 @@ bool CLogSearchThread::StartSearch()
 
 void CLogSearchThread::StopSearch()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_bStop = true;
-    m_wakeUp.wakeAll();
+    m_wakeUp.notify_all();
 }
 
 void CLogSearchThread::ContinueSearch()
 {
-    QMutexLocker locker(&m_mutex);
-    m_wakeUp.wakeAll();
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_wakeUp.notify_all();
 }
 
 bool CLogSearchThread::IsStopped()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_bStop;
 }
 
@@ -99,10 +107,11 @@ void CLogSearchThread::Deliver(const QList<CTreeViewItem*>& lstItems, int iDone,
 {
     // Emitted under the lock: the page's ContinueSearch needs the lock, so it cannot come before the
     // wait and no wake-up is lost.
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
+    Vexmira::TsanRelease(this);
     emit SetInfoToView(lstItems, iDone, iTotal);
     if (!m_bStop)
-        m_wakeUp.wait(&m_mutex);
+        m_wakeUp.wait(locker);
 }
 
 CTreeViewItem* CLogSearchThread::MakeRow(const CLogSearchData& data, int iNumber)
@@ -172,7 +181,7 @@ void CLogSearchThread::run()
 {
     LocalLogCondition condition;
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         condition = m_condition;
     }
     m_bCapped = false;
@@ -188,7 +197,7 @@ void CLogSearchThread::run()
             {
                 if (!IsStopped())
                 {
-                    QMutexLocker locker(&m_mutex);
+                    std::unique_lock<std::mutex> locker(m_mutex);
                     emit SetInfoToView({}, 1, 1);
                 }
             }
@@ -210,7 +219,7 @@ void CLogSearchThread::run()
             // A category without codes: the page offers none, so there is nothing to show.
         }
     }
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_bStop = false;
 }
 

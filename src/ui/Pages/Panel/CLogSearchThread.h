@@ -4,12 +4,12 @@
 #include "Public/Table/CTreeViewItem.h"
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 class CLogSearchData;
 
@@ -34,6 +34,9 @@ public:
     void ContinueSearch();
     // The last run found more rows than it shows.
     bool IsCapped() const { return m_bCapped.load(); }
+    // A receiver of SetInfoToView calls this before it reads the rows: they were built on this thread and
+    // reach the receiver through Qt's event queue, whose ordering the thread checker cannot see.
+    void TakeHandOff() const;
 
     // The table row of one entry. Column 6 gets the attachment's path, not its icon: icons are made on
     // the GUI thread (AttachIcons).
@@ -53,8 +56,8 @@ private:
     void Deliver(const QList<CTreeViewItem*>& lstItems, int iDone, int iTotal);
     template <typename Row> void RunPages(Vexmira::CLocalLogSearch& search, int iTotal);
 
-    QMutex m_mutex;
-    QWaitCondition m_wakeUp;
+    std::mutex m_mutex;
+    std::condition_variable m_wakeUp;
     bool m_bStop = false;                   // guarded by m_mutex
     Vexmira::LocalLogCondition m_condition; // guarded by m_mutex
     std::atomic<bool> m_bCapped{false};

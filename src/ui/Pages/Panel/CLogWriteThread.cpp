@@ -1,15 +1,19 @@
 #include "CLogWriteThread.h"
 
+#include "Public/HandOff.h"
 #include "Public/Table/ItemRoles.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>
 
-CLogWriteThread::CLogWriteThread(QObject* pParent) : QThread(pParent) {}
+CLogWriteThread::CLogWriteThread(QObject* pParent) : QThread(pParent)
+{
+    Vexmira::MarkThreadEnd(this);
+}
 
 CLogWriteThread::~CLogWriteThread()
 {
-    wait();
+    Vexmira::WaitJoined(this);
 }
 
 void CLogWriteThread::SetWriteParam(const QString& strPath, int iLogType, const QAbstractItemModel* pModel)
@@ -18,7 +22,10 @@ void CLogWriteThread::SetWriteParam(const QString& strPath, int iLogType, const 
     m_iLogType = iLogType;
     m_lstRows.clear();
     if (!pModel)
+    {
+        Vexmira::TsanRelease(this);
         return;
+    }
     const int iRows = pModel->rowCount();
     m_lstRows.reserve(iRows);
     for (int iRow = 0; iRow < iRows; ++iRow)
@@ -36,10 +43,13 @@ void CLogWriteThread::SetWriteParam(const QString& strPath, int iLogType, const 
         row.uCaptureLSH = action.data(VxRole::CaptureKeyRole).toUInt();
         m_lstRows << row;
     }
+    // The rows are read by the thread that start() makes, out of the thread checker's sight.
+    Vexmira::TsanRelease(this);
 }
 
 void CLogWriteThread::run()
 {
+    Vexmira::TsanAcquire(this);
     const bool bWritten = WriteLocalLogFile(m_strPath, m_iLogType, m_lstRows);
     if (!bWritten)
         qDebug() << "Error: cannot write file";

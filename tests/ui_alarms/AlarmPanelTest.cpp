@@ -1,0 +1,288 @@
+// The alarm and event panel over the alarm centre: filters, clearing, notations that reach the end row
+// and the alarm log, the mail button's checks, the list tabs and page mode, and alarms raised by the
+// world's threads while the panel listens.
+#include "AlarmUiFixture.h"
+
+#include "Alarm/Core/CAlarmFactoryV30.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ModuleCore/CAlarmAppLog.h"
+#include "Pages/Panel/CAlarmEvent.h"
+#include "Pages/Panel/CAlarmModel.h"
+#include "Pages/Panel/CAlarmPreviewWnd.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/ItemRoles.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+using namespace Vexmira;
+
+namespace
+{
+
+class AlarmPanel : public CAlarmUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(CAlarmUiFixture::SetUp());
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+        m_pPanel = std::make_unique<CAlarmEvent>();
+        m_pPanel->resize(1000, CAlarmEvent::RAISED_HEIGHT);
+        m_pPanel->show();
+        AttachModelTester(m_pPanel->GetAlarmModel());
+        AttachModelTester(m_pPanel->GetAlarmProxy());
+    }
+    void TearDown() override
+    {
+        m_pPanel.reset();
+        CAlarmUiFixture::TearDown();
+    }
+
+    static CAlarmCenter* Center() { return CSingleton<CAlarmCenter>::GetInstance(); }
+    AlarmInfoPtr Motion(int no) const
+    {
+        return MakeAlarmInfo<CMotionDetectionAlarmInfo>(0, DVRLSH(), ChannelLSH(no),
+                                                        "DVR C" + std::to_string(no));
+    }
+    CAlarmModel* Model() const { return m_pPanel->GetAlarmModel(); }
+    QSortFilterProxyModel* Proxy() const { return m_pPanel->GetAlarmProxy(); }
+    template <typename T> T* Child(const char* pszName) const
+    {
+        T* pChild = m_pPanel->findChild<T*>(pszName);
+        EXPECT_NE(pChild, nullptr) << pszName;
+        return pChild;
+    }
+    QCheckBox* Box(const char* pszName) const { return Child<QCheckBox>(pszName); }
+    bool WaitRows(int iRows) const
+    {
+        return QTest::qWaitFor([&] { return Model()->rowCount() == iRows; }, 5000);
+    }
+    std::set<QString> ShownKeys() const
+    {
+        std::set<QString> keys;
+        for (int iRow = 0; iRow < Proxy()->rowCount(); ++iRow)
+            keys.insert(
+                Proxy()->index(iRow, CAlarmModel::ColumnContent).data(CAlarmModel::FilterKeyRole).toString());
+        return keys;
+    }
+    // The proxy index of the top row's cell.
+    QModelIndex TopCell(int iColumn) const
+    {
+        const QModelIndex source = Model()->index(0, iColumn);
+        return Proxy()->mapFromSource(source);
+    }
+
+    std::unique_ptr<CAlarmEvent> m_pPanel;
+};
+
+TEST_F(AlarmPanel, TheFilterBoxesShowOnlyTheirAlarmClasses)
+{
+    Model()->OnAlarm(Motion(1).get());
+    Model()->OnAlarm(
+        MakeAlarmInfo<CVCALoiterAlarmInfo>(0, DVRLSH(), ChannelLSH(2), "DVR C2", 1700000000, -1).get());
+    Model()->OnAlarm(MakeAlarmInfo<CSemaphoreAlarmInfo>(0, DVRLSH(), ChannelLSH(3), "DVR input").get());
+    ASSERT_TRUE(WaitRows(3));
+    EXPECT_EQ(ShownKeys(), std::set<QString>({"Filter000", "Filter003", "Filter905"}));
+    for (QCheckBox* pBox : {Box("pMotionChBox"), Box("pVideoChBox"), Box("pInputChBox"), Box("pDeviceChBox"),
+                            Box("m_pOtherChBox")})
+        pBox->click();
+    EXPECT_EQ(Proxy()->rowCount(), 0);
+    // Hidden alarms still count.
+    Model()->OnAlarm(Motion(4).get());
+    ASSERT_TRUE(WaitRows(4));
+    EXPECT_EQ(Proxy()->rowCount(), 0);
+    Box("pMotionChBox")->click();
+    EXPECT_EQ(ShownKeys(), std::set<QString>({"Filter003"}));
+    EXPECT_EQ(Proxy()->rowCount(), 2);
+    Box("m_pOtherChBox")->click();
+    EXPECT_EQ(ShownKeys(), std::set<QString>({"Filter003", "Filter905"}));
+    // The label shows the newest row the filter lets through.
+    EXPECT_EQ(Child<QLabel>("m_pInformationLabel")->textFormat(), Qt::PlainText);
+}
+
+TEST_F(AlarmPanel, ClearingWhileThreeAlarmsAreActiveLeavesThreeStopRowsNumberedFromOne)
+{
+    for (int no = 1; no <= 3; ++no)
+        Center()->ProcessAlarm({Motion(no)});
+    ASSERT_TRUE(WaitRows(3));
+    s_iAnswer = 0;
+    m_pPanel->OnClear();
+    EXPECT_EQ(s_lstBoxes, QStringList({"Information|Are you sure you want to clear alarm information?"}));
+    EXPECT_EQ(Model()->rowCount(), 3);
+
+    s_iAnswer = 1;
+    m_pPanel->OnClear();
+    ASSERT_TRUE(WaitRows(3));
+    std::set<QString> numbers;
+    for (int iRow = 0; iRow < 3; ++iRow)
+    {
+        EXPECT_TRUE(Model()->index(iRow, CAlarmModel::ColumnContent).data().toString().endsWith(" Stop"));
+        numbers.insert(Model()->index(iRow, CAlarmModel::ColumnId).data().toString());
+    }
+    EXPECT_EQ(numbers, std::set<QString>({"1", "2", "3"}));
+    EXPECT_EQ(Center()->HeldCount(), 0u);
+}
+
+TEST_F(AlarmPanel, ANotationTypedOnTheStartRowReachesTheEndRowAndTheAlarmLogAfterAUserSwitch)
+{
+    CAlarmAppLog appLog;
+    Alarms()->AddAlarmListener(&appLog);
+    ExecuteSQL("DELETE FROM TLog_Alarm;");
+    Center()->ProcessAlarm({Motion(2)});
+    ASSERT_TRUE(WaitRows(1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm;") == 1; }, 5000));
+    // Logged while root was signed in, noted by another user.
+    ASSERT_TRUE(Users()->Login("keeper", "pw"));
+
+    m_pPanel->OnAlarmbtnClicked();
+    CTableView* pView = m_pPanel->GetView();
+    const QModelIndex notation = TopCell(CAlarmModel::ColumnNotation);
+    pView->setCurrentIndex(notation);
+    static_cast<QAbstractItemView*>(pView)->edit(notation);
+    auto* pEditor = pView->findChild<QLineEdit*>();
+    ASSERT_NE(pEditor, nullptr);
+    QTest::keyClicks(pEditor, "door 'checked'");
+    QTest::keyClick(pEditor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm WHERE Comment = 'door ''checked''';") == 1; },
+        5000));
+
+    // The start row goes with the clear; the end row that follows takes the notation.
+    s_iAnswer = 1;
+    m_pPanel->OnClear();
+    ASSERT_TRUE(WaitRows(1));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this]
+        { return Model()->index(0, CAlarmModel::ColumnNotation).data().toString() == "door 'checked'"; },
+        2000));
+    EXPECT_TRUE(Model()->index(0, CAlarmModel::ColumnContent).data().toString().endsWith(" Stop"));
+    Alarms()->RemoveAlarmListener(&appLog);
+}
+
+TEST_F(AlarmPanel, MailAsksForTheRightAndForSettingsBeforeSending)
+{
+    Model()->OnAlarm(Motion(1).get());
+    ASSERT_TRUE(WaitRows(1));
+    const QModelIndex mail = TopCell(CAlarmModel::ColumnEmail);
+    ASSERT_TRUE(mail.data(VxRole::ButtonRole).toBool());
+
+    ASSERT_TRUE(Users()->Login("keeper", "pw"));
+    emit m_pPanel->GetView()->ClickedBtn(mail);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No email privilege."; }, 2000));
+    EXPECT_TRUE(s_lstBoxes.isEmpty());
+
+    ASSERT_TRUE(Users()->Login("root", "pw"));
+    emit m_pPanel->GetView()->ClickedBtn(mail);
+    EXPECT_EQ(s_lstBoxes, QStringList({"Information|Do you want to configure email?"}));
+}
+
+TEST_F(AlarmPanel, TabsOpenTheListWhileDockedAndOnlySwitchItInPageMode)
+{
+    EXPECT_FALSE(m_pPanel->IsContentShown());
+    EXPECT_EQ(m_pPanel->height(), CAlarmEvent::DOCKED_HEIGHT);
+    QSignalSpy raised(m_pPanel.get(), &CAlarmEvent::Raise);
+    Child<QToolButton>("m_pBtnEvents")->click();
+    EXPECT_FALSE(m_pPanel->IsAlarmListShown());
+    EXPECT_TRUE(m_pPanel->IsContentShown());
+    EXPECT_EQ(m_pPanel->height(), CAlarmEvent::RAISED_HEIGHT);
+    m_pPanel->RaiseButton()->click();
+    EXPECT_FALSE(m_pPanel->IsContentShown());
+    Child<QToolButton>("m_pBtnAlarm")->click();
+    EXPECT_TRUE(m_pPanel->IsAlarmListShown());
+    EXPECT_TRUE(m_pPanel->IsContentShown());
+    EXPECT_EQ(raised.count(), 3);
+    EXPECT_TRUE(m_pPanel->GetView()->isColumnHidden(CAlarmModel::ColumnTvWall));
+
+    // Auto-hide on, then into a tab: it goes off and stays off after the tab closes.
+    m_pPanel->OnLock();
+    EXPECT_TRUE(m_pPanel->IsAutoHide());
+    QSignalSpy toTab(m_pPanel.get(), &CAlarmEvent::ShowAlarmToTab);
+    Child<QPushButton>("btnMaxsize")->click();
+    EXPECT_EQ(toTab.count(), 1);
+    EXPECT_TRUE(m_pPanel->IsPageMode());
+    EXPECT_FALSE(m_pPanel->IsAutoHide());
+    Child<QToolButton>("m_pBtnEvents")->click();
+    EXPECT_FALSE(m_pPanel->IsAlarmListShown());
+    EXPECT_FALSE(m_pPanel->IsContentShown());
+    EXPECT_TRUE(m_pPanel->GetView()->isVisible());
+
+    m_pPanel->OnCloseTab();
+    EXPECT_FALSE(m_pPanel->IsPageMode());
+    EXPECT_FALSE(m_pPanel->IsContentShown());
+    EXPECT_FALSE(m_pPanel->IsAutoHide());
+    EXPECT_EQ(m_pPanel->height(), CAlarmEvent::DOCKED_HEIGHT);
+    EXPECT_TRUE(Child<QPushButton>("btnMaxsize")->isVisible());
+}
+
+TEST_F(AlarmPanel, AutomaticPreviewOpensOneWindowOnTheOldestAlarmAndAClickRetargetsIt)
+{
+    m_pPanel->OnAutoPreviewBtnClicked();
+    Model()->OnAlarm(Motion(1).get());
+    ASSERT_TRUE(WaitRows(1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return CAlarmPreviewWnd::Find(m_pPanel.get()) != nullptr; }, 2000));
+    CAlarmPreviewWnd* pPreview = CAlarmPreviewWnd::Find(m_pPanel.get());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->CurrentAlarm(), 1u);
+    EXPECT_FALSE(pPreview->NextButton()->isEnabled());
+
+    // A newer alarm leaves the open window on its alarm, and its step to the newer one is offered.
+    Model()->OnAlarm(Motion(2).get());
+    ASSERT_TRUE(WaitRows(2));
+    EXPECT_EQ(m_pPanel->findChildren<CAlarmPreviewWnd*>().size(), 1);
+    EXPECT_EQ(pPreview->CurrentAlarm(), 1u);
+    EXPECT_TRUE(pPreview->NextButton()->isEnabled());
+
+    emit m_pPanel->GetView()->ClickedBtn(TopCell(CAlarmModel::ColumnPreview));
+    EXPECT_EQ(pPreview->CurrentAlarm(), 2u);
+
+    // Another user signs in: the window closes.
+    m_pPanel->OnUserSwitch();
+    EXPECT_EQ(CAlarmPreviewWnd::Find(m_pPanel.get()), nullptr);
+}
+
+TEST_F(AlarmPanel, FourWorldThreadsRaiseAlarmsWhileThePanelListens)
+{
+    Alarms()->Init();
+    ASSERT_FALSE(Alarms()->ArmDevice(m_hDVR).IsEmpty());
+    const int types[] = {3, 2, 6, 9};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back(
+            [this, t, &types]
+            {
+                for (int round = 0; round < 5; ++round)
+                {
+                    for (int type : types)
+                    {
+                        QuadrelSim::RaisedAlarm alarm;
+                        alarm.command = 0x4000;
+                        alarm.type = type;
+                        alarm.channels = {t};
+                        QuadrelSim::RaiseAlarm(m_iWorldDVR, alarm);
+                    }
+                }
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    QuadrelSim::SettleAlarms();
+    // Repeats refresh the held alarms: one start row per channel and type.
+    EXPECT_TRUE(WaitRows(16));
+    EXPECT_EQ(Proxy()->rowCount(), 16);
+    EXPECT_EQ(Model()->GetPreviewAlarms().size(), 16);
+}
+
+} // namespace
