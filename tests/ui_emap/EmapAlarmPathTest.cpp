@@ -171,6 +171,39 @@ TEST_F(EmapAlarmPath, AnAlarmFromTheCoreBlinksItsCameraWithItsTimeAndType)
     EXPECT_TRUE(Alarms(m_lobby[1]).isEmpty());
 }
 
+TEST_F(EmapAlarmPath, AlarmsFromFourThreadsAllReachTheGuiThread)
+{
+    CCameraNode* pNode = ShowCamera(m_lobby[0]);
+    CEMapAlarm relay;
+    QObject::connect(&relay, &CEMapAlarm::SendAlarmSignal, m_pHolder.get(), &CEMapStreamAlarm::ProcessAlarm);
+    int iArrived = 0;
+    QObject::connect(&relay, &CEMapAlarm::SendAlarmSignal, &relay, [&] { ++iArrived; });
+    const std::vector<CHandle<CStream>> cameras = {m_lobby[0], m_lobby[1], m_hGateCam, m_hYardCam};
+    std::vector<std::thread> threads;
+    for (const auto& hCamera : cameras)
+    {
+        const EMAP_AlARM_INFO target = Info(hCamera, QString());
+        threads.emplace_back(
+            [&relay, target]
+            {
+                for (int i = 0; i < 50; ++i)
+                {
+                    CTestAlarm alarm(target.DeviceLSH, target.ChannelLSH, 1765000000 + i);
+                    relay.GetReceiver()->OnAlarm(&alarm);
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+    {
+        thread.join();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iArrived == 200; }, 5000));
+    EXPECT_TRUE(pNode->IsAlarmOn());
+    EXPECT_EQ(Alarms(m_lobby[0]).size(), 3);
+    EXPECT_EQ(Alarms(m_hGateCam).size(), 3);
+    EXPECT_TRUE(Alarms(m_hYardCam).isEmpty());
+}
+
 TEST_F(EmapAlarmPath, OnlyCamerasOfGroupsWithAMapRecordAlarms)
 {
     CCameraNode* pNode = ShowCamera(m_lobby[1]);
