@@ -44,6 +44,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -254,11 +255,34 @@ bool CVexmiraApplication::CheckScreenSize() const
 
 bool CVexmiraApplication::Init()
 {
-    CStartupInit init(&m_alarmAppLog, this, m_strAppDir);
-    if (!init.Init())
-        return false;
-    m_bRegistered = true;
-    return true;
+    m_pStartup = std::make_unique<CStartupInit>(&m_alarmAppLog, this, m_strAppDir);
+    return m_pStartup->InitForLogin();
+}
+
+bool CVexmiraApplication::FinishInitInLoop()
+{
+    if (m_pStartup != nullptr)
+    {
+        const std::unique_ptr<CStartupInit> pStartup = std::move(m_pStartup);
+        try
+        {
+            m_bRegistered = pStartup->FinishInit();
+        }
+        catch (...)
+        {
+            // Leaves through Login, as it would have through Init, not through the dialog's event loop.
+            m_startFailure = std::current_exception();
+        }
+    }
+    return m_bRegistered && !m_startFailure;
+}
+
+bool CVexmiraApplication::FinishInit()
+{
+    const bool bStarted = FinishInitInLoop();
+    if (m_startFailure)
+        std::rethrow_exception(std::exchange(m_startFailure, nullptr));
+    return bStarted;
 }
 
 bool CVexmiraApplication::Login()
@@ -266,6 +290,11 @@ bool CVexmiraApplication::Login()
     // Automatic login never uses a stored password: a sealed token of the user, void once the password
     // changed; without a good one the dialog asks.
     Vexmira::CUserMgr* pUsers = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+    const Vexmira::CSystemParam* pParam =
+        Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    // Without a login window there is nothing to show first.
+    if (pParam != nullptr && pParam->GetData().IsAutoLogin && !FinishInit())
+        return false;
     Vexmira::USER_DATA user;
     if (pUsers->AutoLogin() && pUsers->GetCurrentUser(user))
     {
@@ -277,7 +306,17 @@ bool CVexmiraApplication::Login()
     }
     CUserLoginDialog dialog(CUserLoginDialog::ModeLogin);
     MarkFirstPaint(&dialog, "login");
-    if (dialog.exec() != QDialog::Accepted)
+    // The devices, groups and services load once the window is painted, while it waits for the password;
+    // the login itself (and a cancel) waits for them, so a start does what it did before.
+    dialog.SetStartWait([this] { return FinishInitInLoop(); });
+    OnFirstPaint(&dialog,
+                 [this, &dialog]
+                 {
+                     if (!FinishInitInLoop())
+                         dialog.reject();
+                 });
+    const bool bAccepted = dialog.exec() == QDialog::Accepted;
+    if (!FinishInit() || !bAccepted)
         return false;
     StartupMark("password accepted");
     return true;

@@ -9,9 +9,11 @@
 #include <QLockFile>
 #include <QPointer>
 
+#include <exception>
 #include <memory>
 
 class CSplashScreen;
+class CStartupInit;
 class QLocalServer;
 class QSocketNotifier;
 
@@ -32,8 +34,12 @@ public:
     // Some screen reaches x 1024 and some screen y 768 (not necessarily the same one).
     bool CheckScreenSize() const;
     static bool CheckScreenSize(const QList<QRect>& lstScreens);
+    // What the login window needs; Login starts the rest (FinishInit) while its window waits.
     bool Init();
     bool Login();
+    // The rest of the start, once; false after the user was told why the program cannot go on. An error
+    // it cannot tell passes on.
+    bool FinishInit();
     CSplashScreen* ShowSplash();
     bool OpenKeyboard();
     void SetLockWidget(QObject* pWidget) { m_pLockWidget = pWidget; }
@@ -72,6 +78,8 @@ private:
     void OnSignalPipe();
     void ReleaseGlobals();
     void Uninit();
+    // FinishInit inside an event loop: an error it cannot tell is kept for FinishInit to pass on.
+    bool FinishInitInLoop();
 
     Vexmira::CAlarmAppLog m_alarmAppLog;
     bool m_bIsRunning = true;
@@ -84,4 +92,7 @@ private:
     bool m_bIsLock = false;
     QPointer<QObject> m_pLockWidget;
     bool m_bRegistered = false;
+    // Until the rest of the start has run.
+    std::unique_ptr<CStartupInit> m_pStartup;
+    std::exception_ptr m_startFailure;
 };

@@ -30,9 +30,11 @@
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
 #include "Pages/Panel/CAlarmPreviewWnd.h"
+#include "Pages/Panel/CEventSearch.h"
 #include "Public/CSingleton.h"
 #include "Public/ChaseDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -42,6 +44,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -82,6 +86,7 @@ struct DriverPage
 constexpr DriverPage kDriverPages[] = {
     {"logs", PageType::LocalLog},
     {"alarms", PageType::AlarmEvent},
+    {"eventsearch", PageType::EventSearch},
 };
 
 int DriverPageType(const char* pszName)
@@ -95,6 +100,38 @@ int DriverPageType(const char* pszName)
 }
 
 const auto s_start = std::chrono::steady_clock::now();
+
+// The event search page of the demo: a motion search of the demo group's first camera over today,
+// then the first event plays.
+void DemoEventSearch()
+{
+    CEventSearch* pPage = nullptr;
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+        if (!pFrame.isNull() && pFrame->GetPageType() == PageType::EventSearch)
+            pPage = qobject_cast<CEventSearch*>(pFrame.data());
+    if (pPage == nullptr)
+    {
+        DriverSay("demo: no event search page");
+        return;
+    }
+    pPage->findChild<QRadioButton*>("m_pRBtnMotion")->setChecked(true);
+    auto* pGroups = pPage->findChild<QComboBox*>("m_pCmbGroup");
+    pGroups->setCurrentIndex(std::max(pGroups->findText("Demo cameras"), 0));
+    pPage->findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(0);
+    QObject::connect(pPage, &CEventSearch::SignalSearchEnded, pPage,
+                     [pPage](bool bAccepted)
+                     {
+                         DriverSay(QStringLiteral("event search: %1").arg(bAccepted ? "done" : "failed"));
+                         auto* pPlay = pPage->findChild<QAbstractButton*>("m_pBtnPlay");
+                         auto* pTable = pPage->findChild<QAbstractItemView*>("m_pTableEvent");
+                         if (!bAccepted || !pPlay->isEnabled() || pTable->model()->rowCount() == 0)
+                             return;
+                         // The first event.
+                         pTable->setCurrentIndex(pTable->model()->index(0, 0));
+                         pPlay->click();
+                     });
+    QTimer::singleShot(0, pPage->findChild<QPushButton*>("m_pSearchBtn"), &QPushButton::click);
+}
 
 QString ProgramFolder()
 {
@@ -280,7 +317,7 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms]\n",
+                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch]\n",
                          argv[0]);
             return 2;
         }
@@ -350,6 +387,8 @@ int main(int argc, char* argv[])
                                    auto* pMain = qobject_cast<CMainWindow*>(pWindow);
                                    if (bDemo && iPage == PageType::AlarmEvent && pMain != nullptr)
                                        RaiseDemoAlarms(pMain);
+                                   if (bDemo && iPage == PageType::EventSearch)
+                                       DemoEventSearch();
                                });
         }
         if (!options.strShot.isEmpty())

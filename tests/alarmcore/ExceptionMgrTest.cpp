@@ -4,9 +4,10 @@
 #include "AlarmCoreFixture.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "PreviewEx/CVoiceIntercom.h"
-#include "support/TimeLimitTestSupport.h"
+#include "support/ThreadTestSupport.h"
 
-#include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
 using namespace Vexmira;
@@ -24,29 +25,37 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_vecEvents.push_back(Talk()->GetEventType());
+        m_setThreads.insert(std::this_thread::get_id());
     }
     std::vector<int> Events()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_vecEvents;
     }
+    std::set<std::thread::id> Threads()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_setThreads;
+    }
     static CVoiceIntercom* Talk() { return CSingleton<CVoiceIntercom>::GetInstance(); }
 
 private:
     std::mutex m_mutex;
     std::vector<int> m_vecEvents;
+    std::set<std::thread::id> m_setThreads;
 };
 
-bool WaitFor(const std::function<bool()>& done)
+// The thread the SDK reports exceptions on, seen on their way to the manager.
+std::mutex g_mtxSdkThread;
+std::thread::id g_sdkThread;
+
+void RecordSdkThread(uint32_t uType, int32_t iUserID, int32_t iHandle, void* pUser)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done())
     {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::lock_guard<std::mutex> lock(g_mtxSdkThread);
+        g_sdkThread = std::this_thread::get_id();
     }
-    return true;
+    CExceptionMgr::ExceptionCallback(uType, iUserID, iHandle, pUser);
 }
 
 class CExceptionMgrTest : public CAlarmCoreFixture
@@ -87,17 +96,25 @@ TEST_F(CExceptionMgrTest, AVoiceExceptionEndsTheTalkOfItsLogin)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QuadrelSim::RaiseException(c.userId, c.type));
         QuadrelSim::SettleEvents();
-        EXPECT_TRUE(WaitFor([] { return Exceptions()->PendingCount() == 0; }));
+        EXPECT_TRUE(PollUntil([] { return Exceptions()->PendingCount() == 0; }));
         EXPECT_TRUE(CTalkEvents::Talk()->IsTalking());
     }
     EXPECT_TRUE(events.Events().empty());
 
-    // Stopped by the manager's thread, not inside the SDK's callback, within one pass.
-    const auto start = std::chrono::steady_clock::now();
+    // Stopped by the manager's thread, not inside the SDK's callback nor by the caller.
+    QDR_SetExceptionCallBack_V30(0, nullptr, &RecordSdkThread, Exceptions());
     ASSERT_TRUE(QuadrelSim::RaiseException(iUserID, QDR_EXCEPTION_VOICE));
     QuadrelSim::SettleEvents();
-    EXPECT_TRUE(WaitFor([&events] { return events.Events().size() == 2; }));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::milliseconds(200)));
+    EXPECT_TRUE(PollUntil([&events] { return events.Events().size() == 2; }));
+    QDR_SetExceptionCallBack_V30(0, nullptr, &CExceptionMgr::ExceptionCallback, Exceptions());
+    const std::set<std::thread::id> threads = events.Threads();
+    ASSERT_EQ(1u, threads.size());
+    {
+        std::lock_guard<std::mutex> lock(g_mtxSdkThread);
+        EXPECT_NE(std::thread::id(), g_sdkThread);
+        EXPECT_NE(g_sdkThread, *threads.begin());
+    }
+    EXPECT_NE(std::this_thread::get_id(), *threads.begin());
     EXPECT_FALSE(CTalkEvents::Talk()->IsTalking());
     EXPECT_EQ((std::vector<int>{CVoiceIntercom::EVENT_BROKEN, CVoiceIntercom::EVENT_STOPPED}),
               events.Events());
@@ -113,7 +130,7 @@ TEST_F(CExceptionMgrTest, ABrokenLinkLogsItsDeviceOut)
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(QuadrelSim::RaiseException(iUserID, QDR_EXCEPTION_EXCHANGE));
     QuadrelSim::SettleEvents();
-    EXPECT_TRUE(WaitFor([this] { return !m_hDevice->IsLogin() && Exceptions()->PendingCount() == 0; }));
+    EXPECT_TRUE(PollUntil([this] { return !m_hDevice->IsLogin() && Exceptions()->PendingCount() == 0; }));
     EXPECT_EQ(1, std::count(log.m_vecEvents.begin(), log.m_vecEvents.end(), int(CDevice::EVENT_LOGOUT)));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_Logout_V30"));
 }
@@ -125,7 +142,7 @@ TEST_F(CExceptionMgrTest, ABrokenLinkLogsItsNVROut)
     CExceptionMgr::ExceptionCallback(QDR_EXCEPTION_EXCHANGE, m_hNVR->GetUserID() + 100, -1, Exceptions());
     ASSERT_TRUE(QuadrelSim::RaiseException(m_hNVR->GetUserID(), QDR_EXCEPTION_EXCHANGE));
     QuadrelSim::SettleEvents();
-    EXPECT_TRUE(WaitFor([this] { return !m_hNVR->IsLogin() && Exceptions()->PendingCount() == 0; }));
+    EXPECT_TRUE(PollUntil([this] { return !m_hNVR->IsLogin() && Exceptions()->PendingCount() == 0; }));
     EXPECT_TRUE(m_hDevice->IsLogin());
 }
 

@@ -9,7 +9,6 @@
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "ModuleCore/CAlarmAppLog.h"
-#include "support/TimeLimitTestSupport.h"
 
 #include <chrono>
 #include <functional>
@@ -106,10 +105,11 @@ TEST_F(AlarmRoadE2E, FromTheWorldToTheAlarmLogAndBack)
     // A broken link: logged out at once, the channel closed, alarms meanwhile go nowhere; the next login
     // opens it again.
     const int32_t iBroken = m_hDVR->GetUserID();
-    const auto dropped = std::chrono::steady_clock::now();
+    const int64_t iWorldAtDrop = QuadrelSim::Now();
     ASSERT_TRUE(QuadrelSim::DropConnection(iBroken));
     EXPECT_TRUE(WaitUntil([this] { return !m_hDVR->IsLogin(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - dropped, TimeLimit(std::chrono::milliseconds(100)));
+    // The world's clock stood still: the report itself logged it out, no timed sweep.
+    EXPECT_EQ(iWorldAtDrop, QuadrelSim::Now());
     EXPECT_FALSE(QuadrelSim::IsAlarmChannelOpen(iBroken));
     EXPECT_EQ(0, Motion());
     ASSERT_TRUE(m_hDVR->Login()); // what the login sweep does for every object not logged in

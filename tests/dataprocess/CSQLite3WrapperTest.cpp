@@ -3,12 +3,15 @@
 #include "DataProcess/CSQLite3Transaction.h"
 #include "DataProcess/CSQlite3Error.h"
 #include "DataProcessTestFixture.h"
+#include "support/ThreadTestSupport.h"
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 using namespace Vexmira;
 
@@ -221,6 +224,29 @@ TEST_F(CSQLite3WrapperTest, UnfinishedTransactionsRollBack)
     m_db.Open(m_strPath);
     EXPECT_EQ(Count(), 1);
     EXPECT_FALSE(m_db.IsInTransaction());
+}
+
+// The lock is not fair: a writer of many short transactions lets a thread that waits for the
+// connection in before its next one, however soon it asks again.
+TEST_F(CSQLite3WrapperTest, AThreadWaitingForTheConnectionGoesBeforeTheNextTransaction)
+{
+    ASSERT_TRUE(m_db.BeginTransaction());
+    m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"first batch"});
+    std::thread waiting([this] { m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"waiting"}); });
+    EXPECT_TRUE(PollUntil([this] { return m_db.HasWaiters(); }));
+    ASSERT_TRUE(m_db.Commit());
+    m_db.LetWaitersIn(std::chrono::seconds(5));
+    ASSERT_TRUE(m_db.BeginTransaction());
+    m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"next batch"});
+    ASSERT_TRUE(m_db.Commit());
+    waiting.join();
+    EXPECT_FALSE(m_db.HasWaiters());
+    std::vector<std::string> names;
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_db.Query("SELECT Name FROM T ORDER BY LSH;", rs));
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names.push_back(rs.GetString(0));
+    EXPECT_EQ((std::vector<std::string>{"first batch", "waiting", "next batch"}), names);
 }
 
 TEST_F(CSQLite3WrapperTest, NestedLevelsCommitOnceAndAnInnerRollbackDoomsTheBatch)

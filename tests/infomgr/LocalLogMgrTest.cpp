@@ -17,6 +17,7 @@
 #include "Public/CErrorImpl.h"
 #include "Public/FormatDateTime.h"
 #include "SignedInTestFixture.h"
+#include "support/ThreadTestSupport.h"
 
 #include <sqlite3.h>
 #include <stowen/Stowen.h>
@@ -84,18 +85,6 @@ protected:
     }
 
     static CLocalLogMgr& Mgr() { return *CSingleton<CLocalLogMgr>::GetInstance(); }
-
-    static bool WaitFor(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
 
     static int64_t Count(const char* table)
     {
@@ -167,7 +156,7 @@ TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
         writer.join();
 
     // The worker writes the queue on its own, without Release.
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(PollUntil(
         [] {
             return Count("TLog_Alarm") + Count("TLog_Operation") + Count("TLog_System") == kThreads * kRows;
         }));
@@ -193,8 +182,9 @@ TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
 }
 
 // Rows come faster than they can be written: the writer takes the shared connection one short
-// transaction at a time, so a login on it between them never waits long, and every row is stored in
-// its thread's order.
+// transaction at a time and lets a login that waits for it in before the next one, so a login waits for
+// one transaction at most, and every row is stored in its thread's order. The wait is told in rows the
+// writer stores meanwhile, not in milliseconds, which a busy machine stretches.
 TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTransactions)
 {
     Mgr().Init();
@@ -213,22 +203,29 @@ TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTran
             });
     }
     // Logins while the backlog is written.
-    std::chrono::steady_clock::duration longest{};
+    constexpr int kTransactionRows = 2048; // the most rows one of the writer's transactions holds
+    sqlite3* pDb = GetNetSysDB()->GetHandle();
+    int mostRowsMeanwhile = 0;
     int logins = 0;
     while (logins < 5 || Count("TLog_System") < kThreads * kRows / 2)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const auto start = std::chrono::steady_clock::now();
+        const int before = sqlite3_total_changes(pDb);
         EXPECT_TRUE(Users().Login("root", "pw"));
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        // Less the login's own row.
+        mostRowsMeanwhile = std::max(mostRowsMeanwhile, sqlite3_total_changes(pDb) - before - 1);
         ++logins;
         if (logins > 500)
             break;
     }
     for (std::thread& writer : writers)
         writer.join();
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 200);
-    ASSERT_TRUE(WaitFor([] { return Count("TLog_System") == kThreads * kRows; }));
+    // The transaction running when the login asked, and the few begun while a busy machine kept the
+    // login's thread from running at all; the whole backlog in one would be many times more.
+    EXPECT_LE(mostRowsMeanwhile, 3 * kTransactionRows);
+    // However long a busy machine takes for the rest, the writer goes on storing rows.
+    for (int64_t rows = 0; (rows = Count("TLog_System")) < kThreads * kRows;)
+        ASSERT_TRUE(PollUntil([rows] { return Count("TLog_System") > rows; })) << rows << " rows stored";
     std::vector<int> lastIndex(kThreads, -1);
     int disordered = 0;
     QueryRows("SELECT Content FROM TLog_System ORDER BY LSH;", {},
@@ -281,7 +278,7 @@ TEST_F(CLocalLogMgrTest, RowsOfThreadsTakingTurnsAreStoredInTheOrderOfTheTurns)
         writer.join();
 
     constexpr int kRows = kTurns * kRowsPerTurn;
-    ASSERT_TRUE(WaitFor([] { return Count("TLog_Alarm") == kRows; }));
+    ASSERT_TRUE(PollUntil([] { return Count("TLog_Alarm") == kRows; }));
     int expected = 0;
     QueryRows("SELECT Content FROM TLog_Alarm ORDER BY LSH;", {},
               [&](const CSQLite3Recordset& rs)
@@ -529,12 +526,12 @@ TEST_F(CLocalLogMgrTest, FailedRowCostsOnlyItselfAndLeavesNoTransactionOpen)
         Mgr().AddSystemLog(g_i64Now.load(), 0, "before", 1);
         Mgr().AddLocalLogCmd(new CFailingCmd(bThrow));
         Mgr().AddSystemLog(g_i64Now.load(), 1, "after", 1);
-        ASSERT_TRUE(WaitFor([] { return Count("TLog_System") == 2; }));
+        ASSERT_TRUE(PollUntil([] { return Count("TLog_System") == 2; }));
         EXPECT_NE(0, sqlite3_get_autocommit(GetNetSysDB()->GetHandle()));
 
         // The worker keeps writing.
         Mgr().AddSystemLog(g_i64Now.load(), 2, "later", 1);
-        ASSERT_TRUE(WaitFor([] { return Count("TLog_System") == 3; }));
+        ASSERT_TRUE(PollUntil([] { return Count("TLog_System") == 3; }));
         EXPECT_EQ((std::vector<std::string>{"before", "after", "later"}), Contents("TLog_System"));
         Mgr().Release();
     }

@@ -2,6 +2,7 @@
 // speed cap, back-pressure and stopping, labels set through a playback handle, refused input.
 
 #include "SimFixture.h"
+#include "support/ThreadTestSupport.h"
 
 #include <quadrel/SimWorld.h>
 #include <vxstream/VxStream.h>
@@ -78,14 +79,7 @@ std::vector<Packet> Packets(const std::vector<uint8_t>& bytes)
 // Polls a condition the world's threads make true; false when it does not hold within 10 s.
 template <typename F> bool WaitFor(F condition)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return PollUntil(condition, std::chrono::seconds(10));
 }
 
 uint32_t Position(int32_t handle, bool* ok = nullptr)

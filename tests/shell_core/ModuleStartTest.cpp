@@ -1,10 +1,11 @@
-// The module start-up and shut-down around the device SDK: what it starts in which order, the SDK's
-// connect time-out from the system option, and a start-up that fails stopping everything it started,
-// its threads included.
+// The module start-up and shut-down around the device SDK: what it starts in which order (what the login
+// window needs first), the SDK's connect time-out from the system option, and a start-up that fails
+// stopping everything it started, its threads included.
 
 #include "AppFolderFixture.h"
 
 #include "ExceptionMgr/CExceptionMgr.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Public/CError.h"
 
@@ -185,4 +186,26 @@ TEST_F(ModuleStartTest, AFailedStepStopsItsThreads)
         ResetModule();
         QuadrelSim::ResetWorld();
     }
+}
+
+// What the login window needs starts alone: the system parameters and the users, neither the SDK nor a
+// thread. The rest follows it; a rest that fails stops the first part too, and the next start runs whole.
+TEST_F(ModuleStartTest, TheLoginPartStartsAloneAndAFailedRestStopsItToo)
+{
+    const int threadsBefore = ThreadCount();
+    ASSERT_NO_THROW(InitModuleForLogin());
+    EXPECT_NE(nullptr, CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam());
+    EXPECT_EQ(0, QuadrelSim::InitCount());
+    EXPECT_FALSE(CSingleton<CLocalLogMgr>::GetInstance()->IsRunning());
+    EXPECT_EQ(threadsBefore, ThreadCount());
+
+    QuadrelSim::FailNext("QDR_Init", QDR_ERR_OPERATION);
+    EXPECT_THROW(InitModule(0), std::logic_error);
+    EXPECT_EQ(nullptr, CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam());
+    EXPECT_EQ(0, FiniModule());
+
+    ASSERT_NO_THROW(InitModule(0));
+    EXPECT_NE(nullptr, CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam());
+    EXPECT_TRUE(CSingleton<CExceptionMgr>::GetInstance()->IsRunning());
+    EXPECT_EQ(1, FiniModule());
 }

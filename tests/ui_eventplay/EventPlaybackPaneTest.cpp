@@ -12,6 +12,7 @@
 #include "playback/RemotePlaybackSupport.h"
 #include "ui_business/OperationRows.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -266,16 +267,18 @@ TEST_F(EventPaneWorldTest, OneDownloadDialogPerCamera)
 }
 
 // Snapshot, clip and download of a played event, each with its log row and a file on disk. The search
-// starts 20 s before the first event ends, so the downloaded file is short.
+// starts at most two minutes before the first event ends, so the downloaded file is short; the player
+// keeps real pace, so the event does not end under the clip on a loaded machine.
 TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
 {
     const int64_t i64End = m_engine.GetChannelIndex().at(1).front()->GetRawEndTime();
     StreamInfo info;
     m_hStream->GetInfo(info);
-    ASSERT_TRUE(m_engine.FindEventFiles(m_hStream->GetChannel(), i64End - 20, i64End + 3600));
+    RendoControl_SetFileTimeScale(1);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_hStream->GetChannel(), i64End - 120, i64End + 3600));
     ASSERT_TRUE(m_engine.SetPlayChannels({1}, {m_surface.Window()}, {info.Name}, "entrance", {info.LSH}));
     const PlaybackFilePtr first = m_engine.GetChannelIndex().at(1).front();
-    ASSERT_EQ(i64End - 20, first->GetRawStartTime());
+    ASSERT_LE(first->GetRawEndTime() - first->GetRawStartTime(), 120);
     ASSERT_TRUE(m_engine.StartPlay(first->GetRawStartTime()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.CaptureButton()->isEnabled(); }, 5000)) << "play started";
 
@@ -292,9 +295,10 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
 
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return m_engine.GetPlayer(0)->GetPlayTime() > first->GetRawStartTime() + 2; }, 30000))
-        << "the clip spans two seconds of recording: a loaded machine plays them slower";
+    // A second of footage in the clip: a loaded machine plays it slower.
+    const int64_t i64ClipFrom = m_engine.GetPlayer(0)->GetPlayTime();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; }, 30000));
     m_pane.OnRecord();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -325,6 +329,28 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
     EXPECT_EQ((std::vector<int>{OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK, OPLOG_STOP_PLAYBACK,
                                 OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
               codes);
+}
+
+// A channel switch names the new channel at once, but the pane acts on its old camera until the
+// player has started the new one.
+TEST_F(EventPaneWorldTest, AChannelSwitchTakesTheCameraOnlyWhenItsPlaybackStarts)
+{
+    const CHandle<CStream> hSecond = m_hGroup->AddStream(ChannelsOf(m_hDevice)[1], APPEND);
+    ASSERT_FALSE(hSecond.IsEmpty());
+    ASSERT_TRUE(m_engine.GetChannelIndex().count(2));
+    m_group.SetSearchData({1, 2}, {m_hStream, hSecond});
+    EXPECT_EQ(QList<int>{2}, m_pane.OfferedChannels()) << "channel 1 is on screen";
+
+    QAction choice;
+    choice.setData(2);
+    m_pane.OnSelectAct(&choice);
+    EXPECT_EQ(std::vector<int32_t>{2}, m_engine.GetPaneChannels());
+    const QString strChannel = QString::fromUtf8(ChannelsOf(m_hDevice)[1]->GetInfo()->Name);
+    EXPECT_EQ(" Window01:entrance " + strChannel, m_pane.Caption());
+    EXPECT_TRUE(m_pane.GetStream() == m_hStream) << "still the old camera";
+
+    m_engine.GetPlayer(0)->SetState(CStreamPlayer::EVENT_STARTED);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.GetStream() == hSecond; }));
 }
 
 } // namespace

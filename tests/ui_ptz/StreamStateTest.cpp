@@ -101,25 +101,21 @@ TEST_F(StreamState, AFailedFirstQueryIsToldWithTheDeviceError)
 TEST_F(StreamState, ASlowDeviceLeavesTheGuiThreadFree)
 {
     m_wnd.SetStream(m_hStream);
-    ASSERT_TRUE(QuadrelSim::SetLatency(m_iWorldDevice, 2000));
+    constexpr qint64 kLatencyMs = 2000;
+    ASSERT_TRUE(QuadrelSim::SetLatency(m_iWorldDevice, kLatencyMs));
     QElapsedTimer gap;
     qint64 iLongest = 0;
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, [&] { iLongest = std::max(iLongest, gap.restart()); });
-    // What a busy machine alone costs the probe, measured first: the query must add nothing to it.
-    QElapsedTimer baseline;
-    baseline.start();
     gap.start();
     probe.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return baseline.elapsed() > 500; }, 2000));
-    const qint64 iIdle = iLongest;
-    iLongest = 0;
-    gap.restart();
     m_wnd.UpdateStreamState();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Table()->RowCount() == 1; }, 10000));
     probe.stop();
-    EXPECT_LT(iLongest, 50 + iIdle) << "idle longest " << iIdle;
+    // A query on the GUI thread would stop the probe for the device's whole latency; a busy machine
+    // alone stops it for far less.
+    EXPECT_LT(iLongest, kLatencyMs / 2);
     QuadrelSim::SetLatency(m_iWorldDevice, 0);
 }
 

@@ -1,16 +1,20 @@
 #include "Public/UiUtilities.h"
 #include "Public/ClientConfigList.h"
+#include "Public/StartupMarks.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMimeData>
+#include <QTest>
 #include <QTextCodec>
 #include <QUrl>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -195,3 +199,21 @@ TEST(UiUtilities, FixedNamesStopAtTheirFieldOrTheirZero)
 }
 
 } // namespace
+
+// What is asked for at a window's first paint runs after the paint in the order it was asked for (the
+// start-up's paint mark before the work that follows it), and at once once the window has painted.
+TEST(FirstPaint, StepsRunInTheOrderAskedFor)
+{
+    QWidget window;
+    window.resize(120, 80);
+    std::vector<int> order;
+    for (int i : {1, 2, 3})
+        OnFirstPaint(&window, [&order, i] { order.push_back(i); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(order.empty()) << "nothing before the paint";
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    OnFirstPaint(&window, [&order] { order.push_back(4); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 4; }));
+}

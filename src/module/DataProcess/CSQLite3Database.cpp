@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Vexmira
@@ -16,11 +17,24 @@ namespace Vexmira
 namespace
 {
 
+// Takes one level of the lock; a thread that has to wait for it is counted meanwhile.
+void LockCounted(KOLT_Mutex& mutex, std::atomic<int>& waiting)
+{
+    if (mutex.TryLock())
+        return;
+    ++waiting;
+    mutex.Lock();
+    --waiting;
+}
+
 // Holds one level of the connection lock for a scope.
 class CConnectionLock
 {
 public:
-    explicit CConnectionLock(KOLT_Mutex& mutex) : m_mutex(mutex) { m_mutex.Lock(); }
+    CConnectionLock(KOLT_Mutex& mutex, std::atomic<int>& waiting) : m_mutex(mutex)
+    {
+        LockCounted(mutex, waiting);
+    }
     ~CConnectionLock()
     {
         if (m_bHeld)
@@ -103,7 +117,7 @@ void CSQLite3Database::OpenReadOnly(const std::string& path)
 
 void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK)
@@ -122,7 +136,7 @@ void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
 
 bool CSQLite3Database::Close()
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     if (!m_pDb)
         return true;
     if (!sqlite3_get_autocommit(m_pDb))
@@ -144,7 +158,7 @@ bool CSQLite3Database::Close()
 
 bool CSQLite3Database::IsOpen() const
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     return m_pDb != nullptr;
 }
 
@@ -184,7 +198,7 @@ void CSQLite3Database::ThrowLastError()
 
 bool CSQLite3Database::Exec(const std::string& sql)
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     if (!m_pDb)
         return false;
     char* error = nullptr;
@@ -313,7 +327,7 @@ void CSQLite3Database::FinalizeIdleStatements()
 
 bool CSQLite3Database::Exec(const std::string& sql, const CSQLiteParams& params)
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     if (!m_pDb)
         return false;
     const StatementUse use = Prepare(sql, params, false);
@@ -332,7 +346,7 @@ bool CSQLite3Database::Query(const std::string& sql, CSQLite3Recordset& recordse
 bool CSQLite3Database::Query(const std::string& sql, const CSQLiteParams& params,
                              CSQLite3Recordset& recordset)
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     if (!m_pDb)
         return false;
     const StatementUse use = Prepare(sql, params, true);
@@ -351,7 +365,7 @@ bool CSQLite3Database::Insert(const std::string& sql, const CSQLiteParams& param
 bool CSQLite3Database::InsertValues(const std::string& sql, std::span<const CSQLiteValue> params,
                                     int64_t& newKey)
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     if (!m_pDb)
         return false;
     const StatementUse use = Prepare(sql, params, false);
@@ -365,7 +379,7 @@ bool CSQLite3Database::InsertValues(const std::string& sql, std::span<const CSQL
 
 void CSQLite3Database::BeginTransactionOrThrow()
 {
-    CConnectionLock lock(m_mtxConnection);
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
     if (m_iTransactionDepth > 0)
     {
         ++m_iTransactionDepth;
@@ -479,6 +493,18 @@ bool CSQLite3Database::Rollback()
     }
     RollbackOutermost();
     return true;
+}
+
+void CSQLite3Database::Lock() const
+{
+    LockCounted(m_mtxConnection, m_iWaiting);
+}
+
+void CSQLite3Database::LetWaitersIn(std::chrono::milliseconds limit) const
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (HasWaiters() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 bool CSQLite3Database::IsInTransaction() const

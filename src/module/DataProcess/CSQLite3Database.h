@@ -3,6 +3,8 @@
 #include "CSQLiteValue.h"
 #include <kolt/Kolt.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -78,6 +80,12 @@ public:
     bool CommitOrThrow();
     // True when the calling thread holds an open transaction of this connection.
     bool IsInTransaction() const;
+    // For a thread that holds no level of the lock and writes a long run of short transactions: returns
+    // once every thread that waits for the connection has had it, or after the limit. The lock is not
+    // fair, so a writer that takes it straight back could keep a waiting login out for many turns.
+    void LetWaitersIn(std::chrono::milliseconds limit) const;
+    // True while some thread is blocked waiting for the connection.
+    bool HasWaiters() const { return m_iWaiting.load() > 0; }
 
     sqlite3* GetHandle() const { return m_pDb; }
     const std::string& GetPath() const { return m_strPath; }
@@ -93,7 +101,7 @@ private:
     };
 
     void OpenWithFlags(const std::string& path, int flags);
-    void Lock() const { m_mtxConnection.Lock(); }
+    void Lock() const;
     void Unlock() const { m_mtxConnection.Unlock(); }
     // Called with the lock held: a statement failed; a running batch must not be committed.
     void MarkFailed();
@@ -120,6 +128,8 @@ private:
     void RollbackOutermost();
 
     mutable KOLT_Mutex m_mtxConnection;
+    // Threads blocked on m_mtxConnection right now.
+    mutable std::atomic<int> m_iWaiting{0};
     sqlite3* m_pDb;
     std::string m_strPath;
     int m_iTransactionDepth;

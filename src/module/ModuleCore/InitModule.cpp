@@ -65,6 +65,8 @@ struct CModuleStep
     // The stop frees or stops only what the start made, so it is harmless after a start that failed
     // halfway or never ran.
     bool m_bStopIsHarmless;
+    // The login window needs it: started before the window shows, the others after.
+    bool m_bForLogin = false;
 };
 
 // Loading the resource model and starting the services; the shut-down runs the list backwards, so
@@ -77,8 +79,8 @@ const CModuleStep kSteps[] = {
     {"decoders", [] { Get<CDecoderMgr>()->Init(); }, [] { Get<CDecoderMgr>()->Clear(); }, true},
     {"e-maps", [] { Get<CEmapMgr>()->Init(); }, [] { Get<CEmapMgr>()->Release(); }, true},
     {"system parameters", [] { Get<CSystemParamMgr>()->Init(); }, [] { Get<CSystemParamMgr>()->Release(); },
-     true},
-    {"users", [] { Get<CUserMgr>()->Init(); }, [] { Get<CUserMgr>()->Clear(); }, true},
+     true, true},
+    {"users", [] { Get<CUserMgr>()->Init(); }, [] { Get<CUserMgr>()->Clear(); }, true, true},
     {"arming", [] { Get<CAlarmMgr>()->Init(); }, [] { Get<CAlarmMgr>()->Fini(); }, true},
     {"local log", [] { Get<CLocalLogMgr>()->Init(); }, [] { Get<CLocalLogMgr>()->Release(); }, true},
     {"alarm log", [] { Get<CAlarmMgr>()->AddAlarmListener(&AppAlarmLog()); },
@@ -89,9 +91,12 @@ const CModuleStep kSteps[] = {
     {"time synchronisation", [] { Get<CSyncTimeMgr>()->Start(); }, [] { Get<CSyncTimeMgr>()->Stop(); }, true},
 };
 constexpr std::size_t STEP_COUNT = std::size(kSteps);
+constexpr std::size_t NO_STEP = STEP_COUNT;
 
 // Set by a completed InitModule; only touched on the GUI thread.
 bool g_bModuleStarted = false;
+// The steps that run now: a failed start stops exactly these.
+bool g_bStepStarted[STEP_COUNT] = {};
 // What InitModule started of the device SDK and the stream-media client, so that each is finished
 // exactly once.
 bool g_bSdkStarted = false;
@@ -149,16 +154,19 @@ int StopSdk()
 // Whether the last FiniModule stopped every step without an error.
 bool g_bStopClean = true;
 
-// Stops the first count steps, last first; with bHarmlessOnly those whose stop is not harmless are
+// Stops steps in the reverse order of the table: with bStartedOnly those that run (and the failed one
+// when its stop is harmless), else every one; with bHarmlessOnly those whose stop is not harmless are
 // passed over. With bContinue a failing stop is logged and the others still run; otherwise its error
 // passes on. False when a stop failed.
-bool StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
+bool StopSteps(bool bStartedOnly, std::size_t failed, bool bHarmlessOnly, bool bContinue)
 {
     bool bClean = true;
-    while (count > 0)
+    for (std::size_t index = STEP_COUNT; index > 0;)
     {
-        const CModuleStep& step = kSteps[--count];
-        if (bHarmlessOnly && !step.m_bStopIsHarmless)
+        const CModuleStep& step = kSteps[--index];
+        const bool bRuns = g_bStepStarted[index] || (index == failed && step.m_bStopIsHarmless);
+        g_bStepStarted[index] = false;
+        if ((bStartedOnly && !bRuns) || (bHarmlessOnly && !step.m_bStopIsHarmless))
             continue;
         try
         {
@@ -177,6 +185,29 @@ bool StopSteps(std::size_t count, bool bHarmlessOnly, bool bContinue)
     return bClean;
 }
 
+// Starts the steps of the one kind that do not run yet, in the order of the table. A step that throws
+// stops every step that runs, the SDK included, and its error passes on.
+void StartSteps(bool bForLogin)
+{
+    std::size_t index = 0;
+    try
+    {
+        for (; index < STEP_COUNT; ++index)
+        {
+            if (kSteps[index].m_bForLogin != bForLogin || g_bStepStarted[index])
+                continue;
+            kSteps[index].m_pfnStart();
+            g_bStepStarted[index] = true;
+        }
+    }
+    catch (...)
+    {
+        StopSteps(true, index, false, true);
+        StopSdk();
+        throw;
+    }
+}
+
 } // namespace
 
 void SetConnectTime()
@@ -190,27 +221,32 @@ void SetConnectTime()
         QDR_SetConnectTime(kTimeoutMs[iPerformance], 0);
 }
 
-void InitModule(int iSdkLogLevel)
+void InitModuleForLogin()
 {
     if (g_bModuleStarted)
         return;
     Get<DebugConfig>();
-    std::size_t started = 0;
+    StartSteps(true);
+}
+
+void InitModule(int iSdkLogLevel)
+{
+    if (g_bModuleStarted)
+        return;
+    InitModuleForLogin();
     try
     {
         StartSdk(iSdkLogLevel);
         ReportSqlite();
         Get<CErrorHandleCenter>();
-        for (; started < STEP_COUNT; ++started)
-            kSteps[started].m_pfnStart();
     }
     catch (...)
     {
-        const bool bStopFailed = started < STEP_COUNT && kSteps[started].m_bStopIsHarmless;
-        StopSteps(bStopFailed ? started + 1 : started, false, true);
+        StopSteps(true, NO_STEP, false, true);
         StopSdk();
         throw;
     }
+    StartSteps(false);
     // Bound last, released after the managers.
     Get<CWalluxBridge>();
     SetConnectTime();
@@ -223,7 +259,7 @@ int FiniModule()
         return 0;
     // At shut-down nobody is left to take an error (a full disk, a lock held by another process): each
     // step is stopped whatever the one before did, so the log writer still drains.
-    g_bStopClean = StopSteps(STEP_COUNT, false, true);
+    g_bStopClean = StopSteps(false, NO_STEP, false, true);
     if (g_bStreamClientStarted)
     {
         g_bStreamClientStarted = false;
@@ -241,7 +277,7 @@ bool WasStopClean()
 void ResetModule()
 {
     // The run state is forgotten rather than saved: saving what was never loaded would overwrite it.
-    StopSteps(STEP_COUNT, true, false);
+    StopSteps(false, NO_STEP, true, false);
     Get<CStreamRefMgr>()->Reset();
     Get<CWorkStateMgr>()->Reset();
     ForgetChannelPictureSizes();

@@ -5,12 +5,15 @@
 namespace Vexmira
 {
 
-// Starts the module layer once (on the GUI thread): the device SDK with its log at that level, the
-// stream-media client, the error-handling centre, then the resource managers loaded from the
-// database, arming, the local log, the device exceptions, the run state, time synchronisation and last
-// the TV-wall binding. A step that throws stops what started before it, the SDK included, and the
-// error passes on; the module counts as not started then. The SDK or the stream-media client failing
-// to start throws std::logic_error.
+// Starts what the login window needs, once (on the GUI thread): the system parameters and the users. A
+// step that throws stops what started before it and the error passes on.
+void InitModuleForLogin();
+// Starts the module layer once (on the GUI thread): what InitModuleForLogin starts when it has not run,
+// then the device SDK with its log at that level, the stream-media client, the error-handling centre, the
+// other resource managers loaded from the database, arming, the local log, the device exceptions, the run
+// state, time synchronisation and last the TV-wall binding. A step that throws stops what started
+// before it, the SDK included, and the error passes on; the module counts as not started then. The SDK
+// or the stream-media client failing to start throws std::logic_error.
 void InitModule(int iSdkLogLevel);
 // Stops what InitModule started, threads first, in the reverse order, and returns the SDK clean-up's
 // result. A step that fails is logged and the others still run. Does nothing and returns 0 before a completed

@@ -154,6 +154,11 @@ void CUserLoginDialog::Refuse(QWidget* pField, const QString& strText)
 
 void CUserLoginDialog::OnLogin()
 {
+    if (m_startWait && !m_startWait())
+    {
+        reject();
+        return;
+    }
     if (!(m_bRegister ? CheckRegister() : CheckLogin()))
         return;
     if (m_iMode != ModeUnlock || m_bRegister)

@@ -37,6 +37,9 @@ public:
     explicit CUserLoginDialog(int iMode, QWidget* pParent = nullptr);
     ~CUserLoginDialog() override;
 
+    // What a login or a registration waits for first: the rest of the program's start, which runs while
+    // the window waits for the password. False ends the dialog as cancelled.
+    void SetStartWait(std::function<bool()> wait) { m_startWait = std::move(wait); }
     int Mode() const { return m_iMode; }
     bool IsRegistering() const { return m_bRegister; }
     Ui::UserLoginWidget* Form() const { return m_pUi.get(); }
@@ -66,5 +69,6 @@ private:
     int m_iMode;
     bool m_bRegister = false;
     bool m_bAutoLogin = false;
+    std::function<bool()> m_startWait;
     QCompleter* m_pCompleter = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -59,14 +60,21 @@ qint64 PeakRssKb()
 }
 
 // Waits for the window's first paint event; the paint is complete (and flushed) once the event loop
-// turns again.
+// turns again. One per window: what was asked for runs in the order it was asked for (an event
+// filter installed later would see the paint first).
 class CFirstPaintWatcher : public QObject
 {
 public:
-    CFirstPaintWatcher(QWidget* pWindow, std::function<void()> fn) : QObject(pWindow), m_fn(std::move(fn))
+    static CFirstPaintWatcher* Of(QWidget* pWindow)
     {
-        pWindow->installEventFilter(this);
+        for (QObject* pChild : pWindow->children())
+        {
+            if (auto* pWatcher = dynamic_cast<CFirstPaintWatcher*>(pChild))
+                return pWatcher;
+        }
+        return new CFirstPaintWatcher(pWindow);
     }
+    void Add(std::function<void()> fn) { m_fns.push_back(std::move(fn)); }
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override
@@ -76,10 +84,13 @@ protected:
             pObject->removeEventFilter(this);
             pObject->setProperty(kPaintedProperty, true);
             QTimer::singleShot(0, parent(),
-                               [fn = std::move(m_fn)]
+                               [fns = std::move(m_fns)]
                                {
-                                   if (fn)
-                                       fn();
+                                   for (const std::function<void()>& fn : fns)
+                                   {
+                                       if (fn)
+                                           fn();
+                                   }
                                });
             deleteLater();
         }
@@ -87,7 +98,9 @@ protected:
     }
 
 private:
-    std::function<void()> m_fn;
+    explicit CFirstPaintWatcher(QWidget* pWindow) : QObject(pWindow) { pWindow->installEventFilter(this); }
+
+    std::vector<std::function<void()>> m_fns;
 };
 
 } // namespace
@@ -107,7 +120,7 @@ void OnFirstPaint(QWidget* pWindow, std::function<void()> fn)
     if (pWindow->property(kPaintedProperty).toBool())
         QTimer::singleShot(0, pWindow, std::move(fn));
     else
-        new CFirstPaintWatcher(pWindow, std::move(fn));
+        CFirstPaintWatcher::Of(pWindow)->Add(std::move(fn));
 }
 
 void MarkFirstPaint(QWidget* pWindow, const char* pszName)

@@ -10,8 +10,8 @@ class QWidget;
 
 bool StartupMarksWanted();
 void StartupMark(const char* pszName);
-// Runs fn once the window has finished its first paint (at once, from the event loop, when it already has
-// under a mark).
+// Runs fn once the window has finished its first paint, after what was asked for before it (at once, from
+// the event loop, when it already has under a mark).
 void OnFirstPaint(QWidget* pWindow, std::function<void()> fn);
 // "NAME painted" with the window's size and the peak memory so far, after the window's first paint.
 void MarkFirstPaint(QWidget* pWindow, const char* pszName);

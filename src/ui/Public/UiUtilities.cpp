@@ -160,6 +160,11 @@ QByteArray QStringToLocal8Bit(const QString& strText, bool bLanguageCodec)
     return Codec(bLanguageCodec)->fromUnicode(strText);
 }
 
+bool IsWithinLocalDays(const QDateTime& start, const QDateTime& end, int iDays)
+{
+    return end <= start.addDays(iDays).addSecs(-1);
+}
+
 void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
 {
     if (pWidget == nullptr || pWidget->property(pszName) == value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPoint>
@@ -54,6 +55,10 @@ inline QPoint BoundPointToScreen(const QPoint& ptGlobal)
 {
     return ClampPointToScreen(ptGlobal);
 }
+
+// A search range of whole local calendar days: the end lies no later than the start plus that many
+// days less one second, so the 23 and 25-hour days of a clock change count as one day.
+bool IsWithinLocalDays(const QDateTime& start, const QDateTime& end, int iDays);
 
 // Sets a dynamic property that the style sheet selects on and has the style apply it at once.
 void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value);

@@ -187,21 +187,11 @@ bool CStartupInit::LoadDatabases()
     return true;
 }
 
-bool CStartupInit::Init()
+bool CStartupInit::RunModuleStep(const std::function<bool()>& step)
 {
-    TranslateModuleTexts();
-    Vexmira::ApplicationDirectory = QFile::encodeName(QDir(m_strAppDir).absolutePath()).toStdString() + "/";
-    ClientConfigList* pConfig = Vexmira::CSingleton<ClientConfigList>::GetInstance();
-    const int iLogLevel = pConfig->ReadInt(ClientConfigList::LogLevel);
     try
     {
-        if (!LoadDatabases())
-            return false;
-        Vexmira::InitModule(iLogLevel);
-        QDR_SDK_LOCAL_CFG struConfig = {};
-        struConfig.abilityType = static_cast<uint8_t>(pConfig->ReadInt(ClientConfigList::DeviceAbilityType));
-        if (!QDR_SetSDKLocalConfig(&struConfig))
-            throw std::logic_error("QDR_SetSDKLocalConfig failed!");
+        return step();
     }
     catch (const Vexmira::CError& error)
     {
@@ -230,9 +220,46 @@ bool CStartupInit::Init()
         }
         return false;
     }
+}
+
+bool CStartupInit::InitForLogin()
+{
+    TranslateModuleTexts();
+    Vexmira::ApplicationDirectory = QFile::encodeName(QDir(m_strAppDir).absolutePath()).toStdString() + "/";
+    return RunModuleStep(
+        [this]
+        {
+            if (!LoadDatabases())
+                return false;
+            Vexmira::InitModuleForLogin();
+            return true;
+        });
+}
+
+bool CStartupInit::FinishInit()
+{
+    ClientConfigList* pConfig = Vexmira::CSingleton<ClientConfigList>::GetInstance();
+    const bool bStarted = RunModuleStep(
+        [pConfig]
+        {
+            Vexmira::InitModule(pConfig->ReadInt(ClientConfigList::LogLevel));
+            QDR_SDK_LOCAL_CFG struConfig = {};
+            struConfig.abilityType =
+                static_cast<uint8_t>(pConfig->ReadInt(ClientConfigList::DeviceAbilityType));
+            if (!QDR_SetSDKLocalConfig(&struConfig))
+                throw std::logic_error("QDR_SetSDKLocalConfig failed!");
+            return true;
+        });
+    if (!bStarted)
+        return false;
     if (m_pAlarmLog)
         Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->AddAlarmListener(m_pAlarmLog);
     if (m_pErrorHandler)
         Vexmira::CSingleton<Vexmira::CErrorHandleCenter>::GetInstance()->Register(m_pErrorHandler);
     return true;
+}
+
+bool CStartupInit::Init()
+{
+    return InitForLogin() && FinishInit();
 }

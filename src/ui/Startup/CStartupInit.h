@@ -13,10 +13,11 @@ class CErrorImpl;
 
 class CBaseProcessThread;
 
-// The start-up step before the login: the module layer's texts in the current language, the program
-// folder, the database files checked, repaired, replaced or upgraded, the module layer started and the
-// device SDK configured, then the application registered for alarms and errors. Init answers false
-// once it has told the user why the program cannot go on.
+// The start-up step around the login: the module layer's texts in the current language, the program
+// folder, the database files checked, repaired, replaced or upgraded and what the login window needs of
+// the module layer (InitForLogin); then the rest of the module layer started and the device SDK
+// configured, and the application registered for alarms and errors (FinishInit). Init runs both. Each
+// answers false once it has told the user why the program cannot go on.
 class CStartupInit
 {
     Q_DECLARE_TR_FUNCTIONS(CVexmiraApplication)
@@ -33,6 +34,8 @@ public:
     void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
     bool Init();
+    bool InitForLogin();
+    bool FinishInit();
 
     // The module texts of the table, translated and cut to their fields.
     static void TranslateModuleTexts();
@@ -41,6 +44,9 @@ private:
     // False after a message when the start cannot go on.
     bool LoadDatabases();
     bool RunBehindWaitDialog(CBaseProcessThread& thread);
+    // Runs a step of the module start; a database fault is told (and a damaged file repaired) and answers
+    // false.
+    bool RunModuleStep(const std::function<bool()>& step);
     void Show(const QString& text) const;
 
     Vexmira::CAlarmListener* m_pAlarmLog;

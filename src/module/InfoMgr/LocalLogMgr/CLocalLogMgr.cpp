@@ -3,6 +3,8 @@
 #include "CAlarmLogUpdateCommentCmd.h"
 #include "DataProcess/CDeviceDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CSQLite3Database.h"
+#include "DataProcess/DataProcessHelper.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
@@ -377,7 +379,10 @@ void CLocalLogMgr::ExecuteCmds()
     {
         // Between transactions a login or search waiting for the shared connection takes it.
         if (!bFirst)
+        {
             std::this_thread::sleep_for(kBetweenTransactions);
+            GetNetSysDB()->LetWaitersIn(kTransactionTime);
+        }
         if (!WriteSlice(vecRows, uAt, bPurge))
         {
             if (bFirst)

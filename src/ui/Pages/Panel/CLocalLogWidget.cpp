@@ -108,7 +108,7 @@ CLocalLogWidget::RangeCheck CLocalLogWidget::CheckRange(const QDateTime& start, 
 {
     if (start > end)
         return StartAfterEnd;
-    if (end > start.addDays(30).addSecs(-1))
+    if (!IsWithinLocalDays(start, end, 30))
         return LongerThanAMonth;
     return RangeOk;
 }

@@ -19,6 +19,7 @@ constexpr int DeviceKeyRole = Qt::UserRole + 107;
 constexpr int ChannelKeyRole = Qt::UserRole + 108;
 constexpr int GroupKeyRole = Qt::UserRole + 109;
 constexpr int StreamKeyRole = Qt::UserRole + 110;
+constexpr int AlarmInNumberRole = Qt::UserRole + 113; // an alarm input's number on its device
 constexpr int ClipKeyRole = Qt::UserRole + 114;
 constexpr int CaptureKeyRole = Qt::UserRole + 115;
 constexpr int SecondIconRole = Qt::UserRole + 118;

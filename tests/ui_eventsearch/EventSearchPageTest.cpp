@@ -1,0 +1,309 @@
+#include "EventSearchSupport.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "Pages/Panel/CAlarmInputModel.h"
+#include "Pages/Panel/CEventSearch.h"
+#include "Playback/CPlaybackEvent.h"
+#include "Playback/CStreamPlayer.h"
+#include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/ChaseDialog.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Table/CTableView.h"
+#include "support/LocalTimeTestSupport.h"
+#include "support/ModalTestSupport.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Vexmira;
+
+namespace
+{
+
+QDateTime Local(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+TEST(EventSearchRange, OneCalendarDayAlsoOnTheDaysTheClockChanges)
+{
+    CTimeZonePin pin;
+    pin.Pin("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case
+    {
+        QDateTime start;
+        QDateTime end;
+        CEventSearch::RangeCheck expected;
+    };
+    const Case cases[] = {
+        {Local(2014, 6, 1, 12, 0, 0), Local(2014, 6, 1, 12, 0, 0), CEventSearch::RangeOk},
+        {Local(2014, 6, 1, 0, 0, 0), Local(2014, 6, 1, 23, 59, 59), CEventSearch::RangeOk},
+        {Local(2014, 6, 1, 0, 0, 0), Local(2014, 6, 2, 0, 0, 0), CEventSearch::LongerThanADay},
+        {Local(2014, 6, 1, 12, 0, 1), Local(2014, 6, 1, 12, 0, 0), CEventSearch::StartAfterEnd},
+        // The 25-hour day: 89,999 real seconds are still the one day shown by default.
+        {Local(2014, 10, 26, 0, 0, 0), Local(2014, 10, 26, 23, 59, 59), CEventSearch::RangeOk},
+        {Local(2014, 10, 26, 0, 0, 0), Local(2014, 10, 27, 0, 0, 0), CEventSearch::LongerThanADay},
+        // The 23-hour day.
+        {Local(2014, 3, 30, 0, 0, 0), Local(2014, 3, 30, 23, 59, 59), CEventSearch::RangeOk},
+        {Local(2014, 3, 30, 0, 0, 0), Local(2014, 3, 31, 0, 0, 0), CEventSearch::LongerThanADay},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString() + " " +
+                     c.end.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(c.expected, CEventSearch::CheckRange(c.start, c.end));
+    }
+    pin.Restore();
+}
+
+class EventSearchPageTest : public CEventSearchFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(CEventSearchFixture::SetUp());
+        m_hGroup = Groups()->AddGroup("entrance");
+        for (size_t i = 0; i < 3; ++i)
+            m_hGroup->AddStream(m_channels[i], APPEND);
+        BuildModels();
+        QObject::connect(CSingleton<CBusinessInterfaceMgr>::GetInstance(),
+                         &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, &m_context,
+                         [this](const QString& strText) { m_lstNotices << strText; });
+    }
+
+    struct Ui
+    {
+        QRadioButton* pMotion;
+        QRadioButton* pInput;
+        CComboBox* pGroup;
+        CComboBox* pStream;
+        CDateTimeEdit* pStart;
+        CDateTimeEdit* pStop;
+        QPushButton* pSearch;
+        CTableView* pTable;
+    };
+    static Ui UiOf(CEventSearch& page)
+    {
+        return {page.findChild<QRadioButton*>("m_pRBtnMotion"), page.findChild<QRadioButton*>("m_pRBtnInput"),
+                page.findChild<CComboBox*>("m_pCmbGroup"),      page.findChild<CComboBox*>("m_pCmbStream"),
+                page.findChild<CDateTimeEdit*>("m_pTimeStart"), page.findChild<CDateTimeEdit*>("m_pTimeStop"),
+                page.findChild<QPushButton*>("m_pSearchBtn"),   page.findChild<CTableView*>("m_pTableEvent")};
+    }
+    static bool SelectGroup(const Ui& ui, const QString& strName)
+    {
+        const int iRow = ui.pGroup->findText(strName);
+        ui.pGroup->setCurrentIndex(iRow);
+        return iRow >= 0;
+    }
+    // Presses Search and waits until the search has come back to the page.
+    static bool Search(CEventSearch& page, const Ui& ui)
+    {
+        bool bEnded = false;
+        QMetaObject::Connection c =
+            QObject::connect(&page, &CEventSearch::SignalSearchEnded, &page, [&bEnded] { bEnded = true; });
+        QTimer::singleShot(0, ui.pSearch, &QPushButton::click);
+        const bool bDone = QTest::qWaitFor([&] { return bEnded; }, 30000);
+        QObject::disconnect(c);
+        return bDone;
+    }
+    void Yesterday(const Ui& ui) const
+    {
+        ui.pStart->setDateTime(QDateTime::fromSecsSinceEpoch(m_i64Day));
+        ui.pStop->setDateTime(QDateTime::fromSecsSinceEpoch(m_i64Day).addSecs(86399));
+    }
+
+    CHandle<CGroup> m_hGroup;
+    QObject m_context;
+    QStringList m_lstNotices;
+};
+
+TEST_F(EventSearchPageTest, AMotionSearchListsEveryEventOfTheDayAndNothingFoundSaysSo)
+{
+    CEventSearch page;
+    page.show();
+    const Ui ui = UiOf(page);
+    ASSERT_TRUE(SelectGroup(ui, "entrance"));
+    EXPECT_EQ(QTime(23, 59, 59), ui.pStop->time()) << "today's whole day by default";
+    Yesterday(ui);
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_EQ(kManyEvents, ui.pTable->model()->rowCount());
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(m_i64Day).toString("yyyy-MM-dd hh:mm:ss"),
+              ui.pTable->model()->index(0, 0).data().toString());
+    EXPECT_EQ("Motion Detection", ui.pTable->model()->index(0, 1).data().toString());
+    EXPECT_EQ(1, page.SearchKind());
+
+    ui.pStream->setCurrentIndex(2);
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_EQ(0, ui.pTable->model()->rowCount());
+    EXPECT_TRUE(m_lstNotices.contains("No files to find."));
+
+    // A day and a second is refused before anything is searched.
+    ui.pStop->setDateTime(ui.pStart->dateTime().addDays(1));
+    QTest::mouseClick(ui.pSearch, Qt::LeftButton);
+    EXPECT_TRUE(
+        m_lstNotices.contains("Only support the Remote Recording Files query within one day period."));
+}
+
+TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
+{
+    CEventSearch page;
+    page.show();
+    const Ui ui = UiOf(page);
+    ASSERT_TRUE(SelectGroup(ui, "entrance"));
+    Yesterday(ui);
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    ASSERT_EQ(kManyEvents, ui.pTable->model()->rowCount());
+
+    auto* pGroups =
+        qobject_cast<CGroupModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+    const int iGroupRow = ui.pGroup->currentIndex();
+    m_hGroup->RemoveStreamAt(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pGroups->GetStreams(iGroupRow).size() == 2; }, 5000));
+    EXPECT_EQ(kManyEvents, ui.pTable->model()->rowCount()) << "another camera left";
+    m_hGroup->RemoveStreamAt(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.pTable->model()->rowCount() == 0; }, 5000));
+    EXPECT_EQ(0, page.SearchKind());
+
+    QuadrelSim::FailNext("QDR_FindFileByEvent", QDR_ERR_OPERATION);
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_EQ(0, ui.pTable->model()->rowCount());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !m_lstNotices.isEmpty() && m_lstNotices.last().contains("29"); }, 5000))
+        << m_lstNotices.join('|').toStdString();
+}
+
+// On the world clock: a recorder's 13-minute motion events of today, then all four panes play together.
+TEST_F(EventSearchPageTest, EventPlaybackE2E)
+{
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.30");
+    setup.serial = "HOURLY-1";
+    AddWorld(setup);
+    CHandle<CDevice> hRecorder = AddByAddress("recorder", "192.0.2.30");
+    ASSERT_FALSE(hRecorder.IsEmpty());
+    if (!hRecorder->IsLogin())
+    {
+        ASSERT_TRUE(hRecorder->Login());
+    }
+    CHandle<CGroup> hHall = Groups()->AddGroup("hall");
+    const auto channels = ChannelsOf(hRecorder);
+    for (size_t i = 0; i < 4; ++i)
+        hHall->AddStream(channels[i], APPEND);
+    BuildModels();
+
+    CEventSearch page;
+    page.resize(1200, 800);
+    page.show();
+    const Ui ui = UiOf(page);
+    ASSERT_TRUE(SelectGroup(ui, "hall"));
+    ui.pStream->setCurrentIndex(0);
+    ASSERT_TRUE(Search(page, ui));
+    const int iRows = ui.pTable->model()->rowCount();
+    ASSERT_GE(iRows, 2) << "today's events so far";
+    const QDateTime first =
+        QDateTime::fromString(ui.pTable->model()->index(0, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
+    const QDateTime second =
+        QDateTime::fromString(ui.pTable->model()->index(1, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
+    EXPECT_EQ(13 * 60, first.secsTo(second));
+
+    auto* pPlay = page.findChild<QAbstractButton*>("m_pBtnPlay");
+    ASSERT_TRUE(pPlay->isEnabled());
+    ui.pTable->setCurrentIndex(ui.pTable->model()->index(1, 0));
+    pPlay->click();
+    CPlaybackEvent& engine = page.PlaybackEvent();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.IsPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (size_t i = 0; i < 4; ++i)
+                if (engine.GetPlayer(i) == nullptr ||
+                    engine.GetPlayer(i)->GetPlayTime() < second.toSecsSinceEpoch() - 30)
+                    return false;
+            return true;
+        },
+        10000))
+        << "all four panes play from the chosen event";
+    page.OnStopAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, 10000));
+}
+
+TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)
+{
+    // Three devices that do not answer: every login hangs until released.
+    CHandle<CGroup> hFar = Groups()->AddGroup("far");
+    std::vector<CHandle<CDevice>> vecFar;
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string strAddress = "192.0.2." + std::to_string(21 + i);
+        QuadrelSim::DeviceSetup setup = EncoderSetup(strAddress);
+        setup.serial = "FAR-" + std::to_string(i);
+        AddWorld(setup);
+        vecFar.push_back(AddByAddress("far" + std::to_string(i), strAddress));
+        ASSERT_FALSE(vecFar.back().IsEmpty());
+        if (!vecFar.back()->IsLogin())
+        {
+            ASSERT_TRUE(vecFar.back()->Login());
+        }
+        hFar->AddStream(ChannelsOf(vecFar.back())[0], APPEND);
+        vecFar.back()->Logout();
+    }
+    QuadrelSim::InjectFault({"QDR_Login_V30", 0, -1, 10});
+    BuildModels();
+
+    CEventSearch page;
+    page.show();
+    const Ui ui = UiOf(page);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 i64Last = 0;
+    qint64 i64LongestGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &ticker,
+                     [&]
+                     {
+                         const qint64 i64Now = clock.elapsed();
+                         i64LongestGap = std::max(i64LongestGap, i64Now - i64Last);
+                         i64Last = i64Now;
+                     });
+    ticker.start(50);
+
+    ui.pInput->setChecked(true);
+    ASSERT_TRUE(SelectGroup(ui, "far"));
+    EXPECT_TRUE(page.AlarmInputModel()->IsLoginPending());
+    ui.pMotion->setChecked(true);
+    ui.pStream->setCurrentIndex(0);
+    qint64 i64CancelMs = -1;
+    WhenModal<ChaseDialog>(
+        [&](ChaseDialog* pChase)
+        {
+            QElapsedTimer cancel;
+            cancel.start();
+            pChase->reject();
+            i64CancelMs = cancel.elapsed();
+        });
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_GE(i64CancelMs, 0);
+    EXPECT_LT(i64CancelMs, 100);
+    EXPECT_TRUE(page.SearchThread().isRunning()) << "the hanging login was left to the worker";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > 300; }, 1000));
+    EXPECT_LT(i64LongestGap, 250) << "the GUI thread never waited for a login";
+
+    QuadrelSim::ReleaseHangs();
+    QuadrelSim::ClearFaults();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.SearchThread().isFinished(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.AlarmInputModel()->IsLoginPending(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, ui.pTable->model()->rowCount()) << "the cancelled search's results are dropped";
+}
+
+} // namespace
