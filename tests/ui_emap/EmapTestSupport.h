@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Emap/CEMapNode.h"
+#include "Emap/CEMapSceneHarness.h"
 #include "Emap/IEMapPage.h"
 
 #include <QGraphicsScene>
@@ -36,16 +37,13 @@ public:
     QStringList calls;
 };
 
-// A shown view over a scene holding one map picture; markers are made as its children.
+// A shown view over the harness's scene holding one map picture; markers are made as its children.
 struct EmapSceneFixture
 {
-    explicit EmapSceneFixture(int iMapWidth = 400, int iMapHeight = 300) : view(&scene)
+    explicit EmapSceneFixture(int iMapWidth = 400, int iMapHeight = 300)
+        : harness(QSize(iMapWidth, iMapHeight), QSize(800, 600)), scene(harness.Scene()),
+          view(harness.View()), pMap(harness.Map())
     {
-        QPixmap picture(iMapWidth, iMapHeight);
-        picture.fill(Qt::darkGray);
-        pMap = new CEMapNode(picture);
-        scene.addItem(pMap);
-        view.resize(800, 600);
         view.setSceneRect(-100, -100, 1000, 800);
         view.show();
     }
@@ -55,8 +53,9 @@ struct EmapSceneFixture
         return view.mapFromScene(pItem->mapToScene(local));
     }
 
-    QGraphicsScene scene;
-    QGraphicsView view;
+    CEMapSceneHarness harness;
+    QGraphicsScene& scene;
+    QGraphicsView& view;
     CEMapNode* pMap = nullptr;
     FakeEmapPage page;
 };

@@ -10,6 +10,7 @@
 #include "Emap/CEMapAlarmReceiver.h"
 #include "Emap/CEMapBlinkClock.h"
 #include "Emap/CEMapNode.h"
+#include "Emap/CEMapSceneHarness.h"
 #include "Public/UiMetaTypes.h"
 #include "Resources/VxUiResources.h"
 
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QPainter>
 #include <QTimer>
 
 #include <atomic>
@@ -90,24 +90,12 @@ int main(int argc, char* argv[])
     VxInitUiResources();
     RegisterUiMetaTypes();
 
-    QGraphicsScene scene;
-    QGraphicsView view(&scene);
-    view.resize(1600, 1000);
+    CEMapSceneHarness harness(QSize(6000, 4000), QSize(1600, 1000));
+    QGraphicsScene& scene = harness.Scene();
+    QGraphicsView& view = harness.View();
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPixmap picture(6000, 4000);
-    picture.fill(QColor(48, 54, 64));
-    {
-        QPainter painter(&picture);
-        painter.setPen(QPen(QColor(130, 140, 150), 4));
-        for (int x = 0; x < 6000; x += 250)
-        {
-            painter.drawLine(x, 0, x, 4000);
-        }
-    }
-    auto* pMap = new CEMapNode(picture);
-    pMap->SetMapSize(6000, 4000);
-    scene.addItem(pMap);
+    CEMapNode* pMap = harness.Map();
     scene.setSceneRect(0, 0, 1600, 1000);
     pMap->SetZoom(2.0);
     pMap->SetMapPos(false, -2000, -2000);

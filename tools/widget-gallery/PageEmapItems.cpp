@@ -3,53 +3,28 @@
 #include "Emap/CCameraNode.h"
 #include "Emap/CEMapNode.h"
 #include "Emap/CEMapPreviewBottom.h"
+#include "Emap/CEMapSceneHarness.h"
 #include "Emap/CHotRegionNode.h"
 
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace
 {
 
-// A map picture of a floor: a soft gradient with a few walls, so markers stand on something.
-QPixmap EmapFloorPicture(int iWidth, int iHeight)
-{
-    QPixmap picture(iWidth, iHeight);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, iWidth, iHeight);
-    gradient.setColorAt(0, QColor(58, 66, 80));
-    gradient.setColorAt(1, QColor(38, 44, 54));
-    painter.fillRect(picture.rect(), gradient);
-    painter.setPen(QPen(QColor(120, 130, 146), 3));
-    painter.drawRect(10, 10, iWidth - 20, iHeight - 20);
-    painter.drawLine(iWidth / 2, 10, iWidth / 2, iHeight / 3);
-    return picture;
-}
-
 struct EmapShotScene
 {
-    EmapShotScene(int iWidth, int iHeight) : view(&scene)
+    EmapShotScene(int iWidth, int iHeight)
+        : harness(QSize(iWidth, iHeight), QSize(iWidth, iHeight)), view(harness.View()), pMap(harness.Map())
     {
-        pMap = new CEMapNode(EmapFloorPicture(iWidth, iHeight));
-        pMap->SetMapSize(iWidth, iHeight);
-        scene.addItem(pMap);
-        scene.setSceneRect(0, 0, iWidth, iHeight);
+        harness.Scene().setSceneRect(0, 0, iWidth, iHeight);
     }
 
-    QImage Shoot()
-    {
-        QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        scene.render(&painter);
-        return image;
-    }
+    QImage Shoot() { return harness.Shoot(); }
 
-    QGraphicsScene scene;
-    QGraphicsView view;
+    CEMapSceneHarness harness;
+    QGraphicsView& view;
     CEMapNode* pMap = nullptr;
 };
 
