@@ -2651,6 +2651,126 @@
         <source>Tag files edit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network exception occurs during VOD, VOD is terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the search area first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -6256,6 +6376,18 @@
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Capture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

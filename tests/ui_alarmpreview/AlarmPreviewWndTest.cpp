@@ -6,6 +6,7 @@
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Pages/Panel/CAlarmPreviewWnd.h"
+#include "PreviewEx/Preview/Preview.h"
 #include "Public/CPathComboBox.h"
 #include "Public/SnapShotDialog.h"
 #include "Public/Table/ItemRoles.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <quadrel/SimControl.h>
 
 using Vexmira::CChannel;
 using Vexmira::CHandle;
@@ -284,6 +287,35 @@ TEST_F(AlarmPreviewWnd, AutomaticPreviewLeavesAnOpenWindowAlone)
     EXPECT_EQ(pWnd, CAlarmPreviewWnd::ShowAlarm(m_panel.get(), &m_table, uiSecond, true));
     EXPECT_EQ(uiSecond, pWnd->CurrentAlarm());
     EXPECT_EQ(1, m_panel->findChildren<CAlarmPreviewWnd*>().size());
+}
+
+// The main view often shows the alarm's camera already: the window joins that running stream, whose
+// head reaches a joining preview at once, while the key frame it asks for is still on its way.
+TEST_F(AlarmPreviewWnd, ACameraAlreadyShownElsewhereShowsInBoth)
+{
+    CVideoSurface tile;
+    tile.resize(352, 288);
+    tile.show();
+    Vexmira::CPreviewStream tilePreview;
+    tilePreview.SetStream(m_cameras[0]);
+    ASSERT_TRUE(tilePreview.StartPreview(tile.WindowHandle()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.CurrentImage().isNull(); }, 5000));
+
+    for (const char* pszFunction : {"QDR_MakeKeyFrame", "QDR_MakeKeyFrameSub"})
+    {
+        QuadrelSim::Fault slowKeyFrame;
+        slowKeyFrame.function = pszFunction;
+        slowKeyFrame.delayMs = 300;
+        QuadrelSim::InjectFault(slowKeyFrame);
+    }
+    CAlarmPreviewWnd* pWnd = Open(m_table.Add(ChannelLSH(m_cameras[0])));
+    QuadrelSim::ClearFaults();
+    EXPECT_TRUE(pWnd->IsPreviewing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWnd->Surface()->CurrentImage().isNull(); }, 5000));
+    tile.Clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.CurrentImage().isNull(); }, 5000))
+        << "the tile keeps running";
+    tilePreview.StopPreview();
 }
 
 TEST_F(AlarmPreviewWnd, NamesShowAsTypedAndACameraWithoutTheRightIsNotStarted)

@@ -6,7 +6,7 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
-#include "World16Support.h"
+#include "PlaybackPanesFixture.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -22,36 +22,7 @@
 
 using namespace Vexmira;
 
-namespace
-{
-
-class PlaybackWndTest : public CWorld16Fixture
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(CWorld16Fixture::SetUp());
-        for (int i = 0; i < 16; ++i)
-        {
-            auto* pWnd = new CPlaybackWnd(&m_data, &m_area);
-            pWnd->SetIndex(i);
-            m_data.m_vecWnd.push_back(pWnd);
-        }
-        m_area.resize(800, 600);
-    }
-    void TearDown() override
-    {
-        m_data.Reset();
-        CWorld16Fixture::TearDown();
-    }
-
-    CPlaybackWnd* Pane(int i) const { return m_data.m_vecWnd[static_cast<size_t>(i)]; }
-
-    QWidget m_area;
-    CPlaybackPageData m_data;
-};
-
-} // namespace
+using PlaybackWndTest = CPlaybackPanesFixture;
 
 TEST_F(PlaybackWndTest, TitlesBindingAndTheCarrierOfANotification)
 {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "CZoomArea.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QPointF>
-
-#include <atomic>
-#include <cstdint>
 
 class QPainter;
 
@@ -30,9 +28,5 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void Store(const QPointF& ptStart, const QPointF& ptEnd);
-
-    std::atomic<uint64_t> m_uZoomRect{0};
-    QPointF m_ptPress;
-    bool m_bDragging = false;
+    CZoomArea m_area;
 };

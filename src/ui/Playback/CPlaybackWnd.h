@@ -1,12 +1,19 @@
 #pragma once
 // One pane of the remote playback page: a player frame that binds one camera's playback object, shows
-// its title and passes the object's notifications to the GUI thread.
+// its title, time and speed, carries the playback controls on its tool bar and context menu, and passes
+// the object's notifications to the GUI thread.
 
 #include "InfoMgr/CHandle.h"
 #include "PlayWnd/CPlayerFrame.h"
+#include "PlayWnd/CZoomArea.h"
+#include "Playback/CPlaybackFile.h"
 #include "Public/Model/CPlaybackRemoteEvent.h"
 
+#include <QList>
+#include <QPen>
+#include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <atomic>
@@ -23,9 +30,16 @@ class CPlaybackRemote;
 class CStream;
 } // namespace Vexmira
 
+class CPlaybackDownLoad;
 class CPlaybackEditTag;
 class CPlaybackPageData;
+class QAction;
 class QLabel;
+class QMenu;
+class QPainter;
+class QMimeData;
+class QTimer;
+class QToolButton;
 
 class CPlaybackWnd : public CPlayerFrame
 {
@@ -40,6 +54,8 @@ public:
     // The pane number and the title prefix " Window01:" built from it.
     void SetIndex(int iIndex);
     int GetIndex() const { return m_iIndex; }
+    // 1 = 4:3, 2 = 16:9, anything else fills the pane.
+    void SetDisplayRatio(int iMode);
     // Binds the camera to the pane's playback object, or unbinds it with an empty handle; nothing when
     // the pane has no playback object.
     void SetStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
@@ -47,6 +63,7 @@ public:
     void Reset();
     QString GetTitle() const;
     QString GetTitlePrefix() const { return m_strTitlePrefix; }
+    QString GetStateText() const { return m_strStateText; }
     int32_t GetStreamLSH() const { return m_iStreamLSH.load(); }
     int32_t GetGroupLSH() const { return m_iGroupLSH.load(); }
     // The video surface the player draws on.
@@ -63,32 +80,162 @@ public:
     void AttachPlayback(Vexmira::CPlaybackRemote* pPlayback);
     void DetachPlayback();
 
+    // The pane's tools, for the page and its tests.
+    enum Tool
+    {
+        TOOL_PLAY,
+        TOOL_PAUSE,
+        TOOL_STOP,
+        TOOL_SLOW,
+        TOOL_FAST,
+        TOOL_FRAME,
+        TOOL_ZOOM,
+        TOOL_TAG,
+        TOOL_SMART,
+        TOOL_CAPTURE,
+        TOOL_RECORD,
+        TOOL_DOWNLOAD,
+        TOOL_SOUND,
+        TOOL_COUNT
+    };
+    QToolButton* Button(Tool tool) const { return m_arrButtons[tool]; }
+    QAction* Action(Tool tool) const { return m_arrActions[tool]; }
+    QAction* FullScreenAction() const { return m_pFullScreenAction; }
+    QLabel* SpeedLabel() const { return m_pSpeedLabel; }
+    QLabel* TimeLabel() const { return m_pTimeLabel; }
+    bool IsToolBarShown() const { return m_bToolBarShown; }
+    // The speed label's text of a level; empty outside -3..3.
+    static QString SpeedText(int iLevel);
+    // Cameras dragged from the page's tree by another widget of this process; the source is passed apart
+    // so that a synthetic drop can name one.
+    bool AcceptsDrag(const QMimeData* pData, const QObject* pSource) const;
+    void HandleDragEnter(QDragEnterEvent* pEvent, const QObject* pSource);
+    void HandleDrop(QDropEvent* pEvent, const QObject* pSource);
+    // The cells of the motion scope the drawn area (or the whole picture) covers.
+    void BuildMotionScope();
+    // Draws the zoom outline, the drawn area or the whole-picture grid on a w x h picture; called on the
+    // player's thread for every picture.
+    void DrawOnVideo(QPainter& painter, int w, int h) const;
+    // The red cells of the whole-picture grid on a w x h picture.
+    static QList<QRect> FullAreaGrid(int w, int h);
+    bool IsDigitalZoom() const { return m_bDigitalZoom.load(); }
+    bool IsDrawArea() const { return m_bDrawArea.load(); }
+    bool IsFullScreenArea() const { return m_bFullScreenArea.load(); }
+    std::pair<QPointF, QPointF> DrawnArea() const { return m_area.Load(); }
+    // The context menu as it would open now; the caller owns it.
+    QMenu* BuildContextMenu();
+
+public slots:
+    void OnSelectedThis();
+    void OnPlay();
+    void OnPause();
+    void OnStop();
+    void OnFastPlay();
+    void OnSlowPlay();
+    void OnSingleFrame();
     // The pane's tag list, created on first use and shown without blocking.
     CPlaybackEditTag* OnEditTag();
+    void OnOpenTag();
+    void OnAddDefaultTag();
+    void OnAddCustomTag();
+    void OnAddTag(const QString& strName);
+    void OnSearchTag();
+    void OnReLoadTag();
+    void OnDeleteTag(int iRow);
+    void OnSearchTagFinished();
+    void OnOpenDynamic();
+    void OnDrawArea();
+    void OnDrawFullScreen();
+    void OnClearScreen();
+    void OnDynamicPrevious();
+    void OnDynamicNext();
+    void OnAnalysis();
+    void OnCloseDynamic();
+    void OnSearchAnalysisFinished();
+    void OnDigitalZoom();
+    void OnUpdateOSDTime();
+    CPlaybackDownLoad* OnDownLoad();
+    void OnSetDownState();
+    void OnSnapshot();
+    void OnRecord();
+    void OnOpenVoice();
+    void OnRightMouseResponse(const QPoint& point);
+    void OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event);
 
 signals:
     void SignalPlaybackRemoteEvent(const CPlaybackRemoteEvent& event);
     void SignalPlaybackDownLoadEvent(const CPlaybackRemoteEvent& event);
+    void SignalSelected(int iWnd);
+    void SignalSearchSelected(int iWnd);
+    void SignalShowTagToolBar(int iWnd);
+    void SignalShowDynamicFrame(int iWnd);
+    void SignalPlay(int iWnd);
+    void SignalEnableAddTag(bool bEnable);
     void SignalSetPlaybackTime(int iWnd, qint64 i64Time);
 
 protected:
-    void OnToolBarHide() override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+    void OnToolBarShow() override;
+    void OnToolBarHide() override;
 
 private:
     void OnBridgeEvent();
     void UpdateTitle();
+    void ClearStateText();
+    void UpdateSpeedLabel();
+    void ChangeSpeed(bool bFaster);
+    void ShowPlayingState();
+    void ShowStoppedState(const CPlaybackRemoteEvent& event);
+    void EnablePlayControls(bool bOn);
+    void SetToolEnabled(Tool tool, bool bOn);
+    // Play shows in the place of pause and the other way round.
+    void ShowPlayButton(bool bPlay);
+    // The speed level of the last other pane of the synchronous group with a camera; 0 when none.
+    void TakeOverGroupSpeed();
+    void FitVideoFrame(int iWidth, int iHeight);
+    void UpdateTagControls();
+    void StopDigitalZoom();
+    void ClearDrawnArea();
+    void SetZoomCursor(bool bOn);
+    // The camera bound to the pane's object; empty when there is none or it cannot be read.
+    Vexmira::CHandle<Vexmira::CStream> BoundStream() const;
+    // Right iRight for the bound camera, with the refusal shown; false without a camera.
+    bool CheckCameraRight(int iRight);
+    void ShowDiskCode(int iCode);
+    void AfterLabelAdded(const Vexmira::PlaybackFilePtr& pLabel);
+    bool CanAddLabel();
+    // Runs a search of kind iKind for this pane under the modal wait dialog; true when it ended by itself.
+    bool RunPaneSearch(int iKind, void (CPlaybackWnd::*pFinished)());
+    void JumpToSmartHit(bool bNext);
+    void SetSoundState(bool bOpen);
+    void SetRecordState(bool bRecording);
+    static void DrawCallback(int32_t iPort, QPainter* pPainter, void* pUser);
+    void AddPlaybackLog(int iCode, const QString& strText);
+    bool IsPlayerOpen() const;
 
     CPlaybackPageData* m_pData;
     std::unique_ptr<Vexmira::CObserverBridge> m_pBridge;
     std::mutex m_pendingMutex;
     std::deque<CPlaybackRemoteEvent> m_pending;
     std::vector<uint8_t> m_vecMotionScope = std::vector<uint8_t>(kScopeRows * kScopeColumns, 0);
+    QPointer<CPlaybackDownLoad> m_pDownload;
     QPointer<CPlaybackEditTag> m_pEditTag;
+    QToolButton* m_arrButtons[TOOL_COUNT] = {};
+    QAction* m_arrActions[TOOL_COUNT] = {};
+    QAction* m_pFullScreenAction = nullptr;
     QLabel* m_pTitleLabel;
     QLabel* m_pTimeLabel;
     QLabel* m_pSpeedLabel;
+    QTimer* m_pOsdTimer;
     int m_iIndex = -1;
+    int m_iDisplayRatio = 0;
     QString m_strTitlePrefix;
     QString m_strGroupName;
     QString m_strStreamName;
@@ -96,4 +243,17 @@ private:
     // Read by the notifying thread when it builds a carrier.
     std::atomic<int32_t> m_iStreamLSH{-1};
     std::atomic<int32_t> m_iGroupLSH{-1};
+    // Read by the player's thread while it draws: the area, the modes and the pens.
+    CZoomArea m_area;
+    std::atomic<bool> m_bDrawArea{false};
+    std::atomic<bool> m_bFullScreenArea{false};
+    std::atomic<bool> m_bDigitalZoom{false};
+    const QPen m_penRed{QColor(255, 0, 0), 2, Qt::SolidLine};
+    const QPen m_penGrey{QColor(172, 168, 168), 1, Qt::SolidLine};
+    bool m_bZoomCursor = false;
+    bool m_bToolBarShown = false;
+    bool m_bPausedByUser = false;
+    int m_iDiskCode = 0;
+    // The player redraws its last picture once after a layout change, not on every paint.
+    bool m_bRefreshPending = false;
 };

@@ -125,6 +125,9 @@ bool CBasePreview::StartPreview(void* pWindow)
     }
     m_strDeviceName = strDeviceName;
     m_iLogChannel = param.iChannel;
+    // Marked before joining: a running stream hands a joiner its head on the delivery thread before
+    // Attach returns, and a head turned away there never comes again (the player would stay shut).
+    m_bAttached = true;
     bool bAttached = false;
     m_wrapper.Attach(&bAttached, this, param);
     m_bAttached = bAttached;
