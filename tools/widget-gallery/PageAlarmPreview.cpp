@@ -69,6 +69,6 @@ QImage ShootAlarmPreview()
     return GrabWithPopups(pWnd);
 }
 
-const GalleryRegistrar s_alarmPreview("alarms", "alarm-preview", [] { return ShootAlarmPreview(); });
+const GalleryRegistrar s_alarmPreview("alarm", "preview", [] { return ShootAlarmPreview(); });
 
 } // namespace

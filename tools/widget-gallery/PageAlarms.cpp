@@ -47,6 +47,6 @@ QImage ShootAlarmPanel()
     return GrabWithPopups(&panel);
 }
 
-const GalleryRegistrar s_panel("alarms", "alarm-panel", [] { return ShootAlarmPanel(); });
+const GalleryRegistrar s_panel("alarm", "panel", [] { return ShootAlarmPanel(); });
 
 } // namespace

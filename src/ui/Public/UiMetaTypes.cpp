@@ -2,6 +2,7 @@
 
 #include "CFancyLineEdit.h"
 #include "CUserDataInterface.h"
+#include "Emap/EMAP_AlARM_INFO.h"
 #include "ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "RemotePlaybackData.h"
@@ -21,4 +22,6 @@ void RegisterUiMetaTypes()
     qRegisterMetaType<REMOTE_PLAYBACK_DATA>("REMOTE_PLAYBACK_DATA");
     // Search workers hand their rows to the pages.
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    // The e-map's alarm records reach the GUI thread through queued signals.
+    qRegisterMetaType<EMAP_AlARM_INFO>("EMAP_AlARM_INFO");
 }
