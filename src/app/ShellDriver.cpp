@@ -37,6 +37,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QDomDocument>
@@ -101,8 +102,23 @@ int DriverPageType(const char* pszName)
 
 const auto s_start = std::chrono::steady_clock::now();
 
+// The row of the latest event that began at least a minute before the world's now, so that its
+// lead-in and its own seconds lie in today's recording. Row 0 when none is that old.
+int LatestPastEventRow(const QAbstractItemModel& events)
+{
+    const qint64 iBefore = QuadrelSim::Now() / 1000 - 60;
+    for (int iRow = events.rowCount() - 1; iRow > 0; --iRow)
+    {
+        const QDateTime start =
+            QDateTime::fromString(events.index(iRow, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
+        if (start.isValid() && start.toSecsSinceEpoch() <= iBefore)
+            return iRow;
+    }
+    return 0;
+}
+
 // The event search page of the demo: a motion search of the demo group's first camera over today,
-// then the first event plays.
+// then the latest event that is over plays.
 void DemoEventSearch()
 {
     CEventSearch* pPage = nullptr;
@@ -126,8 +142,8 @@ void DemoEventSearch()
                          auto* pTable = pPage->findChild<QAbstractItemView*>("m_pTableEvent");
                          if (!bAccepted || !pPlay->isEnabled() || pTable->model()->rowCount() == 0)
                              return;
-                         // The first event.
-                         pTable->setCurrentIndex(pTable->model()->index(0, 0));
+                         pTable->setCurrentIndex(
+                             pTable->model()->index(LatestPastEventRow(*pTable->model()), 0));
                          pPlay->click();
                      });
     QTimer::singleShot(0, pPage->findChild<QPushButton*>("m_pSearchBtn"), &QPushButton::click);

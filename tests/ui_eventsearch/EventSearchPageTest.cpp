@@ -8,9 +8,12 @@
 #include "Playback/CStreamPlayer.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
+#include "Public/CIntervalSlider.h"
+#include "Public/CVideoSlider.h"
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Video/CVideoSurface.h"
 #include "support/LocalTimeTestSupport.h"
 #include "support/ModalTestSupport.h"
 
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -184,6 +188,25 @@ TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
 }
 
 // On the world clock: a recorder's 13-minute motion events of today, then all four panes play together.
+// Whether a pane's painted surface holds anything but black.
+bool ShowsPicture(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 8)
+        for (int x = 0; x < image.width(); x += 8)
+            if (qGray(image.pixel(x, y)) > 16)
+                return true;
+    return false;
+}
+
+// What the window shows of a widget: its last paint, not a fresh rendering.
+QImage OnScreen(const QWidget& widget)
+{
+    const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), origin.x(), origin.y(), widget.width(), widget.height())
+        .toImage();
+}
+
 TEST_F(EventSearchPageTest, EventPlaybackE2E)
 {
     QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.30");
@@ -233,6 +256,46 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         },
         10000))
         << "all four panes play from the chosen event";
+    const QList<CVideoSurface*> surfaces = page.findChildren<CVideoSurface*>();
+    ASSERT_EQ(4, surfaces.size());
+    for (CVideoSurface* pSurface : surfaces)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPicture(OnScreen(*pSurface)); }, 10000))
+            << "every pane shows its pictures, not a black surface";
+
+    // Faster, pause, resume, one step, resume: every pane plays on at 1x.
+    const auto everyPlayer = [&](const auto& pred)
+    {
+        for (size_t i = 0; i < 4; ++i)
+            if (engine.GetPlayer(i) == nullptr || !pred(*engine.GetPlayer(i)))
+                return false;
+        return true;
+    };
+    auto* pSpeed = page.findChild<CIntervalSlider*>();
+    ASSERT_NE(nullptr, pSpeed);
+    pSpeed->Slider()->setValue(pSpeed->Slider()->maximum());
+    pSpeed->OnSliderReleased();
+    EXPECT_TRUE(everyPlayer([](CStreamPlayer& p) { return p.GetPlaySpeed() == 3; }));
+    page.findChild<QAbstractButton*>("m_pBtnPause")->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return everyPlayer([](CStreamPlayer& p) { return p.IsPaused(); }); }, 5000));
+    pPlay->click();
+    auto* pStep = page.findChild<QAbstractButton*>("m_pBtnStepPlay");
+    ASSERT_TRUE(pStep->isEnabled());
+    pStep->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return everyPlayer([](CStreamPlayer& p) { return p.IsPaused(); }); }, 5000));
+    pPlay->click();
+    const int64_t i64Resumed = engine.GetMinPlayTime();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return everyPlayer([](CStreamPlayer& p) { return !p.IsPaused() && p.GetPlaySpeed() == 0; }) &&
+                   engine.GetMinPlayTime() > i64Resumed;
+        },
+        10000))
+        << "all panes play on at 1x";
+    EXPECT_EQ((pSpeed->Slider()->maximum() + pSpeed->Slider()->minimum()) / 2, pSpeed->Slider()->value());
+
     page.OnStopAll();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, 10000));
 }

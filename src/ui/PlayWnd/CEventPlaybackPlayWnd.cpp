@@ -637,8 +637,6 @@ void CEventPlaybackPlayWnd::PlayStarted()
     for (QAction* pAction : {m_pSnapshotAct, m_pRecordAct, m_pSoundAct})
         pAction->setEnabled(true);
     emit SignalVoiceEnableChanded(m_iIndex, true);
-    // The player draws on its own; the widget must not paint over it.
-    m_pSurface->setUpdatesEnabled(false);
 }
 
 void CEventPlaybackPlayWnd::PlayStopped(int32_t iStreamLSH)
@@ -649,7 +647,6 @@ void CEventPlaybackPlayWnd::PlayStopped(int32_t iStreamLSH)
     for (QAction* pAction : {m_pSnapshotAct, m_pRecordAct, m_pSoundAct})
         pAction->setEnabled(false);
     emit SignalVoiceEnableChanded(m_iIndex, false);
-    m_pSurface->setUpdatesEnabled(true);
     m_pSurface->update();
     Vexmira::ReleaseOtherStreamRef(iStreamLSH);
 }
