@@ -71,7 +71,7 @@ constexpr int kGridColumns = 22;
 constexpr int kGridRows = 18;
 constexpr int kDrawnCell = 30;
 
-struct ToolSpec
+struct ToolEntry
 {
     const char* pszIcon;
     const char* pszTip;
@@ -80,7 +80,7 @@ struct ToolSpec
 };
 
 // In the order of CPlaybackWnd::Tool.
-const ToolSpec kTools[CPlaybackWnd::TOOL_COUNT] = {
+const ToolEntry kTools[CPlaybackWnd::TOOL_COUNT] = {
     {":/images/MainView/PlayBack/play.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Play"),
      QT_TRANSLATE_NOOP("CPlaybackWnd", "Play"), true},
     {":/images/MainView/PlayBack/pause.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Pause"),
@@ -139,19 +139,19 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
     QList<QToolButton*> listRight;
     for (int i = 0; i < TOOL_COUNT; ++i)
     {
-        const ToolSpec& spec = kTools[i];
-        const QIcon icon(QString::fromLatin1(spec.pszIcon));
+        const ToolEntry& tool = kTools[i];
+        const QIcon icon(QString::fromLatin1(tool.pszIcon));
         auto* pButton = new QToolButton(this);
         pButton->setIcon(icon);
-        pButton->setToolTip(tr(spec.pszTip));
-        const QSize size = spec.bLeft ? QSize(36, 22) : QSize(22, 22);
+        pButton->setToolTip(tr(tool.pszTip));
+        const QSize size = tool.bLeft ? QSize(36, 22) : QSize(22, 22);
         pButton->setMinimumSize(size);
         pButton->setMaximumSize(size);
-        pButton->setStyleSheet(QString::fromLatin1(spec.bLeft ? kLeftStyle : kRightStyle));
+        pButton->setStyleSheet(QString::fromLatin1(tool.bLeft ? kLeftStyle : kRightStyle));
         pButton->setEnabled(i == TOOL_PLAY || i == TOOL_PAUSE);
-        (spec.bLeft ? listLeft : listRight) << pButton;
+        (tool.bLeft ? listLeft : listRight) << pButton;
         m_arrButtons[i] = pButton;
-        m_arrActions[i] = new QAction(icon, tr(spec.pszAction), this);
+        m_arrActions[i] = new QAction(icon, tr(tool.pszAction), this);
         m_arrActions[i]->setEnabled(false);
     }
     connect(m_arrButtons[TOOL_PLAY], &QToolButton::clicked, this,
