@@ -2294,6 +2294,38 @@
         <source>Start Recording</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This operation will stop current group cycle, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group is cycle preivewing. Are you sure to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream state failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize time successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>

@@ -337,7 +337,11 @@ void CPreviewPlayWnd::ShowStreamState()
 void CPreviewPlayWnd::ShowStreamConfig()
 {
     ActivateWindow();
-    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
+    OpenStreamConfig(GetCurrentStream());
+}
+
+void CPreviewPlayWnd::OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
     if (!hStream.IsEmpty() && StreamConfigOpener())
     {
         StreamConfigOpener()(hStream);
