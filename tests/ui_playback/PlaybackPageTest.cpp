@@ -7,6 +7,7 @@
 #include "Playback/CPlaybackGroupModel.h"
 #include "Playback/CPlaybackPageData.h"
 #include "Playback/CPlaybackRemote.h"
+#include "Playback/CPlaybackTagToolBar.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/CVolumeButton.h"
 #include "Public/Calendar/CCalendarWidget.h"
@@ -14,6 +15,7 @@
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/TimeLine/CTimeRectSeries.h"
 #include "Public/TimeLine/CTimeSliderFilterPopup.h"
+#include "Shell/CViewMgr.h"
 #include "World16Support.h"
 #include "ui_business/NoticeWatch.h"
 
@@ -21,9 +23,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -328,4 +333,127 @@ TEST_F(PlaybackPageTest, EscapeIsTakenAndThePageGoesWhilePanesPlay)
         { return m_pPage->Pane(3)->GetStateText().isEmpty() && Data()->PlaybackOf(3)->GetPlayTime() > 0; }));
     // Panes go before the data they point to; nothing is left playing.
     m_pPage.reset();
+}
+
+TEST_F(PlaybackPageTest, CamerasDroppedOnAPaneAreSearchedFromItAndPlay)
+{
+    QItemSelectionModel* pSelection = Child<QTreeView>("m_pPlayBackTreeView")->selectionModel();
+    auto select = [&](const std::vector<CHandle<CStream>>& vecStreams)
+    {
+        pSelection->clear();
+        for (const CHandle<CStream>& hStream : vecStreams)
+            pSelection->select(m_pModel->IndexOfStream(hStream), QItemSelectionModel::Select);
+    };
+    struct Case
+    {
+        std::vector<CHandle<CStream>> vecSelected;
+        std::vector<int> vecPanes;
+    };
+    const Case cases[] = {
+        {{m_vecStreams[0], m_vecStreams[1], m_vecStreams[2], m_vecStreams[3], m_vecStreams[4]}, Range(2, 6)},
+        // The zero channel stands last in the tree: the cameras before it are searched.
+        {{m_vecStreams[15], m_hZeroStream}, {2}},
+        {{m_hZeroStream}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.vecSelected.size());
+        m_pPage->ResetPage();
+        select(c.vecSelected);
+        emit m_pPage->Pane(2)->SignalSearchSelected(2);
+        EXPECT_EQ(PanesWithCamera(), c.vecPanes);
+        for (int i : c.vecPanes)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Data()->PlaybackOf(i)->IsPlayerOpen(); }, 5000)) << i;
+    }
+    EXPECT_EQ(Mode(), 2) << "a search of nothing leaves the split";
+}
+
+TEST_F(PlaybackPageTest, TheCalendarMarksTheRecordedDaysOfTheCurrentCamera)
+{
+    QTreeView* pTree = Child<QTreeView>("m_pPlayBackTreeView");
+    CCalendarWidget* pCalendar = Calendar();
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    pCalendar->SetSelectDateRange(yesterday, yesterday);
+    pTree->setCurrentIndex(m_pModel->IndexOfStream(Camera(0, 0)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCalendar->HasDateMark(yesterday); }, 10000));
+    // A group row has no camera: the marks go.
+    pTree->setCurrentIndex(m_pModel->index(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pCalendar->HasDateMark(yesterday); }));
+
+    // Selecting a searched pane brings its search condition back to the controls, the record type by
+    // its code (the list has no row for code 5).
+    auto* pTypes = Child<QComboBox>("m_pRecordTypeComboBox");
+    pTypes->setCurrentIndex(pTypes->findData(6, Qt::UserRole));
+    Search(1);
+    pTypes->setCurrentIndex(0);
+    Data()->SelectWindow(1);
+    pCalendar->SetSelectDateRange(QDate::currentDate(), QDate::currentDate());
+    m_pPage->OnSelectedPlaybackWnd(0);
+    QDate first, last;
+    pCalendar->GetSelectDateRange(first, last);
+    EXPECT_EQ(first, yesterday);
+    EXPECT_EQ(last, yesterday);
+    EXPECT_EQ(m_pModel->GetStreamByIndex(pTree->currentIndex()), Camera(0, 0));
+    EXPECT_EQ(pTypes->currentData(Qt::UserRole).toInt(), 6);
+    // A pane without a camera puts the controls back to today.
+    m_pPage->OnSelectedPlaybackWnd(5);
+    pCalendar->GetSelectDateRange(first, last);
+    EXPECT_EQ(first, QDate::currentDate());
+}
+
+TEST_F(PlaybackPageTest, FullScreenTakesTheScreenAndEscapeGivesItBack)
+{
+    CViewMgr* pViews = GetViewMgr();
+    pViews->AddView(7, m_pPage.get(), m_pPage.get());
+    pViews->InsertPage(7, 0, m_pPage->GetPageType());
+    QWidget* pArea = Child<QWidget>("m_pPlayAreaFrame");
+    QToolButton* pButton = Child<QToolButton>("m_pFullScreenBtn");
+    pButton->click();
+    EXPECT_TRUE(m_pPage->IsFullScreen());
+    EXPECT_TRUE(pArea->isWindow());
+    EXPECT_TRUE(pArea->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(pArea->geometry(), pArea->screen()->geometry());
+    EXPECT_FALSE(m_pPage->isVisible());
+    // A pane's menu offers the way back.
+    std::unique_ptr<QMenu> pMenu(m_pPage->Pane(0)->BuildContextMenu());
+    EXPECT_EQ(m_pPage->Pane(0)->FullScreenAction()->text(), QStringLiteral("Exit Full Screen"));
+    QTest::keyClick(pArea, Qt::Key_Escape);
+    EXPECT_FALSE(m_pPage->IsFullScreen());
+    EXPECT_FALSE(pArea->isWindow());
+    EXPECT_TRUE(m_pPage->isVisible());
+    pButton->click();
+    pButton->click();
+    EXPECT_FALSE(m_pPage->IsFullScreen());
+    pViews->RemoveView(7);
+}
+
+TEST_F(PlaybackPageTest, FloatingFramesFollowThePageAndTheirPane)
+{
+    Search(2);
+    m_pPage->OnStartPlayback(0, m_iYesterday10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Data()->PlaybackOf(0)->IsPlayerOpen(); }, 5000));
+    QWidget* pTagBar = Data()->m_pTagToolBar;
+    QWidget* pAnalysis = m_pPage->AnalysisFrame();
+    m_pPage->Pane(0)->OnOpenTag();
+    EXPECT_TRUE(pTagBar->isVisible());
+    // Hanging below the pane, never past the screen.
+    EXPECT_TRUE(pTagBar->screen()->geometry().contains(pTagBar->frameGeometry()));
+    m_pPage->hide();
+    EXPECT_FALSE(pTagBar->isVisible());
+    m_pPage->show();
+    EXPECT_TRUE(pTagBar->isVisible());
+    // The analysis frame takes the place of the tag bar; closing it forgets the pane's frame.
+    m_pPage->Pane(0)->OnOpenDynamic();
+    EXPECT_TRUE(pAnalysis->isVisible());
+    EXPECT_FALSE(pTagBar->isVisible());
+    QTest::mouseClick(Child<QToolButton>("m_pCloseAnalysisBtn"), Qt::LeftButton);
+    EXPECT_FALSE(pAnalysis->isVisible());
+    EXPECT_EQ(Data()->ToolFrame(0), 0);
+    // A pane whose camera cannot be tagged (recorder 2) gets no tag bar.
+    m_pPage->ResetPage();
+    Tick(Camera(2, 0));
+    SearchButton()->click();
+    m_pPage->OnStartPlayback(0, m_iYesterday10);
+    m_pPage->Pane(0)->OnOpenTag();
+    EXPECT_FALSE(pTagBar->isVisible());
 }

@@ -110,6 +110,23 @@ QString CheckBoxIcon(bool bOn)
                : QStringLiteral(":/images/public/CheckBox/uncheckbox.png");
 }
 
+// A pane's last search condition; zero times before its first search.
+struct SearchCondition
+{
+    int64_t i64Start = 0;
+    int64_t i64End = 0;
+    int iFileType = 0;
+    int iLockFilter = 255;
+    std::string strCardNo;
+};
+
+SearchCondition SearchConditionOf(CPlaybackRemote* p)
+{
+    SearchCondition c;
+    p->GetSearchCondition(&c.i64Start, &c.i64End, &c.iFileType, &c.iLockFilter, &c.strCardNo);
+    return c;
+}
+
 QDateTime Noon(const QDate& date)
 {
     return QDateTime(date, QTime(12, 0, 0));
@@ -421,16 +438,13 @@ void CPlayBackWidget::OnSelectedPlaybackWnd(int iWnd)
     const QModelIndex index = m_pGroupModel->IndexOfStream(hStream);
     if (index.isValid())
         m_pUi->m_pPlayBackTreeView->setCurrentIndex(index);
-    int64_t i64Start = 0, i64End = 0;
-    int iFileType = 0, iLockFilter = 255;
-    std::string strCardNo;
-    p->GetSearchCondition(&i64Start, &i64End, &iFileType, &iLockFilter, &strCardNo);
-    if (i64Start == 0)
+    const SearchCondition c = SearchConditionOf(p);
+    if (c.i64Start == 0)
         return;
-    if (!strCardNo.empty())
+    if (!c.strCardNo.empty())
     {
         m_pUi->m_pCardCkBox->setChecked(true);
-        m_pUi->m_pCardLEdit->setText(LocalToQString(strCardNo.c_str()));
+        m_pUi->m_pCardLEdit->setText(LocalToQString(c.strCardNo.c_str()));
         const bool bTicked = index.data(Qt::CheckStateRole).toBool();
         m_pUi->m_pCardCkBox->setEnabled(bTicked);
         m_pUi->m_pCardLEdit->setEnabled(bTicked);
@@ -440,9 +454,11 @@ void CPlayBackWidget::OnSelectedPlaybackWnd(int iWnd)
         m_pUi->m_pCardCkBox->setChecked(false);
         m_pUi->m_pCardLEdit->clear();
     }
-    m_pUi->m_pRecordTypeComboBox->setCurrentIndex(iFileType == kAllTypes ? 0 : iFileType + 1);
-    const QDate first = QDateTime::fromSecsSinceEpoch(i64Start).date();
-    m_pUi->m_pCalendarWidget->SetSelectDateRange(first, QDateTime::fromSecsSinceEpoch(i64End).date());
+    // The list has no row for every code ("Command" is never offered): the row is found by its code.
+    m_pUi->m_pRecordTypeComboBox->setCurrentIndex(
+        std::max(0, m_pUi->m_pRecordTypeComboBox->findData(c.iFileType, Qt::UserRole)));
+    const QDate first = QDateTime::fromSecsSinceEpoch(c.i64Start).date();
+    m_pUi->m_pCalendarWidget->SetSelectDateRange(first, QDateTime::fromSecsSinceEpoch(c.i64End).date());
     QDate centre = first;
     if (p->IsPlayerOpen() && p->GetPlayTime() >= 0)
         centre = QDateTime::fromSecsSinceEpoch(p->GetPlayTime()).date();
@@ -600,11 +616,9 @@ void CPlayBackWidget::OnClickedCalendar(const QDate& date)
     CPlaybackRemote* p = m_pData->CurrentPlayback();
     if (StreamOf(p).IsEmpty())
         return;
-    int64_t i64Start = 0, i64End = 0;
-    int iFileType = 0, iLockFilter = 255;
-    std::string strCardNo;
-    p->GetSearchCondition(&i64Start, &i64End, &iFileType, &iLockFilter, &strCardNo);
-    const int64_t t = std::min<int64_t>(std::max<int64_t>(Noon(date).toSecsSinceEpoch(), i64Start), i64End);
+    const SearchCondition c = SearchConditionOf(p);
+    const int64_t t =
+        std::min<int64_t>(std::max<int64_t>(Noon(date).toSecsSinceEpoch(), c.i64Start), c.i64End);
     m_pUi->m_pMultiTimeSlider->SetCurrentDateTime(Noon(QDateTime::fromSecsSinceEpoch(t).date()));
 }
 
@@ -1050,14 +1064,11 @@ void CPlayBackWidget::GetSearchDateRange(QDate& first, QDate& last) const
     {
         if (i == m_pData->GetCurWnd())
             continue;
-        int64_t i64OtherStart = 0, i64OtherEnd = 0;
-        int iFileType = 0, iLockFilter = 255;
-        std::string strCardNo;
-        p->GetSearchCondition(&i64OtherStart, &i64OtherEnd, &iFileType, &iLockFilter, &strCardNo);
-        if (i64OtherStart != 0 && i64OtherEnd != 0)
+        const SearchCondition c = SearchConditionOf(p);
+        if (c.i64Start != 0 && c.i64End != 0)
         {
-            i64Start = std::min(i64Start, i64OtherStart);
-            i64End = std::max(i64End, i64OtherEnd);
+            i64Start = std::min(i64Start, c.i64Start);
+            i64End = std::max(i64End, c.i64End);
         }
     }
     first = QDateTime::fromSecsSinceEpoch(i64Start).date();
