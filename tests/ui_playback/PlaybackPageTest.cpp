@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <quadrel/SimControl.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -456,4 +458,34 @@ TEST_F(PlaybackPageTest, FloatingFramesFollowThePageAndTheirPane)
     m_pPage->OnStartPlayback(0, m_iYesterday10);
     m_pPage->Pane(0)->OnOpenTag();
     EXPECT_FALSE(pTagBar->isVisible());
+}
+
+// Sixteen panes play side by side while notifications arrive; the page manager's user switch stops
+// only the transfers, its stop asked at a user switch stops the panes, and a close resets the page.
+TEST_F(PlaybackPageTest, SixteenPanesPlayAndThePageManagerStopsThem)
+{
+    m_pPage->SetCutMode(8);
+    Search(16);
+    ASSERT_EQ(PanesWithCamera(), Range(0, 15));
+    for (int i = 0; i < 16; ++i)
+        m_pPage->OnStartPlayback(i, m_iYesterday10);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return Data()->PlaybackOf(i)->GetPlayTime() > m_iYesterday10; }, 20000))
+            << i;
+    EXPECT_FALSE(m_pPage->IsIdle());
+    CPlaybackRemote* pOne = Data()->PlaybackOf(1);
+    QuadrelSim::SetPlaybackRate(0.01); // the transfer stays busy while the test looks
+    ASSERT_TRUE(pOne->StartDownloadByTime(m_iYesterday10, m_iYesterday10 + 600));
+    m_pPage->OnUserSwitch();
+    QuadrelSim::SetPlaybackRate(8.0);
+    EXPECT_FALSE(pOne->IsDownloading());
+    EXPECT_TRUE(pOne->IsPlayerOpen());
+    m_pPage->StopWork();
+    EXPECT_TRUE(m_pPage->IsIdle());
+    // Nothing plays: the close asks nothing and brings the page back to its start.
+    EXPECT_TRUE(m_pPage->CanClose());
+    EXPECT_TRUE(Data()->m_mapPlayback.empty());
+    EXPECT_EQ(Mode(), 2);
+    EXPECT_EQ(Slider()->Row(0)->RectCount(), 0);
 }
