@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Please choose a clip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup record file privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddDVRWidgetClass</name>
     <message>
         <source>AddDVRWidget</source>
@@ -979,6 +990,124 @@
     </message>
     <message>
         <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayPicture</name>
+    <message>
+        <source>Local Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less than 5M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(KB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files are already exist, do you want overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as successed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayPlayBackVideo</name>
+    <message>
+        <source>Local Clips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less then 5M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(MB):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2236,6 +2365,17 @@
     </message>
 </context>
 <context>
+    <name>CMainviewStartButton</name>
+    <message>
+        <source>Start Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>COnlineDeviceDialog</name>
     <message>
         <source>Online Device</source>
@@ -2403,6 +2543,29 @@
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPictureFilterBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4636,6 +4799,49 @@
     </message>
     <message>
         <source>Cannot find the user manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CyclePreviewCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Window Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Windows Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot config when previewing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
