@@ -1014,6 +1014,21 @@
     </message>
 </context>
 <context>
+    <name>CEMapPreviewPlayDlg</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -6388,6 +6403,22 @@
     </message>
     <message>
         <source>Remote Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 3D position failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -439,6 +439,14 @@ TEST_F(EmapPopup, TheGridSteersTheCameraAndEachReleaseStopsWhatItsPressStarted)
     SendMouse(pArea, QEvent::MouseButtonPress, {xs[0], ys[0]}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(pArea, QEvent::MouseButtonRelease, {xs[0], ys[0]}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(PtzMoves(), (Calls{"command=28, stop=1"}));
+    // The direction cursors still follow the mouse while the panel is up.
+    const auto cursorAt = [&](const QPoint& at)
+    {
+        SendMouse(pArea, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        return pDlg->cursor().pixmap().toImage();
+    };
+    EXPECT_EQ(cursorAt({xs[0], ys[0]}), QPixmap(":/images/cursor/Ptz_UpLeft.png").toImage());
+    EXPECT_EQ(cursorAt({xs[1], ys[1]}), QPixmap(":/images/cursor/Ptz_Auto.png").toImage());
 
     // A stopped popup ignores the mouse.
     pDlg->ShowPTZ();
@@ -467,6 +475,8 @@ TEST_F(EmapPopup, ThreeDPositioningSendsTheDraggedRectangleScaledTo255)
     EXPECT_FALSE(pDlg->IsPTZCtrlMode()) << "and PTZ by mouse";
     const int w = pArea->width();
     const int h = pArea->height();
+    SendMouse(pArea, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(pDlg->cursor().hotSpot(), QPoint(14, 14)) << "the 3D cursor, not a direction";
 
     // While the button is held the picture carries the rectangle: thin edges at the start corner, thick
     // ones at the end corner.
