@@ -20,6 +20,7 @@
 #include "ui_business/OperationRows.h"
 #include "ui_players/LiveWorldFixture.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -81,6 +82,18 @@ void Drag(QWidget* pArea, const QPoint& from, const QPoint& to)
     SendMouse(pArea, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     SendMouse(pArea, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
+
+// Stands for the page: takes the snapshots' file names by the slot's name, as the page does.
+class CSnapshotReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList m_files;
+
+public slots:
+    void ShowSnapshotWndInfo(const QString& strFile) { m_files << strFile; }
+};
 
 // Map cameras of world encoders, each a camera marker on a scene of its own, and the manager under a
 // page widget.
@@ -335,6 +348,21 @@ TEST_F(EmapPopup, VoiceTalkIsLoggedOnlyWhenItStarts)
     EXPECT_EQ(RowsOf(Vexmira::OPLOG_STOP_VOICE_TALK), QStringList{Lsh(cameras[0])});
 }
 
+TEST_F(EmapPopup, ASnapshotReachesThePagesReceiver)
+{
+    const auto cameras = Cameras("192.0.2.160", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CSnapshotReceiver receiver;
+    m_pMgr->SetSnapshotReceiver(&receiver);
+    CEMapPreviewPlayDlg* pDlg = Open(cameras[0]);
+    ASSERT_NE(pDlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDlg->Surface()->CurrentImage().isNull(); }, 5000));
+    pDlg->Bottom()->m_pBtnSnapshot->click();
+    ASSERT_EQ(receiver.m_files.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(receiver.m_files[0])) << receiver.m_files[0].toStdString();
+    EXPECT_EQ(RowsOf(Vexmira::OPLOG_PREVIEW_SNAPSHOT), QStringList{Lsh(cameras[0])});
+}
+
 TEST_F(EmapPopup, WithoutTheirRightsTheToolsReachNothing)
 {
     const auto cameras = Cameras("192.0.2.156", 1);
@@ -578,3 +606,5 @@ TEST_F(EmapPopup, DigitalZoomShowsTheDraggedRegionOrTheWholePicture)
     EXPECT_FALSE(pDlg->IsPTZCtrlMode());
     EXPECT_FALSE(pDlg->PTZWnd()->isVisible());
 }
+
+#include "EmapPopupTest.moc"
