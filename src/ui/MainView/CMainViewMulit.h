@@ -52,6 +52,8 @@ public:
     bool IsFullScreen() const;
     void SetClosing(bool bClosing) { m_bClosing = bClosing; }
     bool IsClosing() const { return m_bClosing; }
+    // A bottom-bar pop-up hid itself: no pop-up is open any more.
+    void ClearPopupButton() { m_pPopupButton = nullptr; }
 
     CVideoSurface* Tile(int iIndex) const;
     int TileCount() const { return static_cast<int>(m_vecTiles.size()); }
@@ -69,6 +71,7 @@ private:
     int m_iShare = 64;
     bool m_bCycling = false;
     bool m_bClosing = false;
+    QWidget* m_pPopupButton = nullptr;
     QGridLayout* m_pGrid;
     std::vector<std::unique_ptr<CTile>> m_vecTiles;
 };
