@@ -6847,6 +6847,22 @@
         <source>logins failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 3D position failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexd</name>
