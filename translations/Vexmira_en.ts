@@ -1143,6 +1143,21 @@
     </message>
 </context>
 <context>
+    <name>CEMapPreviewPlayDlg</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
