@@ -247,6 +247,7 @@ CPlaybackEditTag* CPlaybackWnd::OnEditTag()
     {
         m_pEditTag = new CPlaybackEditTag(m_pData, m_iIndex, this);
         m_pEditTag->setWindowFlags(m_pEditTag->windowFlags() | Qt::Window);
+        connect(m_pEditTag, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
         connect(m_pEditTag, &CPlaybackEditTag::SignalSetPlaybackTime, this,
                 &CPlaybackWnd::SignalSetPlaybackTime);
     }
@@ -1317,7 +1318,7 @@ void CPlaybackWnd::OnAddCustomTag()
     const bool bPaused = pRemote->IsPaused();
     pRemote->Pause(true);
     CLineEditDialog dialog(this);
-    dialog.setWindowTitle(tr("Add Custom Tag"));
+    dialog.SetTitle(tr("Add Custom Tag"));
     dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(pRemote->GetPlayTime())
                           .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
