@@ -3,6 +3,7 @@
 // with their bars on the page's time line, and the display ratio.
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackDownLoad.h"
 #include "Playback/CPlaybackEditTag.h"
 #include "Playback/CPlaybackLocal.h"
@@ -21,6 +22,8 @@
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 
+#include <basal/BasalControl.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Vexmira;
@@ -68,6 +72,7 @@ protected:
     void TearDown() override
     {
         QuadrelSim::SetPlaybackRate(8.0);
+        Basal::ResetPathSpace();
         m_data.Reset();
         m_data.m_pMultiTimeSlider = nullptr;
         m_data.m_pPrevEventBtn = nullptr;
@@ -332,4 +337,63 @@ TEST_F(PlaybackPaneToolsTest, TheDisplayRatioShapesTheSurface)
     Pane(0)->SetDisplayRatio(2);
     Pane(0)->resize(402, 220);
     EXPECT_EQ(Pane(0)->GetPlaySurface()->geometry(), QRect(23, 19, 355, 200));
+}
+
+// Without its right a tool refuses with the camera's name and does nothing.
+TEST_F(PlaybackPaneToolsTest, WithoutItsRightAToolRefusesNamingTheCamera)
+{
+    CPlaybackRemote* pRemote = PlayYesterday(0, 0, 0);
+    Bind(1, 0, 1);
+    CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+    ASSERT_NE(users.AddUser("operator", "pw", 2), nullptr);
+    ASSERT_TRUE(users.Login("operator", "pw"));
+    struct Case
+    {
+        std::function<void()> use;
+        QString strNotice;
+    };
+    const Case cases[] = {
+        {[&] { Pane(0)->OnSnapshot(); }, "192.0.2.61_Camera01 No remote snapshot privilege."},
+        {[&] { Pane(0)->OnRecord(); }, "192.0.2.61_Camera01 No remote record privilege."},
+        {[&] { EXPECT_EQ(Pane(0)->OnDownLoad(), nullptr); },
+         "192.0.2.61_Camera01 No remote download privilege."},
+        {[&] { Pane(1)->OnPlay(); }, "192.0.2.61_Camera02 No remote playback privilege."},
+    };
+    for (const Case& c : cases)
+    {
+        c.use();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(c.strNotice); }, 5000)) << c.strNotice.toStdString();
+    }
+    EXPECT_TRUE(pRemote->GetSnapshotPath().empty());
+    EXPECT_FALSE(pRemote->IsClipping());
+    EXPECT_FALSE(m_data.PlaybackOf(1)->IsPlayerOpen());
+}
+
+// The video folder's free space: a clip is not started below 2 GiB, a running one is stopped by the
+// time display's watch and the reason shown once it is saved, and stopping one is never refused.
+TEST_F(PlaybackPaneToolsTest, ALowDiskStopsAClipButNeverRefusesToStopOne)
+{
+    CPlaybackRemote* pRemote = PlayYesterday(0, 0, 0);
+    const std::string strVideo = m_strAppDir + "/Video/";
+    const QString strLow = "The space of hard drive is not enough.";
+    QToolButton* pRecord = Pane(0)->Button(CPlaybackWnd::TOOL_RECORD);
+
+    Pane(0)->OnRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, 5000));
+    Basal::SetPathSpace(strVideo, 100ULL << 30, (2ULL << 30) - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Start Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strLow); }, 5000));
+
+    m_notices.clear();
+    Pane(0)->OnRecord();
+    EXPECT_FALSE(pRemote->IsClipping());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strLow); }, 5000)) << "refused to start";
+
+    Basal::ResetPathSpace();
+    Pane(0)->OnRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, 5000));
+    Basal::SetPathSpace(strVideo, 100ULL << 30, (2ULL << 30) - 1);
+    Pane(0)->OnRecord(); // before the watch has looked
+    EXPECT_FALSE(pRemote->IsClipping());
+    Basal::ResetPathSpace();
 }
