@@ -3177,6 +3177,18 @@
         <source>Close Sound</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
