@@ -1143,6 +1143,21 @@
     </message>
 </context>
 <context>
+    <name>CEMapPreviewPlayDlg</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -2691,6 +2706,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayBackWidget</name>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop playback?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Synchronizing playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set volume failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a camera to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Index</source>
@@ -2919,6 +3013,41 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackWidgetClass</name>
+    <message>
+        <source>Query By Card No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StopAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Window</source>
@@ -3046,6 +3175,18 @@
     </message>
     <message>
         <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6708,6 +6849,30 @@
     </message>
     <message>
         <source>Remote Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Recording Files Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 3D position failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

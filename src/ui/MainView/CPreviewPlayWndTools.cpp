@@ -44,6 +44,14 @@ void CPreviewPlayWnd::SetStreamConfigOpener(
     StreamConfigOpener() = std::move(fnOpener);
 }
 
+void CPreviewPlayWnd::OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (!hStream.IsEmpty() && StreamConfigOpener())
+    {
+        StreamConfigOpener()(hStream);
+    }
+}
+
 void CPreviewPlayWnd::ShowDeviceMessage(const QString& strText)
 {
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
@@ -338,12 +346,4 @@ void CPreviewPlayWnd::ShowStreamConfig()
 {
     ActivateWindow();
     OpenStreamConfig(GetCurrentStream());
-}
-
-void CPreviewPlayWnd::OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream)
-{
-    if (!hStream.IsEmpty() && StreamConfigOpener())
-    {
-        StreamConfigOpener()(hStream);
-    }
 }
