@@ -2309,6 +2309,38 @@
         <source>Start Recording</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This operation will stop current group cycle, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group is cycle preivewing. Are you sure to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream state failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize time successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
@@ -3143,6 +3175,18 @@
     </message>
     <message>
         <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6813,6 +6857,22 @@
     </message>
     <message>
         <source>logins failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 3D position failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

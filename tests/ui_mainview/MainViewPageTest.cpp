@@ -26,7 +26,7 @@ TEST_F(MainViewTest, TheFormShowsThePlayAreaWithTooltipsAndNoButtonTexts)
     EXPECT_FALSE(child("m_pVolumeBtn")->isEnabled());
     EXPECT_TRUE(child("m_pPagePicture")->isAncestorOf(child("m_pDisplayPic")));
     EXPECT_TRUE(child("m_pPagePicture")->isAncestorOf(child("m_pDisplayVideo")));
-    // A change of language sets every text again.
+    // A change of language sets every text again; the start button's tip follows the page's state.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&page, &change);
     const std::pair<const char*, const char*> tips[] = {
@@ -35,7 +35,7 @@ TEST_F(MainViewTest, TheFormShowsThePlayAreaWithTooltipsAndNoButtonTexts)
         {"m_pBtnSendEmail", "Email(less 5M)"},
         {"m_pBtnFullScreen", "Full Screen"},
         {"m_pBtnCutMore", "Screen"},
-        {"m_pBtnStartPreview", "Start Viewing"},
+        {"m_pBtnStartPreview", "Start Playing"},
         {"m_pBtnSnapshot", "Snapshot"},
         {"m_pBtnLocalRecord", "Start Recording"},
         {"m_pBtnCyclePre", "Previous"},
@@ -85,7 +85,7 @@ TEST_F(MainViewTest, DoubleClicksShowOneWindowAndBringTheGridBack)
     pView->show();
     CPreviewPlayWnd* pWnd = pView->GetPlayWndList().at(1);
     ASSERT_TRUE(pView->UiStartStreamPreview(cameras[0], pWnd));
-    const auto fills = [&] { return pWnd->width() == pView->GetPlayArea()->width(); };
+    const auto fills = [&] { return pView->IsPlayWndMaximized(pWnd); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return pWnd->width() > 0 && !fills(); }, 2000));
     emit pWnd->DoubleClickedSignal();
     EXPECT_TRUE(QTest::qWaitFor(fills, 2000)) << "the window fills the area";

@@ -13,6 +13,7 @@
 #include "PTZ/CPTZControlWnd.h"
 #include "PlayWnd/CCheckRemoteFileExistThread.h"
 #include "PlayWnd/CInterfaceSplitManager.h"
+#include "PlayWnd/CPlayBackSearch.h"
 #include "PreviewEx/Cycle/PreviewStreamCycle.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CSingleton.h"
@@ -189,10 +190,19 @@ void CMainViewMulit::CloseView()
 
 void CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* pWnd, bool bConnect)
 {
+    CPlayBackSearch* pSearch = pWnd->GetPlayBackSearch();
     if (!bConnect)
     {
         disconnect(pWnd, nullptr, this, nullptr);
+        if (pSearch != nullptr)
+        {
+            disconnect(pSearch, nullptr, this, nullptr);
+        }
         return;
+    }
+    if (pSearch != nullptr)
+    {
+        connect(pSearch, &CPlayBackSearch::SearchFinish, this, &CMainViewMulit::OnPlaybackSearchFinish);
     }
     connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
     connect(pWnd, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
@@ -453,7 +463,8 @@ Vexmira::CHandle<Vexmira::CGroup> CMainViewMulit::GetGroupAt(int iRow) const
 
 bool CMainViewMulit::IsPlayWndMaximized(const CPreviewPlayWnd* pWnd) const
 {
-    return pWnd != nullptr && pWnd->width() == m_pUi->m_pFramePlayArea->width();
+    // The area's frame takes its border: a window fills the area when it fills what is inside it.
+    return pWnd != nullptr && pWnd->width() == m_pUi->m_pFramePlayArea->contentsRect().width();
 }
 
 void CMainViewMulit::ShowSnapshotNotice(const QString& strPath)
@@ -635,8 +646,7 @@ void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* pWnd)
     {
         return;
     }
-    if (pWnd->width() != m_pUi->m_pFramePlayArea->width() ||
-        CInterfaceSplitManager::GetGridSize(m_typeSplite) == 1)
+    if (!IsPlayWndMaximized(pWnd) || CInterfaceSplitManager::GetGridSize(m_typeSplite) == 1)
     {
         if (pWnd->IsPreviewing())
         {
