@@ -145,7 +145,14 @@ void CMainViewContainer::Release()
     m_bReleased = true;
     StopAllWork();
     delete m_pRecordTimer.data();
-    // Windows first: a view deletes the windows it holds, the pool frees those no view holds.
+    // The views let their windows go first, so that no view keeps a window the pool frees.
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (!pView.isNull())
+        {
+            pView->SetAvaliablePlayWnd({});
+        }
+    }
     for (QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
     {
         delete pWnd.data();
