@@ -920,7 +920,9 @@ bool CMainViewContainer::CheckSavedState() const
     }
     for (const auto& [iView, iMode] : vecModes)
     {
-        if (iView < 0 || iView >= VIEW_COUNT || (iMode != 0) != m_vecMainView[iView]->IsOpened())
+        // A view gone with the window that held it (the pool was released) has nothing to restore into.
+        if (iView < 0 || iView >= VIEW_COUNT || m_vecMainView[iView].isNull() ||
+            (iMode != 0) != m_vecMainView[iView]->IsOpened())
         {
             return false;
         }
