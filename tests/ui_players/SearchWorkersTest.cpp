@@ -179,5 +179,14 @@ TEST(CheckRemoteFileExist, NewestRequestWinsAndCoveredRequestsAnswerAtOnce)
     check.StartCheck({day.addDays(-50), day.addDays(-40), camera, true});
     EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 3; }));
     EXPECT_EQ(check.iSearches.load(), iBefore + 1);
+
+    // A receiver on the asking thread reads the days as it is told, so a covered answer holds no lock.
+    QList<QDate> direct;
+    const QMetaObject::Connection reader = QObject::connect(
+        &check, &CCheckRemoteFileExistThread::SignalCheckFinish, &check,
+        [&] { check.GetExistFileDate(direct); }, Qt::DirectConnection);
+    check.StartCheck({day.addDays(-50), day.addDays(-40), camera, false});
+    EXPECT_FALSE(direct.isEmpty());
+    QObject::disconnect(reader);
     check.StopCheck();
 }
