@@ -9,7 +9,7 @@
 #include "BareDecode.h"
 #include "BenchModule.h"
 #include "BenchSupport.h"
-#include "support/GuiStallProbe.h"
+#include "Public/CGuiStallProbe.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CGroup.h"

@@ -78,8 +78,8 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
     }
     if (!bNew)
     {
-        // The last request already covers this one. Told with the lock released: a receiver connected
-        // directly reads the result at once.
+        // The last request already covers this one. Told after the lock is let go: a receiver in this
+        // thread reads the result at once.
         emit SignalCheckFinish();
         return;
     }
