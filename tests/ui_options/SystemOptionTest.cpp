@@ -2,7 +2,7 @@
 // store and set off, the rights, the folder and e-mail checks, and the play buttons.
 #include "OptionsTestFixture.h"
 
-#include "PlayWnd/CKeyboardMgr.h"
+#include "MainView/CKeyboardMgr.h"
 #include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>

@@ -1,5 +1,6 @@
 #include "CMainViewContainer.h"
 
+#include "CKeyboardTarget.h"
 #include "CMainViewMulit.h"
 
 #include "Frame/CPageMgr.h"
@@ -249,3 +250,19 @@ bool CMainViewContainer::IsStreamRecording(const Vexmira::CHandle<Vexmira::CStre
 }
 
 void CMainViewContainer::SetDisplayScale(int /*iScale*/) {}
+
+void CMainViewContainer::SetKeyboardWindow(int iWindow)
+{
+    Vexmira::CSingleton<CKeyboardTarget>::GetInstance()->SetWindow(iWindow);
+}
+
+// The views' tiles are no live windows yet: no window takes a command or a selection.
+void CMainViewContainer::PreviewWndPTZControl(int /*iWindow*/, int /*iCommand*/, int /*iStop*/,
+                                              int /*iSpeed*/)
+{
+}
+
+int CMainViewContainer::SelectNeighbourWindow(int /*iWindow*/, int /*iCode*/)
+{
+    return -1;
+}

@@ -50,6 +50,14 @@ public:
     // the scale, so there is nothing to set on them yet.
     void SetDisplayScale(int iScale);
 
+    // The window a view selected becomes the target of the control keyboard and the joysticks.
+    void SetKeyboardWindow(int iWindow);
+    // The keyboard's PTZ command for the camera of window 0-63; other indexes are ignored.
+    void PreviewWndPTZControl(int iWindow, int iCommand, int iStop, int iSpeed);
+    // Selects the window's neighbour (code 0 up, 1 down, 2 previous, 3 next) and returns its index;
+    // -1 when there is none.
+    int SelectNeighbourWindow(int iWindow, int iCode);
+
 private:
     CMainViewContainer() = default;
     ~CMainViewContainer() = default;
