@@ -194,11 +194,13 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n"
                                   "<KeyboardPort1><Value>%1</Value></KeyboardPort1>\n"
-                                  "<KeyboardPort2><Value>/dev/null</Value></KeyboardPort2>\n</Setup>\n")
-                       .arg(QString::fromStdString(m_pty.Name()))
+                                  "<KeyboardPort2><Value>/dev/null</Value></KeyboardPort2>\n"
+                                  "<KeyboardPort3><Value>%2</Value></KeyboardPort3>\n</Setup>\n")
+                       .arg(QString::fromStdString(m_pty.Name()), m_dir.filePath("keyboard link"))
                        .toUtf8());
         file.close();
         ASSERT_TRUE(CSingleton<ClientConfigList>::GetInstance()->Load(strSetup));
+        ASSERT_TRUE(QFile::link(QString::fromStdString(m_pty.Name()), m_dir.filePath("keyboard link")));
         CSingleton<CMainViewContainer>::GetInstance()->SetKeyboardWindow(0);
     }
     void TearDown() override
@@ -251,6 +253,7 @@ TEST_F(KeyboardPortTest, PortsThatDoNotOpenLeaveTheKeyboardClosed)
         EXPECT_FALSE(Keyboard().IsKeyboardOpen()) << c.pszWhy;
         EXPECT_EQ(Keyboard().Port(), -1) << c.pszWhy;
     }
+    EXPECT_TRUE(Keyboard().OpenKeyboard(3)) << "a link outside /dev opens its terminal";
     EXPECT_TRUE(Keyboard().OpenKeyboard(1)) << "the library's handler was freed each time";
 }
 

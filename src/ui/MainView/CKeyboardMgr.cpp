@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 
 #include <padrik/Padrik.h>
 
@@ -60,7 +61,10 @@ bool CKeyboardMgr::OpenKeyboard(int iPort)
         KB_FreeDLL(KB_DEVICE_KEYBOARD);
         return false;
     }
-    const QByteArray device = strDevice.toLocal8Bit();
+    // The library opens devices under /dev only: a link elsewhere (a test terminal's) goes by its target.
+    const QByteArray device =
+        (strDevice.startsWith(QLatin1String("/dev/")) ? strDevice : QFileInfo(strDevice).canonicalFilePath())
+            .toLocal8Bit();
     const KB_COM_PARAM param{device.constData(), 9600, 8, 1, 0, 0};
     if (!KB_OpenCom(KB_DEVICE_KEYBOARD, &param))
     {
