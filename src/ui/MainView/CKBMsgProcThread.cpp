@@ -5,6 +5,7 @@
 #include "CMainViewContainer.h"
 
 #include "Public/CCustomEvent.h"
+#include "Public/HandOff.h"
 
 namespace
 {
@@ -109,6 +110,8 @@ CKBMsgProcThread::Step CKBMsgProcThread::Translate(int iAction, int iNumber)
 
 void CKBMsgProcThread::customEvent(QEvent* pEvent)
 {
+    // The keyboard library's thread built the event.
+    Vexmira::TakeHandedEvent(pEvent);
     if (pEvent->type() != VxEvent::KeyboardAction)
     {
         QObject::customEvent(pEvent);

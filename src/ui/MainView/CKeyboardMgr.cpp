@@ -4,9 +4,9 @@
 #include "Log/LogService.h"
 #include "Public/CCustomEvent.h"
 #include "Public/ClientConfigList.h"
+#include "Public/HandOff.h"
 #include "Public/UiUtilities.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 
@@ -38,7 +38,7 @@ int32_t KBMsgCallback(int32_t iMessage, int32_t iAction, int32_t iNumber, int32_
     pEvent->SetData(iExtra, 35);
     pEvent->SetData(strCode, 36);
     pEvent->SetData(strParam, 37);
-    QCoreApplication::postEvent(static_cast<QObject*>(pUser), pEvent);
+    Vexmira::PostHandedEvent(static_cast<QObject*>(pUser), pEvent);
     return 1;
 }
 
