@@ -104,6 +104,8 @@ void SetOptionViewHooks()
         }
         return pages;
     };
+    hooks.openKeyboard = [](int iPort)
+    { Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->OpenKeyboard(iPort); };
     CSystemOptionWidget::SetViewHooks(std::move(hooks));
 }
 

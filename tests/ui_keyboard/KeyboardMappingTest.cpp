@@ -1,5 +1,6 @@
 // The control keyboard and the joysticks: what each action asks of the live view, the callback's
 // hand-over to the GUI thread, and frames from a pseudo terminal through the keyboard library.
+#include "KeyboardPortSetup.h"
 #include "MainView/CKBMsgProcThread.h"
 #include "MainView/CKeyboardMgr.h"
 #include "MainView/CKeyboardTarget.h"
@@ -189,18 +190,10 @@ protected:
         DinputSim::SetNodeFolder("");
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(m_pty.Open());
-        const QString strSetup = m_dir.filePath("Setup.xml");
-        QFile file(strSetup);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n"
-                                  "<KeyboardPort1><Value>%1</Value></KeyboardPort1>\n"
-                                  "<KeyboardPort2><Value>/dev/null</Value></KeyboardPort2>\n"
-                                  "<KeyboardPort3><Value>%2</Value></KeyboardPort3>\n</Setup>\n")
-                       .arg(QString::fromStdString(m_pty.Name()), m_dir.filePath("keyboard link"))
-                       .toUtf8());
-        file.close();
-        ASSERT_TRUE(CSingleton<ClientConfigList>::GetInstance()->Load(strSetup));
-        ASSERT_TRUE(QFile::link(QString::fromStdString(m_pty.Name()), m_dir.filePath("keyboard link")));
+        const QString strPty = QString::fromStdString(m_pty.Name());
+        ASSERT_TRUE(
+            LoadKeyboardPorts(QDir(m_dir.path()), {strPty, "/dev/null", m_dir.filePath("keyboard link")}));
+        ASSERT_TRUE(QFile::link(strPty, m_dir.filePath("keyboard link")));
         CSingleton<CMainViewContainer>::GetInstance()->SetKeyboardWindow(0);
     }
     void TearDown() override

@@ -81,16 +81,17 @@ TEST(LiveViewShots, EveryTilePlaysItsCameraInEachMode)
             EXPECT_EQ(tiles[i].iVariant, static_cast<int>(i % 4)) << c.pszName << " tile " << i;
             EXPECT_EQ(VariantOf(shot.copy(tiles[i].rect)), tiles[i].iVariant) << c.pszName << " tile " << i;
         }
-        // Tiles too small for the barcode read -1.
-        if (const int iFrame = ReadPictureBarcode(shot.copy(tiles[0].rect)); iFrame >= 0)
-            vecFirstFrames.push_back(iFrame);
+        // The barcode is read at the picture's own size.
+        const QImage first =
+            shot.copy(tiles[0].rect).scaled(352, 288, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        vecFirstFrames.push_back(ReadPictureBarcode(first));
+        EXPECT_GE(vecFirstFrames.back(), 0) << c.pszName;
     }
-    // The count has 8 bits: each shot is a little later, within one turn of it.
-    ASSERT_GE(vecFirstFrames.size(), 3u);
+    // The clip loops after 250 frames (10 s): each shot is a little later, well within one loop.
     for (size_t i = 1; i < vecFirstFrames.size(); ++i)
     {
-        const int iStep = (vecFirstFrames[i] - vecFirstFrames[i - 1] + 256) % 256;
-        EXPECT_TRUE(iStep > 0 && iStep < 200) << vecFirstFrames[i - 1] << " -> " << vecFirstFrames[i];
+        const int iStep = (vecFirstFrames[i] - vecFirstFrames[i - 1] + 250) % 250;
+        EXPECT_TRUE(iStep > 0 && iStep < 125) << vecFirstFrames[i - 1] << " -> " << vecFirstFrames[i];
     }
 }
 

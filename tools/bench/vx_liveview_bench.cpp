@@ -25,11 +25,16 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
 #include "PlayWnd/CInterfaceSplitManager.h"
+#include "Public/InstallVexmiraLook.h"
 #include "Public/ModuleText.h"
+#include "Public/UiMetaTypes.h"
 #include "Public/Video/CVideoSurface.h"
+#include "Resources/VxUiResources.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -196,18 +201,20 @@ struct ShownTile
 
 void ApplyMode(CMainViewMulit* pView, int iMode)
 {
-    pView->SetSplit(CInterfaceSplitManager::GetGridSize(iMode));
+    pView->SetCutMode(iMode);
 }
 
+// The windows the mode shows, in their order, that preview a camera.
 std::vector<ShownTile> ShownTiles(CMainViewMulit* pView)
 {
     std::vector<ShownTile> tiles;
-    for (int i = 0; i < pView->TileCount(); ++i)
+    const QList<CPreviewPlayWnd*>& windows = pView->GetPlayWndList();
+    for (int i = 0; i < std::min(pView->GetShowPlayWndCount(), static_cast<int>(windows.size())); ++i)
     {
-        CVideoSurface* pSurface = pView->Tile(i);
-        const CHandle<Vexmira::CStream> hStream = pView->TileStream(i);
-        if (pSurface != nullptr && pSurface->isVisible() && !hStream.IsEmpty())
-            tiles.push_back({pSurface, hStream});
+        CPreviewPlayWnd* pWnd = windows[i];
+        const CHandle<Vexmira::CStream> hStream = pWnd->GetCurrentStream();
+        if (pWnd->isVisible() && pWnd->IsPreviewing() && !hStream.IsEmpty())
+            tiles.push_back({pWnd->PreviewSurface(), hStream});
     }
     return tiles;
 }
@@ -336,17 +343,16 @@ QString ShotName(int iMode)
     return "live-" + CInterfaceSplitManager::GetTemplateName(iMode).section('-', 0, 0);
 }
 
-int TakeShots(CMainViewMulit* pView, const CHandle<Vexmira::CGroup>& hGroup, const Options& o)
+int TakeShots(CMainViewMulit* pView, const Options& o)
 {
     QDir().mkpath(o.shots);
+    // The pointer away from the windows: no tool bar covers a picture.
+    QCursor::setPos(pView->screen()->geometry().bottomRight());
     for (int iMode : o.modes)
     {
         ApplyMode(pView, iMode);
         const size_t uWanted =
             static_cast<size_t>(std::min(CInterfaceSplitManager::GetWndCount(iMode), o.windows));
-        // A layout that stopped the tiles it rebuilt starts the group again.
-        if (ShownTiles(pView).size() < uWanted && !pView->PreviewGroup(hGroup, false))
-            return 2;
         // Every tile plays, and has played for a moment in its new place.
         if (!SpinUntil([&] { return EveryTilePlays(ShownTiles(pView), uWanted); }, 20000))
         {
@@ -416,7 +422,7 @@ int Measure(CMainViewMulit* pView, const Options& o)
     std::vector<std::vector<std::vector<uint8_t>>> clips;
     for (const ShownTile& tile : tiles)
         clips.push_back(VxMediaBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile.hStream), true)));
-    pView->StopAllPreview();
+    pView->StopAll();
     std::vector<std::unique_ptr<VxMediaBench::BareDecoder>> decoders;
     for (const auto& clip : clips)
     {
@@ -466,6 +472,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
+    VxInitUiResources();
+    InstallVexmiraLook(app);
+    RegisterUiMetaTypes();
 
     VxBench::ScratchFolder folder;
     folder.CopyShippedNetSys("NetSys.db");
@@ -498,14 +507,15 @@ int main(int argc, char** argv)
     // No window manager under a bare X server: the page takes the screen itself.
     pView->setGeometry(pView->screen()->geometry());
     pView->showFullScreen();
-    ApplyMode(pView, o.shots.isEmpty() ? o.mode : o.modes.front());
+    // For the photographs every window plays first; the modes then show the first ones.
+    ApplyMode(pView, o.shots.isEmpty() ? o.mode : 17);
     if (!pView->PreviewGroup(hGroup, false))
     {
         std::fprintf(stderr, "vx_liveview_bench: the group did not start\n");
         return 2;
     }
-    const int iResult = o.shots.isEmpty() ? Measure(pView, o) : TakeShots(pView, hGroup, o);
-    pView->StopAllPreview();
+    const int iResult = o.shots.isEmpty() ? Measure(pView, o) : TakeShots(pView, o);
+    pView->StopAll();
     QDR_Cleanup();
     return iResult;
 }
