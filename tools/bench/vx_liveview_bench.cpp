@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -472,6 +473,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
+    // The figures only: the program's debug lines stay out of them.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     VxInitUiResources();
     InstallVexmiraLook(app);
     RegisterUiMetaTypes();
@@ -515,7 +518,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const int iResult = o.shots.isEmpty() ? Measure(pView, o) : TakeShots(pView, o);
-    pView->StopAll();
+    // The windows go while the application still runs.
+    CSingleton<CMainViewContainer>::GetInstance()->Release();
     QDR_Cleanup();
     return iResult;
 }
