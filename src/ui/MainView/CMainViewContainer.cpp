@@ -21,16 +21,20 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "StreamState/CStreamStateWnd.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QStandardItem>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -98,6 +102,7 @@ CMainViewContainer::~CMainViewContainer() = default;
 
 void CMainViewContainer::Build()
 {
+    StartupMark("container start");
     m_bReleased = false;
     m_bStateSaved = false;
     m_pGroupModel = qobject_cast<CMainviewGroupModel*>(
@@ -128,6 +133,7 @@ void CMainViewContainer::Build()
                  "[tib][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
                  static_cast<int>(reinterpret_cast<intptr_t>(pWnd->GetPlayHwnd())));
     }
+    StartupMark("container built");
 }
 
 void CMainViewContainer::Release()
@@ -719,7 +725,22 @@ QPoint CMainViewContainer::GetPTZPanelPos(CMainViewMulit* pView)
     const QWidget* pState = pView->findChild<QWidget*>(QStringLiteral("m_pFramePlayState"));
     const QPoint topLeft =
         pState != nullptr ? pState->mapToGlobal(QPoint(0, 0)) : pView->mapToGlobal(QPoint(0, 0));
-    return QPoint(topLeft.x() + 2, topLeft.y() - m_pPTZControlWnd->height());
+    QPoint pos(topLeft.x() + 2, topLeft.y() - m_pPTZControlWnd->height());
+    // A view near the screen's top edge would put the panel's buttons out of reach.
+    const QScreen* pScreen = QGuiApplication::screenAt(topLeft);
+    if (pScreen == nullptr)
+    {
+        pScreen = QGuiApplication::primaryScreen();
+    }
+    if (pScreen != nullptr)
+    {
+        const QRect area = pScreen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), area.left(),
+                            std::max(area.left(), area.right() - m_pPTZControlWnd->width() + 1)));
+        pos.setY(std::clamp(pos.y(), area.top(),
+                            std::max(area.top(), area.bottom() - m_pPTZControlWnd->height() + 1)));
+    }
+    return pos;
 }
 
 QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)

@@ -617,6 +617,16 @@ bool CMainViewMulit::eventFilter(QObject* pWatched, QEvent* pEvent)
     return CBaseFrame::eventFilter(pWatched, pEvent);
 }
 
+void CMainViewMulit::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange)
+    {
+        m_pUi->retranslateUi(this);
+        UpdateToolBar();
+    }
+    CBaseFrame::changeEvent(pEvent);
+}
+
 void CMainViewMulit::hideEvent(QHideEvent* /*pEvent*/) {}
 
 void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* pWnd)
