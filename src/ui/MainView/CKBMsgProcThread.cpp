@@ -9,10 +9,6 @@
 
 namespace
 {
-// The roles of a posted keyboard action.
-constexpr int ROLE_ACTION = 33;
-constexpr int ROLE_NUMBER = 34;
-
 constexpr int ACTION_RELEASE = 3041;
 constexpr int ACTION_MODE_KEY = 3044;
 constexpr int ACTION_PRESET = 5000;

@@ -11,6 +11,16 @@ class CKBMsgProcThread : public QObject
     Q_OBJECT
 
 public:
+    // The roles of a posted action (a CCustomEvent of type VxEvent::KeyboardAction).
+    enum Role
+    {
+        ROLE_ACTION = 33,
+        ROLE_NUMBER = 34,
+        ROLE_EXTRA = 35,
+        ROLE_CODE = 36,
+        ROLE_PARAM = 37,
+    };
+
     // What one action asks of the live view.
     struct Step
     {

@@ -33,11 +33,11 @@ int32_t KBMsgCallback(int32_t iMessage, int32_t iAction, int32_t iNumber, int32_
     qDebug() << "Action:" << iAction << "Num:" << iNumber << "nExtra:" << iExtra << "pchCode:" << strCode
              << "pchParam:" << strParam;
     auto* pEvent = new CCustomEvent(VxEvent::KeyboardAction);
-    pEvent->SetData(iAction, 33);
-    pEvent->SetData(iNumber, 34);
-    pEvent->SetData(iExtra, 35);
-    pEvent->SetData(strCode, 36);
-    pEvent->SetData(strParam, 37);
+    pEvent->SetData(iAction, CKBMsgProcThread::ROLE_ACTION);
+    pEvent->SetData(iNumber, CKBMsgProcThread::ROLE_NUMBER);
+    pEvent->SetData(iExtra, CKBMsgProcThread::ROLE_EXTRA);
+    pEvent->SetData(strCode, CKBMsgProcThread::ROLE_CODE);
+    pEvent->SetData(strParam, CKBMsgProcThread::ROLE_PARAM);
     Vexmira::PostHandedEvent(static_cast<QObject*>(pUser), pEvent);
     return 1;
 }
