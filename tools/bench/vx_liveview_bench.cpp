@@ -8,30 +8,28 @@
 //   vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]
 // With --shots the screen is photographed in each mode once every shown tile plays, as
 // live-<grid>.png, beside live-<grid>.tiles: one line "x y width height variant" per shown tile.
+#include "BareDecode.h"
+#include "BenchEventLoop.h"
+#include "BenchModule.h"
 #include "BenchSupport.h"
-#include "vx_media_bench/BareDecode.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
-#include "InfoMgr/CSystemParam.h"
-#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "InfoMgr/UserMgr/CPasswordHash.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "PlayWnd/CInterfaceSplitManager.h"
 #include "Public/InstallVexmiraLook.h"
-#include "Public/ModuleText.h"
 #include "Public/UiMetaTypes.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Resources/VxUiResources.h"
+#include "support/GuiStallProbe.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -48,8 +46,6 @@
 #include <quadrel/SimControl.h>
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
-
-#include <sodium.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,28 +113,6 @@ bool ParseOptions(int argc, char** argv, Options* o)
            o->seconds > 0 && o->warmup >= 0 && std::all_of(o->modes.begin(), o->modes.end(), validMode);
 }
 
-// Runs the event loop for a while.
-void Spin(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until the condition holds; false after the limit.
-template <typename Fn> bool SpinUntil(Fn&& done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done())
-    {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        Spin(20);
-    }
-    return true;
-}
-
 // Counts the paints of every video surface: the pictures the operator saw.
 class CPaintCounter : public QObject
 {
@@ -161,36 +135,6 @@ public:
 
 private:
     std::map<CVideoSurface*, int> m_mapPaints;
-};
-
-// The GUI thread's longest wait between two ticks of a 10-ms timer.
-class CStallProbe
-{
-public:
-    CStallProbe()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             m_iLongest = std::max(m_iLongest, m_clock.elapsed() - m_iLast);
-                             m_iLast = m_clock.elapsed();
-                         });
-    }
-    void Start()
-    {
-        m_clock.start();
-        m_iLast = 0;
-        m_iLongest = 0;
-        m_timer.start();
-    }
-    qint64 Longest() const { return m_iLongest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_iLast = 0;
-    qint64 m_iLongest = 0;
 };
 
 // A tile of the page that shows a camera.
@@ -355,12 +299,12 @@ int TakeShots(CMainViewMulit* pView, const Options& o)
         const size_t uWanted =
             static_cast<size_t>(std::min(CInterfaceSplitManager::GetWndCount(iMode), o.windows));
         // Every tile plays, and has played for a moment in its new place.
-        if (!SpinUntil([&] { return EveryTilePlays(ShownTiles(pView), uWanted); }, 20000))
+        if (!VxBench::Run(20000, [&] { return EveryTilePlays(ShownTiles(pView), uWanted); }))
         {
             std::fprintf(stderr, "vx_liveview_bench: mode %d: not every tile plays\n", iMode);
             return 2;
         }
-        Spin(500);
+        VxBench::Run(500);
         const QString strBase = QDir(o.shots).filePath(ShotName(iMode));
         const QPixmap shot = pView->screen()->grabWindow(0);
         QFile tiles(strBase + ".tiles");
@@ -390,26 +334,25 @@ int Measure(CMainViewMulit* pView, const Options& o)
 {
     const size_t uWanted =
         static_cast<size_t>(std::min(CInterfaceSplitManager::GetWndCount(o.mode), o.windows));
-    if (!SpinUntil([&] { return EveryTilePlays(ShownTiles(pView), uWanted); }, 30000))
+    if (!VxBench::Run(30000, [&] { return EveryTilePlays(ShownTiles(pView), uWanted); }))
     {
         std::fprintf(stderr, "vx_liveview_bench: not every tile plays\n");
         return 2;
     }
-    Spin(o.warmup * 1000);
+    VxBench::Run(o.warmup * 1000);
 
     CPaintCounter paints;
     qApp->installEventFilter(&paints);
-    CStallProbe probe;
     const pid_t xserver = XServerPid();
     const double xserver0 = xserver > 0 ? ProcessCpu(xserver) : 0;
     const uint64_t uDropped0 = DroppedFrames();
-    const VxMediaBench::Usage usage0 = VxMediaBench::UsageNow();
+    const VxBench::Usage usage0 = VxBench::UsageNow();
     QElapsedTimer wall;
     wall.start();
-    probe.Start();
-    Spin(o.seconds * 1000);
+    CGuiStallProbe probe;
+    VxBench::Run(o.seconds * 1000);
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
-    const VxMediaBench::Usage usage1 = VxMediaBench::UsageNow();
+    const VxBench::Usage usage1 = VxBench::UsageNow();
     const double xserverCpu = xserver > 0 ? ProcessCpu(xserver) - xserver0 : 0;
     const uint64_t uDropped = DroppedFrames() - uDropped0;
     qApp->removeEventFilter(&paints);
@@ -422,12 +365,12 @@ int Measure(CMainViewMulit* pView, const Options& o)
     // The same cameras' packets, as many frames as the live stretch showed, bare.
     std::vector<std::vector<std::vector<uint8_t>>> clips;
     for (const ShownTile& tile : tiles)
-        clips.push_back(VxMediaBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile.hStream), true)));
+        clips.push_back(VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile.hStream), true)));
     pView->StopAll();
-    std::vector<std::unique_ptr<VxMediaBench::BareDecoder>> decoders;
+    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
     for (const auto& clip : clips)
     {
-        decoders.push_back(std::make_unique<VxMediaBench::BareDecoder>(clip));
+        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clip));
         if (clip.empty() || !decoders.back()->Ok())
         {
             std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
@@ -435,16 +378,16 @@ int Measure(CMainViewMulit* pView, const Options& o)
         }
     }
     const size_t uFrames = static_cast<size_t>(dWall * 25.0 + 0.5);
-    const VxMediaBench::Usage usage2 = VxMediaBench::UsageNow();
-    VxMediaBench::DecodeBare(decoders, uFrames, std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
-    const VxMediaBench::Usage usage3 = VxMediaBench::UsageNow();
+    const VxBench::Usage usage2 = VxBench::UsageNow();
+    VxBench::DecodeBare(decoders, uFrames, std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
+    const VxBench::Usage usage3 = VxBench::UsageNow();
     const double cpuLive = usage1.cpu - usage0.cpu;
     const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuLive / std::max(cpuBare, 1e-6);
 
     std::printf("windows=%d mode=%d (%s) seconds=%d platform=%s cores=%d load=%s\n", o.windows, o.mode,
                 qPrintable(CInterfaceSplitManager::GetTemplateName(o.mode)), o.seconds,
-                qPrintable(QGuiApplication::platformName()), VxMediaBench::AllowedCores(),
+                qPrintable(QGuiApplication::platformName()), VxBench::AllowedCores(),
                 VxBench::LoadAverage().c_str());
     std::printf("cpu_live=%.2fs cpu_bare=%.2fs shown_tiles=%zu\n", cpuLive, cpuBare, tiles.size());
     std::printf("ratio=%.3f min_fps=%.2f dropped=%llu gui_stall_max_ms=%lld rss_mb=%.0f xserver_cpu=%.2fs\n",
@@ -480,22 +423,9 @@ int main(int argc, char** argv)
     RegisterUiMetaTypes();
 
     VxBench::ScratchFolder folder;
-    folder.CopyShippedNetSys("NetSys.db");
-    Vexmira::ApplicationDirectory = folder.Path().string() + "/";
-    QuadrelSim::ResetWorld();
-    if (!QDR_Init())
+    if (!VxBench::StartModule(folder))
         return 2;
     CBusinessInterfaceMgr::CreateInstance(&app);
-    Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-    Vexmira::CUserMgr* pUsers = CSingleton<Vexmira::CUserMgr>::GetInstance();
-    pUsers->Init();
-    pUsers->RegisterSuperUser("root", "pw");
-    if (!pUsers->Login("root", "pw"))
-        return 2;
-    Vexmira::CSystemParamMgr* pParams = CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
-    pParams->Init();
-    pParams->GetSystemParam()->SetCaptureFile((folder.Path() / "Capture").string() + "/");
-    pParams->GetSystemParam()->SetVideoFile((folder.Path() / "Video").string() + "/");
     CSingleton<Vexmira::CGroupMgr>::GetInstance()->Init();
     const CHandle<Vexmira::CGroup> hGroup = BuildSite(o.windows);
     if (hGroup.IsEmpty())

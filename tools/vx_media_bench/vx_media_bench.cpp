@@ -7,12 +7,6 @@
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 #include <rendo/VideoSurface.h>
-#include <vxstream/CStreamReader.h>
-
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-}
 
 #include <QImage>
 
@@ -24,8 +18,6 @@ extern "C"
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sched.h>
@@ -38,10 +30,10 @@ extern "C"
 namespace
 {
 
-using VxMediaBench::BareDecoder;
-using VxMediaBench::Usage;
-using VxMediaBench::UsageNow;
-using VxMediaBench::VideoPackets;
+using VxBench::BareDecoder;
+using VxBench::Usage;
+using VxBench::UsageNow;
+using VxBench::VideoPackets;
 
 struct Options
 {
@@ -298,9 +290,9 @@ int main(int argc, char** argv)
         if (!decoders.back()->Ok())
             return 2;
     }
-    const int workers = std::min(VxMediaBench::AllowedCores(), o.ports);
+    const int workers = std::min(VxBench::AllowedCores(), o.ports);
     const Usage usage2 = UsageNow();
-    VxMediaBench::DecodeBare(decoders, framesPerPort, workers);
+    VxBench::DecodeBare(decoders, framesPerPort, workers);
     const Usage usage3 = UsageNow();
     const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuPlayer / std::max(cpuBare, 1e-6);

@@ -13,6 +13,7 @@
 #include "PTZ/CPTZControlWnd.h"
 #include "PlayWnd/CCheckRemoteFileExistThread.h"
 #include "PlayWnd/CInterfaceSplitManager.h"
+#include "PlayWnd/CPlayBackSearch.h"
 #include "PreviewEx/Cycle/PreviewStreamCycle.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CSingleton.h"
@@ -189,10 +190,19 @@ void CMainViewMulit::CloseView()
 
 void CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* pWnd, bool bConnect)
 {
+    CPlayBackSearch* pSearch = pWnd->GetPlayBackSearch();
     if (!bConnect)
     {
         disconnect(pWnd, nullptr, this, nullptr);
+        if (pSearch != nullptr)
+        {
+            disconnect(pSearch, nullptr, this, nullptr);
+        }
         return;
+    }
+    if (pSearch != nullptr)
+    {
+        connect(pSearch, &CPlayBackSearch::SearchFinish, this, &CMainViewMulit::OnPlaybackSearchFinish);
     }
     connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
     connect(pWnd, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);

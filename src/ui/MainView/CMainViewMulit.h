@@ -13,11 +13,15 @@
 #include <vector>
 
 class CCheckRemoteFileExistThread;
+class CCyclePreviewParams;
+class CDisplayPicture;
 class CInterfaceSplitManager;
 class CMainviewGroupModel;
 class CMainviewGroupView;
+class CPlayBackSearch;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
+class CSelectCutNum;
 class CStreamStateWnd;
 class QStandardItem;
 class QToolButton;
@@ -30,6 +34,7 @@ class CMainViewMulitWndClass;
 namespace Vexmira
 {
 class CGroup;
+class CPreviewStream;
 class CPreviewStreamCycle;
 class CStream;
 } // namespace Vexmira
@@ -105,24 +110,43 @@ public:
     // The page's own group cycle runs.
     bool IsGroupCycling() const;
     bool IsPlayWndInCycle(const CPreviewPlayWnd* pWnd) const;
+    // The window cycles on its own or previews; false for null.
+    bool IsPlayWndWorking(const CPreviewPlayWnd* pWnd) const;
+    // Some camera of the group cycles, or is shown, anywhere in the live view.
+    bool IsGroupInCycle(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) const;
+    bool IsGroupPreviewing(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) const;
     bool IsStreamInGroupCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
     QList<CPreviewPlayWnd*> GetPlayWndsOfStream(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
     void StopGroupCycle();
     void StopAllCycle();
     void StopCyclesOfGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
     void StopPlayWnd(CPreviewPlayWnd* pWnd);
+    // Stops the group's cameras wherever they are shown, cycles left alone.
+    void StopGroupPreview(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
     // Dwell seconds, group LSH and the window indexes of the cycle; the LSH stays -1 without one.
     void GetGroupCycleInfo(int& iDwell, int& iGroupLsh, std::vector<int>& vecWndIndex) const;
     bool StartGroupCycle(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, int iDwell, bool bAllWindows);
     bool UiStartStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream, CPreviewPlayWnd* pWnd);
     // Starts the group's cameras in the windows in order; with bAutoCut the split first fits the count.
     bool PreviewGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, bool bAutoCut);
+    // The group's cameras in the windows of the current split, cycling when they are more.
+    bool StartGroupPreview(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
+    // Cycles (when forced or when the cameras outnumber the windows) at the cycle settings' dwell, or
+    // starts camera i in window i.
+    bool StartCyclePreview(const std::vector<void*>& vecHandles,
+                           const std::vector<Vexmira::CPreviewStream*>& vecPreviews,
+                           const std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams, int iDwell,
+                           bool bForceCycle);
     // The dwell seconds of the cycle settings.
     int GetCycleDwell() const;
 
     // ---- Instant playback, calendar and side panels ----
     void SetCalendarDate(const QDate& date);
     void SetCurrentTime(time_t tTime);
+    // The slider shows the day; a window playing back another day searches this one.
+    void RefreshDate(const QDate& date);
+    CSelectCutNum* SelectCutNum() const { return m_pSelectCutNum; }
+    CCyclePreviewParams* CyclePreviewParams() const { return m_pCyclePreviewParams; }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -167,7 +191,7 @@ public slots:
     void OnDragGroupPreview(uint uGroupLsh);
 
     // Instant playback, calendar and side panels.
-    void OnSearchPlayBackFile();
+    bool OnSearchPlayBackFile();
     void OnCheckRemoteFile();
     void OnResetCheckResoult();
     void OnPlaybackSearchFinish(int iWndIndex);
@@ -194,8 +218,15 @@ private:
     // The side panels and the time line of the selected window.
     void ShowPicturePanel(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, int iGroupRow);
     void ShowVideoPanel(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, int iGroupRow);
+    void ShowFilesPanel(CDisplayPicture* pPanel, const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
+                        int iGroupRow);
+    CDisplayPicture* VisibleFilesPanel() const;
     void FillTimeSlider(CPreviewPlayWnd* pWnd);
     void ClearDateMarks();
+    // Clears the record-day marks and asks the check for the selected window's camera in the month.
+    void CheckRecordDays(int iYear, int iMonth);
+    // One step of the running cycle: the page's group cycle, else the selected window's.
+    void StepCycle(bool bNext);
 
     std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
     bool m_bOpened = false;
@@ -216,7 +247,8 @@ private:
     CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
     std::unique_ptr<Vexmira::CPreviewStreamCycle> m_pCycle;
     CStreamStateWnd* m_pStreamStateWnd = nullptr;
-    // The group and dwell of the page's group cycle.
-    Vexmira::CHandle<Vexmira::CGroup> m_hCycleGroup;
-    int m_iCycleDwell = 0;
+    CSelectCutNum* m_pSelectCutNum = nullptr;
+    CCyclePreviewParams* m_pCyclePreviewParams = nullptr;
+    // The search whose results the slider shows; each window owns its own.
+    CPlayBackSearch* m_pPlayBackSearch = nullptr;
 };

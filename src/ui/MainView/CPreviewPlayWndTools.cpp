@@ -44,6 +44,14 @@ void CPreviewPlayWnd::SetStreamConfigOpener(
     StreamConfigOpener() = std::move(fnOpener);
 }
 
+void CPreviewPlayWnd::OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (!hStream.IsEmpty() && StreamConfigOpener())
+    {
+        StreamConfigOpener()(hStream);
+    }
+}
+
 void CPreviewPlayWnd::ShowDeviceMessage(const QString& strText)
 {
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
@@ -342,9 +350,5 @@ void CPreviewPlayWnd::ShowStreamState()
 void CPreviewPlayWnd::ShowStreamConfig()
 {
     ActivateWindow();
-    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
-    if (!hStream.IsEmpty() && StreamConfigOpener())
-    {
-        StreamConfigOpener()(hStream);
-    }
+    OpenStreamConfig(GetCurrentStream());
 }

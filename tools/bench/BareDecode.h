@@ -1,6 +1,7 @@
 #pragma once
-// What the video benchmarks share: process CPU figures, the video packets of a test clip, and bare
-// libavcodec decoding of them, the reference the players are measured against.
+// Bare libavcodec beside a player: the recorded clips' video packets, one decoder per stream as the
+// player has, and the process's CPU time to compare the two by.
+
 #include <vxstream/CStreamReader.h>
 
 extern "C"
@@ -9,7 +10,6 @@ extern "C"
 }
 
 #include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -19,7 +19,7 @@ extern "C"
 #include <thread>
 #include <vector>
 
-namespace VxMediaBench
+namespace VxBench
 {
 
 // Process totals: CPU time, page faults, and the switches of threads that waited or were preempted.
@@ -107,8 +107,8 @@ inline int AllowedCores()
     return std::max(1, CPU_COUNT(&allowed));
 }
 
-// Frames [0, frames) of every decoder, the decoders dealt round to the workers, frame by frame across
-// them as live streams arrive.
+// Frames [0, frames) of every decoder, the decoders dealt round to the workers and taken frame by frame
+// across them, as live streams arrive.
 inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t frames, int workers)
 {
     std::vector<std::thread> threads;
@@ -125,4 +125,4 @@ inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size
         t.join();
 }
 
-} // namespace VxMediaBench
+} // namespace VxBench
