@@ -2,7 +2,7 @@
 // packets with bare libavcodec in the same run, and prints the ratio of process CPU time, the lowest
 // frame rate of a tile and the frames dropped. With --paced a third half decodes them bare once more,
 // fed as the live ports were: what waiting for frames to arrive costs, with no player at all.
-#include "BareDecode.h"
+#include "bench/BareDecode.h"
 #include "vxfeed/CClipFeeder.h"
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
