@@ -35,7 +35,7 @@ TEST_F(MainViewTest, TheFormShowsThePlayAreaWithTooltipsAndNoButtonTexts)
         {"m_pBtnSendEmail", "Email(less 5M)"},
         {"m_pBtnFullScreen", "Full Screen"},
         {"m_pBtnCutMore", "Screen"},
-        {"m_pBtnStartPreview", "Start Playing"},
+        {"m_pBtnStartPreview", "Start Playing"}, // the start button follows the page's play state
         {"m_pBtnSnapshot", "Snapshot"},
         {"m_pBtnLocalRecord", "Start Recording"},
         {"m_pBtnCyclePre", "Previous"},

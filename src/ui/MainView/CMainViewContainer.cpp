@@ -1,6 +1,6 @@
 #include "CMainViewContainer.h"
 
-#include "CCurrentWndIndex.h"
+#include "CKeyboardTarget.h"
 #include "CMainViewMulit.h"
 #include "CMainviewGroupView.h"
 #include "CPreviewPlayWnd.h"
@@ -435,7 +435,7 @@ void CMainViewContainer::ApplyDisplayScale()
 
 void CMainViewContainer::SetKeyboardWindow(int iWndIndex)
 {
-    Vexmira::CSingleton<CCurrentWndIndex>::GetInstance()->SetIndex(iWndIndex);
+    Vexmira::CSingleton<CKeyboardTarget>::GetInstance()->SetWindow(iWndIndex);
 }
 
 bool CMainViewContainer::SwapWindowPreview(int iWndA, int iWndB)
