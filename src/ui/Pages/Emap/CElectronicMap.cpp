@@ -540,12 +540,16 @@ void CElectronicMap::UpdateButtonStates(int iRegionSelection)
 void CElectronicMap::ApplyButtonState(int iCode)
 {
     const QList<QToolButton*> all = m_pUi->m_pFrameMapEditBtns->findChildren<QToolButton*>();
-    auto setAll = [&all](bool bOn)
+    Ui::CElectronicMapClass& ui = *m_pUi;
+    // The parent-map button follows whether a parent exists (UpdateParentMapButtons), not the selection.
+    auto setAll = [&all, &ui](bool bOn)
     {
         for (QToolButton* pButton : all)
-            pButton->setEnabled(bOn);
+        {
+            if (pButton != ui.m_BtnParentMap || !bOn)
+                pButton->setEnabled(bOn);
+        }
     };
-    Ui::CElectronicMapClass& ui = *m_pUi;
     switch (iCode)
     {
     case 0:
@@ -1060,7 +1064,10 @@ void CElectronicMap::HotspotClicked(int i, bool bMulti)
         if (j != i)
         {
             if (!bMulti)
+            {
                 pNode->SetSelected(false);
+                pNode->SetMultiSelected(false);
+            }
             continue;
         }
         const QModelIndex row =
@@ -1079,6 +1086,8 @@ void CElectronicMap::HotspotClicked(int i, bool bMulti)
             {
                 m_mapSelectedHotspots.remove(i);
                 pNode->SetSelected(false);
+                // Its right click offers its own menu again, not the one for several.
+                pNode->SetMultiSelected(false);
                 if (!m_mapSelectedHotspots.isEmpty())
                 {
                     const auto last = std::prev(m_mapSelectedHotspots.cend());
@@ -1127,7 +1136,10 @@ void CElectronicMap::HotRegionClicked(int i, bool bMulti)
         if (j != i)
         {
             if (!bMulti)
+            {
                 pNode->SetSelected(false);
+                pNode->SetMultiSelected(false);
+            }
             continue;
         }
         if (!bMulti)
@@ -1141,6 +1153,7 @@ void CElectronicMap::HotRegionClicked(int i, bool bMulti)
         {
             m_mapSelectedHotRegions.remove(i);
             pNode->SetSelected(false);
+            pNode->SetMultiSelected(false);
             if (!m_mapSelectedHotRegions.isEmpty())
                 m_iSelectedHotRegion = std::prev(m_mapSelectedHotRegions.cend()).key();
             else
