@@ -15,6 +15,7 @@
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Video/CVideoSurface.h"
 #include "StreamState/CStreamStateWnd.h"
+#include "support/UiTestSupport.h"
 #include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QAction>
@@ -44,22 +45,6 @@ std::vector<std::string> CallsOf(const std::string& strFunction)
         }
     }
     return calls;
-}
-
-// Whether a pixel within one pixel of the point has the colour.
-bool HasColourNear(const QImage& image, const QPoint& point, const QColor& colour)
-{
-    for (int iY = point.y() - 1; iY <= point.y() + 1; ++iY)
-    {
-        for (int iX = point.x() - 1; iX <= point.x() + 1; ++iX)
-        {
-            if (image.rect().contains(iX, iY) && image.pixelColor(iX, iY).rgb() == colour.rgb())
-            {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void SendSurfaceMouse(QWidget* pSurface, QEvent::Type type, const QPoint& point, Qt::MouseButtons buttons)

@@ -237,6 +237,16 @@ bool g_RenameStreamByChannel(const CHandle<CGroup>& hGroup, const CHandle<CChann
     }
 }
 
+CHandle<CStream> g_FindStreamByLSH(int32_t iStreamLSH)
+{
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    if (iStreamLSH == -1 ||
+        !CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iStreamLSH))
+        return {};
+    return hStream;
+}
+
 bool g_IsZeroChannelStream(const CHandle<CStream>& hStream)
 {
     if (hStream.IsEmpty())

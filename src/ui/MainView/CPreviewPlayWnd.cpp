@@ -68,20 +68,6 @@ QString Tr(const char* pszText)
     return QCoreApplication::translate("CPreviewPlayWnd", pszText);
 }
 
-// A camera found by its key; empty when it is gone or the key is -1.
-Vexmira::CHandle<Vexmira::CStream> FindStream(uint uStreamLsh)
-{
-    Vexmira::CHandle<Vexmira::CGroup> hGroup;
-    Vexmira::CHandle<Vexmira::CStream> hStream;
-    if (static_cast<int32_t>(uStreamLsh) == -1 ||
-        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
-                                                                            static_cast<int>(uStreamLsh)))
-    {
-        return {};
-    }
-    return hStream;
-}
-
 } // namespace
 
 CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
@@ -595,7 +581,7 @@ void CPreviewPlayWnd::UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CSt
 
 void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = FindStream(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     switch (iState)
     {

@@ -144,6 +144,8 @@ public:
     // Opens the camera configuration page on a camera; the page library installs it.
     static void SetStreamConfigOpener(
         std::function<void(const Vexmira::CHandle<Vexmira::CStream>&)> fnOpener);
+    // Opens the camera configuration page on the camera; nothing for an empty camera or without an opener.
+    static void OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     CStreamStateWnd* StreamStateWnd() const { return m_pStreamStateWnd; }
     // The millisecond pause after which a tracking-zoom slider that stopped moving is sent.
     static constexpr int TRACK_SETTLE_MS = 300;

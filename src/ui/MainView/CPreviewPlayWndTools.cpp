@@ -43,6 +43,14 @@ void CPreviewPlayWnd::SetStreamConfigOpener(
     StreamConfigOpener() = std::move(fnOpener);
 }
 
+void CPreviewPlayWnd::OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (!hStream.IsEmpty() && StreamConfigOpener())
+    {
+        StreamConfigOpener()(hStream);
+    }
+}
+
 void CPreviewPlayWnd::ShowDeviceMessage(const QString& strText)
 {
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
@@ -323,9 +331,5 @@ void CPreviewPlayWnd::ShowStreamState()
 void CPreviewPlayWnd::ShowStreamConfig()
 {
     ActivateWindow();
-    const Vexmira::CHandle<Vexmira::CStream> hStream = GetCurrentStream();
-    if (!hStream.IsEmpty() && StreamConfigOpener())
-    {
-        StreamConfigOpener()(hStream);
-    }
+    OpenStreamConfig(GetCurrentStream());
 }
