@@ -11,6 +11,7 @@
 #include "Emap/CEMapAlarm.h"
 #include "Emap/CEMapAlarmReceiver.h"
 #include "Emap/CEMapNode.h"
+#include "Emap/CEMapPreviewMgr.h"
 #include "Emap/CEMapRect.h"
 #include "Emap/CEMapStreamAlarm.h"
 #include "Emap/CHotRegionNode.h"
@@ -100,6 +101,8 @@ CElectronicMap::CElectronicMap(QWidget* pParent)
 
     m_pEMapAlarm = new CEMapAlarm;
     m_pStreamAlarm = new CEMapStreamAlarm;
+    m_pPreviewMgr = new CEMapPreviewMgr(this);
+    m_pPreviewMgr->SetSnapshotReceiver(this);
     connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
     connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pStreamAlarm,
             &CEMapStreamAlarm::OnCleanHotspotAlarm);
@@ -212,12 +215,14 @@ int CElectronicMap::GetPageType()
 bool CElectronicMap::CanClose()
 {
     FlushMarkPositions();
+    m_pPreviewMgr->CloseAll();
     return true;
 }
 
 void CElectronicMap::OnUserSwitch()
 {
     FlushMarkPositions();
+    m_pPreviewMgr->CloseAll();
 }
 
 void CElectronicMap::UpdateRight()
@@ -229,6 +234,7 @@ void CElectronicMap::UpdateRight()
 void CElectronicMap::OnAppClose()
 {
     FlushMarkPositions();
+    m_pPreviewMgr->CloseAll();
 }
 
 bool CElectronicMap::HasEmapConfigRight()
@@ -363,7 +369,7 @@ void CElectronicMap::ShowHotspots(const QList<EMAP_HOTSPOT_INFO>& hotSpots)
         [this](CCameraNode* pNode, const EMAP_HOTSPOT_INFO& record)
         {
             m_pStreamAlarm->AddCameraNode(pNode);
-            pNode->SetPreviewMgr(nullptr);
+            pNode->SetPreviewMgr(m_pPreviewMgr);
             pNode->SetRow(record.Row);
             pNode->SetStream(record.hStream);
             pNode->SetHotSpot(record.hHotSpot);
@@ -462,6 +468,7 @@ void CElectronicMap::showEvent(QShowEvent* pEvent)
 {
     CBaseFrame::showEvent(pEvent);
     EnsureMapSelected();
+    m_pPreviewMgr->ShowPlaying();
     // The frame has its size only now.
     ResizeMapFrame();
 }
@@ -469,6 +476,7 @@ void CElectronicMap::showEvent(QShowEvent* pEvent)
 void CElectronicMap::hideEvent(QHideEvent* pEvent)
 {
     FlushMarkPositions();
+    m_pPreviewMgr->HideAll();
     CBaseFrame::hideEvent(pEvent);
 }
 
@@ -1546,6 +1554,7 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
             hHotSpot->SetColor(static_cast<int32_t>(color.rgb()));
             hHotSpot->SetPicIndex(iIcon);
             const CHandle<Vexmira::CStream> hFormer = pNode->GetStream();
+            const bool bPreview = m_pPreviewMgr->HasPreview(pNode);
             const QMap<unsigned, tagHotspotPick> picks = dialog.GetHotspots();
             const QModelIndex chosen = picks.isEmpty() ? QModelIndex() : QModelIndex(picks.first().index);
             CHandle<Vexmira::CStream> hChosen;
@@ -1563,6 +1572,12 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
                     qDebug() << "e-map: removing the former hot spot failed";
                     return;
                 }
+                if (bPreview)
+                    m_pPreviewMgr->ReplaceStream(hFormer, hChosen, strName);
+            }
+            else if (bPreview)
+            {
+                m_pPreviewMgr->SetPreviewTitle(hFormer, strName);
             }
             g_AddHotspotOperationLog(Vexmira::OPLOG_MODIFY_HOTSPOT, hFormer);
         }
@@ -1584,17 +1599,26 @@ void CElectronicMap::on_m_pRemoveHotspot_clicked()
     if (ShowQuestionBox(tr("Warning"), tr("Are you sure you want to delete this hotspot?"), this) != 1)
         return;
     FlushMarkPositions();
+    // The camera's popup closes with its hot spot.
+    const auto remove = [this](const QModelIndex& row)
+    {
+        if (!m_pModel->RemoveHotSpot(row))
+        {
+            qDebug() << "e-map: removing a hot spot failed";
+            return false;
+        }
+        CHandle<Vexmira::CStream> hStream;
+        if (m_pModel->GetCameraStream(row, hStream))
+            m_pPreviewMgr->ClosePreviewOfStream(hStream);
+        return true;
+    };
     if (!m_mapSelectedHotspots.isEmpty())
     {
         for (const QPersistentModelIndex& row : std::as_const(m_mapSelectedHotspots))
-        {
-            if (!m_pModel->RemoveHotSpot(row))
-                qDebug() << "e-map: removing a hot spot failed";
-        }
+            remove(row);
     }
-    else if (!m_pModel->RemoveHotSpot(current))
+    else if (!remove(current))
     {
-        qDebug() << "e-map: removing a hot spot failed";
         return;
     }
     m_mapSelectedHotspots.clear();

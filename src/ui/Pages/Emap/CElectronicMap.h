@@ -28,6 +28,7 @@ class CHotZone;
 
 class CCameraNode;
 class CEMapAlarm;
+class CEMapPreviewMgr;
 class CEMapNode;
 class CEMapRect;
 class CEMapStreamAlarm;
@@ -102,6 +103,7 @@ public:
     QMenu* GroupMenu() const { return m_pGroupMenu; }
     CEMapStreamAlarm* StreamAlarm() const { return m_pStreamAlarm; }
     CEMapAlarm* AlarmRelay() const { return m_pEMapAlarm; }
+    CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
     // True once the current map's picture is on screen; false while it loads or when none is shown.
     bool IsPictureReady() const { return m_bPictureReady; }
     // Writes the marker positions still waiting; true when nothing is left waiting.
@@ -215,6 +217,7 @@ private:
     QPersistentModelIndex m_curGroupIndex;
     CEMapAlarm* m_pEMapAlarm = nullptr;
     CEMapStreamAlarm* m_pStreamAlarm = nullptr;
+    CEMapPreviewMgr* m_pPreviewMgr = nullptr;
     bool m_bReloadPicture = true;
     QMap<int, QPersistentModelIndex> m_mapSelectedHotspots;
     QMap<int, unsigned> m_mapSelectedHotRegions;
