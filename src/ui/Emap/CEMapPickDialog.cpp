@@ -25,7 +25,8 @@ struct PaletteEntry
 };
 
 const PaletteEntry kPalette[CEMapPickDialog::kPaletteSize] = {
-    {QT_TRANSLATE_NOOP("CEMapPickDialog", "Green"), qRgb(146, 189, 86), ":/images/eMap/camera_bg.png"},
+    // camera_bg.png is the markers' pale icon: the green entry shows the green camera.
+    {QT_TRANSLATE_NOOP("CEMapPickDialog", "Green"), qRgb(146, 189, 86), ":/images/eMap/camera.png"},
     {QT_TRANSLATE_NOOP("CEMapPickDialog", "White"), qRgb(240, 240, 240), ":/images/eMap/camera_white.png"},
     {QT_TRANSLATE_NOOP("CEMapPickDialog", "Red"), qRgb(240, 60, 60), ":/images/eMap/camera_red.png"},
     {QT_TRANSLATE_NOOP("CEMapPickDialog", "Yellow"), qRgb(250, 250, 70), ":/images/eMap/camera_yellow.png"},
@@ -33,11 +34,6 @@ const PaletteEntry kPalette[CEMapPickDialog::kPaletteSize] = {
     {QT_TRANSLATE_NOOP("CEMapPickDialog", "Blue"), qRgb(55, 85, 240), ":/images/eMap/camera_blue.png"},
     {QT_TRANSLATE_NOOP("CEMapPickDialog", "Black"), qRgb(50, 50, 50), ":/images/eMap/camera_black.png"},
 };
-
-QIcon ColorIcon(int iIndex)
-{
-    return QIcon(GetCachedPixmap(QString::fromLatin1(kPalette[iIndex].pszIcon)));
-}
 
 // The characters no name may hold, as the name cells refuse them.
 const QRegularExpression& ForbiddenCharacters()
@@ -83,6 +79,13 @@ int CEMapPickDialog::ConvertColor(const QColor& color)
 QString CEMapPickDialog::ColorText(int iIndex)
 {
     return QStringLiteral("  ") + QCoreApplication::translate("CEMapPickDialog", kPalette[iIndex].pszName);
+}
+
+QIcon CEMapPickDialog::ColorIcon(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= kPaletteSize)
+        iIndex = 0;
+    return QIcon(GetCachedPixmap(QString::fromLatin1(kPalette[iIndex].pszIcon)));
 }
 
 QVariant CEMapPickDialog::ColorChoices() const

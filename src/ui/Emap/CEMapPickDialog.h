@@ -3,6 +3,7 @@
 #include "Public/CBaseDialog.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -38,6 +39,7 @@ public:
     static int ConvertColor(const QColor& color);
     // The palette entry as the combo boxes show it: two blanks and the colour's name.
     static QString ColorText(int iIndex);
+    static QIcon ColorIcon(int iIndex);
 
     ~CEMapPickDialog() override;
 
