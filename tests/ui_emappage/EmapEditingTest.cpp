@@ -15,8 +15,10 @@
 #include "ui_CEMapInputInfo.h"
 #include "ui_CElectronicMapClass.h"
 
+#include <QApplication>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "EmapPageSupport.h"
@@ -302,6 +304,90 @@ TEST_F(EmapEditing, MarkerPositionsAreStoredFromEditModeOnly)
     page.CameraNodes()[0]->setPos(700, 650);
     EXPECT_TRUE(QTest::qWaitFor([this] { return SpotRows().contains("dev_Camera01|700|650"); }, 5000));
     EXPECT_FALSE(page.HasPendingMarkPositions());
+}
+
+} // namespace
+
+namespace
+{
+
+class EmapEditingShortcuts : public EmapEditing
+{
+};
+
+// A double-click on the bare map opens the map dialog in edit mode only, and never with Ctrl held; a
+// modify without a selected hot spot opens nothing.
+TEST_F(EmapEditingShortcuts, DoubleClicksAndModifyWithoutSelection)
+{
+    const auto hMap = AddMap(m_hLobby, Picture("plan.png", QSize(3000, 2000)), "Ground floor");
+    ASSERT_FALSE(hMap->AddHotSpot(m_lobby[0]).IsEmpty());
+    CElectronicMap& page = EditPage();
+    QWidget* pViewport = page.Form()->m_pViewMap->viewport();
+    const struct
+    {
+        bool bEdit;
+        Qt::KeyboardModifiers modifiers;
+        bool bOpens;
+    } cases[] = {
+        {true, Qt::NoModifier, true}, {true, Qt::ControlModifier, false}, {false, Qt::NoModifier, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bEdit);
+        (c.bEdit ? page.Form()->m_pBtnEditEMap : page.Form()->m_pBtnViewMap)->click();
+        page.Form()->m_pSliderMapSize->setValue(10);
+        // A corner of the picture far from the marker.
+        const QPoint bare =
+            page.Form()->m_pViewMap->mapFromScene(page.MapNode()->mapToScene(QPointF(2900, 1900)));
+        bool bOpened = false;
+        QTimer::singleShot(0, &page,
+                           [&bOpened]
+                           {
+                               if (auto* pDialog =
+                                       qobject_cast<CEMapAddMap*>(QApplication::activeModalWidget()))
+                               {
+                                   bOpened = true;
+                                   pDialog->reject();
+                               }
+                           });
+        QTest::mouseDClick(pViewport, Qt::LeftButton, c.modifiers, bare);
+        // Without a dialog the check runs here.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.bOpens, bOpened);
+    }
+    page.Form()->m_pBtnEditEMap->click();
+    Press(GroupRow(0));
+    ASSERT_EQ(-1, page.SelectedHotspot());
+    page.on_m_pBtnModifyCamera_clicked();
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+}
+
+TEST_F(EmapEditingShortcuts, AModifyDialogOpensBesideItsMarkerInsideTheScreen)
+{
+    const auto hMap = AddMap(m_hLobby, Picture("plan.png", QSize(3000, 2000)), "Ground floor");
+    ASSERT_FALSE(hMap->AddHotSpot(m_lobby[0]).IsEmpty());
+    CElectronicMap& page = EditPage();
+    page.move(0, 0);
+    CCameraNode* pNode = page.CameraNodes().value(0);
+    ASSERT_NE(nullptr, pNode);
+    const QRect screen = page.screen()->geometry();
+    const struct
+    {
+        QPointF at;
+        bool bLeft;
+    } cases[] = {{QPointF(10, 10), false}, {QPointF(page.Form()->m_pViewMap->width() - 100, 10), true}};
+    for (const auto& c : cases)
+    {
+        page.move(c.bLeft ? screen.right() - page.width() + 1 : 0, 0);
+        page.MapNode()->SetMapPos(false, 0, 0);
+        pNode->setPos(page.MapNode()->mapFromScene(c.at));
+        QPointF anchor;
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(pNode->GetPopupAnchor(anchor, w, h));
+        const QPoint at = page.CalcEditDialogPos(460, 450, pNode);
+        EXPECT_EQ(c.bLeft, at.x() < anchor.x()) << at.x() << " " << anchor.x();
+        EXPECT_TRUE(screen.contains(QRect(at, QSize(460, 450)))) << at.x() << "," << at.y();
+    }
 }
 
 } // namespace

@@ -74,6 +74,9 @@ public:
 
     bool HasEmapConfigRight();
     void ShowMap();
+    // Where a modify dialog of that size opens beside the marker: right of it, or left of it at the
+    // screen's right edge; always inside the marker's screen.
+    QPoint CalcEditDialogPos(int iWidth, int iHeight, const QGraphicsItem* pItem) const;
 
     // The slider value that shows a scale, and the scale a slider value stands for.
     static int SliderOfScale(double dScale);
@@ -184,7 +187,6 @@ private:
     QModelIndex GetGroupIndex() const;
     void ExpandAllGroups(bool bExpand);
     void GetGroupsExpandState(bool& bAllExpanded, bool& bAllCollapsed) const;
-    QPoint CalcEditDialogPos(int iWidth, int iHeight, const QGraphicsItem* pItem) const;
     QPoint ViewCentrePoint() const;
     void SetModeButtonLook(bool bEdit);
 
