@@ -1,3 +1,4 @@
+#include "DataProcess/DataProcessHelper.h"
 #include "Emap/CCameraNode.h"
 #include "Emap/CEMapAddHotspot.h"
 #include "Emap/CEMapAddMap.h"
@@ -168,8 +169,19 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
     CElectronicMap& page = EditPage();
     const auto logs = [this]
     { return Rows("SELECT LogType FROM TLog_Operation WHERE LogType >= 1500 ORDER BY LSH;"); };
+    // Waits on the program's own connection: a shell polling the file would hold up the log writer.
     const auto waitLogs = [&logs](const QStringList& expected)
-    { return QTest::qWaitFor([&] { return logs() == expected; }, 5000); };
+    {
+        const auto written = [&expected]
+        {
+            int64_t iRows = -1;
+            Vexmira::QueryInt("SELECT COUNT(*) FROM TLog_Operation WHERE LogType >= 1500;", {}, iRows);
+            return iRows >= expected.size();
+        };
+        if (QTest::qWaitFor(written, 5000) && logs() == expected)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << logs().join(',').toStdString();
+    };
 
     WhenModal<CEMapAddMap>(
         [&strPlan](CEMapAddMap* pDialog)
@@ -179,7 +191,7 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
             pDialog->OkButton()->click();
         });
     page.Form()->m_pBtnAddMap->click();
-    EXPECT_TRUE(waitLogs({"1500"})) << logs().join(',').toStdString();
+    EXPECT_TRUE(waitLogs({"1500"}));
     WhenModal<CEMapAddMap>(
         [](CEMapAddMap* pDialog)
         {
@@ -211,6 +223,8 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
     page.Form()->m_pBtnModifyRegion->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505", "1506", "1507"}));
     page.HotRegionClicked(0, false);
+    EXPECT_TRUE(page.Form()->m_pBtnRemoveRegion->isEnabled());
+    EXPECT_EQ(QList<int>{0}, page.SelectedHotRegions());
     page.Form()->m_pBtnRemoveRegion->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505", "1506", "1507", "1508"}));
     page.Form()->m_pBtnRemoveMap->click();
@@ -302,7 +316,9 @@ TEST_F(EmapEditing, MarkerPositionsAreStoredFromEditModeOnly)
 
     page.Form()->m_pBtnEditEMap->click();
     page.CameraNodes()[0]->setPos(700, 650);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return SpotRows().contains("dev_Camera01|700|650"); }, 5000));
+    const auto hFirst = hMap->GetHotSpotByStream(m_lobby[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&hFirst] { return hFirst->GetInfo().XPos == 700; }, 5000));
+    EXPECT_TRUE(SpotRows().contains("dev_Camera01|700|650"));
     EXPECT_FALSE(page.HasPendingMarkPositions());
 }
 

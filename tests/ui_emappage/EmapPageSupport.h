@@ -111,8 +111,10 @@ protected:
     QStringList Rows(const QString& strSql) const
     {
         QProcess shell;
+        // The program's log writer may hold the database a moment: the shell waits for it.
         shell.start(QStringLiteral("/usr/bin/sqlite3"),
-                    {QString::fromStdString(m_strAppDir + "/NetSys.db"), strSql});
+                    {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                     QString::fromStdString(m_strAppDir + "/NetSys.db"), strSql});
         if (!shell.waitForFinished(10000))
             return {QStringLiteral("<sqlite3 did not finish>")};
         return QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
