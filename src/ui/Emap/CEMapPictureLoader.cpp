@@ -54,11 +54,13 @@ QSize CEMapPictureLoader::DecodeSize(const QSize& pictureSize)
 {
     if (pictureSize.isEmpty())
         return {};
-    const double dPixels = double(pictureSize.width()) * double(pictureSize.height());
-    if (dPixels <= double(kMaxDecodedPixels))
-        return pictureSize;
-    const double dFactor = std::sqrt(double(kMaxDecodedPixels) / dPixels);
-    return {qMax(1, int(pictureSize.width() * dFactor)), qMax(1, int(pictureSize.height() * dFactor))};
+    // A whole divisor: the decoder's scaler is cheaper the fewer pixels it writes.
+    for (int64_t k = 1;; ++k)
+    {
+        const QSize size(int((pictureSize.width() + k - 1) / k), int((pictureSize.height() + k - 1) / k));
+        if (int64_t(size.width()) * size.height() <= kMaxDecodedPixels)
+            return size;
+    }
 }
 
 QImage CEMapPictureLoader::Decode(const QString& strPath, const QSize& size)
@@ -79,7 +81,14 @@ uint64_t CEMapPictureLoader::Load(const QString& strPath, const QSize& thumbnail
     const QSize decodeSize = DecodeSize(header.size);
     m_job = RunInBackground(
         [strPath, decodeSize, thumbnailSize]
-        { return std::make_pair(Decode(strPath, decodeSize), Decode(strPath, thumbnailSize)); },
+        {
+            // The thumbnail comes from the decoded picture: a second read would decode the whole file again.
+            QImage picture = Decode(strPath, decodeSize);
+            QImage thumbnail = picture.isNull() ? QImage()
+                                                : picture.scaled(thumbnailSize, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation);
+            return std::make_pair(std::move(picture), std::move(thumbnail));
+        },
         [this, uStamp](const std::pair<QImage, QImage>& result)
         {
             if (uStamp == m_uStamp)
