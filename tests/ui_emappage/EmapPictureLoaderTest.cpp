@@ -95,9 +95,13 @@ TEST_F(EmapPictureLoader, LargePicturesAreDecodedReducedBelowTheAllocationLimit)
         QSize picture;
         QSize decoded;
     } cases[] = {
-        {QSize(3000, 2000), QSize(3000, 2000)},   {QSize(8000, 4000), QSize(8000, 4000)},
-        {QSize(8000, 6000), QSize(6531, 4898)},   {QSize(9000, 8000), QSize(6000, 5333)},
-        {QSize(20000, 20000), QSize(5656, 5656)}, {QSize(0, 10), QSize()},
+        {QSize(3000, 2000), QSize(3000, 2000)},
+        {QSize(8000, 4000), QSize(8000, 4000)},
+        {QSize(8000, 6000), QSize(4000, 3000)},
+        {QSize(9000, 8000), QSize(4500, 4000)},
+        {QSize(20000, 20000), QSize(5000, 5000)},
+        {QSize(20000, 1), QSize(20000, 1)},
+        {QSize(0, 10), QSize()},
     };
     for (const auto& c : cases)
     {
