@@ -372,3 +372,17 @@ void g_MoveBesideWidget(QWidget* pAnchor, QWidget* pPopup)
     else
         pPopup->move(anchor.x() + anchor.width() + s_iGap, anchor.y());
 }
+
+QString g_GetStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    try
+    {
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        return LocalToQString(info.Name);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return {};
+    }
+}
