@@ -5,9 +5,6 @@
 #include "Public/CToolTip.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTableView.h"
-#include "ui_CEMapAddHotspotClass.h"
-#include "ui_CEMapAddRegionClass.h"
-#include "ui_CEMapInputInfo.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -158,19 +155,19 @@ TEST_F(EmapDialogs, ModifyModePicksOneCameraAndPreviewsNameAndColour)
     ASSERT_TRUE(dialog.FillCameras(Model(), GroupRow(0), ChildRow(0, 1)));
     // A colour outside the palette while the box already shows 0: no change signalled, the colour stays.
     dialog.SetColor(QColor(1, 2, 3));
-    EXPECT_EQ(0, dialog.Form()->m_pcomboBoxColor->currentIndex());
+    EXPECT_EQ(0, dialog.findChild<QComboBox*>("m_pcomboBoxColor")->currentIndex());
     EXPECT_EQ(QColor(1, 2, 3), dialog.GetColor());
     // A camera that is not listed leaves add mode.
     dialog.SetModifyHotspot(Model(), ChildRow(1, 1), "Gate");
     EXPECT_FALSE(dialog.IsModifyMode());
-    EXPECT_TRUE(dialog.Form()->m_pEditHotspotName->isHidden());
+    EXPECT_TRUE(dialog.findChild<CValidateLineEdit*>("m_pEditHotspotName")->isHidden());
 
     dialog.SetModifyHotspot(Model(), ChildRow(0, 1), "Entrance");
     EXPECT_TRUE(dialog.IsModifyMode());
-    EXPECT_FALSE(dialog.Form()->m_pEditHotspotName->isHidden());
+    EXPECT_FALSE(dialog.findChild<CValidateLineEdit*>("m_pEditHotspotName")->isHidden());
     EXPECT_EQ("Entrance", dialog.GetHotspotName());
     EXPECT_EQ(QStringList{"dev_Camera01"}, Ticked(dialog));
-    dialog.Form()->m_pcomboBoxColor->setCurrentIndex(3);
+    dialog.findChild<QComboBox*>("m_pcomboBoxColor")->setCurrentIndex(3);
     ASSERT_EQ(1, colours.size());
     EXPECT_EQ(QColor(250, 250, 70), colours[0][0].value<QColor>());
     // Clicking another camera ticks it alone and takes its name.
@@ -178,11 +175,11 @@ TEST_F(EmapDialogs, ModifyModePicksOneCameraAndPreviewsNameAndColour)
     EXPECT_EQ(QStringList{"dev_Camera03"}, Ticked(dialog));
     EXPECT_EQ("dev_Camera03", dialog.GetHotspotName());
 
-    dialog.Form()->m_pEditHotspotName->setText("   ");
+    dialog.findChild<CValidateLineEdit*>("m_pEditHotspotName")->setText("   ");
     dialog.OkButton()->click();
     EXPECT_EQ("Name cannot be empty.", HintText());
     EXPECT_NE(QDialog::Accepted, dialog.result());
-    dialog.Form()->m_pEditHotspotName->setText("dev_Camera01");
+    dialog.findChild<CValidateLineEdit*>("m_pEditHotspotName")->setText("dev_Camera01");
     dialog.OkButton()->click();
     EXPECT_EQ(QDialog::Accepted, dialog.result());
     ASSERT_EQ(1, dialog.GetHotspots().size());
@@ -284,10 +281,45 @@ TEST_F(EmapDialogs, TheMapDialogRefusesWhatItCannotStoreOrShow)
     dialog.SetMapName("  Ground floor ");
     dialog.SetMapPath(strPlan);
     dialog.show();
-    QTest::keyClick(dialog.Form()->m_pEditName, Qt::Key_Return);
+    QTest::keyClick(dialog.findChild<CValidateLineEdit*>("m_pEditName"), Qt::Key_Return);
     EXPECT_EQ(QDialog::Accepted, dialog.result());
     EXPECT_EQ("Ground floor", dialog.GetMapName());
     EXPECT_EQ(strPlan, dialog.GetMapPath());
+}
+
+} // namespace
+
+namespace
+{
+
+// Names are never compared: a name another hot spot, region or map already has is taken as it is; a
+// group without a map offers nothing to link to.
+TEST_F(EmapDialogs, NamesOfOthersAreAcceptedAndGroupsWithoutAMapAreNotOffered)
+{
+    CEMapAddHotspot spot(m_pPage.get());
+    ASSERT_TRUE(spot.FillCameras(Model(), GroupRow(0), ChildRow(0, 1)));
+    spot.SetModifyHotspot(Model(), ChildRow(0, 1), "dev_Camera01");
+    spot.findChild<CValidateLineEdit*>("m_pEditHotspotName")->setText("dev_Camera02");
+    spot.OkButton()->click();
+    EXPECT_EQ(QDialog::Accepted, spot.result());
+
+    CEMapAddMap map(m_pPage.get());
+    map.SetMapName("Gate map");
+    map.SetMapPath(Picture("other.png", QSize(40, 30)));
+    map.OkButton()->click();
+    EXPECT_EQ(QDialog::Accepted, map.result());
+
+    Model()->RemoveMap(GroupRow(2));
+    ASSERT_TRUE(Maps()->GetEmapByGroup(m_hYard).IsEmpty());
+    CEMapAddRegion region(m_pPage.get());
+    ASSERT_TRUE(region.FillMaps(Model(), GroupRow(0), 0));
+    EXPECT_EQ(QStringList{"Gate map"}, Column0(region));
+    for (int r = 0; r < region.PickModel()->rowCount(); ++r)
+        region.PickModel()->item(r, 0)->setCheckState(Qt::Checked);
+    region.PickModel()->item(0, 1)->setText("To gate");
+    emit region.PickTable()->SignalEditingFinished(region.PickModel()->index(0, 1));
+    region.OkButton()->click();
+    EXPECT_EQ(QStringList{"To gate"}, PickNames(region.GetHotRegions()));
 }
 
 } // namespace

@@ -12,9 +12,6 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Table/CTableView.h"
 #include "support/ModalTestSupport.h"
-#include "ui_CEMapAddHotspotClass.h"
-#include "ui_CEMapInputInfo.h"
-#include "ui_CElectronicMapClass.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -22,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "EmapPageForm.h"
 #include "EmapPageSupport.h"
 
 using namespace Vexmira;
@@ -53,9 +51,9 @@ protected:
     CElectronicMap& EditPage()
     {
         CElectronicMap& page = ShowPage();
-        if (page.Form()->m_pBtnEditEMap->isEnabled())
+        if (PageForm(page)->m_pBtnEditEMap->isEnabled())
         {
-            page.Form()->m_pBtnEditEMap->click();
+            PageForm(page)->m_pBtnEditEMap->click();
             EXPECT_TRUE(page.IsEditMode());
         }
         return page;
@@ -90,7 +88,7 @@ TEST_F(EmapEditing, CamerasAddedTogetherStandOnOnePointAndTheLastIsSelected)
     CElectronicMap& page = EditPage();
     ASSERT_TRUE(WaitPicture());
     const QPointF mapAt = page.MapNode()->pos();
-    const QSize view = page.Form()->m_pViewMap->size();
+    const QSize view = PageForm(page)->m_pViewMap->size();
     const int x = int((view.width() / 2 - mapAt.x()) / page.Scale() - 45);
     const int y = int((view.height() / 2 - mapAt.y()) / page.Scale() - 50);
     WhenModal<CEMapAddHotspot>(
@@ -99,12 +97,12 @@ TEST_F(EmapEditing, CamerasAddedTogetherStandOnOnePointAndTheLastIsSelected)
             TickAll(pDialog);
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnAddCamera->click();
+    PageForm(page)->m_pBtnAddCamera->click();
     const QString strAt = QStringLiteral("|%1|%2").arg(x).arg(y);
     EXPECT_EQ((QStringList{"dev_Camera01" + strAt, "dev_Camera02" + strAt, "dev_Camera03" + strAt}),
               SpotRows());
     EXPECT_EQ(3, page.CameraNodes().size());
-    EXPECT_EQ(ChildRow(0, 3), page.Form()->m_pGroupsTree->currentIndex());
+    EXPECT_EQ(ChildRow(0, 3), PageForm(page)->m_pGroupsTree->currentIndex());
 }
 
 TEST_F(EmapEditing, ACameraChangeKeepsThePlaceAndLeavesNothingOfTheFormerCamera)
@@ -122,10 +120,10 @@ TEST_F(EmapEditing, ACameraChangeKeepsThePlaceAndLeavesNothingOfTheFormerCamera)
             CTableView* pTable = pDialog->PickTable();
             // The second camera, clicked in the table.
             emit pTable->SignalClickRelease(pDialog->PickModel()->index(1, 0));
-            pDialog->Form()->m_pEditHotspotName->setText("Stairs");
+            pDialog->findChild<CValidateLineEdit*>("m_pEditHotspotName")->setText("Stairs");
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnModifyCamera->click();
+    PageForm(page)->m_pBtnModifyCamera->click();
     EXPECT_EQ((QStringList{QStringLiteral("%1|Stairs|100|120").arg(StreamKey(m_lobby[1]))}),
               Rows("SELECT StreamLSH, Name, XPos, YPos FROM TInfo_HotSpot;"));
     ASSERT_EQ(1, page.CameraNodes().size());
@@ -143,7 +141,7 @@ TEST_F(EmapEditing, RemovingSeveralCtrlSelectedHotSpotsGoesOnPastOneAlreadyGone)
     ASSERT_EQ((QList<int>{0, 1, 2}), page.SelectedHotspots());
     // The middle one goes behind the page's back.
     hMap->RemoveHotSpot(hMap->GetHotSpotByStream(m_lobby[1]));
-    page.Form()->m_pRemoveHotspot->click();
+    PageForm(page)->m_pRemoveHotspot->click();
     EXPECT_TRUE(SpotRows().isEmpty());
     EXPECT_TRUE(page.CameraNodes().isEmpty());
 }
@@ -156,7 +154,7 @@ TEST_F(EmapEditing, ACancelledRegionAddStillRefreshesTheMap)
     ASSERT_TRUE(page.CameraNodes().isEmpty());
     ASSERT_FALSE(hMap->AddHotSpot(m_lobby[2]).IsEmpty());
     WhenModal<CEMapAddRegion>([](CEMapAddRegion* pDialog) { pDialog->CancelButton()->click(); });
-    page.Form()->m_pBtnAddHotRegion->click();
+    PageForm(page)->m_pBtnAddHotRegion->click();
     EXPECT_EQ(1, page.CameraNodes().size());
     EXPECT_TRUE(Rows("SELECT LSH FROM TInfo_HotZone;").isEmpty());
 }
@@ -190,7 +188,7 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
             pDialog->SetMapPath(strPlan);
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnAddMap->click();
+    PageForm(page)->m_pBtnAddMap->click();
     EXPECT_TRUE(waitLogs({"1500"}));
     WhenModal<CEMapAddMap>(
         [](CEMapAddMap* pDialog)
@@ -198,16 +196,16 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
             pDialog->SetMapName("  First floor ");
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnModifyMap->click();
+    PageForm(page)->m_pBtnModifyMap->click();
     EXPECT_TRUE(waitLogs({"1500", "1501"}));
     page.DropHotspot(0, 1, 40, 50);
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503"}));
     Press(ChildRow(0, 1));
     WhenModal<CEMapAddHotspot>([](CEMapAddHotspot* pDialog) { pDialog->OkButton()->click(); });
-    page.Form()->m_pBtnModifyCamera->click();
+    PageForm(page)->m_pBtnModifyCamera->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504"}));
     Press(ChildRow(0, 1));
-    page.Form()->m_pRemoveHotspot->click();
+    PageForm(page)->m_pRemoveHotspot->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505"}));
     WhenModal<CEMapAddRegion>(
         [](CEMapAddRegion* pDialog)
@@ -215,19 +213,19 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
             TickAll(pDialog);
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnAddHotRegion->click();
+    PageForm(page)->m_pBtnAddHotRegion->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505", "1506"}));
     ASSERT_EQ(1, page.HotRegionNodes().size());
     page.HotRegionClicked(0, false);
     WhenModal<CEMapAddRegion>([](CEMapAddRegion* pDialog) { pDialog->OkButton()->click(); });
-    page.Form()->m_pBtnModifyRegion->click();
+    PageForm(page)->m_pBtnModifyRegion->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505", "1506", "1507"}));
     page.HotRegionClicked(0, false);
-    EXPECT_TRUE(page.Form()->m_pBtnRemoveRegion->isEnabled());
+    EXPECT_TRUE(PageForm(page)->m_pBtnRemoveRegion->isEnabled());
     EXPECT_EQ(QList<int>{0}, page.SelectedHotRegions());
-    page.Form()->m_pBtnRemoveRegion->click();
+    PageForm(page)->m_pBtnRemoveRegion->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505", "1506", "1507", "1508"}));
-    page.Form()->m_pBtnRemoveMap->click();
+    PageForm(page)->m_pBtnRemoveMap->click();
     EXPECT_TRUE(waitLogs({"1500", "1501", "1503", "1504", "1505", "1506", "1507", "1508", "1502"}));
     EXPECT_EQ(QStringList{"Gate map"}, Rows("SELECT Name FROM TInfo_Emap;"));
 }
@@ -240,11 +238,11 @@ TEST_F(EmapEditing, TheStoredMapHasItsNameAndItsPathEachInItsOwnField)
     WhenModal<CEMapAddMap>(
         [&strPlan](CEMapAddMap* pDialog)
         {
-            pDialog->Form()->m_pEditName->setText("Ground floor");
+            pDialog->findChild<CValidateLineEdit*>("m_pEditName")->setText("Ground floor");
             pDialog->SetMapPath(strPlan);
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnAddMap->click();
+    PageForm(page)->m_pBtnAddMap->click();
     EXPECT_EQ(QStringList{"Ground floor|" + strPlan}, Rows("SELECT Name, MapFilePath FROM TInfo_Emap;"));
     EXPECT_TRUE(WaitPicture());
     EXPECT_TRUE(page.IsEditMode());
@@ -305,7 +303,7 @@ TEST_F(EmapEditing, MarkerPositionsAreStoredFromEditModeOnly)
         hMap->AddHotSpot(hCam)->SetPos(500, 400);
     CElectronicMap& page = ShowPage();
     const QStringList stored = SpotRows();
-    QSlider* pSlider = page.Form()->m_pSliderMapSize;
+    QSlider* pSlider = PageForm(page)->m_pSliderMapSize;
     pSlider->setValue(pSlider->value() == 100 ? 50 : 100);
     // The zoom moved every marker on the picture; their writes come now rather than in 500 ms.
     for (CCameraNode* pNode : page.CameraNodes())
@@ -314,7 +312,7 @@ TEST_F(EmapEditing, MarkerPositionsAreStoredFromEditModeOnly)
     EXPECT_EQ(stored, SpotRows());
     EXPECT_DOUBLE_EQ(page.Scale(), hMap->GetInfo().Scale);
 
-    page.Form()->m_pBtnEditEMap->click();
+    PageForm(page)->m_pBtnEditEMap->click();
     page.CameraNodes()[0]->setPos(700, 650);
     const auto hFirst = hMap->GetHotSpotByStream(m_lobby[0]);
     EXPECT_TRUE(QTest::qWaitFor([&hFirst] { return hFirst->GetInfo().XPos == 700; }, 5000));
@@ -338,7 +336,7 @@ TEST_F(EmapEditingShortcuts, DoubleClicksAndModifyWithoutSelection)
     const auto hMap = AddMap(m_hLobby, Picture("plan.png", QSize(3000, 2000)), "Ground floor");
     ASSERT_FALSE(hMap->AddHotSpot(m_lobby[0]).IsEmpty());
     CElectronicMap& page = EditPage();
-    QWidget* pViewport = page.Form()->m_pViewMap->viewport();
+    QWidget* pViewport = PageForm(page)->m_pViewMap->viewport();
     const struct
     {
         bool bEdit;
@@ -349,11 +347,11 @@ TEST_F(EmapEditingShortcuts, DoubleClicksAndModifyWithoutSelection)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.bEdit);
-        (c.bEdit ? page.Form()->m_pBtnEditEMap : page.Form()->m_pBtnViewMap)->click();
-        page.Form()->m_pSliderMapSize->setValue(10);
+        (c.bEdit ? PageForm(page)->m_pBtnEditEMap : PageForm(page)->m_pBtnViewMap)->click();
+        PageForm(page)->m_pSliderMapSize->setValue(10);
         // A corner of the picture far from the marker.
         const QPoint bare =
-            page.Form()->m_pViewMap->mapFromScene(page.MapNode()->mapToScene(QPointF(2900, 1900)));
+            PageForm(page)->m_pViewMap->mapFromScene(page.MapNode()->mapToScene(QPointF(2900, 1900)));
         bool bOpened = false;
         QTimer::singleShot(0, &page,
                            [&bOpened]
@@ -370,7 +368,7 @@ TEST_F(EmapEditingShortcuts, DoubleClicksAndModifyWithoutSelection)
         QCoreApplication::processEvents();
         EXPECT_EQ(c.bOpens, bOpened);
     }
-    page.Form()->m_pBtnEditEMap->click();
+    PageForm(page)->m_pBtnEditEMap->click();
     Press(GroupRow(0));
     ASSERT_EQ(-1, page.SelectedHotspot());
     page.on_m_pBtnModifyCamera_clicked();
@@ -390,7 +388,7 @@ TEST_F(EmapEditingShortcuts, AModifyDialogOpensBesideItsMarkerInsideTheScreen)
     {
         QPointF at;
         bool bLeft;
-    } cases[] = {{QPointF(10, 10), false}, {QPointF(page.Form()->m_pViewMap->width() - 100, 10), true}};
+    } cases[] = {{QPointF(10, 10), false}, {QPointF(PageForm(page)->m_pViewMap->width() - 100, 10), true}};
     for (const auto& c : cases)
     {
         page.move(c.bLeft ? screen.right() - page.width() + 1 : 0, 0);

@@ -15,7 +15,6 @@
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"
 #include "support/ModalTestSupport.h"
-#include "ui_CElectronicMapClass.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QImage>
@@ -24,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "EmapPageForm.h"
 
 namespace
 {
@@ -53,7 +54,7 @@ protected:
         m_pPage = std::make_unique<CElectronicMap>();
         m_pPage->resize(1000, 700);
         m_pPage->show();
-        m_pPage->Form()->m_pBtnEditEMap->click();
+        PageForm(*m_pPage)->m_pBtnEditEMap->click();
     }
     void TearDown() override
     {
@@ -90,8 +91,8 @@ TEST_F(EmapPagePopups, AChangedCameraKeepsItsPlaceAndTakesThePopupAlong)
     CElectronicMap& page = *m_pPage;
     CEMapPreviewPlayDlg* pDlg = OpenFirst();
     ASSERT_NE(pDlg, nullptr);
-    page.Form()->m_pGroupsTree->setCurrentIndex(page.Model()->index(1, 0, page.CurrentGroup()));
-    page.ClickedGroup(page.Form()->m_pGroupsTree->currentIndex());
+    PageForm(page)->m_pGroupsTree->setCurrentIndex(page.Model()->index(1, 0, page.CurrentGroup()));
+    page.ClickedGroup(PageForm(page)->m_pGroupsTree->currentIndex());
     ASSERT_EQ(0, page.SelectedHotspot());
     WhenModal<CEMapAddHotspot>(
         [](CEMapAddHotspot* pDialog)
@@ -99,7 +100,7 @@ TEST_F(EmapPagePopups, AChangedCameraKeepsItsPlaceAndTakesThePopupAlong)
             emit pDialog->PickTable()->SignalClickRelease(pDialog->PickModel()->index(1, 0));
             pDialog->OkButton()->click();
         });
-    page.Form()->m_pBtnModifyCamera->click();
+    PageForm(page)->m_pBtnModifyCamera->click();
     const auto hMap = Maps()->GetEmapByGroup(Groups()->GetGroupOfStream(m_cameras[1]));
     const auto hSpot = hMap->GetHotSpotByStream(m_cameras[1]);
     ASSERT_FALSE(hSpot.IsEmpty());
@@ -122,7 +123,7 @@ TEST_F(EmapPagePopups, AUserChangeAndTheHotSpotsRemovalCloseThePopups)
     ASSERT_EQ(OpenFirst(), pDlg);
     page.HotspotClicked(0, false);
     const auto pfnOld = SetMessageBoxHook([](const QString&, const QString&, bool) { return 1; });
-    page.Form()->m_pRemoveHotspot->click();
+    PageForm(page)->m_pRemoveHotspot->click();
     SetMessageBoxHook(pfnOld);
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_TRUE(page.PreviewMgr()->OpenStreams().isEmpty());

@@ -9,6 +9,7 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Pages/Emap/CElectronicMap.h"
+#include "Public/Model/CGroupTreeView.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/EmapModel.h"
 #include "infomgr/GroupTestFixture.h"
@@ -98,7 +99,7 @@ protected:
     // Presses a tree row as the operator does.
     void Press(const QModelIndex& index)
     {
-        m_pPage->Form()->m_pGroupsTree->setCurrentIndex(index);
+        m_pPage->findChild<CEMapGroupView*>("m_pGroupsTree")->setCurrentIndex(index);
         m_pPage->ClickedGroup(index);
     }
 

@@ -5,7 +5,6 @@
 #include "InfoMgr/CHotSpot.h"
 #include "InfoMgr/CHotZone.h"
 #include "Public/Table/CSearchLineEdit.h"
-#include "ui_CElectronicMapClass.h"
 
 #include <QSlider>
 #include <QStackedWidget>
@@ -14,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "EmapPageForm.h"
 #include "EmapPageSupport.h"
 
 using namespace Vexmira;
@@ -25,7 +25,7 @@ namespace
 QStringList EnabledEditButtons(const CElectronicMap& page)
 {
     QStringList names;
-    const QList<QToolButton*> buttons = page.Form()->m_pFrameMapEditBtns->findChildren<QToolButton*>();
+    const QList<QToolButton*> buttons = PageForm(page)->m_pFrameMapEditBtns->findChildren<QToolButton*>();
     for (const QToolButton* pButton : buttons)
     {
         if (pButton->isEnabled())
@@ -52,7 +52,7 @@ TEST_F(EmapPage, ShowsTheAddPageTheWarningOrTheMapAsTheGroupStands)
     AddMap(m_hYard, strPipe, "Yard map");
     ASSERT_TRUE(QFile::remove(strGone));
     CElectronicMap& page = ShowPage();
-    Ui::CElectronicMapClass& ui = *page.Form();
+    const EmapPageForm ui = *PageForm(page);
     EXPECT_TRUE(WaitPicture());
     EXPECT_EQ(ui.m_pPageMap, ui.m_pStackedWidget->currentWidget());
     EXPECT_EQ(QSize(400, 300), page.MapSize());
@@ -80,7 +80,7 @@ TEST_F(EmapPage, AnEmptyModelShowsNeitherButtonNorWarning)
     for (const auto& hGroup : {m_hLobby, m_hGate, m_hYard})
         Groups()->DeleteGroup(hGroup);
     CElectronicMap& page = ShowPage();
-    Ui::CElectronicMapClass& ui = *page.Form();
+    const EmapPageForm ui = *PageForm(page);
     EXPECT_EQ(ui.m_pPageAddMap, ui.m_pStackedWidget->currentWidget());
     EXPECT_FALSE(ui.m_pBtnAddMap->isVisible());
     EXPECT_FALSE(ui.m_pLabelWarnInfo->isVisible());
@@ -92,7 +92,7 @@ TEST_F(EmapPage, AnEmptyModelShowsNeitherButtonNorWarning)
 TEST_F(EmapPage, AGroupWithoutAMapOffersToAddOne)
 {
     CElectronicMap& page = ShowPage();
-    Ui::CElectronicMapClass& ui = *page.Form();
+    const EmapPageForm ui = *PageForm(page);
     EXPECT_EQ(ui.m_pPageAddMap, ui.m_pStackedWidget->currentWidget());
     EXPECT_TRUE(ui.m_pBtnAddMap->isVisible());
     EXPECT_EQ("Add a map", ui.m_pBtnAddMap->text());
@@ -157,18 +157,18 @@ TEST_F(EmapPage, EditModeCarriesOverToTheNextGroupAndUnlocksItsMap)
     EXPECT_FALSE(page.IsEditMode());
     EXPECT_EQ((QStringList{"Ground floor|1", "Gate map|0"}),
               Rows("SELECT Name, IsLockScale FROM TInfo_Emap ORDER BY LSH;"));
-    page.Form()->m_pBtnEditEMap->click();
+    PageForm(page)->m_pBtnEditEMap->click();
     EXPECT_TRUE(page.IsEditMode());
     Press(GroupRow(1));
     EXPECT_TRUE(page.IsEditMode());
-    EXPECT_TRUE(page.Form()->m_pFrameMapEditBtns->isVisible());
-    EXPECT_FALSE(page.Form()->m_pFrameAlarm->isVisible());
+    EXPECT_TRUE(PageForm(page)->m_pFrameMapEditBtns->isVisible());
+    EXPECT_FALSE(PageForm(page)->m_pFrameAlarm->isVisible());
     EXPECT_EQ((QStringList{"Ground floor|0", "Gate map|0"}),
               Rows("SELECT Name, IsLockScale FROM TInfo_Emap ORDER BY LSH;"));
-    page.Form()->m_pBtnViewMap->click();
+    PageForm(page)->m_pBtnViewMap->click();
     EXPECT_EQ((QStringList{"Ground floor|0", "Gate map|1"}),
               Rows("SELECT Name, IsLockScale FROM TInfo_Emap ORDER BY LSH;"));
-    EXPECT_TRUE(page.Form()->m_pFrameAlarm->isVisible());
+    EXPECT_TRUE(PageForm(page)->m_pFrameAlarm->isVisible());
 }
 
 TEST_F(EmapPage, AUserWithoutTheEmapRightFindsViewModeAndCannotEdit)
@@ -176,13 +176,13 @@ TEST_F(EmapPage, AUserWithoutTheEmapRightFindsViewModeAndCannotEdit)
     AddMap(m_hLobby, Picture("plan.png", QSize(400, 300)), "Ground floor");
     ASSERT_NE(nullptr, Users().AddUser("operator", "pw", 2));
     CElectronicMap& page = ShowPage();
-    page.Form()->m_pBtnEditEMap->click();
+    PageForm(page)->m_pBtnEditEMap->click();
     ASSERT_TRUE(page.IsEditMode());
     ASSERT_TRUE(Users().Login("operator", "pw"));
     page.OnUserSwitch();
     page.UpdateRight();
     EXPECT_FALSE(page.IsEditMode());
-    page.Form()->m_pBtnEditEMap->click();
+    PageForm(page)->m_pBtnEditEMap->click();
     EXPECT_FALSE(page.IsEditMode());
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No Emap config privilege."; }, 5000));
@@ -209,7 +209,7 @@ TEST_F(EmapPage, StoredScalesOpenInsideTheRangeWithTheSliderThatShowsThem)
     AddMap(m_hLobby, Picture("plan.png", QSize(4000, 3000)), "Ground floor");
     AddMap(m_hGate, Picture("gate.png", QSize(400, 300)), "Gate map");
     CElectronicMap& page = ShowPage();
-    QSlider* pSlider = page.Form()->m_pSliderMapSize;
+    QSlider* pSlider = PageForm(page)->m_pSliderMapSize;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.dStored);
@@ -226,11 +226,11 @@ TEST_F(EmapPage, StoredScalesOpenInsideTheRangeWithTheSliderThatShowsThem)
     }
     // From 36 a reduce step goes to 30 and an enlarge step to 40.
     pSlider->setValue(36);
-    page.Form()->m_pBtnMapReduce->click();
+    PageForm(page)->m_pBtnMapReduce->click();
     EXPECT_EQ(30, pSlider->value());
     EXPECT_DOUBLE_EQ(0.6, page.Scale());
     pSlider->setValue(36);
-    page.Form()->m_pBtnMapEnlarge->click();
+    PageForm(page)->m_pBtnMapEnlarge->click();
     EXPECT_EQ(40, pSlider->value());
     EXPECT_DOUBLE_EQ(0.8, page.Scale());
 }
@@ -254,7 +254,7 @@ TEST_F(EmapPage, FittingStoresTheFittedScaleWithinTheClamp)
         SCOPED_TRACE(c.picture.width());
         AddMap(m_hLobby, Picture(QStringLiteral("fit%1.png").arg(c.picture.width()), c.picture), "Fit");
         CElectronicMap& page = ShowPage();
-        Ui::CElectronicMapClass& ui = *page.Form();
+        const EmapPageForm ui = *PageForm(page);
         // The view made 1000 by 800, as in the case the numbers come from.
         page.resize(page.width() + 1000 - ui.m_pViewMap->width(),
                     page.height() + 800 - ui.m_pViewMap->height());
@@ -278,9 +278,9 @@ TEST_F(EmapPage, WheelDeltasAddUpToNotchesInTheirOwnDirection)
 {
     AddMap(m_hLobby, Picture("plan.png", QSize(4000, 3000)), "Ground floor");
     CElectronicMap& page = ShowPage();
-    QSlider* pSlider = page.Form()->m_pSliderMapSize;
+    QSlider* pSlider = PageForm(page)->m_pSliderMapSize;
     pSlider->setValue(50);
-    QWidget* pViewport = page.Form()->m_pViewMap->viewport();
+    QWidget* pViewport = PageForm(page)->m_pViewMap->viewport();
     const struct
     {
         std::vector<int> deltas;
@@ -313,8 +313,8 @@ TEST_F(EmapPage, TheOverviewRectangleFollowsTheMapAndDraggingItMovesTheMap)
 {
     AddMap(m_hLobby, Picture("plan.png", QSize(4000, 2000)), "Ground floor");
     CElectronicMap& page = ShowPage();
-    page.Form()->m_pSliderMapSize->setValue(20);
-    const double vw = page.Form()->m_pViewMap->width();
+    PageForm(page)->m_pSliderMapSize->setValue(20);
+    const double vw = PageForm(page)->m_pViewMap->width();
     // A picture wider than the view moves within its box; one lower than the view is centred.
     const QRectF range(vw - 4000 * 0.4, 0, 0, 0);
     page.MapNode()->setPos(-100000, -100000);

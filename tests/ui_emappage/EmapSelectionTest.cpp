@@ -4,12 +4,12 @@
 #include "InfoMgr/CHotZone.h"
 #include "Public/Table/CSearchLineEdit.h"
 #include "Public/UiUtilities.h"
-#include "ui_CElectronicMapClass.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include "EmapPageForm.h"
 #include "EmapPageSupport.h"
 
 using namespace Vexmira;
@@ -40,8 +40,8 @@ protected:
         ASSERT_FALSE(m_hLobbyMap->AddHotZone("To yard", 300, 400, -1, 0, MapKey(m_hYardMap)).IsEmpty());
         ASSERT_FALSE(m_hGateMap->AddHotZone("Back", 100, 400, -1, 0, MapKey(m_hLobbyMap)).IsEmpty());
         ShowPage();
-        m_pPage->Form()->m_pBtnEditEMap->click();
-        m_pPage->Form()->m_pGroupsTree->expandAll();
+        PageForm(*m_pPage)->m_pBtnEditEMap->click();
+        PageForm(*m_pPage)->m_pGroupsTree->expandAll();
     }
 
     static int MapKey(const CHandle<CEmap>& hMap) { return hMap->GetInfo().LSH; }
@@ -70,7 +70,7 @@ protected:
 
     void Search(const QString& strText)
     {
-        m_pPage->Form()->m_pSearchLineEdit->findChild<QLineEdit*>()->setText(strText);
+        PageForm(*m_pPage)->m_pSearchLineEdit->findChild<QLineEdit*>()->setText(strText);
     }
 
     CHandle<CEmap> m_hLobbyMap;
@@ -104,7 +104,7 @@ TEST_F(EmapSelection, CtrlClicksGatherCamerasAndTheLastOneLeftShowsTheSingleLook
         page.HotspotClicked(step.iClicked, step.bCtrl);
         EXPECT_EQ(step.selected, Selected());
         EXPECT_EQ(step.multi, Multi());
-        EXPECT_EQ(ChildRow(0, step.iCurrentRow), page.Form()->m_pGroupsTree->currentIndex());
+        EXPECT_EQ(ChildRow(0, step.iCurrentRow), PageForm(page)->m_pGroupsTree->currentIndex());
     }
     // A region click clears the cameras, and the other way round.
     page.HotRegionClicked(0, true);
@@ -141,7 +141,7 @@ TEST_F(EmapSelection, KeywordsMatchAnywhereInAnyOrderAndInTheirOwnCase)
         SCOPED_TRACE(c.strText.toStdString());
         Press(GroupRow(0));
         page.HotspotClicked(0, false);
-        page.Form()->m_pGroupsTree->setCurrentIndex(GroupRow(0));
+        PageForm(page)->m_pGroupsTree->setCurrentIndex(GroupRow(0));
         Search(c.strText);
         int iSelected = -1;
         for (int i = 0; i < page.CameraNodes().size(); ++i)
@@ -152,11 +152,11 @@ TEST_F(EmapSelection, KeywordsMatchAnywhereInAnyOrderAndInTheirOwnCase)
         if (c.iSelected >= 0)
         {
             EXPECT_EQ(c.iSelected, iSelected);
-            EXPECT_EQ(ChildRow(0, c.iSelected + 1), page.Form()->m_pGroupsTree->currentIndex());
+            EXPECT_EQ(ChildRow(0, c.iSelected + 1), PageForm(page)->m_pGroupsTree->currentIndex());
         }
         else
         {
-            EXPECT_EQ(GroupRow(0), page.Form()->m_pGroupsTree->currentIndex());
+            EXPECT_EQ(GroupRow(0), PageForm(page)->m_pGroupsTree->currentIndex());
         }
     }
     EXPECT_TRUE(page.CheckSearchString("North Gate", "Gate North"));
@@ -169,23 +169,23 @@ TEST_F(EmapSelection, RepeatedSearchesStepThroughMatchesAndSkipCollapsedGroups)
     CElectronicMap& page = *m_pPage;
     // "Gate" is in "North Gate" and "Gate Post"; typing on searches again below the current row.
     Search("Gate");
-    EXPECT_EQ(ChildRow(0, 1), page.Form()->m_pGroupsTree->currentIndex());
+    EXPECT_EQ(ChildRow(0, 1), PageForm(page)->m_pGroupsTree->currentIndex());
     page.OnClickSearch();
-    EXPECT_EQ(ChildRow(1, 1), page.Form()->m_pGroupsTree->currentIndex());
+    EXPECT_EQ(ChildRow(1, 1), PageForm(page)->m_pGroupsTree->currentIndex());
     EXPECT_EQ(1, page.CurrentGroup().row());
     page.OnClickSearch();
-    EXPECT_EQ(ChildRow(0, 1), page.Form()->m_pGroupsTree->currentIndex());
+    EXPECT_EQ(ChildRow(0, 1), PageForm(page)->m_pGroupsTree->currentIndex());
     // Gate collapsed: only Lobby's match is left.
-    page.Form()->m_pGroupsTree->collapse(GroupRow(1));
+    PageForm(page)->m_pGroupsTree->collapse(GroupRow(1));
     page.OnClickSearch();
-    EXPECT_EQ(ChildRow(0, 1), page.Form()->m_pGroupsTree->currentIndex());
+    EXPECT_EQ(ChildRow(0, 1), PageForm(page)->m_pGroupsTree->currentIndex());
     EXPECT_EQ(0, page.CurrentGroup().row());
 }
 
 TEST_F(EmapSelection, ParentButtonsGoToTheFirstMapThatLinksHere)
 {
     CElectronicMap& page = *m_pPage;
-    Ui::CElectronicMapClass& ui = *page.Form();
+    const EmapPageForm ui = *PageForm(page);
     const struct
     {
         int iGroup;
@@ -236,13 +236,13 @@ TEST_F(EmapSelection, TheExpandMenuTicksWhatAllGroupsAlreadyAre)
         bool bExpandTicked;
         bool bShrinkTicked;
     } cases[] = {
-        {"all expanded", [&page] { page.Form()->m_pGroupsTree->expandAll(); }, true, false},
-        {"all collapsed", [&page] { page.Form()->m_pGroupsTree->collapseAll(); }, false, true},
+        {"all expanded", [&page] { PageForm(page)->m_pGroupsTree->expandAll(); }, true, false},
+        {"all collapsed", [&page] { PageForm(page)->m_pGroupsTree->collapseAll(); }, false, true},
         {"mixed",
          [&page, this]
          {
-             page.Form()->m_pGroupsTree->collapseAll();
-             page.Form()->m_pGroupsTree->expand(GroupRow(1));
+             PageForm(page)->m_pGroupsTree->collapseAll();
+             PageForm(page)->m_pGroupsTree->expand(GroupRow(1));
          },
          false, false},
     };
@@ -257,9 +257,9 @@ TEST_F(EmapSelection, TheExpandMenuTicksWhatAllGroupsAlreadyAre)
         EXPECT_TRUE(look(1, c.bShrinkTicked ? ticked : unticked));
     }
     actions[0]->trigger();
-    EXPECT_TRUE(page.Form()->m_pGroupsTree->isExpanded(GroupRow(2)));
+    EXPECT_TRUE(PageForm(page)->m_pGroupsTree->isExpanded(GroupRow(2)));
     actions[1]->trigger();
-    EXPECT_FALSE(page.Form()->m_pGroupsTree->isExpanded(GroupRow(0)));
+    EXPECT_FALSE(PageForm(page)->m_pGroupsTree->isExpanded(GroupRow(0)));
 }
 
 } // namespace

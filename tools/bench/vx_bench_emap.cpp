@@ -33,7 +33,6 @@
 #include "Public/ModuleText.h"
 #include "Public/UiMetaTypes.h"
 #include "Resources/VxUiResources.h"
-#include "ui_CElectronicMapClass.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,6 +40,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <sodium.h>
@@ -191,11 +191,13 @@ int RunMapBench(const QSize& size, int iSpots)
         ready.push_back(VxBench::MillisecondsSince(start));
         iShown = static_cast<int>(page.CameraNodes().size());
         QApplication::processEvents();
-        QWidget* pViewport = page.Form()->m_pViewMap->viewport();
+        QWidget* pViewport = page.findChild<QGraphicsView*>("m_pViewMap")->viewport();
         for (int i = 0; i < 6; ++i)
         {
             const auto step = VxBench::Clock::now();
-            (i % 2 == 0 ? page.Form()->m_pBtnMapEnlarge : page.Form()->m_pBtnMapReduce)->click();
+            (i % 2 == 0 ? page.findChild<QPushButton*>("m_pBtnMapEnlarge")
+                        : page.findChild<QPushButton*>("m_pBtnMapReduce"))
+                ->click();
             pViewport->repaint();
             zoom.push_back(VxBench::MillisecondsSince(step));
         }

@@ -13,9 +13,9 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CHotSpot.h"
 #include "Pages/Emap/CElectronicMap.h"
+#include "Public/Model/CGroupTreeView.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/EmapModel.h"
-#include "ui_CElectronicMapClass.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,10 +99,10 @@ const GalleryRegistrar s_emapView("emap-page", "view", &ShootView);
 QImage ShootEdit()
 {
     const auto pPage = ShownPage();
-    pPage->Form()->m_pBtnEditEMap->click();
-    pPage->Form()->m_pGroupsTree->expandAll();
+    pPage->findChild<QToolButton*>("m_pBtnEditEMap")->click();
+    pPage->findChild<CEMapGroupView*>("m_pGroupsTree")->expandAll();
     const QModelIndex camera = pPage->Model()->index(2, 0, pPage->CurrentGroup());
-    pPage->Form()->m_pGroupsTree->setCurrentIndex(camera);
+    pPage->findChild<CEMapGroupView*>("m_pGroupsTree")->setCurrentIndex(camera);
     pPage->ClickedGroup(camera);
     Settle();
     return GrabWithPopups(pPage.get());
@@ -112,7 +112,7 @@ const GalleryRegistrar s_emapEdit("emap-page", "edit", &ShootEdit);
 QImage ShootHotspotDialog()
 {
     const auto pPage = ShownPage();
-    pPage->Form()->m_pBtnEditEMap->click();
+    pPage->findChild<QToolButton*>("m_pBtnEditEMap")->click();
     CSingleton<Vexmira::CEmapMgr>::GetInstance()
         ->GetEmapByGroup(pPage->Model()->GetGroup(pPage->CurrentGroup().row()))
         ->RemoveHotSpot(0U);
@@ -136,7 +136,7 @@ const GalleryRegistrar s_emapHotspot("emap-page", "hotspot-dialog", &ShootHotspo
 QImage ShootRegionDialog()
 {
     const auto pPage = ShownPage();
-    pPage->Form()->m_pBtnEditEMap->click();
+    pPage->findChild<QToolButton*>("m_pBtnEditEMap")->click();
     const int iGate = pPage->Model()->GetMapId(pPage->Model()->index(0, 0, pPage->Model()->index(1, 0)));
     CEMapAddRegion dialog(pPage.get());
     dialog.SetTitle(QObject::tr("Modify HotRegion"));

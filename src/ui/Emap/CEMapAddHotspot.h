@@ -27,7 +27,6 @@ public:
     void SetModifyHotspot(EmapModel* pModel, const QModelIndex& cameraIndex, const QString& strName);
     QString GetHotspotName() const { return NameText(); }
     QMap<unsigned, tagHotspotPick> GetHotspots() const { return m_mapPicks; }
-    Ui::CEMapAddHotspotClass* Form() const { return m_pUi.get(); }
 
 signals:
     void SingalHotspotColorChange(const QColor& color);

@@ -26,7 +26,6 @@ public:
     void SetMapPath(const QString& strPath);
     QString GetMapName() const;
     QString GetMapPath() const;
-    Ui::CEMapInputInfo* Form() const { return m_pUi.get(); }
 
 public slots:
     void ClickedOKBtn();

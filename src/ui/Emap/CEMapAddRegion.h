@@ -29,7 +29,6 @@ public:
     void SetModifyHotRegion(int iTargetMapLSH, const QString& strRegionName);
     QString GetHotRegionName() const { return NameText(); }
     QMap<unsigned, tagHotRegionPick> GetHotRegions() const { return m_mapPicks; }
-    Ui::CEMapAddRegionClass* Form() const { return m_pUi.get(); }
 
 signals:
     void SignalHotRegionColorChange(const QColor& color);

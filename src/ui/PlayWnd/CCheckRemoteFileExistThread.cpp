@@ -61,6 +61,7 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
     qDebug() << "==tib== CheckRemoteFileExistThread::StartCheck start";
     const int64_t t1 = DayStart(task.begin);
     const int64_t t2 = DayStart(task.end);
+    bool bCovered = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const bool bNew = t1 < m_i64Begin || t2 > m_i64End || task.hStream != m_hStream || task.bForce;
@@ -76,10 +77,15 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
         }
         else
         {
-            // The last request already covers this one.
-            emit SignalCheckFinish();
-            return;
+            bCovered = true;
         }
+    }
+    if (bCovered)
+    {
+        // The last request already covers this one. Told outside the lock: the receiver reads the
+        // result under it.
+        emit SignalCheckFinish();
+        return;
     }
     m_cvTask.notify_all();
 }

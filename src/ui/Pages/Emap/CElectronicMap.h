@@ -87,7 +87,6 @@ public:
     static int SaturatedInt(double dValue);
 
     // What tests and the driver read.
-    Ui::CElectronicMapClass* Form() const { return m_pUi.get(); }
     EmapModel* Model() const { return m_pModel; }
     QModelIndex CurrentGroup() const { return m_curGroupIndex; }
     double Scale() const { return m_dScale; }
