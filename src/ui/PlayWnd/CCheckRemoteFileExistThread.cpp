@@ -61,10 +61,10 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
     qDebug() << "==tib== CheckRemoteFileExistThread::StartCheck start";
     const int64_t t1 = DayStart(task.begin);
     const int64_t t2 = DayStart(task.end);
-    bool bCovered = false;
+    bool bNew = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const bool bNew = t1 < m_i64Begin || t2 > m_i64End || task.hStream != m_hStream || task.bForce;
+        bNew = t1 < m_i64Begin || t2 > m_i64End || task.hStream != m_hStream || task.bForce;
         if (bNew)
         {
             qDebug() << "==tib== CheckRemoteFileExistThread::StartCheck Set Check Param : " << task.begin
@@ -75,15 +75,11 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
             m_vecResult.clear();
             m_bNewTask = true;
         }
-        else
-        {
-            bCovered = true;
-        }
     }
-    if (bCovered)
+    if (!bNew)
     {
-        // The last request already covers this one. Told outside the lock: the receiver reads the
-        // result under it.
+        // The last request already covers this one. Told after the lock is let go: a receiver in this
+        // thread reads the result at once.
         emit SignalCheckFinish();
         return;
     }
