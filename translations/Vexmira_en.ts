@@ -1112,6 +1112,143 @@
     </message>
 </context>
 <context>
+    <name>CEMapAddHotspot</name>
+    <message>
+        <source>Associated Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddHotspotClass</name>
+    <message>
+        <source>Hotspot Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associated Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddMap</name>
+    <message>
+        <source>Map Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load map file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddRegion</name>
+    <message>
+        <source>Associated Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotRegion Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotRegion Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddRegionClass</name>
+    <message>
+        <source>HotRegion Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associated Map:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotRegion Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapInputInfo</name>
+    <message>
+        <source>Map Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapPickDialog</name>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEMapPreviewBottom</name>
     <message>
         <source>Snapshot</source>
@@ -1154,6 +1291,164 @@
     </message>
     <message>
         <source>Voice talk exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CElectronicMap</name>
+    <message>
+        <source>Use multiple keywords separated by spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search hotspot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no camera, or all cameras connected with the hotspots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this hotspot?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add HotRegion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no map, or all maps connected with the hotregions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify HotRegion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the hotregions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CElectronicMapClass</name>
+    <message>
+        <source>CElectronicMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most Appropriate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not the map file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Emap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Emap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add HotRegion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify HotRegion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove HotRegion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Parent Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,15 +13,21 @@
 // playback page under --demo ticks the first N cameras (--cameras), searches yesterday, plays in step
 // (--sync) and clicks row 0 at a time of yesterday (--at). --world reads the world from FILE in place of
 // QuadrelSim.xml; --again takes a second shot S seconds after the first, "-2" before its suffix.
+// The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
+// a motion alarm on a Lobby camera 2 s after it opens, and the line
+//   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 10 s).
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
 #include "VexmiraMain.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "Emap/CCameraNode.h"
+#include "Emap/CHotRegionNode.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -31,6 +37,7 @@
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "Pages/Emap/CElectronicMap.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
 #include "Pages/Panel/CAlarmPreviewWnd.h"
@@ -41,6 +48,8 @@
 #include "Public/CSingleton.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/ChaseDialog.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/Model/EmapModel.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QAbstractItemView>
@@ -110,10 +119,8 @@ struct DriverPage
 
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
-    {"logs", PageType::LocalLog},
-    {"alarms", PageType::AlarmEvent},
-    {"eventsearch", PageType::EventSearch},
-    {"playback", PageType::Playback},
+    {"logs", PageType::LocalLog}, {"alarms", PageType::AlarmEvent}, {"eventsearch", PageType::EventSearch},
+    {"emap", PageType::Emap},     {"playback", PageType::Playback},
 };
 
 int DriverPageType(const char* pszName)
@@ -328,6 +335,138 @@ void RaiseDemoAlarms(CMainWindow* pMain)
     DriverSay(QStringLiteral("demo: alarms from %1 devices").arg(vecWorld->size()));
 }
 
+// The e-map of the demo: a "Yard" group of the yard and gate cameras, a map per group (pictures drawn at
+// build time beside the program), six hot spots of the demo group on "Ground floor" and a hot region
+// each way. Made through the e-map model as the operator would; what exists from an earlier run stays.
+void AddDemoMaps()
+{
+    auto* pModel = qobject_cast<EmapModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::EmapModelKey));
+    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
+    pGroups->GetAllGroups(groups);
+    if (pModel == nullptr || groups.empty())
+    {
+        DriverSay("demo: no e-map model or group");
+        return;
+    }
+    if (pGroups->GetGroupByName("Yard").IsEmpty())
+    {
+        const Vexmira::CHandle<Vexmira::CGroup> hYard = pGroups->AddGroup("Yard");
+        std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+        unsigned uPosition = 0;
+        for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+        {
+            const std::string strDevice = hDevice->GetInfo()->Name;
+            if (strDevice != "Yard camera" && strDevice != "Gate camera")
+                continue;
+            std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+            hDevice->GetChannels(channels);
+            if (!channels.empty() && !hYard->AddStream(channels.front(), uPosition).IsEmpty())
+                ++uPosition;
+        }
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hYard);
+    }
+    const QModelIndex demo = pModel->index(0, 0);
+    const QModelIndex yard = pModel->IndexOfGroup(pGroups->GetGroupByName("Yard"));
+    const QString strMaps = ProgramFolder() + "/demo/maps/";
+    if (Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->GetEmapByGroup(pModel->GetGroup(0)).IsEmpty())
+    {
+        pModel->AddMap(demo, strMaps + "ground_floor.png", "Ground floor");
+        // Nearly the whole floor in view; the overview shows the rest.
+        pModel->SetMapScale(demo, 0.4);
+        const QPoint spots[] = {{420, 400},  {1110, 1500}, {1800, 400},
+                                {420, 1500}, {2300, 1450}, {1750, 1500}};
+        for (int i = 0; i < 6; ++i)
+        {
+            const QModelIndex camera = pModel->index(i + 1, 0, demo);
+            pModel->AddHotSpot(camera, camera.data().toString(), spots[i].x(), spots[i].y(),
+                               QColor(146, 189, 86), 0);
+        }
+    }
+    if (yard.isValid() && Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()
+                              ->GetEmapByGroup(pModel->GetGroup(yard.row()))
+                              .IsEmpty())
+    {
+        pModel->AddMap(yard, strMaps + "yard.jpg", "Yard");
+        pModel->SetMapScale(yard, 0.4);
+        for (int i = 1; i < pModel->rowCount(yard); ++i)
+        {
+            const QModelIndex camera = pModel->index(i, 0, yard);
+            pModel->AddHotSpot(camera, camera.data().toString(), 400 + 500 * i, 500, QColor(240, 60, 60), 0);
+        }
+        pModel->AddHotZone(demo, pModel->index(0, 0, yard), "To the yard", 2250, 900, QColor(250, 250, 70),
+                           0);
+        pModel->AddHotZone(yard, pModel->index(0, 0, demo), "Back inside", 200, 700, QColor(55, 85, 240), 0);
+    }
+}
+
+// The e-map page shown with the demo's maps; a motion alarm on the Lobby's first camera 2 s later, and
+// the line that tells what the page shows once the alarm is on it.
+void DemoEmap()
+{
+    CElectronicMap* pPage = nullptr;
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+        if (!pFrame.isNull() && pFrame->GetPageType() == PageType::Emap)
+            pPage = qobject_cast<CElectronicMap*>(pFrame.data());
+    if (pPage == nullptr)
+    {
+        DriverSay("demo: no e-map page");
+        return;
+    }
+    // Renewed every few seconds, so the alarm stays on until the shot.
+    const auto raise = []
+    {
+        std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+        for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+        {
+            if (hDevice->GetInfo()->Name != std::string("Lobby DVR"))
+                continue;
+            Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+            QuadrelSim::RaisedAlarm alarm;
+            alarm.command = 0x4000;
+            alarm.type = 3;
+            alarm.channels = {0};
+            QuadrelSim::RaiseAlarm(
+                QuadrelSim::FindDevice(hDevice->GetLoginAddress(), hDevice->GetInfo()->Port), alarm);
+        }
+    };
+    QTimer::singleShot(2000, pPage,
+                       [pPage, raise]
+                       {
+                           raise();
+                           auto* pRenew = new QTimer(pPage);
+                           QObject::connect(pRenew, &QTimer::timeout, pPage, raise);
+                           pRenew->start(4000);
+                       });
+    auto* pTimer = new QTimer(pPage);
+    auto pStarted = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+    QObject::connect(pTimer, &QTimer::timeout, pPage,
+                     [pPage, pTimer, pStarted]
+                     {
+                         int iAlarms = 0;
+                         for (const CCameraNode* pNode : pPage->CameraNodes())
+                             iAlarms += pNode->IsAlarmOn() ? 1 : 0;
+                         const bool bLate =
+                             std::chrono::steady_clock::now() - *pStarted > std::chrono::seconds(10);
+                         if ((iAlarms == 0 || !pPage->IsPictureReady()) && !bLate)
+                             return;
+                         pTimer->stop();
+                         EMAP_MAP_INFO info;
+                         const bool bMap = pPage->Model() != nullptr &&
+                                           pPage->Model()->GetMapInfo(pPage->CurrentGroup(), &info);
+                         DriverSay(QStringLiteral("emap: %1 spots=%2 regions=%3 alarms=%4 picture=%5")
+                                       .arg(bMap ? QString::fromUtf8(info.Name) : QStringLiteral("none"))
+                                       .arg(pPage->CameraNodes().size())
+                                       .arg(pPage->HotRegionNodes().size())
+                                       .arg(iAlarms)
+                                       .arg(pPage->IsPictureReady() ? "ready" : "loading"));
+                     });
+    pTimer->start(200);
+}
+
 // Where the shots show the page's parts, in screen pixels: "demo: NAME X Y W H" for the time line and
 // the calendar, and per pane of the 2 x 2 split its video surface and the size of the picture it shows.
 void SayPlaybackLayout(CPlayBackWidget* pPage)
@@ -482,7 +621,7 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback] "
+                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback|emap] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
                          argv[0]);
             return 2;
@@ -570,6 +709,8 @@ int main(int argc, char* argv[])
             QTimer::singleShot(kPageOpenMs, pWindow,
                                [iPage, bDemo, pWindow, options]
                                {
+                                   if (bDemo && iPage == PageType::Emap)
+                                       AddDemoMaps();
                                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
                                    DriverSay(QStringLiteral("page opened: %1").arg(iPage));
                                    auto* pMain = qobject_cast<CMainWindow*>(pWindow);
@@ -577,6 +718,8 @@ int main(int argc, char* argv[])
                                        RaiseDemoAlarms(pMain);
                                    if (bDemo && iPage == PageType::EventSearch)
                                        DemoEventSearch();
+                                   if (bDemo && iPage == PageType::Emap)
+                                       DemoEmap();
                                    if (bDemo && iPage == PageType::Playback)
                                        DemoPlayback(options);
                                });

@@ -690,6 +690,10 @@ TEST_F(EmapTest, WithoutTheEmapRightNothingChanges)
         EXPECT_FALSE(hSpot->SetColor(92));
         EXPECT_FALSE(hSpot->SetPicIndex(93));
         hZone->SetPos(94, 95);
+        hMap->SetErrorCode(0, 0, 0);
+        EXPECT_FALSE(
+            hMap->SetMarkPositions({{hSpot->GetInfo().LSH, 96, 97}}, {{hZone->GetInfo().LSH, 98, 99}}));
+        EXPECT_EQ(uRefused, hMap->GetErrorCode());
 
         EXPECT_FALSE(hSpot.IsEmpty());
         EXPECT_FALSE(hZone.IsEmpty());
@@ -713,4 +717,33 @@ TEST_F(EmapTest, WithoutTheEmapRightNothingChanges)
     EXPECT_TRUE(hYard.IsEmpty());
     EXPECT_TRUE(hZone.IsEmpty());
     EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_HotZone;", {}));
+}
+
+// Marker positions moved together go in one batch: changed ones are written, unknown keys and marks of
+// other maps are passed over.
+TEST_F(EmapTest, MarkPositionsAreWrittenTogether)
+{
+    CHandle<CEmap> hMap = Emaps()->AddEmap(m_hGroup, "/maps/lobby.png");
+    CHandle<CEmap> hYard = Emaps()->AddEmap(m_hOtherGroup, "/maps/yard.png");
+    CHandle<CHotSpot> hFirst = hMap->AddHotSpot(m_vecStreams[0]);
+    CHandle<CHotSpot> hSecond = hMap->AddHotSpot(m_vecStreams[1]);
+    CHandle<CHotZone> hZone = hMap->AddHotZone("to yard", 5, 6, 7, 8, hYard->GetInfo().LSH);
+    CHandle<CHotZone> hForeign = hYard->AddHotZone("back", 1, 2, 7, 8, hMap->GetInfo().LSH);
+    const auto positions = []
+    {
+        return QueryText("SELECT group_concat(XPos || ',' || YPos, ';') FROM (SELECT XPos, YPos FROM "
+                         "TInfo_HotSpot ORDER BY LSH);",
+                         {}) +
+               " / " +
+               QueryText("SELECT group_concat(XPos || ',' || YPos, ';') FROM (SELECT XPos, YPos FROM "
+                         "TInfo_HotZone ORDER BY LSH);",
+                         {});
+    };
+    EXPECT_TRUE(hMap->SetMarkPositions(
+        {{hFirst->GetInfo().LSH, 10, 20}, {hSecond->GetInfo().LSH, 30, 40}, {987, 1, 1}},
+        {{hZone->GetInfo().LSH, 50, 60}, {hForeign->GetInfo().LSH, 70, 80}}));
+    EXPECT_EQ("10,20;30,40 / 50,60;1,2", positions());
+    EXPECT_EQ(10, hFirst->GetInfo().XPos);
+    EXPECT_EQ(60, hZone->GetInfo().YPos);
+    EXPECT_TRUE(hMap->SetMarkPositions({}, {}));
 }

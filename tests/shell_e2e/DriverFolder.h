@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program folder for the driver: the driver and the files beside it as the build leaves them
-// (factory databases, clips, translations), never the build folder's own, which the program changes.
+// (factory databases, clips, translations, the demo's map pictures), never the build folder's own, which the
+// program changes.
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ inline void CopyDriverFolder(const QString& strTo)
     QFile::copy(strBin + "/vx_shell_driver", strTo + "/vx_shell_driver");
     for (const char* pszFile : {"Setup.xml", "QuadrelSim.xml", "Module.xml"})
         QFile::copy(strBin + "/" + pszFile, strTo + "/" + pszFile);
-    for (const char* pszFolder : {"maintain", "media", "translations"})
+    for (const char* pszFolder : {"maintain", "media", "translations", "demo/maps"})
     {
         const QDir from(strBin + "/" + pszFolder);
         if (!from.exists())

@@ -179,6 +179,16 @@ TEST(CheckRemoteFileExist, NewestRequestWinsAndCoveredRequestsAnswerAtOnce)
     check.StartCheck({day.addDays(-50), day.addDays(-40), camera, true});
     EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 3; }));
     EXPECT_EQ(check.iSearches.load(), iBefore + 1);
+
+    // A receiver connected directly reads the days while the covered request is answered, as the live
+    // view does: the answer comes outside the worker's lock.
+    QList<QDate> read;
+    const QMetaObject::Connection direct =
+        QObject::connect(&check, &CCheckRemoteFileExistThread::SignalCheckFinish, &check,
+                         [&] { check.GetExistFileDate(read); });
+    check.StartCheck({day.addDays(-50), day.addDays(-40), camera, false});
+    EXPECT_EQ(read, QList<QDate>{day.addDays(-50)});
+    QObject::disconnect(direct);
     check.StopCheck();
 }
 

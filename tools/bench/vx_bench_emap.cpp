@@ -2,23 +2,48 @@
 // many camera markers; alarms raised on a worker thread travel through the e-map's receiver and relay
 // to the markers while a 10 ms timer measures how late the GUI thread runs.
 // vx_bench_emap [--spots N] [--alarms-per-second N] [--seconds N]
+// With --map WxH it measures the e-map page instead: a picture of that size with N hot spots on it in a
+// throw-away program folder; how long the picture takes to appear, the map's display, a zoom step and a
+// pan frame.
+// vx_bench_emap --map WxH [--spots N]
 #include "Alarm/Core/CAlarmInfo.h"
 #include "Alarm/Core/CAlarmInfoMemPoolBase.h"
 #include "BenchSupport.h"
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/DataProcessHelper.h"
 #include "Emap/CCameraNode.h"
 #include "Emap/CEMapAlarm.h"
 #include "Emap/CEMapAlarmReceiver.h"
 #include "Emap/CEMapBlinkClock.h"
 #include "Emap/CEMapNode.h"
 #include "Emap/CEMapSceneHarness.h"
+#include "InfoMgr/CEmap.h"
+#include "InfoMgr/CEmapMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CHotSpot.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/CPasswordHash.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Pages/Emap/CElectronicMap.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/ModuleText.h"
 #include "Public/UiMetaTypes.h"
 #include "Resources/VxUiResources.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+
+#include <sodium.h>
 
 #include <atomic>
 #include <cstdio>
@@ -75,6 +100,125 @@ double FrameMs(QGraphicsView& view, CEMapNode* pMap, int iFrames)
     return VxBench::Median(times);
 }
 
+// A throw-away program folder with the factory database, a signed-in Super User and a group of iSpots
+// cameras whose map is a picture of the size asked for, every camera on it.
+bool PrepareMapSite(const VxBench::ScratchFolder& scratch, const QSize& size, int iSpots)
+{
+    using Vexmira::CSingleton;
+    const std::filesystem::path& folder = scratch.Path();
+    scratch.CopyShippedNetSys("NetSys.db");
+    Vexmira::ReleaseDatabaseConnections();
+    Vexmira::CSecretStore::Forget();
+    Vexmira::ApplicationDirectory = folder.string() + "/";
+    Vexmira::CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->Init();
+    Vexmira::CUserMgr& users = *CSingleton<Vexmira::CUserMgr>::GetInstance();
+    users.Init();
+    if (users.RegisterSuperUser("admin", "Bench-pass-1") == nullptr)
+        return false;
+    const QString strPicture = QString::fromStdString((folder / "map.png").string());
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        if (picture.isNull())
+            return false;
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0,
+                           CEMapSceneHarness::FloorPicture(
+                               QSize(std::min(size.width(), 4000), std::min(size.height(), 4000))));
+        painter.end();
+        if (!picture.save(strPicture, "PNG", 90))
+            return false;
+    }
+    auto* pDevices = CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    const auto hGroup = CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("Bench");
+    Vexmira::CNetSysTransaction transaction;
+    for (int iDevice = 0; iDevice * 64 < iSpots; ++iDevice)
+    {
+        const auto hDevice = pDevices->AddCompanyDevice("dev" + std::to_string(iDevice), "198.51.100.20",
+                                                        static_cast<uint16_t>(9000 + iDevice), "admin", "pw",
+                                                        3, std::min(64, iSpots - iDevice * 64));
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+        if (!hDevice.IsEmpty())
+            hDevice->GetChannels(channels);
+        for (const auto& hChannel : channels)
+            hGroup->AddStream(hChannel, static_cast<unsigned>(-1));
+    }
+    auto* pMaps = CSingleton<Vexmira::CEmapMgr>::GetInstance();
+    pMaps->Init();
+    const auto hMap = pMaps->AddEmap(hGroup, QFile::encodeName(strPicture).toStdString());
+    if (hMap.IsEmpty())
+        return false;
+    hMap->SetScale(1.0);
+    hMap->SetLockScale(true);
+    std::vector<Vexmira::CHandle<Vexmira::CStream>> cameras;
+    hGroup->GetStreams(cameras);
+    for (size_t i = 0; i < cameras.size(); ++i)
+    {
+        const auto hSpot = hMap->AddHotSpot(cameras[i]);
+        if (!hSpot.IsEmpty())
+            hSpot->SetPos(static_cast<int>(100 + (i % 25) * 60), static_cast<int>(100 + (i / 25) * 60));
+    }
+    transaction.Commit();
+    CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    return true;
+}
+
+int RunMapBench(const QSize& size, int iSpots)
+{
+    VxBench::ScratchFolder folder;
+    if (!PrepareMapSite(folder, size, iSpots))
+    {
+        std::printf("map bench: the site could not be made\n");
+        return 1;
+    }
+    std::vector<double> ready;
+    std::vector<double> showMap;
+    std::vector<double> zoom;
+    std::vector<double> pan;
+    int iShown = 0;
+    for (int iRound = 0; iRound < 3; ++iRound)
+    {
+        CElectronicMap page;
+        page.resize(1600, 1000);
+        const auto start = VxBench::Clock::now();
+        // The first show picks the group and shows its map.
+        page.show();
+        showMap.push_back(VxBench::MillisecondsSince(start));
+        QElapsedTimer wait;
+        wait.start();
+        while (!page.IsPictureReady() && wait.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        ready.push_back(VxBench::MillisecondsSince(start));
+        iShown = static_cast<int>(page.CameraNodes().size());
+        QApplication::processEvents();
+        QWidget* pViewport = page.findChild<QGraphicsView*>("m_pViewMap")->viewport();
+        for (int i = 0; i < 6; ++i)
+        {
+            const auto step = VxBench::Clock::now();
+            (i % 2 == 0 ? page.findChild<QPushButton*>("m_pBtnMapEnlarge")
+                        : page.findChild<QPushButton*>("m_pBtnMapReduce"))
+                ->click();
+            pViewport->repaint();
+            zoom.push_back(VxBench::MillisecondsSince(step));
+        }
+        for (int i = 0; i < 20; ++i)
+        {
+            const auto frame = VxBench::Clock::now();
+            page.MapNode()->setPos(page.MapNode()->pos() + QPointF(i % 2 ? 37 : -37, i % 2 ? 23 : -23));
+            pViewport->repaint();
+            pan.push_back(VxBench::MillisecondsSince(frame));
+        }
+    }
+    std::printf("map=%dx%d spots=%d load=%s\n", size.width(), size.height(), iShown,
+                VxBench::LoadAverage().c_str());
+    std::printf("picture_ready_ms=%.1f\nshowmap_ms=%.1f\nzoom_step_ms=%.2f\npan_frame_ms=%.2f\n",
+                VxBench::Median(ready), VxBench::Median(showMap), VxBench::Median(zoom),
+                VxBench::Median(pan));
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
+    Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->Release();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -89,6 +233,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     VxInitUiResources();
     RegisterUiMetaTypes();
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--map") == 0)
+        {
+            const QStringList wh = QString::fromLatin1(argv[i + 1]).split('x');
+            return RunMapBench(QSize(wh.value(0).toInt(), wh.value(1).toInt()), iSpots);
+        }
+    }
 
     CEMapSceneHarness harness(QSize(6000, 4000), QSize(1600, 1000));
     QGraphicsScene& scene = harness.Scene();

@@ -316,6 +316,81 @@ bool DrawSplit(QImage& img, const Args& a, QString& strError)
     return true;
 }
 
+// A site plan for the demo maps: "floor" rooms and corridors behind walls, "yard" lawn, drive and parking
+// bays around a building. Drawn to scale of the picture, so any size looks alike.
+void DrawPlan(QImage& img, const Args& a)
+{
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = img.width();
+    const qreal h = img.height();
+    const qreal u = std::min(w, h) / 100.0;
+    if (a.value("kind") == "yard")
+    {
+        p.fillRect(img.rect(), QColor(118, 150, 96));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 146));
+        p.drawRect(QRectF(0, h * 0.42, w, h * 0.16));
+        p.drawRect(QRectF(w * 0.55, h * 0.1, w * 0.4, h * 0.8));
+        p.setPen(QPen(QColor(240, 240, 232), u * 0.4));
+        for (int i = 0; i <= 8; ++i)
+        {
+            const qreal x = w * 0.57 + i * w * 0.045;
+            p.drawLine(QPointF(x, h * 0.12), QPointF(x, h * 0.3));
+            p.drawLine(QPointF(x, h * 0.7), QPointF(x, h * 0.88));
+        }
+        p.setPen(QPen(QColor(60, 60, 58), u * 0.8));
+        p.setBrush(QColor(196, 168, 132));
+        p.drawRect(QRectF(w * 0.06, h * 0.08, w * 0.36, h * 0.3));
+        p.setBrush(QColor(90, 120, 70));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 6; ++i)
+            p.drawEllipse(QPointF(w * (0.08 + i * 0.07), h * 0.78), u * 3, u * 3);
+        p.setPen(QPen(QColor(70, 70, 66), u * 1.2, Qt::DashLine));
+        p.drawLine(QPointF(0, h * 0.5), QPointF(w, h * 0.5));
+        return;
+    }
+    p.fillRect(img.rect(), QColor(236, 232, 222));
+    p.setPen(QPen(QColor(214, 210, 200), 1));
+    for (qreal x = 0; x < w; x += u * 4)
+        p.drawLine(QPointF(x, 0), QPointF(x, h));
+    for (qreal y = 0; y < h; y += u * 4)
+        p.drawLine(QPointF(0, y), QPointF(w, y));
+    // Rooms on both sides of a corridor, some of them shaded.
+    const QColor room(222, 228, 236);
+    const QColor hall(240, 226, 200);
+    p.setPen(Qt::NoPen);
+    p.setBrush(hall);
+    p.drawRect(QRectF(w * 0.04, h * 0.44, w * 0.92, h * 0.12));
+    p.setBrush(room);
+    for (int i = 0; i < 4; ++i)
+    {
+        if (i % 2 == 0)
+            p.drawRect(QRectF(w * (0.04 + i * 0.23), h * 0.04, w * 0.23, h * 0.4));
+        else
+            p.drawRect(QRectF(w * (0.04 + i * 0.23), h * 0.56, w * 0.23, h * 0.4));
+    }
+    p.setPen(QPen(QColor(52, 56, 64), u * 0.9, Qt::SolidLine, Qt::SquareCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w * 0.04, h * 0.04, w * 0.92, h * 0.92));
+    p.drawLine(QPointF(w * 0.04, h * 0.44), QPointF(w * 0.96, h * 0.44));
+    p.drawLine(QPointF(w * 0.04, h * 0.56), QPointF(w * 0.96, h * 0.56));
+    for (int i = 1; i < 4; ++i)
+    {
+        const qreal x = w * (0.04 + i * 0.23);
+        p.drawLine(QPointF(x, h * 0.04), QPointF(x, h * 0.44));
+        p.drawLine(QPointF(x, h * 0.56), QPointF(x, h * 0.96));
+    }
+    // Doors: gaps in the corridor walls.
+    p.setPen(QPen(hall, u * 1.2));
+    for (int i = 0; i < 4; ++i)
+    {
+        const qreal x = w * (0.12 + i * 0.23);
+        p.drawLine(QPointF(x, h * 0.44), QPointF(x + u * 4, h * 0.44));
+        p.drawLine(QPointF(x, h * 0.56), QPointF(x + u * 4, h * 0.56));
+    }
+}
+
 bool Render(const QString& strKind, const Args& a, QImage& img, QString& strError)
 {
     if (strKind == "svg")
@@ -345,6 +420,10 @@ bool Render(const QString& strKind, const Args& a, QImage& img, QString& strErro
     else if (strKind == "check")
     {
         DrawCheck(img, a);
+    }
+    else if (strKind == "plan")
+    {
+        DrawPlan(img, a);
     }
     else if (strKind == "spinner")
     {
@@ -404,7 +483,10 @@ bool ProcessRow(const QString& strLine, const QString& strOutDir, QString& strEr
     {
         return false;
     }
-    if (!img.convertToFormat(QImage::Format_ARGB32).save(strFile, "PNG"))
+    // A .jpg is written as a JPEG picture (no alpha); everything else as PNG.
+    const bool bJpeg = strFile.endsWith(".jpg", Qt::CaseInsensitive);
+    if (!(bJpeg ? img.convertToFormat(QImage::Format_RGB32).save(strFile, "JPEG", 90)
+                : img.convertToFormat(QImage::Format_ARGB32).save(strFile, "PNG")))
     {
         strError = "cannot write " + strFile;
         return false;

@@ -4,6 +4,7 @@
 #include "CHotSpot.h"
 #include "CHotZone.h"
 #include "CStream.h"
+#include "DataProcess/CNetSysTransaction.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 #include "Public/CError.h"
@@ -413,6 +414,44 @@ void CEmap::GetHotZones(std::vector<CHandle<CHotZone>>& vecHotZones) const
 {
     KOLT_Guard guard(m_listMutex);
     vecHotZones = m_vecHotZones;
+}
+
+bool CEmap::SetMarkPositions(const std::vector<MarkPosition>& vecHotSpots,
+                             const std::vector<MarkPosition>& vecHotZones)
+{
+    if (!MayManage(RIGHT_EMAP_CONFIGURATION, "CEmap::SetMarkPositions", *this))
+    {
+        return false;
+    }
+    std::vector<CHandle<CHotSpot>> vecSpots;
+    std::vector<CHandle<CHotZone>> vecZones;
+    GetHotSpots(vecSpots);
+    GetHotZones(vecZones);
+    // Hot spots and hot zones alike: the mark of that LSH, if it is still on the map, takes the place.
+    const auto place = [](const std::vector<MarkPosition>& vecMarks, const auto& vecHandles)
+    {
+        for (const MarkPosition& mark : vecMarks)
+        {
+            const auto it = std::find_if(vecHandles.begin(), vecHandles.end(),
+                                         [&mark](const auto& h)
+                                         { return !h.IsEmpty() && h->GetInfo().LSH == mark.iLSH; });
+            if (it != vecHandles.end())
+            {
+                (*it)->SetPos(mark.iX, mark.iY);
+            }
+        }
+    };
+    CNetSysTransaction transaction;
+    try
+    {
+        place(vecHotSpots, vecSpots);
+        place(vecHotZones, vecZones);
+    }
+    catch (const CHandleException&)
+    {
+        // A mark removed meanwhile: the positions written so far still go in.
+    }
+    return !transaction.IsActive() || transaction.Commit();
 }
 
 void CEmap::Update()

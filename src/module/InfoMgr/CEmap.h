@@ -78,6 +78,18 @@ public:
     int32_t IndexOfHotZone(const CHandle<CHotZone>& hHotZone) const;
     void GetHotZones(std::vector<CHandle<CHotZone>>& vecHotZones) const;
 
+    struct MarkPosition
+    {
+        int32_t iLSH = 0;
+        int32_t iX = 0;
+        int32_t iY = 0;
+    };
+    // Stores the positions of hot spots and hot zones of this map, named by their LSH, in one batch:
+    // unchanged positions and LSHs not on the map are passed over. Needs the e-map right; false when it
+    // is missing or the batch did not commit.
+    bool SetMarkPositions(const std::vector<MarkPosition>& vecHotSpots,
+                          const std::vector<MarkPosition>& vecHotZones);
+
     // A camera link notified: drops the first hot spot whose camera is gone.
     void Update() override;
 

@@ -32,6 +32,7 @@ public:
     void SetSelected(bool bSelected);
     bool IsSelected() const { return m_bSelected; }
     void SetMultiSelected(bool bMulti);
+    bool IsMultiSelected() const { return m_bMultiSelected; }
     void SetColor(const QColor& color);
     // A hot spot's or hot zone's stored Color; -1 (none) is the default green, not white.
     void SetStoredColor(int32_t iStored);

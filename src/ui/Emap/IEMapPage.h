@@ -1,5 +1,8 @@
 #pragma once
 
+class QColor;
+class QString;
+
 // What the map items ask of the page that shows them. The page library builds on this library, so the
 // items reach the page through this interface instead of its class.
 class IEMapPage
@@ -18,4 +21,10 @@ public:
     virtual void OnClickDeleteHotRegion() = 0;
     virtual void OnGotoLinkMap() = 0;
     virtual void ClearLinkedMapAlarm(int iMapLSH) = 0;
+
+    // What a modify dialog shows on the marker while it is open.
+    virtual void OnHotspotNameChange(const QString&) {}
+    virtual void OnHotspotColorChange(const QColor&) {}
+    virtual void OnHotRegionNameChange(const QString&) {}
+    virtual void OnHotRegionColorChange(const QColor&) {}
 };

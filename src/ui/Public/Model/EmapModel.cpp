@@ -15,6 +15,8 @@
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 
+#include <QFile>
+
 #include <cstring>
 
 using Vexmira::CHandleException;
@@ -208,7 +210,7 @@ bool EmapModel::AddMap(const QModelIndex& groupIndex, const QString& strPictureP
         const GroupHandle hGroup = GetGroup(groupIndex.row());
         if (hGroup.IsEmpty() || !MapOf(hGroup).IsEmpty())
             return false;
-        const MapHandle hEmap = Maps()->AddEmap(hGroup, QStringToStdString(strPicturePath));
+        const MapHandle hEmap = Maps()->AddEmap(hGroup, QFile::encodeName(strPicturePath).toStdString());
         if (hEmap.IsEmpty())
             return false;
         hEmap->SetLockScale(false);
@@ -233,7 +235,7 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& strPictu
     {
         if (!ResolveMap(groupIndex.row(), hGroup, hEmap))
             return false;
-        if (!hEmap->SetMapFilePath(QStringToStdString(strPicturePath)) ||
+        if (!hEmap->SetMapFilePath(QFile::encodeName(strPicturePath).toStdString()) ||
             !hEmap->SetName(QStringToStdString(strName)))
             return false;
         g_AddEmapOperationLog(Vexmira::OPLOG_MODIFY_MAP, hGroup);
