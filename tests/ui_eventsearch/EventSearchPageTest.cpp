@@ -2,9 +2,15 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CGroup.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Pages/Panel/CAlarmInputModel.h"
 #include "Pages/Panel/CEventSearch.h"
+#include "PlayWnd/CEventPlaybackPlayWnd.h"
+#include "PlayWnd/CEventSearchDownLoad.h"
 #include "Playback/CPlaybackEvent.h"
+#include "Playback/CPlaybackLocal.h"
 #include "Playback/CStreamPlayer.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
@@ -13,17 +19,25 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Table/CTableView.h"
+#include "Public/TimeLine/CTimeSlider.h"
+#include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 #include "support/LocalTimeTestSupport.h"
 #include "support/ModalTestSupport.h"
+#include "ui_business/OperationRows.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +92,10 @@ protected:
         for (size_t i = 0; i < 3; ++i)
             m_hGroup->AddStream(m_channels[i], APPEND);
         BuildModels();
-        QObject::connect(CSingleton<CBusinessInterfaceMgr>::GetInstance(),
+        // The one notice service, as the application object makes it.
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+        QObject::connect(CBusinessInterfaceMgr::Instance(),
                          &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, &m_context,
                          [this](const QString& strText) { m_lstNotices << strText; });
     }
@@ -207,8 +224,23 @@ QImage OnScreen(const QWidget& widget)
         .toImage();
 }
 
+// The operation rows of playback, clips, downloads and snapshots written after the first uFrom rows.
+std::vector<int> PlaybackRowsFrom(size_t uFrom)
+{
+    std::vector<int> codes;
+    const std::vector<OperationRow> rows = ReadOperationRows();
+    for (size_t i = uFrom; i < rows.size(); ++i)
+        if (rows[i].iType >= OPLOG_START_REMOTE_PLAYBACK && rows[i].iType <= OPLOG_PLAYBACK_SNAPSHOT)
+            codes.push_back(rows[i].iType);
+    return codes;
+}
+
 TEST_F(EventSearchPageTest, EventPlaybackE2E)
 {
+    CSystemParamMgr& params = *CSingleton<CSystemParamMgr>::GetInstance();
+    params.Init();
+    ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video clips/"));
+    ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture shots/"));
     QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.30");
     setup.serial = "HOURLY-1";
     AddWorld(setup);
@@ -296,8 +328,95 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         << "all panes play on at 1x";
     EXPECT_EQ((pSpeed->Slider()->maximum() + pSpeed->Slider()->minimum()) / 2, pSpeed->Slider()->value());
 
-    page.OnStopAll();
+    // A click on the time line: every pane goes on at the clicked time. Narrowest window; a click at
+    // the cursor (where the panes play) tells the seconds a pixel holds, the next lands in the event.
+    auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
+    ASSERT_NE(nullptr, pTimeLine);
+    for (int i = 0; i < 4; ++i)
+        pTimeLine->OnSlotZoomOut();
+    QSignalSpy clicks(pTimeLine, qOverload<time_t, time_t>(&CTimeSlider::MouseClick));
+    const auto clickAt = [&](int x)
+    {
+        clicks.clear();
+        QTest::mousePress(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(x, 30));
+        QTest::mouseRelease(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(x, 30));
+        return clicks.size() == 1;
+    };
+    const int xCursor = pTimeLine->width() / 2;
+    ASSERT_TRUE(clickAt(xCursor));
+    const int64_t i64AtCursor = clicks.front().at(0).value<time_t>();
+    const int64_t i64PerPixel = clicks.front().at(1).value<time_t>() - i64AtCursor;
+    ASSERT_GT(i64PerPixel, 0);
+    const size_t uRowsBefore = ReadOperationRows().size();
+    const int64_t i64Target = second.toSecsSinceEpoch() + 10;
+    ASSERT_TRUE(clickAt(xCursor + static_cast<int>((i64Target - i64AtCursor) / i64PerPixel)));
+    const int64_t i64Clicked = clicks.front().at(0).value<time_t>();
+    ASSERT_LE(std::abs(i64Clicked - i64Target), i64PerPixel);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return everyPlayer([&](CStreamPlayer& p) { return std::abs(p.GetPlayTime() - i64Clicked) <= 3; });
+        },
+        10000))
+        << "clicked " << i64Clicked << ", shown " << engine.GetMinPlayTime();
+
+    // Snapshot, clip and download through the first pane's own buttons.
+    auto* pPane = page.findChild<CEventPlaybackPlayWnd*>("framePlayArea1");
+    ASSERT_NE(nullptr, pPane);
+    QSignalSpy snapshots(CBusinessInterfaceMgr::Instance(),
+                         &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
+    ASSERT_TRUE(pPane->CaptureButton()->isEnabled());
+    pPane->CaptureButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !snapshots.isEmpty(); }, 5000));
+    EXPECT_FALSE(QImage(snapshots.front().at(0).toString()).isNull()) << "the snapshot is a picture";
+
+    pPane->RecordButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Stop Recording"; }, 5000));
+    const int64_t i64ClipFrom = engine.GetPlayer(0)->GetPlayTime();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; }, 10000));
+    pPane->RecordButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Start Recording"; }, 5000));
+    QString strClip;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            strClip = LocalToQString(engine.GetPlayer(0)->GetLastClip().FilePath);
+            return QFileInfo::exists(strClip);
+        },
+        5000));
+    page.findChild<QAbstractButton*>("m_pBtnStop")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, 10000));
+
+    // The played event, downloaded from the pane's dialog. The recorder sends eight seconds of
+    // recording a second of the world's clock, which runs faster from here on.
+    QuadrelSim::SetClockScale(16);
+    QSignalSpy notices(CBusinessInterfaceMgr::Instance(),
+                       &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    pPane->DownloadButton()->click();
+    CEventSearchDownLoad* pDialog = pPane->DownloadDialog();
+    ASSERT_NE(nullptr, pDialog);
+    ASSERT_EQ(second.addSecs(-30).toString("yyyy-MM-dd hh:mm:ss"), pDialog->Model()->item(1, 1)->text())
+        << "row 1 is the played event, with its lead-in";
+    pDialog->Model()->item(1, 0)->setCheckState(Qt::Checked);
+    pDialog->DownloadButton()->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pDialog->Model()->item(1, 3)->text() == "Download Completed"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, 5000)) << "idle again";
+    QString strDownload;
+    for (const QList<QVariant>& notice : notices)
+        if (QFileInfo::exists(notice.at(0).toString()))
+            strDownload = notice.at(0).toString();
+    ASSERT_FALSE(strDownload.isEmpty()) << "the finished download names its file";
+
+    for (const QString& strPath : {strClip, strDownload})
+    {
+        CPlaybackLocal local;
+        EXPECT_TRUE(local.PlayFile(QStringToStdString(strPath), nullptr)) << strPath.toStdString();
+        local.Stop();
+    }
+    EXPECT_EQ((std::vector<int>{OPLOG_START_REMOTE_PLAYBACK, OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK,
+                                OPLOG_STOP_PLAYBACK, OPLOG_STOP_REMOTE_PLAYBACK,
+                                OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
+              PlaybackRowsFrom(uRowsBefore));
 }
 
 TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)

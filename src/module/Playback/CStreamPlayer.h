@@ -121,6 +121,10 @@ public:
 
 protected:
     virtual bool LocateFileAndPlay(int64_t i64Time);
+    // The listed event whose shown stretch (lead-in and tail included) holds the time; -1 for none.
+    int32_t ShownEventAt(int64_t i64Time) const;
+    // Listed file iIndex over its raw range, an event shown from i64Time on; mutex held.
+    bool PlayEventFrom(int32_t iIndex, int64_t i64Time);
     virtual bool GetStreamAndPlayFile(const PlaybackFilePtr& file);
     bool InitInstance() override;
     void ExitInstance() override;
