@@ -19,6 +19,7 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Table/CTableView.h"
+#include "Public/TimeLine/CChartView.h"
 #include "Public/TimeLine/CTimeSlider.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
@@ -40,6 +41,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Vexmira;
 
@@ -288,6 +291,15 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         },
         10000))
         << "all four panes play from the chosen event";
+    const QRect played = ui.pTable->visualRect(ui.pTable->model()->index(1, 0));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return OnScreen(*ui.pTable->viewport()).pixelColor(played.left() + 2, played.center().y()) ==
+                   QColor(188, 215, 245);
+        },
+        5000))
+        << "the played row is lit";
     const QList<CVideoSurface*> surfaces = page.findChildren<CVideoSurface*>();
     ASSERT_EQ(4, surfaces.size());
     for (CVideoSurface* pSurface : surfaces)
@@ -328,30 +340,27 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         << "all panes play on at 1x";
     EXPECT_EQ((pSpeed->Slider()->maximum() + pSpeed->Slider()->minimum()) / 2, pSpeed->Slider()->value());
 
-    // A click on the time line: every pane goes on at the clicked time. Narrowest window; a click at
-    // the cursor (where the panes play) tells the seconds a pixel holds, the next lands in the event.
+    // A click on the time line, in its narrowest window: every pane goes on at the clicked time.
     auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
     ASSERT_NE(nullptr, pTimeLine);
-    for (int i = 0; i < 4; ++i)
+    while (pTimeLine->ZoomLevel() < 13)
         pTimeLine->OnSlotZoomOut();
     QSignalSpy clicks(pTimeLine, qOverload<time_t, time_t>(&CTimeSlider::MouseClick));
-    const auto clickAt = [&](int x)
-    {
-        clicks.clear();
-        QTest::mousePress(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(x, 30));
-        QTest::mouseRelease(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(x, 30));
-        return clicks.size() == 1;
-    };
-    const int xCursor = pTimeLine->width() / 2;
-    ASSERT_TRUE(clickAt(xCursor));
-    const int64_t i64AtCursor = clicks.front().at(0).value<time_t>();
-    const int64_t i64PerPixel = clicks.front().at(1).value<time_t>() - i64AtCursor;
-    ASSERT_GT(i64PerPixel, 0);
-    const size_t uRowsBefore = ReadOperationRows().size();
     const int64_t i64Target = second.toSecsSinceEpoch() + 10;
-    ASSERT_TRUE(clickAt(xCursor + static_cast<int>((i64Target - i64AtCursor) / i64PerPixel)));
+    const QRect plot = pTimeLine->View()->CurrentPlotRect();
+    double dFirst = 0;
+    double dLast = 0;
+    pTimeLine->View()->TimeAxis().GetRange(dFirst, dLast);
+    const double dAt = static_cast<double>(i64Target - pTimeLine->Window().RangeStart());
+    const int xTarget =
+        plot.left() + static_cast<int>(std::lround((dAt - dFirst) * plot.width() / (dLast - dFirst)));
+    const size_t uRowsBefore = ReadOperationRows().size();
+    QTest::mousePress(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(xTarget, 30));
+    QTest::mouseRelease(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(xTarget, 30));
+    ASSERT_EQ(1, clicks.size());
+    const int64_t i64PerPixel = clicks.front().at(1).value<time_t>() - clicks.front().at(0).value<time_t>();
     const int64_t i64Clicked = clicks.front().at(0).value<time_t>();
-    ASSERT_LE(std::abs(i64Clicked - i64Target), i64PerPixel);
+    ASSERT_LE(std::abs(i64Clicked - i64Target), i64PerPixel + 1) << "the click lands on the event";
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return everyPlayer([&](CStreamPlayer& p) { return std::abs(p.GetPlayTime() - i64Clicked) <= 3; });
