@@ -20,11 +20,13 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Table/CTableView.h"
 #include "Public/TimeLine/CChartView.h"
+#include "Public/TimeLine/CTimeRectSeries.h"
 #include "Public/TimeLine/CTimeSlider.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 #include "support/LocalTimeTestSupport.h"
 #include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 
 #include <QAbstractButton>
@@ -41,7 +43,10 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <rendo/RendoControl.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Vexmira;
@@ -273,6 +278,9 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     const QDateTime second =
         QDateTime::fromString(ui.pTable->model()->index(1, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
     EXPECT_EQ(13 * 60, first.secsTo(second));
+    auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
+    ASSERT_NE(nullptr, pTimeLine);
+    EXPECT_EQ(iRows, pTimeLine->RecordSeries()->RectCount()) << "a span on the time line for each event";
 
     auto* pPlay = page.findChild<QAbstractButton*>("m_pBtnPlay");
     ASSERT_TRUE(pPlay->isEnabled());
@@ -303,8 +311,25 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     const QList<CVideoSurface*> surfaces = page.findChildren<CVideoSurface*>();
     ASSERT_EQ(4, surfaces.size());
     for (CVideoSurface* pSurface : surfaces)
+    {
         EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPicture(OnScreen(*pSurface)); }, 10000))
             << "every pane shows its pictures, not a black surface";
+    }
+    // The frame numbers the pictures carry rise in every pane (the clip loops every ten seconds).
+    const auto lastFrame = [&](size_t iPane)
+    {
+        RendoPortCounters counters;
+        return RendoControl_GetCounters(engine.GetPlayer(iPane)->GetPlayPort(), &counters)
+                   ? counters.lastBarcode
+                   : -1;
+    };
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const int iFrame = lastFrame(i);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lastFrame(i) > iFrame || lastFrame(i) < iFrame - 200; },
+                                    TimeLimit(5000)))
+            << "pane " << i << " stays at frame " << iFrame;
+    }
 
     // Faster, pause, resume, one step, resume: every pane plays on at 1x.
     const auto everyPlayer = [&](const auto& pred)
@@ -341,8 +366,6 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     EXPECT_EQ((pSpeed->Slider()->maximum() + pSpeed->Slider()->minimum()) / 2, pSpeed->Slider()->value());
 
     // A click on the time line, in its narrowest window: every pane goes on at the clicked time.
-    auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
-    ASSERT_NE(nullptr, pTimeLine);
     while (pTimeLine->ZoomLevel() < 13)
         pTimeLine->OnSlotZoomOut();
     QSignalSpy clicks(pTimeLine, qOverload<time_t, time_t>(&CTimeSlider::MouseClick));
@@ -361,11 +384,16 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     const int64_t i64PerPixel = clicks.front().at(1).value<time_t>() - clicks.front().at(0).value<time_t>();
     const int64_t i64Clicked = clicks.front().at(0).value<time_t>();
     ASSERT_LE(std::abs(i64Clicked - i64Target), i64PerPixel + 1) << "the click lands on the event";
+    // The panes start again one after the other: each is seen at the clicked time, none at the lead-in.
+    std::array<bool, 4> abThere{};
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return everyPlayer([&](CStreamPlayer& p) { return std::abs(p.GetPlayTime() - i64Clicked) <= 3; });
+        [&]
+        {
+            for (size_t i = 0; i < abThere.size(); ++i)
+                abThere[i] = abThere[i] || std::abs(engine.GetPlayer(i)->GetPlayTime() - i64Clicked) <= 3;
+            return std::all_of(abThere.begin(), abThere.end(), [](bool b) { return b; });
         },
-        10000))
+        TimeLimit(10000)))
         << "clicked " << i64Clicked << ", shown " << engine.GetMinPlayTime();
 
     // Snapshot, clip and download through the first pane's own buttons.

@@ -115,6 +115,8 @@ public:
     CLIPFILE_DATA GetLastClip();
     // The SDK handle of the stream being played, -1 when none (labels are set through it).
     int32_t GetStreamHandle() const { return m_remoteStream.GetHandle(); }
+    // The player library's port the pictures go through.
+    int32_t GetPlayPort() const { return m_playStream.GetPort(); }
     const CStreamPlayerParam* GetParam() const { return m_pParam.get(); }
 
     void Update() override;
