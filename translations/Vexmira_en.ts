@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Please choose a clip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup record file privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddDVRWidgetClass</name>
     <message>
         <source>AddDVRWidget</source>
@@ -983,6 +994,124 @@
     </message>
 </context>
 <context>
+    <name>CDisplayPicture</name>
+    <message>
+        <source>Local Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less than 5M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(KB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files are already exist, do you want overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as successed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayPlayBackVideo</name>
+    <message>
+        <source>Local Clips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less then 5M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEMapPreviewBottom</name>
     <message>
         <source>Snapshot</source>
@@ -1010,6 +1139,21 @@
     </message>
     <message>
         <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapPreviewPlayDlg</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2140,6 +2284,120 @@
     </message>
 </context>
 <context>
+    <name>CMainViewMulit</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will stop preview, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will stop current group cycle, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group is cycle preivewing. Are you sure to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream state failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize time successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainViewMulitWndClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Viewing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email(less 5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainWindow</name>
     <message>
         <source>Vexmira</source>
@@ -2233,6 +2491,17 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CMainviewStartButton</name>
+    <message>
+        <source>Start Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2407,9 +2676,111 @@
     </message>
 </context>
 <context>
+    <name>CPictureFilterBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPicturePlayWnd</name>
     <message>
         <source>Picture Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlayBackWidget</name>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop playback?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Synchronizing playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set volume failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a camera to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2642,6 +3013,41 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackWidgetClass</name>
+    <message>
+        <source>Query By Card No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StopAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Window</source>
@@ -2769,6 +3175,18 @@
     </message>
     <message>
         <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4522,6 +4940,49 @@
     </message>
     <message>
         <source>Cannot find the user manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CyclePreviewCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Window Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Windows Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot config when previewing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6388,6 +6849,30 @@
     </message>
     <message>
         <source>Remote Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Recording Files Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 3D position failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

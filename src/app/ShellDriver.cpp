@@ -1,6 +1,7 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
-//                   [--close-at-show] [--page NAME]
+//                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
+//                   [--cameras N] [--sync] [--at HH:MM:SS]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -8,7 +9,10 @@
 //   restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
-// switches its sound and automatic preview on and has the world raise alarms every few seconds.
+// switches its sound and automatic preview on and has the world raise alarms every few seconds; the
+// playback page under --demo ticks the first N cameras (--cameras), searches yesterday, plays in step
+// (--sync) and clicks row 0 at a time of yesterday (--at). --world reads the world from FILE in place of
+// QuadrelSim.xml; --again takes a second shot S seconds after the first, "-2" before its suffix.
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
@@ -31,13 +35,20 @@
 #include "Pages/Panel/CAlarmModel.h"
 #include "Pages/Panel/CAlarmPreviewWnd.h"
 #include "Pages/Panel/CEventSearch.h"
+#include "Pages/Playback/CPlayBackWidget.h"
+#include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackWnd.h"
 #include "Public/CSingleton.h"
+#include "Public/Calendar/CCalendarWidget.h"
 #include "Public/ChaseDialog.h"
 #include "Public/TimeLine/CTimeSlider.h"
+#include "Public/Video/CVideoSurface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -76,7 +87,21 @@ struct DriverOptions
     bool bCloseAtShow = false;
     // The page type to open; -1 for none.
     int iPage = -1;
+    // The world in place of QuadrelSim.xml beside the program.
+    QString strWorld;
+    // A second shot this many seconds after the first; 0 for none.
+    int iAgain = 0;
+    // The playback page's set-up.
+    int iCameras = 0;
+    bool bSync = false;
+    QTime atTime;
 };
+
+QString& WorldFile()
+{
+    static QString s_strWorld;
+    return s_strWorld;
+}
 
 struct DriverPage
 {
@@ -89,6 +114,7 @@ constexpr DriverPage kDriverPages[] = {
     {"logs", PageType::LocalLog},
     {"alarms", PageType::AlarmEvent},
     {"eventsearch", PageType::EventSearch},
+    {"playback", PageType::Playback},
 };
 
 int DriverPageType(const char* pszName)
@@ -172,7 +198,7 @@ void AddDemoSite()
     pDevices->GetAllDevices(devices);
     if (devices.empty())
     {
-        QFile file(ProgramFolder() + "/QuadrelSim.xml");
+        QFile file(WorldFile().isEmpty() ? ProgramFolder() + "/QuadrelSim.xml" : WorldFile());
         QDomDocument world;
         if (!file.open(QIODevice::ReadOnly) || !world.setContent(&file))
         {
@@ -289,6 +315,99 @@ void RaiseDemoAlarms(CMainWindow* pMain)
     DriverSay(QStringLiteral("demo: alarms from %1 devices").arg(vecWorld->size()));
 }
 
+// Where the shots show the page's parts, in screen pixels: "demo: NAME X Y W H" for the time line and
+// the calendar, and per pane of the 2 x 2 split its video surface and the size of the picture it shows.
+void SayPlaybackLayout(CPlayBackWidget* pPage)
+{
+    const auto say = [](const QString& strName, const QWidget* pWidget, const QString& strMore = QString())
+    {
+        const QPoint pt = pWidget->mapToGlobal(QPoint(0, 0));
+        DriverSay(QStringLiteral("demo: %1 %2 %3 %4 %5%6")
+                      .arg(strName)
+                      .arg(pt.x())
+                      .arg(pt.y())
+                      .arg(pWidget->width())
+                      .arg(pWidget->height())
+                      .arg(strMore));
+    };
+    say(QStringLiteral("timeline"), pPage->findChild<QWidget*>("m_pMultiTimeSlider"));
+    say(QStringLiteral("calendar"), pPage->findChild<QWidget*>("m_pCalendarWidget"));
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto* pSurface = qobject_cast<const CVideoSurface*>(pPage->Pane(i)->GetPlaySurface());
+        const QSize picture = pSurface != nullptr ? pSurface->CurrentImage().size() : QSize();
+        say(QStringLiteral("surface%1").arg(i), pPage->Pane(i)->GetPlaySurface(),
+            QStringLiteral(" %1 %2").arg(picture.width()).arg(picture.height()));
+    }
+}
+
+// The playback page of the demo: the first cameras of the tree ticked, yesterday searched, optionally in
+// step, and row 0 clicked at a time of yesterday.
+void DemoPlayback(const DriverOptions& options)
+{
+    CPlayBackWidget* pPage = nullptr;
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+        if (!pFrame.isNull() && pFrame->GetPageType() == PageType::Playback)
+            pPage = qobject_cast<CPlayBackWidget*>(pFrame.data());
+    CPlaybackGroupModel* pModel = CPlaybackGroupModel::Shared();
+    if (pPage == nullptr || pModel == nullptr)
+    {
+        DriverSay("demo: no playback page");
+        return;
+    }
+    int iTicked = 0;
+    QModelIndex first;
+    for (int g = 0; g < pModel->rowCount() && iTicked < options.iCameras; ++g)
+    {
+        const QModelIndex group = pModel->index(g, 0);
+        for (int s = 0; s < pModel->rowCount(group) && iTicked < options.iCameras; ++s)
+        {
+            pModel->setData(pModel->index(s, 0, group), Qt::Checked, Qt::CheckStateRole);
+            iTicked = static_cast<int>(pModel->GetCheckedStreams().size());
+            if (!first.isValid() && iTicked > 0)
+                first = pModel->index(s, 0, group);
+        }
+    }
+    const QDate yesterday = QDateTime::fromSecsSinceEpoch(QuadrelSim::WorldLocalTime(-1, 12, 0, 0)).date();
+    pPage->findChild<CCalendarWidget*>("m_pCalendarWidget")->SetSelectDateRange(yesterday, yesterday);
+    // The first ticked camera is the tree's current row, as after a click on it: the calendar marks its
+    // recorded days.
+    if (auto* pTree = pPage->findChild<QAbstractItemView*>("m_pPlayBackTreeView");
+        pTree != nullptr && first.isValid())
+    {
+        pTree->setCurrentIndex(first);
+        // The pointer rests below the tree, not on a pane whose tool bar would cover its picture's foot.
+        QCursor::setPos(pTree->mapToGlobal(QPoint(pTree->width() / 2, pTree->height() - 10)));
+    }
+    pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(options.bSync);
+    DriverSay(QStringLiteral("demo: %1 cameras ticked").arg(iTicked));
+    const QTime at = options.atTime;
+    QPointer<CPlayBackWidget> guard(pPage);
+    QTimer::singleShot(
+        0, pPage,
+        [guard, at]
+        {
+            // The search runs behind its modal wait dialog and returns when it ended.
+            guard->findChild<QFrame*>("m_pBottomFrame")->findChild<QPushButton*>("m_pSearchBtn")->click();
+            DriverSay("demo: searched");
+            if (guard.isNull() || !at.isValid())
+                return;
+            guard->OnStartPlayback(0, QuadrelSim::WorldLocalTime(-1, at.hour(), at.minute(), at.second()));
+            DriverSay(QStringLiteral("demo: row 0 clicked at %1").arg(at.toString("hh:mm:ss")));
+            // Once the panes show pictures.
+            QTimer::singleShot(3000, guard.data(), [guard] { SayPlaybackLayout(guard.data()); });
+        });
+}
+
+// FILE.png -> FILE-2.png
+QString SecondShotName(const QString& strFile)
+{
+    const QFileInfo info(strFile);
+    const QString strSuffix = info.suffix();
+    return strSuffix.isEmpty() ? strFile + "-2"
+                               : strFile.left(strFile.size() - strSuffix.size() - 1) + "-2." + strSuffix;
+}
+
 void TakeShot(QWidget* pWindow, const QString& strFile)
 {
     QPixmap shot;
@@ -335,14 +454,36 @@ int main(int argc, char* argv[])
             options.bCloseAtShow = true;
         else if (!std::strcmp(argv[i], "--page") && i + 1 < argc && DriverPageType(argv[i + 1]) != -1)
             options.iPage = DriverPageType(argv[++i]);
+        else if (!std::strcmp(argv[i], "--world") && i + 1 < argc)
+            options.strWorld = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--again"))
+            next(options.iAgain);
+        else if (!std::strcmp(argv[i], "--cameras"))
+            next(options.iCameras);
+        else if (!std::strcmp(argv[i], "--sync"))
+            options.bSync = true;
+        else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
+                 QTime::fromString(QString::fromLatin1(argv[i + 1]), "hh:mm:ss").isValid())
+            options.atTime = QTime::fromString(QString::fromLatin1(argv[++i]), "hh:mm:ss");
         else
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch]\n",
+                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback] "
+                         "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
                          argv[0]);
             return 2;
         }
+    }
+    if (!options.strWorld.isEmpty())
+    {
+        std::string strError;
+        if (!QuadrelSim::LoadWorldFile(options.strWorld.toStdString(), &strError))
+        {
+            std::fprintf(stderr, "%s: %s\n", argv[0], strError.c_str());
+            return 2;
+        }
+        WorldFile() = QFileInfo(options.strWorld).absoluteFilePath();
     }
     if (options.bDemo)
         WriteDemoRestoreFile();
@@ -402,7 +543,7 @@ int main(int argc, char* argv[])
             const int iPage = options.iPage;
             const bool bDemo = options.bDemo;
             QTimer::singleShot(kPageOpenMs, pWindow,
-                               [iPage, bDemo, pWindow]
+                               [iPage, bDemo, pWindow, options]
                                {
                                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
                                    DriverSay(QStringLiteral("page opened: %1").arg(iPage));
@@ -411,6 +552,8 @@ int main(int argc, char* argv[])
                                        RaiseDemoAlarms(pMain);
                                    if (bDemo && iPage == PageType::EventSearch)
                                        DemoEventSearch();
+                                   if (bDemo && iPage == PageType::Playback)
+                                       DemoPlayback(options);
                                });
         }
         if (!options.strShot.isEmpty())
@@ -420,11 +563,22 @@ int main(int argc, char* argv[])
             // A page asked for is in the shot: it opens after the restored ones and needs a paint.
             const int iShotMs = options.iPage != -1 ? std::max(options.iShotAfter * 1000, kPageOpenMs + 400)
                                                     : options.iShotAfter * 1000;
+            const int iAgainMs = options.iAgain * 1000;
             QTimer::singleShot(iShotMs, pWindow,
-                               [guard, strShot]
+                               [guard, strShot, iAgainMs]
                                {
                                    TakeShot(guard.data(), strShot);
-                                   std::raise(SIGTERM);
+                                   if (iAgainMs <= 0)
+                                   {
+                                       std::raise(SIGTERM);
+                                       return;
+                                   }
+                                   QTimer::singleShot(iAgainMs, guard.data(),
+                                                      [guard, strShot]
+                                                      {
+                                                          TakeShot(guard.data(), SecondShotName(strShot));
+                                                          std::raise(SIGTERM);
+                                                      });
                                });
         }
         if (options.iQuitAfter >= 0)

@@ -73,6 +73,22 @@ inline bool IsGreyish(QRgb px)
     return std::abs(qRed(px) - qBlue(px)) < 30 && std::abs(qGreen(px) - qBlue(px)) < 30;
 }
 
+// Whether a pixel within one pixel of the point has exactly the colour (a pen drawn on a picture).
+inline bool HasColourNear(const QImage& image, const QPoint& point, const QColor& colour)
+{
+    for (int iY = point.y() - 1; iY <= point.y() + 1; ++iY)
+    {
+        for (int iX = point.x() - 1; iX <= point.x() + 1; ++iX)
+        {
+            if (image.rect().contains(iX, iY) && image.pixelColor(iX, iY).rgb() == colour.rgb())
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Types text one character at a time, any script (QTest's key table knows only Latin-1 keys).
 inline void TypeText(QWidget* pWidget, const QString& strText)
 {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/ChooserScript.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -149,48 +150,6 @@ TEST(ComboBox, CompletionListGoesWithTheComboBox)
     delete pCombo;
     EXPECT_TRUE(pList.isNull());
 }
-
-// The chooser answers through this hook instead of a person.
-struct ChooserScript
-{
-    static inline QString s_strAnswer;
-    static inline int s_iCalls = 0;
-    static inline QFileDialog::Options s_options;
-    static inline QString s_strDirectory;
-
-    static void Answer(CFileDialog* pDialog, QFileDialog* pFileDialog)
-    {
-        ++s_iCalls;
-        s_options = pFileDialog->options();
-        s_strDirectory = pFileDialog->directory().absolutePath();
-        if (s_strAnswer.isNull())
-        {
-            QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);
-            return;
-        }
-        const QFileInfo answer(s_strAnswer);
-        QMetaObject::invokeMethod(
-            pDialog,
-            [pFileDialog, answer]
-            {
-                auto* pName = pFileDialog->findChild<QLineEdit*>("fileNameEdit");
-                if (pFileDialog->fileMode() == QFileDialog::Directory)
-                {
-                    pFileDialog->setDirectory(answer.absoluteFilePath());
-                    pName->clear();
-                }
-                else
-                {
-                    pFileDialog->setDirectory(answer.absolutePath());
-                    pName->setText(answer.fileName());
-                }
-                QMetaObject::invokeMethod(pFileDialog, "accept");
-            },
-            Qt::QueuedConnection);
-        // A chooser that refused the answer must not hang the test.
-        QTimer::singleShot(3000, pDialog, &QDialog::reject);
-    }
-};
 
 class PathCombo : public ::testing::Test
 {

@@ -92,11 +92,19 @@ void CPlaybackRemote::SetStream(const CHandle<CStream>& hStream)
             return;
     }
     Reset();
-    std::lock_guard<std::mutex> lock(m_mtxStream);
-    if (m_bObserving)
-        CObserver::Detach(m_hStream.GetLink());
-    m_bObserving = false;
-    m_hStream = CHandle<CStream>();
+    // The observer registration runs outside m_mtxStream: a notification of the camera holds the
+    // camera's lock and then asks for the stream here (Update), so the other order could deadlock.
+    CHandle<CStream> hOld;
+    bool bWasObserving = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxStream);
+        hOld = m_hStream;
+        bWasObserving = m_bObserving;
+        m_bObserving = false;
+        m_hStream = CHandle<CStream>();
+    }
+    if (bWasObserving)
+        CObserver::Detach(hOld.GetLink());
     try
     {
         // A zero channel has no recordings: the object stays unbound.
@@ -109,9 +117,12 @@ void CPlaybackRemote::SetStream(const CHandle<CStream>& hStream)
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_CAMERA_UNAVAILABLE);
         return;
     }
-    m_hStream = hStream;
-    m_bObserving = true;
-    CObserver::Attach(m_hStream.GetLink());
+    {
+        std::lock_guard<std::mutex> lock(m_mtxStream);
+        m_hStream = hStream;
+        m_bObserving = true;
+    }
+    CObserver::Attach(hStream.GetLink());
 }
 
 CHandle<CStream> CPlaybackRemote::GetStream()

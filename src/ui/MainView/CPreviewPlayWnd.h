@@ -144,6 +144,8 @@ public:
     // Opens the camera configuration page on a camera; the page library installs it.
     static void SetStreamConfigOpener(
         std::function<void(const Vexmira::CHandle<Vexmira::CStream>&)> fnOpener);
+    // Opens the camera configuration page on the camera; nothing for an empty camera or without an opener.
+    static void OpenStreamConfig(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     CStreamStateWnd* StreamStateWnd() const { return m_pStreamStateWnd; }
     // The millisecond pause after which a tracking-zoom slider that stopped moving is sent.
     static constexpr int TRACK_SETTLE_MS = 300;
@@ -261,6 +263,10 @@ private:
     void SetTalkLook(bool bTalking);
     void EnableLiveActions(bool bEnabled);
     QString CameraName(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    // The run-state keeper follows the window's preview while the program runs.
+    void RecordCycleState();
+    void RecordPreviewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, int32_t iStreamLsh,
+                            bool bStarted);
 
     const int m_iIndex;
     CMainViewMulit* m_pParentView = nullptr;

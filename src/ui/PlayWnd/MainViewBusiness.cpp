@@ -24,6 +24,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <mutex>
 
 namespace
 {
@@ -38,7 +39,13 @@ struct FailedLogin
     uint64_t uError = 0;
 };
 
-// GUI thread only, like the functions that use it.
+// Logins run on the GUI thread and, for a playback search, on workers side by side.
+std::mutex& FailedLoginsMutex()
+{
+    static std::mutex s_mutex;
+    return s_mutex;
+}
+
 std::map<int32_t, FailedLogin>& FailedLogins()
 {
     static std::map<int32_t, FailedLogin> s_map;
@@ -70,7 +77,47 @@ Vexmira::CHandle<Vexmira::CDevice> DeviceOfStream(const Vexmira::CHandle<Vexmira
 
 void ForgetFailedStreamLogins()
 {
+    std::lock_guard lock(FailedLoginsMutex());
     FailedLogins().clear();
+}
+
+DeviceLoginResult LoginDeviceRemembered(const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
+{
+    DeviceLoginResult result;
+    try
+    {
+        if (hDevice.IsEmpty())
+            return result;
+        if (hDevice->IsLogin())
+        {
+            result.bLogin = true;
+            return result;
+        }
+        const int32_t iDeviceLSH = hDevice->GetInfo()->LSH;
+        {
+            std::lock_guard lock(FailedLoginsMutex());
+            const auto it = FailedLogins().find(iDeviceLSH);
+            if (it != FailedLogins().end() && Clock::now() - it->second.when < kFailedLoginMemory)
+            {
+                result.u64Error = it->second.uError;
+                return result;
+            }
+        }
+        result.bLogin = hDevice->Login() || hDevice->IsLogin();
+        std::lock_guard lock(FailedLoginsMutex());
+        if (result.bLogin)
+        {
+            FailedLogins().erase(iDeviceLSH);
+            return result;
+        }
+        result.u64Error = hDevice->GetErrorCode();
+        FailedLogins()[iDeviceLSH] = FailedLogin{Clock::now(), result.u64Error};
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        result.bLogin = false;
+    }
+    return result;
 }
 
 bool PreviewSnapshot(Vexmira::CBasePreview* pPreview, QString& strFilePath, QWidget* pParent)
@@ -131,28 +178,12 @@ bool LoginStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidge
         {
             return true;
         }
-        const int32_t iDeviceLSH = hDevice->GetInfo()->LSH;
-        const QString strName = LocalToQString(hDevice->GetInfo()->Name);
-        // The login runs on this thread: a dead device costs the connect time-out once, not once per
-        // camera of a page that is being filled.
-        auto& failed = FailedLogins();
-        const auto it = failed.find(iDeviceLSH);
-        if (it != failed.end() && Clock::now() - it->second.when < kFailedLoginMemory)
-        {
-            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(it->second.uError, strName,
-                                                                    Tr("logins failed."), pParent);
-            return false;
-        }
-        if (hDevice->Login() || hDevice->IsLogin())
-        {
-            failed.erase(iDeviceLSH);
-            return true;
-        }
-        const uint64_t uError = hDevice->GetErrorCode();
-        failed[iDeviceLSH] = FailedLogin{Clock::now(), uError};
-        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(uError, strName, Tr("logins failed."),
-                                                                pParent);
-        return false;
+        // A dead device costs the connect time-out once, not once per camera of a page being filled.
+        const DeviceLoginResult result = LoginDeviceRemembered(hDevice);
+        if (!result.bLogin)
+            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
+                result.u64Error, LocalToQString(hDevice->GetInfo()->Name), Tr("logins failed."), pParent);
+        return result.bLogin;
     }
     catch (const Vexmira::CHandleException&)
     {

@@ -6,11 +6,14 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QWidget;
 
 namespace Vexmira
 {
 class CBasePreview;
+class CDevice;
 class CStream;
 } // namespace Vexmira
 
@@ -21,5 +24,13 @@ bool PreviewSnapshot(Vexmira::CBasePreview* pPreview, QString& strFilePath, QWid
 bool LoginStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidget* pParent);
 bool LoginStreamNVR(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 bool SyncStreamDeviceTime(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidget* pParent);
-// Forgets the failed logins remembered by LoginStreamDevice.
+struct DeviceLoginResult
+{
+    bool bLogin = false;
+    uint64_t u64Error = 0; // the failed login's error, remembered or new
+};
+// Logs the device in unless it is; a device that failed in the last 20 s is answered from memory.
+// Any thread; shows nothing.
+DeviceLoginResult LoginDeviceRemembered(const Vexmira::CHandle<Vexmira::CDevice>& hDevice);
+// Forgets the failed logins remembered by LoginStreamDevice and LoginDeviceRemembered.
 void ForgetFailedStreamLogins();

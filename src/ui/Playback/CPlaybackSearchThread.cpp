@@ -165,6 +165,8 @@ CDateTimePair CPlaybackSearchThread::MakeSegment(const CPlaybackFile& file)
 
 void CPlaybackSearchThread::run()
 {
+    if (m_before)
+        m_before();
     if (m_iKinds & KIND_RECORD_AND_LABEL)
         SearchRecords(true);
     if (m_iKinds & KIND_RECORD)

@@ -39,6 +39,8 @@ public:
     ~CPlaybackSearchThread() override;
 
     void Start();
+    // Runs on the worker before the searches, e.g. the device logins the search needs.
+    void SetBeforeSearch(std::function<void()> before) { m_before = std::move(before); }
     // The time-line segment of one found file, with its type and colour where the kind has them.
     static CDateTimePair MakeSegment(const Vexmira::CPlaybackFile& file);
 
@@ -67,6 +69,7 @@ private:
 
     CPlaybackPageData* m_pData;
     const int m_iKinds;
+    std::function<void()> m_before;
     bool m_bRunning = false;
     QMutex m_mutex;
 };

@@ -41,6 +41,7 @@ public:
 
     CMultiChartView* View() const { return m_pView; }
     CTimeRectSeries* Row(int iRow) const;
+    CBackGroundSeries* Grid() const { return m_pGrid; }
     CTimeSliderFilterPopup* Popup(int iRow) const { return m_popups.value(iRow, nullptr); }
     int PopupCount() const { return static_cast<int>(m_popups.size()); }
     CImageSeries* MenuIcons() const { return m_pMenuIcons; }
