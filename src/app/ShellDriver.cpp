@@ -50,6 +50,7 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/EmapModel.h"
+#include "Public/TimeLine/CTimeSlider.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QAbstractItemView>
@@ -178,6 +179,11 @@ void DemoEventSearch()
                          pTable->setCurrentIndex(
                              pTable->model()->index(LatestPastEventRow(*pTable->model()), 0));
                          pPlay->click();
+                         // As an operator looking at the event would: the time line's closest window,
+                         // where the recordings around it are bars, not the one-pixel marks of a day.
+                         if (auto* pLine = pPage->findChild<CTimeSlider*>("frameTimeSlider"))
+                             for (int i = 0; i < 6; ++i)
+                                 pLine->OnSlotZoomOut();
                      });
     QTimer::singleShot(0, pPage->findChild<QPushButton*>("m_pSearchBtn"), &QPushButton::click);
 }

@@ -115,12 +115,18 @@ public:
     CLIPFILE_DATA GetLastClip();
     // The SDK handle of the stream being played, -1 when none (labels are set through it).
     int32_t GetStreamHandle() const { return m_remoteStream.GetHandle(); }
+    // The player library's port the pictures go through.
+    int32_t GetPlayPort() const { return m_playStream.GetPort(); }
     const CStreamPlayerParam* GetParam() const { return m_pParam.get(); }
 
     void Update() override;
 
 protected:
     virtual bool LocateFileAndPlay(int64_t i64Time);
+    // The listed event whose shown stretch (lead-in and tail included) holds the time; -1 for none.
+    int32_t ShownEventAt(int64_t i64Time) const;
+    // Listed file iIndex over its raw range, an event shown from i64Time on; mutex held.
+    bool PlayEventFrom(int32_t iIndex, int64_t i64Time);
     virtual bool GetStreamAndPlayFile(const PlaybackFilePtr& file);
     bool InitInstance() override;
     void ExitInstance() override;
