@@ -2284,6 +2284,120 @@
     </message>
 </context>
 <context>
+    <name>CMainViewMulit</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will stop preview, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will stop current group cycle, do you want continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group is cycle preivewing. Are you sure to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream state failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize time successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainViewMulitWndClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Viewing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email(less 5M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainWindow</name>
     <message>
         <source>Vexmira</source>
@@ -3061,6 +3175,18 @@
     </message>
     <message>
         <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6731,6 +6857,22 @@
     </message>
     <message>
         <source>logins failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start 3D position failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

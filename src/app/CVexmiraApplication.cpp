@@ -1,5 +1,7 @@
 #include "CVexmiraApplication.h"
 
+#include "MainView/CMainViewContainer.h"
+
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/CPageMgr.h"
@@ -450,6 +452,8 @@ void CVexmiraApplication::OnSignalPipe()
 
 void CVexmiraApplication::ReleaseGlobals()
 {
+    // The live windows are widgets: they go while the application still runs.
+    Vexmira::CSingleton<CMainViewContainer>::GetInstance()->Release();
     Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
     GetViewMgr()->Clear();
     Vexmira::CSingleton<ClientConfigList>::GetInstance()->Clear();

@@ -37,14 +37,17 @@
 #include "Pages/Panel/CEventSearch.h"
 #include "Pages/Playback/CPlayBackWidget.h"
 #include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackWnd.h"
 #include "Public/CSingleton.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/ChaseDialog.h"
+#include "Public/Video/CVideoSurface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -306,6 +309,32 @@ void RaiseDemoAlarms(CMainWindow* pMain)
     DriverSay(QStringLiteral("demo: alarms from %1 devices").arg(vecWorld->size()));
 }
 
+// Where the shots show the page's parts, in screen pixels: "demo: NAME X Y W H" for the time line and
+// the calendar, and per pane of the 2 x 2 split its video surface and the size of the picture it shows.
+void SayPlaybackLayout(CPlayBackWidget* pPage)
+{
+    const auto say = [](const QString& strName, const QWidget* pWidget, const QString& strMore = QString())
+    {
+        const QPoint pt = pWidget->mapToGlobal(QPoint(0, 0));
+        DriverSay(QStringLiteral("demo: %1 %2 %3 %4 %5%6")
+                      .arg(strName)
+                      .arg(pt.x())
+                      .arg(pt.y())
+                      .arg(pWidget->width())
+                      .arg(pWidget->height())
+                      .arg(strMore));
+    };
+    say(QStringLiteral("timeline"), pPage->findChild<QWidget*>("m_pMultiTimeSlider"));
+    say(QStringLiteral("calendar"), pPage->findChild<QWidget*>("m_pCalendarWidget"));
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto* pSurface = qobject_cast<const CVideoSurface*>(pPage->Pane(i)->GetPlaySurface());
+        const QSize picture = pSurface != nullptr ? pSurface->CurrentImage().size() : QSize();
+        say(QStringLiteral("surface%1").arg(i), pPage->Pane(i)->GetPlaySurface(),
+            QStringLiteral(" %1 %2").arg(picture.width()).arg(picture.height()));
+    }
+}
+
 // The playback page of the demo: the first cameras of the tree ticked, yesterday searched, optionally in
 // step, and row 0 clicked at a time of yesterday.
 void DemoPlayback(const DriverOptions& options)
@@ -321,6 +350,7 @@ void DemoPlayback(const DriverOptions& options)
         return;
     }
     int iTicked = 0;
+    QModelIndex first;
     for (int g = 0; g < pModel->rowCount() && iTicked < options.iCameras; ++g)
     {
         const QModelIndex group = pModel->index(g, 0);
@@ -328,10 +358,21 @@ void DemoPlayback(const DriverOptions& options)
         {
             pModel->setData(pModel->index(s, 0, group), Qt::Checked, Qt::CheckStateRole);
             iTicked = static_cast<int>(pModel->GetCheckedStreams().size());
+            if (!first.isValid() && iTicked > 0)
+                first = pModel->index(s, 0, group);
         }
     }
     const QDate yesterday = QDateTime::fromSecsSinceEpoch(QuadrelSim::WorldLocalTime(-1, 12, 0, 0)).date();
     pPage->findChild<CCalendarWidget*>("m_pCalendarWidget")->SetSelectDateRange(yesterday, yesterday);
+    // The first ticked camera is the tree's current row, as after a click on it: the calendar marks its
+    // recorded days.
+    if (auto* pTree = pPage->findChild<QAbstractItemView*>("m_pPlayBackTreeView");
+        pTree != nullptr && first.isValid())
+    {
+        pTree->setCurrentIndex(first);
+        // The pointer rests below the tree, not on a pane whose tool bar would cover its picture's foot.
+        QCursor::setPos(pTree->mapToGlobal(QPoint(pTree->width() / 2, pTree->height() - 10)));
+    }
     pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(options.bSync);
     DriverSay(QStringLiteral("demo: %1 cameras ticked").arg(iTicked));
     const QTime at = options.atTime;
@@ -347,6 +388,8 @@ void DemoPlayback(const DriverOptions& options)
                 return;
             guard->OnStartPlayback(0, QuadrelSim::WorldLocalTime(-1, at.hour(), at.minute(), at.second()));
             DriverSay(QStringLiteral("demo: row 0 clicked at %1").arg(at.toString("hh:mm:ss")));
+            // Once the panes show pictures.
+            QTimer::singleShot(3000, guard.data(), [guard] { SayPlaybackLayout(guard.data()); });
         });
 }
 

@@ -1,6 +1,8 @@
 // The program end to end, as the driver runs it in a fresh program folder under a virtual display:
 // first start with its database from the benchmark copy, login, splash, control panel, SIGTERM; a
 // second start refused; a start after the first was killed.
+#include "DriverFolder.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,12 +25,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        const QString strBin = QStringLiteral(VX_BINARY_DIR) + "/bin";
-        ASSERT_TRUE(QFile::copy(strBin + "/vx_shell_driver", Path("vx_shell_driver")));
-        for (const char* pszFile : {"Setup.xml", "QuadrelSim.xml", "Module.xml"})
-            QFile::copy(strBin + "/" + pszFile, Path(pszFile));
-        for (const char* pszFolder : {"maintain", "media", "translations"})
-            CopyFolder(strBin + "/" + pszFolder, Path(pszFolder));
+        CopyDriverFolder(m_dir.path());
+        ASSERT_TRUE(QFile::exists(Path("vx_shell_driver")));
         m_strXvfb = QStandardPaths::findExecutable("xvfb-run");
     }
 
@@ -36,16 +34,6 @@ protected:
     void TearDown() override { QProcess::execute("pkill", {"-KILL", "-f", Path("vx_shell_driver")}); }
 
     QString Path(const QString& strName) const { return m_dir.filePath(strName); }
-
-    static void CopyFolder(const QString& strFrom, const QString& strTo)
-    {
-        const QDir from(strFrom);
-        if (!from.exists())
-            return;
-        QDir().mkpath(strTo);
-        for (const QString& strName : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(strName), strTo + "/" + strName);
-    }
 
     // The driver under a virtual X display when there is one, else on the offscreen platform.
     void Start(QProcess& process, const QStringList& args = {})

@@ -20,6 +20,7 @@
 #include "ui_business/OperationRows.h"
 #include "ui_players/LiveWorldFixture.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -81,6 +82,18 @@ void Drag(QWidget* pArea, const QPoint& from, const QPoint& to)
     SendMouse(pArea, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     SendMouse(pArea, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
+
+// Stands for the page: takes the snapshots' file names by the slot's name, as the page does.
+class CSnapshotReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList m_files;
+
+public slots:
+    void ShowSnapshotWndInfo(const QString& strFile) { m_files << strFile; }
+};
 
 // Map cameras of world encoders, each a camera marker on a scene of its own, and the manager under a
 // page widget.
@@ -335,6 +348,21 @@ TEST_F(EmapPopup, VoiceTalkIsLoggedOnlyWhenItStarts)
     EXPECT_EQ(RowsOf(Vexmira::OPLOG_STOP_VOICE_TALK), QStringList{Lsh(cameras[0])});
 }
 
+TEST_F(EmapPopup, ASnapshotReachesThePagesReceiver)
+{
+    const auto cameras = Cameras("192.0.2.160", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CSnapshotReceiver receiver;
+    m_pMgr->SetSnapshotReceiver(&receiver);
+    CEMapPreviewPlayDlg* pDlg = Open(cameras[0]);
+    ASSERT_NE(pDlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDlg->Surface()->CurrentImage().isNull(); }, 5000));
+    pDlg->Bottom()->m_pBtnSnapshot->click();
+    ASSERT_EQ(receiver.m_files.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(receiver.m_files[0])) << receiver.m_files[0].toStdString();
+    EXPECT_EQ(RowsOf(Vexmira::OPLOG_PREVIEW_SNAPSHOT), QStringList{Lsh(cameras[0])});
+}
+
 TEST_F(EmapPopup, WithoutTheirRightsTheToolsReachNothing)
 {
     const auto cameras = Cameras("192.0.2.156", 1);
@@ -439,6 +467,14 @@ TEST_F(EmapPopup, TheGridSteersTheCameraAndEachReleaseStopsWhatItsPressStarted)
     SendMouse(pArea, QEvent::MouseButtonPress, {xs[0], ys[0]}, Qt::LeftButton, Qt::LeftButton);
     SendMouse(pArea, QEvent::MouseButtonRelease, {xs[0], ys[0]}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(PtzMoves(), (Calls{"command=28, stop=1"}));
+    // The direction cursors still follow the mouse while the panel is up.
+    const auto cursorAt = [&](const QPoint& at)
+    {
+        SendMouse(pArea, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        return pDlg->cursor().pixmap().toImage();
+    };
+    EXPECT_EQ(cursorAt({xs[0], ys[0]}), QPixmap(":/images/cursor/Ptz_UpLeft.png").toImage());
+    EXPECT_EQ(cursorAt({xs[1], ys[1]}), QPixmap(":/images/cursor/Ptz_Auto.png").toImage());
 
     // A stopped popup ignores the mouse.
     pDlg->ShowPTZ();
@@ -467,6 +503,8 @@ TEST_F(EmapPopup, ThreeDPositioningSendsTheDraggedRectangleScaledTo255)
     EXPECT_FALSE(pDlg->IsPTZCtrlMode()) << "and PTZ by mouse";
     const int w = pArea->width();
     const int h = pArea->height();
+    SendMouse(pArea, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(pDlg->cursor().hotSpot(), QPoint(14, 14)) << "the 3D cursor, not a direction";
 
     // While the button is held the picture carries the rectangle: thin edges at the start corner, thick
     // ones at the end corner.
@@ -568,3 +606,5 @@ TEST_F(EmapPopup, DigitalZoomShowsTheDraggedRegionOrTheWholePicture)
     EXPECT_FALSE(pDlg->IsPTZCtrlMode());
     EXPECT_FALSE(pDlg->PTZWnd()->isVisible());
 }
+
+#include "EmapPopupTest.moc"

@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "EmapTestSupport.h"
@@ -118,6 +121,59 @@ TEST_F(EmapAlarmPathWorld, MotionBlinksItsCameraUntilItEndsAndHddFullChangesNoth
     Pass(2000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pNode->IsAlarmOn(); }, 5000));
     EXPECT_TRUE(Alarms1().isEmpty());
+}
+
+// Four world threads raise motion on the group's four cameras at once; each camera gets its texts, and
+// only the marker on the map blinks.
+TEST_F(EmapAlarmPathWorld, MotionFromFourWorldThreadsReachesEveryCamera)
+{
+    const uint64_t u64Before = Alarms()->GetFactory().GetStats().m_u64Handled;
+    std::atomic<int> iRaised{0};
+    std::vector<std::thread> threads;
+    for (int iChannel = 0; iChannel < 4; ++iChannel)
+    {
+        threads.emplace_back(
+            [this, iChannel, &iRaised]
+            {
+                for (int i = 0; i < 25; ++i)
+                {
+                    QuadrelSim::RaisedAlarm alarm;
+                    alarm.command = 0x4000;
+                    alarm.type = 3;
+                    alarm.channels = {iChannel};
+                    iRaised += QuadrelSim::RaiseAlarm(m_iWorldDVR, alarm) > 0 ? 1 : 0;
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+    {
+        thread.join();
+    }
+    ASSERT_EQ(iRaised.load(), 100);
+    QuadrelSim::SettleAlarms();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Alarms()->GetFactory().GetStats().m_u64Handled >= u64Before + 100; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pNode->IsAlarmOn(); }, 5000));
+    std::vector<CHandle<CStream>> streams;
+    m_hGroup->GetStreams(streams);
+    ASSERT_EQ(streams.size(), 4u);
+    for (const CHandle<CStream>& hStream : streams)
+    {
+        QStringList alarms;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                alarms.clear();
+                m_pHolder->GetAlarms(hStream, alarms);
+                return !alarms.isEmpty();
+            },
+            5000));
+        EXPECT_LE(alarms.size(), 3);
+        for (const QString& strAlarm : alarms)
+        {
+            EXPECT_TRUE(strAlarm.contains("Motion")) << strAlarm.toStdString();
+        }
+    }
 }
 
 } // namespace

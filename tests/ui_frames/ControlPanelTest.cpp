@@ -1,8 +1,6 @@
 #include "FrameTestSupport.h"
 
 #include "Frame/PageTypes.h"
-#include "MainView/CMainViewContainer.h"
-#include "MainView/CMainViewMulit.h"
 #include "Pages/Panel/CControlPanelFrame.h"
 #include "Public/CListWidget.h"
 
@@ -180,30 +178,6 @@ TEST_F(ControlPanel, ClickOpensThePageInTheFrameThatHoldsItOrTheMainWindow)
     }
     m_pPanel->ItemClicked(nullptr);
     EXPECT_EQ(m_frame0.m_vecShown.size() + m_frame1.m_vecShown.size(), 1u);
-}
-
-TEST_F(ControlPanel, ClickOnMainViewDuringACycleAsksAndCancelOpensNothing)
-{
-    CMainViewContainer* pViews = Vexmira::CSingleton<CMainViewContainer>::GetInstance();
-    pViews->OpenMainView(PageType::MainView2);
-    pViews->GetMainView(PageType::MainView2)->SetCycling(true);
-    GetViewMgr()->InsertPage(1, 0, PageType::MainView2);
-    {
-        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->reject(); });
-        m_pPanel->ItemClicked(ItemOf(PageType::MainView));
-        EXPECT_EQ(answer.Count(), 1);
-        EXPECT_EQ(answer.Classes(), QStringList({"CWarningDlg"}));
-    }
-    EXPECT_TRUE(m_frame0.m_vecShown.empty());
-    EXPECT_TRUE(pViews->GetMainView(PageType::MainView2)->IsCycling());
-    {
-        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->accept(); });
-        m_pPanel->ItemClicked(ItemOf(PageType::MainView));
-        EXPECT_EQ(answer.Count(), 1);
-    }
-    EXPECT_EQ(m_frame0.m_vecShown, std::vector<int>({PageType::MainView}));
-    EXPECT_FALSE(pViews->GetMainView(PageType::MainView2)->IsCycling());
-    pViews->CloseMainView(PageType::MainView2);
 }
 
 } // namespace

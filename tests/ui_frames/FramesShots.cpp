@@ -6,6 +6,7 @@
 
 #include "Frame/PageTypes.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
 #include "Public/Video/CVideoSurface.h"
 #include "support/WaitTestSupport.h"
 
@@ -62,8 +63,13 @@ TEST_F(FramesShots, Photograph)
     emit Frame0()->GetTitle()->ShowPage(PageType::MainView);
     auto* pMain = qobject_cast<CMainViewMulit*>(Pages()->FindPage(PageType::MainView));
     ASSERT_NE(pMain, nullptr);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !pMain->Tile(pMain->TileCount() - 1)->CurrentImage().isNull(); }, 8000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const CPreviewPlayWnd* pLast = pMain->GetPlayWndList().at(pMain->GetShowPlayWndCount() - 1);
+            return !pLast->PreviewSurface()->CurrentImage().isNull();
+        },
+        8000));
     LetTimePass(1500); // every tile shows a picture of its own
     SaveScreen("mainview");
 

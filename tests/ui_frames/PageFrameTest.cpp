@@ -2,7 +2,11 @@
 
 #include "Frame/CBaseFrame.h"
 #include "Frame/PageTypes.h"
+#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
+#include "Pages/Panel/CControlPanelFrame.h"
+#include "Public/CListWidget.h"
 #include "Public/CPushButton.h"
 #include "Public/CTabItem.h"
 #include "Public/Video/CVideoSurface.h"
@@ -217,15 +221,54 @@ TEST_F(PageFrame, MainViewOpensWithTheFirstGroupsCameras)
     EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 2}));
     auto* pView = qobject_cast<CMainViewMulit*>(Pages()->FindPage(PageType::MainView));
     ASSERT_NE(pView, nullptr);
-    EXPECT_EQ(pView->GetSplit(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pView->Tile(0)->CurrentImage().isNull(); }, 5000));
+    EXPECT_EQ(pView->GetCutMode(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !pView->GetPlayWndList().first()->PreviewSurface()->CurrentImage().isNull(); }, 5000));
     // Asked again, the same view's tab is selected; closing it stops its
     // previews.
     emit Frame0()->GetTitle()->ShowPage(PageType::MainView);
     EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 2}));
-    emit Frame0()->GetTabScene()->SignalTabAboutToClose(1);
-    EXPECT_EQ(pView->PreviewCount(), 0);
+    {
+        // A working page asks before it stops.
+        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->accept(); });
+        emit Frame0()->GetTabScene()->SignalTabAboutToClose(1);
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    EXPECT_FALSE(pView->IsWorking());
     EXPECT_FALSE(pView->IsOpen());
+}
+
+TEST_F(PageFrame, ClickOnMainViewDuringACycleAsksAndCancelOpensNothing)
+{
+    OpenWindow();
+    auto* pPanel = qobject_cast<CControlPanelFrame*>(Pages()->FindPage(PageType::ControlPanel));
+    ASSERT_NE(pPanel, nullptr);
+    QListWidgetItem* pMainItem = nullptr;
+    for (int i = 0; i < pPanel->OperationList()->count(); ++i)
+    {
+        if (pPanel->OperationList()->item(i)->data(Qt::UserRole).toInt() == PageType::MainView)
+            pMainItem = pPanel->OperationList()->item(i);
+    }
+    ASSERT_NE(pMainItem, nullptr);
+    CMainViewContainer* pViews = Vexmira::CSingleton<CMainViewContainer>::GetInstance();
+    CMainViewMulit* pCycling = pViews->OpenMainView(PageType::MainView2);
+    ASSERT_TRUE(pCycling->StartGroupCycle(m_hGroup, 20, true));
+    {
+        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->reject(); });
+        pPanel->ItemClicked(pMainItem);
+        EXPECT_EQ(answer.Count(), 1);
+        EXPECT_EQ(answer.Classes(), QStringList({"CWarningDlg"}));
+    }
+    EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1}));
+    EXPECT_TRUE(pCycling->IsGroupCycling());
+    {
+        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->accept(); });
+        pPanel->ItemClicked(pMainItem);
+        EXPECT_EQ(answer.Count(), 1);
+    }
+    EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 2}));
+    EXPECT_FALSE(pCycling->IsGroupCycling());
+    pViews->CloseMainView(PageType::MainView2);
 }
 
 } // namespace

@@ -244,8 +244,8 @@ TEST_F(LiveWindowTest, CameraAndGroupDropsComeOnlyFromThePagesOwnTree)
     const auto cameras = Cameras("192.0.2.103", 2);
     ASSERT_EQ(cameras.size(), 2u);
     const Vexmira::CHandle<Vexmira::CGroup> hGroup = g_GetStreamGroup(cameras[0]);
-    CMainViewMulit page(0);
-    CMainViewMulit otherPage(1);
+    CMainViewMulit page;
+    CMainViewMulit otherPage;
     CMainviewGroupModel model;
     CMainviewGroupView tree;
     tree.setModel(&model);
@@ -291,7 +291,7 @@ TEST_F(LiveWindowTest, ADragFromAWindowOfAPageCarriesItsIndex)
 {
     const auto cameras = Cameras("192.0.2.112", 1);
     ASSERT_EQ(cameras.size(), 1u);
-    CMainViewMulit page(0);
+    CMainViewMulit page;
     CPreviewPlayWnd window(23);
     window.SetParentView(&page);
     window.resize(302, 302);
@@ -318,7 +318,7 @@ TEST_F(LiveWindowTest, DoubleClicksZoomTheZeroChannelOrMaximiseTheWindow)
     ASSERT_EQ(cameras.size(), 1u);
     const Vexmira::CHandle<Vexmira::CStream> hZero = ZeroCamera("Zero tiles");
     ASSERT_FALSE(hZero.IsEmpty());
-    CMainViewMulit page(0);
+    CMainViewMulit page;
     page.resize(202, 102);
     CPreviewPlayWnd window(16);
     window.SetParentView(&page);
@@ -448,11 +448,10 @@ TEST_F(LiveWindowTest, AGroupCycleOfThePageKeepsStopPreviewDisabled)
 {
     const auto cameras = Cameras("192.0.2.108", 1);
     ASSERT_EQ(cameras.size(), 1u);
-    CMainViewMulit page(0);
-    page.SetCycling(true);
+    CMainViewMulit page;
     CPreviewPlayWnd window(19);
-    window.SetParentView(&page);
-    ASSERT_TRUE(window.StartPreview(cameras[0]));
+    page.SetAvaliablePlayWnd({&window});
+    ASSERT_TRUE(page.StartGroupCycle(g_GetStreamGroup(cameras[0]), 20, true));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
     EXPECT_FALSE(window.StopAction()->isEnabled());
     EXPECT_FALSE(window.Bottom()->m_pStop->isEnabled());
@@ -460,6 +459,8 @@ TEST_F(LiveWindowTest, AGroupCycleOfThePageKeepsStopPreviewDisabled)
     window.ShowMenu(QPoint(5, 5));
     EXPECT_EQ(window.FullScreenAction()->text(), "Full Screen") << "the page is not in full screen";
     window.LiveMenu()->hide();
+    page.StopAll();
+    page.SetAvaliablePlayWnd({});
 
     window.ResetControls();
     EXPECT_FALSE(window.SnapshotAction()->isEnabled());

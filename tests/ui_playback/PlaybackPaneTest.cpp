@@ -52,24 +52,6 @@ protected:
         CPlaybackPanesFixture::TearDown();
     }
 
-    // Pane i gets a fresh object bound to recorder r's camera c with yesterday's records found.
-    CPlaybackRemote* Bind(int i, int r, int c)
-    {
-        auto* pRemote = new CPlaybackRemote;
-        m_data.SetPlayback(i, pRemote);
-        Pane(i)->AttachPlayback(pRemote);
-        Pane(i)->SetStream(Camera(r, c));
-        PlaybackFileList files;
-        EXPECT_TRUE(pRemote->SearchRecordFiles(&files, m_iYesterday10, m_iYesterday10 + 3600, 255, 255, ""));
-        return pRemote;
-    }
-
-    static bool Playing(CPlaybackWnd* pPane)
-    {
-        return pPane->Button(CPlaybackWnd::TOOL_STOP)->isEnabled() &&
-               !pPane->Button(CPlaybackWnd::TOOL_PAUSE)->isHidden();
-    }
-
     std::unique_ptr<SynPlaybackRemote> m_pSync;
 };
 

@@ -8,6 +8,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PlayWnd/MainViewBusiness.h"
 #include "infomgr/GroupTestFixture.h"
+#include "support/GuiStallProbe.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -17,57 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <sodium.h>
-
-// A 10-ms timer on the GUI thread that measures the longest time it was kept from running: on the wall
-// clock, and as the GUI thread's own processor time between two ticks, which a busy machine that merely
-// leaves the thread waiting does not add to.
-class CGuiStallProbe
-{
-public:
-    CGuiStallProbe()
-    {
-        m_probe.setInterval(10);
-        QObject::connect(&m_probe, &QTimer::timeout,
-                         [this]
-                         {
-                             m_iLongest = std::max(m_iLongest, m_clock.elapsed() - m_iLast);
-                             m_iLast = m_clock.elapsed();
-                             const qint64 iCpu = ThreadCpuMs();
-                             m_iLongestBusy = std::max(m_iLongestBusy, iCpu - m_iCpuLast);
-                             m_iCpuLast = iCpu;
-                         });
-        m_clock.start();
-        m_iCpuLast = ThreadCpuMs();
-        m_probe.start();
-    }
-    void Stop() { m_probe.stop(); }
-    // Forgets what was measured so far: the measuring starts now.
-    void Reset()
-    {
-        m_iLongest = 0;
-        m_iLast = m_clock.elapsed();
-        m_iLongestBusy = 0;
-        m_iCpuLast = ThreadCpuMs();
-    }
-    qint64 Longest() const { return m_iLongest; }
-    qint64 LongestBusy() const { return m_iLongestBusy; }
-    qint64 SinceLastTick() const { return m_clock.elapsed() - m_iLast; }
-
-private:
-    static qint64 ThreadCpuMs()
-    {
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return static_cast<qint64>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-    }
-
-    QElapsedTimer m_clock;
-    QTimer m_probe;
-    qint64 m_iLast = 0;
-    qint64 m_iLongest = 0;
-    qint64 m_iCpuLast = 0;
-    qint64 m_iLongestBusy = 0;
-};
 
 class CLiveWorldFixture : public CGroupFixture
 {

@@ -12,18 +12,16 @@
 #include "Alarm/Core/CAlarmInfo.h"
 #include "Alarm/Core/CAlarmListener.h"
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BenchModule.h"
 #include "BenchSupport.h"
 #include "DataProcess/CSQLite3Recordset.h"
 #include "DataProcess/DataProcessHelper.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
-#include "InfoMgr/CSystemParam.h"
-#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
-#include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "ModuleCore/CAlarmAppLog.h"
 #include "Pages/Panel/CAlarmEvent.h"
@@ -276,20 +274,8 @@ int main(int argc, char** argv)
     }
 
     ScratchFolder folder;
-    folder.CopyShippedNetSys("NetSys.db");
-    ApplicationDirectory = folder.Path().string() + "/";
-    QuadrelSim::ResetWorld();
-    if (!QDR_Init())
+    if (!VxBench::StartModule(folder))
         return 2;
-    CPasswordHash::SetLimits(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-    CUserMgr* pUsers = CSingleton<CUserMgr>::GetInstance();
-    pUsers->Init();
-    pUsers->RegisterSuperUser("root", "pw");
-    if (!pUsers->Login("root", "pw"))
-        return 2;
-    CSystemParamMgr* pParams = CSingleton<CSystemParamMgr>::GetInstance();
-    pParams->Init();
-    pParams->GetSystemParam()->SetCaptureFile((folder.Path() / "Capture").string());
     CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
     pGroups->Init();
     const CHandle<CGroup> hGroup = pGroups->AddGroup("all");

@@ -106,7 +106,7 @@ void CWorkStateMgr::Start()
     m_lstGroupCycles.splice(m_lstGroupCycles.end(), lstCycles);
 }
 
-void CWorkStateMgr::Stop()
+void CWorkStateMgr::Persist()
 {
     CNetSysTransaction transaction;
     std::string strLayout;

@@ -32,7 +32,10 @@ public:
     using GroupCycle = std::pair<int32_t, std::vector<int32_t>>;
 
     void Start();
-    void Stop();
+    // Writes the state to the database.
+    void Stop() { Persist(); }
+    // Writes the state now, so that a crash later comes back to it.
+    void Persist();
 
     // Takes a "Preview" reference for the stream; false when the handle is empty or its stream is gone.
     bool AddWindowStream(const CHandle<CStream>& hStream, int32_t iWindowIndex);

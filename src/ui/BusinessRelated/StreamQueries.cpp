@@ -372,3 +372,29 @@ void g_MoveBesideWidget(QWidget* pAnchor, QWidget* pPopup)
     else
         pPopup->move(anchor.x() + anchor.width() + s_iGap, anchor.y());
 }
+
+Vexmira::CHandle<Vexmira::CStream> g_FindStreamByLSH(int32_t iStreamLSH)
+{
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (iStreamLSH == -1 ||
+        !CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iStreamLSH))
+    {
+        return {};
+    }
+    return hStream;
+}
+
+QString g_GetStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    try
+    {
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        return LocalToQString(info.Name);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return {};
+    }
+}

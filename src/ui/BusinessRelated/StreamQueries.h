@@ -26,6 +26,10 @@ bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelL
                      const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // The camera's key; -1 for an empty camera or one just gone. Reads nothing of the UI: any thread.
 int32_t g_GetStreamLSH(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// A camera found by its key in any group; empty when it is gone or the key is -1.
+Vexmira::CHandle<Vexmira::CStream> g_FindStreamByLSH(int32_t iStreamLSH);
+// The camera's name; empty for a deleted camera.
+QString g_GetStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // The type of the camera's device; -1 when the camera, its channel or its device is gone.
 int g_GetStreamDeviceType(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // Both keys -1 unless found.

@@ -31,11 +31,6 @@
 namespace
 {
 
-QString EmapPopupText(const char* pszContext, const char* pszText)
-{
-    return QCoreApplication::translate(pszContext, pszText);
-}
-
 QCursor EmapPopupCursor(const QString& strPath, int iHotX = -1, int iHotY = -1)
 {
     return QCursor(QPixmap(strPath), iHotX, iHotY);
@@ -165,7 +160,7 @@ void CEMapPreviewPlayDlg::PreviewRecord()
     else if (!Preview()->StartRecord())
     {
         CBusinessInterfaceMgr::Instance()->ShowObjectError(
-            Preview(), CameraName(), EmapPopupText("QObject", "Start recording failed."), this);
+            Preview(), CameraName(), QCoreApplication::translate("QObject", "Start recording failed."), this);
     }
 }
 
@@ -246,7 +241,7 @@ void CEMapPreviewPlayDlg::VoiceCtrl()
     else if (IsPlaying() && !Preview()->OpenSound())
     {
         CBusinessInterfaceMgr::Instance()->ShowObjectError(
-            Preview(), CameraName(), EmapPopupText("QObject", "Open sound failed."), this);
+            Preview(), CameraName(), QCoreApplication::translate("QObject", "Open sound failed."), this);
     }
 }
 
@@ -313,7 +308,8 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(int iState, uint uStreamLsh)
         break;
     case Vexmira::CBasePreview::STATE_RECORD_FAILED:
         pNotices->ShowInformationAtScreenRightBottom(
-            EmapPopupText("QObject", "The disk free space is not enough for recording."), this, false);
+            QCoreApplication::translate("QObject", "The disk free space is not enough for recording."), this,
+            false);
         break;
     case Vexmira::CBasePreview::STATE_CONNECTED:
         pNotices->ShowInformation(CameraName() + " " + tr("Reconnect successful."), this);
@@ -399,7 +395,8 @@ void CEMapPreviewPlayDlg::HandlePlayAreaMouse(QEvent::Type type, const QMouseEve
             if (!Preview()->RegisterDrawFun(&CEMapPreviewPlayDlg::DrawZoomRectCallback, this))
             {
                 CBusinessInterfaceMgr::Instance()->ShowObjectError(
-                    Preview(), CameraName(), EmapPopupText("QObject", "Start 3D position failed."), this);
+                    Preview(), CameraName(),
+                    QCoreApplication::translate("QObject", "Start 3D position failed."), this);
             }
         }
         if (!b3D)

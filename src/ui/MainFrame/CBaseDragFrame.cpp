@@ -375,7 +375,7 @@ void CBaseDragFrame::OnOpenSystem(int iTab)
 
 void CBaseDragFrame::OnCurrentDateChange(QDate date)
 {
-    MainViews()->OnDateChange(date);
+    MainViews()->SetCalendarDate(date);
 }
 
 void CBaseDragFrame::OnMemNotEnough()

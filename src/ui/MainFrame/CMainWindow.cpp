@@ -96,7 +96,7 @@ CMainWindow::CMainWindow(QWidget* pParent, Qt::WindowFlags flags) : QMainWindow(
     {
         OpenDefaults();
     }
-    Vexmira::CSingleton<CMainViewContainer>::GetInstance()->RestoreRunState();
+    Vexmira::CSingleton<CMainViewContainer>::GetInstance()->RestorePreviewState();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
@@ -304,7 +304,7 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
 
 void CMainWindow::CloseInOrder()
 {
-    Vexmira::CSingleton<CMainViewContainer>::GetInstance()->SaveRunState();
+    Vexmira::CSingleton<CMainViewContainer>::GetInstance()->SaveWorkState();
     WriteRestoreFileAndCloseAll();
     StopVoiceTalk();
     m_pMainFrame->StopStatus();

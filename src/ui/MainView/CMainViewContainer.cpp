@@ -1,27 +1,84 @@
 #include "CMainViewContainer.h"
 
+#include "CCurrentWndIndex.h"
 #include "CMainViewMulit.h"
+#include "CMainviewGroupView.h"
+#include "CPreviewPlayWnd.h"
 
+#include "BusinessRelated/StreamQueries.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
-#include "Public/CWarningDlg.h"
-
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
+#include "Log/LogService.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "PTZ/CPTZTarget.h"
+#include "PreviewEx/Cycle/PreviewStreamCycle.h"
+#include "Public/CWarningDlg.h"
+#include "Public/Model/CMainviewGroupModel.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/UiUtilities.h"
+#include "StreamState/CStreamStateWnd.h"
+
 #include <QCoreApplication>
 #include <QDebug>
-
+#include <QIcon>
+#include <QStandardItem>
 #include <QStringList>
+#include <QTimer>
 
-#include <string>
+#include <set>
 
 namespace
 {
-const int s_types[4] = {PageType::MainView, PageType::MainView2, PageType::MainView3, PageType::MainView4};
+const int s_types[CMainViewContainer::VIEW_COUNT] = {PageType::MainView, PageType::MainView2,
+                                                     PageType::MainView3, PageType::MainView4};
+
+Vexmira::CWorkStateMgr* StateKeeper()
+{
+    return Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance();
+}
+
+// The parts "v-m" of a cut-mode text; false unless each part is exactly two integers.
+bool ParseCutModes(const QString& strText, std::vector<std::pair<int, int>>& vecModes)
+{
+    vecModes.clear();
+    for (const QString& strPart : strText.split(QLatin1Char('_'), Qt::SkipEmptyParts))
+    {
+        const QStringList listValues = strPart.split(QLatin1Char('-'));
+        bool bView = false;
+        bool bMode = false;
+        const int iView = listValues.value(0).toInt(&bView);
+        const int iMode = listValues.value(1).toInt(&bMode);
+        if (listValues.size() != 2 || !bView || !bMode)
+        {
+            return false;
+        }
+        vecModes.emplace_back(iView, iMode);
+    }
+    return true;
+}
 } // namespace
 
-int CMainViewContainer::Slot(int iPageType)
+int CMainViewContainer::GetFirstViewShare(int iOpenViews)
 {
-    for (int i = 0; i < 4; ++i)
+    static constexpr int s_share[] = {0, 64, 32, 32, 16};
+    return iOpenViews >= 1 && iOpenViews <= VIEW_COUNT ? s_share[iOpenViews] : 0;
+}
+
+int CMainViewContainer::GetOtherViewShare(int iOpenViews)
+{
+    static constexpr int s_share[] = {0, 64, 32, 16, 16};
+    return iOpenViews >= 1 && iOpenViews <= VIEW_COUNT ? s_share[iOpenViews] : 0;
+}
+
+int CMainViewContainer::GetMainViewIndex(int iPageType)
+{
+    for (int i = 0; i < VIEW_COUNT; ++i)
     {
         if (s_types[i] == iPageType)
         {
@@ -31,88 +88,196 @@ int CMainViewContainer::Slot(int iPageType)
     return -1;
 }
 
+CMainViewContainer::CMainViewContainer()
+{
+    Build();
+}
+
+// The widgets went with Release while the application ran; after it nothing of Qt may be touched.
+CMainViewContainer::~CMainViewContainer() = default;
+
+void CMainViewContainer::Build()
+{
+    m_bReleased = false;
+    m_bStateSaved = false;
+    m_pGroupModel = qobject_cast<CMainviewGroupModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::MainviewGroupModelKey));
+    for (int i = 0; i < VIEW_COUNT; ++i)
+    {
+        auto* pView = new CMainViewMulit();
+        pView->SetViewIndex(i);
+        pView->SetGroupModel(m_pGroupModel);
+        m_vecMainView[i] = pView;
+    }
+    m_pPTZControlWnd = new CPTZControlWnd(m_vecMainView[0]->GetPlayArea(), CPTZTarget::MODE_STREAM);
+    m_pPTZControlWnd->resize(205, 390);
+    m_pPTZControlWnd->hide();
+    m_pStreamStateWnd = new CStreamStateWnd(m_vecMainView[0]);
+    m_pStreamStateWnd->hide();
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        pView->SetPTZControlWnd(m_pPTZControlWnd);
+        pView->SetStreamStateWnd(m_pStreamStateWnd);
+    }
+    for (int i = 0; i < POOL_WINDOWS; ++i)
+    {
+        auto* pWnd = new CPreviewPlayWnd(i);
+        pWnd->hide();
+        m_pPlayWnd[i] = pWnd;
+        WriteLog(LOG_INF, __FILE__, __LINE__,
+                 "[tib][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
+                 static_cast<int>(reinterpret_cast<intptr_t>(pWnd->GetPlayHwnd())));
+    }
+}
+
+void CMainViewContainer::Release()
+{
+    if (m_bReleased)
+    {
+        return;
+    }
+    m_bReleased = true;
+    StopAllWork();
+    delete m_pRecordTimer.data();
+    // Windows first: a view deletes the windows it holds, the pool frees those no view holds.
+    for (QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+    {
+        delete pWnd.data();
+    }
+    // The panel and the state window are children of view 0.
+    m_pPTZControlWnd = nullptr;
+    m_pStreamStateWnd = nullptr;
+    for (QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        delete pView.data();
+    }
+}
+
+CMainViewMulit* CMainViewContainer::GetView(int iViewIndex) const
+{
+    return iViewIndex >= 0 && iViewIndex < VIEW_COUNT ? m_vecMainView[iViewIndex].data() : nullptr;
+}
+
 CMainViewMulit* CMainViewContainer::GetMainView(int iPageType)
 {
-    const int iSlot = Slot(iPageType);
-    if (iSlot < 0)
+    // A test or a second main window after a release gets a fresh pool.
+    if (m_bReleased)
     {
-        return nullptr;
+        Build();
     }
-    if (m_arrViews[iSlot].isNull())
+    return GetView(GetMainViewIndex(iPageType));
+}
+
+int CMainViewContainer::GetOpenedViewCount() const
+{
+    int iCount = 0;
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
     {
-        // A view deleted with all pages (shut-down) leaves the pool.
-        m_arrOpen[iSlot] = false;
-        m_arrViews[iSlot] = new CMainViewMulit(iPageType);
-        ShareWindows();
+        iCount += !pView.isNull() && pView->IsOpened() ? 1 : 0;
     }
-    return m_arrViews[iSlot];
+    return iCount;
 }
 
 bool CMainViewContainer::IsMainViewOpen(int iPageType) const
 {
-    const int iSlot = Slot(iPageType);
-    return iSlot >= 0 && m_arrOpen[iSlot] && !m_arrViews[iSlot].isNull();
+    const CMainViewMulit* pView = GetView(GetMainViewIndex(iPageType));
+    return pView != nullptr && pView->IsOpened();
 }
 
 CMainViewMulit* CMainViewContainer::OpenMainView(int iPageType)
 {
     CMainViewMulit* pView = GetMainView(iPageType);
-    if (pView != nullptr)
+    if (pView == nullptr)
     {
-        m_arrOpen[Slot(iPageType)] = true;
-        ShareWindows();
+        return nullptr;
     }
+    qDebug().noquote() << QStringLiteral(
+                              "==tib== CMainViewContainer::OpenMainView GetMainViewIndex = %1 Opened = %2")
+                              .arg(GetMainViewIndex(iPageType))
+                              .arg(pView->IsOpened());
+    if (pView->IsOpened())
+    {
+        return pView;
+    }
+    const int iShare = GetOtherViewShare(GetOpenedViewCount() + 1);
+    CMainViewMulit* pDonor = nullptr;
+    for (const QPointer<CMainViewMulit>& pOther : m_vecMainView)
+    {
+        if (pOther->IsOpened() &&
+            (pDonor == nullptr || pOther->GetPlayWndCount() > pDonor->GetPlayWndCount()))
+        {
+            pDonor = pOther;
+        }
+    }
+    QList<CPreviewPlayWnd*> listNew;
+    if (pDonor == nullptr)
+    {
+        for (const QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+        {
+            listNew << pWnd.data();
+        }
+    }
+    else
+    {
+        const QList<CPreviewPlayWnd*> listDonor = pDonor->GetPlayWndList();
+        const int iKeep = static_cast<int>(listDonor.size()) - iShare;
+        listNew = listDonor.mid(iKeep);
+        pDonor->SetAvaliablePlayWnd(listDonor.mid(0, iKeep));
+    }
+    pView->SetAvaliablePlayWnd(listNew);
+    pView->OpenView();
+    ScheduleStateRecord();
     return pView;
 }
 
 void CMainViewContainer::CloseMainView(int iPageType)
 {
-    const int iSlot = Slot(iPageType);
-    if (iSlot < 0 || !m_arrOpen[iSlot])
+    CMainViewMulit* pView = GetView(GetMainViewIndex(iPageType));
+    if (pView == nullptr || !pView->IsOpened())
     {
         return;
     }
-    m_arrOpen[iSlot] = false;
-    if (!m_arrViews[iSlot].isNull())
+    const QList<CPreviewPlayWnd*> listFreed = pView->GetPlayWndList();
+    pView->SetAvaliablePlayWnd({});
+    pView->CloseView();
+    const int iPer = GetFirstViewShare(GetOpenedViewCount());
+    int iGiven = 0;
+    for (const QPointer<CMainViewMulit>& pOther : m_vecMainView)
     {
-        m_arrViews[iSlot]->StopAllPreview();
-    }
-    ShareWindows();
-}
-
-void CMainViewContainer::ShareWindows()
-{
-    int iOpen = 0;
-    for (int i = 0; i < 4; ++i)
-    {
-        iOpen += m_arrOpen[i] && !m_arrViews[i].isNull() ? 1 : 0;
-    }
-    const int iShare = iOpen <= 1 ? POOL_WINDOWS : (iOpen == 2 ? POOL_WINDOWS / 2 : POOL_WINDOWS / 4);
-    for (int i = 0; i < 4; ++i)
-    {
-        // A closed view shows nothing; it gets its share when it opens again.
-        if (m_arrOpen[i] && !m_arrViews[i].isNull())
+        if (!pOther->IsOpened())
         {
-            m_arrViews[i]->SetWindowShare(iShare);
+            continue;
+        }
+        const int iTake =
+            std::min(iPer - pOther->GetPlayWndCount(), static_cast<int>(listFreed.size()) - iGiven);
+        if (iTake > 0)
+        {
+            pOther->SetAvaliablePlayWnd(pOther->GetPlayWndList() + listFreed.mid(iGiven, iTake));
+            iGiven += iTake;
         }
     }
+    ScheduleStateRecord();
 }
 
 bool CMainViewContainer::CanOpenMainView(int iPageType, bool& bCycling)
 {
-    if (IsMainViewOpen(iPageType))
+    bCycling = false;
+    const int iIndex = GetMainViewIndex(iPageType);
+    if (iIndex < 0)
+    {
+        return false;
+    }
+    const bool bOpened = IsMainViewOpen(iPageType);
+    qDebug().noquote() << QStringLiteral(
+                              "==tib== CMainViewContainer::CanOpenMainView GetMainViewIndex = %1 Opened = %2")
+                              .arg(iIndex)
+                              .arg(bOpened);
+    if (bOpened || !IsAnyViewCycling())
     {
         return true;
     }
-    for (const QPointer<CMainViewMulit>& pView : m_arrViews)
-    {
-        if (!pView.isNull() && pView->IsCycling())
-        {
-            bCycling = true;
-            return false;
-        }
-    }
-    return true;
+    bCycling = true;
+    return false;
 }
 
 bool CMainViewContainer::ResolveMainViewToOpen(int& iPageType, QWidget* pParent)
@@ -126,7 +291,7 @@ bool CMainViewContainer::ResolveMainViewToOpen(int& iPageType, QWidget* pParent)
                               "==tib== CControlPanelFrame::ItemClicked MAINVIEW GetRealMainViewType = %1")
                               .arg(iPageType);
     bool bCycling = false;
-    if (!CanOpenMainView(iPageType, bCycling))
+    if (!CanOpenMainView(iPageType, bCycling) && bCycling)
     {
         if (ShowQuestionBox(QCoreApplication::translate("CControlPanelFrame", "Information"),
                             QCoreApplication::translate(
@@ -141,111 +306,746 @@ bool CMainViewContainer::ResolveMainViewToOpen(int& iPageType, QWidget* pParent)
     return true;
 }
 
+bool CMainViewContainer::IsAnyViewCycling() const
+{
+    return std::any_of(m_vecMainView.cbegin(), m_vecMainView.cend(),
+                       [](const QPointer<CMainViewMulit>& pView)
+                       { return !pView.isNull() && pView->IsAnyCycling(); });
+}
+
 void CMainViewContainer::StopAllCycle()
 {
-    for (const QPointer<CMainViewMulit>& pView : m_arrViews)
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
     {
         if (!pView.isNull())
         {
-            pView->StopCycle();
+            pView->StopAllCycle();
         }
     }
 }
 
-void CMainViewContainer::OnDateChange(const QDate& date)
+void CMainViewContainer::StopAllWork()
 {
-    m_date = date;
-}
-
-void CMainViewContainer::SetMemNotEnoughStopPlay()
-{
-    for (const QPointer<CMainViewMulit>& pView : m_arrViews)
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
     {
         if (!pView.isNull())
         {
-            pView->StopAllPreview();
+            pView->StopWork();
         }
     }
 }
 
-void CMainViewContainer::SaveRunState()
+CPreviewPlayWnd* CMainViewContainer::GetPlayWnd(int iWndIndex) const
 {
-    m_bClosing = true;
-    // "type:side" of each open view, in view order.
-    QStringList listLayout;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (m_arrOpen[i] && !m_arrViews[i].isNull())
-        {
-            m_arrViews[i]->SetClosing(true);
-            listLayout << QStringLiteral("%1:%2").arg(s_types[i]).arg(m_arrViews[i]->GetSplit());
-        }
-    }
-    Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->SetLayoutText(
-        listLayout.join(QLatin1Char(';')).toStdString());
+    return iWndIndex >= 0 && iWndIndex < POOL_WINDOWS ? m_pPlayWnd[iWndIndex].data() : nullptr;
 }
 
-void CMainViewContainer::RestoreRunState()
+int CMainViewContainer::GetWindowIndex(const CPreviewPlayWnd* pWnd) const
 {
-    const QString strLayout =
-        QString::fromStdString(Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->GetLayoutText());
-    const QStringList listViews = strLayout.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    // Only a state of exactly the views open now is taken; anything else is left alone.
-    int iOpen = 0;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; pWnd != nullptr && i < POOL_WINDOWS; ++i)
     {
-        iOpen += IsMainViewOpen(s_types[i]) ? 1 : 0;
-    }
-    if (listViews.size() != iOpen || iOpen == 0)
-    {
-        return;
-    }
-    std::array<int, 4> arrSplit{};
-    for (const QString& strView : listViews)
-    {
-        const QStringList listParts = strView.split(QLatin1Char(':'));
-        bool bTypeOk = false;
-        bool bSideOk = false;
-        const int iSlot = listParts.size() == 2 ? Slot(listParts[0].toInt(&bTypeOk)) : -1;
-        const int iSide = listParts.value(1).toInt(&bSideOk);
-        if (!bTypeOk || !bSideOk || iSlot < 0 || !IsMainViewOpen(s_types[iSlot]))
+        if (m_pPlayWnd[i] == pWnd)
         {
-            return;
-        }
-        arrSplit[iSlot] = iSide;
-    }
-    for (int i = 0; i < 4; ++i)
-    {
-        if (arrSplit[i] > 0)
-        {
-            m_arrViews[i]->SetSplit(arrSplit[i]);
+            return i;
         }
     }
+    return -1;
+}
+
+int CMainViewContainer::GetViewOfWindow(int iWndIndex) const
+{
+    CPreviewPlayWnd* pWnd = GetPlayWnd(iWndIndex);
+    for (int i = 0; pWnd != nullptr && i < VIEW_COUNT; ++i)
+    {
+        if (!m_vecMainView[i].isNull() && m_vecMainView[i]->HasPlayWnd(pWnd))
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CMainViewContainer::GetWindowCutMode(int iWndIndex) const
+{
+    const int iView = GetViewOfWindow(iWndIndex);
+    return iView < 0 ? -1 : m_vecMainView[iView]->GetCutMode();
+}
+
+bool CMainViewContainer::IsWindowCycling(int iWndIndex) const
+{
+    const int iView = GetViewOfWindow(iWndIndex);
+    return iView >= 0 && m_vecMainView[iView]->IsPlayWndInCycle(GetPlayWnd(iWndIndex));
+}
+
+int CMainViewContainer::GetPositionID(int iWndIndex) const
+{
+    const int iView = GetViewOfWindow(iWndIndex);
+    if (iView < 0 || !m_vecMainView[iView]->IsOpened())
+    {
+        return -1;
+    }
+    return iView * 1000 + m_vecMainView[iView]->GetPlayWndPos(GetPlayWnd(iWndIndex));
+}
+
+int CMainViewContainer::GetWindowOfPosition(int iPositionID) const
+{
+    const int iView = iPositionID / 1000;
+    const int iPlace = iPositionID % 1000;
+    if (iPositionID < 0 || iView >= VIEW_COUNT || m_vecMainView[iView].isNull() ||
+        iPlace >= m_vecMainView[iView]->GetPlayWndCount())
+    {
+        return -1;
+    }
+    return m_vecMainView[iView]->GetPlayWndList().at(iPlace)->GetIndex();
+}
+
+void CMainViewContainer::SetDisplayScale(int iScale)
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+    {
+        if (!pWnd.isNull())
+        {
+            pWnd->SetDisplayScale(iScale);
+        }
+    }
+}
+
+void CMainViewContainer::ApplyDisplayScale()
+{
+    const Vexmira::CSystemParam* pParam =
+        Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    if (pParam != nullptr)
+    {
+        SetDisplayScale(pParam->GetData().DisplayScale);
+    }
+}
+
+void CMainViewContainer::SetKeyboardWindow(int iWndIndex)
+{
+    Vexmira::CSingleton<CCurrentWndIndex>::GetInstance()->SetIndex(iWndIndex);
+}
+
+bool CMainViewContainer::SwapWindowPreview(int iWndA, int iWndB)
+{
+    const int iViewA = GetViewOfWindow(iWndA);
+    const int iViewB = GetViewOfWindow(iWndB);
+    if (iViewA < 0 || iViewB < 0)
+    {
+        return false;
+    }
+    CPreviewPlayWnd* pA = GetPlayWnd(iWndA);
+    CPreviewPlayWnd* pB = GetPlayWnd(iWndB);
+    const Vexmira::CHandle<Vexmira::CStream> hStreamA =
+        pA->IsPreviewing() ? pA->GetCurrentStream() : Vexmira::CHandle<Vexmira::CStream>();
+    const Vexmira::CHandle<Vexmira::CStream> hStreamB =
+        pB->IsPreviewing() ? pB->GetCurrentStream() : Vexmira::CHandle<Vexmira::CStream>();
+    const bool bRecordA = pA->IsLocalRecording();
+    const bool bRecordB = pB->IsLocalRecording();
+    const bool bStartA = m_vecMainView[iViewA]->UiStartStreamPreview(hStreamB, pA);
+    if (bStartA && bRecordB)
+    {
+        pA->StartLocalRecord(hStreamB);
+    }
+    const bool bStartB = m_vecMainView[iViewB]->UiStartStreamPreview(hStreamA, pB);
+    if (bStartB && bRecordA)
+    {
+        pB->StartLocalRecord(hStreamA);
+    }
+    if (m_vecMainView[iViewA]->GetCurPlayWnd() == pA)
+    {
+        m_vecMainView[iViewA]->SelectPlayWnd(pA, true);
+    }
+    if (m_vecMainView[iViewB]->GetCurPlayWnd() == pB)
+    {
+        m_vecMainView[iViewB]->SelectPlayWnd(pB, true);
+    }
+    return bStartA && bStartB;
 }
 
 bool CMainViewContainer::IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    return !hStream.IsEmpty() && std::any_of(m_pPlayWnd.cbegin(), m_pPlayWnd.cend(),
+                                             [&](const QPointer<CPreviewPlayWnd>& pWnd) {
+                                                 return !pWnd.isNull() && pWnd->GetCurrentStream() == hStream;
+                                             });
+}
+
+bool CMainViewContainer::IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    return !hStream.IsEmpty() && std::any_of(m_pPlayWnd.cbegin(), m_pPlayWnd.cend(),
+                                             [&](const QPointer<CPreviewPlayWnd>& pWnd) {
+                                                 return !pWnd.isNull() &&
+                                                        pWnd->GetCurrentStream() == hStream &&
+                                                        pWnd->IsRecording();
+                                             });
+}
+
+bool CMainViewContainer::IsStreamPreviewingOutsideCycle(
+    const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    for (int i = 0; !hStream.IsEmpty() && i < POOL_WINDOWS; ++i)
+    {
+        if (!m_pPlayWnd[i].isNull() && m_pPlayWnd[i]->GetCurrentStream() == hStream && !IsWindowCycling(i))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainViewContainer::IsStreamCycling(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
 {
     if (hStream.IsEmpty())
     {
         return false;
     }
-    for (const QPointer<CMainViewMulit>& pView : m_arrViews)
+    return std::any_of(m_vecMainView.cbegin(), m_vecMainView.cend(),
+                       [&](const QPointer<CMainViewMulit>& pView)
+                       { return !pView.isNull() && pView->IsStreamInGroupCycle(hStream); }) ||
+           std::any_of(m_pPlayWnd.cbegin(), m_pPlayWnd.cend(),
+                       [&](const QPointer<CPreviewPlayWnd>& pWnd)
+                       { return !pWnd.isNull() && pWnd->IsCycleStream(hStream); });
+}
+
+void CMainViewContainer::StopStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                           bool bStopCycles)
+{
+    if (hStream.IsEmpty())
     {
-        for (int i = 0; !pView.isNull() && i < pView->TileCount(); ++i)
+        return;
+    }
+    if (bStopCycles && IsStreamCycling(hStream))
+    {
+        StopStreamCycles(hStream);
+    }
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+    {
+        if (!pWnd.isNull() && pWnd->GetCurrentStream() == hStream)
         {
-            if (pView->TileStream(i) == hStream)
+            pWnd->StopPreview();
+        }
+    }
+}
+
+void CMainViewContainer::StopStreamPreviewOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    for (int i = 0; !hStream.IsEmpty() && i < POOL_WINDOWS; ++i)
+    {
+        if (!m_pPlayWnd[i].isNull() && m_pPlayWnd[i]->GetCurrentStream() == hStream && !IsWindowCycling(i))
+        {
+            m_pPlayWnd[i]->StopPreview();
+        }
+    }
+}
+
+void CMainViewContainer::StopStreamCycles(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (!pView.isNull() && pView->IsStreamInGroupCycle(hStream))
+        {
+            pView->StopGroupCycle();
+        }
+    }
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+    {
+        if (!pWnd.isNull() && pWnd->IsCycleStream(hStream))
+        {
+            pWnd->StopCycle();
+        }
+    }
+}
+
+void CMainViewContainer::StartStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    CPreviewPlayWnd* pChosen = nullptr;
+    for (int i = 0; !hStream.IsEmpty() && i < POOL_WINDOWS; ++i)
+    {
+        CPreviewPlayWnd* pWnd = m_pPlayWnd[i];
+        if (pWnd == nullptr || pWnd->GetCurrentStream() != hStream || pWnd->IsRecording())
+        {
+            continue;
+        }
+        pChosen = pWnd;
+        if (!IsWindowCycling(i))
+        {
+            break;
+        }
+    }
+    if (pChosen != nullptr)
+    {
+        pChosen->StartLocalRecord(hStream);
+    }
+}
+
+void CMainViewContainer::StopStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+    {
+        if (!hStream.IsEmpty() && !pWnd.isNull() && pWnd->GetCurrentStream() == hStream &&
+            pWnd->IsRecording())
+        {
+            pWnd->StopLocalRecord();
+        }
+    }
+}
+
+void CMainViewContainer::SnapshotStream(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
+    {
+        if (!hStream.IsEmpty() && !pWnd.isNull() && pWnd->GetCurrentStream() == hStream)
+        {
+            pWnd->Snapshot();
+            return;
+        }
+    }
+}
+
+QStandardItem* CMainViewContainer::GetStreamItem(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
+{
+    if (m_pGroupModel == nullptr || hStream.IsEmpty())
+    {
+        return nullptr;
+    }
+    const QModelIndex index = m_pGroupModel->IndexOfStream(hStream);
+    return index.isValid() ? m_pGroupModel->itemFromIndex(index) : nullptr;
+}
+
+QStandardItem* CMainViewContainer::UpdateStreamIcon(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    QStandardItem* pItem = GetStreamItem(hStream);
+    if (pItem == nullptr || hStream.IsEmpty())
+    {
+        return pItem;
+    }
+    bool bOnline = false;
+    try
+    {
+        bOnline = hStream->IsOnline();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return pItem;
+    }
+    QString strIcon = QStringLiteral(":/images/public/TreeView/camera_dis.png");
+    if (bOnline)
+    {
+        strIcon = !IsStreamPreviewing(hStream) ? QStringLiteral(":/images/public/TreeView/camera.png")
+                  : IsStreamRecording(hStream)
+                      ? QStringLiteral(":/images/public/TreeView/camera_recording.png")
+                      : QStringLiteral(":/images/public/TreeView/camera_playing.png");
+    }
+    pItem->setData(QIcon(strIcon), Qt::DecorationRole);
+    return pItem;
+}
+
+void CMainViewContainer::SetStreamMenuEnabled(int iStreamLsh, bool bEnabled)
+{
+    bool bWorking = false;
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (pView.isNull())
+        {
+            continue;
+        }
+        if (bEnabled)
+        {
+            pView->GetGroupView()->EnablePreviewActions(static_cast<uint32_t>(iStreamLsh));
+        }
+        else
+        {
+            pView->GetGroupView()->DisablePreviewActions(static_cast<uint32_t>(iStreamLsh));
+        }
+        bWorking = bWorking || pView->IsWorking();
+    }
+    if (!bEnabled && !bWorking && m_pPTZControlWnd != nullptr)
+    {
+        m_pPTZControlWnd->ClosePanel();
+    }
+}
+
+void CMainViewContainer::SetStreamTalkState(bool bTalking, int iStreamLsh)
+{
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (!pView.isNull())
+        {
+            pView->GetGroupView()->SetTalkState(bTalking, static_cast<uint32_t>(iStreamLsh));
+        }
+    }
+}
+
+void CMainViewContainer::SetStreamRecordState(bool bRecording, int iStreamLsh)
+{
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iStreamLsh))
+    {
+        UpdateStreamIcon(hStream);
+    }
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (!pView.isNull())
+        {
+            pView->GetGroupView()->SetRecordState(bRecording, static_cast<uint32_t>(iStreamLsh));
+        }
+    }
+}
+
+void CMainViewContainer::SetCalendarDate(const QDate& date)
+{
+    m_date = date;
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (!pView.isNull())
+        {
+            pView->SetCalendarDate(date);
+        }
+    }
+}
+
+QPoint CMainViewContainer::GetPTZPanelPos(CMainViewMulit* pView)
+{
+    if (pView == nullptr || m_pPTZControlWnd == nullptr)
+    {
+        return {};
+    }
+    if (pView == m_pPTZAnchorView && m_pPTZControlWnd->isVisible())
+    {
+        return m_pPTZControlWnd->mapToGlobal(QPoint(0, 0));
+    }
+    m_pPTZAnchorView = pView;
+    const QWidget* pState = pView->findChild<QWidget*>(QStringLiteral("m_pFramePlayState"));
+    const QPoint topLeft =
+        pState != nullptr ? pState->mapToGlobal(QPoint(0, 0)) : pView->mapToGlobal(QPoint(0, 0));
+    return QPoint(topLeft.x() + 2, topLeft.y() - m_pPTZControlWnd->height());
+}
+
+QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)
+{
+    if (pWidget == nullptr || m_pStreamStateWnd == nullptr)
+    {
+        return {};
+    }
+    if (pWidget == m_pStateAnchorWidget && m_pStreamStateWnd->isVisible())
+    {
+        return m_pStreamStateWnd->mapToGlobal(QPoint(0, 0));
+    }
+    m_pStateAnchorWidget = pWidget;
+    return pWidget->mapToGlobal(QPoint((pWidget->width() - m_pStreamStateWnd->width()) / 2,
+                                       (pWidget->height() - m_pStreamStateWnd->height()) / 2));
+}
+
+void CMainViewContainer::PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed)
+{
+    if (CPreviewPlayWnd* pWnd = GetPlayWnd(iWndIndex))
+    {
+        pWnd->PreviewWndPTZControl(iCommand, iStop, iSpeed);
+    }
+}
+
+int CMainViewContainer::SelectNeighbourWindow(int iWndIndex, int iCode)
+{
+    const int iView = GetViewOfWindow(iWndIndex);
+    if (iView < 0)
+    {
+        return -1;
+    }
+    const int iDirection = iCode == 1 ? 3 : iCode == 2 ? 0 : iCode == 3 ? 2 : 1;
+    CMainViewMulit* pView = m_vecMainView[iView];
+    CPreviewPlayWnd* pNeighbour = pView->GetNeighbourPlayWnd(GetPlayWnd(iWndIndex), iDirection);
+    const int iNew = GetWindowIndex(pNeighbour);
+    if (iNew < 0 || GetViewOfWindow(iNew) != iView)
+    {
+        return -1;
+    }
+    pView->SelectPlayWnd(pNeighbour, false);
+    return iNew;
+}
+
+void CMainViewContainer::SaveCutModes()
+{
+    QString strText;
+    for (int i = 0; i < VIEW_COUNT; ++i)
+    {
+        strText += QStringLiteral("%1-%2_").arg(i).arg(
+            m_vecMainView[i].isNull() ? 0 : m_vecMainView[i]->GetCutMode());
+    }
+    StateKeeper()->SetLayoutText(strText.toStdString());
+}
+
+void CMainViewContainer::SavePreviewState()
+{
+    Vexmira::CWorkStateMgr* pKeeper = StateKeeper();
+    pKeeper->Clear();
+    for (int iView = 0; iView < VIEW_COUNT; ++iView)
+    {
+        CMainViewMulit* pView = m_vecMainView[iView];
+        if (pView == nullptr || !pView->IsOpened() || pView->GetPlayWndCount() == 0)
+        {
+            continue;
+        }
+        if (pView->IsGroupCycling())
+        {
+            int iDwell = 0;
+            int iGroup = -1;
+            std::vector<int> vecWnd;
+            pView->GetGroupCycleInfo(iDwell, iGroup, vecWnd);
+            if (iGroup != -1 && !vecWnd.empty())
             {
-                return true;
+                std::vector<int32_t> vecCycle{iDwell};
+                for (int iWnd : vecWnd)
+                {
+                    vecCycle.push_back(GetPositionID(iWnd));
+                }
+                pKeeper->AddGroupCycle(iGroup, vecCycle);
+                qDebug().noquote() << "==tib== CMainViewContainer::SavePreviewState MainView : " +
+                                          QString::number(iView) +
+                                          " AddGroupCycling Group : " + QString::number(iGroup) +
+                                          " Cycle Time : " + QString::number(iDwell) +
+                                          " Play Windows : " + QString::number(vecWnd.front()) +
+                                          " Window count : " + QString::number(vecWnd.size());
+            }
+            continue;
+        }
+        if (!pView->IsWorking())
+        {
+            continue;
+        }
+        for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
+        {
+            if (pWnd->IsCycling())
+            {
+                const int iGroup = pWnd->GetCycleGroupLsh();
+                if (iGroup != -1)
+                {
+                    pKeeper->AddGroupCycle(
+                        iGroup, {pWnd->Cycle()->GetIntervalSeconds(), GetPositionID(pWnd->GetIndex())});
+                    qDebug().noquote()
+                        << "==tib== CMainViewContainer::SavePreviewState MainView : " +
+                               QString::number(iView) +
+                               " AddGroupCycling Group : " + QString::number(iGroup) +
+                               " Cycle Time : " + QString::number(pWnd->Cycle()->GetIntervalSeconds()) +
+                               " Play Windows : " + QString::number(pWnd->GetIndex()) + " Window count : 1";
+                }
+            }
+            else if (pWnd->IsPreviewing())
+            {
+                const Vexmira::CHandle<Vexmira::CStream> hStream = pWnd->GetCurrentStream();
+                if (hStream.IsEmpty())
+                {
+                    continue;
+                }
+                pKeeper->AddWindowStream(hStream, GetPositionID(pWnd->GetIndex()));
+                qDebug().noquote() << "==tib== CMainViewContainer::SavePreviewState MainView : " +
+                                          QString::number(iView) +
+                                          " AddStreamPreview Stream : " + g_GetStreamName(hStream) +
+                                          " Play Windows : " + QString::number(pWnd->GetIndex());
             }
         }
     }
-    return false;
 }
 
-bool CMainViewContainer::IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& /*hStream*/) const
+void CMainViewContainer::SaveWorkState()
 {
-    // The windows of the main views do not record locally yet.
-    return false;
+    m_bStateSaved = true;
+    SaveCutModes();
+    SavePreviewState();
+    StateKeeper()->Persist();
 }
 
-void CMainViewContainer::SetDisplayScale(int /*iScale*/) {}
+void CMainViewContainer::ScheduleStateRecord()
+{
+    if (m_bStateSaved || m_bReleased)
+    {
+        return;
+    }
+    if (m_pRecordTimer.isNull())
+    {
+        m_pRecordTimer = new QTimer();
+        m_pRecordTimer->setSingleShot(true);
+        m_pRecordTimer->setInterval(0);
+        QObject::connect(m_pRecordTimer, &QTimer::timeout, [this] { RecordState(); });
+    }
+    m_pRecordTimer->start();
+}
+
+void CMainViewContainer::RecordState()
+{
+    if (m_bStateSaved || m_bReleased)
+    {
+        return;
+    }
+    SaveCutModes();
+    SavePreviewState();
+    StateKeeper()->Persist();
+}
+
+bool CMainViewContainer::CheckSavedState() const
+{
+    std::vector<std::pair<int, int>> vecModes;
+    if (!ParseCutModes(QString::fromStdString(StateKeeper()->GetLayoutText()), vecModes) ||
+        vecModes.size() != VIEW_COUNT)
+    {
+        return false;
+    }
+    for (const auto& [iView, iMode] : vecModes)
+    {
+        if (iView < 0 || iView >= VIEW_COUNT || (iMode != 0) != m_vecMainView[iView]->IsOpened())
+        {
+            return false;
+        }
+    }
+    std::set<int> setViews;
+    std::set<int> setWindows;
+    for (const Vexmira::CWorkStateMgr::GroupCycle& cycle : StateKeeper()->GetGroupCycles())
+    {
+        if (cycle.second.size() < 2)
+        {
+            continue;
+        }
+        const int iWnd = GetWindowOfPosition(cycle.second[1]);
+        const int iView = GetViewOfWindow(iWnd);
+        if (iWnd < 0 || iView < 0)
+        {
+            continue;
+        }
+        if (setViews.count(iView) != 0)
+        {
+            return false;
+        }
+        if (cycle.second.size() < 3)
+        {
+            if (!setWindows.insert(iWnd).second)
+            {
+                return false;
+            }
+        }
+        else
+        {
+            setViews.insert(iView);
+        }
+    }
+    return true;
+}
+
+void CMainViewContainer::RestorePreviewState()
+{
+    if (!CheckSavedState())
+    {
+        return;
+    }
+    ApplyDisplayScale();
+    std::vector<std::pair<int, int>> vecModes;
+    ParseCutModes(QString::fromStdString(StateKeeper()->GetLayoutText()), vecModes);
+    for (const auto& [iView, iMode] : vecModes)
+    {
+        if (iView >= 0 && iView < VIEW_COUNT && m_vecMainView[iView]->IsOpened())
+        {
+            m_vecMainView[iView]->SetCutMode(iMode);
+        }
+    }
+    const Vexmira::CSystemParam* pParam =
+        Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    // Read before anything starts: each start adds to the keeper's lists.
+    const std::list<Vexmira::CWorkStateMgr::WindowStream> listStreams = StateKeeper()->GetWindowStreams();
+    const std::list<Vexmira::CWorkStateMgr::GroupCycle> listCycles = StateKeeper()->GetGroupCycles();
+    if (pParam != nullptr && pParam->GetData().IsResumePreview)
+    {
+        Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
+        for (const auto& [iStreamLsh, iPosition] : listStreams)
+        {
+            Vexmira::CHandle<Vexmira::CGroup> hGroup;
+            Vexmira::CHandle<Vexmira::CStream> hStream;
+            const int iWnd = GetWindowOfPosition(iPosition);
+            const int iView = GetViewOfWindow(iWnd);
+            if (pGroups->FindStream(hGroup, hStream, iStreamLsh) && iView >= 0)
+            {
+                m_vecMainView[iView]->UiStartStreamPreview(hStream, GetPlayWnd(iWnd));
+            }
+        }
+        for (const auto& [iGroupLsh, vecCycle] : listCycles)
+        {
+            const Vexmira::CHandle<Vexmira::CGroup> hGroup = pGroups->GetGroupByLSH(iGroupLsh);
+            if (vecCycle.size() < 2)
+            {
+                continue;
+            }
+            const int iWnd = GetWindowOfPosition(vecCycle[1]);
+            const int iView = GetViewOfWindow(iWnd);
+            if (iWnd < 0 || iView < 0)
+            {
+                continue;
+            }
+            if (vecCycle.size() == 2)
+            {
+                GetPlayWnd(iWnd)->StartGroupCycle(hGroup, vecCycle[0]);
+            }
+            else
+            {
+                m_vecMainView[iView]->StartGroupCycle(hGroup, m_vecMainView[iView]->GetCycleDwell(), true);
+            }
+        }
+    }
+    StateKeeper()->Clear();
+    // What runs now is the state a crash should come back to.
+    ScheduleStateRecord();
+}
+
+void CMainViewContainer::SavePreviewStateToLog()
+{
+    const char* pszPrefix = "[tib][CMainViewContainer][SavePreviewStateToLog]";
+    for (int iView = 0; iView < VIEW_COUNT; ++iView)
+    {
+        CMainViewMulit* pView = m_vecMainView[iView];
+        if (pView == nullptr || !pView->IsOpened())
+        {
+            continue;
+        }
+        if (pView->IsGroupCycling())
+        {
+            WriteLog(LOG_INF, __FILE__, __LINE__, "%sMainview [%d] MultiWindows Cycle", pszPrefix, iView);
+            int iDwell = 0;
+            int iGroup = -1;
+            std::vector<int> vecWnd;
+            pView->GetGroupCycleInfo(iDwell, iGroup, vecWnd);
+            for (int iWnd : vecWnd)
+            {
+                const Vexmira::CHandle<Vexmira::CStream> hStream = GetPlayWnd(iWnd)->GetCurrentStream();
+                if (!hStream.IsEmpty())
+                {
+                    WriteLog(LOG_INF, __FILE__, __LINE__,
+                             "%sPlay Window ID [%d] Position ID [%d] Stream Name [%s] ", pszPrefix, iWnd,
+                             GetPositionID(iWnd), g_GetStreamName(hStream).toUtf8().constData());
+                }
+            }
+            continue;
+        }
+        if (!pView->IsWorking())
+        {
+            continue;
+        }
+        for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
+        {
+            const Vexmira::CHandle<Vexmira::CStream> hStream = pWnd->GetCurrentStream();
+            if (hStream.IsEmpty() || (!pWnd->IsCycling() && !pWnd->IsPreviewing()))
+            {
+                continue;
+            }
+            WriteLog(LOG_INF, __FILE__, __LINE__,
+                     "%sMainview [%d] Play Window ID [%d] Position ID [%d] %s Stream Name [%s] ", pszPrefix,
+                     iView, pWnd->GetIndex(), GetPositionID(pWnd->GetIndex()),
+                     pWnd->IsCycling() ? "Single Window Cycle" : "Normal Preview",
+                     g_GetStreamName(hStream).toUtf8().constData());
+        }
+    }
+}
+
+void CMainViewContainer::SetMemNotEnoughStopPlay()
+{
+    WriteLog(LOG_ERR, __FILE__, __LINE__,
+             "[tib][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, StopAllWorking.");
+    SavePreviewStateToLog();
+    StopAllWork();
+}

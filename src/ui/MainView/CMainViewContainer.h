@@ -4,11 +4,18 @@
 #include "Public/CSingleton.h"
 
 #include <QDate>
+#include <QPoint>
 #include <QPointer>
 
 #include <array>
 
 class CMainViewMulit;
+class CMainviewGroupModel;
+class CPreviewPlayWnd;
+class CPTZControlWnd;
+class CStreamStateWnd;
+class QStandardItem;
+class QTimer;
 class QWidget;
 
 namespace Vexmira
@@ -16,48 +23,109 @@ namespace Vexmira
 class CStream;
 }
 
-// Owns the four main views (page types 2, 18, 19, 20) and shares the 64 play windows among the open
-// ones: 64 for one, 32 for two, 16 for three or four. GUI thread only.
+// The owner of the live view: the four main views (page types 2, 18, 19, 20), the pool of 64 live
+// windows they share, one PTZ panel and one stream-state window. The open views' window lists are
+// disjoint and hold all 64 windows between them. GUI thread only.
 class CMainViewContainer
 {
     friend class Vexmira::CSingleton<CMainViewContainer>;
 
 public:
     static constexpr int POOL_WINDOWS = 64;
+    static constexpr int VIEW_COUNT = 4;
 
-    // The view of a main-view type (built on first use); null for any other type.
+    // Windows a view holds when n views are open: the first view after a close, a newly opened one.
+    static int GetFirstViewShare(int iOpenViews);
+    static int GetOtherViewShare(int iOpenViews);
+    // 0-3 for page types 2, 18, 19, 20; -1 otherwise.
+    static int GetMainViewIndex(int iPageType);
+
     CMainViewMulit* GetMainView(int iPageType);
+    CMainViewMulit* GetView(int iViewIndex) const;
+    int GetOpenedViewCount() const;
     CMainViewMulit* OpenMainView(int iPageType);
     void CloseMainView(int iPageType);
     bool IsMainViewOpen(int iPageType) const;
     // True when the view is open already or no view cycles; else sets the flag and returns false.
     bool CanOpenMainView(int iPageType, bool& bCycling);
-    void StopAllCycle();
     // "Main View" from a menu or the control panel: type 2 becomes the main view to open; when that
     // would stop a preview cycle the operator is asked first. False when the operator declined.
     bool ResolveMainViewToOpen(int& iPageType, QWidget* pParent);
-    void OnDateChange(const QDate& date);
-    void SetMemNotEnoughStopPlay();
-    // Split modes saved at the last close come back when the same views are open.
-    void RestoreRunState();
-    void SaveRunState();
-    bool IsClosing() const { return m_bClosing; }
-    QDate GetCurrentDate() const { return m_date; }
-    // Whether a window of an open view shows the camera, and whether such a window records it.
+    bool IsAnyViewCycling() const;
+    void StopAllCycle();
+    void StopAllWork();
+
+    CPreviewPlayWnd* GetPlayWnd(int iWndIndex) const;
+    int GetWindowIndex(const CPreviewPlayWnd* pWnd) const;
+    int GetViewOfWindow(int iWndIndex) const;
+    int GetWindowCutMode(int iWndIndex) const;
+    bool IsWindowCycling(int iWndIndex) const;
+    // View index x 1000 + place in the view's list; -1 for a window no open view holds.
+    int GetPositionID(int iWndIndex) const;
+    int GetWindowOfPosition(int iPositionID) const;
+    // 0 full screen, 1 4:3, 2 16:9 for every live window.
+    void SetDisplayScale(int iScale);
+    void ApplyDisplayScale();
+    void SetKeyboardWindow(int iWndIndex);
+    bool SwapWindowPreview(int iWndA, int iWndB);
+
     bool IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
     bool IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
-    // 0 full screen, 1 4:3, 2 16:9 for every live window. The windows still fill their area whatever
-    // the scale, so there is nothing to set on them yet.
-    void SetDisplayScale(int iScale);
+    bool IsStreamPreviewingOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    bool IsStreamCycling(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    void StopStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bStopCycles);
+    void StopStreamPreviewOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void StopStreamCycles(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void StartStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void StopStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void SnapshotStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+
+    QStandardItem* GetStreamItem(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    QStandardItem* UpdateStreamIcon(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void SetStreamMenuEnabled(int iStreamLsh, bool bEnabled);
+    void SetStreamTalkState(bool bTalking, int iStreamLsh);
+    void SetStreamRecordState(bool bRecording, int iStreamLsh);
+    void SetCalendarDate(const QDate& date);
+    QDate GetCalendarDate() const { return m_date; }
+
+    CPTZControlWnd* GetPTZControlWnd() const { return m_pPTZControlWnd; }
+    CStreamStateWnd* GetStreamStateWnd() const { return m_pStreamStateWnd; }
+    QPoint GetPTZPanelPos(CMainViewMulit* pView);
+    QPoint GetStreamStateWndPos(QWidget* pWidget);
+
+    void PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed);
+    // Direction code 1 down, 2 previous, 3 next, anything else up; the new window index or -1.
+    int SelectNeighbourWindow(int iWndIndex, int iCode);
+
+    void SaveWorkState();
+    bool IsStateSaved() const { return m_bStateSaved; }
+    void RestorePreviewState();
+    void SavePreviewStateToLog();
+    void SetMemNotEnoughStopPlay();
+    // The live state changed (a preview, a cycle, a split or windows moved): the saved state follows
+    // soon, so that a crash restores the same places.
+    void ScheduleStateRecord();
+    // Stops everything and frees the views and windows while the application still runs.
+    void Release();
 
 private:
-    CMainViewContainer() = default;
-    ~CMainViewContainer() = default;
-    static int Slot(int iPageType);
-    void ShareWindows();
+    CMainViewContainer();
+    ~CMainViewContainer();
+    void Build();
+    void SaveCutModes();
+    void SavePreviewState();
+    void RecordState();
+    bool CheckSavedState() const;
 
-    std::array<QPointer<CMainViewMulit>, 4> m_arrViews;
-    std::array<bool, 4> m_arrOpen{};
-    bool m_bClosing = false;
+    std::array<QPointer<CMainViewMulit>, VIEW_COUNT> m_vecMainView;
+    std::array<QPointer<CPreviewPlayWnd>, POOL_WINDOWS> m_pPlayWnd;
+    CPTZControlWnd* m_pPTZControlWnd = nullptr;
+    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+    CMainviewGroupModel* m_pGroupModel = nullptr;
+    QPointer<CMainViewMulit> m_pPTZAnchorView;
+    QPointer<QWidget> m_pStateAnchorWidget;
+    bool m_bStateSaved = false;
+    bool m_bReleased = false;
+    QPointer<QTimer> m_pRecordTimer;
     QDate m_date;
 };

@@ -1,5 +1,6 @@
 #include "CPreviewPlayWnd.h"
 
+#include "CMainViewContainer.h"
 #include "CMainViewMulit.h"
 #include "CMainviewGroupView.h"
 #include "CMainviewPreviewWndTop.h"
@@ -292,15 +293,32 @@ void CPreviewPlayWnd::ActivateWindow()
 
 QString CPreviewPlayWnd::CameraName(const Vexmira::CHandle<Vexmira::CStream>& hStream) const
 {
-    try
+    return g_GetStreamName(hStream);
+}
+
+void CPreviewPlayWnd::RecordPreviewState(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                         int32_t iStreamLsh, bool bStarted)
+{
+    // A window of no page has no place to come back to; the keeper still counts its camera as in use.
+    CMainViewContainer* pContainer =
+        m_pParentView != nullptr ? Vexmira::CSingleton<CMainViewContainer>::GetInstance() : nullptr;
+    // Once the state is saved for the close, the stops of the shut-down must not erase it.
+    if (pContainer != nullptr && pContainer->IsStateSaved())
     {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return LocalToQString(info.Name);
+        return;
     }
-    catch (const Vexmira::CHandleException&)
+    Vexmira::CWorkStateMgr* pKeeper = Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance();
+    if (bStarted)
     {
-        return {};
+        pKeeper->AddWindowStream(hStream, pContainer != nullptr ? pContainer->GetPositionID(m_iIndex) : -1);
+    }
+    else
+    {
+        pKeeper->RemoveWindowStream(iStreamLsh);
+    }
+    if (pContainer != nullptr)
+    {
+        pContainer->ScheduleStateRecord();
     }
 }
 
@@ -328,7 +346,7 @@ bool CPreviewPlayWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hSt
             Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsIntelligentType(
                 g_GetStreamDeviceType(hStream)));
         m_pBottom->SetMode(m_pBottom->GetMode(), false);
-        Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->AddWindowStream(hStream, m_iIndex);
+        RecordPreviewState(hStream, -1, true);
     }
     return bStarted;
 }
@@ -636,7 +654,7 @@ void CPreviewPlayWnd::SetStartedLook()
     emit SignalPreviewWndEnableUpdate(0);
     UpdateZeroChannelState(GetStream());
     // A window of a page whose group cycle runs is stopped by the cycle, not by hand.
-    if (m_pParentView != nullptr && m_pParentView->IsCycling())
+    if (m_pParentView != nullptr && m_pParentView->IsGroupCycling())
     {
         m_pStopAction->setEnabled(false);
         m_pBottom->m_pStop->setEnabled(false);
@@ -682,8 +700,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     }
     if (static_cast<int32_t>(uStreamLsh) != -1)
     {
-        Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->RemoveWindowStream(
-            static_cast<int32_t>(uStreamLsh));
+        RecordPreviewState(hStream, static_cast<int32_t>(uStreamLsh), false);
     }
 }
 

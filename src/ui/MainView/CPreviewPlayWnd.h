@@ -263,6 +263,10 @@ private:
     void SetTalkLook(bool bTalking);
     void EnableLiveActions(bool bEnabled);
     QString CameraName(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
+    // The run-state keeper follows the window's preview while the program runs.
+    void RecordCycleState();
+    void RecordPreviewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, int32_t iStreamLsh,
+                            bool bStarted);
 
     const int m_iIndex;
     CMainViewMulit* m_pParentView = nullptr;

@@ -1,5 +1,6 @@
 // The live window's device tools (intelligent analysis, tracking zoom), its own camera cycle, the
 // PTZ panel binding, the reset look and the small queries the page asks.
+#include "CMainViewContainer.h"
 #include "CMainViewMulit.h"
 #include "CPreviewPlayBottom.h"
 #include "CPreviewPlayWnd.h"
@@ -213,8 +214,20 @@ bool CPreviewPlayWnd::StartGroupCycle(const Vexmira::CHandle<Vexmira::CGroup>& h
 bool CPreviewPlayWnd::StartCycle(const std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams,
                                  int iDwellSeconds)
 {
-    return m_pCycle->SetCycleParam({m_pPlayHwnd}, {Preview()}, vecStreams, iDwellSeconds) &&
-           m_pCycle->Start();
+    if (!m_pCycle->SetCycleParam({m_pPlayHwnd}, {Preview()}, vecStreams, iDwellSeconds) || !m_pCycle->Start())
+    {
+        return false;
+    }
+    RecordCycleState();
+    return true;
+}
+
+void CPreviewPlayWnd::RecordCycleState()
+{
+    if (m_pParentView != nullptr)
+    {
+        Vexmira::CSingleton<CMainViewContainer>::GetInstance()->ScheduleStateRecord();
+    }
 }
 
 bool CPreviewPlayWnd::IsCycling() const
@@ -228,6 +241,7 @@ void CPreviewPlayWnd::StopCycle()
     {
         m_pCycle->Stop();
         emit SignalPreviewWndEnableUpdate(1);
+        RecordCycleState();
     }
 }
 

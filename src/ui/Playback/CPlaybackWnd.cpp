@@ -247,6 +247,7 @@ CPlaybackEditTag* CPlaybackWnd::OnEditTag()
     {
         m_pEditTag = new CPlaybackEditTag(m_pData, m_iIndex, this);
         m_pEditTag->setWindowFlags(m_pEditTag->windowFlags() | Qt::Window);
+        connect(m_pEditTag, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
         connect(m_pEditTag, &CPlaybackEditTag::SignalSetPlaybackTime, this,
                 &CPlaybackWnd::SignalSetPlaybackTime);
     }
@@ -949,10 +950,16 @@ CHandle<CStream> CPlaybackWnd::BoundStream() const
     return pRemote == nullptr ? CHandle<CStream>() : pRemote->GetStream();
 }
 
-bool CPlaybackWnd::CheckCameraRight(int iRight)
+bool CPlaybackWnd::CheckCameraRight(int iRight, const QString& strRefusal)
 {
     const CHandle<CStream> hStream = BoundStream();
-    return !hStream.IsEmpty() && g_CheckStreamPermission(iRight, hStream, this, NOTIFY_SHOW);
+    if (hStream.IsEmpty())
+        return false;
+    if (g_HasStreamPermission(iRight, hStream))
+        return true;
+    // The remote tools name their own refusal: the shared texts are those of the live view.
+    CBusinessInterfaceMgr::Instance()->ShowInformation(m_strStreamName + QLatin1Char(' ') + strRefusal, this);
+    return false;
 }
 
 void CPlaybackWnd::ShowDiskCode(int iCode)
@@ -1317,7 +1324,7 @@ void CPlaybackWnd::OnAddCustomTag()
     const bool bPaused = pRemote->IsPaused();
     pRemote->Pause(true);
     CLineEditDialog dialog(this);
-    dialog.setWindowTitle(tr("Add Custom Tag"));
+    dialog.SetTitle(tr("Add Custom Tag"));
     dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(pRemote->GetPlayTime())
                           .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
@@ -1375,7 +1382,8 @@ void CPlaybackWnd::OnDeleteTag(int iRow)
 CPlaybackDownLoad* CPlaybackWnd::OnDownLoad()
 {
     OnSelectedThis();
-    if (BoundStream().IsEmpty() || !CheckCameraRight(RIGHT_DOWNLOAD_REMOTE_FILE))
+    if (BoundStream().IsEmpty() ||
+        !CheckCameraRight(RIGHT_DOWNLOAD_REMOTE_FILE, tr("No remote download privilege.")))
         return nullptr;
     if (m_pDownload == nullptr)
     {
@@ -1402,7 +1410,8 @@ void CPlaybackWnd::OnSnapshot()
 {
     OnSelectedThis();
     CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
-    if (pRemote == nullptr || BoundStream().IsEmpty() || !CheckCameraRight(RIGHT_SNAPSHOT))
+    if (pRemote == nullptr || BoundStream().IsEmpty() ||
+        !CheckCameraRight(RIGHT_SNAPSHOT, tr("No remote snapshot privilege.")))
         return;
     const int iSpace = g_CheckPictureDiskSpace(QString());
     if (iSpace != DISK_SPACE_ENOUGH)
@@ -1428,7 +1437,8 @@ void CPlaybackWnd::OnRecord()
 {
     OnSelectedThis();
     CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
-    if (pRemote == nullptr || BoundStream().IsEmpty() || !CheckCameraRight(RIGHT_REMOTE_RECORD))
+    if (pRemote == nullptr || BoundStream().IsEmpty() ||
+        !CheckCameraRight(RIGHT_REMOTE_RECORD, tr("No remote record privilege.")))
         return;
     if (pRemote->IsClipping())
     {

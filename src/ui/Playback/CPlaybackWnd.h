@@ -206,8 +206,9 @@ private:
     void SetZoomCursor(bool bOn);
     // The camera bound to the pane's object; empty when there is none or it cannot be read.
     Vexmira::CHandle<Vexmira::CStream> BoundStream() const;
-    // Right iRight for the bound camera, with the refusal shown; false without a camera.
-    bool CheckCameraRight(int iRight);
+    // Right iRight for the bound camera; without it the camera's name and the refusal are shown. False
+    // without a camera.
+    bool CheckCameraRight(int iRight, const QString& strRefusal);
     void ShowDiskCode(int iCode);
     void AfterLabelAdded(const Vexmira::PlaybackFilePtr& pLabel);
     bool CanAddLabel();

@@ -36,6 +36,8 @@ public:
     bool PreviewInWindow(const CHandle<CStream>& hStream, void* pWindow);
     std::vector<CHandle<CStream>> GetStreams();
     bool HasStream(const CHandle<CStream>& hStream);
+    // The dwell seconds the cycle was last given.
+    int GetIntervalSeconds() const { return m_iInterval; }
     // Milliseconds of one second of the interval: 1000, shortened by tests so that a page turns
     // without waiting the real interval.
     void SetIntervalSecondMs(int iMs) { m_iSecondMs = iMs > 0 ? iMs : 1000; }

@@ -36,6 +36,7 @@ void CVideoSurface::Present(const QImage& image)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_image = image;
+        ++m_presented;
     }
     // One queued repaint covers every picture that arrives before it runs.
     if (!m_updatePosted.exchange(true))
@@ -71,7 +72,13 @@ void CVideoSurface::SetVideoActive(bool bActive)
 
 void CVideoSurface::paintEvent(QPaintEvent*)
 {
-    const QImage image = CurrentImage();
+    QImage image;
+    uint64_t uPresented = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        image = m_image;
+        uPresented = m_presented.load();
+    }
     QPainter painter(this);
     if (image.isNull())
     {
@@ -79,6 +86,11 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         return;
     }
     painter.drawImage(0, 0, image);
+    if (uPresented != m_painted)
+    {
+        m_painted = uPresented;
+        ++m_shown;
+    }
     // A picture made for an earlier size leaves a margin until the next one arrives.
     if (image.width() < width())
         painter.fillRect(image.width(), 0, width() - image.width(), height(), Qt::black);

@@ -29,6 +29,9 @@ public:
     // arrive while idle are not kept.
     void SetVideoActive(bool bActive);
     bool IsVideoActive() const { return m_active.load(); }
+    // Pictures painted since construction, each counted once however often it is repainted: what the
+    // benchmarks call shown frames.
+    uint64_t PicturesShown() const { return m_shown.load(); }
 
     QSize TargetSize() const override;
     bool IsVisible() const override;
@@ -49,4 +52,7 @@ private:
     std::atomic<bool> m_active{true};
     std::atomic<int> m_width{0};
     std::atomic<int> m_height{0};
+    std::atomic<uint64_t> m_presented{0};
+    uint64_t m_painted = 0;
+    std::atomic<uint64_t> m_shown{0};
 };

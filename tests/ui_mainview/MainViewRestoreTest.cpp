@@ -1,0 +1,100 @@
+#include "MainViewFixture.h"
+
+#include "BusinessRelated/StreamQueries.h"
+
+#include <QTest>
+
+#include <map>
+
+namespace
+{
+
+// View 0 shows a group in "4x4-16", view 1 runs a single-window cycle in its fourth window; the program
+// then closes (or dies), starts again with the same views open and restores.
+TEST_F(MainViewTest, ARestartBringsBackModesPreviewsAndCycles)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bResume;
+        bool bCrash;
+    };
+    const Case cases[] = {{"close and start", true, false},
+                          {"previews not resumed", false, false},
+                          {"killed and started", true, true}};
+    int iAddress = 140;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const auto shown = Cameras("192.0.2." + std::to_string(iAddress++), 3);
+        const auto cycled = Cameras("192.0.2." + std::to_string(iAddress++), 2);
+        ASSERT_EQ(shown.size(), 3u);
+        ASSERT_EQ(cycled.size(), 2u);
+        CMainViewMulit* pFirst = Views()->OpenMainView(PageType(0));
+        CMainViewMulit* pSecond = Views()->OpenMainView(PageType(1));
+        pFirst->SetCutMode(8);
+        pSecond->SetCutMode(5);
+        ASSERT_TRUE(pFirst->PreviewGroup(g_GetStreamGroup(shown[0]), false));
+        CPreviewPlayWnd* pCycleWnd = pSecond->GetPlayWndList().at(3);
+        ASSERT_TRUE(pCycleWnd->StartGroupCycle(g_GetStreamGroup(cycled[0]), 40));
+        std::map<int, Vexmira::CHandle<Vexmira::CStream>> mapShown;
+        for (int i = 0; i < 3; ++i)
+            mapShown[i] = shown[i];
+        if (c.bCrash)
+        {
+            // Nothing is saved on the way out: what the keeper wrote while the views ran must do.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&]
+                {
+                    return Keeper()->GetWindowStreams().size() == 3 &&
+                           Keeper()->GetGroupCycles().size() == 1 &&
+                           Keeper()->GetLayoutText() == "0-8_1-5_2-0_3-0_";
+                },
+                5000));
+        }
+        else
+        {
+            Views()->SaveWorkState();
+        }
+        Views()->Release();
+        Keeper()->Reset();
+        Keeper()->Start();
+        ASSERT_TRUE(
+            Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam()->SetResumePreview(
+                c.bResume));
+
+        pFirst = Views()->OpenMainView(PageType(0));
+        pSecond = Views()->OpenMainView(PageType(1));
+        Views()->RestorePreviewState();
+        EXPECT_EQ(pFirst->GetCutMode(), 8);
+        EXPECT_EQ(pSecond->GetCutMode(), 5);
+        for (const auto& [iPosition, hStream] : mapShown)
+        {
+            const CPreviewPlayWnd* pWnd = Views()->GetPlayWnd(Views()->GetWindowOfPosition(iPosition));
+            EXPECT_EQ(pWnd->IsPreviewing(), c.bResume) << "position " << iPosition;
+            EXPECT_EQ(pWnd->GetCurrentStream() == hStream, c.bResume) << "position " << iPosition;
+        }
+        const CPreviewPlayWnd* pCycled = Views()->GetPlayWnd(Views()->GetWindowOfPosition(1003));
+        EXPECT_EQ(pCycled->IsCycling(), c.bResume);
+        EXPECT_EQ(pCycled->Cycle()->GetIntervalSeconds(), c.bResume ? 40 : 20);
+        EXPECT_FALSE(pFirst->GetPlayWndList().at(3)->IsPreviewing());
+        Views()->Release();
+        Keeper()->Reset();
+        Keeper()->Start();
+    }
+}
+
+TEST_F(MainViewTest, ASavedStateThatFitsOtherViewsIsLeftAlone)
+{
+    const auto shown = Cameras("192.0.2.150", 1);
+    ASSERT_EQ(shown.size(), 1u);
+    Keeper()->SetLayoutText("0-8_1-5_2-0_3-0_");
+    ASSERT_TRUE(Keeper()->AddWindowStream(shown[0], 0));
+    CMainViewMulit* pFirst = Views()->OpenMainView(PageType(0));
+    Views()->RestorePreviewState();
+    EXPECT_EQ(pFirst->GetCutMode(), 2) << "view 1 is not open now";
+    EXPECT_FALSE(pFirst->GetPlayWndList().first()->IsPreviewing());
+    EXPECT_EQ(Keeper()->GetWindowStreams().size(), 1u) << "the state stays for a start that fits it";
+}
+
+} // namespace

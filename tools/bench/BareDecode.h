@@ -1,0 +1,97 @@
+#pragma once
+// Bare libavcodec beside a player: the recorded clips' video packets, one decoder per stream as the
+// player has, and the process's CPU time to compare the two by.
+
+#include <vxstream/CStreamReader.h>
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+}
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace VxBench
+{
+
+// Process totals: CPU time, page faults, and the switches of threads that waited or were preempted.
+struct Usage
+{
+    double cpu = 0;
+    long faults = 0;
+    long waits = 0;
+    long preempts = 0;
+};
+
+inline Usage UsageNow()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {cpu, usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
+inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    vxs::CStreamReader reader(bytes.size() + 1024);
+    reader.Feed(bytes.data(), bytes.size());
+    std::vector<std::vector<uint8_t>> packets;
+    vxs::StreamItem item;
+    while (reader.Next(&item))
+        if (item.kind == vxs::StreamItem::Packet &&
+            (item.packet.type == vxs::PACKET_KEY || item.packet.type == vxs::PACKET_DELTA))
+        {
+            std::vector<uint8_t> p(item.payload, item.payload + item.packet.length);
+            p.resize(p.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+            packets.push_back(std::move(p));
+        }
+    return packets;
+}
+
+// Bare libavcodec: one decoder per port as the player has, the same frames, taken in turns across
+// the ports as they arrive live, so both sides pay for many streams sharing the caches.
+class BareDecoder
+{
+public:
+    explicit BareDecoder(const std::vector<std::vector<uint8_t>>& clip) : m_clip(clip)
+    {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        m_ctx = avcodec_alloc_context3(codec);
+        m_ctx->thread_count = 1;
+        m_ok = avcodec_open2(m_ctx, codec, nullptr) >= 0;
+        m_packet = av_packet_alloc();
+        m_frame = av_frame_alloc();
+    }
+    ~BareDecoder()
+    {
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_ctx);
+    }
+    bool Ok() const { return m_ok; }
+    void DecodeFrame(size_t i)
+    {
+        const std::vector<uint8_t>& p = m_clip[i % m_clip.size()];
+        m_packet->data = const_cast<uint8_t*>(p.data());
+        m_packet->size = static_cast<int>(p.size() - AV_INPUT_BUFFER_PADDING_SIZE);
+        avcodec_send_packet(m_ctx, m_packet);
+        while (avcodec_receive_frame(m_ctx, m_frame) == 0)
+            av_frame_unref(m_frame);
+    }
+
+private:
+    const std::vector<std::vector<uint8_t>>& m_clip;
+    AVCodecContext* m_ctx = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace VxBench

@@ -1,0 +1,341 @@
+// The remote playback page on the sixteen-camera playback world: N cameras searched for yesterday and
+// each clicked at 10:00 in its row (split 16 beyond nine), a warm-up, then a measured stretch of the
+// process CPU time, the pictures each pane showed, the frames the player dropped and the GUI thread's
+// longest stall; then bare libavcodec decodes as many frames of the same recordings; last, four panes
+// clicked in step and the spread of their play times.
+//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]
+// Prints "ratio min_fps dropped gui_stall_max_ms sync_spread_s" and whether the targets are met; it only
+// prints (exit 0) unless the page cannot be set up.
+#include "BareDecode.h"
+#include "BenchModule.h"
+#include "BenchSupport.h"
+#include "support/GuiStallProbe.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "Pages/Playback/CPlayBackWidget.h"
+#include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackRemote.h"
+#include "Playback/CPlaybackWnd.h"
+#include "Public/CSingleton.h"
+#include "Public/Calendar/CCalendarWidget.h"
+#include "Public/InstallVexmiraLook.h"
+#include "Public/Model/CModelMgr.h"
+#include "Public/UiMetaTypes.h"
+#include "Public/Video/CVideoSurface.h"
+#include "Resources/VxUiResources.h"
+
+#include <quadrel/SimControl.h>
+#include <rendo/Rendo.h>
+#include <rendo/RendoControl.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sched.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Vexmira;
+
+namespace
+{
+
+struct Options
+{
+    int panes = 16;
+    int seconds = 20;
+    int warmup = 3;
+    std::string world = VX_SOURCE_DIR "/tests/fixtures/world16.xml";
+};
+
+bool ParseOptions(int argc, char** argv, Options* o)
+{
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string key = argv[i];
+        const char* value = argv[i + 1];
+        if (key == "--panes")
+            o->panes = std::atoi(value);
+        else if (key == "--seconds")
+            o->seconds = std::atoi(value);
+        else if (key == "--warmup")
+            o->warmup = std::atoi(value);
+        else if (key == "--world")
+            o->world = value;
+        else
+            return false;
+    }
+    return argc % 2 == 1 && o->panes >= 1 && o->panes <= 16 && o->seconds > 0 && o->warmup >= 0;
+}
+
+// Lets the page run for a while, or until done() holds, without spinning the GUI thread.
+void Run(int iMs, const std::function<bool()>& done = {})
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (clock.elapsed() >= iMs || (done && done()))
+                             loop.quit();
+                     });
+    check.start(20);
+    loop.exec();
+}
+
+// The player's dropped and decoded frames over every open port.
+struct PlayerCounts
+{
+    uint64_t dropped = 0;
+    uint64_t decoded = 0;
+};
+
+PlayerCounts PlayerCountsNow()
+{
+    PlayerCounts counts;
+    for (int32_t port = 0; port < VIDRA_MAX_PORTS; ++port)
+    {
+        RendoPortCounters c;
+        if (RendoControl_GetCounters(port, &c))
+        {
+            counts.dropped += c.dropped;
+            counts.decoded += c.decoded;
+        }
+    }
+    return counts;
+}
+
+// The site: the world's four recorders and their sixteen cameras (no zero channel) in one group.
+bool AddSite(const std::string& strWorld)
+{
+    std::string strError;
+    if (!QuadrelSim::LoadWorldFile(strWorld, &strError))
+    {
+        std::fprintf(stderr, "vx_playback_bench: %s\n", strError.c_str());
+        return false;
+    }
+    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    pGroups->Init();
+    const CHandle<CGroup> hGroup = pGroups->AddGroup("site");
+    for (const char* pszAddress : {"192.0.2.61", "192.0.2.62", "192.0.2.63", "192.0.2.64"})
+    {
+        const CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->AddDeviceByAddress(
+            pszAddress, pszAddress, 8000, "admin", "12345", "");
+        if (hGroup.IsEmpty() || hDevice.IsEmpty() || (!hDevice->IsLogin() && !hDevice->Login()))
+        {
+            std::fprintf(stderr, "vx_playback_bench: recorder %s could not be added\n", pszAddress);
+            return false;
+        }
+        std::vector<CHandle<CChannel>> channels;
+        hDevice->GetChannels(channels);
+        for (const CHandle<CChannel>& hChannel : channels)
+        {
+            if (hChannel->GetInfo()->ChannelType != CChannel::TYPE_ZERO)
+                hGroup->AddStream(hChannel, static_cast<unsigned>(-1));
+        }
+    }
+    return true;
+}
+
+// Ticks the first n cameras of the tree and searches yesterday; the search returns when it ended.
+void Search(CPlayBackWidget& page, int n, const QDate& day)
+{
+    CPlaybackGroupModel* pModel = CPlaybackGroupModel::Shared();
+    int iTicked = 0;
+    for (int g = 0; g < pModel->rowCount() && iTicked < n; ++g)
+    {
+        const QModelIndex group = pModel->index(g, 0);
+        for (int s = 0; s < pModel->rowCount(group) && iTicked < n; ++s, ++iTicked)
+            pModel->setData(pModel->index(s, 0, group), Qt::Checked, Qt::CheckStateRole);
+    }
+    page.findChild<CCalendarWidget*>("m_pCalendarWidget")->SetSelectDateRange(day, day);
+    page.findChild<QFrame*>("m_pBottomFrame")->findChild<QPushButton*>("m_pSearchBtn")->click();
+}
+
+const CVideoSurface* Surface(CPlayBackWidget& page, int i)
+{
+    return qobject_cast<const CVideoSurface*>(page.Pane(i)->GetPlaySurface());
+}
+
+bool AllPlaying(CPlayBackWidget& page, int n, int64_t i64From)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        CPlaybackRemote* pRemote = page.PageData()->PlaybackOf(i);
+        if (pRemote == nullptr || pRemote->GetPlayTime() < i64From)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!ParseOptions(argc, argv, &o))
+    {
+        std::fprintf(stderr,
+                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VxInitUiResources();
+    InstallVexmiraLook(app);
+    RegisterUiMetaTypes();
+    CBusinessInterfaceMgr::CreateInstance(&app);
+    RendoControl_SetSoundSink(RendoSoundSink::Counting);
+
+    VxBench::ScratchFolder folder;
+    if (!VxBench::StartModule(folder))
+        return 2;
+    CSingleton<CLocalLogMgr>::GetInstance()->Init();
+    if (!AddSite(o.world))
+        return 2;
+    CSingleton<CModelMgr>::GetInstance()->Rebuild();
+
+    auto pPage = std::make_unique<CPlayBackWidget>();
+    pPage->resize(1280, 1000);
+    pPage->show();
+    Run(200);
+    const int64_t i64Ten = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
+    Search(*pPage, o.panes, QDateTime::fromSecsSinceEpoch(i64Ten).date());
+    if (o.panes > 9)
+        pPage->OnMoreCut();
+    for (int i = 0; i < o.panes; ++i)
+        pPage->OnStartPlayback(i, i64Ten);
+    Run(10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
+    if (!AllPlaying(*pPage, o.panes, i64Ten))
+    {
+        std::fprintf(stderr, "vx_playback_bench: the panes did not start\n");
+        return 2;
+    }
+    Run(o.warmup * 1000);
+
+    // The measured stretch.
+    std::vector<uint64_t> shownBefore;
+    for (int i = 0; i < o.panes; ++i)
+        shownBefore.push_back(Surface(*pPage, i)->PicturesShown());
+    const PlayerCounts countsBefore = PlayerCountsNow();
+    CGuiStallProbe probe;
+    const VxBench::Usage usage0 = VxBench::UsageNow();
+    QElapsedTimer wall;
+    wall.start();
+    Run(o.seconds * 1000);
+    const VxBench::Usage usage1 = VxBench::UsageNow();
+    const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
+    const qint64 iStall = probe.Longest();
+    const qint64 iStallBusy = probe.LongestBusy();
+    probe.Stop();
+    const PlayerCounts countsAfter = PlayerCountsNow();
+    double dMinFps = 1e9;
+    for (int i = 0; i < o.panes; ++i)
+        dMinFps = std::min(dMinFps,
+                           static_cast<double>(Surface(*pPage, i)->PicturesShown() - shownBefore[i]) / dWall);
+    const uint64_t uDropped = countsAfter.dropped - countsBefore.dropped;
+    const uint64_t uDecoded = countsAfter.decoded - countsBefore.decoded;
+    const double dCpuPage = usage1.cpu - usage0.cpu;
+    pPage->OnStopAllPlayback();
+    Run(500);
+
+    // As many frames of the same recordings through bare libavcodec, spread over the allowed cores.
+    const std::string strMedia = VxBench::ProgramFolder().string() + "/media/";
+    std::vector<std::vector<std::vector<uint8_t>>> clips;
+    for (const char* pszVariant : {"A", "B", "C", "D"})
+        clips.push_back(VxBench::VideoPackets(strMedia + pszVariant + "_main.vxs"));
+    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
+    for (int i = 0; i < o.panes; ++i)
+    {
+        decoders.push_back(
+            std::make_unique<VxBench::BareDecoder>(clips[static_cast<size_t>(i) % clips.size()]));
+        if (clips[static_cast<size_t>(i) % clips.size()].empty() || !decoders.back()->Ok())
+        {
+            std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
+            return 2;
+        }
+    }
+    const size_t uFramesPerPane = std::max<size_t>(1, uDecoded / static_cast<size_t>(o.panes));
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof(allowed), &allowed);
+    const int iWorkers = std::max(1, std::min(CPU_COUNT(&allowed), o.panes));
+    const VxBench::Usage usage2 = VxBench::UsageNow();
+    std::vector<std::thread> threads;
+    for (int w = 0; w < iWorkers; ++w)
+        threads.emplace_back(
+            [&, w]
+            {
+                for (size_t frame = 0; frame < uFramesPerPane; ++frame)
+                    for (int i = w; i < o.panes; i += iWorkers)
+                        decoders[static_cast<size_t>(i)]->DecodeFrame(frame);
+            });
+    for (std::thread& t : threads)
+        t.join();
+    const double dCpuBare = VxBench::UsageNow().cpu - usage2.cpu;
+    const double dRatio = dCpuPage / std::max(dCpuBare, 1e-6);
+
+    // Four panes in step: clicked together at 10:00, their play times compared for a few seconds.
+    pPage->OnFourCut();
+    pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(true);
+    pPage->OnStartPlayback(0, i64Ten);
+    const int iSync = std::min(4, o.panes);
+    Run(10000, [&] { return AllPlaying(*pPage, iSync, i64Ten); });
+    Run(1000);
+    int64_t i64Spread = AllPlaying(*pPage, iSync, i64Ten) ? 0 : -1;
+    QElapsedTimer syncClock;
+    syncClock.start();
+    while (i64Spread >= 0 && syncClock.elapsed() < 5000)
+    {
+        int64_t i64Min = INT64_MAX;
+        int64_t i64Max = INT64_MIN;
+        for (int i = 0; i < iSync; ++i)
+        {
+            const int64_t t = pPage->PageData()->PlaybackOf(i)->GetPlayTime();
+            i64Min = std::min(i64Min, t);
+            i64Max = std::max(i64Max, t);
+        }
+        i64Spread = std::max(i64Spread, i64Max - i64Min);
+        Run(100);
+    }
+    pPage->OnStopAllPlayback();
+    Run(500);
+    pPage.reset();
+
+    std::printf("panes=%d seconds=%d warmup=%d frames_per_pane=%zu workers=%d load=%s\n", o.panes, o.seconds,
+                o.warmup, uFramesPerPane, iWorkers, VxBench::LoadAverage().c_str());
+    std::printf("cpu_page=%.2fs cpu_bare=%.2fs gui_stall_busy_ms=%lld\n", dCpuPage, dCpuBare,
+                static_cast<long long>(iStallBusy));
+    std::printf("ratio=%.3f min_fps=%.2f dropped=%llu gui_stall_max_ms=%lld sync_spread_s=%lld\n", dRatio,
+                dMinFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(iStall),
+                static_cast<long long>(i64Spread));
+    const bool bHard = dMinFps >= 24.5 && uDropped == 0 && iStall < 40 && i64Spread >= 0 && i64Spread <= 2;
+    std::printf("targets min_fps>=24.5 dropped=0 gui_stall_max_ms<40 sync_spread_s<=2: %s; ratio<=1.40: %s\n",
+                bHard ? "met" : "NOT met", dRatio <= 1.40 ? "met" : "NOT met");
+    std::fflush(stdout);
+    CSingleton<CLocalLogMgr>::GetInstance()->Release();
+    QDR_Cleanup();
+    return 0;
+}

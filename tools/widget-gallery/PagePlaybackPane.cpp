@@ -1,0 +1,77 @@
+// One pane of the remote playback page playing at double speed: its title, time and speed, the tool bar
+// the mouse brings up, and a digital-zoom area being dragged on the picture.
+#include "Gallery.h"
+
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackRemote.h"
+#include "Playback/CPlaybackWnd.h"
+#include "Public/CSingleton.h"
+
+#include <quadrel/SimControl.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <memory>
+
+namespace
+{
+
+QImage ShootPaneTools()
+{
+    // Kept to the end, like the other pages' players.
+    static CPlaybackPageData* s_pData = new CPlaybackPageData;
+    static CPlaybackWnd* s_pPane = nullptr;
+    if (s_pPane == nullptr)
+    {
+        Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+            GalleryWorldEncoder("Dock recorder", "192.0.2.91", "DOCK-91", 1, nullptr, 196);
+        s_pPane = new CPlaybackWnd(s_pData);
+        s_pPane->SetIndex(2);
+        s_pData->m_vecWnd.push_back(s_pPane);
+        s_pPane->resize(640, 440);
+        s_pPane->show();
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+        if (!hDevice.IsEmpty() && hDevice->IsLogin())
+            hDevice->GetChannels(channels);
+        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("Loading bays");
+        if (channels.empty() || hGroup.IsEmpty())
+            return s_pPane->grab().toImage();
+        auto* pRemote = new Vexmira::CPlaybackRemote;
+        s_pData->SetPlayback(2, pRemote);
+        s_pPane->AttachPlayback(pRemote);
+        s_pPane->SetStream(hGroup->AddStream(channels.front(), static_cast<unsigned>(-1)));
+        const int64_t i64From = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
+        CPlaybackPageData::Results results;
+        pRemote->SearchRecordFiles(&results.records, i64From, i64From + 3600, 255, 255, "");
+        s_pData->SetResults(2, results);
+        s_pPane->OnPlay();
+        GalleryWaitFor([] { return s_pPane->Button(CPlaybackWnd::TOOL_STOP)->isEnabled(); }, 10000);
+        GalleryWaitFor([pRemote, i64From] { return pRemote->GetPlayTime() > i64From + 1; }, 10000);
+    }
+    // The mouse comes in: the tool bar and the speed; then a zoom area is dragged, not yet let go.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(s_pPane, &enter);
+    s_pPane->OnFastPlay();
+    if (!s_pPane->IsDigitalZoom())
+        s_pPane->OnDigitalZoom();
+    QWidget* pSurface = s_pPane->GetPlaySurface();
+    const auto send = [pSurface](QEvent::Type type, QPointF pt, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, pt, pSurface->mapToGlobal(pt), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(pSurface, &event);
+    };
+    send(QEvent::MouseButtonPress, QPointF(180, 110), Qt::LeftButton);
+    send(QEvent::MouseMove, QPointF(430, 300), Qt::LeftButton);
+    Settle(600);
+    return GrabWithPopups(s_pPane);
+}
+
+const GalleryRegistrar s_tools(QStringLiteral("playback"), QStringLiteral("page-tools"), ShootPaneTools);
+
+} // namespace
