@@ -7,8 +7,8 @@
 #include "InfoMgr/UserMgr/CPasswordHash.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PlayWnd/MainViewBusiness.h"
+#include "Public/CGuiStallProbe.h"
 #include "infomgr/GroupTestFixture.h"
-#include "support/GuiStallProbe.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -181,3 +181,28 @@ TEST(CheckRemoteFileExist, NewestRequestWinsAndCoveredRequestsAnswerAtOnce)
     EXPECT_EQ(check.iSearches.load(), iBefore + 1);
     check.StopCheck();
 }
+
+// A covered request is answered from inside the call: a receiver in the same thread reads the days there
+// and then (the page's calendar marks), which once locked the GUI thread for good.
+TEST(CheckRemoteFileExist, AnAnswerAtOnceCanBeReadAtOnce)
+{
+    GatedCheck check;
+    check.gate.Open();
+    ASSERT_TRUE(check.StartThread());
+    const auto camera = Camera(7);
+    const QDate day(2026, 3, 1);
+    QList<QDate> dates;
+    int iFinished = 0;
+    QObject::connect(&check, &CCheckRemoteFileExistThread::SignalCheckFinish, &check,
+                     [&]
+                     {
+                         check.GetExistFileDate(dates);
+                         ++iFinished;
+                     });
+    check.StartCheck({day, day.addDays(30), camera, false});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }));
+    check.StartCheck({day.addDays(1), day.addDays(2), camera, false});
+    EXPECT_EQ(iFinished, 2) << "answered within the call";
+    EXPECT_EQ(dates, QList<QDate>{day});
+    check.StopCheck();
+}

@@ -373,18 +373,6 @@ void g_MoveBesideWidget(QWidget* pAnchor, QWidget* pPopup)
         pPopup->move(anchor.x() + anchor.width() + s_iGap, anchor.y());
 }
 
-Vexmira::CHandle<Vexmira::CStream> g_FindStreamByLSH(int32_t iStreamLSH)
-{
-    Vexmira::CHandle<Vexmira::CGroup> hGroup;
-    Vexmira::CHandle<Vexmira::CStream> hStream;
-    if (iStreamLSH == -1 ||
-        !CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iStreamLSH))
-    {
-        return {};
-    }
-    return hStream;
-}
-
 QString g_GetStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
     try

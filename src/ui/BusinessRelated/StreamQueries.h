@@ -53,9 +53,6 @@ bool g_IsChannelInGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
 bool g_RenameStreamByChannel(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
                              const Vexmira::CHandle<Vexmira::CChannel>& hChannel);
 
-// A camera of the groups found by its key; empty when it is gone or the key is -1.
-Vexmira::CHandle<Vexmira::CStream> g_FindStreamByLSH(int32_t iStreamLSH);
-
 bool g_IsZeroChannelStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 bool g_IsZeroChannelZoomed(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // The point as fractions of the window's width and height.

@@ -61,9 +61,10 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
     qDebug() << "==tib== CheckRemoteFileExistThread::StartCheck start";
     const int64_t t1 = DayStart(task.begin);
     const int64_t t2 = DayStart(task.end);
+    bool bNew = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const bool bNew = t1 < m_i64Begin || t2 > m_i64End || task.hStream != m_hStream || task.bForce;
+        bNew = t1 < m_i64Begin || t2 > m_i64End || task.hStream != m_hStream || task.bForce;
         if (bNew)
         {
             qDebug() << "==tib== CheckRemoteFileExistThread::StartCheck Set Check Param : " << task.begin
@@ -74,12 +75,13 @@ void CCheckRemoteFileExistThread::StartCheck(const CheckTask& task)
             m_vecResult.clear();
             m_bNewTask = true;
         }
-        else
-        {
-            // The last request already covers this one.
-            emit SignalCheckFinish();
-            return;
-        }
+    }
+    if (!bNew)
+    {
+        // The last request already covers this one. Told after the lock is let go: a receiver in this
+        // thread reads the result at once.
+        emit SignalCheckFinish();
+        return;
     }
     m_cvTask.notify_all();
 }
