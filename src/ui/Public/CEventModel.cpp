@@ -1,6 +1,7 @@
 #include "CEventModel.h"
 
 #include "CErrorEvent.h"
+#include "HandOff.h"
 #include "UiUtilities.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -66,14 +67,14 @@ void CEventModel::PostErrorEvent(const QString& strText, const QDateTime& time)
         qWarning("[CEventModel::PostErrorEvent] no event list, entry dropped: %s", qPrintable(strText));
         return;
     }
-    QCoreApplication::postEvent(s_pReceiver.data(), new CErrorEvent(time, strText));
+    Vexmira::PostHandedEvent(s_pReceiver.data(), new CErrorEvent(time, strText));
 }
 
 void CEventModel::OnMessage(const std::string& text)
 {
     // To this model itself: the notice is the listener's, whichever list takes the posters' entries.
-    QCoreApplication::postEvent(this,
-                                new CErrorEvent(QDateTime::currentDateTime(), LocalToQString(text.c_str())));
+    Vexmira::PostHandedEvent(this,
+                             new CErrorEvent(QDateTime::currentDateTime(), LocalToQString(text.c_str())));
 }
 
 int32_t CEventModel::TakeSyncPass()
@@ -131,6 +132,8 @@ void CEventModel::customEvent(QEvent* pEvent)
         QStandardItemModel::customEvent(pEvent);
         return;
     }
+    // Built by the thread that reported it.
+    Vexmira::TakeHandedEvent(pError);
     if (rowCount() >= MaxRows)
     {
         removeRow(rowCount() - 1);
