@@ -48,6 +48,9 @@ def include_roots(path):
         return [f'platform/{parts[1]}/src', f'platform/{parts[1]}/include']
     if parts[0] == 'tests':
         return ['tests', 'src/module', 'src/ui', 'src/app']
+    if parts[0] == 'tools':
+        # The benchmarks share the tests' support (the GUI stall probe).
+        return ['tools', 'src/module', 'src/ui', 'tests']
     return [parts[0], 'src/module', 'src/ui']
 
 

@@ -1904,6 +1904,25 @@
     </message>
 </context>
 <context>
+    <name>CKBMsgProcThread</name>
+    <message>
+        <source>The keyboard is currently switch window mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyboard is currently PTZ control mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The joystick is currently switch window mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The joystick is currently PTZ control mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>

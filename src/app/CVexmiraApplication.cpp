@@ -11,8 +11,8 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
 #include "Login/CUserLoginDialog.h"
+#include "MainView/CKeyboardMgr.h"
 #include "ModuleCore/InitModule.h"
-#include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CWarningDlg.h"
@@ -140,7 +140,14 @@ CVexmiraApplication::~CVexmiraApplication()
     step("alarm listener", [this]
          { Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog); });
     step("globals", [this] { ReleaseGlobals(); });
-    step("keyboard", [] { Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->CloseKeyboard(); });
+    step("keyboard",
+         []
+         {
+             // Neither reader may post to the keyboard's receiver once the program's objects go.
+             CKeyboardMgr* pKeyboard = Vexmira::CSingleton<CKeyboardMgr>::GetInstance();
+             pKeyboard->CloseKeyboard();
+             pKeyboard->CloseJoystick();
+         });
     step("module", [this] { Uninit(); });
     if (!Vexmira::WasStopClean())
         s_bCleanShutdown = false;

@@ -10,10 +10,10 @@
 #include "Login/CSystemOptionWidget.h"
 #include "Login/CUserLoginDialog.h"
 #include "MainFrame/CMainWindow.h"
+#include "MainView/CKeyboardMgr.h"
 #include "MainView/CMainViewContainer.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Pages/PageFactory.h"
-#include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
@@ -104,6 +104,8 @@ void SetOptionViewHooks()
         }
         return pages;
     };
+    hooks.openKeyboard = [](int iPort)
+    { Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->OpenKeyboard(iPort); };
     CSystemOptionWidget::SetViewHooks(std::move(hooks));
 }
 

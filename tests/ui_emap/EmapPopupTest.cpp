@@ -105,8 +105,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CLiveWorldFixture::SetUp());
         auto& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
         params.Init();
-        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
-        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video/"));
+        ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture files/"));
+        ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video files/"));
         m_pMgr = new CEMapPreviewMgr(m_pPage.get());
     }
     void TearDown() override

@@ -3,8 +3,8 @@
 #include "Login/CSystemOptionWidget.h"
 #include "Login/CUserLoginDialog.h"
 #include "Login/UserTypeName.h"
+#include "MainView/CKeyboardMgr.h"
 #include "PlayWnd/CBasePlayWnd.h"
-#include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CLabel.h"
 #include "Public/CWarningDlg.h"
@@ -66,15 +66,14 @@ TEST(ImageIconTest, FirstFolderThatHoldsThePictureWins)
         EXPECT_TRUE(GetImageIcon(pszName).isNull()) << pszName;
 }
 
-TEST(KeyboardMgrTest, NothingOpensWithoutAKeyboardLibrary)
+TEST(KeyboardMgrTest, OnlyPortsOneToFourNameADevice)
 {
     CKeyboardMgr& keyboard = *CSingleton<CKeyboardMgr>::GetInstance();
-    for (const int iPort : {1, 4, 0, 5, -1})
+    for (const int iPort : {0, 5})
     {
         EXPECT_FALSE(keyboard.OpenKeyboard(iPort)) << iPort;
         EXPECT_EQ(-1, keyboard.Port());
     }
-    EXPECT_FALSE(keyboard.OpenJoystick());
     keyboard.CloseKeyboard();
     EXPECT_EQ(-1, keyboard.Port());
     const std::pair<int, const char*> devices[] = {

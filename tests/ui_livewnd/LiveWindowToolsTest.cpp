@@ -319,11 +319,12 @@ TEST_F(LiveWindowTest, DoubleClicksZoomTheZeroChannelOrMaximiseTheWindow)
     const Vexmira::CHandle<Vexmira::CStream> hZero = ZeroCamera("Zero tiles");
     ASSERT_FALSE(hZero.IsEmpty());
     CMainViewMulit page;
-    page.resize(202, 102);
     CPreviewPlayWnd window(16);
-    window.SetParentView(&page);
-    window.resize(202, 102);
-    window.show();
+    page.SetAvaliablePlayWnd({&window});
+    page.SetCutMode(1);
+    page.resize(600, 400);
+    page.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.IsPlayWndMaximized(&window); }, 2000));
     QSignalSpy doubleClicked(&window, &CPreviewPlayWnd::DoubleClickedSignal);
 
     ASSERT_TRUE(window.StartPreview(cameras[0]));
@@ -337,6 +338,8 @@ TEST_F(LiveWindowTest, DoubleClicksZoomTheZeroChannelOrMaximiseTheWindow)
     QTest::mouseDClick(window.PreviewSurface(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 75));
     EXPECT_FALSE(g_IsZeroChannelZoomed(hZero)) << "a window filling the page restores the mosaic";
     EXPECT_EQ(doubleClicked.count(), 2);
+    page.StopAll();
+    page.SetAvaliablePlayWnd({});
 }
 
 TEST_F(LiveWindowTest, IntelligentAnalysisNeedsTheCamerasConfigurationRight)

@@ -1,5 +1,7 @@
 #include "MainViewFixture.h"
 
+#include "BusinessRelated/StreamQueries.h"
+
 #include <QSet>
 #include <QTest>
 
@@ -145,6 +147,79 @@ TEST_F(MainViewTest, SplitModesLayTheWindowsOutAndShowOnlyTheirCount)
     }
     EXPECT_EQ(pView->SetCutMode(0), 64) << "mode 0 changes nothing";
     EXPECT_EQ(pView->GetCutMode(), 17);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MainViewTest, SwappedWindowsTakeEachOthersCameraAndRecording)
+{
+    const auto cameras = Cameras("192.0.2.170", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    CMainViewMulit* pView = Views()->OpenMainView(PageType(0));
+    CPreviewPlayWnd* pFirst = pView->GetPlayWndList().at(0);
+    CPreviewPlayWnd* pSecond = pView->GetPlayWndList().at(1);
+    ASSERT_TRUE(pView->UiStartStreamPreview(cameras[0], pFirst));
+    ASSERT_TRUE(pView->UiStartStreamPreview(cameras[1], pSecond));
+    ASSERT_TRUE(pFirst->StartLocalRecord(cameras[0]));
+    EXPECT_TRUE(Views()->IsStreamRecording(cameras[0]));
+
+    EXPECT_TRUE(Views()->SwapWindowPreview(0, 1));
+    EXPECT_EQ(pFirst->GetCurrentStream(), cameras[1]);
+    EXPECT_EQ(pSecond->GetCurrentStream(), cameras[0]);
+    EXPECT_TRUE(pSecond->IsLocalRecording()) << "the recording moves with its camera";
+    EXPECT_FALSE(pFirst->IsLocalRecording());
+    EXPECT_FALSE(Views()->SwapWindowPreview(0, 64));
+    Views()->CloseMainView(PageType(0));
+    EXPECT_FALSE(Views()->SwapWindowPreview(0, 1)) << "windows no view holds";
+}
+
+TEST_F(MainViewTest, RecordingsFollowTheCameraToItsWindow)
+{
+    const auto cameras = Cameras("192.0.2.171", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    CMainViewMulit* pView = Views()->OpenMainView(PageType(0));
+    CPreviewPlayWnd* pWnd = pView->GetPlayWndList().at(3);
+    ASSERT_TRUE(pView->UiStartStreamPreview(cameras[0], pWnd));
+    Views()->StartStreamRecord(cameras[1]);
+    EXPECT_FALSE(pWnd->IsLocalRecording()) << "another camera records nowhere";
+    Views()->StartStreamRecord(cameras[0]);
+    EXPECT_TRUE(pWnd->IsLocalRecording());
+    EXPECT_TRUE(Views()->IsStreamRecording(cameras[0]));
+    Views()->StopStreamRecord(cameras[0]);
+    EXPECT_FALSE(pWnd->IsLocalRecording());
+    EXPECT_TRUE(Views()->IsStreamPreviewingOutsideCycle(cameras[0]));
+    Views()->StopStreamPreview(cameras[0], true);
+    EXPECT_FALSE(Views()->IsStreamPreviewing(cameras[0]));
+}
+
+TEST_F(MainViewTest, AViewOpensDuringACycleOnlyWhenItIsOpenAlready)
+{
+    const auto cameras = Cameras("192.0.2.172", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    CMainViewMulit* pView = Views()->OpenMainView(PageType(1));
+    ASSERT_TRUE(pView->StartGroupCycle(g_GetStreamGroup(cameras[0]), 20, true));
+    struct Case
+    {
+        int iPageType;
+        bool bAnswer;
+        bool bCycling;
+    };
+    for (const Case& c :
+         {Case{PageType(1), true, false}, Case{PageType(0), false, true}, Case{17, false, false}})
+    {
+        bool bCycling = !c.bCycling;
+        EXPECT_EQ(Views()->CanOpenMainView(c.iPageType, bCycling), c.bAnswer) << c.iPageType;
+        EXPECT_EQ(bCycling, c.bCycling) << c.iPageType;
+    }
+    EXPECT_TRUE(Views()->IsAnyViewCycling());
+    EXPECT_TRUE(Views()->IsStreamCycling(cameras[0]));
+    Views()->StopAllCycle();
+    EXPECT_FALSE(Views()->IsAnyViewCycling());
+    bool bCycling = true;
+    EXPECT_TRUE(Views()->CanOpenMainView(PageType(0), bCycling));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "MainView/CDisplayPlayBackVideo.h"
 #include "MainView/CMainviewGroupView.h"
 #include "MainView/CMainviewStartButton.h"
+#include "MainView/CSelectCutNum.h"
 #include "PlayWnd/CInterfaceSplitManager.h"
 #include "PlayWnd/CPlayBackSearch.h"
 #include "Public/CWarningDlg.h"
@@ -295,4 +296,39 @@ TEST_F(MainViewTest, WithoutASelectedWindowTheTimeLineDoesNothing)
     pView->OnModifyTagName("gate", 1700000000);
     EXPECT_EQ(pView->findChild<CTagTimeSlider*>("m_pTimeSlider")->RecordSeries()->RectCount(), 0);
     EXPECT_FALSE(pView->IsWorking());
+}
+
+// The bottom bar's pop-ups on the page: the split picker offers what the view's share holds and
+// applies a mode; the cycle settings show a running group cycle locked.
+TEST_F(MainViewTest, BottomBarPopupsFollowThePage)
+{
+    const auto cameras = Cameras("192.0.2.178", 6);
+    CMainViewMulit* pView = Views()->OpenMainView(PageType(0));
+    Views()->OpenMainView(PageType(1));
+    pView->resize(1280, 800);
+    pView->show();
+    CSelectCutNum* pPicker = pView->SelectCutNum();
+    EXPECT_TRUE(pPicker->Button(16)->isVisibleTo(pPicker)) << "32 windows";
+    EXPECT_FALSE(pPicker->Button(17)->isVisibleTo(pPicker));
+    pView->findChild<QToolButton*>("m_pBtnCutMore")->click();
+    EXPECT_TRUE(pPicker->isVisible());
+    pPicker->Button(5)->click();
+    EXPECT_EQ(pView->GetCutMode(), 5);
+    pPicker->hide();
+
+    CCyclePreviewParams* pParams = pView->CyclePreviewParams();
+    pParams->SetMoreWindows(true);
+    pParams->SetDwellTime(60);
+    ASSERT_TRUE(pView->StartGroupCycle(g_GetStreamGroup(cameras[0]), 60, true));
+    pParams->SetDwellTime(300);
+    pView->findChild<QToolButton*>("m_pBtnCyclePreviewCtrl")->click();
+    EXPECT_TRUE(pParams->isVisible());
+    EXPECT_TRUE(pParams->IsMoreWindows());
+    EXPECT_EQ(pParams->GetDwellTime(), 60) << "the running cycle's dwell";
+    EXPECT_FALSE(pParams->findChild<QWidget*>("m_pSliderTime")->isEnabled());
+    pParams->hide();
+    pView->StopAll();
+    pView->findChild<QToolButton*>("m_pBtnCyclePreviewCtrl")->click();
+    EXPECT_TRUE(pParams->findChild<QWidget*>("m_pSliderTime")->isEnabled());
+    pParams->hide();
 }

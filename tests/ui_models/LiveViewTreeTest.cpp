@@ -6,7 +6,7 @@
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
-#include "MainView/CCurrentWndIndex.h"
+#include "MainView/CKeyboardTarget.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainviewGroupView.h"
 #include "MainView/CPreviewPlayWnd.h"
@@ -631,13 +631,15 @@ TEST_F(LiveViewTree, DropsFromLiveWindowsNameTheRowUnderThem)
 
 TEST(LiveViewServices, SelectedWindowIndexAndEmptyLiveView)
 {
-    CCurrentWndIndex* pIndex = CSingleton<CCurrentWndIndex>::GetInstance();
-    EXPECT_EQ(pIndex->GetIndex(), -1) << "nothing selected yet";
-    pIndex->SetIndex(7);
-    pIndex->SetIndex(7);
-    EXPECT_EQ(pIndex->GetIndex(), 7);
-    pIndex->SetIndex(3);
-    EXPECT_EQ(pIndex->GetIndex(), 3);
+    CKeyboardTarget* pIndex = CSingleton<CKeyboardTarget>::GetInstance();
+    EXPECT_EQ(pIndex->GetWindow(), -1) << "nothing selected yet";
+    pIndex->SetWindow(-1);
+    EXPECT_EQ(pIndex->GetWindow(), -1) << "still unset";
+    pIndex->SetWindow(7);
+    pIndex->SetWindow(7);
+    EXPECT_EQ(pIndex->GetWindow(), 7);
+    pIndex->SetWindow(3);
+    EXPECT_EQ(pIndex->GetWindow(), 3);
     // With no live window open no camera is shown or recorded; an empty handle never is.
     CMainViewContainer* pContainer = CSingleton<CMainViewContainer>::GetInstance();
     EXPECT_FALSE(pContainer->IsStreamPreviewing(CHandle<CStream>()));

@@ -38,6 +38,7 @@ protected:
         m_pSound = std::make_unique<CCountingSoundOutput>(true);
         CSystemOptionWidget::ViewHooks hooks;
         hooks.setDisplayScale = [this](int iScale) { m_scales.push_back(iScale); };
+        hooks.openKeyboard = [this](int iPort) { m_keyboardPorts.push_back(iPort); };
         CSystemOptionWidget::SetViewHooks(hooks);
         m_notices = std::make_unique<QSignalSpy>(
             Notices(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
@@ -106,6 +107,8 @@ protected:
     CEventModel m_events;
     std::unique_ptr<CCountingSoundOutput> m_pSound;
     std::vector<int> m_scales;
+    // The ports the control keyboard was opened on again.
+    std::vector<int> m_keyboardPorts;
     std::unique_ptr<QSignalSpy> m_notices;
     QStringList m_modalTexts;
 

@@ -2,7 +2,6 @@
 // store and set off, the rights, the folder and e-mail checks, and the play buttons.
 #include "OptionsTestFixture.h"
 
-#include "PlayWnd/CKeyboardMgr.h"
 #include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
@@ -198,6 +197,15 @@ TEST_F(SystemOptionTest, DisplayScaleChangesReachTheLiveWindows)
     EXPECT_EQ(std::vector<int>{2}, m_scales);
     dialog.OnDefault();
     EXPECT_EQ((std::vector<int>{2, 0}), m_scales);
+}
+
+TEST_F(SystemOptionTest, EverySaveOpensTheKeyboardOnTheSavedPort)
+{
+    CSystemOptionWidget dialog;
+    dialog.Form()->m_pCmbCOMJoystick->setCurrentIndex(dialog.Form()->m_pCmbCOMJoystick->findText("COM2"));
+    dialog.OnSave();
+    dialog.OnSave();
+    EXPECT_EQ((std::vector<int>{2, 2}), m_keyboardPorts) << "the open port answers at once";
 }
 
 TEST_F(SystemOptionTest, PlayButtonsPlayTheAbsolutePathOrReportAMissingFile)

@@ -9,10 +9,14 @@ extern "C"
 #include <libavcodec/avcodec.h>
 }
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sched.h>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace VxBench
@@ -93,5 +97,32 @@ private:
     AVFrame* m_frame = nullptr;
     bool m_ok = false;
 };
+
+// The cores this process may run on.
+inline int AllowedCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof(allowed), &allowed);
+    return std::max(1, CPU_COUNT(&allowed));
+}
+
+// Frames [0, frames) of every decoder, the decoders dealt round to the workers and taken frame by frame
+// across them, as live streams arrive.
+inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t frames, int workers)
+{
+    std::vector<std::thread> threads;
+    const size_t count = decoders.size();
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(
+            [&, w]
+            {
+                for (size_t frame = 0; frame < frames; ++frame)
+                    for (size_t i = static_cast<size_t>(w); i < count; i += static_cast<size_t>(workers))
+                        decoders[i]->DecodeFrame(frame);
+            });
+    for (std::thread& t : threads)
+        t.join();
+}
 
 } // namespace VxBench

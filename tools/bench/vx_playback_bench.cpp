@@ -7,6 +7,7 @@
 // Prints "ratio min_fps dropped gui_stall_max_ms sync_spread_s" and whether the targets are met; it only
 // prints (exit 0) unless the page cannot be set up.
 #include "BareDecode.h"
+#include "BenchEventLoop.h"
 #include "BenchModule.h"
 #include "BenchSupport.h"
 #include "Public/CGuiStallProbe.h"
@@ -85,23 +86,6 @@ bool ParseOptions(int argc, char** argv, Options* o)
             return false;
     }
     return argc % 2 == 1 && o->panes >= 1 && o->panes <= 16 && o->seconds > 0 && o->warmup >= 0;
-}
-
-// Lets the page run for a while, or until done() holds, without spinning the GUI thread.
-void Run(int iMs, const std::function<bool()>& done = {})
-{
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop,
-                     [&]
-                     {
-                         if (clock.elapsed() >= iMs || (done && done()))
-                             loop.quit();
-                     });
-    check.start(20);
-    loop.exec();
 }
 
 // The player's dropped and decoded frames over every open port.
@@ -220,20 +204,20 @@ int main(int argc, char** argv)
     auto pPage = std::make_unique<CPlayBackWidget>();
     pPage->resize(1280, 1000);
     pPage->show();
-    Run(200);
+    VxBench::Run(200);
     const int64_t i64Ten = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
     Search(*pPage, o.panes, QDateTime::fromSecsSinceEpoch(i64Ten).date());
     if (o.panes > 9)
         pPage->OnMoreCut();
     for (int i = 0; i < o.panes; ++i)
         pPage->OnStartPlayback(i, i64Ten);
-    Run(10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
+    VxBench::Run(10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
     if (!AllPlaying(*pPage, o.panes, i64Ten))
     {
         std::fprintf(stderr, "vx_playback_bench: the panes did not start\n");
         return 2;
     }
-    Run(o.warmup * 1000);
+    VxBench::Run(o.warmup * 1000);
 
     // The measured stretch.
     std::vector<uint64_t> shownBefore;
@@ -244,7 +228,7 @@ int main(int argc, char** argv)
     const VxBench::Usage usage0 = VxBench::UsageNow();
     QElapsedTimer wall;
     wall.start();
-    Run(o.seconds * 1000);
+    VxBench::Run(o.seconds * 1000);
     const VxBench::Usage usage1 = VxBench::UsageNow();
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
     const qint64 iStall = probe.Longest();
@@ -259,7 +243,7 @@ int main(int argc, char** argv)
     const uint64_t uDecoded = countsAfter.decoded - countsBefore.decoded;
     const double dCpuPage = usage1.cpu - usage0.cpu;
     pPage->OnStopAllPlayback();
-    Run(500);
+    VxBench::Run(500);
 
     // As many frames of the same recordings through bare libavcodec, spread over the allowed cores.
     const std::string strMedia = VxBench::ProgramFolder().string() + "/media/";
@@ -278,22 +262,9 @@ int main(int argc, char** argv)
         }
     }
     const size_t uFramesPerPane = std::max<size_t>(1, uDecoded / static_cast<size_t>(o.panes));
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    sched_getaffinity(0, sizeof(allowed), &allowed);
-    const int iWorkers = std::max(1, std::min(CPU_COUNT(&allowed), o.panes));
+    const int iWorkers = std::min(VxBench::AllowedCores(), o.panes);
     const VxBench::Usage usage2 = VxBench::UsageNow();
-    std::vector<std::thread> threads;
-    for (int w = 0; w < iWorkers; ++w)
-        threads.emplace_back(
-            [&, w]
-            {
-                for (size_t frame = 0; frame < uFramesPerPane; ++frame)
-                    for (int i = w; i < o.panes; i += iWorkers)
-                        decoders[static_cast<size_t>(i)]->DecodeFrame(frame);
-            });
-    for (std::thread& t : threads)
-        t.join();
+    VxBench::DecodeBare(decoders, uFramesPerPane, iWorkers);
     const double dCpuBare = VxBench::UsageNow().cpu - usage2.cpu;
     const double dRatio = dCpuPage / std::max(dCpuBare, 1e-6);
 
@@ -302,8 +273,8 @@ int main(int argc, char** argv)
     pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(true);
     pPage->OnStartPlayback(0, i64Ten);
     const int iSync = std::min(4, o.panes);
-    Run(10000, [&] { return AllPlaying(*pPage, iSync, i64Ten); });
-    Run(1000);
+    VxBench::Run(10000, [&] { return AllPlaying(*pPage, iSync, i64Ten); });
+    VxBench::Run(1000);
     int64_t i64Spread = AllPlaying(*pPage, iSync, i64Ten) ? 0 : -1;
     QElapsedTimer syncClock;
     syncClock.start();
@@ -318,10 +289,10 @@ int main(int argc, char** argv)
             i64Max = std::max(i64Max, t);
         }
         i64Spread = std::max(i64Spread, i64Max - i64Min);
-        Run(100);
+        VxBench::Run(100);
     }
     pPage->OnStopAllPlayback();
-    Run(500);
+    VxBench::Run(500);
     pPage.reset();
 
     std::printf("panes=%d seconds=%d warmup=%d frames_per_pane=%zu workers=%d load=%s\n", o.panes, o.seconds,

@@ -253,7 +253,7 @@ int main(int argc, char** argv)
             .toUtf8()
             .constData(),
         warmUp.mapSize["login"].c_str());
-    std::vector<double> vecBare, vecLogin, vecRatio, vecMain, vecRss;
+    std::vector<double> vecBare, vecLogin, vecRatio, vecMain, vecRss, vecContainer;
     // Each run starts the bare window and then the program, so both see the same load.
     for (int run = 0; run < iRuns; ++run)
     {
@@ -276,6 +276,9 @@ int main(int argc, char** argv)
         vecRatio.push_back(dLogin / std::max(dBare, 1.0));
         vecMain.push_back(dMain);
         vecRss.push_back(dRss);
+        // The live view's pool of windows and its pages, built while the main window opens.
+        if (start.mapNs.count("container start") && start.mapNs.count("container built"))
+            vecContainer.push_back(MsBetween(start.mapNs["container start"], start.mapNs["container built"]));
         std::printf("  run %d: bare %.0f ms, login %.0f ms, main %.0f ms, peak %.0f MB\n", run + 1, dBare,
                     dLogin, dMain, dRss);
     }
@@ -294,6 +297,8 @@ int main(int argc, char** argv)
                 " (target median < " + std::to_string(static_cast<int>(dMainTarget)) +
                     " ms: " + met(Median(vecMain) < dMainTarget) + ")");
     PrintSpread("rss_mb", vecRss, "%.0f", " (peak at the painted main window)");
+    if (!vecContainer.empty())
+        PrintSpread("container_ms", vecContainer, "%.0f", " (the live view's 64 windows and 4 pages)");
     std::printf("over %zu runs after one warm-up (load %s)\n", vecMain.size(), LoadAverage().c_str());
     ::close(iPipe);
     return 0;

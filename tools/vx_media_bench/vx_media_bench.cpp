@@ -290,22 +290,9 @@ int main(int argc, char** argv)
         if (!decoders.back()->Ok())
             return 2;
     }
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    sched_getaffinity(0, sizeof(allowed), &allowed);
-    const int workers = std::max(1, std::min(CPU_COUNT(&allowed), o.ports));
+    const int workers = std::min(VxBench::AllowedCores(), o.ports);
     const Usage usage2 = UsageNow();
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workers; ++w)
-        threads.emplace_back(
-            [&, w]
-            {
-                for (size_t frame = 0; frame < framesPerPort; ++frame)
-                    for (int i = w; i < o.ports; i += workers)
-                        decoders[static_cast<size_t>(i)]->DecodeFrame(frame);
-            });
-    for (std::thread& t : threads)
-        t.join();
+    VxBench::DecodeBare(decoders, framesPerPort, workers);
     const Usage usage3 = UsageNow();
     const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuPlayer / std::max(cpuBare, 1e-6);

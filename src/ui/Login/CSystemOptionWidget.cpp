@@ -10,7 +10,6 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Mail/CMailSender.h"
 #include "ModuleCore/InitModule.h"
-#include "PlayWnd/CKeyboardMgr.h"
 #include "Public/CErrorCode.h"
 #include "Public/CFieldBinding.h"
 #include "Public/CIntValidator.h"
@@ -655,7 +654,8 @@ bool CSystemOptionWidget::Save()
     const bool bScaleChanged = data.DisplayScale != iOldScale;
     const bool bSyncChanged = data.IsAutoSyncTime != bOldSync;
     // Every save opens the keyboard again; one already open on the port stays open.
-    Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->OpenKeyboard(data.COMJoystick);
+    if (OptionViewHooks().openKeyboard)
+        OptionViewHooks().openKeyboard(data.COMJoystick);
 
     SaveFolders();
 

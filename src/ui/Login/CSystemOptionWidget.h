@@ -22,12 +22,14 @@ class CSystemOptionWidget : public CBaseDialog
     Q_OBJECT
 
 public:
-    // What the dialog reaches of the views above it: the live windows' display scale and the pages
-    // that exist now and follow the scale with a slot OnDisplayScaleChanged() of their own.
+    // What the dialog reaches of the views above it: the live windows' display scale, the pages that
+    // exist now and follow the scale with a slot OnDisplayScaleChanged() of their own, and the control
+    // keyboard, opened again on the port saved.
     struct ViewHooks
     {
         std::function<void(int)> setDisplayScale;
         std::function<QList<QObject*>()> scalePages;
+        std::function<void(int)> openKeyboard;
     };
     static void SetViewHooks(ViewHooks hooks);
 

@@ -1,6 +1,6 @@
 #include "CMainViewContainer.h"
 
-#include "CCurrentWndIndex.h"
+#include "CKeyboardTarget.h"
 #include "CMainViewMulit.h"
 #include "CMainviewGroupView.h"
 #include "CPreviewPlayWnd.h"
@@ -21,16 +21,20 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "StreamState/CStreamStateWnd.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QStandardItem>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -98,6 +102,7 @@ CMainViewContainer::~CMainViewContainer() = default;
 
 void CMainViewContainer::Build()
 {
+    StartupMark("container start");
     m_bReleased = false;
     m_bStateSaved = false;
     m_pGroupModel = qobject_cast<CMainviewGroupModel*>(
@@ -128,6 +133,7 @@ void CMainViewContainer::Build()
                  "[tib][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
                  static_cast<int>(reinterpret_cast<intptr_t>(pWnd->GetPlayHwnd())));
     }
+    StartupMark("container built");
 }
 
 void CMainViewContainer::Release()
@@ -139,7 +145,14 @@ void CMainViewContainer::Release()
     m_bReleased = true;
     StopAllWork();
     delete m_pRecordTimer.data();
-    // Windows first: a view deletes the windows it holds, the pool frees those no view holds.
+    // The views let their windows go first, so that no view keeps a window the pool frees.
+    for (const QPointer<CMainViewMulit>& pView : m_vecMainView)
+    {
+        if (!pView.isNull())
+        {
+            pView->SetAvaliablePlayWnd({});
+        }
+    }
     for (QPointer<CPreviewPlayWnd>& pWnd : m_pPlayWnd)
     {
         delete pWnd.data();
@@ -422,7 +435,7 @@ void CMainViewContainer::ApplyDisplayScale()
 
 void CMainViewContainer::SetKeyboardWindow(int iWndIndex)
 {
-    Vexmira::CSingleton<CCurrentWndIndex>::GetInstance()->SetIndex(iWndIndex);
+    Vexmira::CSingleton<CKeyboardTarget>::GetInstance()->SetWindow(iWndIndex);
 }
 
 bool CMainViewContainer::SwapWindowPreview(int iWndA, int iWndB)
@@ -719,7 +732,22 @@ QPoint CMainViewContainer::GetPTZPanelPos(CMainViewMulit* pView)
     const QWidget* pState = pView->findChild<QWidget*>(QStringLiteral("m_pFramePlayState"));
     const QPoint topLeft =
         pState != nullptr ? pState->mapToGlobal(QPoint(0, 0)) : pView->mapToGlobal(QPoint(0, 0));
-    return QPoint(topLeft.x() + 2, topLeft.y() - m_pPTZControlWnd->height());
+    QPoint pos(topLeft.x() + 2, topLeft.y() - m_pPTZControlWnd->height());
+    // A view near the screen's top edge would put the panel's buttons out of reach.
+    const QScreen* pScreen = QGuiApplication::screenAt(topLeft);
+    if (pScreen == nullptr)
+    {
+        pScreen = QGuiApplication::primaryScreen();
+    }
+    if (pScreen != nullptr)
+    {
+        const QRect area = pScreen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), area.left(),
+                            std::max(area.left(), area.right() - m_pPTZControlWnd->width() + 1)));
+        pos.setY(std::clamp(pos.y(), area.top(),
+                            std::max(area.top(), area.bottom() - m_pPTZControlWnd->height() + 1)));
+    }
+    return pos;
 }
 
 QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)
@@ -892,7 +920,9 @@ bool CMainViewContainer::CheckSavedState() const
     }
     for (const auto& [iView, iMode] : vecModes)
     {
-        if (iView < 0 || iView >= VIEW_COUNT || (iMode != 0) != m_vecMainView[iView]->IsOpened())
+        // A view gone with the window that held it (the pool was released) has nothing to restore into.
+        if (iView < 0 || iView >= VIEW_COUNT || m_vecMainView[iView].isNull() ||
+            (iMode != 0) != m_vecMainView[iView]->IsOpened())
         {
             return false;
         }

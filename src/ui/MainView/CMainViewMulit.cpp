@@ -463,7 +463,8 @@ Vexmira::CHandle<Vexmira::CGroup> CMainViewMulit::GetGroupAt(int iRow) const
 
 bool CMainViewMulit::IsPlayWndMaximized(const CPreviewPlayWnd* pWnd) const
 {
-    return pWnd != nullptr && pWnd->width() == m_pUi->m_pFramePlayArea->width();
+    // The area's frame takes its border: a window fills the area when it fills what is inside it.
+    return pWnd != nullptr && pWnd->width() == m_pUi->m_pFramePlayArea->contentsRect().width();
 }
 
 void CMainViewMulit::ShowSnapshotNotice(const QString& strPath)
@@ -627,6 +628,16 @@ bool CMainViewMulit::eventFilter(QObject* pWatched, QEvent* pEvent)
     return CBaseFrame::eventFilter(pWatched, pEvent);
 }
 
+void CMainViewMulit::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange)
+    {
+        m_pUi->retranslateUi(this);
+        UpdateToolBar();
+    }
+    CBaseFrame::changeEvent(pEvent);
+}
+
 void CMainViewMulit::hideEvent(QHideEvent* /*pEvent*/) {}
 
 void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* pWnd)
@@ -635,8 +646,7 @@ void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* pWnd)
     {
         return;
     }
-    if (pWnd->width() != m_pUi->m_pFramePlayArea->width() ||
-        CInterfaceSplitManager::GetGridSize(m_typeSplite) == 1)
+    if (!IsPlayWndMaximized(pWnd) || CInterfaceSplitManager::GetGridSize(m_typeSplite) == 1)
     {
         if (pWnd->IsPreviewing())
         {

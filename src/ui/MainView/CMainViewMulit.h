@@ -150,6 +150,7 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
 public slots:
@@ -234,7 +235,8 @@ private:
     bool m_bFullScreen = false;
     bool m_bShrunk = false;
     CMainviewGroupView* m_pGroupView = nullptr;
-    CMainviewGroupModel* m_pGroupModel = nullptr;
+    // The model registry owns it; a test's model may go first.
+    QPointer<CMainviewGroupModel> m_pGroupModel;
     QList<CPreviewPlayWnd*> m_listPlayWnd;
     CPreviewPlayWnd* m_pCurPlayWnd = nullptr;
     QPointer<CPTZControlWnd> m_pPTZControlWnd;

@@ -50,19 +50,6 @@ int GroupLsh(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
     }
 }
 
-Vexmira::CHandle<Vexmira::CStream> StreamByLsh(uint uStreamLsh)
-{
-    Vexmira::CHandle<Vexmira::CGroup> hGroup;
-    Vexmira::CHandle<Vexmira::CStream> hStream;
-    if (static_cast<int32_t>(uStreamLsh) < 0 ||
-        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
-                                                                            static_cast<int>(uStreamLsh)))
-    {
-        return {};
-    }
-    return hStream;
-}
-
 // The page's group-cycle windows as the cycle engine takes them.
 void WindowHandles(const QList<CPreviewPlayWnd*>& listWnd, std::vector<void*>& vecHandles,
                    std::vector<Vexmira::CPreviewStream*>& vecPreviews, const char* pszCaller)
@@ -630,7 +617,7 @@ void CMainViewMulit::StepCycle(bool bNext)
 
 void CMainViewMulit::OnGroupMenuSnapshot(uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = StreamByLsh(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (!hStream.IsEmpty())
     {
         LiveContainer()->SnapshotStream(hStream);
@@ -639,7 +626,7 @@ void CMainViewMulit::OnGroupMenuSnapshot(uint uStreamLsh)
 
 void CMainViewMulit::OnGroupMenuRecord(uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = StreamByLsh(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (hStream.IsEmpty())
     {
         return;
@@ -656,7 +643,7 @@ void CMainViewMulit::OnGroupMenuRecord(uint uStreamLsh)
 
 void CMainViewMulit::OnGroupMenuVoiceTalk(uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = StreamByLsh(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (hStream.IsEmpty() || !g_CheckStreamPermission(Vexmira::RIGHT_VOICE_TALK, hStream, this, NOTIFY_SHOW))
     {
         return;
@@ -681,7 +668,7 @@ void CMainViewMulit::OnGroupMenuVoiceTalk(uint uStreamLsh)
 
 void CMainViewMulit::OnGroupMenuShowState(uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = StreamByLsh(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     CStreamStateWnd* pState = m_pStreamStateWnd;
     if (hStream.IsEmpty() || pState == nullptr)
     {
@@ -705,7 +692,7 @@ void CMainViewMulit::OnGroupMenuShowState(uint uStreamLsh)
 
 void CMainViewMulit::OnGroupMenuShowConfig(uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = StreamByLsh(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (hStream.IsEmpty() ||
         !g_CheckStreamPermission(Vexmira::RIGHT_CAMERA_CONFIGURATION, hStream, this, NOTIFY_SHOW))
     {
@@ -723,7 +710,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(uint uStreamLsh)
 
 void CMainViewMulit::OnGroupMenuCheckTime(uint uStreamLsh)
 {
-    const Vexmira::CHandle<Vexmira::CStream> hStream = StreamByLsh(uStreamLsh);
+    const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (!hStream.IsEmpty() && SyncStreamDeviceTime(hStream, this))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(

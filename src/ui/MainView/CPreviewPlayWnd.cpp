@@ -1299,7 +1299,7 @@ bool CPreviewPlayWnd::HandleZeroChannelDoubleClick(const QMouseEvent* pEvent)
     }
     if (g_IsZeroChannelZoomed(hStream))
     {
-        if (m_pParentView != nullptr && width() == m_pParentView->width())
+        if (m_pParentView != nullptr && m_pParentView->IsPlayWndMaximized(this))
         {
             g_SetZeroChannelZoom(hStream, 0, 0, false);
         }

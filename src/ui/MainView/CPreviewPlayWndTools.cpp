@@ -321,6 +321,11 @@ void CPreviewPlayWnd::ShowPTZ()
     UpdatePTZBinding(true);
     m_pPTZWnd->SetControlsEnabled(
         g_CheckStreamPermission(Vexmira::RIGHT_PTZ_CONTROL, GetStream(), this, NOTIFY_SHOW));
+    if (m_pParentView != nullptr)
+    {
+        m_pPTZWnd->move(
+            Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetPTZPanelPos(m_pParentView));
+    }
     m_pPTZWnd->show();
     m_pPTZWnd->raise();
 }

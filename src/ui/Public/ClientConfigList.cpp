@@ -97,6 +97,8 @@ QString ClientConfigList::KeyName(int iKey)
     case DeviceAbilityType:
         return QStringLiteral("DeviceAbilityType");
     default:
+        if (iKey >= KeyboardPort1 && iKey <= KeyboardPort4)
+            return QStringLiteral("KeyboardPort%1").arg(iKey - KeyboardPort1 + 1);
         return QString();
     }
 }

@@ -41,6 +41,9 @@ public:
         VersionType = 2,
         DBToolName = 3,
         DeviceAbilityType = 4,
+        // "KeyboardPort1" to "KeyboardPort4": the device path of the control keyboard's port n.
+        KeyboardPort1 = 5,
+        KeyboardPort4 = 8,
     };
 
     // Appends one item per element child of the root; false, adding nothing, for a file that cannot
