@@ -878,7 +878,7 @@ std::string CStreamPlayer::GetSnapshotPath()
 
 CLIPFILE_DATA CStreamPlayer::GetLastClip()
 {
-    KOLT_Guard guard(m_mutex);
+    std::lock_guard<std::mutex> lock(m_mtxLastClip);
     return m_struLastClip;
 }
 
@@ -895,7 +895,7 @@ void CStreamPlayer::Update()
                 clip.ChannelLSH, clip.StreamLSH, clip.FileType, clip.CreateTime, clip.FileName, clip.Picture,
                 clip.FilePath, clip.FileStartTime, clip.FileStopTime, clip.FileSize);
         {
-            KOLT_Guard guard(m_mutex);
+            std::lock_guard<std::mutex> lock(m_mtxLastClip);
             m_struLastClip = row;
         }
         SendEvent(EVENT_CLIP_SAVED);

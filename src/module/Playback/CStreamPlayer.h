@@ -169,6 +169,9 @@ protected:
     std::atomic<int32_t> m_iSpeed{0};
     std::atomic<bool> m_bClipping{false};
     float m_region[4] = {0, 0, 0, 0};
+    // The last saved clip has a lock of its own, taken with no other: the observers of "clip saved" read
+    // it inside the notification, which the player may send while it holds m_mutex.
+    mutable std::mutex m_mtxLastClip;
     CLIPFILE_DATA m_struLastClip;
     SnapshotFileInfo m_struLastSnapshot;
     // Guards what the data thread reads: the semaphore, the draw hook, the start of the file it feeds.

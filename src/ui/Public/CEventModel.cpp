@@ -1,6 +1,7 @@
 #include "CEventModel.h"
 
 #include "CErrorEvent.h"
+#include "HandOff.h"
 #include "UiUtilities.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -132,6 +133,8 @@ void CEventModel::customEvent(QEvent* pEvent)
         QStandardItemModel::customEvent(pEvent);
         return;
     }
+    // Built by the thread that reported it.
+    Vexmira::TakeHandedEvent(pError);
     if (rowCount() >= MaxRows)
     {
         removeRow(rowCount() - 1);
