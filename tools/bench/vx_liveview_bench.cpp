@@ -25,11 +25,11 @@
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "PlayWnd/CInterfaceSplitManager.h"
+#include "Public/CGuiStallProbe.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/UiMetaTypes.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Resources/VxUiResources.h"
-#include "support/GuiStallProbe.h"
 
 #include <QApplication>
 #include <QCursor>
