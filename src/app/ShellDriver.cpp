@@ -530,7 +530,19 @@ int main(int argc, char* argv[])
                                }
                            });
         if (options.bDemo)
-            QTimer::singleShot(300, pWindow, &PreviewDemoGroup);
+        {
+            // Without a page asked for, the demo shows its live cameras in front, whatever page an earlier
+            // run left in front.
+            const bool bFrontMainView = options.iPage == -1;
+            QTimer::singleShot(300, pWindow,
+                               [bFrontMainView]
+                               {
+                                   if (bFrontMainView)
+                                       Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(
+                                           PageType::MainView);
+                                   PreviewDemoGroup();
+                               });
+        }
         constexpr int kPageOpenMs = 600;
         if (options.iPage != -1)
         {
