@@ -1,6 +1,7 @@
 #include "MainViewFixture.h"
 
 #include "BusinessRelated/StreamQueries.h"
+#include "MainView/CMainviewStartButton.h"
 
 #include <QTest>
 
@@ -78,6 +79,10 @@ TEST_F(MainViewTest, ARestartBringsBackModesPreviewsAndCycles)
         EXPECT_EQ(pCycled->IsCycling(), c.bResume);
         EXPECT_EQ(pCycled->Cycle()->GetIntervalSeconds(), c.bResume ? 40 : 20);
         EXPECT_FALSE(pFirst->GetPlayWndList().at(3)->IsPreviewing());
+        // Restored previews make the page work: its start button offers to stop them once they play.
+        const auto* pStart = pFirst->findChild<CMainviewStartButton*>("m_pBtnStartPreview");
+        ASSERT_NE(pStart, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pStart->GetState() == (c.bResume ? 1 : 0); }, 5000));
         Views()->Release();
         Keeper()->Reset();
         Keeper()->Start();

@@ -772,6 +772,9 @@ void CMainViewMulit::OnPlayBeStarted(uint uStreamLsh)
     {
         Container()->SetStreamMenuEnabled(static_cast<int>(uStreamLsh), true);
     }
+    // A window's preview comes up after the start was asked for (restored at start, a drop, the keyboard,
+    // the tree): the start button must offer to stop it and the selected window's tools follow its state.
+    UpdateToolBar();
 }
 
 void CMainViewMulit::OnPlayBeStopped(uint uStreamLsh)
