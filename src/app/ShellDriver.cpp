@@ -50,6 +50,7 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/EmapModel.h"
+#include "Public/TimeLine/CTimeSlider.h"
 #include "Public/Video/CVideoSurface.h"
 
 #include <QAbstractItemView>
@@ -178,6 +179,11 @@ void DemoEventSearch()
                          pTable->setCurrentIndex(
                              pTable->model()->index(LatestPastEventRow(*pTable->model()), 0));
                          pPlay->click();
+                         // As an operator looking at the event would: the time line's closest window,
+                         // where the recordings around it are bars, not the one-pixel marks of a day.
+                         if (auto* pLine = pPage->findChild<CTimeSlider*>("frameTimeSlider"))
+                             for (int i = 0; i < 6; ++i)
+                                 pLine->OnSlotZoomOut();
                      });
     QTimer::singleShot(0, pPage->findChild<QPushButton*>("m_pSearchBtn"), &QPushButton::click);
 }
@@ -195,8 +201,28 @@ QString ProgramFolder()
 void AddDemoSite()
 {
     Vexmira::CDeviceMgr* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
+    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
     std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
     pDevices->GetAllDevices(devices);
+    // A site an earlier run made for another world (--world) has no device this world answers for: it
+    // would show only offline cameras, so the demo site is made anew for this world.
+    const bool bOtherWorld =
+        !devices.empty() && std::none_of(devices.begin(), devices.end(),
+                                         [](const Vexmira::CHandle<Vexmira::CDevice>& hDevice) {
+                                             return QuadrelSim::FindDevice(hDevice->GetInfo()->Address,
+                                                                           hDevice->GetInfo()->Port) >= 0;
+                                         });
+    if (bOtherWorld)
+    {
+        DriverSay("demo: the site was made for another world; it is made anew");
+        std::vector<Vexmira::CHandle<Vexmira::CGroup>> oldGroups;
+        pGroups->GetAllGroups(oldGroups);
+        for (const Vexmira::CHandle<Vexmira::CGroup>& hGroup : oldGroups)
+            pGroups->DeleteGroup(hGroup);
+        for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+            pDevices->DeleteDevice(hDevice);
+        devices.clear();
+    }
     if (devices.empty())
     {
         QFile file(WorldFile().isEmpty() ? ProgramFolder() + "/QuadrelSim.xml" : WorldFile());
@@ -223,7 +249,6 @@ void AddDemoSite()
         }
         pDevices->GetAllDevices(devices);
     }
-    Vexmira::CGroupMgr* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
     std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
     pGroups->GetAllGroups(groups);
     if (!groups.empty())

@@ -107,6 +107,43 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     EXPECT_FALSE(engine.IsPlaying());
 }
 
+// An event is shown from half a minute before it to half a minute after it; a new time anywhere in
+// that stretch is where the panes go on, not the event's lead-in again or the next event.
+TEST_F(PlaybackEventTest, ARelocationInsideTheShownStretchOfAnEventGoesToThatTime)
+{
+    RendoControl_SetFileTimeScale(1);
+    CPictureSurface first;
+    CPlaybackEvent engine;
+    ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+    const PlaybackFileList files = engine.GetChannelIndex().at(1);
+    ASSERT_GE(files.size(), 2u);
+    const int64_t start = files[0]->GetRawStartTime();
+    const int64_t end = files[0]->GetRawEndTime();
+    ASSERT_GT(files[1]->GetRawStartTime(), end + 30) << "the next event lies beyond the tail";
+    ASSERT_TRUE(engine.SetPlayChannels({1}, {first.Window()}, {"a"}, "entrance", {m_iStreamLSH}));
+    ASSERT_TRUE(engine.StartPlay(start));
+    CStreamPlayer& player = *engine.GetPlayer(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() != -1; }, 5000));
+    EXPECT_LE(player.GetPlayTime(), start - 25) << "a start shows the lead-in";
+
+    const struct
+    {
+        const char* where;
+        int64_t time;
+    } cases[] = {{"inside the event", start + 10}, {"in its lead-in", start - 10}, {"in its tail", end + 15}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        ASSERT_TRUE(engine.SetPlayTime(c.time));
+        // The stream starts at the key frame before the time.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return player.GetPlayTime() >= c.time - 2 && player.GetPlayTime() <= c.time + 2; }, 5000))
+            << player.GetPlayTime() << " for " << c.time;
+        EXPECT_EQ(start, player.GetCurrentFile()->GetRawStartTime());
+    }
+    engine.StopPlay();
+}
+
 TEST_F(PlaybackEventTest, AllPaneCommandsNeedTheRunningThread)
 {
     CPlaybackEvent engine;

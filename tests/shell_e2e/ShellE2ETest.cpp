@@ -90,4 +90,40 @@ TEST_F(ShellE2E, APageAskedForIsInTheShot)
     EXPECT_TRUE(QFile::exists(Path("logs page.png")));
 }
 
+// The demo site belongs to the world it was made for: a run on another world makes it anew rather than
+// showing cameras no device answers for, and a run asking for no page shows the main view in front,
+// whatever page the run before left there.
+TEST_F(ShellE2E, TheDemoSiteFollowsTheWorldAndTheMainViewComesInFront)
+{
+    const QString strWorld = QStringLiteral(VX_SOURCE_DIR) + "/tests/fixtures/world16.xml";
+    ASSERT_TRUE(QFile::exists(strWorld));
+    const struct
+    {
+        QStringList args;
+        QString strSite;
+        bool bMadeAnew;
+        QString strFront;
+    } runs[] = {
+        {{"--demo", "--page", "logs"}, "demo: 4 devices", false, "page opened: 8"},
+        {{"--demo", "--world", strWorld, "--page", "logs"}, "demo: 4 devices", true, "page opened: 8"},
+        {{"--demo", "--world", strWorld}, "", false, "page visible: 2"},
+    };
+    for (const auto& run : runs)
+    {
+        m_lines.clear();
+        QProcess driver;
+        Start(driver, run.args + QStringList{"--quit-after", "4"});
+        ASSERT_TRUE(WaitForLine(driver, run.strFront))
+            << m_lines.join('\n').toStdString() << driver.readAllStandardError().toStdString();
+        ASSERT_TRUE(driver.waitForFinished(60000));
+        while (driver.canReadLine())
+            m_lines << QString::fromUtf8(driver.readLine()).trimmed();
+        const QString strAll = m_lines.join('\n');
+        if (!run.strSite.isEmpty())
+            EXPECT_TRUE(strAll.contains(run.strSite)) << strAll.toStdString();
+        EXPECT_EQ(run.bMadeAnew, strAll.contains("made anew")) << strAll.toStdString();
+    }
+    EXPECT_FALSE(m_lines.contains("page visible: 8")) << m_lines.join('\n').toStdString();
+}
+
 } // namespace

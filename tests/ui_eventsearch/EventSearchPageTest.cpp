@@ -2,9 +2,15 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CGroup.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Pages/Panel/CAlarmInputModel.h"
 #include "Pages/Panel/CEventSearch.h"
+#include "PlayWnd/CEventPlaybackPlayWnd.h"
+#include "PlayWnd/CEventSearchDownLoad.h"
 #include "Playback/CPlaybackEvent.h"
+#include "Playback/CPlaybackLocal.h"
 #include "Playback/CStreamPlayer.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
@@ -13,19 +19,35 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Table/CTableView.h"
+#include "Public/TimeLine/CChartView.h"
+#include "Public/TimeLine/CTimeRectSeries.h"
+#include "Public/TimeLine/CTimeSlider.h"
+#include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 #include "support/LocalTimeTestSupport.h"
 #include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
+#include "ui_business/OperationRows.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <rendo/RendoControl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 using namespace Vexmira;
 
@@ -78,7 +100,10 @@ protected:
         for (size_t i = 0; i < 3; ++i)
             m_hGroup->AddStream(m_channels[i], APPEND);
         BuildModels();
-        QObject::connect(CSingleton<CBusinessInterfaceMgr>::GetInstance(),
+        // The one notice service, as the application object makes it.
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
+        QObject::connect(CBusinessInterfaceMgr::Instance(),
                          &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, &m_context,
                          [this](const QString& strText) { m_lstNotices << strText; });
     }
@@ -207,8 +232,23 @@ QImage OnScreen(const QWidget& widget)
         .toImage();
 }
 
+// The operation rows of playback, clips, downloads and snapshots written after the first uFrom rows.
+std::vector<int> PlaybackRowsFrom(size_t uFrom)
+{
+    std::vector<int> codes;
+    const std::vector<OperationRow> rows = ReadOperationRows();
+    for (size_t i = uFrom; i < rows.size(); ++i)
+        if (rows[i].iType >= OPLOG_START_REMOTE_PLAYBACK && rows[i].iType <= OPLOG_PLAYBACK_SNAPSHOT)
+            codes.push_back(rows[i].iType);
+    return codes;
+}
+
 TEST_F(EventSearchPageTest, EventPlaybackE2E)
 {
+    CSystemParamMgr& params = *CSingleton<CSystemParamMgr>::GetInstance();
+    params.Init();
+    ASSERT_TRUE(params.GetSystemParam()->SetVideoFile(m_strAppDir + "/Video clips/"));
+    ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture shots/"));
     QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.30");
     setup.serial = "HOURLY-1";
     AddWorld(setup);
@@ -238,6 +278,9 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     const QDateTime second =
         QDateTime::fromString(ui.pTable->model()->index(1, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
     EXPECT_EQ(13 * 60, first.secsTo(second));
+    auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
+    ASSERT_NE(nullptr, pTimeLine);
+    EXPECT_EQ(iRows, pTimeLine->RecordSeries()->RectCount()) << "a span on the time line for each event";
 
     auto* pPlay = page.findChild<QAbstractButton*>("m_pBtnPlay");
     ASSERT_TRUE(pPlay->isEnabled());
@@ -256,11 +299,37 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         },
         10000))
         << "all four panes play from the chosen event";
+    const QRect played = ui.pTable->visualRect(ui.pTable->model()->index(1, 0));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return OnScreen(*ui.pTable->viewport()).pixelColor(played.left() + 2, played.center().y()) ==
+                   QColor(188, 215, 245);
+        },
+        5000))
+        << "the played row is lit";
     const QList<CVideoSurface*> surfaces = page.findChildren<CVideoSurface*>();
     ASSERT_EQ(4, surfaces.size());
     for (CVideoSurface* pSurface : surfaces)
+    {
         EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPicture(OnScreen(*pSurface)); }, 10000))
             << "every pane shows its pictures, not a black surface";
+    }
+    // The frame numbers the pictures carry rise in every pane (the clip loops every ten seconds).
+    const auto lastFrame = [&](size_t iPane)
+    {
+        RendoPortCounters counters;
+        return RendoControl_GetCounters(engine.GetPlayer(iPane)->GetPlayPort(), &counters)
+                   ? counters.lastBarcode
+                   : -1;
+    };
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const int iFrame = lastFrame(i);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lastFrame(i) > iFrame || lastFrame(i) < iFrame - 200; },
+                                    TimeLimit(5000)))
+            << "pane " << i << " stays at frame " << iFrame;
+    }
 
     // Faster, pause, resume, one step, resume: every pane plays on at 1x.
     const auto everyPlayer = [&](const auto& pred)
@@ -296,8 +365,95 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         << "all panes play on at 1x";
     EXPECT_EQ((pSpeed->Slider()->maximum() + pSpeed->Slider()->minimum()) / 2, pSpeed->Slider()->value());
 
-    page.OnStopAll();
+    // A click on the time line, in its narrowest window: every pane goes on at the clicked time.
+    while (pTimeLine->ZoomLevel() < 13)
+        pTimeLine->OnSlotZoomOut();
+    QSignalSpy clicks(pTimeLine, qOverload<time_t, time_t>(&CTimeSlider::MouseClick));
+    const int64_t i64Target = second.toSecsSinceEpoch() + 10;
+    const QRect plot = pTimeLine->View()->CurrentPlotRect();
+    double dFirst = 0;
+    double dLast = 0;
+    pTimeLine->View()->TimeAxis().GetRange(dFirst, dLast);
+    const double dAt = static_cast<double>(i64Target - pTimeLine->Window().RangeStart());
+    const int xTarget =
+        plot.left() + static_cast<int>(std::lround((dAt - dFirst) * plot.width() / (dLast - dFirst)));
+    const size_t uRowsBefore = ReadOperationRows().size();
+    QTest::mousePress(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(xTarget, 30));
+    QTest::mouseRelease(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(xTarget, 30));
+    ASSERT_EQ(1, clicks.size());
+    const int64_t i64PerPixel = clicks.front().at(1).value<time_t>() - clicks.front().at(0).value<time_t>();
+    const int64_t i64Clicked = clicks.front().at(0).value<time_t>();
+    ASSERT_LE(std::abs(i64Clicked - i64Target), i64PerPixel + 1) << "the click lands on the event";
+    // The panes start again one after the other: each is seen at the clicked time, none at the lead-in.
+    std::array<bool, 4> abThere{};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (size_t i = 0; i < abThere.size(); ++i)
+                abThere[i] = abThere[i] || std::abs(engine.GetPlayer(i)->GetPlayTime() - i64Clicked) <= 3;
+            return std::all_of(abThere.begin(), abThere.end(), [](bool b) { return b; });
+        },
+        TimeLimit(10000)))
+        << "clicked " << i64Clicked << ", shown " << engine.GetMinPlayTime();
+
+    // Snapshot, clip and download through the first pane's own buttons.
+    auto* pPane = page.findChild<CEventPlaybackPlayWnd*>("framePlayArea1");
+    ASSERT_NE(nullptr, pPane);
+    QSignalSpy snapshots(CBusinessInterfaceMgr::Instance(),
+                         &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
+    ASSERT_TRUE(pPane->CaptureButton()->isEnabled());
+    pPane->CaptureButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !snapshots.isEmpty(); }, 5000));
+    EXPECT_FALSE(QImage(snapshots.front().at(0).toString()).isNull()) << "the snapshot is a picture";
+
+    pPane->RecordButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Stop Recording"; }, 5000));
+    const int64_t i64ClipFrom = engine.GetPlayer(0)->GetPlayTime();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; }, 10000));
+    pPane->RecordButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Start Recording"; }, 5000));
+    QString strClip;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            strClip = LocalToQString(engine.GetPlayer(0)->GetLastClip().FilePath);
+            return QFileInfo::exists(strClip);
+        },
+        5000));
+    page.findChild<QAbstractButton*>("m_pBtnStop")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, 10000));
+
+    // The played event, downloaded from the pane's dialog. The recorder sends eight seconds of
+    // recording a second of the world's clock, which runs faster from here on.
+    QuadrelSim::SetClockScale(16);
+    QSignalSpy notices(CBusinessInterfaceMgr::Instance(),
+                       &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    pPane->DownloadButton()->click();
+    CEventSearchDownLoad* pDialog = pPane->DownloadDialog();
+    ASSERT_NE(nullptr, pDialog);
+    ASSERT_EQ(second.addSecs(-30).toString("yyyy-MM-dd hh:mm:ss"), pDialog->Model()->item(1, 1)->text())
+        << "row 1 is the played event, with its lead-in";
+    pDialog->Model()->item(1, 0)->setCheckState(Qt::Checked);
+    pDialog->DownloadButton()->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pDialog->Model()->item(1, 3)->text() == "Download Completed"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, 5000)) << "idle again";
+    QString strDownload;
+    for (const QList<QVariant>& notice : notices)
+        if (QFileInfo::exists(notice.at(0).toString()))
+            strDownload = notice.at(0).toString();
+    ASSERT_FALSE(strDownload.isEmpty()) << "the finished download names its file";
+
+    for (const QString& strPath : {strClip, strDownload})
+    {
+        CPlaybackLocal local;
+        EXPECT_TRUE(local.PlayFile(QStringToStdString(strPath), nullptr)) << strPath.toStdString();
+        local.Stop();
+    }
+    EXPECT_EQ((std::vector<int>{OPLOG_START_REMOTE_PLAYBACK, OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK,
+                                OPLOG_STOP_PLAYBACK, OPLOG_STOP_REMOTE_PLAYBACK,
+                                OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
+              PlaybackRowsFrom(uRowsBefore));
 }
 
 TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)

@@ -223,3 +223,24 @@ TEST_F(MainViewTest, AViewOpensDuringACycleOnlyWhenItIsOpenAlready)
 }
 
 } // namespace
+
+namespace
+{
+
+// The pages of a closed main window may be deleted by the page manager; the pool then starts again.
+TEST_F(MainViewTest, ViewsDeletedWithTheirPagesGiveAFreshPool)
+{
+    Views()->OpenMainView(PageType(0));
+    Views()->OpenMainView(PageType(1));
+    delete Views()->GetView(1);
+    EXPECT_NE(Views()->GetPTZControlWnd(), nullptr) << "view 0 and its panel are still there";
+    delete Views()->GetView(0);
+    EXPECT_EQ(Views()->GetPTZControlWnd(), nullptr);
+    CMainViewMulit* pView = Views()->OpenMainView(PageType(1));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetPlayWndCount(), 64);
+    EXPECT_EQ(Shares(), (QList<int>{-1, 64, -1, -1}));
+    EXPECT_NE(Views()->GetPTZControlWnd(), nullptr);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // in its four rows and the calendar marks the recorded days.
 #include "live/PictureBarcode.h"
 #include "shell_e2e/DriverFolder.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <vxstream/TestPattern.h>
 
@@ -143,9 +144,10 @@ TEST_F(PlaybackShots, FourPanesInStepWithTheirBarsAndTheCalendarMarks)
 {
     if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
         GTEST_SKIP() << "no virtual display";
-    ASSERT_TRUE(RunDriver({"--demo", "--world", VX_SOURCE_DIR "/tests/fixtures/world16.xml", "--page",
-                           "playback", "--cameras", "4", "--sync", "--at", "10:00:00", "--shot",
-                           Path("driver playback.png"), "--after", "10", "--again", "1"}));
+    ASSERT_TRUE(
+        RunDriver({"--demo", "--world", VX_SOURCE_DIR "/tests/fixtures/world16.xml", "--page", "playback",
+                   "--cameras", "4", "--sync", "--at", "10:00:00", "--shot", Path("driver playback.png"),
+                   "--after", QString::number(TimeLimit(10)), "--again", "1"}));
     const QImage first(Path("driver playback.png"));
     const QImage second(Path("driver playback-2.png"));
     ASSERT_FALSE(first.isNull());
@@ -158,10 +160,12 @@ TEST_F(PlaybackShots, FourPanesInStepWithTheirBarsAndTheCalendarMarks)
         const auto [iVariantAgain, iFrameAgain] = ReadPane(second, surface);
         EXPECT_EQ(iVariant, i) << "pane " << i << " shows its own camera";
         EXPECT_EQ(iVariantAgain, i) << i;
-        // The index wraps at 256 frames: a second later it is ahead by a few dozen.
+        // The index wraps at 256 frames: a second later it is ahead by a few dozen. Under the thread
+        // checker the program runs several times slower and a second may show no new picture.
         const int iAhead = (iFrameAgain - iFrame + 256) % 256;
-        EXPECT_TRUE(iFrame >= 0 && iAhead > 0 && iAhead < 128)
-            << i << ": " << iFrame << " then " << iFrameAgain;
+        EXPECT_GE(iFrame, 0) << i;
+        if (kTimeLimitFactor == 1)
+            EXPECT_TRUE(iAhead > 0 && iAhead < 128) << i << ": " << iFrame << " then " << iFrameAgain;
     }
     const QRect timeline = Place("timeline");
     const QRect calendar = Place("calendar");

@@ -23,6 +23,7 @@
 #include "Public/Video/CVideoSurface.h"
 #include "World16Support.h"
 #include "live/PictureBarcode.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -121,12 +122,12 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     int arrFirst[4] = {-1, -1, -1, -1};
     for (int i = 0; i < 4; ++i)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (arrFirst[i] = Barcode(i)) >= 0; }, 10000)) << i;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (arrFirst[i] = Barcode(i)) >= 0; }, TimeLimit(10000))) << i;
     }
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Data()->PlaybackOf(0)->GetPlayTime() >= m_iYesterday10 + 5; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Data()->PlaybackOf(0)->GetPlayTime() >= m_iYesterday10 + 5; },
+                                TimeLimit(20000)));
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(i) > arrFirst[i]; }, 10000)) << i;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(i) > arrFirst[i]; }, TimeLimit(10000))) << i;
     int64_t i64Min = INT64_MAX, i64Max = INT64_MIN;
     for (int i = 0; i < 4; ++i)
     {
@@ -139,10 +140,11 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     // A pause on pane 0 holds the others in step.
     Pane(0)->OnPause();
     for (int i = 1; i < 4; ++i)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(i)->GetStateText().contains("Synchronizing"); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(i)->GetStateText().contains("Synchronizing"); },
+                                    TimeLimit(5000)))
             << i;
     Pane(0)->OnPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Data()->PlaybackOf(0)->IsPaused(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Data()->PlaybackOf(0)->IsPaused(); }, TimeLimit(5000)));
 
     // Snapshot: a JPEG and its row.
     CPlaybackRemote* pRemote = Data()->PlaybackOf(0);
@@ -154,11 +156,11 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
 
     // Clip: started and stopped from the pane, an .mp4 the local player opens.
     Pane(0)->OnRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pRemote->IsClipping(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRemote->IsClipping(); }, TimeLimit(5000)));
     const int64_t i64ClipFrom = pRemote->GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() > i64ClipFrom + 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() > i64ClipFrom + 1; }, TimeLimit(20000)));
     Pane(0)->OnRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pRemote->IsClipping(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pRemote->IsClipping(); }, TimeLimit(5000)));
     QString strClip;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
@@ -166,7 +168,7 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
             strClip = LocalToQString(pRemote->GetLastClip().FilePath);
             return !strClip.isEmpty() && QFileInfo::exists(strClip);
         },
-        10000));
+        TimeLimit(10000)));
     EXPECT_TRUE(strClip.endsWith(".mp4")) << strClip.toStdString();
     {
         CVideoSurface surface;
@@ -193,10 +195,10 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
               QColor(255, 0, 0));
     const int64_t i64BeforeJump = pRemote->GetPlayTime();
     Pane(0)->OnDynamicNext();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() != i64BeforeJump; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() != i64BeforeJump; }, TimeLimit(5000)));
     const int64_t i64AfterNext = pRemote->GetPlayTime();
     Pane(0)->OnDynamicPrevious();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() < i64AfterNext; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() < i64AfterNext; }, TimeLimit(5000)));
 
     // Download of pane 1 by time.
     CPlaybackDownLoad* pDialog = Pane(1)->OnDownLoad();
@@ -205,7 +207,7 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     pDialog->PeriodBegin(0)->setDateTime(QDateTime::fromSecsSinceEpoch(m_iYesterday10));
     pDialog->PeriodEnd(0)->setDateTime(QDateTime::fromSecsSinceEpoch(m_iYesterday10 + 5));
     pDialog->OnDownLoad();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->PeriodBar(0)->value() == 100; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->PeriodBar(0)->value() == 100; }, TimeLimit(30000)));
 
     // The rows of what the operator did.
     std::vector<int> codes;
@@ -246,7 +248,9 @@ TEST_F(PlaybackSyncE2E, ADeviceThatDoesNotAnswerKeepsTheGuiResponsiveAndIsRememb
     release.start(20);
     Search({Camera(0, 0), Camera(1, 0)});
     EXPECT_TRUE(held.isValid()) << "the login hung while the wait dialog ran";
-    EXPECT_LE(probe.LongestBusy(), 40);
+    // The thread checker's own work on the GUI thread would be measured too.
+    if (kTimeLimitFactor == 1)
+        EXPECT_LE(probe.LongestBusy(), 40);
     EXPECT_TRUE(hSlow->IsLogin());
     EXPECT_GT(Slider()->Row(0)->RectCount(), 0);
     EXPECT_GT(Slider()->Row(1)->RectCount(), 0);

@@ -458,15 +458,22 @@ bool CPlaybackRemote::SearchSmartFiles(PlaybackFileList* pOut, int64_t i64Start,
         const auto* pArea = static_cast<const uint8_t*>(pCondition);
         int32_t iLevel = 0;
         std::memcpy(&iLevel, pArea + SMART_AREA_BYTES, sizeof(iLevel));
-        if (!m_smartSearch.Search(&m_vecSmartHits, hChannel->GetUserID(), hChannel->GetInfo()->ChannelNo,
-                                  i64Start, i64End, pArea, iLevel))
+        // The hits are found aside and swapped in under the lock the jumps and their checks read them
+        // under (the play time display asks while a search runs).
+        PlaybackFileList vecHits;
+        const bool bFound = m_smartSearch.Search(
+            &vecHits, hChannel->GetUserID(), hChannel->GetInfo()->ChannelNo, i64Start, i64End, pArea, iLevel);
+        if (!bFound)
         {
-            m_vecSmartHits.clear();
+            vecHits.clear();
             CopyErrorCode(m_smartSearch.GetErrorCode());
-            return false;
         }
-        *pOut = m_vecSmartHits;
-        return true;
+        {
+            KOLT_Guard searchGuard(m_mtxSearch);
+            m_vecSmartHits = vecHits;
+        }
+        *pOut = std::move(vecHits);
+        return bFound;
     }
     catch (const CHandleException&)
     {

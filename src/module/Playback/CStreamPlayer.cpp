@@ -564,7 +564,8 @@ bool CStreamPlayer::SetPlaybackTime(int64_t i64Time)
         return false;
     }
     PrepareRelocate();
-    if (LocateFileAndPlay(i64Time))
+    const int32_t iEvent = ShownEventAt(i64Time);
+    if (iEvent != -1 ? PlayEventFrom(iEvent, i64Time) : LocateFileAndPlay(i64Time))
     {
         guard.Release();
         SendEvent(EVENT_CONTINUED);
@@ -620,6 +621,33 @@ void CStreamPlayer::StopPlayback(bool bException)
         SendEvent(EVENT_STOPPED);
 }
 
+int32_t CStreamPlayer::ShownEventAt(int64_t i64Time) const
+{
+    // An event is shown with its lead-in and tail; the raw lookup would restart it half a minute
+    // before its beginning, or before the time itself.
+    for (size_t i = 0; i < m_vecFiles.size(); ++i)
+    {
+        const CPlaybackFile& file = *m_vecFiles[i];
+        if (file.GetType() == CPlaybackFile::TYPE_DVR_EVENT && file.GetStartTime() <= i64Time &&
+            i64Time < file.GetEndTime())
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool CStreamPlayer::PlayEventFrom(int32_t iIndex, int64_t i64Time)
+{
+    const PlaybackFilePtr& listed = m_vecFiles[static_cast<size_t>(iIndex)];
+    PlaybackFilePtr slice(listed->Clone(listed->GetRawStartTime(), listed->GetRawEndTime()));
+    if (auto* pEvent = dynamic_cast<CDVREventFile*>(slice.get()))
+        pEvent->SetExplicitStartTime(i64Time);
+    m_pCurrentFile = slice;
+    if (!GetStreamAndPlayFile(m_pCurrentFile))
+        return false;
+    m_iCurrent = iIndex;
+    return true;
+}
+
 bool CStreamPlayer::PlayFile(int32_t iIndex, int64_t i64Marker)
 {
     {
@@ -638,17 +666,11 @@ bool CStreamPlayer::PlayFile(int32_t iIndex, int64_t i64Marker)
     StopPlayback(false);
     KOLT_Guard guard(m_mutex);
     TakeBFrameSetting();
-    const PlaybackFilePtr& listed = m_vecFiles[iIndex];
-    PlaybackFilePtr slice(listed->Clone(listed->GetRawStartTime(), listed->GetRawEndTime()));
-    if (auto* pEvent = dynamic_cast<CDVREventFile*>(slice.get()))
-        pEvent->SetExplicitStartTime(i64Marker);
-    m_pCurrentFile = slice;
-    if (!GetStreamAndPlayFile(m_pCurrentFile))
+    if (!PlayEventFrom(iIndex, i64Marker))
     {
         StopAll();
         return false;
     }
-    m_iCurrent = iIndex;
     guard.Release();
     Start();
     SendEvent(EVENT_STARTED);
@@ -856,7 +878,7 @@ std::string CStreamPlayer::GetSnapshotPath()
 
 CLIPFILE_DATA CStreamPlayer::GetLastClip()
 {
-    KOLT_Guard guard(m_mutex);
+    std::lock_guard<std::mutex> lock(m_mtxLastClip);
     return m_struLastClip;
 }
 
@@ -873,7 +895,7 @@ void CStreamPlayer::Update()
                 clip.ChannelLSH, clip.StreamLSH, clip.FileType, clip.CreateTime, clip.FileName, clip.Picture,
                 clip.FilePath, clip.FileStartTime, clip.FileStopTime, clip.FileSize);
         {
-            KOLT_Guard guard(m_mutex);
+            std::lock_guard<std::mutex> lock(m_mtxLastClip);
             m_struLastClip = row;
         }
         SendEvent(EVENT_CLIP_SAVED);

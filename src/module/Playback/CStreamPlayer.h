@@ -115,12 +115,18 @@ public:
     CLIPFILE_DATA GetLastClip();
     // The SDK handle of the stream being played, -1 when none (labels are set through it).
     int32_t GetStreamHandle() const { return m_remoteStream.GetHandle(); }
+    // The player library's port the pictures go through.
+    int32_t GetPlayPort() const { return m_playStream.GetPort(); }
     const CStreamPlayerParam* GetParam() const { return m_pParam.get(); }
 
     void Update() override;
 
 protected:
     virtual bool LocateFileAndPlay(int64_t i64Time);
+    // The listed event whose shown stretch (lead-in and tail included) holds the time; -1 for none.
+    int32_t ShownEventAt(int64_t i64Time) const;
+    // Listed file iIndex over its raw range, an event shown from i64Time on; mutex held.
+    bool PlayEventFrom(int32_t iIndex, int64_t i64Time);
     virtual bool GetStreamAndPlayFile(const PlaybackFilePtr& file);
     bool InitInstance() override;
     void ExitInstance() override;
@@ -163,6 +169,9 @@ protected:
     std::atomic<int32_t> m_iSpeed{0};
     std::atomic<bool> m_bClipping{false};
     float m_region[4] = {0, 0, 0, 0};
+    // The last saved clip has a lock of its own, taken with no other: the observers of "clip saved" read
+    // it inside the notification, which the player may send while it holds m_mutex.
+    mutable std::mutex m_mtxLastClip;
     CLIPFILE_DATA m_struLastClip;
     SnapshotFileInfo m_struLastSnapshot;
     // Guards what the data thread reads: the semaphore, the draw hook, the start of the file it feeds.

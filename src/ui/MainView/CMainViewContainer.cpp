@@ -157,13 +157,20 @@ void CMainViewContainer::Release()
     {
         delete pWnd.data();
     }
-    // The panel and the state window are children of view 0.
-    m_pPTZControlWnd = nullptr;
-    m_pStreamStateWnd = nullptr;
     for (QPointer<CMainViewMulit>& pView : m_vecMainView)
     {
         delete pView.data();
     }
+}
+
+CPTZControlWnd* CMainViewContainer::GetPTZControlWnd() const
+{
+    return m_pPTZControlWnd;
+}
+
+CStreamStateWnd* CMainViewContainer::GetStreamStateWnd() const
+{
+    return m_pStreamStateWnd;
 }
 
 CMainViewMulit* CMainViewContainer::GetView(int iViewIndex) const
@@ -173,9 +180,13 @@ CMainViewMulit* CMainViewContainer::GetView(int iViewIndex) const
 
 CMainViewMulit* CMainViewContainer::GetMainView(int iPageType)
 {
-    // A test or a second main window after a release gets a fresh pool.
-    if (m_bReleased)
+    // A test or a second main window after a release gets a fresh pool; so does a pool whose views went
+    // with the pages of a closed main window.
+    const auto gone = [](const auto& pObject) { return pObject.isNull(); };
+    if (m_bReleased || std::any_of(m_vecMainView.cbegin(), m_vecMainView.cend(), gone) ||
+        std::any_of(m_pPlayWnd.cbegin(), m_pPlayWnd.cend(), gone))
     {
+        Release();
         Build();
     }
     return GetView(GetMainViewIndex(iPageType));
@@ -216,7 +227,7 @@ CMainViewMulit* CMainViewContainer::OpenMainView(int iPageType)
     CMainViewMulit* pDonor = nullptr;
     for (const QPointer<CMainViewMulit>& pOther : m_vecMainView)
     {
-        if (pOther->IsOpened() &&
+        if (!pOther.isNull() && pOther->IsOpened() &&
             (pDonor == nullptr || pOther->GetPlayWndCount() > pDonor->GetPlayWndCount()))
         {
             pDonor = pOther;
@@ -257,7 +268,7 @@ void CMainViewContainer::CloseMainView(int iPageType)
     int iGiven = 0;
     for (const QPointer<CMainViewMulit>& pOther : m_vecMainView)
     {
-        if (!pOther->IsOpened())
+        if (pOther.isNull() || !pOther->IsOpened())
         {
             continue;
         }
@@ -971,7 +982,8 @@ void CMainViewContainer::RestorePreviewState()
     ParseCutModes(QString::fromStdString(StateKeeper()->GetLayoutText()), vecModes);
     for (const auto& [iView, iMode] : vecModes)
     {
-        if (iView >= 0 && iView < VIEW_COUNT && m_vecMainView[iView]->IsOpened())
+        if (iView >= 0 && iView < VIEW_COUNT && !m_vecMainView[iView].isNull() &&
+            m_vecMainView[iView]->IsOpened())
         {
             m_vecMainView[iView]->SetCutMode(iMode);
         }

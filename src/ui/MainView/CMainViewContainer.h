@@ -88,8 +88,8 @@ public:
     void SetCalendarDate(const QDate& date);
     QDate GetCalendarDate() const { return m_date; }
 
-    CPTZControlWnd* GetPTZControlWnd() const { return m_pPTZControlWnd; }
-    CStreamStateWnd* GetStreamStateWnd() const { return m_pStreamStateWnd; }
+    CPTZControlWnd* GetPTZControlWnd() const;
+    CStreamStateWnd* GetStreamStateWnd() const;
     QPoint GetPTZPanelPos(CMainViewMulit* pView);
     QPoint GetStreamStateWndPos(QWidget* pWidget);
 
@@ -119,8 +119,9 @@ private:
 
     std::array<QPointer<CMainViewMulit>, VIEW_COUNT> m_vecMainView;
     std::array<QPointer<CPreviewPlayWnd>, POOL_WINDOWS> m_pPlayWnd;
-    CPTZControlWnd* m_pPTZControlWnd = nullptr;
-    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+    // Children of view 0, which may go with the pages of a closed main window.
+    QPointer<CPTZControlWnd> m_pPTZControlWnd;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
     CMainviewGroupModel* m_pGroupModel = nullptr;
     QPointer<CMainViewMulit> m_pPTZAnchorView;
     QPointer<QWidget> m_pStateAnchorWidget;

@@ -64,6 +64,7 @@ public:
     QWidget* PlayFrame() const;
     // The channels the channel menus offer: the group's list less those on screen.
     QList<int> OfferedChannels() const;
+    QToolButton* DownloadButton() const { return m_pDownloadBtn; }
     QToolButton* CaptureButton() const { return m_pCaptureBtn; }
     QToolButton* RecordButton() const { return m_pRecordBtn; }
     QToolButton* SoundButton() const { return m_pSoundBtn; }

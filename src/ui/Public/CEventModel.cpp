@@ -1,6 +1,7 @@
 #include "CEventModel.h"
 
 #include "CErrorEvent.h"
+#include "HandOff.h"
 #include "UiUtilities.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -9,6 +10,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
+#include "Public/HandOff.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 
 #include <QCoreApplication>
@@ -66,14 +68,14 @@ void CEventModel::PostErrorEvent(const QString& strText, const QDateTime& time)
         qWarning("[CEventModel::PostErrorEvent] no event list, entry dropped: %s", qPrintable(strText));
         return;
     }
-    QCoreApplication::postEvent(s_pReceiver.data(), new CErrorEvent(time, strText));
+    Vexmira::PostHandedEvent(s_pReceiver.data(), new CErrorEvent(time, strText));
 }
 
 void CEventModel::OnMessage(const std::string& text)
 {
     // To this model itself: the notice is the listener's, whichever list takes the posters' entries.
-    QCoreApplication::postEvent(this,
-                                new CErrorEvent(QDateTime::currentDateTime(), LocalToQString(text.c_str())));
+    Vexmira::PostHandedEvent(this,
+                             new CErrorEvent(QDateTime::currentDateTime(), LocalToQString(text.c_str())));
 }
 
 int32_t CEventModel::TakeSyncPass()
@@ -108,29 +110,31 @@ void CEventModel::OnSyncEvent(int iEvent)
     const std::string strContent = QStringToStdString(tr("Synchronize Time"));
     for (const Vexmira::tagDeviceData& device : pass.vecSucceeded)
     {
-        QCoreApplication::postEvent(this,
-                                    new CErrorEvent(now, tr("Device ") + FixedNameToQString(device.Name) +
-                                                             tr(" synchronize time Successful.")));
+        Vexmira::PostHandedEvent(this, new CErrorEvent(now, tr("Device ") + FixedNameToQString(device.Name) +
+                                                                tr(" synchronize time Successful.")));
         Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
             device.LSH, -1, -1, now.toSecsSinceEpoch(), Vexmira::OPLOG_SYNCHRONIZE_TIME, strContent, user.LSH,
             false, -1, false, -1);
     }
     for (const Vexmira::tagDeviceData& device : pass.vecFailed)
     {
-        QCoreApplication::postEvent(this,
-                                    new CErrorEvent(now, tr("Device ") + FixedNameToQString(device.Name) +
-                                                             tr(" synchronize time failed.")));
+        Vexmira::PostHandedEvent(this, new CErrorEvent(now, tr("Device ") + FixedNameToQString(device.Name) +
+                                                                tr(" synchronize time failed.")));
     }
 }
 
 void CEventModel::customEvent(QEvent* pEvent)
 {
+    // Rows are built on the posting threads.
+    Vexmira::TakeHandedEvent(pEvent);
     auto* pError = dynamic_cast<CErrorEvent*>(pEvent);
     if (pError == nullptr)
     {
         QStandardItemModel::customEvent(pEvent);
         return;
     }
+    // Built by the thread that reported it.
+    Vexmira::TakeHandedEvent(pError);
     if (rowCount() >= MaxRows)
     {
         removeRow(rowCount() - 1);

@@ -271,7 +271,7 @@ bool CEventSearch::ResolveMotionSearch(qint64 i64Start, qint64 i64End)
         const CHandle<CChannel> hChannel = m_hStream->GetChannel();
         if (hChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO)
         {
-            CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformationAtScreenRightBottom(
+            CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
                 tr("Zero channel does not support this function."), this, false);
             return false;
         }
@@ -323,7 +323,7 @@ void CEventSearch::OnSearchEvent()
 {
     const QDateTime start = m_ui->m_pTimeStart->dateTime();
     const QDateTime stop = m_ui->m_pTimeStop->dateTime();
-    CBusinessInterfaceMgr& notices = *CSingleton<CBusinessInterfaceMgr>::GetInstance();
+    CBusinessInterfaceMgr& notices = *CBusinessInterfaceMgr::Instance();
     switch (CheckRange(start, stop))
     {
     case StartAfterEnd:
@@ -414,8 +414,8 @@ void CEventSearch::OnSetTimeToView(const QList<CDateTimePair>& lstPairs)
 
 void CEventSearch::OnSearchError(const QString& strText)
 {
-    InvokeHanded(this, [this, strText]
-                 { CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(strText, this); });
+    InvokeHanded(this,
+                 [this, strText] { CBusinessInterfaceMgr::Instance()->ShowInformation(strText, this); });
 }
 
 void CEventSearch::OnCancelEventSearch()
@@ -455,7 +455,7 @@ void CEventSearch::customEvent(QEvent* pEvent)
     if (iType == CEventPlaybackControl::kDiskNoticeEvent)
     {
         if (auto* pNotice = dynamic_cast<CCustomEvent*>(pEvent))
-            CSingleton<CBusinessInterfaceMgr>::GetInstance()->ShowInformation(
+            CBusinessInterfaceMgr::Instance()->ShowInformation(
                 pNotice->GetData(CEventPlaybackControl::kDiskNoticeRole).toString(), this);
         return;
     }
