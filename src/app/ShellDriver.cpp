@@ -403,7 +403,7 @@ void AddDemoMaps()
             pModel->AddHotSpot(camera, camera.data().toString(), 400 + 500 * i, 500, QColor(240, 60, 60), 0);
         }
         pModel->AddHotZone(demo, pModel->index(0, 0, yard), "To the yard", 2250, 900, QColor(55, 85, 240), 0);
-        pModel->AddHotZone(yard, pModel->index(0, 0, demo), "Back inside", 200, 700, QColor(250, 250, 70), 0);
+        pModel->AddHotZone(yard, pModel->index(0, 0, demo), "Back inside", 200, 700, QColor(55, 85, 240), 0);
     }
 }
 
