@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
+#include <QPaintEvent>
 #include <QTest>
 
+#include <map>
 #include <memory>
+#include <random>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -96,6 +102,80 @@ TEST_F(CVideoSurfaceTest, DestroyedWhilePlayingLeavesTheTokenStale)
     // A new surface never gets the old token.
     CVideoSurface other;
     EXPECT_NE(window, other.WindowHandle());
+}
+
+// Records the colour of the picture each surface held when it was last painted.
+class CPaintedColours : public QObject
+{
+public:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            if (auto* pSurface = qobject_cast<CVideoSurface*>(pObject))
+            {
+                const QImage image = pSurface->CurrentImage();
+                if (!image.isNull())
+                    m_colours[pSurface] = image.pixel(0, 0);
+            }
+        return false;
+    }
+    QRgb Last(CVideoSurface* pSurface) const
+    {
+        const auto it = m_colours.find(pSurface);
+        return it == m_colours.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<CVideoSurface*, QRgb> m_colours;
+};
+
+TEST(CVideoSurfaceTicks, EveryTileEndsOnItsLastPictureWhilePresentsRaceTheRepaints)
+{
+    QWidget window;
+    auto* pGrid = new QGridLayout(&window);
+    std::vector<CVideoSurface*> surfaces;
+    for (int i = 0; i < 16; ++i)
+    {
+        surfaces.push_back(new CVideoSurface(&window));
+        pGrid->addWidget(surfaces.back(), i / 4, i % 4);
+    }
+    window.resize(320, 240);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CPaintedColours painted;
+    for (CVideoSurface* pSurface : surfaces)
+        pSurface->installEventFilter(&painted);
+
+    // Rounds of pictures for every tile from a player-like thread, at uneven gaps around the repaint tick.
+    constexpr int ROUNDS = 40;
+    const auto colour = [](int round, size_t tile)
+    { return qRgb(round * 6, static_cast<int>(tile) * 15, 200 - round * 2); };
+    std::thread player(
+        [&]
+        {
+            std::mt19937 random(7);
+            for (int round = 1; round <= ROUNDS; ++round)
+            {
+                for (size_t tile = 0; tile < surfaces.size(); ++tile)
+                {
+                    QImage image(16, 16, QImage::Format_RGB32);
+                    image.fill(colour(round, tile));
+                    surfaces[tile]->Present(image);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+            }
+        });
+    const bool bShown = QTest::qWaitFor(
+        [&]
+        {
+            for (size_t tile = 0; tile < surfaces.size(); ++tile)
+                if (painted.Last(surfaces[tile]) != colour(ROUNDS, tile))
+                    return false;
+            return true;
+        },
+        20000);
+    player.join();
+    EXPECT_TRUE(bShown);
 }
 
 } // namespace

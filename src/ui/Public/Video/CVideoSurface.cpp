@@ -2,21 +2,100 @@
 
 #include "Public/HandOff.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// Pictures that arrive within this long of each other are painted in one repaint of their window. A tile
+// playing 25 frames a second still shows every one; 64 tiles no longer cost 1600 repaints a second.
+constexpr int TICK_MS = 10;
+// A tick is on its way: the presents until it runs post nothing more.
+std::atomic<bool> g_tickArmed{false};
+} // namespace
+
+// Lives on the GUI thread beside the surfaces, one per application.
+class CSurfaceTicker : public QObject
+{
+public:
+    static CSurfaceTicker* Existing() { return Pointer(); }
+    static CSurfaceTicker* Instance()
+    {
+        QPointer<CSurfaceTicker>& ticker = Pointer();
+        if (ticker.isNull())
+        {
+            // A new application: a tick armed under the last one never ran.
+            g_tickArmed = false;
+            ticker = new CSurfaceTicker(QCoreApplication::instance());
+        }
+        return ticker;
+    }
+    void Add(CVideoSurface* pSurface) { m_surfaces.push_back(pSurface); }
+    void Remove(CVideoSurface* pSurface)
+    {
+        m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), pSurface), m_surfaces.end());
+    }
+    // From any thread.
+    static void Arm()
+    {
+        QCoreApplication* pApp = QCoreApplication::instance();
+        if (pApp && !g_tickArmed.exchange(true))
+            Vexmira::InvokeHanded(pApp,
+                                  []
+                                  {
+                                      QTimer& timer = Instance()->m_timer;
+                                      if (!timer.isActive())
+                                          timer.start();
+                                  });
+    }
+
+private:
+    static QPointer<CSurfaceTicker>& Pointer()
+    {
+        static QPointer<CSurfaceTicker> ticker;
+        return ticker;
+    }
+    explicit CSurfaceTicker(QObject* parent) : QObject(parent)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(TICK_MS);
+        connect(&m_timer, &QTimer::timeout, this, &CSurfaceTicker::Tick);
+    }
+    void Tick()
+    {
+        // Cleared before the flags are read: a picture presented meanwhile arms the next tick.
+        g_tickArmed = false;
+        for (CVideoSurface* pSurface : m_surfaces)
+            if (pSurface->m_newPicture.exchange(false))
+                pSurface->update();
+    }
+
+    QTimer m_timer;
+    std::vector<CVideoSurface*> m_surfaces;
+};
 
 CVideoSurface::CVideoSurface(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted here: no background fill, no system double buffer of our own.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    CSurfaceTicker::Instance()->Add(this);
     m_token = VidraSurface_Register(this);
 }
 
 CVideoSurface::~CVideoSurface()
 {
-    // Waits for a present in flight; a queued repaint dies with this object.
+    // Waits for a present in flight; no tick reaches this object afterwards.
     VidraSurface_Unregister(m_token);
+    if (CSurfaceTicker* pTicker = CSurfaceTicker::Existing())
+        pTicker->Remove(this);
 }
 
 QSize CVideoSurface::TargetSize() const
@@ -38,14 +117,8 @@ void CVideoSurface::Present(const QImage& image)
         m_image = image;
         ++m_presented;
     }
-    // One queued repaint covers every picture that arrives before it runs.
-    if (!m_updatePosted.exchange(true))
-        Vexmira::InvokeHanded(this,
-                              [this]
-                              {
-                                  m_updatePosted = false;
-                                  update();
-                              });
+    m_newPicture = true;
+    CSurfaceTicker::Arm();
 }
 
 QImage CVideoSurface::CurrentImage() const

@@ -1,7 +1,8 @@
 #pragma once
 // A play window's video area: registered with the player as a surface, its token is the "native
 // window" handed to the player. The player's threads hand it pictures already at its size; it keeps
-// the latest and paints it unscaled on the GUI thread.
+// the latest and paints it unscaled on the GUI thread. The surfaces with a new picture are repainted
+// together on a short tick, so many tiles cost one repaint of their window instead of one each.
 
 #include <rendo/VideoSurface.h>
 
@@ -44,10 +45,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend class CSurfaceTicker;
     uintptr_t m_token = 0;
     mutable std::mutex m_mutex;
     QImage m_image;
-    std::atomic<bool> m_updatePosted{false};
+    std::atomic<bool> m_newPicture{false}; // presented since the last tick took it
     std::atomic<bool> m_visible{false};
     std::atomic<bool> m_active{true};
     std::atomic<int> m_width{0};
