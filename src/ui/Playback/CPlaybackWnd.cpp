@@ -566,8 +566,8 @@ void CPlaybackWnd::ShowStoppedState(const CPlaybackRemoteEvent& event)
     m_pSurface->SetVideoActive(false);
     m_pSurface->update();
     ReleaseOtherStreamRef(event.GetStreamLSH());
-    ClearDrawnArea();
     m_bFullScreenArea = false;
+    ClearDrawnArea();
     m_pOsdTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
     m_pSpeedLabel->hide();
@@ -587,7 +587,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
         if (pRemote != nullptr)
         {
             AddOtherStreamRef(pRemote->GetStream());
-            pRemote->RegisterDrawFun(&CPlaybackWnd::DrawCallback, this);
+            SyncDrawHook(true);
         }
         break;
     case CStreamPlayer::EVENT_CONTINUED:
@@ -933,6 +933,20 @@ void CPlaybackWnd::UpdateTagControls()
 void CPlaybackWnd::ClearDrawnArea()
 {
     m_area.Clear();
+    SyncDrawHook();
+}
+
+void CPlaybackWnd::SyncDrawHook(bool bForce)
+{
+    // A painter on every picture of sixteen panes costs more than the rare area drawn on them.
+    const auto [ptFirst, ptSecond] = m_area.Load();
+    const bool bArea = !(ptFirst.x() < 0 && ptFirst.y() < 0) && !(ptSecond.x() < 0 && ptSecond.y() < 0);
+    const bool bWanted = bArea || m_bFullScreenArea;
+    CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
+    if (pRemote == nullptr || (bWanted == m_bDrawHooked && !bForce))
+        return;
+    pRemote->RegisterDrawFun(bWanted ? &CPlaybackWnd::DrawCallback : nullptr, bWanted ? this : nullptr);
+    m_bDrawHooked = bWanted;
 }
 
 void CPlaybackWnd::SetZoomCursor(bool bOn)
@@ -1003,6 +1017,7 @@ void CPlaybackWnd::OnDigitalZoom()
     if (m_pData->m_pDrawAreaBtn != nullptr)
         m_pData->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kLeftStyle));
     m_bFullScreenArea = false;
+    SyncDrawHook();
 }
 
 bool CPlaybackWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -1020,7 +1035,10 @@ bool CPlaybackWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (bOpen && (m_bDrawArea || m_bDigitalZoom) && !m_bFullScreenArea &&
             m_area.Drag(static_cast<QMouseEvent*>(pEvent)->position(), m_pSurface->width(),
                         m_pSurface->height()))
+        {
+            SyncDrawHook();
             update();
+        }
         break;
     case QEvent::MouseButtonRelease:
         if (bOpen && m_area.IsDragging())
@@ -1198,8 +1216,8 @@ void CPlaybackWnd::OnDrawFullScreen()
 void CPlaybackWnd::OnClearScreen()
 {
     OnSelectedThis();
-    ClearDrawnArea();
     m_bFullScreenArea = false;
+    ClearDrawnArea();
     update();
 }
 

@@ -203,6 +203,8 @@ private:
     void UpdateTagControls();
     void StopDigitalZoom();
     void ClearDrawnArea();
+    // The player paints on the pictures only while there is an area or the grid to show.
+    void SyncDrawHook(bool bForce = false);
     void SetZoomCursor(bool bOn);
     // The camera bound to the pane's object; empty when there is none or it cannot be read.
     Vexmira::CHandle<Vexmira::CStream> BoundStream() const;
@@ -257,4 +259,5 @@ private:
     int m_iDiskCode = 0;
     // The player redraws its last picture once after a layout change, not on every paint.
     bool m_bRefreshPending = false;
+    bool m_bDrawHooked = false;
 };
