@@ -109,7 +109,8 @@ bool CLogTree::Read(const QByteArray& bytes, QString& strError)
                 const bool bInCell = iCell != -1;
                 const bool bRow =
                     !bInCell && parent.strName == QLatin1String("Logs") && strName == QLatin1String("Log");
-                const bool bCell = !bInCell && parent.strName == QLatin1String("Log") && parent.iParent != -1 &&
+                const bool bCell = !bInCell && parent.strName == QLatin1String("Log") &&
+                                   parent.iParent != -1 &&
                                    At(parent.iParent).strName == QLatin1String("Logs") && IsCellName(strName);
                 // The last cell of a name is the one read: an earlier one of that name is reused.
                 const int iEarlier = bCell ? FindChild(iParent, strName) : -1;
