@@ -15,6 +15,7 @@
 #include "infomgr/GroupTestFixture.h"
 
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -166,6 +167,37 @@ TEST_F(GroupModelTest, IndexOfStreamFollowsMovesRemovalsAndDeletedGroups)
     EXPECT_TRUE(
         Settled([&] { return Model().IndexOfStream(hGate) == Model().index(0, 0, Model().index(0, 0)); }));
     EXPECT_FALSE(Model().IndexOfStream(CHandle<CStream>()).isValid());
+}
+
+// Every view of the model lays a changed row out anew (thousands of cameras come online at start): an
+// icon set again unchanged must not tell the views, a real change tells them once.
+TEST_F(GroupModelTest, ACameraIconTellsTheViewsOnlyWhenItChanges)
+{
+    const CHandle<CStream> hStream = Model().GetStream(0, 0);
+    const QModelIndex row = Model().IndexOfStream(hStream);
+    const CStreamEvent online(hStream, CStream::EVENT_ONLINE);
+    const CStreamEvent offline(hStream, CStream::EVENT_OFFLINE);
+    Model().OnStreamEvent(offline);
+    QSignalSpy changed(&Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy iconAsked(&Model(), &CGroupModel::SignalUpdateStreamIcon);
+    const struct
+    {
+        const CStreamEvent& event;
+        int iChanges;
+    } steps[] = {{online, 1}, {online, 1}, {offline, 2}, {offline, 2}, {online, 3}};
+    for (const auto& step : steps)
+    {
+        Model().OnStreamEvent(step.event);
+        EXPECT_EQ(changed.count(), step.iChanges);
+    }
+    for (const QList<QVariant>& args : changed)
+        EXPECT_EQ(args.at(0).toModelIndex(), row);
+    // The live view still hears of every camera that came online (its icon may show a preview).
+    EXPECT_EQ(iconAsked.count(), 3);
+    // An icon put there by other means is replaced, not taken for the one shown before.
+    Model().itemFromIndex(row)->setIcon(QIcon());
+    Model().OnStreamEvent(online);
+    EXPECT_FALSE(Model().itemFromIndex(row)->icon().isNull());
 }
 
 TEST_F(GroupModelTest, RenamesAndRemovalsFollow)

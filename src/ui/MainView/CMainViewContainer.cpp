@@ -21,6 +21,7 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Model/CStreamItem.h"
 #include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "StreamState/CStreamStateWnd.h"
@@ -114,6 +115,14 @@ void CMainViewContainer::Build()
         pView->SetGroupModel(m_pGroupModel);
         m_vecMainView[i] = pView;
     }
+    // The pages share the model and its items: one answer per camera whose icon may have changed.
+    QObject::disconnect(m_iconConnection);
+    if (m_pGroupModel != nullptr)
+    {
+        m_iconConnection =
+            QObject::connect(m_pGroupModel, &CGroupModel::SignalUpdateStreamIcon, m_pGroupModel,
+                             [this](QStandardItem* pItem) { OnStreamIconChanged(pItem); });
+    }
     m_pPTZControlWnd = new CPTZControlWnd(m_vecMainView[0]->GetPlayArea(), CPTZTarget::MODE_STREAM);
     m_pPTZControlWnd->resize(205, 390);
     m_pPTZControlWnd->hide();
@@ -143,6 +152,7 @@ void CMainViewContainer::Release()
         return;
     }
     m_bReleased = true;
+    QObject::disconnect(m_iconConnection);
     StopAllWork();
     delete m_pRecordTimer.data();
     // The views let their windows go first, so that no view keeps a window the pool frees.
@@ -660,8 +670,23 @@ QStandardItem* CMainViewContainer::UpdateStreamIcon(const Vexmira::CHandle<Vexmi
                       ? QStringLiteral(":/images/public/TreeView/camera_recording.png")
                       : QStringLiteral(":/images/public/TreeView/camera_playing.png");
     }
-    pItem->setData(QIcon(strIcon), Qt::DecorationRole);
+    if (auto* pStreamItem = dynamic_cast<CStreamItem*>(pItem))
+    {
+        pStreamItem->ShowIcon(strIcon);
+    }
+    else
+    {
+        pItem->setIcon(QIcon(GetCachedPixmap(strIcon)));
+    }
     return pItem;
+}
+
+void CMainViewContainer::OnStreamIconChanged(QStandardItem* pItem)
+{
+    if (pItem != nullptr && m_pGroupModel != nullptr && pItem->index().isValid())
+    {
+        UpdateStreamIcon(m_pGroupModel->GetStreamByIndex(pItem->index()));
+    }
 }
 
 void CMainViewContainer::SetStreamMenuEnabled(int iStreamLsh, bool bEnabled)

@@ -4,6 +4,7 @@
 #include "Public/CSingleton.h"
 
 #include <QDate>
+#include <QMetaObject>
 #include <QPoint>
 #include <QPointer>
 
@@ -112,6 +113,7 @@ private:
     CMainViewContainer();
     ~CMainViewContainer();
     void Build();
+    void OnStreamIconChanged(QStandardItem* pItem);
     void SaveCutModes();
     void SavePreviewState();
     void RecordState();
@@ -128,5 +130,6 @@ private:
     bool m_bStateSaved = false;
     bool m_bReleased = false;
     QPointer<QTimer> m_pRecordTimer;
+    QMetaObject::Connection m_iconConnection;
     QDate m_date;
 };

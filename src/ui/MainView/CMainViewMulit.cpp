@@ -161,7 +161,6 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* pModel)
     connect(pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
     connect(pModel, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd);
-    connect(pModel, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon);
 }
 
 void CMainViewMulit::SetPTZControlWnd(CPTZControlWnd* pPanel)
@@ -754,15 +753,6 @@ void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int /*iFirst*/, i
         m_pGroupView->setCurrentIndex(m_pGroupModel->index(0, 0));
         OnGroupSelectionChanged(m_pGroupModel->index(0, 0));
     }
-}
-
-void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* pItem)
-{
-    if (pItem == nullptr || m_pGroupModel == nullptr || !pItem->index().isValid())
-    {
-        return;
-    }
-    Container()->UpdateStreamIcon(m_pGroupModel->GetStreamByIndex(pItem->index()));
 }
 
 void CMainViewMulit::OnPlayBeStarted(uint uStreamLsh)

@@ -157,7 +157,6 @@ public slots:
     void OnGroupSelectionChanged(const QModelIndex& index);
     void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int iFirst, int iLast);
     void OnGroupRowsAdd(const QModelIndex& parent, int iFirst, int iLast);
-    void OnUpdateStreamIcon(QStandardItem* pItem);
     void OnSnapshotBtnClicked();
     void OnLocalRecordBtnClicked();
     void OnReceiveLocalRecord();

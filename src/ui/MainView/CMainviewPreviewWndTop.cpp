@@ -1,6 +1,7 @@
 #include "CMainviewPreviewWndTop.h"
 
 #include "Public/CPushButton.h"
+#include "Public/ImageIcon.h"
 
 #include <QIcon>
 
@@ -12,7 +13,7 @@ CMainviewPreviewWndTop::CMainviewPreviewWndTop(QWidget* pParent) : CPlayWndBotto
 
 void CMainviewPreviewWndTop::CreateButtons()
 {
-    m_pRecord = new CPushButton(QIcon(":/images/MainView/Preview/record.png"), QString(), this);
+    m_pRecord = new CPushButton(GetCachedIcon(":/images/MainView/Preview/record.png"), QString(), this);
     m_pSpeed = new CPushButton("1x", this);
     for (CPushButton* pButton : {m_pRecord, m_pSpeed})
     {

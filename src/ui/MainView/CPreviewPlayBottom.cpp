@@ -1,6 +1,7 @@
 #include "CPreviewPlayBottom.h"
 
 #include "Public/CSlider.h"
+#include "Public/ImageIcon.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -23,7 +24,7 @@ void CPreviewPlayBottom::SetButtonActive(QToolButton* pButton, bool bActive)
 QToolButton* CPreviewPlayBottom::AddButton(const char* pszIcon, const char* pszTip, bool bPlayControl)
 {
     auto* pButton = new QToolButton(this);
-    pButton->setIcon(QIcon(pszIcon));
+    pButton->setIcon(GetCachedIcon(pszIcon));
     pButton->setToolTip(QCoreApplication::translate("CPreviewPlayBottom", pszTip));
     pButton->setFixedSize(bPlayControl ? QSize(36, 22) : QSize(25, 25));
     pButton->setProperty("playControl", bPlayControl);
@@ -90,7 +91,7 @@ void CPreviewPlayBottom::SetMode(int iMode, bool bShowTags)
     else if (m_bTrackingZoom)
     {
         m_listLeft << m_pTrackSlider;
-        m_pTrackingZoom->setIcon(QIcon(":/images/MainView/Preview/out.png"));
+        m_pTrackingZoom->setIcon(GetCachedIcon(":/images/MainView/Preview/out.png"));
         m_pTrackingZoom->setToolTip(QCoreApplication::translate("CPreviewPlayBottom", "Return"));
         m_listRight << m_pTrackingZoom;
     }
@@ -100,7 +101,7 @@ void CPreviewPlayBottom::SetMode(int iMode, bool bShowTags)
                     << m_pStreamConfig << m_pStop << m_pSwitch << m_pSound;
         if (m_bTrackingZoomAvailable)
         {
-            m_pTrackingZoom->setIcon(QIcon(":/images/MainView/Preview/in.png"));
+            m_pTrackingZoom->setIcon(GetCachedIcon(":/images/MainView/Preview/in.png"));
             m_pTrackingZoom->setToolTip(
                 QCoreApplication::translate("CPreviewPlayBottom", "tracking zoom ratio"));
             m_listRight << m_pTrackingZoom;

@@ -30,6 +30,7 @@
 #include "Public/CSingleton.h"
 #include "Public/CSlider.h"
 #include "Public/DragData.h"
+#include "Public/ImageIcon.h"
 #include "Public/Model/CGroupItem.h"
 #include "Public/Model/CStreamItem.h"
 #include "Public/UiUtilities.h"
@@ -173,7 +174,7 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
 
 QAction* CPreviewPlayWnd::AddLiveAction(const char* pszText, const char* pszIcon)
 {
-    QAction* pAction = m_pLiveMenu->addAction(QIcon(pszIcon), Tr(pszText));
+    QAction* pAction = m_pLiveMenu->addAction(GetCachedIcon(pszIcon), Tr(pszText));
     pAction->setEnabled(false);
     m_listLiveTools << pAction;
     return pAction;
@@ -181,7 +182,7 @@ QAction* CPreviewPlayWnd::AddLiveAction(const char* pszText, const char* pszIcon
 
 QAction* CPreviewPlayWnd::AddPlaybackAction(const char* pszText, const char* pszIcon, bool bEnabled)
 {
-    QAction* pAction = m_pPlaybackMenu->addAction(QIcon(pszIcon), Tr(pszText));
+    QAction* pAction = m_pPlaybackMenu->addAction(GetCachedIcon(pszIcon), Tr(pszText));
     pAction->setEnabled(bEnabled);
     return pAction;
 }
@@ -215,7 +216,7 @@ void CPreviewPlayWnd::CreateMenus()
                                       ":/images/MainView/Preview/playback.png");
     m_pLiveMenu->addSeparator();
     m_pFullScreenAction =
-        m_pLiveMenu->addAction(QIcon(":/images/MenuBar/FullScreen.png"),
+        m_pLiveMenu->addAction(GetCachedIcon(":/images/MenuBar/FullScreen.png"),
                                Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Exit Full Screen")));
     m_pIntelligentAction =
         m_pLiveMenu->addAction(Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start intelligent analysis")));
@@ -713,15 +714,15 @@ void CPreviewPlayWnd::SetRecordLook(bool bRecording)
     m_pRecordAction->setText(bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Recording"))
                                         : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")));
     m_pTop->m_pRecord->setText(m_strRecordText);
-    m_pTop->m_pRecord->setIcon(QIcon(m_strRecordIcon));
-    m_pBottom->m_pRecord->setIcon(QIcon(m_strRecordIcon));
+    m_pTop->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
+    m_pBottom->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
     m_pBottom->m_pRecord->setToolTip(m_strRecordText);
 }
 
 void CPreviewPlayWnd::SetSoundLook(bool bOpened)
 {
-    m_pSoundAction->setIcon(
-        QIcon(bOpened ? ":/images/public/Volume/OpenSound.png" : ":/images/public/Volume/CloseSound.png"));
+    m_pSoundAction->setIcon(GetCachedIcon(bOpened ? ":/images/public/Volume/OpenSound.png"
+                                                  : ":/images/public/Volume/CloseSound.png"));
     m_pSoundAction->setText(bOpened ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Close Sound"))
                                     : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")));
     m_pBottom->m_pSound->setIcon(m_pSoundAction->icon());
@@ -732,8 +733,8 @@ void CPreviewPlayWnd::SetTalkLook(bool bTalking)
 {
     m_pTalkAction->setText(bTalking ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Talking"))
                                     : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Talking")));
-    m_pBottom->m_pTalk->setIcon(
-        QIcon(bTalking ? ":/images/MainView/Preview/Talking.png" : ":/images/MainView/Preview/speech.png"));
+    m_pBottom->m_pTalk->setIcon(GetCachedIcon(bTalking ? ":/images/MainView/Preview/Talking.png"
+                                                       : ":/images/MainView/Preview/speech.png"));
     m_pBottom->m_pTalk->setToolTip(m_pTalkAction->text());
 }
 
@@ -1479,7 +1480,7 @@ void CPreviewPlayWnd::ShowMenu(const QPoint& point)
     {
         m_pRecordAction->setEnabled(true);
         SetRecordLook(IsLocalRecording());
-        m_pRecordAction->setIcon(QIcon(m_strRecordIcon));
+        m_pRecordAction->setIcon(GetCachedIcon(m_strRecordIcon));
     }
     else
     {

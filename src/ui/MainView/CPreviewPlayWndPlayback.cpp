@@ -23,6 +23,7 @@
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
+#include "Public/ImageIcon.h"
 #include "Public/TimeLine/CLineEditDialog.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
@@ -58,9 +59,9 @@ QString PlaybackDataText(const REMOTE_PLAYBACK_DATA& data)
 
 void SetLook(QToolButton* pButton, QAction* pAction, const char* pszIcon, const QString& strText)
 {
-    pButton->setIcon(QIcon(pszIcon));
+    pButton->setIcon(GetCachedIcon(pszIcon));
     pButton->setToolTip(strText);
-    pAction->setIcon(QIcon(pszIcon));
+    pAction->setIcon(GetCachedIcon(pszIcon));
     pAction->setText(strText);
 }
 

@@ -1,5 +1,7 @@
 #include "CSelectCutNum.h"
 
+#include "Public/ImageIcon.h"
+
 #include <QGridLayout>
 #include <QPixmap>
 #include <QToolButton>
@@ -37,7 +39,7 @@ CSelectCutNum::CSelectCutNum(QWidget* pParent) : CBottomBarPopup(pParent), m_pLa
     for (const SplitButton& split : SPLIT_BUTTONS)
     {
         auto* pButton = new QToolButton(this);
-        pButton->setIcon(QIcon(split.pszIcon));
+        pButton->setIcon(GetCachedIcon(split.pszIcon));
         pButton->setIconSize(QSize(40, 32));
         pButton->setText(QString::number(split.iWindows));
         pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QString>
 
+// The icon of an image file, made once per file and shared (GUI thread): an icon reads its file's
+// sizes when made, which costs more than the rest of a tool button.
+QIcon GetCachedIcon(const QString& strPath);
 // The icon of the first picture of that name in the program's image folders (the top folder, public,
 // control panel, menu bar, alarm event, tab); an empty icon when none has it. Folders are not pictures.
 QIcon GetImageIcon(const QString& strFileName);

@@ -838,10 +838,15 @@ void CPlayBackWidget::OnExpandStateChanged()
     m_pShrinkAction->setIcon(QIcon(CheckBoxIcon(iExpanded == 0)));
 }
 
-void CPlayBackWidget::OnCheckBoxChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+void CPlayBackWidget::OnCheckBoxChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                        const QList<int>& roles)
 {
     Q_UNUSED(topLeft);
     Q_UNUSED(bottomRight);
+    // Icons and names change with every camera going on- or offline; only the ticks choose the cameras,
+    // and the search state goes over all ticked ones.
+    if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole))
+        return;
     UpdateCardSearchState();
 }
 

@@ -75,7 +75,8 @@ public slots:
     void OnFourCut();
     void OnNineCut();
     void OnMoreCut();
-    void OnCheckBoxChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void OnCheckBoxChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles);
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnRowsRemoved(const QModelIndex& parent, int iFirst, int iLast);
     void OnClickedCalendar(const QDate& date);

@@ -411,16 +411,16 @@ void CGroupModel::OnStreamEvent(const CStreamEvent& event)
     case Vexmira::CStream::EVENT_ONLINE:
         if (pItem->GetHotSpot().IsEmpty())
         {
-            pItem->setIcon(QIcon(GetCachedPixmap(QStringLiteral(":/images/public/TreeView/camera.png"))));
+            pItem->ShowIcon(QStringLiteral(":/images/public/TreeView/camera.png"));
             emit SignalUpdateStreamIcon(pItem);
         }
         else
         {
-            pItem->setIcon(QIcon(GetCachedPixmap(QStringLiteral(":/images/eMap/mark.png"))));
+            pItem->ShowIcon(QStringLiteral(":/images/eMap/mark.png"));
         }
         break;
     case Vexmira::CStream::EVENT_OFFLINE:
-        pItem->setIcon(QIcon(GetCachedPixmap(QStringLiteral(":/images/public/TreeView/camera_dis.png"))));
+        pItem->ShowIcon(QStringLiteral(":/images/public/TreeView/camera_dis.png"));
         break;
     case Vexmira::CStream::EVENT_REMOVING:
         emit StreamsAboutToBeRemoved(idx.parent(), idx.row());

@@ -43,6 +43,16 @@ void CStreamItem::ShowCameraIcon()
     catch (const Vexmira::CHandleException&)
     {
     }
-    setIcon(QIcon(GetCachedPixmap(bOnline ? QStringLiteral(":/images/public/TreeView/camera.png")
-                                          : QStringLiteral(":/images/public/TreeView/camera_dis.png"))));
+    ShowIcon(bOnline ? QStringLiteral(":/images/public/TreeView/camera.png")
+                     : QStringLiteral(":/images/public/TreeView/camera_dis.png"));
+}
+
+void CStreamItem::ShowIcon(const QString& strPath)
+{
+    if (strPath == m_strIconPath && icon().cacheKey() == m_llIconKey)
+        return;
+    const QIcon shown(GetCachedPixmap(strPath));
+    setIcon(shown);
+    m_strIconPath = strPath;
+    m_llIconKey = shown.cacheKey();
 }
