@@ -71,6 +71,20 @@ std::string CycleRow()
 class LiveViewKillRun : public MainViewTest
 {
 protected:
+    // Only a child of LiveViewKill builds the world.
+    void SetUp() override
+    {
+        if (std::getenv("VX_LIVE_KILL_STAGE") == nullptr)
+            GTEST_SKIP() << "run by LiveViewKill";
+        m_bChild = true;
+        MainViewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_bChild)
+            MainViewTest::TearDown();
+    }
+
     static std::vector<Vexmira::CHandle<Vexmira::CStream>> GroupCameras(const std::string& strAddress)
     {
         std::vector<Vexmira::CHandle<Vexmira::CStream>> cameras;
@@ -79,6 +93,8 @@ protected:
             hGroup->GetStreams(cameras);
         return cameras;
     }
+
+    bool m_bChild = false;
 };
 
 // View 0 in "4x4-16" shows a group, view 1 cycles another group in its fourth window; once the database
