@@ -10,6 +10,7 @@
 #include "padrik/PtyTestSupport.h"
 #include "ui_mainview/MainViewFixture.h"
 
+#include <QAbstractSlider>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,11 +128,12 @@ TEST_F(KeyboardLiveViewTest, PtzKeysSteerTheSelectedCamera)
     for (const uint8_t key : {uint8_t(0xD8), uint8_t(0x00), uint8_t(0x00), uint8_t(0xE0)})
         ASSERT_TRUE(Press(key));
     EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 3; }, 5000));
+    // The release carries no speed (0): the stop goes at the panel's.
+    const auto* pSpeed = Views()->GetPTZControlWnd()->findChild<QAbstractSlider*>("m_pSliderSpeed");
+    ASSERT_NE(pSpeed, nullptr);
+    const std::string strStop = "command=23, stop=1, speed=" + std::to_string(pSpeed->value());
     const Calls calls = PtzCalls();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0], "command=23, stop=0, speed=1");
-    EXPECT_EQ(calls[1].substr(0, 19), "command=23, stop=1,");
-    EXPECT_EQ(calls[2], "command=39, preset=7");
+    EXPECT_EQ(calls, (Calls{"command=23, stop=0, speed=1", strStop, "command=39, preset=7"}));
 
     // A joystick button's release in the middle of a pan sends nothing; the pan's own stop still comes.
     QuadrelSim::ClearJournal();
@@ -140,10 +142,7 @@ TEST_F(KeyboardLiveViewTest, PtzKeysSteerTheSelectedCamera)
     ASSERT_TRUE(PadrikSim_Post(1002, 2011, 3, 0, nullptr, nullptr));
     ASSERT_TRUE(Press(0x50, 0));
     EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 2; }, 5000));
-    const Calls held = PtzCalls();
-    ASSERT_EQ(held.size(), 2u);
-    EXPECT_EQ(held[0], "command=23, stop=0, speed=1");
-    EXPECT_EQ(held[1].substr(0, 19), "command=23, stop=1,");
+    EXPECT_EQ(PtzCalls(), (Calls{"command=23, stop=0, speed=1", strStop}));
 }
 
 } // namespace

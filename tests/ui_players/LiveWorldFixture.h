@@ -45,10 +45,10 @@ protected:
         CGroupFixture::TearDown();
     }
 
-    // A world encoder with its analog channels as cameras of one group; a device type of -1 keeps the
-    // encoder's own.
-    std::vector<Vexmira::CHandle<Vexmira::CStream>> Cameras(const std::string& strAddress, int iCount,
-                                                            int* pWorldId = nullptr, int iDeviceType = -1)
+    // The world encoder of Cameras: iCount analog channels and a zero channel; a device type of -1 keeps
+    // the encoder's own.
+    static QuadrelSim::DeviceSetup CameraEncoderSetup(const std::string& strAddress, int iCount,
+                                                      int iDeviceType = -1)
     {
         QuadrelSim::DeviceSetup setup = EncoderSetup(strAddress);
         if (iDeviceType >= 0)
@@ -61,7 +61,14 @@ protected:
         setup.zeroCount = 1;
         setup.ipSources.clear();
         setup.ipAlarmInputs.clear();
-        const int iWorldId = AddWorld(setup);
+        return setup;
+    }
+
+    // A world encoder with its analog channels as cameras of one group "Group <address>".
+    std::vector<Vexmira::CHandle<Vexmira::CStream>> Cameras(const std::string& strAddress, int iCount,
+                                                            int* pWorldId = nullptr, int iDeviceType = -1)
+    {
+        const int iWorldId = AddWorld(CameraEncoderSetup(strAddress, iCount, iDeviceType));
         if (pWorldId != nullptr)
         {
             *pWorldId = iWorldId;
