@@ -3,10 +3,14 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CStream.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "PlayWnd/CEventPlaybackPlayWnd.h"
 #include "PlayWnd/CEventSearchDownLoad.h"
 #include "PlayWnd/CPlayWndGroup.h"
 #include "Playback/CPlaybackEvent.h"
+#include "Public/CErrorCode.h"
 #include "Public/Model/CStreamDownloaderEvent.h"
 #include "Public/UiUtilities.h"
 #include "playback/RemotePlaybackSupport.h"
@@ -252,6 +256,72 @@ TEST_F(EventPaneWorldTest, WithoutTheRightsThePaneRefusesWithTheCameraName)
     m_pane.OnRecord();
     EXPECT_TRUE(NoticeIs(m_strName + " No remote record privilege."));
     EXPECT_FALSE(m_engine.IsClipping(0));
+}
+
+// Each of the three rights alone: only the action that needs the missing one is refused, by the pane
+// with its notice and by the engine with (module, 0, 401); the two others go ahead.
+TEST_F(EventPaneWorldTest, EachMissingRightRefusesOnlyItsOwnAction)
+{
+    ASSERT_TRUE(m_engine.StartPlay(m_engine.GetChannelIndex().at(1).front()->GetRawStartTime()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->IsPlaying(); }, 5000));
+    StreamInfo info;
+    m_hStream->GetInfo(info);
+    CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
+    const QString strSnapshot = m_strName + " No remote snapshot privilege.";
+    const QString strDownload = m_strName + " No remote download privilege.";
+    const QString strRecord = m_strName + " No remote record privilege.";
+    struct Case
+    {
+        int iMissing;
+        QString strRefusal;
+    };
+    const Case cases[] = {{RIGHT_DOWNLOAD_REMOTE_FILE, strDownload},
+                          {RIGHT_SNAPSHOT, strSnapshot},
+                          {RIGHT_REMOTE_RECORD, strRecord}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.iMissing);
+        ASSERT_TRUE(users.Login("root", "pw"));
+        const std::string strUser = "without" + std::to_string(c.iMissing);
+        CUser* pUser = users.AddUser(strUser, "pw", 2);
+        ASSERT_NE(nullptr, pUser);
+        for (int iRight :
+             {RIGHT_PLAYBACK_REMOTE_FILE, RIGHT_SNAPSHOT, RIGHT_DOWNLOAD_REMOTE_FILE, RIGHT_REMOTE_RECORD})
+            if (iRight != c.iMissing)
+                ASSERT_TRUE(pUser->GrantRight(iRight, info.LSH));
+        ASSERT_TRUE(users.Login(strUser, "pw"));
+
+        QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+        m_pane.OnSnapshot();
+        m_pane.OnRecord();
+        m_pane.OnDownLoad();
+        QStringList lstRefusals;
+        for (const QList<QVariant>& notice : notices)
+            if (QStringList{strSnapshot, strDownload, strRecord}.contains(notice.at(0).toString()))
+                lstRefusals << notice.at(0).toString();
+        EXPECT_EQ(QStringList{c.strRefusal}, lstRefusals);
+        EXPECT_EQ(c.iMissing != RIGHT_REMOTE_RECORD, m_engine.IsClipping(0));
+        EXPECT_EQ(c.iMissing != RIGHT_DOWNLOAD_REMOTE_FILE, m_pane.DownloadDialog() != nullptr);
+        if (m_engine.IsClipping(0))
+            m_engine.StopClips(0);
+
+        // Straight to the engine, past the pane.
+        switch (c.iMissing)
+        {
+        case RIGHT_SNAPSHOT:
+            EXPECT_FALSE(m_engine.Capture(0));
+            EXPECT_EQ(MakeErrorCode64(3, 0, 401), m_engine.GetErrorCode());
+            break;
+        case RIGHT_REMOTE_RECORD:
+            EXPECT_FALSE(m_engine.StartClips(0));
+            EXPECT_EQ(MakeErrorCode64(3, 0, 401), m_engine.GetErrorCode());
+            break;
+        default:
+            EXPECT_FALSE(m_engine.GetDownloader(0)->Download(m_engine.GetChannelIndex().at(1), {}, {}));
+            EXPECT_EQ(MakeErrorCode64(3, 0, 401), m_engine.GetDownloader(0)->GetErrorCode());
+        }
+        delete m_pane.DownloadDialog();
+    }
 }
 
 TEST_F(EventPaneWorldTest, OneDownloadDialogPerCamera)

@@ -169,6 +169,8 @@ TEST_F(EventSearchPageTest, AMotionSearchListsEveryEventOfTheDayAndNothingFoundS
               ui.pTable->model()->index(0, 0).data().toString());
     EXPECT_EQ("Motion Detection", ui.pTable->model()->index(0, 1).data().toString());
     EXPECT_EQ(1, page.SearchKind());
+    EXPECT_EQ(kManyEvents, page.findChild<CTimeSlider*>("frameTimeSlider")->RecordSeries()->RectCount())
+        << "one span per event, however many hand-overs brought them";
 
     ui.pStream->setCurrentIndex(2);
     ASSERT_TRUE(Search(page, ui));
@@ -212,7 +214,7 @@ TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
         << m_lstNotices.join('|').toStdString();
 }
 
-// On the world clock: a recorder's 13-minute motion events of today, then all four panes play together.
+// On the world clock: a recorder's 13-minute motion events of one day, then all four panes play together.
 // Whether a pane's painted surface holds anything but black.
 bool ShowsPicture(const QImage& image)
 {
@@ -230,6 +232,21 @@ QImage OnScreen(const QWidget& widget)
     return widget.screen()
         ->grabWindow(widget.window()->winId(), origin.x(), origin.y(), widget.width(), widget.height())
         .toImage();
+}
+
+// The columns of the time line whose bar row shows the colour of an event's span.
+int SpanColumns(const CTimeSlider& timeLine)
+{
+    const QImage image = OnScreen(*timeLine.View());
+    int iColumns = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 29; y < 36 && y < image.height(); ++y)
+            if (image.pixelColor(x, y) == QColor(113, 160, 250))
+            {
+                ++iColumns;
+                break;
+            }
+    return iColumns;
 }
 
 // The operation rows of playback, clips, downloads and snapshots written after the first uFrom rows.
@@ -270,9 +287,16 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     const Ui ui = UiOf(page);
     ASSERT_TRUE(SelectGroup(ui, "hall"));
     ui.pStream->setCurrentIndex(0);
+    // Just after midnight today holds too few finished events: the day before is as good a day.
+    if (QTime::currentTime() < QTime(0, 30))
+    {
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        ui.pStart->setDateTime(QDateTime(yesterday, QTime(0, 0)));
+        ui.pStop->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+    }
     ASSERT_TRUE(Search(page, ui));
     const int iRows = ui.pTable->model()->rowCount();
-    ASSERT_GE(iRows, 2) << "today's events so far";
+    ASSERT_GE(iRows, 2) << "the day's events so far";
     const QDateTime first =
         QDateTime::fromString(ui.pTable->model()->index(0, 0).data().toString(), "yyyy-MM-dd hh:mm:ss");
     const QDateTime second =
@@ -281,6 +305,8 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
     ASSERT_NE(nullptr, pTimeLine);
     EXPECT_EQ(iRows, pTimeLine->RecordSeries()->RectCount()) << "a span on the time line for each event";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SpanColumns(*pTimeLine) >= std::min(iRows, 10); }, 5000))
+        << "the spans stand out from the groove in their own colour";
 
     auto* pPlay = page.findChild<QAbstractButton*>("m_pBtnPlay");
     ASSERT_TRUE(pPlay->isEnabled());

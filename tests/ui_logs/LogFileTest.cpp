@@ -141,6 +141,16 @@ TEST_F(LogFileTest, ReaderAcceptsDeviceLogsAndRefusesOtherFiles)
 
     EXPECT_EQ(LogFileContent::NoLogFile, ReadLogFile(QByteArray(kMaxLogFileBytes + 1, ' ')).eKind);
 
+    // A cell holding markup keeps all of its text; the rows and cells inside it are not read as rows.
+    const LogFileContent nested = ReadLogFile(
+        "<LogTypes><AlarmLog/><OperationLog><Logs><Log><ID>1</ID><Contents>Re<Logs><Log><ID>2</ID>"
+        "<UserName>x</UserName></Log></Logs>cord</Contents><UserName>admin</UserName></Log></Logs>"
+        "</OperationLog><SystemLog/></LogTypes>");
+    ASSERT_EQ(1, nested.lstRows.size());
+    EXPECT_EQ("1", nested.lstRows[0].lstTexts[0]);
+    EXPECT_TRUE(nested.lstRows[0].lstTexts.contains("Re2xcord"));
+    EXPECT_TRUE(nested.lstRows[0].lstTexts.contains("admin"));
+
     // Rows past the limit are dropped; the file is still read to its end.
     QByteArray many = "<LogTypes><OperationLog><Logs>";
     for (int i = 0; i <= kMaxLogFileRows; ++i)

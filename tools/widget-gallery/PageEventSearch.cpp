@@ -19,12 +19,14 @@ namespace
 
 QImage ShootResults()
 {
-    const auto hDevice = GalleryWorldEncoder("Loading bay", "192.0.2.213", "GAL-0213", 2);
+    // A name no other page uses: the device and group are found by name, and another page's would not
+    // be logged in here.
+    const auto hDevice = GalleryWorldEncoder("Goods entrance", "192.0.2.213", "GAL-0213", 2);
     auto* pGroups = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance();
-    auto hGroup = pGroups->GetGroupByName("Loading bay");
+    auto hGroup = pGroups->GetGroupByName("Goods entrance");
     if (hGroup.IsEmpty() && !hDevice.IsEmpty())
     {
-        hGroup = pGroups->AddGroup("Loading bay");
+        hGroup = pGroups->AddGroup("Goods entrance");
         std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
         hDevice->GetChannels(channels);
         for (const auto& hChannel : channels)
@@ -36,7 +38,7 @@ QImage ShootResults()
     page.show();
     Settle();
     auto* pGroupBox = page.findChild<QComboBox*>("m_pCmbGroup");
-    pGroupBox->setCurrentIndex(std::max(pGroupBox->findText("Loading bay"), 0));
+    pGroupBox->setCurrentIndex(std::max(pGroupBox->findText("Goods entrance"), 0));
     page.findChild<QComboBox*>("m_pCmbStream")->setCurrentIndex(0);
     bool bEnded = false;
     QObject::connect(&page, &CEventSearch::SignalSearchEnded, &page, [&bEnded] { bEnded = true; });

@@ -104,8 +104,13 @@ bool CLogTree::Read(const QByteArray& bytes, QString& strError)
             else if (iParent != -1)
             {
                 const Node& parent = At(iParent);
-                const bool bRow = parent.strName == QLatin1String("Logs") && strName == QLatin1String("Log");
-                const bool bCell = parent.strName == QLatin1String("Log") && parent.iParent != -1 &&
+                // Inside a cell everything is that cell's text, as a whole-document reading takes it:
+                // elements there are no rows and no cells of their own.
+                const bool bInCell = iCell != -1;
+                const bool bRow =
+                    !bInCell && parent.strName == QLatin1String("Logs") && strName == QLatin1String("Log");
+                const bool bCell = !bInCell && parent.strName == QLatin1String("Log") &&
+                                   parent.iParent != -1 &&
                                    At(parent.iParent).strName == QLatin1String("Logs") && IsCellName(strName);
                 // The last cell of a name is the one read: an earlier one of that name is reused.
                 const int iEarlier = bCell ? FindChild(iParent, strName) : -1;

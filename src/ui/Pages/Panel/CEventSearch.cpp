@@ -31,6 +31,7 @@
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMetaType>
@@ -407,8 +408,16 @@ void CEventSearch::OnSetTimeToView(const QList<CDateTimePair>& lstPairs)
     InvokeHanded(this,
                  [this, lstPairs]
                  {
-                     if (!m_bDropResults)
-                         m_ui->frameTimeSlider->SetRecordSegments(lstPairs);
+                     if (m_bDropResults)
+                         return;
+                     // Each hand-over carries every span so far: it replaces what is drawn. The spans take
+                     // the playback time line's colour, which stands out from the groove as grey does not.
+                     static const QBrush s_span(QColor(113, 160, 250));
+                     QList<CDateTimePair> lstSpans = lstPairs;
+                     for (CDateTimePair& span : lstSpans)
+                         span.SetRoleData(133, s_span); // the span's brush
+                     m_ui->frameTimeSlider->Reset();
+                     m_ui->frameTimeSlider->SetRecordSegments(lstSpans);
                  });
 }
 
