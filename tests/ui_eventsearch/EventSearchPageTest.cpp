@@ -427,7 +427,8 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     ASSERT_NE(nullptr, pPane);
     QSignalSpy snapshots(CBusinessInterfaceMgr::Instance(),
                          &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
-    ASSERT_TRUE(pPane->CaptureButton()->isEnabled());
+    // A pane ahead of the others is held for them a moment, its capture off meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPane->CaptureButton()->isEnabled(); }, TimeLimit(5000)));
     pPane->CaptureButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !snapshots.isEmpty(); }, 5000));
     EXPECT_FALSE(QImage(snapshots.front().at(0).toString()).isNull()) << "the snapshot is a picture";
@@ -541,7 +542,10 @@ TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelCom
     EXPECT_LT(i64CancelMs, 100);
     EXPECT_TRUE(page.SearchThread().isRunning()) << "the hanging login was left to the worker";
     EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > 300; }, 1000));
-    EXPECT_LT(i64LongestGap, 250) << "the GUI thread never waited for a login";
+    // Under the thread checker its own work on the GUI thread would be measured too; there the hang shows it
+    // alone: a login on the GUI thread would never come back to release it.
+    if (kTimeLimitFactor == 1)
+        EXPECT_LT(i64LongestGap, 250) << "the GUI thread never waited for a login";
 
     QuadrelSim::ReleaseHangs();
     QuadrelSim::ClearFaults();

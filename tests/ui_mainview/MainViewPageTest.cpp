@@ -5,6 +5,7 @@
 #include "PlayWnd/CInterfaceSplitManager.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Shell/CViewMgr.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -158,15 +159,16 @@ TEST_F(MainViewTest, ThePtzPanelStaysOnTheScreen)
 // them side by side keeps the page's stop within two of them.
 TEST_F(MainViewTest, StoppingSixteenWindowsWaitsOutOneConnectTimeOut)
 {
-    // Fast enough to keep the test short, slow enough that starting the stops costs little world time.
-    QuadrelSim::SetClockScale(5);
+    // Fast enough to keep the test short, slow enough that starting the stops costs little world time; the
+    // thread checker's pace needs the world's own, or the streams time out before all sixteen are up.
+    QuadrelSim::SetClockScale(kTimeLimitFactor == 1 ? 5 : 1);
     const auto cameras = Cameras("192.0.2.162", 16);
     ASSERT_EQ(cameras.size(), 16u);
     CMainViewMulit* pView = Views()->OpenMainView(PageType(0));
     pView->SetCutMode(8);
     for (int i = 0; i < 16; ++i)
         ASSERT_TRUE(pView->UiStartStreamPreview(cameras[i], pView->GetPlayWndList().at(i)));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::LiveViewerCount() >= 16; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::LiveViewerCount() >= 16; }, TimeLimit(10000)));
     const int64_t iTimeOut = QuadrelSim::ConnectTimeout();
     QuadrelSim::Fault fault;
     fault.function = "QDR_StopRealPlay";

@@ -8,6 +8,7 @@
 #include "Playback/CStreamPlayer.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "PlaybackPanesFixture.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QAction>
@@ -128,29 +129,35 @@ TEST_F(PlaybackPaneTest, SynchronousGroupSpeedAndPause)
     Bind(5, 1, 1);
     Pane(0)->OnPlay();
     Pane(1)->OnPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)) && Playing(Pane(1)); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)) && Playing(Pane(1)); }, TimeLimit(10000)));
     m_pSync = std::make_unique<SynPlaybackRemote>();
     m_data.m_pSynPlayback = m_pSync.get();
     ASSERT_TRUE(m_pSync->Add(pFirst, Pane(0)->GetPlayHwnd()));
     ASSERT_TRUE(m_pSync->Add(pSecond, Pane(1)->GetPlayHwnd()));
     ASSERT_TRUE(m_pSync->Start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_data.IsSynPlaying(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_data.IsSynPlaying(); }, TimeLimit(5000)));
 
     Pane(0)->OnFastPlay();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return pFirst->GetPlaySpeed() == 1 && pSecond->GetPlaySpeed() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFirst->GetPlaySpeed() == 1 && pSecond->GetPlaySpeed() == 1; },
+                                TimeLimit(5000)));
     Pane(2)->OnPlay();
     Pane(5)->OnPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(2)) && Playing(Pane(5)); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_data.PlaybackOf(2)->GetPlaySpeed() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(2)) && Playing(Pane(5)); }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_data.PlaybackOf(2)->GetPlaySpeed() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(m_data.PlaybackOf(5)->GetPlaySpeed(), 0);
 
     Pane(0)->OnPause();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(1)->GetTitle().endsWith("(Synchronizing)"); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Pane(1)->GetTitle().endsWith("(Synchronizing)"); }, TimeLimit(5000)));
     EXPECT_FALSE(Pane(1)->Button(CPlaybackWnd::TOOL_PLAY)->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Pane(0)->Button(CPlaybackWnd::TOOL_PLAY)->isHidden(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Pane(0)->Button(CPlaybackWnd::TOOL_PLAY)->isHidden(); },
+                                TimeLimit(5000)));
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_PLAY)->isEnabled());
     EXPECT_TRUE(Pane(0)->GetStateText().isEmpty());
+    // The held member is paused already: the user's pause there hands it the play button all the same.
+    Pane(1)->OnPause();
+    EXPECT_TRUE(Pane(1)->Button(CPlaybackWnd::TOOL_PLAY)->isEnabled());
+    EXPECT_TRUE(Pane(1)->GetStateText().isEmpty());
 }
 
 TEST_F(PlaybackPaneTest, DropsFromAnotherWidgetOnlyAndTheMenu)

@@ -52,7 +52,7 @@ protected:
         driver.setWorkingDirectory(m_dir.path());
         driver.start(strXvfb, QStringList{"-a", "-s", "-screen 0 1280x1024x24", Path("vx_shell_driver")} +
                                   args + QStringList{"--user", "admin", "--password", "Shots-Pass-1"});
-        if (!driver.waitForStarted(10000) || !driver.waitForFinished(120000))
+        if (!driver.waitForStarted(10000) || !driver.waitForFinished(TimeLimit(120000)))
         {
             driver.kill();
             driver.waitForFinished(5000);

@@ -1,16 +1,32 @@
 #include "CCopyFileThread.h"
 
+#include "Public/HandOff.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <vector>
 
-CCopyFileThread::CCopyFileThread(QObject* pParent) : QThread(pParent) {}
+CCopyFileThread::CCopyFileThread(QObject* pParent) : QThread(pParent)
+{
+    Vexmira::MarkThreadEnd(this);
+    // The result goes out from this object's thread once the copy has ended: receivers read the failed list
+    // the copy built, and a copy made by Qt's queue would share its data out of the thread checker's sight.
+    connect(
+        this, &QThread::finished, this,
+        [this]
+        {
+            Vexmira::TsanAcquire(this);
+            emit SendSaveFinish(m_bResult, m_listFailed);
+        },
+        Qt::QueuedConnection);
+}
 
 CCopyFileThread::~CCopyFileThread()
 {
-    wait();
+    // The file lists go with this object: the copy must have let go of them, seen by the thread checker too.
+    Vexmira::WaitJoined(this);
 }
 
 void CCopyFileThread::SetFiles(const QStringList& sources, const QStringList& destinations, bool bOverwrite)
@@ -33,9 +49,8 @@ void CCopyFileThread::OnStopCopyFileThread()
 
 void CCopyFileThread::run()
 {
-    QStringList failed;
-    const bool bResult = CopyFiles(failed);
-    emit SendSaveFinish(bResult, failed);
+    m_listFailed.clear();
+    m_bResult = CopyFiles(m_listFailed);
 }
 
 bool CCopyFileThread::CopyFiles(QStringList& failed)

@@ -25,6 +25,7 @@ public:
     bool CopyFiles(QStringList& failed);
 
 signals:
+    // From the thread this object lives in, after the copy has ended.
     void SendSaveFinish(bool bResult, const QStringList& failed);
     // After each chunk written, with the bytes of the file so far (tests stop a copy midway).
     void SignalChunkCopied(const QString& strSource, qint64 i64Bytes);
@@ -41,5 +42,8 @@ private:
     QStringList m_listSources;
     QStringList m_listDestinations;
     bool m_bOverwrite = false;
+    // Written by the copy, read after its end.
+    bool m_bResult = false;
+    QStringList m_listFailed;
     std::atomic<bool> m_bStop{false};
 };

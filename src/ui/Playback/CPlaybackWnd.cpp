@@ -462,7 +462,17 @@ void CPlaybackWnd::OnPause()
     m_bPausedByUser = true;
     const bool bDone = m_pData->IsSynPlaying() ? m_pData->m_pSynPlayback->Pause(true) : pRemote->Pause(true);
     if (!bDone)
+    {
         m_pData->ShowPlaybackError(m_iIndex);
+        return;
+    }
+    // A pane the group holds for the others is paused already and hears no pause: it takes the user's
+    // pause at once instead of reading "Synchronizing" with its play button off.
+    if (!m_strStateText.isEmpty())
+    {
+        ClearStateText();
+        SetToolEnabled(TOOL_PLAY, true);
+    }
 }
 
 void CPlaybackWnd::OnStop()
