@@ -545,7 +545,9 @@ TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelCom
     // Under the thread checker its own work on the GUI thread would be measured too; there the hang shows it
     // alone: a login on the GUI thread would never come back to release it.
     if (kTimeLimitFactor == 1)
+    {
         EXPECT_LT(i64LongestGap, 250) << "the GUI thread never waited for a login";
+    }
 
     QuadrelSim::ReleaseHangs();
     QuadrelSim::ClearFaults();

@@ -165,7 +165,9 @@ TEST_F(PlaybackShots, FourPanesInStepWithTheirBarsAndTheCalendarMarks)
         const int iAhead = (iFrameAgain - iFrame + 256) % 256;
         EXPECT_GE(iFrame, 0) << i;
         if (kTimeLimitFactor == 1)
+        {
             EXPECT_TRUE(iAhead > 0 && iAhead < 128) << i << ": " << iFrame << " then " << iFrameAgain;
+        }
     }
     const QRect timeline = Place("timeline");
     const QRect calendar = Place("calendar");

@@ -250,7 +250,9 @@ TEST_F(PlaybackSyncE2E, ADeviceThatDoesNotAnswerKeepsTheGuiResponsiveAndIsRememb
     EXPECT_TRUE(held.isValid()) << "the login hung while the wait dialog ran";
     // The thread checker's own work on the GUI thread would be measured too.
     if (kTimeLimitFactor == 1)
+    {
         EXPECT_LE(probe.LongestBusy(), 40);
+    }
     EXPECT_TRUE(hSlow->IsLogin());
     EXPECT_GT(Slider()->Row(0)->RectCount(), 0);
     EXPECT_GT(Slider()->Row(1)->RectCount(), 0);
