@@ -19,6 +19,12 @@ public:
     QPointF First() const { return Load().first; }
     QPointF Second() const { return Load().second; }
     std::pair<QPointF, QPointF> Load() const;
+    // Both points are set: there is an area to draw.
+    static bool HasBothPoints(const std::pair<QPointF, QPointF>& points)
+    {
+        return !(points.first.x() < 0 && points.first.y() < 0) &&
+               !(points.second.x() < 0 && points.second.y() < 0);
+    }
     // The drag that draws it: a press with exactly the left button starts it; each move stores the press
     // point and the pointer, clamped to the w x h surface, as fractions.
     void Press(const QMouseEvent& event);

@@ -949,9 +949,7 @@ void CPlaybackWnd::ClearDrawnArea()
 void CPlaybackWnd::SyncDrawHook(bool bForce)
 {
     // A painter on every picture of sixteen panes costs more than the rare area drawn on them.
-    const auto [ptFirst, ptSecond] = m_area.Load();
-    const bool bArea = !(ptFirst.x() < 0 && ptFirst.y() < 0) && !(ptSecond.x() < 0 && ptSecond.y() < 0);
-    const bool bWanted = bArea || m_bFullScreenArea;
+    const bool bWanted = CZoomArea::HasBothPoints(m_area.Load()) || m_bFullScreenArea;
     CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
     if (pRemote == nullptr || (bWanted == m_bDrawHooked && !bForce))
         return;
@@ -1149,8 +1147,9 @@ void CPlaybackWnd::DrawOnVideo(QPainter& painter, int w, int h) const
     }
     else
     {
-        const auto [ptFirst, ptSecond] = m_area.Load();
-        if (!(ptFirst.x() < 0 && ptFirst.y() < 0) && !(ptSecond.x() < 0 && ptSecond.y() < 0))
+        const std::pair<QPointF, QPointF> points = m_area.Load();
+        const auto& [ptFirst, ptSecond] = points;
+        if (CZoomArea::HasBothPoints(points))
             painter.drawRect(
                 QRect(QPoint(static_cast<int>(ptFirst.x() * w), static_cast<int>(ptFirst.y() * h)),
                       QPoint(static_cast<int>(ptSecond.x() * w), static_cast<int>(ptSecond.y() * h))));
