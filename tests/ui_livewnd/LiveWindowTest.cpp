@@ -328,6 +328,65 @@ std::vector<bool> EnabledEntries(const QMenu* pMenu)
 }
 } // namespace
 
+// A hidden bar puts up its buttons when it shows; a shown bar changes them at once.
+TEST_F(LiveWindowTest, BottomBarShowsTheButtonsOfItsLastMode)
+{
+    QWidget window;
+    window.resize(700, 100);
+    auto* pBar = new CPreviewPlayBottom(&window);
+    pBar->setGeometry(0, 60, 700, 27);
+    pBar->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [pBar]
+    {
+        QList<QWidget*> lst;
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+        {
+            if (pButton->isVisible() && pButton->objectName() != "m_pBtnExtend")
+                lst << pButton;
+        }
+        return lst;
+    };
+    const auto listed = [pBar]
+    {
+        QList<QWidget*> lst;
+        for (QWidget* pWidget : pBar->LeftWidgets() + pBar->RightWidgets())
+        {
+            if (qobject_cast<QToolButton*>(pWidget) != nullptr)
+                lst << pWidget;
+        }
+        return lst;
+    };
+    struct Case
+    {
+        int iMode;
+        bool bTags;
+        bool bShownFirst;
+    };
+    for (const Case& c :
+         {Case{1, true, false}, Case{0, false, false}, Case{1, false, true}, Case{0, false, true}})
+    {
+        pBar->setVisible(c.bShownFirst);
+        pBar->SetMode(c.iMode, c.bTags);
+        pBar->show();
+        QList<QWidget*> lstListed = listed();
+        std::sort(lstListed.begin(), lstListed.end());
+        EXPECT_FALSE(lstListed.isEmpty()) << c.iMode;
+        // A button moved into a row shows once the toolkit's queued show has run.
+        QList<QWidget*> lstShown;
+        QTest::qWaitFor(
+            [&]
+            {
+                lstShown = shown();
+                std::sort(lstShown.begin(), lstShown.end());
+                return lstShown == lstListed;
+            },
+            5000);
+        EXPECT_EQ(lstShown, lstListed) << c.iMode << c.bTags << c.bShownFirst;
+    }
+}
+
 TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
 {
     const auto cameras = Cameras("192.0.2.93", 1);

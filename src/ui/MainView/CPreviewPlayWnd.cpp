@@ -50,7 +50,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -99,9 +98,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     m_pPlayHwnd = m_pPreviewSurface->WindowHandle();
     m_pCycle = std::make_unique<Vexmira::CPreviewStreamCycle>();
 
-    m_pTop = new CMainviewPreviewWndTop(this);
-    m_pTop->setMouseTracking(true);
-    m_pTop->hide();
     m_pBottom = new CPreviewPlayBottom(this);
     m_pBottom->installEventFilter(this);
     m_pBottom->setMouseTracking(true);
@@ -282,9 +278,7 @@ void CPreviewPlayWnd::SetSelected(int iSelected)
         return;
     }
     m_bSelected = iSelected == 1;
-    setProperty("selected", m_bSelected);
-    style()->unpolish(this);
-    style()->polish(this);
+    SetStyleState(this, "selected", m_bSelected);
 }
 
 void CPreviewPlayWnd::ActivateWindow()
@@ -680,7 +674,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     }
     LeavePlayback();
     m_pBottom->hide();
-    m_pTop->hide();
+    HideTop();
     m_bOverBottom = false;
     emit SignalPreviewWndEnableUpdate(1);
     SetTalkLook(false);
@@ -705,6 +699,38 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     }
 }
 
+CMainviewPreviewWndTop* CPreviewPlayWnd::Top()
+{
+    if (m_pTop == nullptr)
+    {
+        m_pTop = new CMainviewPreviewWndTop(this);
+        m_pTop->setMouseTracking(true);
+        m_pTop->hide();
+        ShowRecordLookOnTop();
+        PlaceTop();
+    }
+    return m_pTop;
+}
+
+void CPreviewPlayWnd::HideTop()
+{
+    if (m_pTop != nullptr)
+    {
+        m_pTop->hide();
+    }
+}
+
+void CPreviewPlayWnd::ShowRecordLookOnTop()
+{
+    m_pTop->m_pRecord->setText(m_strRecordText);
+    m_pTop->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
+}
+
+void CPreviewPlayWnd::PlaceTop()
+{
+    m_pTop->setGeometry(width() - m_iMarginX - m_pTop->width(), m_iMarginY, m_pTop->width(), 27);
+}
+
 void CPreviewPlayWnd::SetRecordLook(bool bRecording)
 {
     m_strRecordText = bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop recording"))
@@ -713,8 +739,10 @@ void CPreviewPlayWnd::SetRecordLook(bool bRecording)
         bRecording ? ":/images/MainView/Preview/Recording.png" : ":/images/MainView/Preview/record.png";
     m_pRecordAction->setText(bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Recording"))
                                         : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")));
-    m_pTop->m_pRecord->setText(m_strRecordText);
-    m_pTop->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
+    if (m_pTop != nullptr)
+    {
+        ShowRecordLookOnTop();
+    }
     m_pBottom->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
     m_pBottom->m_pRecord->setToolTip(m_strRecordText);
 }
@@ -797,17 +825,21 @@ bool CPreviewPlayWnd::event(QEvent* pEvent)
     // The bars float over the video while the pointer is on a running window.
     if (pEvent->type() == QEvent::Enter && IsPreviewing() && g_IsEnableToolBar())
     {
-        m_pTop->setVisible(IsPlaybackMode() && IsPlaybackOpen());
-        if (m_pTop->isVisible())
+        if (IsPlaybackMode() && IsPlaybackOpen())
         {
+            Top()->show();
             m_pTop->raise();
+        }
+        else
+        {
+            HideTop();
         }
         m_pBottom->show();
         m_pBottom->raise();
     }
     else if (pEvent->type() == QEvent::Leave && !IsMouseInside())
     {
-        m_pTop->hide();
+        HideTop();
         m_pBottom->hide();
         // A hidden bar sends no Leave of its own.
         m_bOverBottom = false;
@@ -820,7 +852,10 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* pEvent)
     const int iWidth = pEvent->size().width();
     const int iHeight = pEvent->size().height();
     LayoutVideoArea(iWidth - 2 * m_iMarginX, iHeight - 2 * m_iMarginY);
-    m_pTop->setGeometry(iWidth - m_iMarginX - m_pTop->width(), m_iMarginY, m_pTop->width(), 27);
+    if (m_pTop != nullptr)
+    {
+        PlaceTop();
+    }
     m_pBottom->setGeometry(m_iMarginX, iHeight - 2 * m_iMarginY - 27, iWidth - 2 * m_iMarginX, 27);
     const int iSliderWidth = static_cast<int>(m_pBottom->width() * 0.8);
     m_pBottom->m_pTrackSlider->setFixedSize(iSliderWidth, 22);

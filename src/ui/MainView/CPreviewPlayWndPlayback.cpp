@@ -228,7 +228,7 @@ void CPreviewPlayWnd::SwitchState()
     ActivateWindow();
     if (m_pBottom->GetMode() != 0)
     {
-        m_pTop->hide();
+        HideTop();
         m_pBottom->SetMode(0, false);
     }
     else
@@ -246,7 +246,7 @@ void CPreviewPlayWnd::SwitchState()
         {
             pAction->setVisible(bDownload);
         }
-        m_pTop->SetMode(1);
+        Top()->SetMode(1);
     }
     SwitchPlayMode(m_pBottom->GetMode());
 }
@@ -541,7 +541,7 @@ void CPreviewPlayWnd::UpdateSpeedLabel()
     {
         return;
     }
-    m_pTop->m_pSpeed->setText(GetSpeedText(pPlayback->GetPlaySpeed()));
+    Top()->m_pSpeed->setText(GetSpeedText(pPlayback->GetPlaySpeed()));
     if (m_pBottom->isVisible() && IsPlaybackMode())
     {
         m_pTop->setVisible(pPlayback->IsPlayerOpen());

@@ -160,7 +160,7 @@ void CPreviewPlayWnd::ResetControls()
     m_bStartedLook = false;
     m_pBottom->SetMode(0, false);
     m_pBottom->hide();
-    m_pTop->hide();
+    HideTop();
     emit SignalPreviewWndEnableUpdate(1);
     if (IsPlaybackMode())
     {
