@@ -108,6 +108,58 @@ TEST_F(LiveWindowTest, EveryPreviewStateSetsItsLook)
     EXPECT_EQ(stopped.at(0).at(0).toUInt(), uLsh);
 }
 
+// A window makes its bottom bar only when it needs one; a bar made late looks as one told every look.
+TEST_F(LiveWindowTest, ABarMadeLateLooksAsOneMadeAtOnce)
+{
+    const auto cameras = Cameras("192.0.2.91", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    const uint uLsh = static_cast<uint>(Info(cameras[0]).LSH);
+    using P = Vexmira::CBasePreview;
+    const auto looks = [](CPreviewPlayBottom* pBar)
+    {
+        QStringList lst{QString::number(pBar->GetMode())};
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+        {
+            lst << QString("%1 %2 %3 %4")
+                       .arg(pButton->toolTip())
+                       .arg(pButton->isEnabled())
+                       .arg(pButton->icon().cacheKey())
+                       .arg(pButton->property("active").toBool());
+        }
+        return lst;
+    };
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<int> vecStates;
+        bool bBarNeeded;
+    };
+    const Case cases[] = {
+        {"new", {}, false},
+        {"stopped while idle", {P::STATE_STOPPED}, false},
+        {"sound and record ended while idle", {P::STATE_SOUND_CLOSED, P::STATE_RECORD_STOPPED}, false},
+        {"started and stopped", {P::STATE_STARTED, P::STATE_STOPPED}, true},
+        {"recording", {P::STATE_STARTED, P::STATE_RECORD_STARTED, P::STATE_SOUND_OPENED}, true},
+    };
+    for (const Case& c : cases)
+    {
+        CPreviewPlayWnd early(0);
+        CPreviewPlayWnd late(1);
+        // The early bar is told the looks themselves, as at a window's start.
+        early.Bottom();
+        early.ResetControls();
+        for (int iState : c.vecStates)
+        {
+            early.UpdatePreviewState(iState, uLsh);
+            late.UpdatePreviewState(iState, uLsh);
+        }
+        EXPECT_EQ(late.findChild<CPreviewPlayBottom*>() != nullptr, c.bBarNeeded) << c.pszWhat;
+        EXPECT_EQ(looks(late.Bottom()), looks(early.Bottom())) << c.pszWhat;
+        early.StopPreview();
+        late.StopPreview();
+    }
+}
+
 // One window on the world: pictures that move on, a clip row, a snapshot file and its log row, sound in
 // the output and a talk the device hears.
 TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)

@@ -99,7 +99,8 @@ public:
     virtual void UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 
     Vexmira::CPreviewStream* Preview() const;
-    CPreviewPlayBottom* Bottom() const { return m_pBottom; }
+    // The bottom bar is made when the window first needs it; a window never used keeps none.
+    CPreviewPlayBottom* Bottom();
     // The top bar shows only in instant playback; most windows never need one, so it is made then.
     CMainviewPreviewWndTop* Top();
     CVideoSurface* PreviewSurface() const { return m_pPreviewSurface; }
@@ -259,6 +260,11 @@ private:
     void SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh);
     void SetRecordLook(bool bRecording);
     void ShowRecordLookOnTop();
+    void CreateBottom();
+    // The bar for writing a look: none is made for the look a new bar has anyway.
+    CPreviewPlayBottom* BarFor(bool bIdleLook);
+    void PlaceBottom();
+    int BarMode() const;
     void HideTop();
     void PlaceTop();
     void SetSoundLook(bool bOpened);
@@ -275,7 +281,7 @@ private:
     const int m_iIndex;
     CMainViewMulit* m_pParentView = nullptr;
     CVideoSurface* m_pPreviewSurface;
-    CPreviewPlayBottom* m_pBottom;
+    CPreviewPlayBottom* m_pBottom = nullptr;
     CMainviewPreviewWndTop* m_pTop = nullptr;
     CVideoSurface* m_pPlaybackSurface;
     const int m_iMarginX = 1;
