@@ -158,6 +158,18 @@ TEST_F(LiveWindowTest, ABarMadeLateLooksAsOneMadeAtOnce)
         early.StopPreview();
         late.StopPreview();
     }
+    // Of the tips, a new window changes only the record tool's from a bare bar's.
+    CPreviewPlayWnd window(2);
+    CPreviewPlayBottom bare;
+    const QList<QToolButton*> lstMine = window.Bottom()->findChildren<QToolButton*>();
+    const QList<QToolButton*> lstBare = bare.findChildren<QToolButton*>();
+    ASSERT_EQ(lstMine.size(), lstBare.size());
+    for (qsizetype i = 0; i < lstMine.size(); ++i)
+    {
+        if (lstMine[i] != window.Bottom()->m_pRecord)
+            EXPECT_EQ(lstMine[i]->toolTip(), lstBare[i]->toolTip()) << i;
+    }
+    EXPECT_EQ(window.Bottom()->m_pRecord->toolTip(), "Start recording");
 }
 
 // One window on the world: pictures that move on, a clip row, a snapshot file and its log row, sound in

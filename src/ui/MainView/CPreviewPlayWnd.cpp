@@ -767,7 +767,6 @@ void CPreviewPlayWnd::CreateBottom()
     for (const auto& [pButton, pAction] :
          {Pair{&CPreviewPlayBottom::m_pPlay, m_pPlayAction},
           Pair{&CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction},
-          Pair{&CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction},
           Pair{&CPreviewPlayBottom::m_pSound, m_pSoundAction}})
     {
         (m_pBottom->*pButton)->setIcon(pAction->icon());

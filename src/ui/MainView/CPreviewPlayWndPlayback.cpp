@@ -317,13 +317,13 @@ void CPreviewPlayWnd::OnCloseDownload()
 
 void CPreviewPlayWnd::SetPlayButtonLook(bool bPlaying, const char* pszPlayText)
 {
-    SetLook(m_pBottom, &CPreviewPlayBottom::m_pPlay, m_pPlayAction, bPlaying ? ICON_PAUSE : ICON_PLAY,
+    SetLook(BarFor(!bPlaying), &CPreviewPlayBottom::m_pPlay, m_pPlayAction, bPlaying ? ICON_PAUSE : ICON_PLAY,
             bPlaying ? PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Pause")) : PlaybackTr(pszPlayText));
 }
 
 void CPreviewPlayWnd::EnablePlaybackControls(bool bEnabled)
 {
-    EnableAll(m_pBottom,
+    EnableAll(BarFor(!bEnabled),
               {&CPreviewPlayBottom::m_pPlaybackStop, &CPreviewPlayBottom::m_pFast,
                &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
                &CPreviewPlayBottom::m_pPlaybackSound, &CPreviewPlayBottom::m_pPlaybackRecord,
@@ -333,7 +333,8 @@ void CPreviewPlayWnd::EnablePlaybackControls(bool bEnabled)
               bEnabled);
     if (!bEnabled)
     {
-        EnableAll(m_pBottom, {&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayBottom::m_pCustomAddTag},
+        EnableAll(BarFor(!bEnabled),
+                  {&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayBottom::m_pCustomAddTag},
                   {m_pQuickTagAction, m_pCustomTagAction}, false);
     }
 }
@@ -378,7 +379,7 @@ void CPreviewPlayWnd::OnSlotUpdateSwitchFile()
             break;
         }
     }
-    EnableAll(m_pBottom, {&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayBottom::m_pCustomAddTag},
+    EnableAll(Bottom(), {&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayBottom::m_pCustomAddTag},
               {m_pQuickTagAction, m_pCustomTagAction}, bAllowed);
 }
 
@@ -441,7 +442,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 8:
         SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Normal Play"));
-        EnableAll(m_pBottom,
+        EnableAll(Bottom(),
                   {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
                    &CPreviewPlayBottom::m_pPlaybackSnapshot},
                   {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, false);
@@ -449,7 +450,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 9:
         SetPlayButtonLook(true, nullptr);
-        EnableAll(m_pBottom,
+        EnableAll(Bottom(),
                   {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
                    &CPreviewPlayBottom::m_pPlaybackSnapshot},
                   {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, true);
@@ -461,7 +462,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 12:
         SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Normal Play"));
-        EnableAll(m_pBottom,
+        EnableAll(Bottom(),
                   {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow,
                    &CPreviewPlayBottom::m_pPlaybackSnapshot},
                   {m_pFastAction, m_pSlowAction, m_pPlaybackSnapshotAction}, false);
@@ -469,7 +470,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 13:
         SetPlayButtonLook(true, nullptr);
-        EnableAll(m_pBottom,
+        EnableAll(Bottom(),
                   {&CPreviewPlayBottom::m_pPlaybackStop, &CPreviewPlayBottom::m_pFast,
                    &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
                    &CPreviewPlayBottom::m_pPlaybackSnapshot},
@@ -477,12 +478,12 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         m_iPlaybackState = 13;
         break;
     case 14:
-        SetLook(m_pBottom, &CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction,
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction,
                 ":/images/MainView/Preview/Recording.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Recording")));
         break;
     case 15:
-        SetLook(m_pBottom, &CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction,
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction,
                 ":/images/MainView/Preview/record.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")));
         m_pDiskCheckTimer->stop();
@@ -502,12 +503,12 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         }
         break;
     case 18:
-        SetLook(m_pBottom, &CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction,
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction,
                 ":/images/public/Volume/OpenSound.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Close Voice")));
         break;
     case 19:
-        SetLook(m_pBottom, &CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction,
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction,
                 ":/images/public/Volume/CloseSound.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Voice")));
         m_pPlaybackSoundAction->setText(PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")));
