@@ -108,6 +108,70 @@ TEST_F(LiveWindowTest, EveryPreviewStateSetsItsLook)
     EXPECT_EQ(stopped.at(0).at(0).toUInt(), uLsh);
 }
 
+// A window makes its bottom bar only when it needs one; a bar made late looks as one told every look.
+TEST_F(LiveWindowTest, ABarMadeLateLooksAsOneMadeAtOnce)
+{
+    const auto cameras = Cameras("192.0.2.91", 1);
+    ASSERT_EQ(cameras.size(), 1u);
+    const uint uLsh = static_cast<uint>(Info(cameras[0]).LSH);
+    using P = Vexmira::CBasePreview;
+    const auto looks = [](CPreviewPlayBottom* pBar)
+    {
+        QStringList lst{QString::number(pBar->GetMode())};
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+        {
+            lst << QString("%1 %2 %3 %4")
+                       .arg(pButton->toolTip())
+                       .arg(pButton->isEnabled())
+                       .arg(pButton->icon().cacheKey())
+                       .arg(pButton->property("active").toBool());
+        }
+        return lst;
+    };
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<int> vecStates;
+        bool bBarNeeded;
+    };
+    const Case cases[] = {
+        {"new", {}, false},
+        {"stopped while idle", {P::STATE_STOPPED}, false},
+        {"sound and record ended while idle", {P::STATE_SOUND_CLOSED, P::STATE_RECORD_STOPPED}, false},
+        {"started and stopped", {P::STATE_STARTED, P::STATE_STOPPED}, true},
+        {"recording", {P::STATE_STARTED, P::STATE_RECORD_STARTED, P::STATE_SOUND_OPENED}, true},
+    };
+    for (const Case& c : cases)
+    {
+        CPreviewPlayWnd early(0);
+        CPreviewPlayWnd late(1);
+        // The early bar is told the looks themselves, as at a window's start.
+        early.Bottom();
+        early.ResetControls();
+        for (int iState : c.vecStates)
+        {
+            early.UpdatePreviewState(iState, uLsh);
+            late.UpdatePreviewState(iState, uLsh);
+        }
+        EXPECT_EQ(late.findChild<CPreviewPlayBottom*>() != nullptr, c.bBarNeeded) << c.pszWhat;
+        EXPECT_EQ(looks(late.Bottom()), looks(early.Bottom())) << c.pszWhat;
+        early.StopPreview();
+        late.StopPreview();
+    }
+    // Of the tips, a new window changes only the record tool's from a bare bar's.
+    CPreviewPlayWnd window(2);
+    CPreviewPlayBottom bare;
+    const QList<QToolButton*> lstMine = window.Bottom()->findChildren<QToolButton*>();
+    const QList<QToolButton*> lstBare = bare.findChildren<QToolButton*>();
+    ASSERT_EQ(lstMine.size(), lstBare.size());
+    for (qsizetype i = 0; i < lstMine.size(); ++i)
+    {
+        if (lstMine[i] != window.Bottom()->m_pRecord)
+            EXPECT_EQ(lstMine[i]->toolTip(), lstBare[i]->toolTip()) << i;
+    }
+    EXPECT_EQ(window.Bottom()->m_pRecord->toolTip(), "Start recording");
+}
+
 // One window on the world: pictures that move on, a clip row, a snapshot file and its log row, sound in
 // the output and a talk the device hears.
 TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
@@ -327,6 +391,65 @@ std::vector<bool> EnabledEntries(const QMenu* pMenu)
     return flags;
 }
 } // namespace
+
+// A hidden bar puts up its buttons when it shows; a shown bar changes them at once.
+TEST_F(LiveWindowTest, BottomBarShowsTheButtonsOfItsLastMode)
+{
+    QWidget window;
+    window.resize(700, 100);
+    auto* pBar = new CPreviewPlayBottom(&window);
+    pBar->setGeometry(0, 60, 700, 27);
+    pBar->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [pBar]
+    {
+        QList<QWidget*> lst;
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+        {
+            if (pButton->isVisible() && pButton->objectName() != "m_pBtnExtend")
+                lst << pButton;
+        }
+        return lst;
+    };
+    const auto listed = [pBar]
+    {
+        QList<QWidget*> lst;
+        for (QWidget* pWidget : pBar->LeftWidgets() + pBar->RightWidgets())
+        {
+            if (qobject_cast<QToolButton*>(pWidget) != nullptr)
+                lst << pWidget;
+        }
+        return lst;
+    };
+    struct Case
+    {
+        int iMode;
+        bool bTags;
+        bool bShownFirst;
+    };
+    for (const Case& c :
+         {Case{1, true, false}, Case{0, false, false}, Case{1, false, true}, Case{0, false, true}})
+    {
+        pBar->setVisible(c.bShownFirst);
+        pBar->SetMode(c.iMode, c.bTags);
+        pBar->show();
+        QList<QWidget*> lstListed = listed();
+        std::sort(lstListed.begin(), lstListed.end());
+        EXPECT_FALSE(lstListed.isEmpty()) << c.iMode;
+        // A button moved into a row shows once the toolkit's queued show has run.
+        QList<QWidget*> lstShown;
+        QTest::qWaitFor(
+            [&]
+            {
+                lstShown = shown();
+                std::sort(lstShown.begin(), lstShown.end());
+                return lstShown == lstListed;
+            },
+            5000);
+        EXPECT_EQ(lstShown, lstListed) << c.iMode << c.bTags << c.bShownFirst;
+    }
+}
 
 TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
 {

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -198,6 +199,42 @@ TEST_F(GroupModelTest, ACameraIconTellsTheViewsOnlyWhenItChanges)
     Model().itemFromIndex(row)->setIcon(QIcon());
     Model().OnStreamEvent(online);
     EXPECT_FALSE(Model().itemFromIndex(row)->icon().isNull());
+}
+
+// The resource trees take one row height for all rows; that holds only while every row of their models
+// measures the same: groups, cameras on- and offline, the live view's clip rows, a long name.
+TEST_F(GroupModelTest, EveryTreeRowMeasuresTheSame)
+{
+    ASSERT_TRUE(m_hLobby->GetStreamAt(1)->SetName(std::string(80, 'W')));
+    const CHandle<CStream> hStream = Model().GetStream(0, 0);
+    Model().OnStreamEvent(CStreamEvent(hStream, CStream::EVENT_ONLINE));
+    CMainviewGroupModel liveModel;
+    liveModel.OnStreamEvent(CStreamEvent(hStream, CStream::EVENT_ONLINE));
+    EXPECT_TRUE(Settled([&] { return Rows(0).value(1) == QString(80, QChar('W')); }));
+    const struct
+    {
+        const char* pszWhat;
+        QStandardItemModel* pModel;
+        std::unique_ptr<CTreeView> pTree;
+    } trees[] = {{"group tree", &Model(), std::make_unique<CGroupTreeView>()},
+                 {"live view tree", &liveModel, std::make_unique<CMainTreeView>()}};
+    for (const auto& t : trees)
+    {
+        t.pTree->setModel(t.pModel);
+        t.pTree->expandAll();
+        EXPECT_TRUE(t.pTree->uniformRowHeights()) << t.pszWhat;
+        QSet<int> heights;
+        int iRows = 0;
+        for (int g = 0; g < t.pModel->rowCount(); ++g)
+        {
+            const QModelIndex group = t.pModel->index(g, 0);
+            heights << t.pTree->sizeHintForIndex(group).height();
+            for (int r = 0; r < t.pModel->rowCount(group); ++r, ++iRows)
+                heights << t.pTree->sizeHintForIndex(t.pModel->index(r, 0, group)).height();
+        }
+        EXPECT_GE(iRows, 3) << t.pszWhat;
+        EXPECT_EQ(heights.size(), 1) << t.pszWhat;
+    }
 }
 
 TEST_F(GroupModelTest, RenamesAndRemovalsFollow)

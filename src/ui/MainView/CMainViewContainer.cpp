@@ -500,7 +500,8 @@ bool CMainViewContainer::IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStr
 {
     return !hStream.IsEmpty() && std::any_of(m_pPlayWnd.cbegin(), m_pPlayWnd.cend(),
                                              [&](const QPointer<CPreviewPlayWnd>& pWnd) {
-                                                 return !pWnd.isNull() && pWnd->GetCurrentStream() == hStream;
+                                                 return !pWnd.isNull() && pWnd->IsPreviewing() &&
+                                                        pWnd->GetCurrentStream() == hStream;
                                              });
 }
 

@@ -2,23 +2,25 @@
 
 #include "Public/CSlider.h"
 #include "Public/ImageIcon.h"
+#include "Public/UiUtilities.h"
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QStyle>
 #include <QToolButton>
 
 CPreviewPlayBottom::CPreviewPlayBottom(QWidget* pParent) : CPlayWndBottom(pParent)
 {
     CreateButtons();
+    for (QWidget* pWidget : m_listButtons)
+    {
+        pWidget->hide();
+    }
     SetMode(0, false);
 }
 
 void CPreviewPlayBottom::SetButtonActive(QToolButton* pButton, bool bActive)
 {
-    pButton->setProperty("active", bActive);
-    pButton->style()->unpolish(pButton);
-    pButton->style()->polish(pButton);
+    SetStyleState(pButton, "active", bActive);
 }
 
 QToolButton* CPreviewPlayBottom::AddButton(const char* pszIcon, const char* pszTip, bool bPlayControl)
@@ -73,10 +75,6 @@ void CPreviewPlayBottom::CreateButtons()
 
 void CPreviewPlayBottom::SetMode(int iMode, bool bShowTags)
 {
-    for (QWidget* pWidget : m_listButtons)
-    {
-        pWidget->hide();
-    }
     m_listLeft.clear();
     m_listRight.clear();
     if (iMode != 0)
@@ -107,9 +105,37 @@ void CPreviewPlayBottom::SetMode(int iMode, bool bShowTags)
             m_listRight << m_pTrackingZoom;
         }
     }
+    m_iMode = iMode;
+    // Showing a button polishes it against the whole style sheet; most windows of the pool are never seen,
+    // so a hidden bar puts its buttons up when it shows.
+    m_bLayoutPending = true;
+    if (isVisible())
+    {
+        ApplyButtons();
+    }
+}
+
+void CPreviewPlayBottom::ApplyButtons()
+{
+    m_bLayoutPending = false;
+    for (QWidget* pWidget : m_listButtons)
+    {
+        if (!m_listLeft.contains(pWidget) && !m_listRight.contains(pWidget))
+        {
+            pWidget->hide();
+        }
+    }
     SetButtons(m_listLeft, m_listRight);
     UpdateLayout();
-    m_iMode = iMode;
+}
+
+void CPreviewPlayBottom::showEvent(QShowEvent* pEvent)
+{
+    if (m_bLayoutPending)
+    {
+        ApplyButtons();
+    }
+    CPlayWndBottom::showEvent(pEvent);
 }
 
 #include "moc_CPreviewPlayBottom.cpp"

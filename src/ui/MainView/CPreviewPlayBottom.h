@@ -52,13 +52,18 @@ public:
     QToolButton* m_pTrackingZoom;
     CSlider* m_pTrackSlider;
 
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     void CreateButtons();
+    void ApplyButtons();
     QToolButton* AddButton(const char* pszIcon, const char* pszTip, bool bPlayControl);
 
     int m_iMode = 0;
     bool m_bTrackingZoom = false;
     bool m_bTrackingZoomAvailable = false;
+    bool m_bLayoutPending = false;
     QList<QWidget*> m_listButtons;
     QList<QWidget*> m_listLeft;
     QList<QWidget*> m_listRight;

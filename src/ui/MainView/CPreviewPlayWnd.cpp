@@ -50,7 +50,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -59,6 +58,8 @@
 
 namespace
 {
+// The bottom bar's height over the picture's lower edge.
+constexpr int BOTTOM_BAR_HEIGHT = 27;
 // Speed of a stop sent straight to a camera the window no longer shows.
 constexpr int WHEEL_STOP_SPEED = 4;
 // The pens of the rectangle drawn for zoom and 3D positioning.
@@ -99,30 +100,11 @@ CPreviewPlayWnd::CPreviewPlayWnd(int iIndex, QWidget* pParent)
     m_pPlayHwnd = m_pPreviewSurface->WindowHandle();
     m_pCycle = std::make_unique<Vexmira::CPreviewStreamCycle>();
 
-    m_pTop = new CMainviewPreviewWndTop(this);
-    m_pTop->setMouseTracking(true);
-    m_pTop->hide();
-    m_pBottom = new CPreviewPlayBottom(this);
-    m_pBottom->installEventFilter(this);
-    m_pBottom->setMouseTracking(true);
-    m_pBottom->hide();
-    connect(m_pBottom->m_pSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::Snapshot);
-    connect(m_pBottom->m_pRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::LocalRecord);
-    connect(m_pBottom->m_pTalk, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceTalk);
-    connect(m_pBottom->m_pStop, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
-    connect(m_pBottom->m_pSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
-    connect(m_pBottom->m_pEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
-    connect(m_pBottom->m_pPTZ, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowPTZ);
-    connect(m_pBottom->m_pStreamState, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamState);
-    connect(m_pBottom->m_pStreamConfig, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamConfig);
-    connect(m_pBottom->m_pTrackingZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::TrackRate);
     // The device hears the slider when it is let go or has rested, not at every step.
     m_pTrackTimer = new QTimer(this);
     m_pTrackTimer->setSingleShot(true);
     m_pTrackTimer->setInterval(TRACK_SETTLE_MS);
     connect(m_pTrackTimer, &QTimer::timeout, this, &CPreviewPlayWnd::SendTrackValue);
-    connect(m_pBottom->m_pTrackSlider, &QSlider::valueChanged, this, &CPreviewPlayWnd::OnTrackValueChanged);
-    connect(m_pBottom->m_pTrackSlider, &QSlider::sliderReleased, this, &CPreviewPlayWnd::SendTrackValue);
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
 
     setProperty("selected", false);
@@ -282,9 +264,7 @@ void CPreviewPlayWnd::SetSelected(int iSelected)
         return;
     }
     m_bSelected = iSelected == 1;
-    setProperty("selected", m_bSelected);
-    style()->unpolish(this);
-    style()->polish(this);
+    SetStyleState(this, "selected", m_bSelected);
 }
 
 void CPreviewPlayWnd::ActivateWindow()
@@ -343,7 +323,7 @@ bool CPreviewPlayWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hSt
     const bool bStarted = g_StartPreview(Preview(), hStream, m_pPreviewSurface->WindowHandle(), this);
     if (bStarted)
     {
-        m_pBottom->SetTrackingZoomAvailable(
+        Bottom()->SetTrackingZoomAvailable(
             Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsIntelligentType(
                 g_GetStreamDeviceType(hStream)));
         m_pBottom->SetMode(m_pBottom->GetMode(), false);
@@ -591,10 +571,13 @@ void CPreviewPlayWnd::UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CSt
     {
         pAction->setEnabled(bEnabled);
     }
-    for (QToolButton* pButton : {m_pBottom->m_pSnapshot, m_pBottom->m_pPTZ, m_pBottom->m_pStreamState,
-                                 m_pBottom->m_pSwitch, m_pBottom->m_pSound})
+    if (CPreviewPlayBottom* pBar = BarFor(bEnabled))
     {
-        pButton->setEnabled(bEnabled);
+        for (QToolButton* pButton :
+             {pBar->m_pSnapshot, pBar->m_pPTZ, pBar->m_pStreamState, pBar->m_pSwitch, pBar->m_pSound})
+        {
+            pButton->setEnabled(bEnabled);
+        }
     }
 }
 
@@ -658,7 +641,7 @@ void CPreviewPlayWnd::SetStartedLook()
     if (m_pParentView != nullptr && m_pParentView->IsGroupCycling())
     {
         m_pStopAction->setEnabled(false);
-        m_pBottom->m_pStop->setEnabled(false);
+        Bottom()->m_pStop->setEnabled(false);
     }
     if (m_bSelected)
     {
@@ -679,8 +662,11 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PREVIEW, hStream);
     }
     LeavePlayback();
-    m_pBottom->hide();
-    m_pTop->hide();
+    if (m_pBottom != nullptr)
+    {
+        m_pBottom->hide();
+    }
+    HideTop();
     m_bOverBottom = false;
     emit SignalPreviewWndEnableUpdate(1);
     SetTalkLook(false);
@@ -694,7 +680,10 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     m_bDrawRegistered = false;
     SetSelectRect({}, {});
     UpdateCursor(-1);
-    CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
+    if (m_pBottom != nullptr)
+    {
+        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
+    }
     if (m_bSelected)
     {
         emit SignalResetCalenderStatus();
@@ -705,6 +694,129 @@ void CPreviewPlayWnd::SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStrea
     }
 }
 
+CPreviewPlayBottom* CPreviewPlayWnd::Bottom()
+{
+    if (m_pBottom == nullptr)
+    {
+        CreateBottom();
+    }
+    return m_pBottom;
+}
+
+CPreviewPlayBottom* CPreviewPlayWnd::BarFor(bool bIdleLook)
+{
+    return bIdleLook ? m_pBottom : Bottom();
+}
+
+int CPreviewPlayWnd::BarMode() const
+{
+    return m_pBottom != nullptr ? m_pBottom->GetMode() : 0;
+}
+
+void CPreviewPlayWnd::CreateBottom()
+{
+    m_pBottom = new CPreviewPlayBottom(this);
+    m_pBottom->installEventFilter(this);
+    m_pBottom->setMouseTracking(true);
+    m_pBottom->hide();
+    using Click = std::pair<QToolButton * CPreviewPlayBottom::*, void (CPreviewPlayWnd::*)()>;
+    for (const auto& [pButton, slot] :
+         {Click{&CPreviewPlayBottom::m_pSnapshot, &CPreviewPlayWnd::Snapshot},
+          Click{&CPreviewPlayBottom::m_pRecord, &CPreviewPlayWnd::LocalRecord},
+          Click{&CPreviewPlayBottom::m_pTalk, &CPreviewPlayWnd::VoiceTalk},
+          Click{&CPreviewPlayBottom::m_pStop, &CPreviewPlayWnd::StopPreviewSlot},
+          Click{&CPreviewPlayBottom::m_pSound, &CPreviewPlayWnd::VoiceCtrl},
+          Click{&CPreviewPlayBottom::m_pEZoom, &CPreviewPlayWnd::EZoom},
+          Click{&CPreviewPlayBottom::m_pPTZ, &CPreviewPlayWnd::ShowPTZ},
+          Click{&CPreviewPlayBottom::m_pStreamState, &CPreviewPlayWnd::ShowStreamState},
+          Click{&CPreviewPlayBottom::m_pStreamConfig, &CPreviewPlayWnd::ShowStreamConfig},
+          Click{&CPreviewPlayBottom::m_pTrackingZoom, &CPreviewPlayWnd::TrackRate},
+          Click{&CPreviewPlayBottom::m_pPlay, &CPreviewPlayWnd::PlaybackStartPlay},
+          Click{&CPreviewPlayBottom::m_pPlaybackStop, &CPreviewPlayWnd::PlaybackStopPlay},
+          Click{&CPreviewPlayBottom::m_pFast, &CPreviewPlayWnd::PlaybackFast},
+          Click{&CPreviewPlayBottom::m_pSlow, &CPreviewPlayWnd::PlaybackSlow},
+          Click{&CPreviewPlayBottom::m_pFrame, &CPreviewPlayWnd::PlaybackFrame},
+          Click{&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayWnd::OnSlotQuickAddTag},
+          Click{&CPreviewPlayBottom::m_pCustomAddTag, &CPreviewPlayWnd::OnSlotCustomAddTag},
+          Click{&CPreviewPlayBottom::m_pDownLoadTag, &CPreviewPlayWnd::OnSlotDownLoadTag},
+          Click{&CPreviewPlayBottom::m_pPlaybackSnapshot, &CPreviewPlayWnd::PlaybackSnapshot},
+          Click{&CPreviewPlayBottom::m_pPlaybackRecord, &CPreviewPlayWnd::PlaybackRecord},
+          Click{&CPreviewPlayBottom::m_pPlaybackSound, &CPreviewPlayWnd::PlaybackVoiceCtrl},
+          Click{&CPreviewPlayBottom::m_pSwitch, &CPreviewPlayWnd::SwitchState}})
+    {
+        connect(m_pBottom->*pButton, &QToolButton::clicked, this, slot);
+    }
+    connect(m_pBottom->m_pTrackSlider, &QSlider::valueChanged, this, &CPreviewPlayWnd::OnTrackValueChanged);
+    connect(m_pBottom->m_pTrackSlider, &QSlider::sliderReleased, this, &CPreviewPlayWnd::SendTrackValue);
+    // Until now the window had only the looks a new bar has, or ones its actions carry as well.
+    using Pair = std::pair<QToolButton * CPreviewPlayBottom::*, QAction*>;
+    for (const auto& [pButton, pAction] :
+         {Pair{&CPreviewPlayBottom::m_pStop, m_pStopAction},
+          Pair{&CPreviewPlayBottom::m_pPlaybackStop, m_pPlaybackStopAction},
+          Pair{&CPreviewPlayBottom::m_pFast, m_pFastAction},
+          Pair{&CPreviewPlayBottom::m_pSlow, m_pSlowAction},
+          Pair{&CPreviewPlayBottom::m_pFrame, m_pFrameAction},
+          Pair{&CPreviewPlayBottom::m_pQuickAddTag, m_pQuickTagAction},
+          Pair{&CPreviewPlayBottom::m_pCustomAddTag, m_pCustomTagAction},
+          Pair{&CPreviewPlayBottom::m_pPlaybackSnapshot, m_pPlaybackSnapshotAction},
+          Pair{&CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction},
+          Pair{&CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction}})
+    {
+        (m_pBottom->*pButton)->setEnabled(pAction->isEnabled());
+    }
+    for (const auto& [pButton, pAction] :
+         {Pair{&CPreviewPlayBottom::m_pPlay, m_pPlayAction},
+          Pair{&CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction},
+          Pair{&CPreviewPlayBottom::m_pSound, m_pSoundAction}})
+    {
+        (m_pBottom->*pButton)->setIcon(pAction->icon());
+        (m_pBottom->*pButton)->setToolTip(pAction->text());
+    }
+    m_pBottom->m_pTalk->setToolTip(m_pTalkAction->text());
+    m_pBottom->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
+    m_pBottom->m_pRecord->setToolTip(m_strRecordText);
+    PlaceBottom();
+}
+
+void CPreviewPlayWnd::PlaceBottom()
+{
+    m_pBottom->setGeometry(m_iMarginX, height() - 2 * m_iMarginY - BOTTOM_BAR_HEIGHT,
+                           width() - 2 * m_iMarginX, BOTTOM_BAR_HEIGHT);
+    m_pBottom->m_pTrackSlider->setFixedSize(static_cast<int>(m_pBottom->width() * 0.8), 22);
+}
+
+CMainviewPreviewWndTop* CPreviewPlayWnd::Top()
+{
+    if (m_pTop == nullptr)
+    {
+        m_pTop = new CMainviewPreviewWndTop(this);
+        m_pTop->setMouseTracking(true);
+        m_pTop->hide();
+        ShowRecordLookOnTop();
+        PlaceTop();
+    }
+    return m_pTop;
+}
+
+void CPreviewPlayWnd::HideTop()
+{
+    if (m_pTop != nullptr)
+    {
+        m_pTop->hide();
+    }
+}
+
+void CPreviewPlayWnd::ShowRecordLookOnTop()
+{
+    m_pTop->m_pRecord->setText(m_strRecordText);
+    m_pTop->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
+}
+
+void CPreviewPlayWnd::PlaceTop()
+{
+    m_pTop->setGeometry(width() - m_iMarginX - m_pTop->width(), m_iMarginY, m_pTop->width(), 27);
+}
+
 void CPreviewPlayWnd::SetRecordLook(bool bRecording)
 {
     m_strRecordText = bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop recording"))
@@ -713,10 +825,15 @@ void CPreviewPlayWnd::SetRecordLook(bool bRecording)
         bRecording ? ":/images/MainView/Preview/Recording.png" : ":/images/MainView/Preview/record.png";
     m_pRecordAction->setText(bRecording ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Recording"))
                                         : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")));
-    m_pTop->m_pRecord->setText(m_strRecordText);
-    m_pTop->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
-    m_pBottom->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
-    m_pBottom->m_pRecord->setToolTip(m_strRecordText);
+    if (m_pTop != nullptr)
+    {
+        ShowRecordLookOnTop();
+    }
+    if (CPreviewPlayBottom* pBar = BarFor(!bRecording))
+    {
+        pBar->m_pRecord->setIcon(GetCachedIcon(m_strRecordIcon));
+        pBar->m_pRecord->setToolTip(m_strRecordText);
+    }
 }
 
 void CPreviewPlayWnd::SetSoundLook(bool bOpened)
@@ -725,17 +842,23 @@ void CPreviewPlayWnd::SetSoundLook(bool bOpened)
                                                   : ":/images/public/Volume/CloseSound.png"));
     m_pSoundAction->setText(bOpened ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Close Sound"))
                                     : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")));
-    m_pBottom->m_pSound->setIcon(m_pSoundAction->icon());
-    m_pBottom->m_pSound->setToolTip(m_pSoundAction->text());
+    if (CPreviewPlayBottom* pBar = BarFor(!bOpened))
+    {
+        pBar->m_pSound->setIcon(m_pSoundAction->icon());
+        pBar->m_pSound->setToolTip(m_pSoundAction->text());
+    }
 }
 
 void CPreviewPlayWnd::SetTalkLook(bool bTalking)
 {
     m_pTalkAction->setText(bTalking ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Talking"))
                                     : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Talking")));
-    m_pBottom->m_pTalk->setIcon(GetCachedIcon(bTalking ? ":/images/MainView/Preview/Talking.png"
-                                                       : ":/images/MainView/Preview/speech.png"));
-    m_pBottom->m_pTalk->setToolTip(m_pTalkAction->text());
+    if (CPreviewPlayBottom* pBar = BarFor(!bTalking))
+    {
+        pBar->m_pTalk->setIcon(GetCachedIcon(bTalking ? ":/images/MainView/Preview/Talking.png"
+                                                      : ":/images/MainView/Preview/speech.png"));
+        pBar->m_pTalk->setToolTip(m_pTalkAction->text());
+    }
 }
 
 void CPreviewPlayWnd::EnableLiveActions(bool bEnabled)
@@ -744,7 +867,10 @@ void CPreviewPlayWnd::EnableLiveActions(bool bEnabled)
     {
         pAction->setEnabled(bEnabled);
     }
-    m_pBottom->m_pStop->setEnabled(bEnabled);
+    if (CPreviewPlayBottom* pBar = BarFor(!bEnabled))
+    {
+        pBar->m_pStop->setEnabled(bEnabled);
+    }
 }
 
 void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int iValue)
@@ -797,18 +923,25 @@ bool CPreviewPlayWnd::event(QEvent* pEvent)
     // The bars float over the video while the pointer is on a running window.
     if (pEvent->type() == QEvent::Enter && IsPreviewing() && g_IsEnableToolBar())
     {
-        m_pTop->setVisible(IsPlaybackMode() && IsPlaybackOpen());
-        if (m_pTop->isVisible())
+        if (IsPlaybackMode() && IsPlaybackOpen())
         {
+            Top()->show();
             m_pTop->raise();
         }
-        m_pBottom->show();
+        else
+        {
+            HideTop();
+        }
+        Bottom()->show();
         m_pBottom->raise();
     }
     else if (pEvent->type() == QEvent::Leave && !IsMouseInside())
     {
-        m_pTop->hide();
-        m_pBottom->hide();
+        HideTop();
+        if (m_pBottom != nullptr)
+        {
+            m_pBottom->hide();
+        }
         // A hidden bar sends no Leave of its own.
         m_bOverBottom = false;
     }
@@ -820,10 +953,14 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* pEvent)
     const int iWidth = pEvent->size().width();
     const int iHeight = pEvent->size().height();
     LayoutVideoArea(iWidth - 2 * m_iMarginX, iHeight - 2 * m_iMarginY);
-    m_pTop->setGeometry(iWidth - m_iMarginX - m_pTop->width(), m_iMarginY, m_pTop->width(), 27);
-    m_pBottom->setGeometry(m_iMarginX, iHeight - 2 * m_iMarginY - 27, iWidth - 2 * m_iMarginX, 27);
-    const int iSliderWidth = static_cast<int>(m_pBottom->width() * 0.8);
-    m_pBottom->m_pTrackSlider->setFixedSize(iSliderWidth, 22);
+    if (m_pTop != nullptr)
+    {
+        PlaceTop();
+    }
+    if (m_pBottom != nullptr)
+    {
+        PlaceBottom();
+    }
     CBasePreviewPlayFrame::resizeEvent(pEvent);
 }
 
@@ -850,7 +987,7 @@ int CPreviewPlayWnd::GetPTZCommandAt(const QPoint& point) const
     const int iY = m_videoArea.y();
     const int iWidth = m_videoArea.width();
     int iHeight = m_videoArea.height();
-    const int iBar = g_IsEnableToolBar() ? m_pBottom->height() : 0;
+    const int iBar = g_IsEnableToolBar() ? BOTTOM_BAR_HEIGHT : 0;
     if (height() / 2 - iBar < iHeight / 2)
     {
         iHeight -= iHeight / 2 - (height() / 2 - iBar);
@@ -921,7 +1058,7 @@ void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* pEvent)
 {
     const QPoint point = pEvent->position().toPoint();
     if (m_pPTZWnd != nullptr && m_pPTZWnd->isVisible() && m_pPTZWnd->isEnabled() && m_bSelected &&
-        IsPreviewing() && m_pBottom->GetMode() == 0)
+        IsPreviewing() && BarMode() == 0)
     {
         const int iZone = GetPTZCommandAt(point);
         UpdateCursor(iZone);
@@ -987,7 +1124,7 @@ void CPreviewPlayWnd::UpdateCursor(int iZone)
                    {25, ":/images/cursor/Ptz_UpLeft.png"},   {26, ":/images/cursor/Ptz_UpRight.png"},
                    {27, ":/images/cursor/Ptz_DownLeft.png"}, {28, ":/images/cursor/Ptz_DownRight.png"},
                    {29, ":/images/cursor/Ptz_Auto.png"}};
-    const bool bLive = m_pBottom->GetMode() == 0;
+    const bool bLive = BarMode() == 0;
     if (m_bOverBottom)
     {
         setCursor(Qt::ArrowCursor);
@@ -1245,13 +1382,16 @@ void CPreviewPlayWnd::SetEZoom(bool bOn)
     m_bEZoom = bOn;
     if (bOn)
     {
-        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, true);
+        CPreviewPlayBottom::SetButtonActive(Bottom()->m_pEZoom, true);
         emit SignalOpenEZoom();
     }
     else
     {
         SetDisplayRegion(2, 2, 1, 1);
-        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
+        if (m_pBottom != nullptr)
+        {
+            CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pEZoom, false);
+        }
     }
     UpdateCursor(-1);
 }

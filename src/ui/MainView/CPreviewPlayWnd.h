@@ -99,8 +99,10 @@ public:
     virtual void UpdateZeroChannelState(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 
     Vexmira::CPreviewStream* Preview() const;
-    CPreviewPlayBottom* Bottom() const { return m_pBottom; }
-    CMainviewPreviewWndTop* Top() const { return m_pTop; }
+    // The bottom bar is made when the window first needs it; a window never used keeps none.
+    CPreviewPlayBottom* Bottom();
+    // The top bar shows only in instant playback; most windows never need one, so it is made then.
+    CMainviewPreviewWndTop* Top();
     CVideoSurface* PreviewSurface() const { return m_pPreviewSurface; }
     CVideoSurface* PlaybackSurface() const { return m_pPlaybackSurface; }
     // The looks the states set: the record indicator's text and icon, the sound and talk action texts.
@@ -257,6 +259,14 @@ private:
     void SetStartedLook();
     void SetStopPreivewState(const Vexmira::CHandle<Vexmira::CStream>& hStream, uint uStreamLsh);
     void SetRecordLook(bool bRecording);
+    void ShowRecordLookOnTop();
+    void CreateBottom();
+    // The bar for writing a look: none is made for the look a new bar has anyway.
+    CPreviewPlayBottom* BarFor(bool bIdleLook);
+    void PlaceBottom();
+    int BarMode() const;
+    void HideTop();
+    void PlaceTop();
     void SetSoundLook(bool bOpened);
     // The live preview's own sound, whatever the mode: the live sound button and a stop act on it.
     bool IsPreviewSoundOpened() const;
@@ -271,8 +281,8 @@ private:
     const int m_iIndex;
     CMainViewMulit* m_pParentView = nullptr;
     CVideoSurface* m_pPreviewSurface;
-    CPreviewPlayBottom* m_pBottom;
-    CMainviewPreviewWndTop* m_pTop;
+    CPreviewPlayBottom* m_pBottom = nullptr;
+    CMainviewPreviewWndTop* m_pTop = nullptr;
     CVideoSurface* m_pPlaybackSurface;
     const int m_iMarginX = 1;
     const int m_iMarginY = 1;

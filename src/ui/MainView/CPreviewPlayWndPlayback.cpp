@@ -57,20 +57,30 @@ QString PlaybackDataText(const REMOTE_PLAYBACK_DATA& data)
     return LocalToQString(std::string(data.szFileName, uLength).c_str());
 }
 
-void SetLook(QToolButton* pButton, QAction* pAction, const char* pszIcon, const QString& strText)
+using BarButton = QToolButton* CPreviewPlayBottom::*;
+
+// A window without a bar sets only the action: a bar made later takes the looks of the actions.
+void SetLook(CPreviewPlayBottom* pBar, BarButton button, QAction* pAction, const char* pszIcon,
+             const QString& strText)
 {
-    pButton->setIcon(GetCachedIcon(pszIcon));
-    pButton->setToolTip(strText);
+    if (pBar != nullptr)
+    {
+        (pBar->*button)->setIcon(GetCachedIcon(pszIcon));
+        (pBar->*button)->setToolTip(strText);
+    }
     pAction->setIcon(GetCachedIcon(pszIcon));
     pAction->setText(strText);
 }
 
-void EnableAll(std::initializer_list<QToolButton*> buttons, std::initializer_list<QAction*> actions,
-               bool bEnabled)
+void EnableAll(CPreviewPlayBottom* pBar, std::initializer_list<BarButton> buttons,
+               std::initializer_list<QAction*> actions, bool bEnabled)
 {
-    for (QToolButton* pButton : buttons)
+    for (BarButton button : buttons)
     {
-        pButton->setEnabled(bEnabled);
+        if (pBar != nullptr)
+        {
+            (pBar->*button)->setEnabled(bEnabled);
+        }
     }
     for (QAction* pAction : actions)
     {
@@ -116,23 +126,24 @@ void CPreviewPlayWnd::InitPlayback()
         *ppMember = *ppAction++;
     }
 
-    const auto wire = [this](QToolButton* pButton, QAction* pAction, void (CPreviewPlayWnd::*slot)())
+    // The bar's buttons are wired to the same slots when the bar is made.
+    using Trigger = std::pair<QAction*, void (CPreviewPlayWnd::*)()>;
+    for (const auto& [pAction, slot] :
+         {Trigger{m_pPlayAction, &CPreviewPlayWnd::PlaybackStartPlay},
+          Trigger{m_pPlaybackStopAction, &CPreviewPlayWnd::PlaybackStopPlay},
+          Trigger{m_pFastAction, &CPreviewPlayWnd::PlaybackFast},
+          Trigger{m_pSlowAction, &CPreviewPlayWnd::PlaybackSlow},
+          Trigger{m_pFrameAction, &CPreviewPlayWnd::PlaybackFrame},
+          Trigger{m_pQuickTagAction, &CPreviewPlayWnd::OnSlotQuickAddTag},
+          Trigger{m_pCustomTagAction, &CPreviewPlayWnd::OnSlotCustomAddTag},
+          Trigger{m_pDownloadTagAction, &CPreviewPlayWnd::OnSlotDownLoadTag},
+          Trigger{m_pPlaybackSnapshotAction, &CPreviewPlayWnd::PlaybackSnapshot},
+          Trigger{m_pPlaybackRecordAction, &CPreviewPlayWnd::PlaybackRecord},
+          Trigger{m_pPlaybackSoundAction, &CPreviewPlayWnd::PlaybackVoiceCtrl},
+          Trigger{m_pPreviewAction, &CPreviewPlayWnd::SwitchState}})
     {
-        connect(pButton, &QToolButton::clicked, this, slot);
         connect(pAction, &QAction::triggered, this, slot);
-    };
-    wire(m_pBottom->m_pPlay, m_pPlayAction, &CPreviewPlayWnd::PlaybackStartPlay);
-    wire(m_pBottom->m_pPlaybackStop, m_pPlaybackStopAction, &CPreviewPlayWnd::PlaybackStopPlay);
-    wire(m_pBottom->m_pFast, m_pFastAction, &CPreviewPlayWnd::PlaybackFast);
-    wire(m_pBottom->m_pSlow, m_pSlowAction, &CPreviewPlayWnd::PlaybackSlow);
-    wire(m_pBottom->m_pFrame, m_pFrameAction, &CPreviewPlayWnd::PlaybackFrame);
-    wire(m_pBottom->m_pQuickAddTag, m_pQuickTagAction, &CPreviewPlayWnd::OnSlotQuickAddTag);
-    wire(m_pBottom->m_pCustomAddTag, m_pCustomTagAction, &CPreviewPlayWnd::OnSlotCustomAddTag);
-    wire(m_pBottom->m_pDownLoadTag, m_pDownloadTagAction, &CPreviewPlayWnd::OnSlotDownLoadTag);
-    wire(m_pBottom->m_pPlaybackSnapshot, m_pPlaybackSnapshotAction, &CPreviewPlayWnd::PlaybackSnapshot);
-    wire(m_pBottom->m_pPlaybackRecord, m_pPlaybackRecordAction, &CPreviewPlayWnd::PlaybackRecord);
-    wire(m_pBottom->m_pPlaybackSound, m_pPlaybackSoundAction, &CPreviewPlayWnd::PlaybackVoiceCtrl);
-    wire(m_pBottom->m_pSwitch, m_pPreviewAction, &CPreviewPlayWnd::SwitchState);
+    }
     connect(m_pPlaybackAction, &QAction::triggered, this, &CPreviewPlayWnd::SwitchState);
 }
 
@@ -226,9 +237,9 @@ void CPreviewPlayWnd::StopInstantPlayback()
 void CPreviewPlayWnd::SwitchState()
 {
     ActivateWindow();
-    if (m_pBottom->GetMode() != 0)
+    if (BarMode() != 0)
     {
-        m_pTop->hide();
+        HideTop();
         m_pBottom->SetMode(0, false);
     }
     else
@@ -241,14 +252,14 @@ void CPreviewPlayWnd::SwitchState()
         const bool bDownload =
             Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsPlaybackDownloadType(
                 g_GetStreamDeviceType(hStream));
-        m_pBottom->SetMode(1, bDownload);
+        Bottom()->SetMode(1, bDownload);
         for (QAction* pAction : {m_pQuickTagAction, m_pCustomTagAction, m_pDownloadTagAction})
         {
             pAction->setVisible(bDownload);
         }
-        m_pTop->SetMode(1);
+        Top()->SetMode(1);
     }
-    SwitchPlayMode(m_pBottom->GetMode());
+    SwitchPlayMode(BarMode());
 }
 
 void CPreviewPlayWnd::SwitchPlayMode(int iMode)
@@ -292,7 +303,7 @@ void CPreviewPlayWnd::LeavePlayback()
     }
     if (IsPlaybackMode())
     {
-        m_pBottom->SetMode(0, false);
+        Bottom()->SetMode(0, false);
         SwitchPlayMode(0);
     }
 }
@@ -306,20 +317,24 @@ void CPreviewPlayWnd::OnCloseDownload()
 
 void CPreviewPlayWnd::SetPlayButtonLook(bool bPlaying, const char* pszPlayText)
 {
-    SetLook(m_pBottom->m_pPlay, m_pPlayAction, bPlaying ? ICON_PAUSE : ICON_PLAY,
+    SetLook(BarFor(!bPlaying), &CPreviewPlayBottom::m_pPlay, m_pPlayAction, bPlaying ? ICON_PAUSE : ICON_PLAY,
             bPlaying ? PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Pause")) : PlaybackTr(pszPlayText));
 }
 
 void CPreviewPlayWnd::EnablePlaybackControls(bool bEnabled)
 {
-    EnableAll({m_pBottom->m_pPlaybackStop, m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pFrame,
-               m_pBottom->m_pPlaybackSound, m_pBottom->m_pPlaybackRecord, m_pBottom->m_pPlaybackSnapshot},
+    EnableAll(BarFor(!bEnabled),
+              {&CPreviewPlayBottom::m_pPlaybackStop, &CPreviewPlayBottom::m_pFast,
+               &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
+               &CPreviewPlayBottom::m_pPlaybackSound, &CPreviewPlayBottom::m_pPlaybackRecord,
+               &CPreviewPlayBottom::m_pPlaybackSnapshot},
               {m_pPlaybackStopAction, m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSoundAction,
                m_pPlaybackRecordAction, m_pPlaybackSnapshotAction},
               bEnabled);
     if (!bEnabled)
     {
-        EnableAll({m_pBottom->m_pQuickAddTag, m_pBottom->m_pCustomAddTag},
+        EnableAll(BarFor(!bEnabled),
+                  {&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayBottom::m_pCustomAddTag},
                   {m_pQuickTagAction, m_pCustomTagAction}, false);
     }
 }
@@ -364,7 +379,7 @@ void CPreviewPlayWnd::OnSlotUpdateSwitchFile()
             break;
         }
     }
-    EnableAll({m_pBottom->m_pQuickAddTag, m_pBottom->m_pCustomAddTag},
+    EnableAll(Bottom(), {&CPreviewPlayBottom::m_pQuickAddTag, &CPreviewPlayBottom::m_pCustomAddTag},
               {m_pQuickTagAction, m_pCustomTagAction}, bAllowed);
 }
 
@@ -427,16 +442,18 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 8:
         SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Normal Play"));
-        EnableAll(
-            {m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pFrame, m_pBottom->m_pPlaybackSnapshot},
-            {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, false);
+        EnableAll(Bottom(),
+                  {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
+                   &CPreviewPlayBottom::m_pPlaybackSnapshot},
+                  {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, false);
         m_iPlaybackState = 8;
         break;
     case 9:
         SetPlayButtonLook(true, nullptr);
-        EnableAll(
-            {m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pFrame, m_pBottom->m_pPlaybackSnapshot},
-            {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, true);
+        EnableAll(Bottom(),
+                  {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
+                   &CPreviewPlayBottom::m_pPlaybackSnapshot},
+                  {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, true);
         m_iPlaybackState = 9;
         break;
     case 10:
@@ -445,24 +462,29 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 12:
         SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Normal Play"));
-        EnableAll({m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pPlaybackSnapshot},
+        EnableAll(Bottom(),
+                  {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow,
+                   &CPreviewPlayBottom::m_pPlaybackSnapshot},
                   {m_pFastAction, m_pSlowAction, m_pPlaybackSnapshotAction}, false);
         m_iPlaybackState = 12;
         break;
     case 13:
         SetPlayButtonLook(true, nullptr);
-        EnableAll({m_pBottom->m_pPlaybackStop, m_pBottom->m_pFast, m_pBottom->m_pSlow, m_pBottom->m_pFrame,
-                   m_pBottom->m_pPlaybackSnapshot},
+        EnableAll(Bottom(),
+                  {&CPreviewPlayBottom::m_pPlaybackStop, &CPreviewPlayBottom::m_pFast,
+                   &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
+                   &CPreviewPlayBottom::m_pPlaybackSnapshot},
                   {m_pFrameAction, m_pFastAction, m_pSlowAction, m_pPlaybackSnapshotAction}, true);
         m_iPlaybackState = 13;
         break;
     case 14:
-        SetLook(m_pBottom->m_pPlaybackRecord, m_pPlaybackRecordAction,
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction,
                 ":/images/MainView/Preview/Recording.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Stop Recording")));
         break;
     case 15:
-        SetLook(m_pBottom->m_pPlaybackRecord, m_pPlaybackRecordAction, ":/images/MainView/Preview/record.png",
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackRecord, m_pPlaybackRecordAction,
+                ":/images/MainView/Preview/record.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Start Recording")));
         m_pDiskCheckTimer->stop();
         break;
@@ -481,11 +503,13 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         }
         break;
     case 18:
-        SetLook(m_pBottom->m_pPlaybackSound, m_pPlaybackSoundAction, ":/images/public/Volume/OpenSound.png",
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction,
+                ":/images/public/Volume/OpenSound.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Close Voice")));
         break;
     case 19:
-        SetLook(m_pBottom->m_pPlaybackSound, m_pPlaybackSoundAction, ":/images/public/Volume/CloseSound.png",
+        SetLook(Bottom(), &CPreviewPlayBottom::m_pPlaybackSound, m_pPlaybackSoundAction,
+                ":/images/public/Volume/CloseSound.png",
                 PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Voice")));
         m_pPlaybackSoundAction->setText(PlaybackTr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Open Sound")));
         break;
@@ -541,8 +565,8 @@ void CPreviewPlayWnd::UpdateSpeedLabel()
     {
         return;
     }
-    m_pTop->m_pSpeed->setText(GetSpeedText(pPlayback->GetPlaySpeed()));
-    if (m_pBottom->isVisible() && IsPlaybackMode())
+    Top()->m_pSpeed->setText(GetSpeedText(pPlayback->GetPlaySpeed()));
+    if (m_pBottom != nullptr && m_pBottom->isVisible() && IsPlaybackMode())
     {
         m_pTop->setVisible(pPlayback->IsPlayerOpen());
         m_pTop->raise();

@@ -94,7 +94,7 @@ bool CPreviewPlayWnd::ReadTrackRecord(int& iRatio, const char* pszFailure)
 
 void CPreviewPlayWnd::TrackRate()
 {
-    m_pBottom->ToggleTrackingZoom();
+    Bottom()->ToggleTrackingZoom();
     m_pBottom->SetMode(0, false);
     if (m_pBottom->IsTrackingZoom())
     {
@@ -118,7 +118,7 @@ void CPreviewPlayWnd::OnTrackValueChanged(int iValue)
         return;
     }
     m_iPendingTrack = iValue;
-    if (m_pBottom->m_pTrackSlider->isSliderDown())
+    if (Bottom()->m_pTrackSlider->isSliderDown())
     {
         m_pTrackTimer->start();
         return;
@@ -151,16 +151,22 @@ void CPreviewPlayWnd::SendTrackValue()
 
 void CPreviewPlayWnd::ResetPTZButtonStyle()
 {
-    CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pPTZ, false);
+    if (m_pBottom != nullptr)
+    {
+        CPreviewPlayBottom::SetButtonActive(m_pBottom->m_pPTZ, false);
+    }
 }
 
 void CPreviewPlayWnd::ResetControls()
 {
     EnableLiveActions(false);
     m_bStartedLook = false;
-    m_pBottom->SetMode(0, false);
-    m_pBottom->hide();
-    m_pTop->hide();
+    if (m_pBottom != nullptr)
+    {
+        m_pBottom->SetMode(0, false);
+        m_pBottom->hide();
+    }
+    HideTop();
     emit SignalPreviewWndEnableUpdate(1);
     if (IsPlaybackMode())
     {
@@ -294,12 +300,16 @@ int CPreviewPlayWnd::GetDeviceType() const
 
 bool CPreviewPlayWnd::IsSnapshotEnabled() const
 {
-    return (m_pBottom->GetMode() == 1 ? m_pBottom->m_pPlaybackSnapshot : m_pBottom->m_pSnapshot)->isEnabled();
+    // A window without a bar is live, and a new bar's tools are enabled.
+    const CPreviewPlayBottom* pBar = m_pBottom;
+    return pBar == nullptr ||
+           (pBar->GetMode() == 1 ? pBar->m_pPlaybackSnapshot : pBar->m_pSnapshot)->isEnabled();
 }
 
 bool CPreviewPlayWnd::IsRecordEnabled() const
 {
-    return (m_pBottom->GetMode() == 1 ? m_pBottom->m_pPlaybackRecord : m_pBottom->m_pRecord)->isEnabled();
+    const CPreviewPlayBottom* pBar = m_pBottom;
+    return pBar == nullptr || (pBar->GetMode() == 1 ? pBar->m_pPlaybackRecord : pBar->m_pRecord)->isEnabled();
 }
 
 void CPreviewPlayWnd::FullScreenCtrl()

@@ -170,6 +170,9 @@ void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
     if (pWidget == nullptr || pWidget->property(pszName) == value)
         return;
     pWidget->setProperty(pszName, value);
+    // A widget not polished yet reads the state when it is; polishing costs a walk of the style sheet.
+    if (!pWidget->testAttribute(Qt::WA_WState_Polished))
+        return;
     pWidget->style()->unpolish(pWidget);
     pWidget->style()->polish(pWidget);
     pWidget->update();

@@ -28,6 +28,9 @@ void SetUpTreeLook(CTreeView* pView)
     pView->setIndentation(0);
     pView->SetDrawRowLine(false);
     pView->setItemDelegate(new CTreeViewDelegate(pView));
+    // Every row is one line beside a 16-pixel icon, so one height serves all; a camera going on- or
+    // offline then is not measured again in every tree that shows it.
+    pView->setUniformRowHeights(true);
 }
 
 bool IsCameraRow(const QModelIndex& index)
