@@ -70,7 +70,8 @@ public:
     {
         const int64_t now = World().Clock().Now();
         if (now - m_iNext > MAX_LAG_MS)
-            m_iNext = now;
+            m_iNext +=
+                (now - m_iNext) / FRAME_MS * FRAME_MS; // whole frames: the device's clock keeps its phase
         const size_t count = m_clip.blocks.size();
         if (m_bJump.exchange(false))
         {
