@@ -177,7 +177,7 @@ TEST_F(RendoTest, LiveFramesAreShownAsTheyComeAfterAStartOrAHoldUpThatWasLate)
     };
     const Case cases[] = {{"late start", 8, -1, 5, 12, 0},
                           {"hold-up", 0, 5, 50, 30, 0},
-                          {"late first frames in a burst", 0, -1, 5, 10, 4}};
+                          {"late first frames in a burst", 0, -1, 8, 10, 4}};
     const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
     for (const Case& c : cases)
     {
