@@ -147,9 +147,9 @@ TEST_F(RendoTest, LiveStreamPlaysInRealTimeWithoutDrops)
     EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 1), Vidra_GetSpecialData(m_port));
 }
 
-// A live view started a while after its stream, or held up once for longer than the late limit (a stuck
-// callback, a busy core), shows later frames as they come: the clock is set by when the data came, not by
-// when a late frame was shown.
+// A live view started a while after its stream, held up once for longer than the late limit (a stuck
+// callback, a busy core), or whose first frames came late and all at once, shows later frames as they
+// come: the clock is set by when the data came, not by when a late frame was shown or its late data came.
 TEST_F(RendoTest, LiveFramesAreShownAsTheyComeAfterAStartOrAHoldUpThatWasLate)
 {
     using Clock = std::chrono::steady_clock;
@@ -173,8 +173,11 @@ TEST_F(RendoTest, LiveFramesAreShownAsTheyComeAfterAStartOrAHoldUpThatWasLate)
         int holdAt;          // the frame whose callback holds the port up
         uint32_t displayBuf; // with room for what is held up, nothing is dropped that would anchor anew
         int from;            // the first frame that should be on time again
+        int burst;           // the frames before this one come late, all at once with it
     };
-    const Case cases[] = {{"late start", 8, -1, 5, 12}, {"hold-up", 0, 5, 50, 30}};
+    const Case cases[] = {{"late start", 8, -1, 5, 12, 0},
+                          {"hold-up", 0, 5, 50, 30, 0},
+                          {"late first frames in a burst", 0, -1, 8, 10, 4}};
     const std::vector<ClipItem> items = SplitItems(ReadBytes(MediaPath("fixture_2s.vxs")));
     for (const Case& c : cases)
     {
@@ -193,7 +196,8 @@ TEST_F(RendoTest, LiveFramesAreShownAsTheyComeAfterAStartOrAHoldUpThatWasLate)
                 items[i].packet.type == vxs::PACKET_KEY || items[i].packet.type == vxs::PACKET_DELTA;
             if (frame)
             {
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(items[i].packet.stamp));
+                const uint32_t due = std::max(items[i].packet.stamp, 40u * static_cast<uint32_t>(c.burst));
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(due));
                 if (static_cast<int>(fed.size()) == c.playAt)
                 {
                     ASSERT_TRUE(Vidra_Play(m_port, nullptr));
@@ -217,7 +221,7 @@ TEST_F(RendoTest, LiveFramesAreShownAsTheyComeAfterAStartOrAHoldUpThatWasLate)
         std::nth_element(delays.begin(), delays.begin() + delays.size() / 2, delays.end());
         // Held back by the late start or the hold-up, each would come 200 ms or more after its data.
         EXPECT_LT(delays[delays.size() / 2], TimeLimit(60.0));
-        if (c.holdAt >= 0)
+        if (c.holdAt >= 0 || c.burst > 0)
         {
             EXPECT_EQ(0u, Counters().dropped);
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace QuadrelSim
 {
@@ -23,6 +24,8 @@ constexpr uint32_t TALK_FRAME_BYTES = 320; // 40 ms of 8-kHz G.711
 
 // One looping source shared by its viewers. Delivery holds m_mtxDeliver, so removing a viewer waits
 // for a callback in flight (the lock is re-entrant: a viewer may stop itself from its callback).
+// Its schedule (m_iNext, the clip position, the stamp) is the ticker's: set before it joins, then only
+// touched from the ticker's thread.
 class CLiveProducer
 {
 public:
@@ -30,21 +33,7 @@ public:
         : m_iDevice(deviceId), m_iChannel(channel), m_bZero(zeroChannel), m_clip(std::move(clip))
     {
     }
-    ~CLiveProducer() { Stop(); }
 
-    void Start()
-    {
-        m_thread = std::thread([this] { Run(); });
-    }
-    void Stop()
-    {
-        m_bStop = true;
-        World().Clock().Kick();
-        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-            m_thread.join();
-        else if (m_thread.joinable())
-            m_thread.detach();
-    }
     void Add(int32_t handle, LiveSink sink, void* user)
     {
         std::lock_guard<std::recursive_mutex> lock(m_mtxDeliver);
@@ -74,6 +63,42 @@ public:
     }
     int DeviceId() const { return m_iDevice; }
 
+    int64_t Next() const { return m_iNext; }
+    void StartAt(int64_t first) { m_iNext = first; }
+    // The block due now goes out, and the next one is scheduled.
+    void Tick()
+    {
+        const int64_t now = World().Clock().Now();
+        if (now - m_iNext > MAX_LAG_MS)
+            m_iNext +=
+                (now - m_iNext) / FRAME_MS * FRAME_MS; // whole frames: the device's clock keeps its phase
+        const size_t count = m_clip.blocks.size();
+        if (m_bJump.exchange(false))
+        {
+            for (size_t step = 1; step <= count; ++step)
+                if (m_clip.blocks[(m_uPos + step) % count].key)
+                {
+                    m_uPos = (m_uPos + step) % count;
+                    break;
+                }
+        }
+        const vxs::ClipBlock& block = m_clip.blocks[m_uPos];
+        const size_t following = (m_uPos + 1) % count;
+        const int64_t interval = following == 0
+                                     ? static_cast<int64_t>(m_clip.loopMs) - block.stamp
+                                     : static_cast<int64_t>(m_clip.blocks[following].stamp) - block.stamp;
+        m_iNext += interval > 0 ? interval : FRAME_MS;
+        if (CLiveHub::Instance().IsSilent() || !World().IsLiveSourceUp(m_iDevice, m_iChannel, m_bZero))
+            return; // nothing goes out; the clip stands still, as a stalled device's would
+        m_bytes = block.bytes;
+        const uint32_t packed = vxs::PackLocalTime(now / 1000);
+        for (size_t at : block.packets)
+            vxs::RestampPacket(m_bytes.data() + at, m_uStamp, packed);
+        Deliver(m_bytes);
+        m_uStamp += static_cast<uint32_t>(interval > 0 ? interval : FRAME_MS);
+        m_uPos = following;
+    }
+
 private:
     struct Viewer
     {
@@ -82,48 +107,6 @@ private:
         void* user;
         bool headSent;
     };
-
-    void Run()
-    {
-        CWorldClock& clock = World().Clock();
-        int64_t next = clock.Now();
-        size_t pos = 0;
-        uint32_t stamp = 0;
-        std::vector<uint8_t> bytes;
-        while (!m_bStop)
-        {
-            if (!clock.WaitUntil(next, [this] { return m_bStop.load(); }))
-                break;
-            const int64_t now = clock.Now();
-            if (now - next > MAX_LAG_MS)
-                next = now;
-            const size_t count = m_clip.blocks.size();
-            if (m_bJump.exchange(false))
-            {
-                for (size_t step = 1; step <= count; ++step)
-                    if (m_clip.blocks[(pos + step) % count].key)
-                    {
-                        pos = (pos + step) % count;
-                        break;
-                    }
-            }
-            const vxs::ClipBlock& block = m_clip.blocks[pos];
-            const size_t following = (pos + 1) % count;
-            const int64_t interval = following == 0
-                                         ? static_cast<int64_t>(m_clip.loopMs) - block.stamp
-                                         : static_cast<int64_t>(m_clip.blocks[following].stamp) - block.stamp;
-            next += interval > 0 ? interval : FRAME_MS;
-            if (CLiveHub::Instance().IsSilent() || !World().IsLiveSourceUp(m_iDevice, m_iChannel, m_bZero))
-                continue; // nothing goes out; the clip stands still, as a stalled device's would
-            bytes = block.bytes;
-            const uint32_t packed = vxs::PackLocalTime(now / 1000);
-            for (size_t at : block.packets)
-                vxs::RestampPacket(bytes.data() + at, stamp, packed);
-            Deliver(bytes);
-            stamp += static_cast<uint32_t>(interval > 0 ? interval : FRAME_MS);
-            pos = following;
-        }
-    }
 
     void Deliver(std::vector<uint8_t>& bytes)
     {
@@ -165,17 +148,122 @@ private:
     vxs::ClipBlocks m_clip;
     std::recursive_mutex m_mtxDeliver;
     std::vector<Viewer> m_viewers;
+    std::atomic<bool> m_bJump{false};
+    int64_t m_iNext = 0;
+    size_t m_uPos = 0;
+    uint32_t m_uStamp = 0;
+    std::vector<uint8_t> m_bytes;
+};
+
+// Every producer's blocks go out from one world thread, each device's channels on the device's frame
+// clock, as a recorder's come from one encoder: one wake-up serves every channel of a device, where a
+// thread per channel at its own phase woke 25 times a second each, and so did the players it fed.
+// Devices keep apart by a quarter frame, so that not every player of the world decodes at once.
+class CLiveTicker
+{
+public:
+    ~CLiveTicker()
+    {
+        m_bStop = true;
+        World().Clock().Kick();
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+            m_thread.join();
+        else if (m_thread.joinable())
+            m_thread.detach();
+    }
+
+    void Add(const std::shared_ptr<CLiveProducer>& producer)
+    {
+        // The first block waits for the device's next frame tick.
+        const int64_t phase = (producer->DeviceId() % 4 + 4) % 4 * FRAME_MS / 4;
+        const int64_t now = World().Clock().Now();
+        producer->StartAt((now - phase + FRAME_MS - 1) / FRAME_MS * FRAME_MS + phase);
+        {
+            std::lock_guard<std::mutex> lock(m_mtx);
+            m_producers.push_back(producer);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { Run(); });
+        }
+        m_bChanged = true;
+        World().Clock().Kick();
+    }
+
+    // No block of the producer goes out once this returns, unless it is called from a delivery.
+    void Remove(const CLiveProducer* producer)
+    {
+        std::shared_ptr<CLiveProducer> gone; // let go of outside the lock
+        std::unique_lock<std::mutex> lock(m_mtx);
+        auto it = std::find_if(m_producers.begin(), m_producers.end(),
+                               [producer](const auto& p) { return p.get() == producer; });
+        if (it != m_producers.end())
+        {
+            gone = std::move(*it);
+            m_producers.erase(it);
+        }
+        if (std::this_thread::get_id() != m_thread.get_id())
+            m_cvIdle.wait(lock, [&] { return m_pInFlight != producer; });
+    }
+
+private:
+    void Run()
+    {
+        CWorldClock& clock = World().Clock();
+        std::unique_lock<std::mutex> lock(m_mtx);
+        while (!m_bStop)
+        {
+            int64_t earliest = std::numeric_limits<int64_t>::max();
+            for (const auto& producer : m_producers)
+                earliest = std::min(earliest, producer->Next());
+            m_bChanged = false;
+            lock.unlock();
+            const bool due =
+                clock.WaitUntil(earliest, [this] { return m_bStop.load() || m_bChanged.load(); });
+            lock.lock();
+            if (!due)
+                continue;
+            const int64_t now = clock.Now();
+            std::vector<std::shared_ptr<CLiveProducer>> pass;
+            for (const auto& producer : m_producers)
+                if (producer->Next() <= now)
+                    pass.push_back(producer);
+            for (const auto& producer : pass)
+            {
+                // One removed by an earlier delivery of this pass stays quiet.
+                if (m_bStop ||
+                    std::find(m_producers.begin(), m_producers.end(), producer) == m_producers.end())
+                    continue;
+                m_pInFlight = producer.get();
+                lock.unlock();
+                producer->Tick();
+                lock.lock();
+                m_pInFlight = nullptr;
+                m_cvIdle.notify_all();
+            }
+        }
+    }
+
+    std::mutex m_mtx;
+    std::condition_variable m_cvIdle;
+    std::vector<std::shared_ptr<CLiveProducer>> m_producers;
+    const CLiveProducer* m_pInFlight = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
-    std::atomic<bool> m_bJump{false};
+    std::atomic<bool> m_bChanged{false};
 };
 
 CLiveHub& CLiveHub::Instance()
 {
-    // The world is made first, so it outlives the hub and its producer threads.
+    // The world is made first, so it outlives the hub and its ticker.
     CSimWorld::Instance();
     static CLiveHub hub;
     return hub;
+}
+
+CLiveHub::CLiveHub() : m_pTicker(std::make_unique<CLiveTicker>()) {}
+
+CLiveHub::~CLiveHub()
+{
+    m_pTicker.reset(); // no block goes out while the rest goes
 }
 
 // ---- real play --------------------------------------------------------------------------------
@@ -236,7 +324,7 @@ int32_t CLiveHub::Subscribe(const Key& key, int32_t handle, LiveSink sink, void*
         }
         auto producer = std::make_shared<CLiveProducer>(std::get<0>(key), std::get<1>(key), std::get<3>(key),
                                                         std::move(clip));
-        producer->Start();
+        m_pTicker->Add(producer);
         it = m_mapProducers.emplace(key, producer).first;
     }
     it->second->Add(handle, sink, user);
@@ -292,7 +380,8 @@ void CLiveHub::Unsubscribe(int32_t handle)
             return;
         m_mapProducers.erase(found);
     }
-    producer->Stop();
+    if (m_pTicker)
+        m_pTicker->Remove(producer.get());
 }
 
 uint32_t CLiveHub::MakeKeyFrame(int32_t userId, int channel, bool subStream, bool zeroChannel)
@@ -510,7 +599,8 @@ void CLiveHub::Reset()
     m_iSplit = 1;
     m_bStalled = false;
     for (auto& entry : producers)
-        entry.second->Stop();
+        if (m_pTicker)
+            m_pTicker->Remove(entry.second.get());
     for (auto& entry : talks)
     {
         entry.second->stop = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Live streams, PTZ state and voice talks of the world. A producer per (device, channel, stream,
-// zero channel) loops its clip on a world thread, stamped from the world clock, and serves every
-// viewer of that key: real plays of the SDK and the stream-media client's players alike.
+// zero channel) loops its clip, stamped from the world clock, and serves every viewer of that key:
+// real plays of the SDK and the stream-media client's players alike. One world thread (the ticker)
+// sends every producer's blocks.
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimWorld.h>
@@ -21,11 +22,14 @@ namespace QuadrelSim
 {
 
 class CLiveProducer;
+class CLiveTicker;
 
 class CLiveHub
 {
 public:
     static CLiveHub& Instance();
+    CLiveHub();
+    ~CLiveHub();
 
     // ---- real play ----
     int32_t StartPlay(int32_t userId, int channel, bool subStream, bool zeroChannel,
@@ -82,6 +86,7 @@ private:
     void Unsubscribe(int32_t handle);
     void RunTalk(Talk* talk);
 
+    std::unique_ptr<CLiveTicker> m_pTicker; // outlives the producers' map
     std::mutex m_mtx;
     std::map<Key, std::shared_ptr<CLiveProducer>> m_mapProducers;
     std::map<int32_t, Key> m_mapViewers; // handle or token -> producer

@@ -932,14 +932,20 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
                 // the first one (a port opening among many, a busy core) does not delay every later
                 // frame of the stream and hold it back for a wake-up of its own.
                 Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : Clock::now());
+                m_anchorArrived = front.arrived;
                 m_reanchor = false;
             }
             Clock::time_point due = DueOf(front.stamp);
-            if (realtime && now - due > LATE_LIMIT)
+            // From when its data came too: anchored at the end of a late decode, every later frame of the
+            // port would be held back by that delay, each for a timer wake-up of its own. And data that came
+            // (after the anchor's) before the clock's time for it shows the clock was set by data that came
+            // late, a burst after a stall: every later frame would wait as long and sit in the queue, and
+            // the next small delay would drop one.
+            if (realtime &&
+                (now - due > LATE_LIMIT || (front.arrived > m_anchorArrived && front.arrived < due)))
             {
-                // From when its data came too: anchored at the end of a late decode, every later frame
-                // of the port would be held back by that delay, each for a timer wake-up of its own.
                 Reanchor(front.stamp, std::min(now, front.arrived));
+                m_anchorArrived = front.arrived;
                 due = DueOf(front.stamp);
             }
             if (now >= due || (realtime && due - now <= EARLY_SLACK))

@@ -169,6 +169,7 @@ private:
     bool m_skipToKey = false;
     Clock::time_point m_anchorClock;
     uint32_t m_anchorStamp = 0;
+    Clock::time_point m_anchorArrived; // live: when the data of the anchor's frame came
     uint64_t m_posBaseMs = 0;
     uint32_t m_posBaseStamp = 0;
     bool m_posBaseSet = false;
