@@ -16,7 +16,8 @@ class CInputRing
 {
 public:
     void Reset(size_t capacity);
-    bool Write(const uint8_t* data, size_t length); // all or nothing
+    // All or nothing; wasEmpty: the ring held nothing before these bytes.
+    bool Write(const uint8_t* data, size_t length, bool* wasEmpty = nullptr);
     // since: when the oldest of the bytes read was written (the ring's first block after it was empty).
     size_t Read(uint8_t* out, size_t max, std::chrono::steady_clock::time_point* since = nullptr);
     size_t Buffered() const;
