@@ -18,11 +18,9 @@ void CInputRing::Reset(size_t capacity)
     m_room.notify_all();
 }
 
-bool CInputRing::Write(const uint8_t* data, size_t length, bool* wasEmpty)
+bool CInputRing::Write(const uint8_t* data, size_t length)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (wasEmpty)
-        *wasEmpty = m_size == 0;
     if (length > m_capacity - m_size || length == 0)
         return length == 0;
     if (m_size == 0)

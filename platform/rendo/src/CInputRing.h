@@ -16,8 +16,7 @@ class CInputRing
 {
 public:
     void Reset(size_t capacity);
-    // All or nothing; wasEmpty: the ring held nothing before these bytes.
-    bool Write(const uint8_t* data, size_t length, bool* wasEmpty = nullptr);
+    bool Write(const uint8_t* data, size_t length); // all or nothing
     // since: when the oldest of the bytes read was written (the ring's first block after it was empty).
     size_t Read(uint8_t* out, size_t max, std::chrono::steady_clock::time_point* since = nullptr);
     size_t Buffered() const;

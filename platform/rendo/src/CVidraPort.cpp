@@ -291,8 +291,7 @@ bool CVidraPort::InputData(const uint8_t* data, uint32_t length)
         SetError(VIDRA_ERR_PARAMETER);
         return false;
     }
-    bool wasEmpty = false;
-    if (!m_ring.Write(data, length, &wasEmpty))
+    if (!m_ring.Write(data, length))
     {
         if (m_openMode == VIDRA_STREAM_REALTIME)
             ++m_counters.dropped;
@@ -303,11 +302,8 @@ bool CVidraPort::InputData(const uint8_t* data, uint32_t length)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_dataPending = true;
     }
-    // A turn stops taking input only at an empty ring or a full display queue, and a full queue's
-    // next due frame brings it back: only a block into an empty ring has a turn to wake. Woken after
-    // the lock is let go, the port's turn does not block on it at once.
-    if (wasEmpty)
-        Wake();
+    // Woken after the lock is let go, the port's turn does not block on it at once.
+    Wake();
     return true;
 }
 
