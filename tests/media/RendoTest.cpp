@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -278,6 +279,57 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
     EXPECT_GT(remain, 128u * 1024);
     EXPECT_LE(Counters().decoded, 16u);
     EXPECT_EQ(0u, Counters().dropped);
+}
+
+// A feeder waiting for room wakes when the player takes input or its buffer is emptied or closed, and
+// otherwise gives up at its time-out; it learns whether its block fits now.
+TEST_F(RendoTest, WaitForInputRoomEndsWhenTheBufferChanges)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(int32_t)> fn;
+        uint32_t timeoutMs;
+        int fits;
+    };
+    const Case cases[] = {
+        {"playing takes input", [](int32_t port) { Vidra_Play(port, nullptr); }, 20000, 1},
+        {"the buffer is reset", [](int32_t port) { Vidra_ResetSourceBuffer(port); }, 20000, 1},
+        {"the stream is closed", [](int32_t port) { Vidra_CloseStream(port); }, 20000, 0},
+        {"nothing", [](int32_t) {}, 50, 0},
+    };
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("A_main.vxs"));
+    constexpr uint32_t kBlock = 32 * 1024;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        Vidra_Stop(m_port);
+        Vidra_CloseStream(m_port);
+        ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_FILE));
+        ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 256 * 1024));
+        RendoControl_ResetCounters(m_port);
+        // Not playing: once the display queue is full the decoder takes nothing more, and the buffer
+        // topped up after that stays full.
+        size_t at = 40;
+        const auto topUp = [&]
+        {
+            while (Vidra_InputData(m_port, clip.data() + at, kBlock))
+                at += kBlock;
+        };
+        topUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
+        topUp();
+        ASSERT_FALSE(Vidra_InputData(m_port, clip.data() + at, kBlock));
+
+        std::atomic<int> result{-1};
+        std::thread waiter([&] { result = Vidra_WaitInputRoom(m_port, kBlock, c.timeoutMs); });
+        c.fn(m_port);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.load() >= 0; }, TimeLimit(5000)));
+        waiter.join();
+        EXPECT_EQ(c.fits, result.load());
+        if (c.fits)
+            EXPECT_TRUE(Vidra_InputData(m_port, clip.data() + at, kBlock));
+    }
 }
 
 void CountEnd(int32_t, void* user)

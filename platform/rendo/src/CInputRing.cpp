@@ -8,10 +8,14 @@ namespace rendo
 
 void CInputRing::Reset(size_t capacity)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_data.reset(capacity ? new uint8_t[capacity] : nullptr);
-    m_capacity = capacity;
-    m_head = m_size = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_data.reset(capacity ? new uint8_t[capacity] : nullptr);
+        m_capacity = capacity;
+        m_head = m_size = 0;
+        ++m_resets;
+    }
+    m_room.notify_all();
 }
 
 bool CInputRing::Write(const uint8_t* data, size_t length)
@@ -31,7 +35,7 @@ bool CInputRing::Write(const uint8_t* data, size_t length)
 
 size_t CInputRing::Read(uint8_t* out, size_t max, std::chrono::steady_clock::time_point* since)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const size_t n = std::min(max, m_size);
     if (n == 0)
         return 0;
@@ -44,6 +48,8 @@ size_t CInputRing::Read(uint8_t* out, size_t max, std::chrono::steady_clock::tim
     // Emptied: the next block starts at the front again, so a stream read as fast as it comes keeps
     // reusing the first few pages (warm in cache) instead of walking through the whole ring.
     m_head = m_size == 0 ? 0 : (m_head + n) % m_capacity;
+    lock.unlock();
+    m_room.notify_all();
     return n;
 }
 
@@ -61,8 +67,21 @@ size_t CInputRing::Free() const
 
 void CInputRing::Clear()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_head = m_size = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_head = m_size = 0;
+        ++m_resets;
+    }
+    m_room.notify_all();
+}
+
+bool CInputRing::WaitForRoom(size_t length, std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const uint64_t resets = m_resets;
+    const auto fits = [&] { return m_capacity > 0 && length <= m_capacity - m_size; };
+    m_room.wait_for(lock, timeout, [&] { return fits() || m_resets != resets || m_capacity == 0; });
+    return fits();
 }
 
 } // namespace rendo

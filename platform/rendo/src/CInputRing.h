@@ -1,7 +1,9 @@
 #pragma once
-// The input buffer of a stream port: writers copy whole blocks or are refused, never wait.
+// The input buffer of a stream port: writers copy whole blocks or are refused at once; one that must
+// not drop waits for room apart.
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,9 +22,14 @@ public:
     size_t Buffered() const;
     size_t Free() const;
     void Clear();
+    // Waits until length bytes fit, the ring is emptied or reset, or timeout passes; true when they fit.
+    // A ring without room at all (closed) does not wait.
+    bool WaitForRoom(size_t length, std::chrono::milliseconds timeout);
 
 private:
     mutable std::mutex m_mutex;
+    std::condition_variable m_room; // bytes were read, or the ring was emptied or reset
+    uint64_t m_resets = 0;
     std::unique_ptr<uint8_t[]> m_data; // not zeroed: only written bytes are read
     size_t m_capacity = 0;
     size_t m_head = 0; // next byte to read

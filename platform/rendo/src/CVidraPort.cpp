@@ -307,6 +307,15 @@ bool CVidraPort::InputData(const uint8_t* data, uint32_t length)
     return true;
 }
 
+bool CVidraPort::WaitInputRoom(uint32_t length, uint32_t timeoutMs)
+{
+    // Without the port's lock: its turns go on taking input meanwhile.
+    if (m_ring.WaitForRoom(length, std::chrono::milliseconds(timeoutMs)))
+        return true;
+    SetError(VIDRA_ERR_BUFFER_FULL);
+    return false;
+}
+
 bool CVidraPort::ResetSourceBuffer()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -49,6 +49,7 @@ public:
     bool OpenFile(const char* path);
     bool Close(bool file); // CloseStream / CloseFile
     bool InputData(const uint8_t* data, uint32_t length);
+    bool WaitInputRoom(uint32_t length, uint32_t timeoutMs);
     bool ResetSourceBuffer();
     uint32_t SourceBufferRemain() const;
 

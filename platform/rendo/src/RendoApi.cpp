@@ -146,6 +146,11 @@ int Vidra_InputData(int32_t port, const uint8_t* data, uint32_t length)
     return Call(port, [&](CVidraPort& p) { return p.InputData(data, length); });
 }
 
+int Vidra_WaitInputRoom(int32_t port, uint32_t length, uint32_t timeoutMs)
+{
+    return Call(port, [&](CVidraPort& p) { return p.WaitInputRoom(length, timeoutMs); });
+}
+
 int Vidra_ResetSourceBuffer(int32_t port)
 {
     return Call(port, [&](CVidraPort& p) { return p.ResetSourceBuffer(); });

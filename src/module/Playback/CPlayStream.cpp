@@ -35,7 +35,9 @@ constexpr uint32_t PLAYER_BUFFER_BYTES = 2 * 1024 * 1024;
 // Input goes to the player and the analyser in pieces no longer than this, so a long block never
 // waits for more room than either has.
 constexpr uint32_t PIECE_BYTES = 1024 * 1024;
-constexpr uint32_t INPUT_RETRY_MS = 15;
+// A feeder waiting for room in the player's input looks at the stop and non-blocking flags at least
+// this often; otherwise it is woken when the player takes input.
+constexpr uint32_t INPUT_WAIT_MS = 100;
 constexpr uint32_t PACKET_KEY_FRAME = 1;
 
 // A folder setting with its closing separator.
@@ -216,7 +218,7 @@ int32_t CPlayStream::InputData(const uint8_t* pBlock, uint32_t uiLength)
                 return INPUT_NOT_OPEN;
             if (m_bNonBlocking)
                 return INPUT_FULL;
-            KOLT_Sleep(INPUT_RETRY_MS);
+            Vidra_WaitInputRoom(m_iPort, uiPiece, INPUT_WAIT_MS);
         }
         uiDone += uiPiece;
     }

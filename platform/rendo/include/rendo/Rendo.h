@@ -78,6 +78,10 @@ extern "C"
     int Vidra_CloseStream(int32_t port);
     // Copies the block, or refuses it at once when the input buffer is full; never waits.
     int Vidra_InputData(int32_t port, const uint8_t* data, uint32_t length);
+    // Waits until a block of length bytes fits the input buffer (1), or the buffer is emptied, reset or
+    // closed, or timeoutMs passes (0 unless it fits then): a feeder that must not drop waits here
+    // rather than polling.
+    int Vidra_WaitInputRoom(int32_t port, uint32_t length, uint32_t timeoutMs);
     int Vidra_ResetSourceBuffer(int32_t port);
     uint32_t Vidra_GetSourceBufferRemain(int32_t port);
 
