@@ -18,6 +18,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <map>
 
 using Vexmira::CHandleException;
 using Vexmira::CSingleton;
@@ -51,9 +52,18 @@ EmapModel::EmapModel(QObject* pParent) : CGroupModel(pParent)
             AddMapItem(hEmap, group);
             std::vector<StreamHandle> vecStreams;
             hGroup->GetStreams(vecStreams);
+            // One pass over the map's marks instead of a search per camera: the first mark of a camera wins,
+            // as in the map's own look-up.
+            std::vector<Vexmira::CHandle<Vexmira::CHotSpot>> vecHotSpots;
+            hEmap->GetHotSpots(vecHotSpots);
+            std::map<StreamHandle, Vexmira::CHandle<Vexmira::CHotSpot>> mapHotSpots;
+            for (const Vexmira::CHandle<Vexmira::CHotSpot>& hSpot : vecHotSpots)
+                mapHotSpots.emplace(hSpot->GetStream(), hSpot);
             for (int j = 0; j < static_cast<int>(vecStreams.size()); ++j)
             {
-                const Vexmira::CHandle<Vexmira::CHotSpot> hHotSpot = hEmap->GetHotSpotByStream(vecStreams[j]);
+                const auto found = mapHotSpots.find(vecStreams[j]);
+                const Vexmira::CHandle<Vexmira::CHotSpot> hHotSpot =
+                    found == mapHotSpots.end() ? Vexmira::CHandle<Vexmira::CHotSpot>() : found->second;
                 auto* pCamera = dynamic_cast<CStreamItem*>(itemFromIndex(index(j + 1, 0, group)));
                 if (hHotSpot.IsEmpty() || pCamera == nullptr)
                     continue;
