@@ -27,6 +27,7 @@
 #include "Public/CToolButton.h"
 #include "Public/CVolumeButton.h"
 #include "Public/ChaseDialog.h"
+#include "Public/ImageIcon.h"
 #include "Public/TimeLine/CLineEditDialog.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/UiUtilities.h"
@@ -140,7 +141,7 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
     for (int i = 0; i < TOOL_COUNT; ++i)
     {
         const ToolEntry& tool = kTools[i];
-        const QIcon icon(QString::fromLatin1(tool.pszIcon));
+        const QIcon icon = GetCachedIcon(QString::fromLatin1(tool.pszIcon));
         auto* pButton = new QToolButton(this);
         pButton->setIcon(icon);
         pButton->setToolTip(tr(tool.pszTip));
@@ -182,8 +183,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
         connect(m_arrActions[tool], &QAction::triggered, this, slot);
     connect(m_arrActions[TOOL_DOWNLOAD], &QAction::triggered, this, &CPlaybackWnd::OnDownLoad);
     // The page toggles full screen on its own button's click.
-    m_pFullScreenAction =
-        new QAction(QIcon(QStringLiteral(":/images/MenuBar/FullScreen.png")), tr("Full Screen"), this);
+    m_pFullScreenAction = new QAction(GetCachedIcon(QStringLiteral(":/images/MenuBar/FullScreen.png")),
+                                      tr("Full Screen"), this);
     connect(m_pFullScreenAction, &QAction::triggered, this,
             [this]
             {
