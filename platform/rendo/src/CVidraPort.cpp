@@ -647,10 +647,11 @@ double CVidraPort::Rate() const
     return std::ldexp(1.0, m_curLevel) * FileTimeScale();
 }
 
-void CVidraPort::Reanchor(uint32_t stamp, Clock::time_point at)
+void CVidraPort::Reanchor(uint32_t stamp, Clock::time_point at, Clock::time_point arrived)
 {
     m_anchorClock = at;
     m_anchorStamp = stamp;
+    m_anchorArrived = arrived;
 }
 
 CVidraPort::Clock::time_point CVidraPort::DueOf(uint32_t stamp) const
@@ -940,8 +941,7 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
                 // Live frames are timed from when their data came, so that the time taken to decode
                 // the first one (a port opening among many, a busy core) does not delay every later
                 // frame of the stream and hold it back for a wake-up of its own.
-                Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : Clock::now());
-                m_anchorArrived = front.arrived;
+                Reanchor(front.stamp, realtime ? std::min(now, front.arrived) : Clock::now(), front.arrived);
                 m_reanchor = false;
             }
             Clock::time_point due = DueOf(front.stamp);
@@ -953,8 +953,7 @@ CDecodePool::Clock::time_point CVidraPort::RunTurn()
             if (realtime &&
                 (now - due > LATE_LIMIT || (front.arrived > m_anchorArrived && front.arrived < due)))
             {
-                Reanchor(front.stamp, std::min(now, front.arrived));
-                m_anchorArrived = front.arrived;
+                Reanchor(front.stamp, std::min(now, front.arrived), front.arrived);
                 due = DueOf(front.stamp);
             }
             if (now >= due || (realtime && due - now <= EARLY_SLACK))

@@ -106,7 +106,8 @@ private:
     void ClearQueue();
     void Present(Queued& queued);
     Clock::time_point DueOf(uint32_t stamp) const;
-    void Reanchor(uint32_t stamp, Clock::time_point at);
+    // The frame of that stamp is due at; its data came at arrived.
+    void Reanchor(uint32_t stamp, Clock::time_point at, Clock::time_point arrived);
     double Rate() const;
 
     const int32_t m_port;
