@@ -38,7 +38,8 @@ void CStreamItem::ShowCameraIcon()
     bool bOnline = false;
     try
     {
-        bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
+        // An empty handle throws here.
+        bOnline = m_hStream->IsOnline();
     }
     catch (const Vexmira::CHandleException&)
     {
