@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -178,6 +179,47 @@ TEST_F(DeviceModelTest, LoginRewritesTheRowOnceAndLogoutFlipsTheState)
     for (const QList<QVariant>& args : changed)
         EXPECT_EQ(args.at(0).value<QModelIndex>(), Model().index(0, 0));
     EXPECT_EQ(login.count(), 1);
+}
+
+// Rows are looked up through an index: after rows come and go every device is found at its own row,
+// a device listed twice at its first, and a refresh flips that row only.
+TEST_F(DeviceModelTest, DevicesAreFoundAtTheirRowsAfterRowsComeAndGo)
+{
+    const CHandle<CDevice> hA = AddHandDevice("a", 1);
+    const CHandle<CDevice> hB = AddHandDevice("b", 1);
+    const CHandle<CDevice> hC = AddHandDevice("c", 1);
+    const CHandle<CDevice> hD = AddHandDevice("d", 1);
+    ASSERT_EQ(Model().rowCount(), 4);
+    ASSERT_EQ(Model().FindDevice(hD), 3);
+    struct Step
+    {
+        const char* pszWhat;
+        std::function<bool()> change;
+        int iA, iB, iC, iD;
+    };
+    const Step steps[] = {
+        {"a listed again at the end", [&] { return Model().AddDevice(hA); }, 0, 1, 2, 3},
+        {"b removed", [&] { return Model().RemoveDevice(1); }, 0, -1, 1, 2},
+        {"the first a removed", [&] { return Model().RemoveDevice(0); }, 2, -1, 0, 1},
+        {"d listed again", [&] { return Model().AddDevice(hD); }, 2, -1, 0, 1},
+    };
+    for (const Step& step : steps)
+    {
+        ASSERT_TRUE(step.change()) << step.pszWhat;
+        EXPECT_EQ(Model().FindDevice(hA), step.iA) << step.pszWhat;
+        EXPECT_EQ(Model().FindDevice(hB), step.iB) << step.pszWhat;
+        EXPECT_EQ(Model().FindDevice(hC), step.iC) << step.pszWhat;
+        EXPECT_EQ(Model().FindDevice(hD), step.iD) << step.pszWhat;
+    }
+    EXPECT_EQ(Model().FindDevice(CHandle<CDevice>()), -1);
+    std::vector<bool> vecStates;
+    for (int iRow = 0; iRow < Model().rowCount(); ++iRow)
+        vecStates.push_back(Model().index(iRow, 0).data(Qt::UserRole).toBool());
+    ASSERT_TRUE(Model().RefreshDevice(hC));
+    for (int iRow = 0; iRow < Model().rowCount(); ++iRow)
+        EXPECT_EQ(Model().index(iRow, 0).data(Qt::UserRole).toBool(),
+                  iRow == 0 ? !vecStates[iRow] : vecStates[iRow])
+            << iRow;
 }
 
 TEST_F(DeviceModelTest, LoginInfoLeavesThePasswordEmpty)

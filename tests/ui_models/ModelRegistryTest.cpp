@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace Vexmira;
 
@@ -83,6 +84,40 @@ TEST_F(ModelRegistryTest, KeysHoldOneSharedModelUntilReleased)
         EXPECT_EQ(nullptr, Registry()->GetModel(iKey)) << iKey;
     Registry()->Release();
     EXPECT_EQ(iHeld, iDeleted);
+}
+
+// The TV wall's camera tree, which no page shows at start, is made when first asked for: with every
+// group, those added before it was made too; a second model for its key is refused meanwhile, and
+// after a release nothing is made.
+TEST_F(ModelRegistryTest, TheTvWallCameraTreeIsMadeWhenFirstAskedFor)
+{
+    const CHandle<CGroup> hLater = Groups()->AddGroup("Yard");
+    ASSERT_FALSE(hLater.IsEmpty());
+    ASSERT_FALSE(hLater->AddStream(ChannelsOf(AddHandDevice("gate", 1))[0], APPEND).IsEmpty());
+    EXPECT_TRUE(Registry()->AddGroupToModels(hLater));
+    QStandardItemModel refused;
+    EXPECT_FALSE(Registry()->RegisterModel(CModelMgr::TvwallStreamModelKey, &refused));
+
+    auto* pTree = qobject_cast<CGroupModel*>(Registry()->GetModel(CModelMgr::TvwallStreamModelKey));
+    ASSERT_NE(nullptr, pTree);
+    EXPECT_EQ(pTree, Registry()->GetModel(CModelMgr::TvwallStreamModelKey));
+    std::vector<CHandle<CGroup>> vecGroups;
+    Groups()->GetAllGroups(vecGroups);
+    ASSERT_EQ(pTree->GetGroupCount(), static_cast<int>(vecGroups.size()));
+    for (int i = 0; i < pTree->GetGroupCount(); ++i)
+    {
+        std::vector<CHandle<CStream>> vecStreams;
+        vecGroups[i]->GetStreams(vecStreams);
+        EXPECT_EQ(pTree->GetGroup(i), vecGroups[i]) << i;
+        EXPECT_EQ(pTree->GetStreams(i), vecStreams) << i;
+        EXPECT_EQ(pTree->rowCount(pTree->index(i, 0)), static_cast<int>(vecStreams.size())) << i;
+    }
+    EXPECT_GE(pTree->FindGroupRow(hLater), 0);
+
+    Registry()->Release();
+    Registry()->Rebuild();
+    Registry()->Release();
+    EXPECT_EQ(nullptr, Registry()->GetModel(CModelMgr::TvwallStreamModelKey));
 }
 
 #ifndef VX_ASSERT_ABORT

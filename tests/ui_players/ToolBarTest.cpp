@@ -114,6 +114,34 @@ TEST(PlayToolBar, TwelveButtonsKeepOnlyEleven)
     EXPECT_FALSE(right[0]->isHidden());
 }
 
+// A hidden bar does not show (and so polish) buttons that will show with it anyway; a button hidden by
+// its creator is shown. Either way every button shows with the bar.
+TEST(PlayToolBar, ButtonsOfAHiddenBarShowWithIt)
+{
+    for (const bool bHiddenFirst : {false, true})
+    {
+        SCOPED_TRACE(bHiddenFirst ? "hidden by its creator" : "never shown or hidden");
+        Bar b(218);
+        auto* pButton = new QToolButton(&b.bar);
+        pButton->setFixedSize(30, 24);
+        if (bHiddenFirst)
+        {
+            pButton->hide();
+        }
+        b.bar.SetButtons(QList<QToolButton*>{pButton}, QList<QToolButton*>{});
+        b.bar.UpdateLayout();
+        EXPECT_FALSE(pButton->isHidden());
+        EXPECT_EQ(b.Where(pButton), 0);
+        if (!bHiddenFirst)
+        {
+            EXPECT_FALSE(pButton->testAttribute(Qt::WA_WState_Polished));
+        }
+        b.bar.show();
+        EXPECT_TRUE(pButton->isVisible());
+        EXPECT_TRUE(pButton->testAttribute(Qt::WA_WState_Polished));
+    }
+}
+
 TEST(PlayToolBar, EmptyBarKeepsThePopupAsItWas)
 {
     Bar b(218);

@@ -60,12 +60,22 @@ void CPlayWndBottom::SetButtonWidgets(const QList<QWidget*>& listLeft, const QLi
     for (int i = 0; i < kMaxButtons && i < listLeft.size(); ++i)
     {
         m_arrLeft[i] = listLeft[i];
-        m_arrLeft[i]->show();
+        ShowButton(m_arrLeft[i]);
     }
     for (int i = 0; i < kMaxButtons && i < listRight.size(); ++i)
     {
         m_arrRight[i] = listRight[i];
-        m_arrRight[i]->show();
+        ShowButton(m_arrRight[i]);
+    }
+}
+
+void CPlayWndBottom::ShowButton(QWidget* pButton)
+{
+    // A button not hidden already shows with its parent: show() would only polish it against the style
+    // sheet, and the layout's move into the bar polishes it again.
+    if (pButton->isHidden())
+    {
+        pButton->show();
     }
 }
 

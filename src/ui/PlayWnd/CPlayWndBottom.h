@@ -59,6 +59,7 @@ private:
         return out;
     }
     void SetButtonWidgets(const QList<QWidget*>& listLeft, const QList<QWidget*>& listRight);
+    static void ShowButton(QWidget* pButton);
     int FitButtons(int iLeftCount, int iRightCount);
     static int Count(const std::array<QWidget*, kMaxButtons>& buttons);
     // Moves the row's trailing spacer to its end after widgets were appended.

@@ -148,7 +148,6 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
         const QSize size = tool.bLeft ? QSize(36, 22) : QSize(22, 22);
         pButton->setMinimumSize(size);
         pButton->setMaximumSize(size);
-        pButton->setStyleSheet(QString::fromLatin1(tool.bLeft ? kLeftStyle : kRightStyle));
         pButton->setEnabled(i == TOOL_PLAY || i == TOOL_PAUSE);
         (tool.bLeft ? listLeft : listRight) << pButton;
         m_arrButtons[i] = pButton;
@@ -194,6 +193,9 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
 
     m_pToolBar->SetButtons(listLeft, listRight);
     m_pToolBar->UpdateLayout();
+    // Only after the bar placed them: a button with its own style sheet is polished again on every move.
+    for (int i = 0; i < TOOL_COUNT; ++i)
+        m_arrButtons[i]->setStyleSheet(QString::fromLatin1(kTools[i].bLeft ? kLeftStyle : kRightStyle));
     m_arrButtons[TOOL_PAUSE]->hide();
 
     m_pSurface->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -14,7 +14,9 @@ std::atomic<QTextCodec*> s_pLanguageCodec{nullptr};
 
 QTextCodec* OrUtf8(QTextCodec* pCodec)
 {
-    return pCodec != nullptr ? pCodec : QTextCodec::codecForName("UTF-8");
+    // A look-up by name walks every codec; every camera name of a large site comes through here.
+    static QTextCodec* const pUtf8 = QTextCodec::codecForName("UTF-8");
+    return pCodec != nullptr ? pCodec : pUtf8;
 }
 } // namespace
 

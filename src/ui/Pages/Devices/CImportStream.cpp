@@ -53,6 +53,8 @@ CImportStream::CImportStream(QWidget* pParent)
     : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
       m_pComboModel(std::make_unique<CImportComboBoxModel>())
 {
+    // Set before the children exist: set later, it walks every widget of the page and device tree again.
+    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
     m_pUi->setupUi(this);
     m_pUi->m_pDeviceTree->SetModel(ImportDeviceModel());
     m_pComboModel->SetSourceModel(ImportDeviceModel());
@@ -87,7 +89,6 @@ CImportStream::CImportStream(QWidget* pParent)
     connect(pTree, &CImportDevTree::SignalDeviceTreeConfig, this, &CImportStream::OnDeviceTreeRemoteConfig);
     connect(this, &CImportStream::SignalImportOneSucceed, pTree, &CImportDevTree::SignalMoveToNextChannel);
 
-    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
     m_pUi->m_pComboBoxDevice->setFocus();
     setFocusPolicy(Qt::StrongFocus);
     UpdateRight();

@@ -17,8 +17,8 @@ CCalendarLabel::CCalendarLabel(QWidget* pParent)
     connect(m_pTimer, &QTimer::timeout, this, &CCalendarLabel::updateDate);
     m_background.load(QStringLiteral(":/images/public/calendar-background.png"));
     setFixedSize(100, 50);
-    m_pCalendar = new CCalendarWidget(this);
-    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // A pop-up from the start: made a window later, every part with a style sheet is polished again.
+    m_pCalendar = new CCalendarWidget(this, Qt::Popup | Qt::FramelessWindowHint);
     m_pCalendar->hide();
     connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, this, &CCalendarLabel::HideCalender);
     connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarLabel::setDate);

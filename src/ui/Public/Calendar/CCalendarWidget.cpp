@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CCalendarWidget::CCalendarWidget(QWidget* pParent) : QWidget(pParent)
+CCalendarWidget::CCalendarWidget(QWidget* pParent, Qt::WindowFlags flags) : QWidget(pParent, flags)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);

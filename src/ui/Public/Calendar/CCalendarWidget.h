@@ -62,7 +62,7 @@ public:
     };
     Q_ENUM(SelectionMode)
 
-    explicit CCalendarWidget(QWidget* pParent = nullptr);
+    explicit CCalendarWidget(QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
     ~CCalendarWidget() override;
 
     QDate GetSelectedDate() const;

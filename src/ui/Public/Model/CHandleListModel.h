@@ -9,9 +9,9 @@
 
 #include <QStandardItemModel>
 
-#include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // A list of logged-in objects (devices, NVRs, decoders) in three columns (name, address, serial), one
@@ -40,8 +40,18 @@ public:
     }
     int FindHandle(const Handle& hObject) const
     {
-        const auto it = std::find(m_vecHandles.begin(), m_vecHandles.end(), hObject);
-        return it == m_vecHandles.end() ? -1 : static_cast<int>(it - m_vecHandles.begin());
+        // Every login of a large site looks its row up several times; a search through all rows for each
+        // made the start quadratic. Handles are equal when they share a link, so the link stands for the
+        // object; the first row wins, as a search from the top would find it.
+        if (m_bRowsStale)
+        {
+            m_mapRows.clear();
+            for (int i = 0; i < static_cast<int>(m_vecHandles.size()); ++i)
+                m_mapRows.emplace(m_vecHandles[i].GetLink(), i);
+            m_bRowsStale = false;
+        }
+        const auto it = m_mapRows.find(hObject.GetLink());
+        return it == m_mapRows.end() ? -1 : it->second;
     }
 
 protected:
@@ -71,6 +81,8 @@ protected:
             return false;
         Observe(hObject);
         m_vecHandles.push_back(hObject);
+        if (!m_bRowsStale)
+            m_mapRows.emplace(hObject.GetLink(), static_cast<int>(m_vecHandles.size()) - 1);
         appendRow(MakeRow(hObject));
         return true;
     }
@@ -81,6 +93,7 @@ protected:
         const Handle hObject = m_vecHandles[iRow];
         const bool bRemoved = removeRow(iRow);
         m_vecHandles.erase(m_vecHandles.begin() + iRow);
+        m_bRowsStale = true;
         if (FindHandle(hObject) < 0)
         {
             const auto it = m_mapBridges.find(hObject);
@@ -149,5 +162,8 @@ private:
 
     const int m_iMaxNamedLoginType;
     std::vector<Handle> m_vecHandles;
+    // A handle's link to its first row; built again after a row goes.
+    mutable std::unordered_map<const void*, int> m_mapRows;
+    mutable bool m_bRowsStale = true;
     std::map<Handle, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
 };

@@ -37,7 +37,8 @@ void CModelMgr::Build()
     auto pEvents = std::make_unique<CEventModel>();
     SetEventListReceiver(pEvents.get());
     m_mapModels[EventModelKey] = std::move(pEvents);
-    m_mapModels[TvwallStreamModelKey] = std::make_unique<CTvwallStreamModel>();
+    // Every group model holds a row per camera of the site: one no page shows is not made at start.
+    m_bTvwallStreamsWaiting = true;
 }
 
 CModelMgr::~CModelMgr()
@@ -50,6 +51,11 @@ QAbstractItemModel* CModelMgr::GetModel(int iKey) const
     // No worker may reach a shared model.
     const QCoreApplication* pApp = QCoreApplication::instance();
     VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return nullptr);
+    if (iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting)
+    {
+        m_bTvwallStreamsWaiting = false;
+        m_mapModels[iKey] = std::make_unique<CTvwallStreamModel>();
+    }
     const auto it = m_mapModels.find(iKey);
     return it != m_mapModels.end() ? it->second.get() : nullptr;
 }
@@ -63,6 +69,7 @@ void CModelMgr::Release()
         m_mapModels.erase(iKey);
     m_vecRegistered.clear();
     m_mapModels.clear();
+    m_bTvwallStreamsWaiting = false;
 }
 
 void CModelMgr::Rebuild()
@@ -74,7 +81,8 @@ void CModelMgr::Rebuild()
 
 bool CModelMgr::RegisterModel(int iKey, QAbstractItemModel* pModel)
 {
-    if (pModel == nullptr || m_mapModels.count(iKey) != 0)
+    if (pModel == nullptr || m_mapModels.count(iKey) != 0 ||
+        (iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting))
         return false;
     m_mapModels[iKey].reset(pModel);
     m_vecRegistered.insert(m_vecRegistered.begin(), iKey);
@@ -88,7 +96,9 @@ bool CModelMgr::AddGroupToModels(const Vexmira::CHandle<Vexmira::CGroup>& hGroup
     for (const int iKey : {int(EmapModelKey), int(MainviewGroupModelKey), int(TvwallStreamModelKey),
                            int(PlaybackGroupModelKey)})
     {
-        if (auto* pModel = qobject_cast<CGroupModel*>(GetModel(iKey)))
+        // A model not made yet reads every group when it is.
+        const bool bWaiting = iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting;
+        if (auto* pModel = bWaiting ? nullptr : qobject_cast<CGroupModel*>(GetModel(iKey)))
             pModel->AddGroup(hGroup);
     }
     return bShown;

@@ -38,7 +38,8 @@ public:
     };
 
     // Null for a key nothing registered, and after Release. GUI thread only: elsewhere the fault is
-    // logged and the answer is null. A key stays free until its model class exists.
+    // logged and the answer is null. A key stays free until its model class exists. A model no page
+    // shows at start (the TV wall's camera tree) is made when first asked for.
     QAbstractItemModel* GetModel(int iKey) const;
     // Deletes the models; called before the module's managers go. A second call deletes nothing.
     void Release();
@@ -58,7 +59,10 @@ private:
 
     void Build();
 
-    std::map<int, std::unique_ptr<QAbstractItemModel>> m_mapModels;
+    // Made on first ask, so the registry changes then; that is not a change its users see.
+    mutable std::map<int, std::unique_ptr<QAbstractItemModel>> m_mapModels;
+    // The TV wall's camera tree is made when first asked for; false once made and after Release.
+    mutable bool m_bTvwallStreamsWaiting = false;
     // Keys registered after the build, newest first.
     std::vector<int> m_vecRegistered;
 };

@@ -4,8 +4,8 @@
 #include "InfoMgr/CHotSpot.h"
 #include "InfoMgr/CStream.h"
 #include "ModelSupport.h"
+#include "Public/ImageIcon.h"
 #include "Public/Table/ItemRoles.h"
-#include "Public/UiUtilities.h"
 
 CStreamItem::CStreamItem(const Vexmira::CHandle<Vexmira::CStream>& hStream) : m_hStream(hStream)
 {
@@ -38,7 +38,8 @@ void CStreamItem::ShowCameraIcon()
     bool bOnline = false;
     try
     {
-        bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
+        // An empty handle throws here.
+        bOnline = m_hStream->IsOnline();
     }
     catch (const Vexmira::CHandleException&)
     {
@@ -51,7 +52,8 @@ void CStreamItem::ShowIcon(const QString& strPath)
 {
     if (strPath == m_strIconPath && icon().cacheKey() == m_llIconKey)
         return;
-    const QIcon shown(GetCachedPixmap(strPath));
+    // One icon per image for every row: a large site has thousands of camera rows in each tree.
+    const QIcon shown = GetCachedIcon(strPath);
     setIcon(shown);
     m_strIconPath = strPath;
     m_llIconKey = shown.cacheKey();
