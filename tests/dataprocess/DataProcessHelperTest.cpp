@@ -267,6 +267,23 @@ TEST_F(CDataProcessHelperTest, ALockedDatabaseGivesAClearErrorAndLosesNothing)
     // Once the file is free again, writing works.
     EXPECT_TRUE(ExecuteSQL(kInsertGroup, {"after", ""}));
     EXPECT_EQ(CountGroups(), 2);
+    {
+        // A reader elsewhere that is done within a moment: the commit waits for it and keeps the batch
+        // (the log writer lost rows to every glance of another process at the file).
+        CForeignLock reader(NetSysPath(), "BEGIN;");
+        CNetSysTransaction batch;
+        ASSERT_TRUE(batch.IsActive());
+        EXPECT_TRUE(ExecuteSQL(kInsertGroup, {"kept", ""}));
+        std::thread done(
+            [&reader]
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                reader.Release();
+            });
+        EXPECT_TRUE(batch.Commit());
+        done.join();
+    }
+    EXPECT_EQ(CountGroups(), 3);
 }
 
 TEST_F(CDataProcessHelperTest, SharedConnectionOpensOnceAndRetriesAfterAFailedOpen)

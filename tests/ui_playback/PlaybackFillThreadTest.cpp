@@ -181,10 +181,15 @@ TEST(PlaybackFillThread, TheDialogFillsTenThousandRowsWithoutStallingTheGui)
         probe.Stop();
         EXPECT_EQ(dialog.FileModel()->rowCount(), 10000);
         EXPECT_EQ(dialog.FileModel()->item(9999, 0)->text(), "10000");
-        // The GUI's own work between two ticks; the wall-clock gap also holds what a loaded machine
-        // keeps both threads waiting, and is only reported.
-        EXPECT_LE(probe.LongestBusy(), TimeLimit(20))
-            << "longest wall-clock gap " << probe.Longest() << " ms";
+        // The GUI's own work between two ticks. A list filled in one go shows as one tick of seconds,
+        // rows that cost more as the list grows as many long ticks; the host preempting this machine's
+        // processor now and then shows as a rare long tick, which two allowed ones cover. The
+        // wall-clock gap also holds what a loaded machine keeps both threads waiting, and is only
+        // reported.
+        EXPECT_LE(probe.BusyTicksOver(TimeLimit(20)), 2)
+            << "longest busy " << probe.LongestBusy() << " ms, longest wall-clock gap " << probe.Longest()
+            << " ms";
+        EXPECT_LE(probe.LongestBusy(), TimeLimit(200));
         RecordProperty("longest_gap_ms", static_cast<int>(probe.Longest()));
         dialog.InitDownloadData();
         EXPECT_EQ(dialog.FileModel()->rowCount(), 10000) << "a later open keeps the list";

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -81,6 +82,10 @@ bool OnlyBlanksLeft(const char* tail)
 }
 
 // The message of a failed sqlite3_exec; frees SQLite's copy.
+// A reader in another process holds the file only while it reads; a commit waits that long, not longer.
+constexpr int kCommitBusyTries = 50;
+constexpr auto kCommitBusyWait = std::chrono::milliseconds(5);
+
 std::string TakeExecError(char* error, int rc)
 {
     std::string message = error ? error : sqlite3_errstr(rc);
@@ -443,14 +448,22 @@ bool CSQLite3Database::CommitOrThrow()
     }
     char* error = nullptr;
     int rc = sqlite3_exec(m_pDb, "COMMIT;", nullptr, nullptr, &error);
+    // A busy commit keeps the batch open, so it can be tried again once the reader is done.
+    for (int i = 1; (rc & 0xff) == SQLITE_BUSY && i < kCommitBusyTries; ++i)
+    {
+        sqlite3_free(error);
+        error = nullptr;
+        std::this_thread::sleep_for(kCommitBusyWait);
+        rc = sqlite3_exec(m_pDb, "COMMIT;", nullptr, nullptr, &error);
+    }
     if (rc == SQLITE_OK)
     {
         EndTransaction();
         return true;
     }
     std::string message = TakeExecError(error, rc);
-    // A commit that could not take the file (another process reads it) leaves the batch open; it is
-    // dropped as a whole so that the connection is usable again and nothing half-written remains.
+    // A commit that could not take the file (another process still reads it) leaves the batch open; it
+    // is dropped as a whole so that the connection is usable again and nothing half-written remains.
     RollbackOutermost();
     throw CSQlite3Error(rc, message);
 }

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 // A 10-ms timer on the GUI thread that measures the longest time it was kept from running: on the wall
 // clock, and as the GUI thread's own processor time between two ticks, which a busy machine that merely
-// leaves the thread waiting does not add to.
+// leaves the thread waiting does not add to. A virtual machine that reports no stolen time charges the
+// host's preemptions of a processor to the thread that ran on it, so a rare long tick can be the host's:
+// BusyTicksOver counts them.
 class CGuiStallProbe
 {
 public:
@@ -24,6 +27,7 @@ public:
                              m_iLast = m_clock.elapsed();
                              const qint64 iCpu = ThreadCpuMs();
                              m_iLongestBusy = std::max(m_iLongestBusy, iCpu - m_iCpuLast);
+                             m_busy.push_back(iCpu - m_iCpuLast);
                              m_iCpuLast = iCpu;
                          });
         m_clock.start();
@@ -37,10 +41,17 @@ public:
         m_iLongest = 0;
         m_iLast = m_clock.elapsed();
         m_iLongestBusy = 0;
+        m_busy.clear();
         m_iCpuLast = ThreadCpuMs();
     }
     qint64 Longest() const { return m_iLongest; }
     qint64 LongestBusy() const { return m_iLongestBusy; }
+    // How many ticks found the GUI thread busy for longer than iMs.
+    int BusyTicksOver(qint64 iMs) const
+    {
+        return static_cast<int>(
+            std::count_if(m_busy.begin(), m_busy.end(), [iMs](qint64 i) { return i > iMs; }));
+    }
     qint64 SinceLastTick() const { return m_clock.elapsed() - m_iLast; }
 
 private:
@@ -57,4 +68,5 @@ private:
     qint64 m_iLongest = 0;
     qint64 m_iCpuLast = 0;
     qint64 m_iLongestBusy = 0;
+    std::vector<qint64> m_busy;
 };
