@@ -17,10 +17,6 @@ constexpr int SAME_TASK_TURNS = 4; // a task with more work keeps its worker thi
 // woken for a short queue costs more than that wait: both then run on cold caches, and ports of many
 // devices arriving close together would wake two workers each time.
 constexpr size_t READY_PER_WORKER = 8;
-// Feeds come stream by stream, a few dozen microseconds apart: a worker that runs out of work looks out
-// for the next one this long (letting the feeder run) before it sleeps. A sleep and a wake-up cost more,
-// and the woken worker starts on cold caches.
-constexpr auto LINGER = std::chrono::microseconds(150);
 } // namespace
 
 CDecodePool& CDecodePool::Instance()
@@ -148,7 +144,6 @@ void CDecodePool::Queue(Task* task)
 {
     task->m_state = Task::State::Queued;
     m_ready.push_back(task);
-    m_queued.fetch_add(1, std::memory_order_relaxed);
     WakeForReady();
 }
 
@@ -199,7 +194,6 @@ void CDecodePool::Schedule(Task* task, Clock::time_point next)
 void CDecodePool::WorkerMain()
 {
     Worker me;
-    bool lingered = false;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
     {
@@ -216,22 +210,6 @@ void CDecodePool::WorkerMain()
         }
         if (m_ready.empty())
         {
-            // One worker at a time, once between sleeps; it counts as awake meanwhile, so new tasks do not
-            // wake another.
-            if (!lingered && !m_lingering)
-            {
-                lingered = true;
-                m_lingering = true;
-                const uint64_t seen = m_queued.load(std::memory_order_relaxed);
-                lock.unlock();
-                const Clock::time_point until = Clock::now() + LINGER;
-                while (m_queued.load(std::memory_order_relaxed) == seen && Clock::now() < until)
-                    std::this_thread::yield();
-                lock.lock();
-                m_lingering = false;
-                continue;
-            }
-            lingered = false;
             me.signalled = false;
             if (!m_leader)
             {
@@ -252,7 +230,6 @@ void CDecodePool::WorkerMain()
             }
             continue;
         }
-        lingered = false;
         Task* task = m_ready.front();
         m_ready.pop_front();
         std::shared_ptr<Task> hold = task->m_self.lock(); // the last owner may let go meanwhile

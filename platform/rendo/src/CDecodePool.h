@@ -3,7 +3,6 @@
 // at a time, so its frames stay in order; a port waiting for a frame's due time sits in a timer list.
 // Fewer, busier threads than one per port: fewer wake-ups and warmer caches with many ports open.
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -100,12 +99,10 @@ private:
     std::deque<Task*> m_ready;
     std::multimap<Clock::time_point, Task*> m_timers;
     size_t m_workers = 0;
-    Worker* m_leader = nullptr;        // the idle worker that watches the timers
-    Clock::time_point m_leaderUntil;   // and when it wakes by itself
-    std::vector<Worker*> m_followers;  // the other idle workers, the last to go idle on top
-    size_t m_callingOut = 0;           // workers inside a caller's callback
-    bool m_lingering = false;          // a worker out of work looks out for more before it sleeps
-    std::atomic<uint64_t> m_queued{0}; // bumped by each Queue: what a lingering worker watches
+    Worker* m_leader = nullptr;       // the idle worker that watches the timers
+    Clock::time_point m_leaderUntil;  // and when it wakes by itself
+    std::vector<Worker*> m_followers; // the other idle workers, the last to go idle on top
+    size_t m_callingOut = 0;          // workers inside a caller's callback
 };
 
 } // namespace rendo
