@@ -5,6 +5,7 @@
 #include "FfmpegCalls.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -25,6 +26,20 @@ constexpr auto LATE_LIMIT = std::chrono::milliseconds(500);
 // A live frame due this soon is shown at once: a timer wake-up for less than this costs more CPU than
 // the few milliseconds of smoothing are worth, and nobody sees a frame shown that much early.
 constexpr auto EARLY_SLACK = std::chrono::milliseconds(5);
+
+// Every open port expands its audio, heard or not (the beep counter reads it): a table look-up per
+// sample rather than a call and a few shifts.
+const std::array<int16_t, 256>& MuLawTable()
+{
+    static const std::array<int16_t, 256> table = []
+    {
+        std::array<int16_t, 256> t{};
+        for (size_t code = 0; code < t.size(); ++code)
+            t[code] = vxs::MuLawDecode(static_cast<uint8_t>(code));
+        return t;
+    }();
+    return table;
+}
 } // namespace
 
 double FileTimeScale()
@@ -788,9 +803,10 @@ void CVidraPort::DecodeAudio(const vxs::StreamItem& item)
 {
     if (m_head.audioCodec != vxs::AUDIO_G711U)
         return;
+    const std::array<int16_t, 256>& table = MuLawTable();
     m_pcm.resize(item.packet.length);
     for (uint32_t i = 0; i < item.packet.length; ++i)
-        m_pcm[i] = vxs::MuLawDecode(item.payload[i]);
+        m_pcm[i] = table[item.payload[i]];
     ++m_counters.audioPackets;
     m_beeps.Feed(m_pcm.data(), m_pcm.size());
     m_counters.beeps = m_beeps.Beeps();
