@@ -81,11 +81,11 @@ bool OnlyBlanksLeft(const char* tail)
     return true;
 }
 
-// The message of a failed sqlite3_exec; frees SQLite's copy.
 // A reader in another process holds the file only while it reads; a commit waits that long, not longer.
 constexpr int kCommitBusyTries = 50;
 constexpr auto kCommitBusyWait = std::chrono::milliseconds(5);
 
+// The message of a failed sqlite3_exec; frees SQLite's copy.
 std::string TakeExecError(char* error, int rc)
 {
     std::string message = error ? error : sqlite3_errstr(rc);

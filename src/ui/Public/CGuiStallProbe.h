@@ -26,7 +26,6 @@ public:
                              m_iLongest = std::max(m_iLongest, m_clock.elapsed() - m_iLast);
                              m_iLast = m_clock.elapsed();
                              const qint64 iCpu = ThreadCpuMs();
-                             m_iLongestBusy = std::max(m_iLongestBusy, iCpu - m_iCpuLast);
                              m_busy.push_back(iCpu - m_iCpuLast);
                              m_iCpuLast = iCpu;
                          });
@@ -40,12 +39,14 @@ public:
     {
         m_iLongest = 0;
         m_iLast = m_clock.elapsed();
-        m_iLongestBusy = 0;
         m_busy.clear();
         m_iCpuLast = ThreadCpuMs();
     }
     qint64 Longest() const { return m_iLongest; }
-    qint64 LongestBusy() const { return m_iLongestBusy; }
+    qint64 LongestBusy() const
+    {
+        return m_busy.empty() ? 0 : *std::max_element(m_busy.begin(), m_busy.end());
+    }
     // How many ticks found the GUI thread busy for longer than iMs.
     int BusyTicksOver(qint64 iMs) const
     {
@@ -67,6 +68,5 @@ private:
     qint64 m_iLast = 0;
     qint64 m_iLongest = 0;
     qint64 m_iCpuLast = 0;
-    qint64 m_iLongestBusy = 0;
-    std::vector<qint64> m_busy;
+    std::vector<qint64> m_busy; // the GUI thread's own time between each two ticks
 };

@@ -51,7 +51,7 @@ QAbstractItemModel* CModelMgr::GetModel(int iKey) const
     // No worker may reach a shared model.
     const QCoreApplication* pApp = QCoreApplication::instance();
     VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return nullptr);
-    if (iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting)
+    if (IsWaiting(iKey))
     {
         m_bTvwallStreamsWaiting = false;
         m_mapModels[iKey] = std::make_unique<CTvwallStreamModel>();
@@ -81,8 +81,7 @@ void CModelMgr::Rebuild()
 
 bool CModelMgr::RegisterModel(int iKey, QAbstractItemModel* pModel)
 {
-    if (pModel == nullptr || m_mapModels.count(iKey) != 0 ||
-        (iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting))
+    if (pModel == nullptr || m_mapModels.count(iKey) != 0 || IsWaiting(iKey))
         return false;
     m_mapModels[iKey].reset(pModel);
     m_vecRegistered.insert(m_vecRegistered.begin(), iKey);
@@ -97,8 +96,7 @@ bool CModelMgr::AddGroupToModels(const Vexmira::CHandle<Vexmira::CGroup>& hGroup
                            int(PlaybackGroupModelKey)})
     {
         // A model not made yet reads every group when it is.
-        const bool bWaiting = iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting;
-        if (auto* pModel = bWaiting ? nullptr : qobject_cast<CGroupModel*>(GetModel(iKey)))
+        if (auto* pModel = IsWaiting(iKey) ? nullptr : qobject_cast<CGroupModel*>(GetModel(iKey)))
             pModel->AddGroup(hGroup);
     }
     return bShown;

@@ -58,6 +58,8 @@ private:
     ~CModelMgr();
 
     void Build();
+    // The key's model is made when first asked for and has not been yet.
+    bool IsWaiting(int iKey) const { return iKey == TvwallStreamModelKey && m_bTvwallStreamsWaiting; }
 
     // Made on first ask, so the registry changes then; that is not a change its users see.
     mutable std::map<int, std::unique_ptr<QAbstractItemModel>> m_mapModels;
