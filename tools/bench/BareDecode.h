@@ -10,6 +10,7 @@ extern "C"
 }
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -120,6 +121,31 @@ inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size
                 for (size_t frame = 0; frame < frames; ++frame)
                     for (size_t i = static_cast<size_t>(w); i < count; i += static_cast<size_t>(workers))
                         decoders[i]->DecodeFrame(frame);
+            });
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// The same decodes at the streams' own pace: each worker wakes once per frame period and decodes that
+// frame of its decoders. What a decoder fed live pays over one run flat out (caches and a core gone cold
+// between two wake-ups), before any work of a player.
+inline void DecodeBarePaced(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t frames, int workers,
+                            int fps)
+{
+    std::vector<std::thread> threads;
+    const size_t count = decoders.size();
+    const auto start = std::chrono::steady_clock::now();
+    const auto period = std::chrono::microseconds(1000000 / std::max(1, fps));
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(
+            [&, w]
+            {
+                for (size_t frame = 0; frame < frames; ++frame)
+                {
+                    std::this_thread::sleep_until(start + period * static_cast<int64_t>(frame));
+                    for (size_t i = static_cast<size_t>(w); i < count; i += static_cast<size_t>(workers))
+                        decoders[i]->DecodeFrame(frame);
+                }
             });
     for (std::thread& t : threads)
         t.join();

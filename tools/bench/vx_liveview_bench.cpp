@@ -4,8 +4,9 @@
 // the same process. Prints the ratio of the two CPU times (this process only; the X server's share
 // apart), the lowest frame rate a shown tile painted, the frames dropped, the GUI thread's longest
 // stall and the resident memory.
-//   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S]
+//   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S] [--paced-bare 1]
 //   vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]
+// --paced-bare 1 also decodes the packets bare at the streams' pace, and prints that CPU time apart.
 // With --shots the screen is photographed in each mode once every shown tile plays, as
 // live-<grid>.png, beside live-<grid>.tiles: one line "x y width height variant" per shown tile.
 #include "BareDecode.h"
@@ -78,6 +79,7 @@ struct Options
     int warmup = 3;
     QString shots;
     std::vector<int> modes{1, 2, 4, 8, 17};
+    bool pacedBare = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o)
@@ -98,6 +100,8 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->warmup = std::atoi(value);
         else if (key == "--shots")
             o->shots = QString::fromLocal8Bit(value);
+        else if (key == "--paced-bare")
+            o->pacedBare = std::atoi(value) != 0;
         else if (key == "--modes")
         {
             o->modes.clear();
@@ -367,29 +371,49 @@ int Measure(CMainViewMulit* pView, const Options& o)
     for (const ShownTile& tile : tiles)
         clips.push_back(VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile.hStream), true)));
     pView->StopAll();
-    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
-    for (const auto& clip : clips)
+    const auto makeDecoders = [&clips](std::vector<std::unique_ptr<VxBench::BareDecoder>>* pDecoders)
     {
-        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clip));
-        if (clip.empty() || !decoders.back()->Ok())
+        for (const auto& clip : clips)
         {
-            std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
-            return 2;
+            pDecoders->push_back(std::make_unique<VxBench::BareDecoder>(clip));
+            if (clip.empty() || !pDecoders->back()->Ok())
+                return false;
         }
+        return true;
+    };
+    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
+    if (!makeDecoders(&decoders))
+    {
+        std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
+        return 2;
     }
     const size_t uFrames = static_cast<size_t>(dWall * 25.0 + 0.5);
+    const int iWorkers = std::min(BARE_WORKERS, static_cast<int>(decoders.size()));
     const VxBench::Usage usage2 = VxBench::UsageNow();
-    VxBench::DecodeBare(decoders, uFrames, std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
+    VxBench::DecodeBare(decoders, uFrames, iWorkers);
     const VxBench::Usage usage3 = VxBench::UsageNow();
     const double cpuLive = usage1.cpu - usage0.cpu;
     const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuLive / std::max(cpuBare, 1e-6);
+    // When asked: the same decodes again at 25 frames a second, on fresh decoders as above.
+    double cpuPaced = 0;
+    if (o.pacedBare)
+    {
+        decoders.clear();
+        makeDecoders(&decoders);
+        const VxBench::Usage usage4 = VxBench::UsageNow();
+        VxBench::DecodeBarePaced(decoders, uFrames, iWorkers, 25);
+        cpuPaced = VxBench::UsageNow().cpu - usage4.cpu;
+    }
 
     std::printf("windows=%d mode=%d (%s) seconds=%d platform=%s cores=%d load=%s\n", o.windows, o.mode,
                 qPrintable(CInterfaceSplitManager::GetTemplateName(o.mode)), o.seconds,
                 qPrintable(QGuiApplication::platformName()), VxBench::AllowedCores(),
                 VxBench::LoadAverage().c_str());
     std::printf("cpu_live=%.2fs cpu_bare=%.2fs shown_tiles=%zu\n", cpuLive, cpuBare, tiles.size());
+    if (o.pacedBare)
+        std::printf("cpu_bare_paced=%.2fs paced_over_bare=%.3f live_over_paced=%.3f\n", cpuPaced,
+                    cpuPaced / std::max(cpuBare, 1e-6), cpuLive / std::max(cpuPaced, 1e-6));
     std::printf("ratio=%.3f min_fps=%.2f dropped=%llu gui_stall_max_ms=%lld rss_mb=%.0f xserver_cpu=%.2fs\n",
                 ratio, minFps, static_cast<unsigned long long>(uDropped),
                 static_cast<long long>(probe.Longest()), rssMb, xserverCpu);
@@ -409,6 +433,7 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: vx_liveview_bench [--windows N] [--mode 1-17] [--seconds S] [--warmup S]\n"
+                     "                         [--paced-bare 1]\n"
                      "       vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]\n");
         return 2;
     }
