@@ -3,9 +3,10 @@
 // process CPU time, the pictures each pane showed, the frames the player dropped and the GUI thread's
 // longest stall; then bare libavcodec decodes as many frames of the same recordings; last, four panes
 // clicked in step and the spread of their play times.
-//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]
+//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE] [--paced-bare 1]
 // Prints "ratio min_fps dropped gui_stall_max_ms sync_spread_s" and whether the targets are met; it only
-// prints (exit 0) unless the page cannot be set up.
+// prints (exit 0) unless the page cannot be set up. --paced-bare 1 also decodes the frames bare at 25 a
+// second, and prints that CPU time apart.
 #include "BareDecode.h"
 #include "BenchEventLoop.h"
 #include "BenchModule.h"
@@ -66,6 +67,7 @@ struct Options
     int seconds = 20;
     int warmup = 3;
     std::string world = VX_SOURCE_DIR "/tests/fixtures/world16.xml";
+    bool pacedBare = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o)
@@ -82,6 +84,8 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->warmup = std::atoi(value);
         else if (key == "--world")
             o->world = value;
+        else if (key == "--paced-bare")
+            o->pacedBare = std::atoi(value) != 0;
         else
             return false;
     }
@@ -181,7 +185,8 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, &o))
     {
         std::fprintf(stderr,
-                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n");
+                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n"
+                     "                          [--paced-bare 1]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -250,16 +255,22 @@ int main(int argc, char** argv)
     std::vector<std::vector<std::vector<uint8_t>>> clips;
     for (const char* pszVariant : {"A", "B", "C", "D"})
         clips.push_back(VxBench::VideoPackets(strMedia + pszVariant + "_main.vxs"));
-    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
-    for (int i = 0; i < o.panes; ++i)
+    const auto makeDecoders = [&](std::vector<std::unique_ptr<VxBench::BareDecoder>>* pDecoders)
     {
-        decoders.push_back(
-            std::make_unique<VxBench::BareDecoder>(clips[static_cast<size_t>(i) % clips.size()]));
-        if (clips[static_cast<size_t>(i) % clips.size()].empty() || !decoders.back()->Ok())
+        for (int i = 0; i < o.panes; ++i)
         {
-            std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
-            return 2;
+            const auto& clip = clips[static_cast<size_t>(i) % clips.size()];
+            pDecoders->push_back(std::make_unique<VxBench::BareDecoder>(clip));
+            if (clip.empty() || !pDecoders->back()->Ok())
+                return false;
         }
+        return true;
+    };
+    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
+    if (!makeDecoders(&decoders))
+    {
+        std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
+        return 2;
     }
     const size_t uFramesPerPane = std::max<size_t>(1, uDecoded / static_cast<size_t>(o.panes));
     const int iWorkers = std::min(VxBench::AllowedCores(), o.panes);
@@ -267,6 +278,16 @@ int main(int argc, char** argv)
     VxBench::DecodeBare(decoders, uFramesPerPane, iWorkers);
     const double dCpuBare = VxBench::UsageNow().cpu - usage2.cpu;
     const double dRatio = dCpuPage / std::max(dCpuBare, 1e-6);
+    // When asked: the same decodes again at 25 frames a second, on fresh decoders as above.
+    double dCpuPaced = 0;
+    if (o.pacedBare)
+    {
+        decoders.clear();
+        makeDecoders(&decoders);
+        const VxBench::Usage usage3 = VxBench::UsageNow();
+        VxBench::DecodeBarePaced(decoders, uFramesPerPane, iWorkers, 25);
+        dCpuPaced = VxBench::UsageNow().cpu - usage3.cpu;
+    }
 
     // Four panes in step: clicked together at 10:00, their play times compared for a few seconds.
     pPage->OnFourCut();
@@ -299,6 +320,9 @@ int main(int argc, char** argv)
                 o.warmup, uFramesPerPane, iWorkers, VxBench::LoadAverage().c_str());
     std::printf("cpu_page=%.2fs cpu_bare=%.2fs gui_stall_busy_ms=%lld\n", dCpuPage, dCpuBare,
                 static_cast<long long>(iStallBusy));
+    if (o.pacedBare)
+        std::printf("cpu_bare_paced=%.2fs paced_over_bare=%.3f page_over_paced=%.3f\n", dCpuPaced,
+                    dCpuPaced / std::max(dCpuBare, 1e-6), dCpuPage / std::max(dCpuPaced, 1e-6));
     std::printf("ratio=%.3f min_fps=%.2f dropped=%llu gui_stall_max_ms=%lld sync_spread_s=%lld\n", dRatio,
                 dMinFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(iStall),
                 static_cast<long long>(i64Spread));
