@@ -2,6 +2,7 @@
 // Bare libavcodec beside a player: the recorded clips' video packets, one decoder per stream as the
 // player has, and the process's CPU time to compare the two by.
 
+#include <vxfeed/CClipFeeder.h>
 #include <vxstream/CStreamReader.h>
 
 extern "C"
@@ -11,13 +12,17 @@ extern "C"
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <sched.h>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace VxBench
@@ -126,29 +131,78 @@ inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size
         t.join();
 }
 
-// The same decodes at the streams' own pace: each worker wakes once per frame period and decodes that
-// frame of its decoders. What a decoder fed live pays over one run flat out (caches and a core gone cold
-// between two wake-ups), before any work of a player.
-inline void DecodeBarePaced(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t frames, int workers,
-                            int fps)
+// The bare decoders fed on the feeder's timetable: each port's frame arrives once a frame interval with
+// its group, and an idle worker is woken once for a group, which it decodes whole. The fewest wake-ups a
+// decoder of live streams can have: the least that the pace costs. Returns the process CPU seconds the
+// stretch took.
+inline double PacedBareCpu(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t firstFrame,
+                           size_t frames, int workers)
 {
-    std::vector<std::thread> threads;
+    struct Port
+    {
+        size_t next = 0;    // the next frame to decode
+        size_t arrived = 0; // frames arrived so far
+        bool busy = false;  // queued or being decoded: one worker at a time
+    };
     const size_t count = decoders.size();
-    const auto start = std::chrono::steady_clock::now();
-    const auto period = std::chrono::microseconds(1000000 / std::max(1, fps));
+    std::vector<Port> ports(count);
+    for (Port& port : ports)
+        port.next = port.arrived = firstFrame;
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<size_t> ready;
+    bool done = false;
+    const Usage before = UsageNow();
+    std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back(
-            [&, w]
+            [&]
             {
-                for (size_t frame = 0; frame < frames; ++frame)
+                std::unique_lock<std::mutex> lock(mutex);
+                for (;;)
                 {
-                    std::this_thread::sleep_until(start + period * static_cast<int64_t>(frame));
-                    for (size_t i = static_cast<size_t>(w); i < count; i += static_cast<size_t>(workers))
+                    cv.wait(lock, [&] { return done || !ready.empty(); });
+                    if (ready.empty())
+                        return;
+                    const size_t i = ready.front();
+                    ready.pop_front();
+                    Port& port = ports[i];
+                    while (port.next < port.arrived)
+                    {
+                        const size_t frame = port.next++;
+                        lock.unlock();
                         decoders[i]->DecodeFrame(frame);
+                        lock.lock();
+                    }
+                    port.busy = false;
                 }
             });
+    const size_t groups = CClipFeeder::Groups(count);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t tick = 0; tick < frames; ++tick)
+        for (size_t i = 0; i < count;)
+        {
+            const size_t group = CClipFeeder::GroupOf(i, count);
+            std::this_thread::sleep_until(CClipFeeder::Due(start, tick, group, groups));
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                for (; i < count && CClipFeeder::GroupOf(i, count) == group; ++i)
+                {
+                    ++ports[i].arrived;
+                    if (!std::exchange(ports[i].busy, true))
+                        ready.push_back(i);
+                }
+            }
+            cv.notify_one();
+        }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    cv.notify_all();
     for (std::thread& t : threads)
         t.join();
+    return UsageNow().cpu - before.cpu;
 }
 
 } // namespace VxBench

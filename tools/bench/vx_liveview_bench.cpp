@@ -6,7 +6,7 @@
 // stall and the resident memory.
 //   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S] [--paced-bare 1]
 //   vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]
-// --paced-bare 1 also decodes the packets bare at the streams' pace, and prints that CPU time apart.
+// --paced-bare 1 also decodes as many frames bare at the streams' pace, and prints that CPU time apart.
 // With --shots the screen is photographed in each mode once every shown tile plays, as
 // live-<grid>.png, beside live-<grid>.tiles: one line "x y width height variant" per shown tile.
 #include "BareDecode.h"
@@ -371,21 +371,15 @@ int Measure(CMainViewMulit* pView, const Options& o)
     for (const ShownTile& tile : tiles)
         clips.push_back(VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile.hStream), true)));
     pView->StopAll();
-    const auto makeDecoders = [&clips](std::vector<std::unique_ptr<VxBench::BareDecoder>>* pDecoders)
-    {
-        for (const auto& clip : clips)
-        {
-            pDecoders->push_back(std::make_unique<VxBench::BareDecoder>(clip));
-            if (clip.empty() || !pDecoders->back()->Ok())
-                return false;
-        }
-        return true;
-    };
     std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
-    if (!makeDecoders(&decoders))
+    for (const auto& clip : clips)
     {
-        std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
-        return 2;
+        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clip));
+        if (clip.empty() || !decoders.back()->Ok())
+        {
+            std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
+            return 2;
+        }
     }
     const size_t uFrames = static_cast<size_t>(dWall * 25.0 + 0.5);
     const int iWorkers = std::min(BARE_WORKERS, static_cast<int>(decoders.size()));
@@ -395,16 +389,8 @@ int Measure(CMainViewMulit* pView, const Options& o)
     const double cpuLive = usage1.cpu - usage0.cpu;
     const double cpuBare = usage3.cpu - usage2.cpu;
     const double ratio = cpuLive / std::max(cpuBare, 1e-6);
-    // When asked: the same decodes again at 25 frames a second, on fresh decoders as above.
-    double cpuPaced = 0;
-    if (o.pacedBare)
-    {
-        decoders.clear();
-        makeDecoders(&decoders);
-        const VxBench::Usage usage4 = VxBench::UsageNow();
-        VxBench::DecodeBarePaced(decoders, uFrames, iWorkers, 25);
-        cpuPaced = VxBench::UsageNow().cpu - usage4.cpu;
-    }
+    // When asked: as many frames again, bare, fed at the streams' pace.
+    const double cpuPaced = o.pacedBare ? VxBench::PacedBareCpu(decoders, uFrames, uFrames, iWorkers) : 0;
 
     std::printf("windows=%d mode=%d (%s) seconds=%d platform=%s cores=%d load=%s\n", o.windows, o.mode,
                 qPrintable(CInterfaceSplitManager::GetTemplateName(o.mode)), o.seconds,

@@ -5,8 +5,8 @@
 // clicked in step and the spread of their play times.
 //   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE] [--paced-bare 1]
 // Prints "ratio min_fps dropped gui_stall_max_ms sync_spread_s" and whether the targets are met; it only
-// prints (exit 0) unless the page cannot be set up. --paced-bare 1 also decodes the frames bare at 25 a
-// second, and prints that CPU time apart.
+// prints (exit 0) unless the page cannot be set up. --paced-bare 1 also decodes as many frames bare at the
+// streams' pace, and prints that CPU time apart.
 #include "BareDecode.h"
 #include "BenchEventLoop.h"
 #include "BenchModule.h"
@@ -255,22 +255,16 @@ int main(int argc, char** argv)
     std::vector<std::vector<std::vector<uint8_t>>> clips;
     for (const char* pszVariant : {"A", "B", "C", "D"})
         clips.push_back(VxBench::VideoPackets(strMedia + pszVariant + "_main.vxs"));
-    const auto makeDecoders = [&](std::vector<std::unique_ptr<VxBench::BareDecoder>>* pDecoders)
-    {
-        for (int i = 0; i < o.panes; ++i)
-        {
-            const auto& clip = clips[static_cast<size_t>(i) % clips.size()];
-            pDecoders->push_back(std::make_unique<VxBench::BareDecoder>(clip));
-            if (clip.empty() || !pDecoders->back()->Ok())
-                return false;
-        }
-        return true;
-    };
     std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
-    if (!makeDecoders(&decoders))
+    for (int i = 0; i < o.panes; ++i)
     {
-        std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
-        return 2;
+        decoders.push_back(
+            std::make_unique<VxBench::BareDecoder>(clips[static_cast<size_t>(i) % clips.size()]));
+        if (clips[static_cast<size_t>(i) % clips.size()].empty() || !decoders.back()->Ok())
+        {
+            std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
+            return 2;
+        }
     }
     const size_t uFramesPerPane = std::max<size_t>(1, uDecoded / static_cast<size_t>(o.panes));
     const int iWorkers = std::min(VxBench::AllowedCores(), o.panes);
@@ -278,16 +272,9 @@ int main(int argc, char** argv)
     VxBench::DecodeBare(decoders, uFramesPerPane, iWorkers);
     const double dCpuBare = VxBench::UsageNow().cpu - usage2.cpu;
     const double dRatio = dCpuPage / std::max(dCpuBare, 1e-6);
-    // When asked: the same decodes again at 25 frames a second, on fresh decoders as above.
-    double dCpuPaced = 0;
-    if (o.pacedBare)
-    {
-        decoders.clear();
-        makeDecoders(&decoders);
-        const VxBench::Usage usage3 = VxBench::UsageNow();
-        VxBench::DecodeBarePaced(decoders, uFramesPerPane, iWorkers, 25);
-        dCpuPaced = VxBench::UsageNow().cpu - usage3.cpu;
-    }
+    // When asked: as many frames again, bare, fed at the streams' pace.
+    const double dCpuPaced =
+        o.pacedBare ? VxBench::PacedBareCpu(decoders, uFramesPerPane, uFramesPerPane, iWorkers) : 0;
 
     // Four panes in step: clicked together at 10:00, their play times compared for a few seconds.
     pPage->OnFourCut();

@@ -31,6 +31,7 @@ namespace
 {
 
 using VxBench::BareDecoder;
+using VxBench::PacedBareCpu;
 using VxBench::Usage;
 using VxBench::UsageNow;
 using VxBench::VideoPackets;
@@ -66,80 +67,6 @@ private:
     QImage m_last;
     std::atomic<uint64_t> m_presents{0};
 };
-
-// The bare decoders fed on the feeder's timetable: each port's frame arrives once a frame interval with
-// its group, and an idle worker is woken once for a group, which it decodes whole. The fewest wake-ups a
-// decoder of live streams can have: the least that the pace costs. Returns the process CPU seconds the
-// stretch took.
-double PacedBareCpu(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t firstFrame, size_t frames,
-                    int workers)
-{
-    struct Port
-    {
-        size_t next = 0;    // the next frame to decode
-        size_t arrived = 0; // frames arrived so far
-        bool busy = false;  // queued or being decoded: one worker at a time
-    };
-    const size_t count = decoders.size();
-    std::vector<Port> ports(count);
-    for (Port& port : ports)
-        port.next = port.arrived = firstFrame;
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::deque<size_t> ready;
-    bool done = false;
-    const Usage before = UsageNow();
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workers; ++w)
-        threads.emplace_back(
-            [&]
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                for (;;)
-                {
-                    cv.wait(lock, [&] { return done || !ready.empty(); });
-                    if (ready.empty())
-                        return;
-                    const size_t i = ready.front();
-                    ready.pop_front();
-                    Port& port = ports[i];
-                    while (port.next < port.arrived)
-                    {
-                        const size_t frame = port.next++;
-                        lock.unlock();
-                        decoders[i]->DecodeFrame(frame);
-                        lock.lock();
-                    }
-                    port.busy = false;
-                }
-            });
-    const size_t groups = CClipFeeder::Groups(count);
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t tick = 0; tick < frames; ++tick)
-        for (size_t i = 0; i < count;)
-        {
-            const size_t group = CClipFeeder::GroupOf(i, count);
-            std::this_thread::sleep_until(CClipFeeder::Due(start, tick, group, groups));
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                for (; i < count && CClipFeeder::GroupOf(i, count) == group; ++i)
-                {
-                    ++ports[i].arrived;
-                    if (!std::exchange(ports[i].busy, true))
-                        ready.push_back(i);
-                }
-            }
-            cv.notify_one();
-        }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    cv.notify_all();
-    for (std::thread& t : threads)
-        t.join();
-    return UsageNow().cpu - before.cpu;
-}
 
 bool ParseOptions(int argc, char** argv, Options* o)
 {
