@@ -13,15 +13,19 @@ extern "C"
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <sched.h>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -44,6 +48,66 @@ inline Usage UsageNow()
     const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return {cpu, usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
+// The CPU seconds so far of the player's decode workers and of the GUI (main) thread; the rest of the
+// process is its total less these. Read from the kernel's per-thread times, at its clock-tick grain.
+struct ThreadSplit
+{
+    double decode = 0;
+    double gui = 0;
+};
+
+inline ThreadSplit ThreadSplitNow(const char* decodeName)
+{
+    ThreadSplit split;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const std::string self = std::to_string(getpid());
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir)
+        return split;
+    while (const dirent* entry = readdir(dir))
+    {
+        const std::string tid = entry->d_name;
+        if (tid == "." || tid == "..")
+            continue;
+        std::ifstream statFile("/proc/self/task/" + tid + "/stat");
+        std::string stat;
+        std::getline(statFile, stat);
+        const size_t close = stat.rfind(')'); // the name may hold spaces and brackets
+        std::ifstream commFile("/proc/self/task/" + tid + "/comm");
+        std::string comm;
+        std::getline(commFile, comm);
+        if (close == std::string::npos)
+            continue;
+        // After the name: the state and 10 more fields, then utime and stime.
+        std::istringstream rest(stat.substr(close + 2));
+        std::string field;
+        for (int i = 0; i < 11; ++i)
+            rest >> field;
+        unsigned long long user = 0, system = 0;
+        if (!(rest >> user >> system))
+            continue;
+        const double seconds = static_cast<double>(user + system) / tick;
+        if (tid == self)
+            split.gui += seconds;
+        else if (comm == decodeName)
+            split.decode += seconds;
+    }
+    closedir(dir);
+    return split;
+}
+
+// A stretch's CPU time split between the decode workers, the GUI thread and the rest of the process, in
+// seconds and in shares of the bare decode's time: where a ratio over the bare decode comes from.
+inline void PrintSplit(const ThreadSplit& before, const ThreadSplit& after, double total, double bare)
+{
+    const double decode = after.decode - before.decode;
+    const double gui = after.gui - before.gui;
+    const double other = std::max(0.0, total - decode - gui);
+    const double base = std::max(bare, 1e-6);
+    std::printf("cpu_split decode=%.2fs gui=%.2fs other=%.2fs; over_bare decode=%.3f gui=%.3f other=%.3f\n",
+                decode, gui, other, decode / base, gui / base, other / base);
 }
 
 inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path)

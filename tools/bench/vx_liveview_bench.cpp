@@ -351,12 +351,14 @@ int Measure(CMainViewMulit* pView, const Options& o)
     const double xserver0 = xserver > 0 ? ProcessCpu(xserver) : 0;
     const uint64_t uDropped0 = DroppedFrames();
     const VxBench::Usage usage0 = VxBench::UsageNow();
+    const VxBench::ThreadSplit split0 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
     QElapsedTimer wall;
     wall.start();
     CGuiStallProbe probe;
     VxBench::Run(o.seconds * 1000);
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
     const VxBench::Usage usage1 = VxBench::UsageNow();
+    const VxBench::ThreadSplit split1 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
     const double xserverCpu = xserver > 0 ? ProcessCpu(xserver) - xserver0 : 0;
     const uint64_t uDropped = DroppedFrames() - uDropped0;
     qApp->removeEventFilter(&paints);
@@ -397,6 +399,7 @@ int Measure(CMainViewMulit* pView, const Options& o)
                 qPrintable(QGuiApplication::platformName()), VxBench::AllowedCores(),
                 VxBench::LoadAverage().c_str());
     std::printf("cpu_live=%.2fs cpu_bare=%.2fs shown_tiles=%zu\n", cpuLive, cpuBare, tiles.size());
+    VxBench::PrintSplit(split0, split1, cpuLive, cpuBare);
     if (o.pacedBare)
         std::printf("cpu_bare_paced=%.2fs paced_over_bare=%.3f live_over_paced=%.3f\n", cpuPaced,
                     cpuPaced / std::max(cpuBare, 1e-6), cpuLive / std::max(cpuPaced, 1e-6));

@@ -231,10 +231,12 @@ int main(int argc, char** argv)
     const PlayerCounts countsBefore = PlayerCountsNow();
     CGuiStallProbe probe;
     const VxBench::Usage usage0 = VxBench::UsageNow();
+    const VxBench::ThreadSplit split0 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
     QElapsedTimer wall;
     wall.start();
     VxBench::Run(o.seconds * 1000);
     const VxBench::Usage usage1 = VxBench::UsageNow();
+    const VxBench::ThreadSplit split1 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
     const qint64 iStall = probe.Longest();
     const qint64 iStallBusy = probe.LongestBusy();
@@ -307,6 +309,7 @@ int main(int argc, char** argv)
                 o.warmup, uFramesPerPane, iWorkers, VxBench::LoadAverage().c_str());
     std::printf("cpu_page=%.2fs cpu_bare=%.2fs gui_stall_busy_ms=%lld\n", dCpuPage, dCpuBare,
                 static_cast<long long>(iStallBusy));
+    VxBench::PrintSplit(split0, split1, dCpuPage, dCpuBare);
     if (o.pacedBare)
         std::printf("cpu_bare_paced=%.2fs paced_over_bare=%.3f page_over_paced=%.3f\n", dCpuPaced,
                     dCpuPaced / std::max(dCpuBare, 1e-6), dCpuPage / std::max(dCpuPaced, 1e-6));

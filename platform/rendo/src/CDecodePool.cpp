@@ -1,6 +1,8 @@
 #include "CDecodePool.h"
+#include "rendo/RendoControl.h"
 
 #include <algorithm>
+#include <pthread.h>
 #include <sched.h>
 #include <system_error>
 #include <thread>
@@ -193,6 +195,8 @@ void CDecodePool::Schedule(Task* task, Clock::time_point next)
 
 void CDecodePool::WorkerMain()
 {
+    // Named, so that a profile or a thread list tells the decoders from the caller's threads.
+    pthread_setname_np(pthread_self(), RENDO_DECODE_THREAD_NAME);
     Worker me;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)

@@ -30,6 +30,9 @@ struct RendoSoundCounters
     bool system = false; // a real output is in use
 };
 
+// The thread name of the player's decode workers, for a profile's or a benchmark's split of CPU time.
+inline constexpr const char* RENDO_DECODE_THREAD_NAME = "rendo-decode";
+
 // File mode runs scale times faster than real time (1 normal); tests raise it.
 void RendoControl_SetFileTimeScale(double scale);
 bool RendoControl_GetCounters(int32_t port, RendoPortCounters* counters);
