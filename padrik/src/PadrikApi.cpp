@@ -172,4 +172,16 @@ extern "C"
         return count;
     }
 
+    int64_t PadrikSim_DroppedFrames(void)
+    {
+        int64_t count = 0;
+        Guarded(
+            [&]
+            {
+                count = g_pKeyboard ? static_cast<int64_t>(g_pKeyboard->DroppedFrames()) : 0;
+                return true;
+            });
+        return count;
+    }
+
 } // extern "C"

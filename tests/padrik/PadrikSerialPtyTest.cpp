@@ -179,10 +179,16 @@ TEST_F(PadrikSerialPty, AStalledHostLosesTheNewestFramesOnly)
         bytes.insert(bytes.end(), f.begin(), f.end());
     }
     ASSERT_TRUE(pty.Write(bytes));
-    // 1,024 wait, the rest were read and dropped.
-    ASSERT_TRUE(
-        WaitUntil([&] { return PadrikSim_QueuedFrames() == 1024 && pty.Unread() == 0; }, TimeLimit(3000ms)))
-        << PadrikSim_QueuedFrames();
+    // 1,024 wait, the rest were read and dropped. The drops are counted: a terminal's empty read buffer
+    // does not show that none are still on their way through the terminal layer.
+    const int64_t dropped0 = PadrikSim_DroppedFrames();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return PadrikSim_QueuedFrames() == 1024 &&
+                   PadrikSim_DroppedFrames() - dropped0 == kWritten - 1 - 1024;
+        },
+        TimeLimit(3000ms)))
+        << PadrikSim_QueuedFrames() << " queued, " << PadrikSim_DroppedFrames() - dropped0 << " dropped";
     gate.Open();
     ASSERT_TRUE(recorder.WaitForCount(1025, TimeLimit(3000ms))) << recorder.Count();
     EXPECT_FALSE(recorder.WaitForCount(1026, 100ms));

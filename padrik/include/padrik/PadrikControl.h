@@ -22,6 +22,8 @@ extern "C"
     int32_t PadrikSim_LastError(void);
     /* Frames waiting for the keyboard's dispatcher (0 without a handler). */
     int32_t PadrikSim_QueuedFrames(void);
+    /* Frames the keyboard handler dropped on a full queue (0 without a handler). */
+    int64_t PadrikSim_DroppedFrames(void);
 
 #ifdef __cplusplus
 }
