@@ -27,6 +27,19 @@ template <typename Fn> bool Guarded(Fn&& fn)
     }
 }
 
+// A reading of the keyboard handler's; 0 without one.
+template <typename T, typename Read> T FromKeyboard(Read&& read)
+{
+    T value = 0;
+    Guarded(
+        [&]
+        {
+            value = g_pKeyboard ? static_cast<T>(read(*g_pKeyboard)) : 0;
+            return true;
+        });
+    return value;
+}
+
 PadrikAction MakeAction(int32_t action, int32_t num, int32_t extra, const char* code, const char* param)
 {
     PadrikAction posted;
@@ -150,38 +163,17 @@ extern "C"
 
     int32_t PadrikSim_LastError(void)
     {
-        int32_t error = 0;
-        Guarded(
-            [&]
-            {
-                error = g_pKeyboard ? g_pKeyboard->LastError() : 0;
-                return true;
-            });
-        return error;
+        return FromKeyboard<int32_t>([](const auto& keyboard) { return keyboard.LastError(); });
     }
 
     int32_t PadrikSim_QueuedFrames(void)
     {
-        int32_t count = 0;
-        Guarded(
-            [&]
-            {
-                count = g_pKeyboard ? static_cast<int32_t>(g_pKeyboard->QueuedFrames()) : 0;
-                return true;
-            });
-        return count;
+        return FromKeyboard<int32_t>([](const auto& keyboard) { return keyboard.QueuedFrames(); });
     }
 
     int64_t PadrikSim_DroppedFrames(void)
     {
-        int64_t count = 0;
-        Guarded(
-            [&]
-            {
-                count = g_pKeyboard ? static_cast<int64_t>(g_pKeyboard->DroppedFrames()) : 0;
-                return true;
-            });
-        return count;
+        return FromKeyboard<int64_t>([](const auto& keyboard) { return keyboard.DroppedFrames(); });
     }
 
 } // extern "C"

@@ -178,10 +178,10 @@ TEST_F(PadrikSerialPty, AStalledHostLosesTheNewestFramesOnly)
         const Frame f = StickFrame(i);
         bytes.insert(bytes.end(), f.begin(), f.end());
     }
+    const int64_t dropped0 = PadrikSim_DroppedFrames();
     ASSERT_TRUE(pty.Write(bytes));
     // 1,024 wait, the rest were read and dropped. The drops are counted: a terminal's empty read buffer
     // does not show that none are still on their way through the terminal layer.
-    const int64_t dropped0 = PadrikSim_DroppedFrames();
     ASSERT_TRUE(WaitUntil(
         [&] {
             return PadrikSim_QueuedFrames() == 1024 &&
