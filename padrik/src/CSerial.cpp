@@ -63,6 +63,8 @@ bool CSerial::ParseFrame(const uint8_t* frame, uint32_t /*length*/)
 
 void CSerial::DeliverPosted(const PadrikAction& /*action*/) {}
 
+void CSerial::OnPortLost() {}
+
 bool CSerial::ValidateParam(const KB_COM_PARAM& param)
 {
     int32_t error = 0;
@@ -371,6 +373,14 @@ void CSerial::ReadLoop()
         fd = -1;
         assembler.Flush();
         nextReopen = KOLT_GetTimeTick64();
+        // Past the queue's bound: the release must not be the frame that is dropped.
+        QueuedItem lost;
+        lost.portLost = true;
+        {
+            std::lock_guard lock(m_queueMutex);
+            m_queue.push_back(std::move(lost));
+        }
+        m_queueCond.notify_one();
     };
     while (!m_bStop)
     {
@@ -462,6 +472,11 @@ void CSerial::DispatchLoop()
         }
         if (item.posted)
             DeliverPosted(item.action);
+        else if (item.portLost)
+        {
+            if (m_bOpen)
+                OnPortLost();
+        }
         else if (m_bOpen)
             ParseFrame(item.frame.data(), static_cast<uint32_t>(item.frame.size()));
     }

@@ -69,6 +69,26 @@ void CZanKeyBoardSerial::DeliverPosted(const PadrikAction& action)
     m_sink.Send(action);
 }
 
+void CZanKeyBoardSerial::OnPortLost()
+{
+    m_iRepeat = 0;
+    m_iRememberedAction = 0;
+    if (m_bHeld)
+        SendStop();
+}
+
+void CZanKeyBoardSerial::SendHeld(int32_t action, int32_t num)
+{
+    m_bHeld = true;
+    m_sink.Send(action, num);
+}
+
+void CZanKeyBoardSerial::SendStop()
+{
+    m_bHeld = false;
+    m_sink.Send(3041, 0);
+}
+
 bool CZanKeyBoardSerial::ParseFrame(const uint8_t* frame, uint32_t length)
 {
     if (!frame || length < CFrameAssembler::kFrameLength)
@@ -159,9 +179,9 @@ bool CZanKeyBoardSerial::OnGroup1(uint8_t key, bool pressed)
         return false;
     }
     if (pressed)
-        m_sink.Send(action, 1);
+        SendHeld(action, 1);
     else
-        m_sink.Send(3041, 0);
+        SendStop();
     return true;
 }
 
@@ -185,7 +205,7 @@ bool CZanKeyBoardSerial::OnGroup4(uint8_t key, uint8_t state)
     case 0x04:
         m_iRememberedAction = 0;
         m_iRepeat = 0;
-        m_sink.Send(3041, 0);
+        SendStop();
         return true;
     case 0x44:
         if (state == 1)
@@ -199,7 +219,11 @@ bool CZanKeyBoardSerial::OnGroup4(uint8_t key, uint8_t state)
         return false;
     }
     m_iRememberedAction = 0;
-    m_sink.Send(stick, state);
+    // A stick at speed 0 moves nothing.
+    if (state != 0)
+        SendHeld(stick, state);
+    else
+        m_sink.Send(stick, state);
     return true;
 }
 
@@ -274,12 +298,12 @@ void CZanKeyBoardSerial::OnDirection(int32_t action, bool pressed)
     {
         m_iRepeat = 0;
         m_iRememberedAction = 0;
-        m_sink.Send(3041, 0);
+        SendStop();
         return;
     }
     m_iRepeat = m_iRememberedAction == action ? NextRepeat(m_iRepeat) : 0;
     m_iRememberedAction = action;
-    m_sink.Send(action, 2 * m_iRepeat + 1);
+    SendHeld(action, 2 * m_iRepeat + 1);
 }
 
 int32_t CZanKeyBoardSerial::NextRepeat(int32_t counter)

@@ -136,6 +136,41 @@ TEST_F(CAlarmCenterTest, ListenerOrderFiltersAndFaults)
     EXPECT_EQ(uHeard, byDevice.Heard().size());
 }
 
+// A listener may remove itself, and another, from its own call: the delivery goes on to the rest, the
+// removed ones hear nothing more, and a listener may ask the centre for its held count while called.
+TEST_F(CAlarmCenterTest, AListenerRemovingItselfFromItsCallLeavesTheOthersHearing)
+{
+    struct CRemover : CAlarmRecorder
+    {
+        void OnAlarm(const CAlarmInfo* pAlarm) override
+        {
+            CAlarmRecorder::OnAlarm(pAlarm);
+            m_uHeldSeen = Center()->HeldCount();
+            Center()->RemoveListener(this);
+            if (m_pOther != nullptr)
+                Center()->RemoveListener(m_pOther);
+        }
+        CAlarmListener* m_pOther = nullptr;
+        std::size_t m_uHeldSeen = 0;
+    };
+    CAlarmRecorder removedByAnother;
+    CAlarmRecorder stays;
+    CRemover remover;
+    remover.m_pOther = &removedByAnother;
+    // Newest first: the remover is called first, the one it removes would be called last.
+    Center()->AddListener(&removedByAnother);
+    Center()->AddListener(&stays);
+    Center()->AddListener(&remover);
+    Center()->ProcessAlarm({Motion(1)});
+    Center()->EndAllAlarms();
+    EXPECT_EQ((std::vector<std::string>{"+3 DVR C1"}), remover.Heard());
+    EXPECT_EQ(1u, remover.m_uHeldSeen);
+    EXPECT_EQ((std::vector<std::string>{"+3 DVR C1", "-3 DVR C1"}), stays.Heard());
+    EXPECT_TRUE(removedByAnother.Heard().empty());
+    EXPECT_FALSE(remover.IsRegistered());
+    EXPECT_TRUE(stays.IsRegistered());
+}
+
 // Channel alarms of an unknown device or channel, or of a channel no camera shows, are dropped; a
 // sender-wide alarm is never looked up.
 TEST_F(CAlarmCenterTest, UndeliverableAlarmsAreDropped)

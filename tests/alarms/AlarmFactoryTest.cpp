@@ -4,8 +4,14 @@
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "AlarmFixture.h"
 #include "DataProcess/CSnapshotFileDataProcess.h"
+#include "Log/LogService.h"
+
+#include <malloc.h>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -184,6 +190,83 @@ TEST_F(CAlarmFactoryTest, TheQueueIsBounded)
     EXPECT_EQ(CAlarmFactoryV30::MAX_QUEUED, factory.QueuedCount());
     EXPECT_EQ(3u, factory.GetStats().m_u64Overflow);
     EXPECT_EQ(CAlarmFactoryV30::MAX_QUEUED, factory.GetStats().m_uHighWater);
+}
+
+// Messages of any length the device claims are kept only to the record the builders read: 64 messages of
+// 4 MiB each take no more than a few KiB while they wait.
+TEST_F(CAlarmFactoryTest, LongMessagesAreKeptOnlyToTheirRecord)
+{
+    Factory().Stop();
+    const std::vector<char> huge(4 * 1024 * 1024, 0);
+    uint8_t sender[372] = {};
+    for (const uint32_t command : {0x1100u, 0x4000u, 0x2820u, 0x1102u})
+    {
+        SCOPED_TRACE(command);
+        CAlarmFactoryV30 factory;
+        const std::size_t uBefore = mallinfo2().uordblks;
+        for (int i = 0; i < 64; ++i)
+            factory.OnMessage(static_cast<int32_t>(command), sender, huge.data(),
+                              static_cast<uint32_t>(huge.size()));
+        const std::size_t uAfter = mallinfo2().uordblks;
+        EXPECT_EQ(64u, factory.QueuedCount());
+        EXPECT_LT(uAfter - std::min(uAfter, uBefore), 1024u * 1024u) << "bytes kept by 64 queued messages";
+    }
+}
+
+// Every dropped message leaves a log line, once per 10 s of its kind: too short, without data or
+// sender, or an alarm record of a serial nobody here has.
+TEST_F(CAlarmFactoryTest, DroppedMessagesLeaveOneLogLinePerKind)
+{
+    Factory().Stop();
+    const std::filesystem::path folder = std::filesystem::path(m_strAppDir) / "dropped log";
+    uint8_t sender[372] = {};
+    uint8_t stranger[372] = {};
+    std::memcpy(stranger + 12, "NOBODY-HAS-THIS-SERIAL", 22);
+    const std::vector<char> record(340, 0);
+    struct Case
+    {
+        const char* name;
+        uint32_t command;
+        const uint8_t* pSender;
+        const char* pData;
+        uint32_t length;
+    };
+    const Case cases[] = {
+        {"a sensor record one byte short", 0x1100, sender, record.data(), 215},
+        {"an alarm record without data", 0x4000, sender, nullptr, 265},
+        {"a rule record without sender", 0x1102, nullptr, record.data(), 340},
+        {"an alarm record of an unknown serial", 0x4000, stranger, record.data(), 265},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FiniLogService(false);
+        InitLogService();
+        SetLogLevel(LOG_INF);
+        EnableLogTarget(LOG_TARGET_FILE, (folder.string() + "/").c_str(), 0, 0);
+        {
+            CAlarmFactoryV30 factory;
+            for (int i = 0; i < 3; ++i)
+                factory.OnMessage(static_cast<int32_t>(c.command), c.pSender, c.pData, c.length);
+            factory.Drain();
+        }
+        FiniLogService(false);
+        std::string text;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::size_t uLines = 0;
+        for (std::size_t at = text.find("[qe][CAlarmFactoryV30::"); at != std::string::npos;
+             at = text.find("[qe][CAlarmFactoryV30::", at + 1))
+            ++uLines;
+        // The thread's start and end lines are not the factory's: it never ran here.
+        EXPECT_EQ(1u, uLines) << text;
+    }
+    InitLogService();
 }
 
 // A device of the world with an alarm script raises its alarms on the world clock: motion every 30 s,

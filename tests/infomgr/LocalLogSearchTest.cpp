@@ -158,4 +158,37 @@ TEST_F(CPagedLogSearchTest, PagesSplitEqualTimesWithoutLossOrRepeat)
     EXPECT_TRUE(ReadAll<tagSystemLogData>({2, -1, 2, -1, -1, 0, 10000}).empty());
 }
 
+// Bounds past what the stored text can hold are clamped to it: an open end far in the future finds the
+// rows up to now, a range wholly before 1970 finds nothing.
+TEST_F(CPagedLogSearchTest, BoundsPastWhatTheTextHoldsAreClampedToIt)
+{
+    for (const int64_t i64Time : {int64_t{5000}, int64_t{1700000000}, int64_t{253402214400 - 86400 * 2}})
+    {
+        tagSystemLogData row;
+        row.HappenTime = i64Time;
+        row.CurrentUserLSH = 1;
+        ASSERT_TRUE(CSystemLogDataProcess::Insert(row));
+    }
+    struct Case
+    {
+        const char* name;
+        int64_t i64Start;
+        int64_t i64End;
+        size_t found;
+    };
+    const Case cases[] = {
+        {"within the text's years", 0, 1800000000, 2},
+        {"an end after 9999-12-31", 0, 253402300800 + 86400 * 366, 3},
+        {"the largest end there is", 0, INT64_MAX, 3},
+        {"a start after 9999-12-31", 253402300800 + 86400, INT64_MAX, 0},
+        {"a start before 1970", -86400 * 365, 6000, 1},
+        {"a range wholly before 1970", -86400 * 365, -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.found, ReadAll<tagSystemLogData>({2, -1, -1, -1, -1, c.i64Start, c.i64End}).size());
+    }
+}
+
 } // namespace

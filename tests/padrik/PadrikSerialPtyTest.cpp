@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -162,9 +163,59 @@ TEST_F(PadrikSerialPty, ANewTerminalAtTheSamePathIsTakenUp)
     ASSERT_TRUE(folder.LinkTo(second));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(second.Write(KeyFrame(0x14, 2)));
-    ASSERT_TRUE(recorder.WaitForCount(2, TimeLimit(2000ms)));
+    // The stick moving when the adapter went is stopped first.
+    ASSERT_TRUE(recorder.WaitForCount(3, TimeLimit(2000ms)));
     EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(2000ms));
-    EXPECT_EQ(recorder.Pairs().back(), std::make_pair(4021, 2));
+    EXPECT_EQ(recorder.Pairs(), (std::vector<std::pair<int32_t, int32_t>>{{4021, 1}, {3041, 0}, {4021, 2}}));
+}
+
+// The port going away while something is held (an adapter pulled, the keyboard switched off mid-move)
+// stops it once, as its release would have; with nothing held it sends nothing. Each case starts on a
+// new terminal at the same path.
+TEST_F(PadrikSerialPty, LosingThePortReleasesWhatIsHeldOnce)
+{
+    using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case
+    {
+        const char* what;
+        std::vector<Frame> frames;
+        Pairs before;
+        Pairs afterLoss;
+    };
+    const std::vector<Case> cases = {
+        {"a direction held", {KeyFrame(0xB0, 1), KeyFrame(0xB0, 1)}, {{3021, 1}, {3021, 3}}, {{3041, 0}}},
+        {"a lens key held", {KeyFrame(0x61, 1)}, {{3011, 1}}, {{3041, 0}}},
+        {"the stick moving", {KeyFrame(0x14, 5)}, {{4021, 5}}, {{3041, 0}}},
+        {"a direction released", {KeyFrame(0x70, 1), KeyFrame(0x70, 0)}, {{3022, 1}, {3041, 0}}, {}},
+        {"the stick centred", {KeyFrame(0x64, 3), KeyFrame(0x04, 0)}, {{4023, 3}, {3041, 0}}, {}},
+        {"a single key", {KeyFrame(0x82, 1)}, {{3003, 0}}, {}},
+    };
+    ASSERT_TRUE(OpenKeyboard());
+    std::vector<std::unique_ptr<TestPty>> later;
+    TestPty* pPort = &pty;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (!pPort->IsOpen())
+        {
+            later.push_back(std::make_unique<TestPty>());
+            pPort = later.back().get();
+            ASSERT_TRUE(pPort->Open());
+            ASSERT_TRUE(folder.LinkTo(*pPort));
+        }
+        TestPty& port = *pPort;
+        const size_t uStart = recorder.Pairs().size();
+        for (const Frame& frame : c.frames)
+            ASSERT_TRUE(port.Write(frame));
+        ASSERT_TRUE(recorder.WaitForCount(uStart + c.before.size(), TimeLimit(3000ms)));
+        port.Close();
+        ASSERT_TRUE(recorder.WaitForCount(uStart + c.before.size() + c.afterLoss.size(), TimeLimit(2000ms)));
+        EXPECT_FALSE(recorder.WaitForCount(uStart + c.before.size() + c.afterLoss.size() + 1, 200ms));
+        const Pairs all = recorder.Pairs();
+        Pairs expected = c.before;
+        expected.insert(expected.end(), c.afterLoss.begin(), c.afterLoss.end());
+        EXPECT_EQ(Pairs(all.begin() + static_cast<std::ptrdiff_t>(uStart), all.end()), expected);
+    }
 }
 
 TEST_F(PadrikSerialPty, AStalledHostLosesTheNewestFramesOnly)

@@ -43,6 +43,8 @@ public:
         m_slave = m_master = -1;
     }
 
+    bool IsOpen() const { return m_master >= 0; }
+
     bool Write(const uint8_t* data, size_t size)
     {
         while (size > 0)

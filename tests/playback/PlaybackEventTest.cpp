@@ -52,6 +52,29 @@ TEST_F(PlaybackEventTest, MotionSearchFillsTheFilesAndTheChannelIndex)
     EXPECT_TRUE(engine.GetChannelIndex().empty());
 }
 
+// Search times before 1970 go to the device as its first second, never as the all-zero time that a
+// device takes for no bound: a range wholly before 1970 finds nothing.
+TEST_F(PlaybackEventTest, TimesBefore1970AreClampedNotSentAsNoBound)
+{
+    const struct
+    {
+        const char* name;
+        int64_t i64Start;
+        int64_t i64End;
+        bool bFound;
+    } cases[] = {
+        {"a range wholly before 1970", -86400 * 365, -1, false},
+        {"a start before 1970", -86400 * 365, m_iYesterday10 + 3600, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlaybackEvent engine;
+        engine.FindEventFiles(m_channels[0], c.i64Start, c.i64End);
+        EXPECT_EQ(c.bFound, !engine.GetFoundFiles().empty()) << engine.GetFoundFiles().size() << " files";
+    }
+}
+
 TEST_F(PlaybackEventTest, RefusedSearches)
 {
     CPlaybackEvent engine;

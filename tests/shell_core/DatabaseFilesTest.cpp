@@ -138,6 +138,9 @@ TEST_F(DatabaseFilesTest, TheStagedCopyWins)
 {
     std::filesystem::copy_file(Db("NetSys.db"), Db("maintain/NetSys.db"));
     ASSERT_EQ("", Sql(Db("maintain/NetSys.db"), "INSERT INTO TInfo_Group (Name) VALUES ('staged');"));
+    // Not marked complete: it may be a copy whose filling was cut off.
+    EXPECT_FALSE(IsStagedNetSysReady());
+    std::ofstream(Db("maintain/NetSys.db.complete")).flush();
     EXPECT_TRUE(IsStagedNetSysReady());
     QString error;
     ASSERT_TRUE(ReplaceNetSysWithStaged(error));
@@ -148,6 +151,7 @@ TEST_F(DatabaseFilesTest, TheStagedCopyWins)
     EXPECT_EQ("Failed to replace database, unable to copy database.", error.toStdString());
 
     std::ofstream(Db("maintain/NetSys.db")) << "garbage";
+    std::ofstream(Db("maintain/NetSys.db.complete")).flush();
     EXPECT_FALSE(IsStagedNetSysReady());
     EXPECT_TRUE(Exists("maintain/NetSys.db.invalid"));
     // A benchmark without a version is set aside too, and then there is nothing to copy.

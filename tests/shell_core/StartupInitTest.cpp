@@ -11,6 +11,12 @@
 
 #include <QTranslator>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
 #include <stdexcept>
 
 using namespace ShellCoreTest;
@@ -89,6 +95,7 @@ TEST_F(StartupInitTest, TheProgramDatabaseTheStartUses)
          {
              SetVersion("NetSys.db", "100000000");
              std::filesystem::rename(Db("NetSys.db"), Db("maintain/NetSys.db"));
+             std::ofstream(Db("maintain/NetSys.db.complete")).flush();
          },
          true,
          {},
@@ -262,4 +269,68 @@ TEST_F(StartupInitTest, TheRepairRunsNothingTheDamagedFileCarries)
                                    "ORDER BY LSH);"));
     EXPECT_EQ(std::string::npos,
               Sql(Db("NetSys.db"), "SELECT group_concat(sql) FROM sqlite_schema;").find(".shell"));
+}
+
+// The program killed during the start-up's upgrade, at points of the tool's work: before it writes,
+// at random moments while it fills the new copy, and once it is done but before the copy is put in
+// place. The next start keeps every device and group and ends on the shipped version.
+TEST_F(StartupInitTest, AKilledUpgradeLosesNoDeviceOrGroup)
+{
+    const std::string tool = Db("NetSysApp");
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> pause(0, 60);
+    struct Case
+    {
+        std::string name;
+        std::string body;
+    };
+    std::vector<Case> cases = {
+        {"before the tool writes", "kill -9 $PPID\nexit 1"},
+        {"after the tool, before the copy", "\"" + tool + "\" \"$@\"\nkill -9 $PPID\nexit 1"},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string ms = std::to_string(pause(random));
+        cases.push_back(
+            {"the tool killed after " + ms + " ms", "\"" + tool + "\" \"$@\" &\nsleep 0." +
+                                                        std::string(3 - std::min<size_t>(3, ms.size()), '0') +
+                                                        ms + "\nkill -9 $! $PPID\nexit 1"});
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::copy_file(ShellCoreTest::BinDir() / "maintain" / "NetSys.db.benchmark",
+                                   Db("NetSys.db"), std::filesystem::copy_options::overwrite_existing);
+        SetVersion("NetSys.db", "100000000");
+        ASSERT_EQ("", Sql(Db("NetSys.db"), "INSERT INTO TInfo_Group (Name) VALUES ('lobby'), ('gate');"
+                                           "INSERT INTO TInfo_Device (Name, Address, Port) VALUES "
+                                           "('door', '192.0.2.7', 8000), ('yard', '192.0.2.8', 8000);"));
+        std::filesystem::remove(Db("Killer.log"));
+        AddFakeTool("Killer", c.body);
+        UseTool("Killer");
+        // The upgrade runs in a child process that the tool kills, as a kill or power cut would.
+        const pid_t child = ::fork();
+        ASSERT_NE(-1, child);
+        if (child == 0)
+        {
+            QString error;
+            UpgradeNetSysDb(error);
+            ::_exit(0);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        UseTool("NetSysApp");
+        EXPECT_TRUE(Start());
+        EXPECT_EQ("gate,lobby",
+                  Sql(Db("NetSys.db"), "SELECT group_concat(Name) FROM (SELECT Name FROM "
+                                       "TInfo_Group WHERE Name IN ('lobby', 'gate') ORDER BY Name);"));
+        EXPECT_EQ("door,yard", Sql(Db("NetSys.db"), "SELECT group_concat(Name) FROM (SELECT Name FROM "
+                                                    "TInfo_Device ORDER BY Name);"));
+        EXPECT_EQ("100010000", Version("NetSys.db"));
+        FiniModule();
+    }
 }

@@ -7,9 +7,12 @@
 #if __has_feature(address_sanitizer)
 #define VX_TIME_LIMIT_ADDRESS_CHECKED 1
 #endif
+#if __has_feature(thread_sanitizer)
+#define VX_TIME_LIMIT_THREAD_CHECKED 1
+#endif
 #endif
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__) || defined(VX_TIME_LIMIT_THREAD_CHECKED)
 inline constexpr int kTimeLimitFactor = 5;
 #elif defined(__SANITIZE_ADDRESS__) || defined(VX_TIME_LIMIT_ADDRESS_CHECKED)
 inline constexpr int kTimeLimitFactor = 3;

@@ -14,6 +14,7 @@
 #include "support/ModalTestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -318,6 +319,83 @@ TEST_F(EmapEditing, MarkerPositionsAreStoredFromEditModeOnly)
     EXPECT_TRUE(QTest::qWaitFor([&hFirst] { return hFirst->GetInfo().XPos == 700; }, 5000));
     EXPECT_TRUE(SpotRows().contains("dev_Camera01|700|650"));
     EXPECT_FALSE(page.HasPendingMarkPositions());
+}
+
+// A PNG of nothing but a header that claims the size: no decoder gets as far as its pixels.
+void WritePngHeader(const QString& strPath, quint32 uWidth, quint32 uHeight)
+{
+    QByteArray chunk("IHDR");
+    for (const quint32 v : {uWidth, uHeight})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(static_cast<char>((v >> shift) & 0xFF));
+    chunk.append("\x08\x02\x00\x00\x00", 5);
+    quint32 uCrc = 0xFFFFFFFFu;
+    for (const char c : std::as_const(chunk))
+    {
+        uCrc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            uCrc = (uCrc >> 1) ^ (0xEDB88320u & (0u - (uCrc & 1u)));
+    }
+    uCrc = ~uCrc;
+    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    file.append("\x00\x00\x00\x0d", 4).append(chunk);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.append(static_cast<char>((uCrc >> shift) & 0xFF));
+    QFile out(strPath);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(file);
+}
+
+// A map whose picture broke after its marks were placed: the page shows the warning, edit mode stores
+// nothing, and every camera keeps its stored place.
+TEST_F(EmapEditing, AMapWhosePictureBrokeKeepsItsMarksInEditMode)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString&)> breakIt;
+    } cases[] = {
+        {"now a text file",
+         [](const QString& strPath)
+         {
+             QFile file(strPath);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("not a picture any more\n");
+         }},
+        {"now empty", [](const QString& strPath) { QFile(strPath).resize(0); }},
+        {"a header claiming 30000x30000",
+         [](const QString& strPath) { WritePngHeader(strPath, 30000, 30000); }},
+        {"a header claiming 20001x1", [](const QString& strPath) { WritePngHeader(strPath, 20001, 1); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString strPlan = Picture("plan.png", QSize(800, 600));
+        const auto hMap = AddMap(m_hLobby, strPlan, "Ground floor");
+        for (const auto& hCam : m_lobby)
+            hMap->AddHotSpot(hCam)->SetPos(500, 400);
+        const QStringList stored = SpotRows();
+        ASSERT_EQ(3, stored.size());
+        c.breakIt(strPlan);
+
+        CElectronicMap& page = ShowPage();
+        const EmapPageForm ui = *PageForm(page);
+        Press(GroupRow(0));
+        if (ui.m_pBtnEditEMap->isEnabled())
+            ui.m_pBtnEditEMap->click();
+        for (CCameraNode* pNode : page.CameraNodes())
+        {
+            pNode->setPos(pNode->pos() + QPointF(5, 5));
+            pNode->SavePos();
+        }
+        page.FlushMarkPositions();
+        EXPECT_EQ(ui.m_pPageAddMap, ui.m_pStackedWidget->currentWidget());
+        EXPECT_TRUE(ui.m_pLabelWarnInfo->isVisible());
+        EXPECT_EQ(stored, SpotRows());
+        EXPECT_FALSE(page.HasPendingMarkPositions());
+        m_pPage.reset();
+        Maps()->RemoveEmap(hMap);
+    }
 }
 
 } // namespace

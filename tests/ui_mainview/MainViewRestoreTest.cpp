@@ -1,6 +1,8 @@
 #include "MainViewFixture.h"
 
 #include "BusinessRelated/StreamQueries.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
 #include "MainView/CMainviewStartButton.h"
 
 #include <QTest>
@@ -83,6 +85,58 @@ TEST_F(MainViewTest, ARestartBringsBackModesPreviewsAndCycles)
         const auto* pStart = pFirst->findChild<CMainviewStartButton*>("m_pBtnStartPreview");
         ASSERT_NE(pStart, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pStart->GetState() == (c.bResume ? 1 : 0); }, 5000));
+        Views()->Release();
+        Keeper()->Reset();
+        Keeper()->Start();
+    }
+}
+
+// Cameras or the group of a running cycle deleted: the state record neither throws nor stops, a cycle
+// with nothing left ends, one with a camera left goes on, and the other windows' state is saved.
+TEST_F(MainViewTest, ACycleWhoseCamerasWentEndsAndTheStateIsStillSaved)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bWholeView;
+        int iRemoved; // cameras removed from the front; -1: the group deleted
+        bool bCycling;
+    };
+    const Case cases[] = {
+        {"a window's cycle, every camera removed", false, 2, false},
+        {"a window's cycle, the group deleted", false, -1, false},
+        {"a window's cycle, the first camera removed", false, 1, true},
+        {"the view's cycle, every camera removed", true, 2, false},
+        {"the view's cycle, the group deleted", true, -1, false},
+    };
+    int iAddress = 160;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const auto shown = Cameras("192.0.2." + std::to_string(iAddress++), 1);
+        const auto cycled = Cameras("192.0.2." + std::to_string(iAddress++), 2);
+        ASSERT_EQ(cycled.size(), 2u);
+        CMainViewMulit* pFirst = Views()->OpenMainView(PageType(0));
+        CMainViewMulit* pSecond = Views()->OpenMainView(PageType(1));
+        pFirst->SetCutMode(2);
+        pSecond->SetCutMode(5);
+        ASSERT_TRUE(pFirst->PreviewGroup(g_GetStreamGroup(shown[0]), false));
+        const Vexmira::CHandle<Vexmira::CGroup> hGroup = g_GetStreamGroup(cycled[0]);
+        CPreviewPlayWnd* pCycleWnd = pSecond->GetPlayWndList().at(3);
+        if (c.bWholeView)
+            ASSERT_TRUE(pSecond->StartGroupCycle(hGroup, 60, true));
+        else
+            ASSERT_TRUE(pCycleWnd->StartGroupCycle(hGroup, 40));
+        if (c.iRemoved < 0)
+            Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->DeleteGroup(hGroup);
+        else
+            for (int i = 0; i < c.iRemoved; ++i)
+                hGroup->RemoveStream(cycled[static_cast<size_t>(i)]);
+
+        EXPECT_NO_THROW(Views()->SaveWorkState());
+        EXPECT_EQ(c.bWholeView ? pSecond->IsGroupCycling() : pCycleWnd->IsCycling(), c.bCycling);
+        EXPECT_EQ(Keeper()->GetWindowStreams().size(), 1u);
+        EXPECT_EQ(Keeper()->GetGroupCycles().size(), c.bCycling ? 1u : 0u);
         Views()->Release();
         Keeper()->Reset();
         Keeper()->Start();

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include "support/ModelTester.h"
 #include "support/ThreadTestSupport.h"
@@ -256,6 +257,27 @@ TEST_F(GroupModelTest, RenamesAndRemovalsFollow)
     const int iRemovals = static_cast<int>(removed.count());
     Model().OnGroupEvent(CGroupEvent(m_hLobby, 0));
     EXPECT_EQ(removed.count(), iRemovals);
+}
+
+// Camera names are shown as the text they are in tool tips, markup and all, when added and renamed.
+TEST_F(GroupModelTest, CameraToolTipsShowTheNameAsPlainText)
+{
+    const QString strMarkup = QStringLiteral("<img src=\"file:///etc/hosts\"><b>Door</b> & <i>co</i>");
+    ASSERT_TRUE(m_hLobby->GetStreamAt(0)->SetName(strMarkup.toStdString()));
+    Model(); // built with the first name, told of the second
+    m_hGate->AddStream(m_vecChannels[3], APPEND);
+    ASSERT_TRUE(m_hGate->GetStreamAt(1)->SetName(strMarkup.toStdString()));
+    // The first camera of the lobby, the second of the gate.
+    for (const int iGroup : {0, 1})
+    {
+        const auto index = [&] { return Model().index(iGroup, 0, Model().index(iGroup, 0)); };
+        EXPECT_TRUE(Settled([&] { return index().data().toString() == strMarkup; }));
+        const QString strTip = index().data(Qt::ToolTipRole).toString();
+        QTextDocument shown;
+        shown.setHtml(strTip);
+        EXPECT_EQ(strMarkup, shown.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')))
+            << strTip.toStdString();
+    }
 }
 
 TEST_F(GroupModelTest, NotificationsFromManyThreadsWhileTheGuiRuns)

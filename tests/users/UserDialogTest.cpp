@@ -165,6 +165,26 @@ TEST_F(UserDialogTest, CheckingTheAllBoxGrantsEveryRightForEveryTarget)
     EXPECT_TRUE(pOperator->HasRight(200, -1));
 }
 
+// Another user removed while the dialog is open moves the list's objects: the save still changes the
+// user the dialog was opened for, and only that one.
+TEST_F(UserDialogTest, ASaveAfterAnotherUserWentChangesTheUserOfTheDialog)
+{
+    for (const char* pszName : {"a1", "a2", "a3"})
+        ASSERT_NE(nullptr, Users().AddUser(pszName, "Pass-word-1", Vexmira::USER_LEVEL_OPERATOR));
+    const int iSecond = Users().GetUserByName("a2")->GetUserData()->LSH;
+    const int iThird = Users().GetUserByName("a3")->GetUserData()->LSH;
+    CUserConfig dialog(nullptr, Users().GetUserByName("a2"));
+    ASSERT_TRUE(Users().DeleteUser("a1"));
+    dialog.NameEdit()->setText("renamed");
+    ASSERT_TRUE(dialog.SaveButton()->isEnabled());
+    dialog.SaveButton()->click();
+    ASSERT_NE(nullptr, Users().GetUserByName("renamed"));
+    EXPECT_EQ(iSecond, Users().GetUserByName("renamed")->GetUserData()->LSH);
+    ASSERT_NE(nullptr, Users().GetUserByName("a3"));
+    EXPECT_EQ(iThird, Users().GetUserByName("a3")->GetUserData()->LSH);
+    EXPECT_EQ(nullptr, Users().GetUserByName("a2"));
+}
+
 TEST_F(UserDialogTest, PasswordFieldsStartEmptyAndUntouchedKeepThePassword)
 {
     CUserConfig dialog(nullptr, Users().GetUserByName("op"));

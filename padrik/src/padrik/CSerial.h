@@ -64,12 +64,16 @@ public:
 
 protected:
     virtual void DeliverPosted(const PadrikAction& action);
+    // On the dispatcher thread, after the frames read before it: the port went away (a pulled
+    // adapter, a keyboard switched off), so nothing will release what is held.
+    virtual void OnPortLost();
 
 private:
     struct QueuedItem
     {
         std::array<uint8_t, CFrameAssembler::kFrameLength> frame{};
         bool posted = false;
+        bool portLost = false;
         PadrikAction action;
     };
 

@@ -21,6 +21,8 @@ public:
 
 protected:
     void DeliverPosted(const PadrikAction& action) override;
+    // A held direction, lens key or stick is stopped once, as its release would have.
+    void OnPortLost() override;
 
 private:
     bool OnGroup0(uint8_t key, bool pressed);
@@ -33,6 +35,9 @@ private:
     void OnSecondNumberKey();
     void EndPresetEntry();
     void ClearTexts();
+    // A press whose release sends the stop; the stop itself.
+    void SendHeld(int32_t action, int32_t num);
+    void SendStop();
 
     CActionSink m_sink;
     int32_t m_iPresetValue = -1;
@@ -45,4 +50,6 @@ private:
     std::string m_strDigits;
     int32_t m_iRepeat = 0;
     int32_t m_iRememberedAction = 0;
+    // Something was pressed that only the stop (3041) ends.
+    bool m_bHeld = false;
 };

@@ -161,7 +161,8 @@ bool CSystemParam::SetVideoFile(const std::string& path)
 
 bool CSystemParam::SetCaptureFile(const std::string& path)
 {
-    if (IsProtectedFolder(path))
+    // Snapshot names are shorter than recording names: the same budget covers them.
+    if (IsProtectedFolder(path) || !IsVideoFolderShortEnough(path))
         return false;
     return StoreText(m_struData.CaptureFile, path);
 }

@@ -52,7 +52,7 @@ public:
     static bool IsVideoFolderShortEnough(const std::string& path);
 
     // The folder and sound setters refuse an empty text; the storage folders also refuse "/", the home
-    // folder itself and the system's folders; the video folder also one too long for its recordings.
+    // folder itself, the system's folders and one too long for the files written below it.
     bool SetVideoFile(const std::string& path);
     bool SetCaptureFile(const std::string& path);
     bool SetDeviceConfigFile(const std::string& path);

@@ -404,8 +404,8 @@ bool CPlayStream::Snapshot(const STREAM_FILE_INFO& owner, const std::string& str
     const int64_t i64Shown = GetSpecialData();
     if (i64Shown == -1)
         return Refuse(CODE_SNAPSHOT);
-    const std::string strName = SanitizeFileName(owner.FirstName) + "_" + SanitizeFileName(owner.SecondName) +
-                                "_" + FormatLocalTime(i64Shown, "%Y%m%d%H%M%S") + "_" +
+    const std::string strName = OwnerNamePart(owner.FirstName, owner.SecondName) + "_" +
+                                FormatLocalTime(i64Shown, "%Y%m%d%H%M%S") + "_" +
                                 std::to_string(GetProcessClockMs()) + ".jpg";
     std::string strSnapPath = strPath;
     if (strSnapPath.empty())
@@ -480,8 +480,8 @@ bool CPlayStream::StartClips(const STREAM_FILE_INFO& owner, int64_t i64FileStart
     const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
     const std::string strRoot = pParam ? FolderOf(pParam->GetData().VideoFile) : std::string();
     const std::string strFolder = strRoot + strDate + "/";
-    m_strClipName = SanitizeFileName(m_clipOwner.FirstName) + "_" + SanitizeFileName(m_clipOwner.SecondName) +
-                    "_" + std::to_string(GetProcessClockMs());
+    m_strClipName = OwnerNamePart(m_clipOwner.FirstName, m_clipOwner.SecondName) + "_" +
+                    std::to_string(GetProcessClockMs());
     m_strClipPath = strFolder + m_strClipName;
     if (strRoot.empty() || !IsInsideFolder(m_strClipPath, strRoot))
     {

@@ -13,10 +13,14 @@
 #include "CStorageException.h"
 #include "StreamFileNames.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -64,6 +68,62 @@ std::string NameWithRange(const std::string& strText, const std::string& strRang
     if (at == std::string::npos)
         return strText + strRange;
     return strText.substr(0, at) + strRange + strText.substr(at);
+}
+
+// The number after the last "_" of a name, counted on to find a free one.
+std::string WithNumber(const std::string& strText, uint64_t uNumber)
+{
+    return strText.substr(0, strText.rfind('_') + 1) + std::to_string(uNumber);
+}
+
+constexpr int kFreeNameTries = 1000;
+
+// A new empty file of its own at "<strStem><number>", the number counted on from uFirst while the
+// name is taken: two downloads started in one millisecond never write into one file.
+bool CreateOwnFile(const std::string& strStem, uint64_t uFirst, std::string& strPath)
+{
+    for (int i = 0; i < kFreeNameTries; ++i)
+    {
+        strPath = strStem + std::to_string(uFirst + static_cast<uint64_t>(i));
+        const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+        {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Renames the file to "<base><ext>", or with the number after the base's last "_" counted on while that
+// name is taken: a finished file of the same name is never replaced.
+bool RenameToFreeName(const std::string& strFrom, const std::string& strBase, const std::string& strExt,
+                      std::string& strPath)
+{
+    const size_t at = strBase.rfind('_');
+    const uint64_t uFirst =
+        at == std::string::npos ? 0 : std::strtoull(strBase.c_str() + at + 1, nullptr, 10);
+    for (int i = 0; i < kFreeNameTries; ++i)
+    {
+        strPath = (i == 0 ? strBase : WithNumber(strBase, uFirst + static_cast<uint64_t>(i))) + strExt;
+        if (::renameat2(AT_FDCWD, strFrom.c_str(), AT_FDCWD, strPath.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+        // A file system without the no-replace rename: a link fails as well on a name that is taken.
+        if (::link(strFrom.c_str(), strPath.c_str()) == 0)
+        {
+            ::unlink(strFrom.c_str());
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 } // namespace
 
@@ -412,22 +472,21 @@ bool CStreamDownloader::StartDownloadFile()
             SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_DOWNLOAD_FAILED);
             return false;
         }
-        m_strFileName = SanitizeFileName(m_pParam->GetGroupName()) + "_" +
-                        SanitizeFileName(m_pParam->GetCameraName()) + "_" +
-                        std::to_string(GetProcessClockMs());
+        const std::string strStem = OwnerNamePart(m_pParam->GetGroupName(), m_pParam->GetCameraName()) + "_";
         const std::string strFolder =
             strVideo +
             FormatLocalTime(m_vecFiles[m_iCurrent]->GetRawStartTime(), "%Y%m%d%H%M%S").substr(0, 8) + "/";
-        m_strFilePath = strFolder + m_strFileName;
-        if (!IsInsideFolder(m_strFilePath, strVideo))
+        std::error_code ec;
+        if (!IsInsideFolder(strFolder + strStem, strVideo) || (fs::create_directories(strFolder, ec), ec) ||
+            !CreateOwnFile(strFolder + strStem, GetProcessClockMs(), m_strFilePath))
         {
             SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_DOWNLOAD_FAILED);
             return false;
         }
-        std::error_code ec;
-        fs::create_directories(strFolder, ec);
+        m_strFileName = m_strFilePath.substr(strFolder.size());
         m_i64CreateTime = static_cast<int64_t>(std::time(nullptr));
     }
+    m_bWriteFailed = false;
     {
         std::lock_guard<std::mutex> lock(m_mtxStorage);
         if (!m_storage.StartStorage(m_strFilePath, true))
@@ -477,13 +536,18 @@ void CStreamDownloader::OnData(uint32_t uiDataType, uint8_t* pBuffer, uint32_t u
     try
     {
         std::lock_guard<std::mutex> lock(m_mtxStorage);
-        const uint32_t uiWritten = m_storage.InputData(pBuffer, uiSize);
-        m_i64Downloaded += uiWritten;
-        m_i64FileWritten += uiWritten;
+        // After a failed write nothing more goes in: the worker ends the download as failed.
+        if (!m_bWriteFailed)
+        {
+            const uint32_t uiWritten = m_storage.InputData(pBuffer, uiSize);
+            m_i64Downloaded += uiWritten;
+            m_i64FileWritten += uiWritten;
+        }
     }
     catch (const CStorageException&)
     {
-        // The writer reported it; the source's position tells the worker how the file ends.
+        // A full disk or a file that cannot grow: the file would end short of what was asked.
+        m_bWriteFailed = true;
     }
     if (uiDataType == 1)
     {
@@ -506,6 +570,14 @@ bool CStreamDownloader::StopDownloadFile()
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_DOWNLOAD_FAILED);
         return false;
     }
+    if (m_bWriteFailed)
+    {
+        // Short of what was asked: neither a finished file nor a row; a resumed part stays for a retry.
+        if (m_iResumeClip == -1)
+            DeleteDownloadedFile(m_strFilePath);
+        SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_DISK_FULL);
+        return false;
+    }
     if (m_iResumeClip != -1)
     {
         m_strFinishedPath = m_strFilePath;
@@ -523,20 +595,10 @@ bool CStreamDownloader::StopDownloadFile()
     }
     const std::string strRange = "_" + FormatLocalTime(local.GetFileStartTime(), "%Y%m%d%H%M%S") + "_" +
                                  FormatLocalTime(local.GetFileEndTime(), "%Y%m%d%H%M%S");
-    std::string strName = NameWithRange(m_strFileName, strRange);
-    std::string strPath = NameWithRange(m_strFilePath, strRange);
-    const std::string strPicture = strPath + ".jpg";
-    if (!local.Capture(strPicture))
-        VX_LOG(LOG_ERR, "[qe][CStreamDownloader::StopDownloadFile]抓图失败：%s", strPicture.c_str());
-    else
-        ::chmod(strPicture.c_str(), 0600);
-    local.Stop();
-    const std::string strPictureName = strName + ".jpg";
-    strName += ".mp4";
-    strPath += ".mp4";
-    DeleteDownloadedFile(strPath);
-    if (std::rename(m_strFilePath.c_str(), strPath.c_str()) != 0)
+    std::string strPath;
+    if (!RenameToFreeName(m_strFilePath, NameWithRange(m_strFilePath, strRange), ".mp4", strPath))
     {
+        local.Stop();
         // The download stays under its temporary name; the caller reports the failure.
         VX_LOG(LOG_ERR, "[qe][CStreamDownloader::StopDownloadFile]rename failed, the download stays at %s",
                m_strFilePath.c_str());
@@ -544,6 +606,15 @@ bool CStreamDownloader::StopDownloadFile()
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_DOWNLOAD_FAILED);
         return false;
     }
+    const std::string strStem = strPath.substr(0, strPath.size() - 4);
+    const std::string strPicture = strStem + ".jpg";
+    if (!local.Capture(strPicture))
+        VX_LOG(LOG_ERR, "[qe][CStreamDownloader::StopDownloadFile]抓图失败：%s", strPicture.c_str());
+    else
+        ::chmod(strPicture.c_str(), 0600);
+    local.Stop();
+    const std::string strName = strPath.substr(strPath.find_last_of('/') + 1);
+    const std::string strPictureName = strPicture.substr(strPicture.find_last_of('/') + 1);
     ::chmod(strPath.c_str(), 0600);
     m_strFinishedPath = strPath;
     m_struFinishedClip = CFileMgr::GetInstance()->AddClipFile(
@@ -579,6 +650,8 @@ bool CStreamDownloader::Run()
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, 0);
         iPos = CRemoteStream::POS_FAILED;
     }
+    if (m_bWriteFailed)
+        iPos = CRemoteStream::POS_FAILED;
     if (iPos == CRemoteStream::POS_DONE)
         return m_bByTime ? DownloadByTimeInThread() : DownloadInThread();
     if (iPos == CRemoteStream::POS_FAILED)

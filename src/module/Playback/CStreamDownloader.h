@@ -45,6 +45,7 @@ public:
         CODE_REFUSED = 0,
         CODE_NO_STREAM = 14,
         CODE_DOWNLOAD_FAILED = 15,
+        CODE_DISK_FULL = 27,
         CODE_DVR_OFFLINE = 48,
         CODE_NVR_OFFLINE = 49,
     };
@@ -105,6 +106,8 @@ private:
     CRemoteStream m_remoteStream;
     CStorageStreamEx m_storage;
     std::mutex m_mtxStorage; // the writer between the data thread and the starter
+    // A write of the current file failed (a full disk): the download ends as failed.
+    std::atomic<bool> m_bWriteFailed{false};
     std::unique_ptr<CStreamDownloaderParam> m_pParam;
     bool m_bParamSet = false;
     PlaybackFileList m_vecFiles;

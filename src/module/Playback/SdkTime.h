@@ -10,14 +10,14 @@
 namespace Vexmira
 {
 
-// All zero for a negative time.
+// A time before 1970 is its first second, one past the calendar's year 9999 the last second of that
+// year: never the all-zero time, which a device takes for no bound at all.
 inline QDR_TIME ToSdkTime(int64_t i64Seconds)
 {
-    if (i64Seconds < 0)
-        return QDR_TIME{};
-    const time_t t = static_cast<time_t>(i64Seconds);
+    const time_t t = static_cast<time_t>(i64Seconds < 0 ? 0 : i64Seconds);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    if (!localtime_r(&t, &tm) || tm.tm_year > 9999 - 1900)
+        return QDR_TIME{9999, 12, 31, 23, 59, 59};
     return QDR_TIME{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -1,5 +1,7 @@
 #include "StreamFileNames.h"
 
+#include "DataProcess/FixedText.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -27,6 +29,18 @@ std::string SanitizeFileName(const std::string& strName)
     while (!out.empty() && out.front() == '.')
         out.erase(out.begin());
     return out.empty() ? std::string("_") : out;
+}
+
+std::string OwnerNamePart(const std::string& strFirst, const std::string& strSecond)
+{
+    std::string first = SanitizeFileName(strFirst);
+    std::string second = SanitizeFileName(strSecond);
+    while (first.size() + 1 + second.size() > kOwnerNamePartBytes)
+    {
+        std::string& longer = first.size() >= second.size() ? first : second;
+        longer.resize(Utf8PrefixLength(longer, longer.size() - 1));
+    }
+    return (first.empty() ? std::string("_") : first) + "_" + (second.empty() ? std::string("_") : second);
 }
 
 std::string FormatLocalTime(int64_t i64Time, const char* pszFormat)

@@ -1,11 +1,12 @@
 #include "CCompactMutex.h"
 
+#include "TsanSync.h"
+
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
+#if defined(VX_TSAN_ANNOTATIONS)
 #define VX_TSAN_MUTEX(call) call
 #else
 #define VX_TSAN_MUTEX(call)

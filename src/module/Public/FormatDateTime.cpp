@@ -20,6 +20,14 @@ void FormatDateTime(int64_t time, char (&buffer)[20])
         std::memcpy(buffer, kNoTime, sizeof(buffer));
 }
 
+std::string FormatDateTimeBound(int64_t time)
+{
+    const std::string text = FormatDateTime(time);
+    if (time >= 0 && text == "0000-00-00 00:00:00")
+        return "9999-12-31 23:59:59";
+    return text;
+}
+
 std::string FormatDateTime(int64_t time)
 {
     char buffer[20];

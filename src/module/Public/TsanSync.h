@@ -6,7 +6,16 @@
 // ends with (TsanRelease) and the joiner, after the join, takes the mark (TsanAcquire). Both do
 // nothing in other builds.
 
+// g++ tells a checker build by a macro, clang only through __has_feature.
 #if defined(__SANITIZE_THREAD__)
+#define VX_TSAN_ANNOTATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VX_TSAN_ANNOTATIONS 1
+#endif
+#endif
+
+#if defined(VX_TSAN_ANNOTATIONS)
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -15,14 +24,14 @@ namespace Vexmira
 
 inline void TsanRelease([[maybe_unused]] const void* pAddress)
 {
-#if defined(__SANITIZE_THREAD__)
+#if defined(VX_TSAN_ANNOTATIONS)
     __tsan_release(const_cast<void*>(pAddress));
 #endif
 }
 
 inline void TsanAcquire([[maybe_unused]] const void* pAddress)
 {
-#if defined(__SANITIZE_THREAD__)
+#if defined(VX_TSAN_ANNOTATIONS)
     __tsan_acquire(const_cast<void*>(pAddress));
 #endif
 }

@@ -190,6 +190,25 @@ CHandle<CGroup> g_GetStreamGroup(const CHandle<CStream>& hStream)
     return CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupOfStream(hStream);
 }
 
+int g_GetStreamsGroupLsh(const std::vector<CHandle<CStream>>& vecStreams)
+{
+    // A camera deleted meanwhile leaves a handle that throws: the next one is asked.
+    for (const CHandle<CStream>& hStream : vecStreams)
+    {
+        try
+        {
+            const CHandle<CGroup> hGroup = g_GetStreamGroup(hStream);
+            if (!hGroup.IsEmpty())
+                return hGroup->GetInfo()->LSH;
+        }
+        catch (const CHandleException&)
+        {
+            continue;
+        }
+    }
+    return -1;
+}
+
 QString g_GetGroupStreamName(const CHandle<CStream>& hStream, const QString& strSeparator)
 {
     if (hStream.IsEmpty())

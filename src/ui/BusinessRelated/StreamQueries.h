@@ -43,6 +43,8 @@ bool g_FindGroupAndDevice(int32_t& iGroupLSH, int32_t& iDeviceLSH, int32_t iStre
 bool g_GetGroupStreams(const Vexmira::CHandle<Vexmira::CGroup>& hGroup,
                        std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams);
 Vexmira::CHandle<Vexmira::CGroup> g_GetStreamGroup(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// The key of the group of the first camera still there, -1 when every camera or the group is gone.
+int g_GetStreamsGroupLsh(const std::vector<Vexmira::CHandle<Vexmira::CStream>>& vecStreams);
 // "<group><separator><camera>"; empty for an empty camera or one in no group.
 QString g_GetGroupStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream, const QString& strSeparator);
 // Whether the group holds a camera of the channel (by the channel's key); nothing is renamed, so a

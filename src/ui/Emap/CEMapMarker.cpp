@@ -348,7 +348,8 @@ void CEMapMarker::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
 QVariant CEMapMarker::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     QGraphicsItem* pParent = parentItem();
-    if (change == ItemPositionChange && pParent != nullptr)
+    // A map without a picture has no size: clamped into it, every mark would go to the corner.
+    if (change == ItemPositionChange && pParent != nullptr && !pParent->boundingRect().isEmpty())
     {
         const double s = pParent->scale();
         const QRectF parentRect = pParent->boundingRect();

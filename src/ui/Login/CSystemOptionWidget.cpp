@@ -532,7 +532,8 @@ bool CSystemOptionWidget::CheckFolders()
                                             strCanonical))
         {
         case Vexmira::FOLDER_USABLE:
-            if (pChooser == m_pUi->m_pCmbVideoSavePath &&
+            // Snapshots below the picture folder take the same budget as recordings.
+            if ((pChooser == m_pUi->m_pCmbVideoSavePath || pChooser == m_pUi->m_pCmbPicSavePath) &&
                 !Vexmira::CSystemParam::IsVideoFolderShortEnough(strCanonical))
             {
                 strHint = tr("The folder path is too long for the recordings' paths.");

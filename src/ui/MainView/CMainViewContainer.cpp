@@ -857,7 +857,12 @@ void CMainViewContainer::SavePreviewState()
             int iGroup = -1;
             std::vector<int> vecWnd;
             pView->GetGroupCycleInfo(iDwell, iGroup, vecWnd);
-            if (iGroup != -1 && !vecWnd.empty())
+            if (iGroup == -1)
+            {
+                // Its cameras or group are gone: nothing is left to cycle over.
+                pView->StopGroupCycle();
+            }
+            else if (!vecWnd.empty())
             {
                 std::vector<int32_t> vecCycle{iDwell};
                 for (int iWnd : vecWnd)
@@ -883,7 +888,12 @@ void CMainViewContainer::SavePreviewState()
             if (pWnd->IsCycling())
             {
                 const int iGroup = pWnd->GetCycleGroupLsh();
-                if (iGroup != -1)
+                if (iGroup == -1)
+                {
+                    // Its cameras or group are gone: nothing is left to cycle over.
+                    pWnd->StopCycle();
+                }
+                else
                 {
                     pKeeper->AddGroupCycle(
                         iGroup, {pWnd->Cycle()->GetIntervalSeconds(), GetPositionID(pWnd->GetIndex())});

@@ -38,18 +38,6 @@ CMainViewContainer* LiveContainer()
     return Vexmira::CSingleton<CMainViewContainer>::GetInstance();
 }
 
-int GroupLsh(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
-{
-    try
-    {
-        return hGroup->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
-}
-
 // The page's group-cycle windows as the cycle engine takes them.
 void WindowHandles(const QList<CPreviewPlayWnd*>& listWnd, std::vector<void*>& vecHandles,
                    std::vector<Vexmira::CPreviewStream*>& vecPreviews, const char* pszCaller)
@@ -202,7 +190,7 @@ void CMainViewMulit::GetGroupCycleInfo(int& iDwell, int& iGroupLsh, std::vector<
     {
         return;
     }
-    iGroupLsh = GroupLsh(g_GetStreamGroup(vecStreams.front()));
+    iGroupLsh = g_GetStreamsGroupLsh(vecStreams);
     iDwell = m_pCycle->GetIntervalSeconds();
     for (int i = 0; i < m_iShowPlayWndCount && i < GetPlayWndCount(); ++i)
     {

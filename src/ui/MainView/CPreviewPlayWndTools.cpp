@@ -272,20 +272,7 @@ int CPreviewPlayWnd::GetCycleGroupLsh() const
     {
         return -1;
     }
-    const std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams = m_pCycle->GetStreams();
-    if (vecStreams.empty())
-    {
-        return -1;
-    }
-    const Vexmira::CHandle<Vexmira::CGroup> hGroup = g_GetStreamGroup(vecStreams.front());
-    try
-    {
-        return hGroup.IsEmpty() ? -1 : hGroup->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    return g_GetStreamsGroupLsh(m_pCycle->GetStreams());
 }
 
 Vexmira::CHandle<Vexmira::CStream> CPreviewPlayWnd::GetCurrentStream() const

@@ -238,6 +238,7 @@ constexpr ErrorText s_PlaybackErrors[] = {
     {24, QT_TRANSLATE_NOOP("QObject", "Insert the record label failed.")},
     {25, QT_TRANSLATE_NOOP("QObject", "Get play ctrl resource failed.")},
     {26, QT_TRANSLATE_NOOP("QObject", "Smart files lookup failed.")},
+    {27, QT_TRANSLATE_NOOP("QObject", "The space of hard drive is not enough.")},
     {48, QT_TRANSLATE_NOOP("QObject", "DVR device is offline.")},
     {49, QT_TRANSLATE_NOOP("QObject", "NVR device is offline.")},
 };

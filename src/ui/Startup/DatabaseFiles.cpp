@@ -243,8 +243,70 @@ QString CodeText(const char* text, int code)
     return QObject::tr(text) + QString(" %1").arg(code);
 }
 
+// A staged file is built under "<staged>.part", synced and renamed, and only then marked complete by
+// "<staged>.complete": a kill or power cut at any point before leaves no mark, and the next start
+// keeps the database it has instead of an empty or half-filled copy.
+QString BuildingFile(const DatabaseKind& kind)
+{
+    return kind.staged + ".part";
+}
+
+QString CompleteMark(const DatabaseKind& kind)
+{
+    return kind.staged + ".complete";
+}
+
+bool SyncFolderOf(const QString& path)
+{
+    const std::string file = Local(path);
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bDone = ::fsync(fd) == 0;
+    ::close(fd);
+    return bDone;
+}
+
+// The mark goes first, so that no moment leaves a mark beside a file that is not the whole one.
+void DropStaged(const DatabaseKind& kind)
+{
+    Remove(CompleteMark(kind));
+    SyncFolderOf(kind.staged);
+    Remove(kind.staged);
+    Remove(BuildingFile(kind));
+    Remove(BuildingFile(kind) + "-journal");
+}
+
+// The building file, whole and synced, becomes the staged file and is marked complete.
+bool PublishStaged(const DatabaseKind& kind)
+{
+    const std::string building = Local(BuildingFile(kind));
+    const int fd = ::open(building.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool bDone = ::fsync(fd) == 0;
+    bDone = ::close(fd) == 0 && bDone;
+    if (!bDone || ::rename(building.c_str(), Local(kind.staged).c_str()) != 0 || !SyncFolderOf(kind.staged))
+        return false;
+    const int mark = ::open(Local(CompleteMark(kind)).c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (mark < 0)
+        return false;
+    bDone = ::fsync(mark) == 0;
+    bDone = ::close(mark) == 0 && bDone;
+    return bDone && SyncFolderOf(kind.staged);
+}
+
+bool IsStagedComplete(const DatabaseKind& kind)
+{
+    return Exists(CompleteMark(kind)) && Exists(kind.staged);
+}
+
 bool StagedReady(const DatabaseKind& kind)
 {
+    if (!IsStagedComplete(kind))
+        return false;
     const CDatabaseVersion benchmark = CheckedVersion(kind.benchmark, kind.bNetSys);
     const CDatabaseVersion staged = CheckedVersion(kind.staged, kind.bNetSys);
     return benchmark.IsValid() && staged.IsValid() && staged == benchmark &&
@@ -253,12 +315,12 @@ bool StagedReady(const DatabaseKind& kind)
 
 bool ReplaceWithStaged(const DatabaseKind& kind, QString& strError)
 {
-    if (!CopyInPlace(kind.staged, kind.database))
+    if (!IsStagedComplete(kind) || !CopyInPlace(kind.staged, kind.database))
     {
         strError = QObject::tr("Failed to replace database, unable to copy database.");
         return false;
     }
-    Remove(kind.staged);
+    DropStaged(kind);
     return true;
 }
 
@@ -274,11 +336,11 @@ bool UpgradeNeeded(const DatabaseKind& kind)
     return benchmark.IsValid() && database < benchmark;
 }
 
-// A fresh copy of the benchmark as the staged file.
+// A fresh copy of the benchmark as the building file; whatever was staged before goes.
 bool StageBenchmark(const DatabaseKind& kind)
 {
-    Remove(kind.staged);
-    return CopyInPlace(kind.benchmark, kind.staged);
+    DropStaged(kind);
+    return CopyInPlace(kind.benchmark, BuildingFile(kind));
 }
 
 bool Upgrade(const DatabaseKind& kind, QString& strError)
@@ -294,21 +356,28 @@ bool Upgrade(const DatabaseKind& kind, QString& strError)
     const DatabaseFileState state = ReadState(kind.database, kind.bNetSys, &database);
     if (!benchmark.IsValid() || (state != DatabaseFileState::Missing && !(database < benchmark)))
     {
-        Remove(kind.staged);
+        DropStaged(kind);
         strError.clear();
         return false;
     }
     // Without a file to upgrade the staged benchmark itself goes in place.
     if (state != DatabaseFileState::Missing)
     {
-        const int code = RunDatabaseTool(kind.tool, {"-update", "-level=1", kind.database, kind.staged});
+        const int code =
+            RunDatabaseTool(kind.tool, {"-update", "-level=1", kind.database, BuildingFile(kind)});
         if (code != 1)
         {
-            Remove(kind.staged);
+            DropStaged(kind);
             strError =
                 CodeText(QT_TRANSLATE_NOOP("QObject", "Failed to upgrade database, error code:"), code);
             return false;
         }
+    }
+    if (!PublishStaged(kind))
+    {
+        DropStaged(kind);
+        strError = QObject::tr("Failed to upgrade database, unable to copy database.");
+        return false;
     }
     if (!CopyInPlace(kind.staged, kind.database))
     {
@@ -316,7 +385,7 @@ bool Upgrade(const DatabaseKind& kind, QString& strError)
         strError = QObject::tr("Failed to upgrade database, unable to copy database.");
         return false;
     }
-    Remove(kind.staged);
+    DropStaged(kind);
     return true;
 }
 
@@ -348,9 +417,11 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
             strError = invalid;
             return false;
         }
-        if (CopyInPlace(strFile, kind.staged) && HasShippedShape(kind.staged, kind.benchmark))
+        DropStaged(kind);
+        if (CopyInPlace(strFile, BuildingFile(kind)) && HasShippedShape(BuildingFile(kind), kind.benchmark) &&
+            PublishStaged(kind))
             return true;
-        Remove(kind.staged);
+        DropStaged(kind);
         strError = QObject::tr("Failed to import database, unable to copy database.");
         return false;
     }
@@ -359,17 +430,23 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
         strError = QObject::tr("Failed to import database, unable to copy database.");
         return false;
     }
-    const int code = RunDatabaseTool(kind.tool, {"-update", "-level=1", strFile, kind.staged});
+    const int code = RunDatabaseTool(kind.tool, {"-update", "-level=1", strFile, BuildingFile(kind)});
     if (code != 1)
     {
-        Remove(kind.staged);
+        DropStaged(kind);
         strError = CodeText(QT_TRANSLATE_NOOP("QObject", "Failed to import database, error code:"), code);
         return false;
     }
-    if (!HasShippedShape(kind.staged, kind.benchmark))
+    if (!HasShippedShape(BuildingFile(kind), kind.benchmark))
     {
-        Remove(kind.staged);
+        DropStaged(kind);
         strError = invalid;
+        return false;
+    }
+    if (!PublishStaged(kind))
+    {
+        DropStaged(kind);
+        strError = QObject::tr("Failed to import database, unable to copy database.");
         return false;
     }
     return true;
@@ -540,11 +617,17 @@ bool ImportLegacyMdb(QString& strError, const QString& strFile)
         strError = QObject::tr("Failed to import database, unable to copy database.");
         return false;
     }
-    const int code = RunDatabaseTool(kind.tool, {"-from4k", strFile, kind.staged});
+    const int code = RunDatabaseTool(kind.tool, {"-from4k", strFile, BuildingFile(kind)});
     if (code != 1)
     {
-        Remove(kind.staged);
+        DropStaged(kind);
         strError = CodeText(QT_TRANSLATE_NOOP("QObject", "Failed to import database, error code:"), code);
+        return false;
+    }
+    if (!PublishStaged(kind))
+    {
+        DropStaged(kind);
+        strError = QObject::tr("Failed to import database, unable to copy database.");
         return false;
     }
     return true;

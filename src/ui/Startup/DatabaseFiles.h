@@ -28,6 +28,8 @@ DatabaseFileState ReadNetSysState(Vexmira::CDatabaseVersion* pVersion = nullptr)
 bool IsNetSysDbUsable();
 bool IsNetSysDbWritable();
 bool CopyNetSysBenchmark(QString& strError);
+// A staged file counts only when marked complete ("maintain/<name>.complete" beside it): imports and
+// upgrades build it under "<name>.part" and mark it once it is whole and synced.
 bool IsStagedNetSysReady();
 bool ReplaceNetSysWithStaged(QString& strError);
 bool IsNetSysUpgradeNeeded();

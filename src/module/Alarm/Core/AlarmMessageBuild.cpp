@@ -427,8 +427,10 @@ void FindSenderAndBuild(std::vector<AlarmInfoPtr>& out, const uint8_t* pAlarmer,
         return;
     }
     Wallux::tagDecoderData decoder;
-    if (CSingleton<CWalluxBridge>::GetInstance()->FindeDecoderBySN(strSerial, decoder))
-        BuildDecoderAlarm(out, decoder, pData);
+    if (!CSingleton<CWalluxBridge>::GetInstance()->FindeDecoderBySN(strSerial, decoder))
+        // As for the other records: a sender that is not (or no longer) ours is logged by the factory.
+        throw CHandleException("no device, NVR or decoder of serial [" + strSerial + "]");
+    BuildDecoderAlarm(out, decoder, pData);
 }
 
 void BuildDeviceAlarmV30(std::vector<AlarmInfoPtr>& out, const CHandle<CDevice>& hDevice,

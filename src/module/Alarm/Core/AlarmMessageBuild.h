@@ -46,6 +46,8 @@ void BuildAuxAlarm(std::vector<AlarmInfoPtr>& out, const uint8_t* pAlarmer, cons
 // pictureLSH: the snapshot row of the message's stored picture, -1 without one.
 void BuildVCAAlarm(std::vector<AlarmInfoPtr>& out, const uint8_t* pAlarmer, const uint8_t* pData,
                    uint32_t length, int64_t time, int32_t pictureLSH);
+// CHandleException when no device, NVR or decoder has the sender's serial, as the builders above throw
+// for an unknown sender.
 void FindSenderAndBuild(std::vector<AlarmInfoPtr>& out, const uint8_t* pAlarmer, const uint8_t* pData,
                         uint32_t length);
 void BuildDeviceAlarmV30(std::vector<AlarmInfoPtr>& out, const CHandle<CDevice>& hDevice,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 namespace Vexmira
 {
@@ -105,18 +106,24 @@ void CAlarmCenter::AddListener(CAlarmListener* pListener)
     if (!pListener)
         return;
     std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
-    KOLT_Guard guard(m_mtxLock);
-    if (pListener->m_bRegistered.load())
-        return;
-    m_lstListeners.push_front(pListener);
-    pListener->m_bRegistered.store(true);
-    for (const CHeld& held : m_lstHeld)
+    std::vector<AlarmInfoPtr> vecHeld;
     {
-        if (!Matches(*pListener, *held.m_pAlarm))
+        KOLT_Guard guard(m_mtxLock);
+        if (pListener->m_bRegistered.load())
+            return;
+        m_lstListeners.push_front(pListener);
+        pListener->m_bRegistered.store(true);
+        for (const CHeld& held : m_lstHeld)
+            vecHeld.push_back(held.m_pAlarm);
+    }
+    // Listeners are called without the data lock, as every delivery is.
+    for (const AlarmInfoPtr& pAlarm : vecHeld)
+    {
+        if (!IsListening(pListener) || !Matches(*pListener, *pAlarm))
             continue;
         try
         {
-            pListener->OnAlarm(held.m_pAlarm.get());
+            pListener->OnAlarm(pAlarm.get());
         }
         catch (...)
         {
@@ -124,6 +131,11 @@ void CAlarmCenter::AddListener(CAlarmListener* pListener)
                 WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CAlarmCenter::AddListener]listener failed");
         }
     }
+}
+
+bool CAlarmCenter::IsListening(const CAlarmListener* pListener) const
+{
+    return std::find(m_lstListeners.begin(), m_lstListeners.end(), pListener) != m_lstListeners.end();
 }
 
 void CAlarmCenter::RemoveListener(CAlarmListener* pListener)
@@ -174,29 +186,36 @@ bool CAlarmCenter::IsDeliverable(const CAlarmInfo& alarm)
 void CAlarmCenter::ProcessAlarm(const std::vector<AlarmInfoPtr>& vecAlarms)
 {
     std::lock_guard<std::recursive_mutex> delivery(m_mtxDelivery);
-    KOLT_Guard guard(m_mtxLock);
-    for (const AlarmInfoPtr& pAlarm : vecAlarms)
+    std::vector<AlarmInfoPtr> vecNew;
     {
-        ++m_stats.m_u64Given;
-        if (!pAlarm || !IsDeliverable(*pAlarm))
+        KOLT_Guard guard(m_mtxLock);
+        for (const AlarmInfoPtr& pAlarm : vecAlarms)
         {
-            ++m_stats.m_u64Dropped;
-            continue;
-        }
-        if (!IsVCAAlarmType(pAlarm->GetType()))
-        {
-            std::string strKey = SameAlarmKey(*pAlarm);
-            if (RefreshHeldAlarm(strKey))
+            ++m_stats.m_u64Given;
+            if (!pAlarm || !IsDeliverable(*pAlarm))
             {
-                ++m_stats.m_u64Refreshed;
+                ++m_stats.m_u64Dropped;
                 continue;
             }
-            m_lstHeld.push_back({pAlarm, GetTickSeconds(), strKey});
-            m_mapHeld.emplace(std::move(strKey), std::prev(m_lstHeld.end()));
+            if (!IsVCAAlarmType(pAlarm->GetType()))
+            {
+                std::string strKey = SameAlarmKey(*pAlarm);
+                if (RefreshHeldAlarm(strKey))
+                {
+                    ++m_stats.m_u64Refreshed;
+                    continue;
+                }
+                m_lstHeld.push_back({pAlarm, GetTickSeconds(), strKey});
+                m_mapHeld.emplace(std::move(strKey), std::prev(m_lstHeld.end()));
+            }
+            ++m_stats.m_u64New;
+            vecNew.push_back(pAlarm);
         }
-        ++m_stats.m_u64New;
-        Deliver(*pAlarm, false);
     }
+    // New alarms are told as ended ones are: under the delivery lock only, so a listener may take the
+    // data lock (or ask for the held count) from its call.
+    for (const AlarmInfoPtr& pAlarm : vecNew)
+        Deliver(*pAlarm, false);
 }
 
 bool CAlarmCenter::RefreshHeldAlarm(const std::string& strKey)
@@ -212,9 +231,12 @@ bool CAlarmCenter::RefreshHeldAlarm(const std::string& strKey)
 
 void CAlarmCenter::Deliver(const CAlarmInfo& alarm, bool bEnd)
 {
-    for (CAlarmListener* pListener : m_lstListeners)
+    // Over a copy of the list: a listener may remove itself or another from its call, which frees
+    // the list's node. One removed meanwhile is not called any more.
+    const std::vector<CAlarmListener*> vecListeners(m_lstListeners.begin(), m_lstListeners.end());
+    for (CAlarmListener* pListener : vecListeners)
     {
-        if (!Matches(*pListener, alarm))
+        if (!IsListening(pListener) || !Matches(*pListener, alarm))
             continue;
         try
         {

@@ -90,8 +90,11 @@ private:
     bool RefreshHeldAlarm(const std::string& strKey);
     // Under m_mtxLock: whether a channel alarm's device and channel exist and a camera uses the channel.
     static bool IsDeliverable(const CAlarmInfo& alarm);
-    // Calls every matching listener; a listener that throws does not keep the others from hearing.
+    // Under m_mtxDelivery, without m_mtxLock: calls every matching listener; a listener that throws
+    // does not keep the others from hearing.
     void Deliver(const CAlarmInfo& alarm, bool bEnd);
+    // Under m_mtxDelivery: whether the listener is still registered.
+    bool IsListening(const CAlarmListener* pListener) const;
     // Under m_mtxLock: the oldest held alarm when bAll or it is ALARM_HOLD_SECONDS old, taken out.
     AlarmInfoPtr TakeFront(bool bAll, uint32_t uNow);
 

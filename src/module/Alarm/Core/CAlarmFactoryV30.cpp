@@ -28,6 +28,11 @@ constexpr int32_t kPassPauseMs = 40;
 constexpr std::size_t kPictureLengthOffset = 316;
 constexpr std::size_t kPictureTokenOffset = 336;
 
+std::size_t MessageBytes(const CAlarmMessage& message)
+{
+    return message.GetLength() + message.GetPicture().size();
+}
+
 uint32_t ReadUInt(const char* p, std::size_t offset)
 {
     return static_cast<uint32_t>(ReadAlarmInt(reinterpret_cast<const uint8_t*>(p), offset));
@@ -132,6 +137,11 @@ void CAlarmFactoryV30::OnMessage(int32_t command, const void* pAlarmer, const ch
     if (!pAlarmer || !pData || length < uRecord)
     {
         ++m_u64TooShort;
+        if (m_gateTooShort.Pass())
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[qe][CAlarmFactoryV30::OnMessage]message 0x%x of %u bytes dropped: shorter than its "
+                     "record or without sender or data",
+                     static_cast<unsigned>(command), length);
         return;
     }
     void* pChunk = nullptr;
@@ -165,17 +175,19 @@ void CAlarmFactoryV30::OnMessage(int32_t command, const void* pAlarmer, const ch
         pChunk = nullptr;
         bool bQueued = false;
         {
+            const std::size_t uBytes = MessageBytes(*pMessage);
             KOLT_Guard guard(m_mtxQueue);
-            if (m_dqQueue.size() < MAX_QUEUED)
+            if (m_dqQueue.size() < MAX_QUEUED && m_uQueuedBytes + uBytes <= MAX_QUEUED_BYTES)
             {
                 m_dqQueue.push_back(pMessage);
                 m_uHighWater = std::max(m_uHighWater, m_dqQueue.size());
+                m_uQueuedBytes += uBytes;
                 bQueued = true;
             }
         }
         if (!bQueued)
         {
-            Release(pMessage);
+            Free(pMessage);
             ++m_u64Overflow;
             if (m_gateOverflow.Pass())
                 WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -298,6 +310,16 @@ void CAlarmFactoryV30::Handle(const CAlarmMessage& message)
 
 void CAlarmFactoryV30::Release(CAlarmMessage* pMessage)
 {
+    {
+        const std::size_t uBytes = MessageBytes(*pMessage);
+        KOLT_Guard guard(m_mtxQueue);
+        m_uQueuedBytes -= std::min(m_uQueuedBytes, uBytes);
+    }
+    Free(pMessage);
+}
+
+void CAlarmFactoryV30::Free(CAlarmMessage* pMessage)
+{
     KOLT_Guard guard(m_mtxPool);
     pMessage->~CAlarmMessage();
     m_poolMessages.free(pMessage);
@@ -326,6 +348,12 @@ CAlarmFactoryStats CAlarmFactoryV30::GetStats() const
     KOLT_Guard guard(m_mtxQueue);
     stats.m_uHighWater = m_uHighWater;
     return stats;
+}
+
+std::size_t CAlarmFactoryV30::QueuedBytes() const
+{
+    KOLT_Guard guard(m_mtxQueue);
+    return m_uQueuedBytes;
 }
 
 std::size_t CAlarmFactoryV30::QueuedCount() const

@@ -40,6 +40,9 @@ class CAlarmFactoryV30 : public CBaseAlarmFactory, public CBaseThread
 {
 public:
     static constexpr std::size_t MAX_QUEUED = 65536;
+    // Data and pictures of the messages waiting, at most: a burst of large messages is dropped rather
+    // than kept.
+    static constexpr std::size_t MAX_QUEUED_BYTES = 64 * 1024 * 1024;
     static constexpr uint32_t MAX_PICTURE_LEN = 4 * 1024 * 1024;
 
     CAlarmFactoryV30();
@@ -66,11 +69,15 @@ public:
 
     CAlarmFactoryStats GetStats() const;
     std::size_t QueuedCount() const;
+    // Data and picture bytes of the messages taken and not yet released.
+    std::size_t QueuedBytes() const;
 
 private:
     void Handle(const CAlarmMessage& message);
     void HandleAndRelease(CAlarmMessage* pMessage);
+    // Frees a message that was queued; Free one that never was.
     void Release(CAlarmMessage* pMessage);
+    void Free(CAlarmMessage* pMessage);
 
     std::deque<CAlarmMessage*> m_dqQueue;
     boost::pool<> m_poolMessages;
@@ -87,9 +94,11 @@ private:
     std::atomic<uint64_t> m_u64PictureDropped{0};
     std::atomic<uint64_t> m_u64Handled{0};
     std::atomic<uint64_t> m_u64Alarms{0};
-    std::size_t m_uHighWater = 0; // under m_mtxQueue
+    std::size_t m_uHighWater = 0;   // under m_mtxQueue
+    std::size_t m_uQueuedBytes = 0; // under m_mtxQueue
 
     CLogGate m_gateOverflow;
+    CLogGate m_gateTooShort;
     CLogGate m_gateUnknownSender;
     CLogGate m_gateFailure;
 };

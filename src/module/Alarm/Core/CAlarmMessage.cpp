@@ -1,5 +1,6 @@
 #include "CAlarmMessage.h"
 
+#include "AlarmMessageBuild.h"
 #include "CAlarmInfo.h"
 
 #include <kolt/Kolt.h>
@@ -18,6 +19,8 @@ namespace
 
 constexpr int32_t kCommandAlarm = 0x1100;
 constexpr int32_t kCommandAlarmV30 = 0x4000;
+constexpr int32_t kCommandRuleAlarm = 0x1102;
+constexpr int32_t kCommandAuxAlarm = 0x2820;
 
 struct CBlockPool
 {
@@ -38,12 +41,18 @@ CBlockPool* PoolOf(int32_t command)
     return nullptr;
 }
 
+// The builders read no further than a command's record: a device's longer message is cut there, so
+// that a length the device claims never decides what is kept.
 uint32_t BlockLength(int32_t command, uint32_t length)
 {
     if (command == kCommandAlarm)
         return CAlarmMessage::ALARM_BLOCK_LEN;
     if (command == kCommandAlarmV30)
         return CAlarmMessage::ALARM_V30_BLOCK_LEN;
+    if (command == kCommandRuleAlarm)
+        return std::min(length, RULE_ALARM_RECORD_LEN);
+    if (command == kCommandAuxAlarm)
+        return std::min(length, AUX_ALARM_RECORD_LEN);
     return length;
 }
 
@@ -62,7 +71,7 @@ uint8_t* CAlarmMessage::AllocAlarmData(int32_t command, uint32_t length)
             throw std::bad_alloc();
         return static_cast<uint8_t*>(pChunk);
     }
-    return new uint8_t[std::max<uint32_t>(length, 1)];
+    return new uint8_t[std::max<uint32_t>(BlockLength(command, length), 1)];
 }
 
 bool CAlarmMessage::FreeAlarmData(int32_t command, uint8_t* pData)

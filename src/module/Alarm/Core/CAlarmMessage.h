@@ -8,7 +8,8 @@ namespace Vexmira
 {
 
 // One SDK alarm message, copied off the SDK's thread. The records of 0x1100 and 0x4000 live in blocks
-// of fixed size from pools of their own; longer data is cut at the block's end.
+// of fixed size from pools of their own; longer data is cut at the block's end. Those of 0x1102 and
+// 0x2820 are cut at the end of their record, the most any builder reads.
 class CAlarmMessage
 {
 public:

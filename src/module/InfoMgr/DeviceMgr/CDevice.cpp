@@ -352,6 +352,9 @@ bool CDevice::Login()
         return false;
     }
 
+    // Each session starts without the camera-parameter record of the last: a reconnect may find the
+    // device rebooted, reset to its factory settings or replaced at the address.
+    *m_pCameraParamAbility = CCameraParamCapability(std::string());
     m_bySupport = struInfo.support;
     m_struData.DVRType = wDeviceType;
     bool bChanged = false;

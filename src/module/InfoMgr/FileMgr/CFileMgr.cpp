@@ -130,12 +130,28 @@ DeleteResult DeleteInsideStorageFolders(const std::string& strPath)
 
 } // namespace
 
+// A cut path would point at another file, or none: such a row is refused whole.
+template <size_t N>
+bool CFileMgr::FitsRow(const char (&)[N], const std::string& strText, const char* pszCaller)
+{
+    if (strText.size() < N)
+        return true;
+    VX_LOG(LOG_ERR, "[qe][CFileMgr::%s]No row: %zu bytes do not fit the %zu of the field: [%s]", pszCaller,
+           strText.size(), N - 1, strText.c_str());
+    SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_PATH_TOO_LONG);
+    return false;
+}
+
 CLIPFILE_DATA CFileMgr::AddClipFile(int32_t iChannelLSH, int32_t iStreamLSH, int32_t iFileType,
                                     int64_t i64CreateTime, const std::string& strFileName,
                                     const std::string& strPicture, const std::string& strFilePath,
                                     int64_t i64FileStartTime, int64_t i64FileStopTime, int64_t i64FileSize)
 {
     CLIPFILE_DATA struClip;
+    if (!FitsRow(struClip.FilePath, strFilePath, "AddClipFile") ||
+        !FitsRow(struClip.FileName, strFileName, "AddClipFile") ||
+        !FitsRow(struClip.Picture, strPicture, "AddClipFile"))
+        return struClip;
     struClip.ChannelLSH = iChannelLSH;
     struClip.StreamLSH = iStreamLSH;
     struClip.FileType = iFileType;
@@ -155,6 +171,9 @@ SnapshotFileInfo CFileMgr::AddSnapshotFile(int32_t iChannelLSH, int32_t iStreamL
                                            int32_t iFileSize)
 {
     SnapshotFileInfo struSnapshot;
+    if (!FitsRow(struSnapshot.FilePath, strFilePath, "AddSnapshotFile") ||
+        !FitsRow(struSnapshot.FileName, strFileName, "AddSnapshotFile"))
+        return struSnapshot;
     struSnapshot.ChannelLSH = iChannelLSH;
     struSnapshot.StreamLSH = iStreamLSH;
     struSnapshot.CreateTime = i64CreateTime;

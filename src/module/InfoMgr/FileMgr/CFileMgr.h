@@ -28,9 +28,11 @@ public:
     {
         ERR_DELETE_SNAPSHOT = 0x90101,
         ERR_DELETE_CLIP = 0x90102,
+        ERR_PATH_TOO_LONG = 0x90103,
     };
 
-    // The new row with its key; texts keep 256 bytes.
+    // The new row with its key. A text longer than its field's 256 bytes is refused with
+    // ERR_PATH_TOO_LONG: no row, the key -1.
     CLIPFILE_DATA AddClipFile(int32_t iChannelLSH, int32_t iStreamLSH, int32_t iFileType,
                               int64_t i64CreateTime, const std::string& strFileName,
                               const std::string& strPicture, const std::string& strFilePath,
@@ -71,6 +73,9 @@ private:
     static bool DeleteStoredFile(const std::string& strPath, const char* pszCaller, const char* pszKind);
     // The clip's picture: its path with the last three characters replaced by "jpg".
     static void DeleteClipPicture(const std::string& strClipPath);
+    // Whether the text fits the field whole; logs and stores ERR_PATH_TOO_LONG when not.
+    template <size_t N>
+    bool FitsRow(const char (&field)[N], const std::string& strText, const char* pszCaller);
 };
 
 } // namespace Vexmira

@@ -99,7 +99,7 @@ const std::string& CLocalLogSearch::Where() const
 CSQLiteParams CLocalLogSearch::WhereParams() const
 {
     const LocalLogCondition& c = m_condition;
-    CSQLiteParams params{FormatDateTime(c.i64Start), FormatDateTime(c.i64End)};
+    CSQLiteParams params{FormatDateTimeBound(c.i64Start), FormatDateTimeBound(c.i64End)};
     const bool bAnyMinor = c.iMinorType == -1;
     const bool bAnyUser = c.iUserLSH == -1;
     switch (c.iLogType)

@@ -367,9 +367,9 @@ bool CBasePreview::Capture()
     const int64_t i64Now = static_cast<int64_t>(std::time(nullptr));
     const std::string strDate = i64Now < 0 ? std::string(8, '0') : FormatLocalTime(i64Now, "%Y%m%d");
     const std::string strFolder = strRoot + strDate + "/";
-    const std::string strName =
-        SanitizeFileName(param.strGroupName) + "_" + SanitizeFileName(param.strCameraName) + "_" +
-        FormatLocalTime(i64Now, "%Y%m%d%H%M%S") + "_" + std::to_string(GetProcessClockMs()) + ".jpg";
+    const std::string strName = OwnerNamePart(param.strGroupName, param.strCameraName) + "_" +
+                                FormatLocalTime(i64Now, "%Y%m%d%H%M%S") + "_" +
+                                std::to_string(GetProcessClockMs()) + ".jpg";
     const std::string strPath = strFolder + strName;
     std::error_code error;
     if (strRoot.empty() || !IsInsideFolder(strPath, strRoot) ||

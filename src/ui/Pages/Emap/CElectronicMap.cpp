@@ -286,8 +286,9 @@ void CElectronicMap::ShowMap()
     const CEMapPictureLoader::Status eFile =
         CEMapPictureLoader::ReadHeader(QFile::decodeName(info.PicturePath)).eStatus;
     // A FIFO or device "exists" too, but reading it would hang: only regular files count as the map file.
-    if (eFile == CEMapPictureLoader::FileMissing || eFile == CEMapPictureLoader::NotRegularFile ||
-        eFile == CEMapPictureLoader::FileTooLarge)
+    // A file that is no picture, or one too large to show, has no size to place the marks on: shown,
+    // it would put every mark in the corner and edit mode would store them there.
+    if (eFile != CEMapPictureLoader::PictureOk)
     {
         m_pUi->m_pLabelWarnInfo->show();
         m_pUi->m_pBtnAddMap->hide();
@@ -295,6 +296,8 @@ void CElectronicMap::ShowMap()
         m_pMapNode->SetDropGroupRow(-1);
         m_pLoader->Cancel();
         m_bPictureReady = false;
+        m_iMapWidth = 0;
+        m_iMapHeight = 0;
         return;
     }
     m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPageMap);
@@ -984,7 +987,7 @@ void CElectronicMap::WriteHotspotPosToDB(int i, double x, double y)
         return;
     }
     // Only the operator's moves are stored: in view mode markers move with the zoom alone.
-    if (!m_bEditMode || !m_curGroupIndex.isValid())
+    if (!m_bEditMode || !m_curGroupIndex.isValid() || !HasMapSize())
         return;
     try
     {
@@ -1003,7 +1006,8 @@ void CElectronicMap::WriteHotspotPosToDB(int i, double x, double y)
 
 void CElectronicMap::WriteHotRegionPosToDB(int i, double x, double y)
 {
-    if (i < 0 || i >= m_listHotRegionNode.size() || !m_bEditMode || !m_curGroupIndex.isValid())
+    if (i < 0 || i >= m_listHotRegionNode.size() || !m_bEditMode || !m_curGroupIndex.isValid() ||
+        !HasMapSize())
         return;
     const int iZone = m_listHotRegionNode[i]->GetHotZoneLSH();
     if (iZone == 0)
@@ -1011,6 +1015,11 @@ void CElectronicMap::WriteHotRegionPosToDB(int i, double x, double y)
     m_mapPendingZones.insert(iZone, QPoint(SaturatedInt(x), SaturatedInt(y)));
     m_pendingGroup = m_curGroupIndex;
     m_pFlushTimer->start();
+}
+
+bool CElectronicMap::HasMapSize() const
+{
+    return m_iMapWidth > 0 && m_iMapHeight > 0;
 }
 
 bool CElectronicMap::HasPendingMarkPositions() const
@@ -1031,7 +1040,8 @@ bool CElectronicMap::FlushMarkPositions()
         vecZones.push_back({it.key(), it.value().x(), it.value().y()});
     m_mapPendingSpots.clear();
     m_mapPendingZones.clear();
-    if (m_pModel == nullptr || !m_pendingGroup.isValid())
+    // Without a good picture the marks stand on nothing: their stored places are kept.
+    if (m_pModel == nullptr || !m_pendingGroup.isValid() || !HasMapSize())
         return false;
     try
     {

@@ -111,6 +111,8 @@ public:
     // Writes the marker positions still waiting; true when nothing is left waiting.
     bool FlushMarkPositions();
     bool HasPendingMarkPositions() const;
+    // Whether the map shown has a good picture's size; marks are stored only then.
+    bool HasMapSize() const;
 
 signals:
     void PictureShown();

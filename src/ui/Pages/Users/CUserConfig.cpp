@@ -53,7 +53,8 @@ struct CUserConfig::Fields
 
 CUserConfig::CUserConfig(QWidget* pParent, Vexmira::CUser* pUser)
     : CBaseDialog(pParent, false, false, false, false, true), m_pFields(std::make_unique<Fields>()),
-      m_pUser(pUser), m_bAdding(pUser == nullptr)
+      m_pUser(pUser), m_iUserKey(pUser != nullptr ? pUser->GetUserData()->LSH : -1),
+      m_bAdding(pUser == nullptr)
 {
     BuildForm();
     BindFields();
@@ -291,8 +292,16 @@ void CUserConfig::ShowTargets(int iKind)
     m_pRightTreeView->expandAll();
 }
 
+bool CUserConfig::LookUpUser()
+{
+    m_pUser = m_bAdding ? nullptr : DialogUsers().GetUserByLSH(m_iUserKey);
+    return m_pUser != nullptr;
+}
+
 void CUserConfig::OnPermissionChanged()
 {
+    if (!m_bAdding && !LookUpUser())
+        return;
     m_bSyncingTargets = true;
     if (m_bAdding)
         m_pPerModel->ResetForNewUser(ShownLevel());
@@ -309,7 +318,7 @@ void CUserConfig::OnDefaultPermission()
 
 void CUserConfig::OnUserInfoChanged()
 {
-    if (m_bAdding)
+    if (m_bAdding || !LookUpUser())
         return;
     m_pSaveBtn->setEnabled(m_bPermissionsChanged || m_pFields->user.IsModified(*m_pUser->GetUserData()));
 }
@@ -396,6 +405,12 @@ void CUserConfig::OnSave()
     if (strName.isEmpty())
     {
         Refuse(m_pUserName, tr("User name cannot be empty."));
+        return;
+    }
+    // The users' list may have changed while the dialog was open: the user is found again by key.
+    if (!m_bAdding && !LookUpUser())
+    {
+        reject();
         return;
     }
     const Vexmira::CUser* pOther = DialogUsers().GetUserByName(strLocalName);

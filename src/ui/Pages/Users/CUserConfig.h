@@ -74,7 +74,12 @@ private:
     bool m_bSaveFailed = false;
     QString m_strSaveUserName;
 
+    // Looks the modified user up again by key: other users added or removed meanwhile move the
+    // objects of the list. False (the pointer null) when the user is gone.
+    bool LookUpUser();
+
     Vexmira::CUser* m_pUser;
+    int m_iUserKey;
     bool m_bAdding;
     bool m_bPermissionsChanged = false;
     // Set while the dialog itself rewrites target rows, so that their reports are not edits.

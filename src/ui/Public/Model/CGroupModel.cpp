@@ -108,7 +108,7 @@ QStandardItem* CGroupModel::AddStreamItem(const StreamHandle& hStream, int iPosi
     {
         const QString strName = StreamName(hStream);
         pItem->setText(strName);
-        pItem->setToolTip(strName);
+        pItem->setToolTip(PlainToolTip(strName));
     }
     catch (const CHandleException&)
     {
@@ -430,7 +430,7 @@ void CGroupModel::OnStreamEvent(const CStreamEvent& event)
         {
             const QString strName = StreamName(hStream);
             pItem->setText(strName);
-            pItem->setToolTip(strName);
+            pItem->setToolTip(PlainToolTip(strName));
         }
         catch (const CHandleException&)
         {
