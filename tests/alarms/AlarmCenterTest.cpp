@@ -157,6 +157,8 @@ TEST_F(CAlarmCenterTest, AListenerRemovingItselfFromItsCallLeavesTheOthersHearin
     CAlarmRecorder stays;
     CRemover remover;
     remover.m_pOther = &removedByAnother;
+    // Alarms still held from before would be told to each listener as it registers.
+    Center()->EndAllAlarms();
     // Newest first: the remover is called first, the one it removes would be called last.
     Center()->AddListener(&removedByAnother);
     Center()->AddListener(&stays);

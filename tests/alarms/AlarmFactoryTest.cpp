@@ -21,6 +21,13 @@ using QuadrelSim::RaisedAlarm;
 namespace
 {
 
+// Bytes handed out by malloc, in its arenas and in blocks of their own (large ones are mapped apart).
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 RaisedAlarm MakeAlarm(uint32_t command, int type)
 {
     RaisedAlarm alarm;
@@ -203,11 +210,11 @@ TEST_F(CAlarmFactoryTest, LongMessagesAreKeptOnlyToTheirRecord)
     {
         SCOPED_TRACE(command);
         CAlarmFactoryV30 factory;
-        const std::size_t uBefore = mallinfo2().uordblks;
+        const std::size_t uBefore = HeapInUse();
         for (int i = 0; i < 64; ++i)
             factory.OnMessage(static_cast<int32_t>(command), sender, huge.data(),
                               static_cast<uint32_t>(huge.size()));
-        const std::size_t uAfter = mallinfo2().uordblks;
+        const std::size_t uAfter = HeapInUse();
         EXPECT_EQ(64u, factory.QueuedCount());
         EXPECT_LT(uAfter - std::min(uAfter, uBefore), 1024u * 1024u) << "bytes kept by 64 queued messages";
     }
