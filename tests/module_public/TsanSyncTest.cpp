@@ -4,34 +4,51 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
 
 namespace
 {
 
-// A value handed from one thread to another through fences around a relaxed flag: sound, but the checker
-// does not follow fences, so only the marks make the hand-off visible to it. Without them a checker build
-// reports a race here.
-TEST(TsanSync, AMarkedHandOffIsSeenByTheChecker)
+#if defined(__x86_64__)
+// A flag written and read by plain instructions the checker does not instrument, as a lock inside an
+// uninstrumented library would be; the memory clobbers keep the compiler from moving other accesses
+// across them, and x86 keeps stores and loads in order.
+void StoreUnseen(int& iFlag)
+{
+    asm volatile("movl $1, %0" : "=m"(iFlag) : : "memory");
+}
+
+int LoadUnseen(const int& iFlag)
 {
     int iValue = 0;
-    std::atomic<int> flag{0};
+    asm volatile("movl %1, %0" : "=r"(iValue) : "m"(iFlag) : "memory");
+    return iValue;
+}
+#endif
+
+// A value handed from one thread to another through a flag the checker cannot see: only the marks make
+// the hand-off visible to it. Without them a checker build reports a race on the value here.
+TEST(TsanSync, AMarkedHandOffIsSeenByTheChecker)
+{
+#if defined(__x86_64__)
+    int iValue = 0;
+    int iFlag = 0;
     std::thread writer(
         [&]
         {
             iValue = 42;
-            Vexmira::TsanRelease(&flag);
-            std::atomic_thread_fence(std::memory_order_release);
-            flag.store(1, std::memory_order_relaxed);
+            Vexmira::TsanRelease(&iFlag);
+            StoreUnseen(iFlag);
         });
     // The reader must not join first: a join is a hand-off the checker sees by itself.
-    while (flag.load(std::memory_order_relaxed) == 0)
+    while (LoadUnseen(iFlag) == 0)
         std::this_thread::yield();
-    std::atomic_thread_fence(std::memory_order_acquire);
-    Vexmira::TsanAcquire(&flag);
+    Vexmira::TsanAcquire(&iFlag);
     EXPECT_EQ(42, iValue);
     writer.join();
+#else
+    GTEST_SKIP() << "the unseen flag is written for x86-64";
+#endif
 }
 
 } // namespace
