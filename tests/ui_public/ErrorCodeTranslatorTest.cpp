@@ -112,6 +112,7 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
         {4, 8, -5, "Error code is 4294967291."},
         {3, 0, 12, "Error code is 12.Snapshot failure."},
         {3, 0, 25, "Error code is 25.Get play ctrl resource failed."},
+        {3, 0, 27, "Error code is 27.The space of hard drive is not enough."},
         {3, 0, 49, "Error code is 49.NVR device is offline."},
         {3, 0, 9, "Error code is 9."},
         {4, 0, 10, "Error code is 10.Finding the parameterof stream media is failed."},
@@ -244,7 +245,7 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
         {"database (source 4)", 2, 4, 0x10000, 0x10010, 4},
         {"storage index", 9, 8, -30, 0, 10},
         {"database (module 1)", 1, 0, 0x10000, 0x10010, 4},
-        {"playback", 3, 0, 0, 100, 26},
+        {"playback", 3, 0, 0, 100, 27},
         {"preview", 4, 0, 0, 100, 25},
         {"e-mail", 6, 0, 0, 100, 8},
     };
