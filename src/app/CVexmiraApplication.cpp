@@ -27,6 +27,7 @@
 #include "Shell/CViewMgr.h"
 #include "Shell/ClientLanguageList.h"
 #include "Shell/ClientLanguageProperty.h"
+#include "Public/ModuleText.h"
 #include "Startup/CStartupInit.h"
 
 #include <QCryptographicHash>
@@ -187,6 +188,8 @@ void CVexmiraApplication::InitEnvironment()
     CBusinessInterfaceMgr::CreateInstance(this);
     Vexmira::CSingleton<ClientConfigList>::GetInstance()->Load(m_strAppDir + "/Setup.xml");
     GetViewMgr()->ReadRestoreFile(m_strAppDir + "/ClientRestore.xml");
+    // The TV-wall library is loaded from this folder, first by the translators.
+    Vexmira::ApplicationDirectory = QFile::encodeName(m_strAppDir).toStdString() + "/";
     InstallTranslators();
     QFont toolFont = font();
     toolFont.setPointSize(10);

@@ -97,6 +97,22 @@ const std::map<std::string, ColumnList>& ExpectedResourceSysTables()
         {"TMatrix",
          {"Lsh", "Lsh_Dom", "GlobNum", "LocalNum", "MatrixName", "UserName", "UserPwd", "DeviceIP", "GateWay",
           "Port", "Identifier", "MatrixType", "GuardState"}},
+        {"TInfo_Decoder",
+         {"LSH", "Name", "Address", "UserName", "UserPwd", "Port", "Identifier", "IPServerAddr", "LoginType",
+          "BNCOutputNum", "VGAOutputNum", "HDMIOutputNum", "DVIOutputNum", "DecodingResolution", "Lsh_Matrix",
+          "SubSysType", "SlotNum", "GuardState", "Reserved1", "Reserved2", "Reserved3", "Reserved4", "Reserved5",
+          "Reserved6", "IDForLoginIPServer", "ServerPort"}},
+        {"TInfo_DecoderOutput",
+         {"LSH", "Name", "DecoderLSH", "OutputNo", "OutputType", "IsEnable", "DivideType", "XPos", "YPos", "Width",
+          "Height", "Reserved1", "Reserved2", "BackGroundLsh", "ScreenType", "EnableWnd"}},
+        {"TInfo_BigScreenInfo",
+         {"LSH", "BigScreenName", "MatrixLsh", "DecLsh", "BigScreenID", "BackGroundLsh", "XPos", "YPos"}},
+        {"TInfo_ScreenBackGround", {"LSH", "BackgroundName", "RowNum", "ColumnNum"}},
+        {"TInfo_ScreenCtrl",
+         {"LSH", "Name", "ServerLSH", "CtrlNo", "CtrlType", "PortNum", "RowNum", "ColumnNum", "BackLsh", "XPos",
+          "YPos"}},
+        {"TInfo_ScreenServer",
+         {"LSH", "Name", "Address", "UserName", "UserPwd", "Port", "Reserved1", "LoginType", "ComPortNum"}},
     };
     return s_tables;
 }

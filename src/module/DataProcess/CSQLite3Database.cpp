@@ -81,6 +81,8 @@ bool OnlyBlanksLeft(const char* tail)
     return true;
 }
 
+constexpr int kBusyTimeoutMs = 2000;
+
 // A reader in another process holds the file only while it reads; a commit waits that long, not longer.
 constexpr int kCommitBusyTries = 50;
 constexpr auto kCommitBusyWait = std::chrono::milliseconds(5);
@@ -114,6 +116,12 @@ void CSQLite3Database::Open(const std::string& path)
     OpenWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+void CSQLite3Database::OpenExisting(const std::string& path)
+{
+    Close();
+    OpenWithFlags(path, SQLITE_OPEN_READWRITE);
+}
+
 void CSQLite3Database::OpenReadOnly(const std::string& path)
 {
     Close();
@@ -133,6 +141,9 @@ void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
         throw CSQlite3Error(code, message);
     }
     sqlite3_extended_result_codes(db, 1);
+    // The program and the TV-wall library hold connections to one file side by side: a writer of the
+    // other waits this long instead of failing at once.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     m_pDb = db;
     m_strPath = path;
     m_iTransactionDepth = 0;

@@ -48,6 +48,8 @@ public:
     // Read and write; a missing file is created readable and writable by the owner only.
     // Throws CSQlite3Error and leaves the object closed on failure.
     void Open(const std::string& path);
+    // Read and write, but never creates the file; throws CSQlite3Error when it is missing.
+    void OpenExisting(const std::string& path);
     // Never creates or changes a file; throws CSQlite3Error when the file cannot be opened.
     void OpenReadOnly(const std::string& path);
     // An unfinished transaction is rolled back, never committed. False (handle kept) when SQLite
