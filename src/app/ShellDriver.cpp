@@ -5,7 +5,7 @@
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
-//   opened: TYPE", "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
+//   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library). --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
 //   restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
@@ -27,6 +27,7 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
+#include "WalluxBridge/CWalluxBridge.h"
 #include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
@@ -122,6 +123,7 @@ struct DriverPage
 constexpr DriverPage kDriverPages[] = {
     {"logs", PageType::LocalLog}, {"alarms", PageType::AlarmEvent}, {"eventsearch", PageType::EventSearch},
     {"emap", PageType::Emap},     {"playback", PageType::Playback},
+    {"tvwall", PageType::TVWall}, {"decoders", PageType::DecoderManagement}, {"screens", PageType::ScreenManagement},
 };
 
 int DriverPageType(const char* pszName)
@@ -626,7 +628,7 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback|emap] "
+                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
                          argv[0]);
             return 2;
@@ -680,6 +682,10 @@ int main(int argc, char* argv[])
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s_start);
         DriverSay(QStringLiteral("main window shown %1").arg(ms.count()));
+        std::string strMissing;
+        DriverSay(Vexmira::CSingleton<CWalluxBridge>::GetInstance()->IsLoaded(&strMissing)
+                      ? QStringLiteral("wallux: loaded")
+                      : QStringLiteral("wallux: missing ") + QString::fromStdString(strMissing));
         // Restored pages come in through posted events.
         QTimer::singleShot(500, pWindow,
                            []
