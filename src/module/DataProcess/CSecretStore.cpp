@@ -326,7 +326,9 @@ bool CSecretStore::Encrypt(const std::string& clear, std::string& stored)
     {
         const std::string path = ApplicationFilePath(KeyFileName);
         return ReportSQLiteFailure(SQLITE_CANTOPEN,
-                                   state == KeyState::Missing
+                                   state == KeyState::Missing && cache.keyReadOnly.load()
+                                       ? "the secret key file " + path + " is missing; the program makes it"
+                                   : state == KeyState::Missing
                                        ? "the secret key file " + path +
                                              " is missing while passwords sealed with it are stored; "
                                              "restore it (nothing was replaced)"
