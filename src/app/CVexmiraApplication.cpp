@@ -20,6 +20,7 @@
 #include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/ModuleText.h"
 #include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "Resources/VxUiResources.h"
@@ -27,7 +28,6 @@
 #include "Shell/CViewMgr.h"
 #include "Shell/ClientLanguageList.h"
 #include "Shell/ClientLanguageProperty.h"
-#include "Public/ModuleText.h"
 #include "Startup/CStartupInit.h"
 
 #include <QCryptographicHash>

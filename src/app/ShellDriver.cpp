@@ -5,8 +5,8 @@
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
-//   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library). --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
-//   restore file
+//   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library). --demo
+//   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
 // switches its sound and automatic preview on and has the world raise alarms every few seconds; the
@@ -27,7 +27,6 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
-#include "WalluxBridge/CWalluxBridge.h"
 #include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
@@ -53,6 +52,7 @@
 #include "Public/Model/EmapModel.h"
 #include "Public/TimeLine/CTimeSlider.h"
 #include "Public/Video/CVideoSurface.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -121,9 +121,14 @@ struct DriverPage
 
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
-    {"logs", PageType::LocalLog}, {"alarms", PageType::AlarmEvent}, {"eventsearch", PageType::EventSearch},
-    {"emap", PageType::Emap},     {"playback", PageType::Playback},
-    {"tvwall", PageType::TVWall}, {"decoders", PageType::DecoderManagement}, {"screens", PageType::ScreenManagement},
+    {"logs", PageType::LocalLog},
+    {"alarms", PageType::AlarmEvent},
+    {"eventsearch", PageType::EventSearch},
+    {"emap", PageType::Emap},
+    {"playback", PageType::Playback},
+    {"tvwall", PageType::TVWall},
+    {"decoders", PageType::DecoderManagement},
+    {"screens", PageType::ScreenManagement},
 };
 
 int DriverPageType(const char* pszName)
@@ -628,7 +633,8 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens] "
+                         "[--quit-after S] [--close-at-show] [--page "
+                         "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
                          argv[0]);
             return 2;

@@ -185,6 +185,13 @@ extern "C"
         s_strCalls += "translator=" + std::to_string(iLanguage) + ";";
     }
 
+    __attribute__((visibility("default"))) bool WALLUX_MonitorAlarmShow(int32_t iStreamLSH)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "alarm show=" + std::to_string(iStreamLSH) + ";";
+        return true;
+    }
+
     // The host's folder is recorded as "init" alone: the tests' folders differ.
     __attribute__((visibility("default"))) void WALLUX_Init(const void* pHostContext)
     {
@@ -192,11 +199,11 @@ extern "C"
         s_strCalls += pHostContext != nullptr ? "init;" : "init null;";
     }
 
-#define FAKE_SETTER(Name, Type)                                                            \
-    __attribute__((visibility("default"))) void Name(Wallux::Type pFn)                     \
-    {                                                                                      \
-        std::lock_guard lock(s_mtx);                                                       \
-        s_strCalls += std::string(#Name).substr(sizeof("WALLUX_Set") - 1) + (pFn ? ";" : " null;"); \
+#define FAKE_SETTER(Name, Type)                                                                              \
+    __attribute__((visibility("default"))) void Name(Wallux::Type pFn)                                       \
+    {                                                                                                        \
+        std::lock_guard lock(s_mtx);                                                                         \
+        s_strCalls += std::string(#Name).substr(sizeof("WALLUX_Set") - 1) + (pFn ? ";" : " null;");          \
     }
     FAKE_SETTER(WALLUX_SetFindSMSCallBack, FindSMSCallBack)
     FAKE_SETTER(WALLUX_SetFindGroupCallBack, FindGroupCallBack)

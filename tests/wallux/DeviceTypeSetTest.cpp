@@ -1,6 +1,6 @@
 // The library's device types: which are decoders, and what the configuration pages show for a type.
-#include "module/DecoderMgr/CDeviceTypeSet.h"
 #include "Public/CSingleton.h"
+#include "module/DecoderMgr/CDeviceTypeSet.h"
 
 #include <gtest/gtest.h>
 

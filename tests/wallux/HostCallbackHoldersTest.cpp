@@ -1,10 +1,10 @@
 // The holders of the host's callbacks: stubs until the host registers, a null registration puts the stub
 // back, a second one replaces the first, and the one lookup built on them. Nothing thrown leaves a guard.
+#include "Public/CError.h"
+#include "Public/CSingleton.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/CallBack/CLogCallBack.h"
 #include "module/WalluxGuard.h"
-#include "Public/CError.h"
-#include "Public/CSingleton.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -41,8 +41,8 @@ int32_t NoGroup(int32_t, tagGroupData*, tagStreamData*, int32_t)
 
 int s_iLogs = 0;
 
-bool CountLog(int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t, const char*, int32_t, bool, int32_t, bool,
-              int32_t)
+bool CountLog(int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t, const char*, int32_t, bool, int32_t,
+              bool, int32_t)
 {
     ++s_iLogs;
     return true;
@@ -81,12 +81,15 @@ TEST(HostCallbackHolders, AnOperationLogBeforeRegistrationWritesNothing)
 {
     CLogCallBack& logs = *Vexmira::CSingleton<CLogCallBack>::GetInstance();
     s_iLogs = 0;
-    EXPECT_FALSE(logs.GetAddOperationLogCallBack()(-1, -1, -1, 0, 0, 11, "Add Decoder", -1, false, -1, false, -1));
+    EXPECT_FALSE(
+        logs.GetAddOperationLogCallBack()(-1, -1, -1, 0, 0, 11, "Add Decoder", -1, false, -1, false, -1));
     logs.SetAddOperationLogCallBack(CountLog);
-    EXPECT_TRUE(logs.GetAddOperationLogCallBack()(-1, -1, -1, 0, 0, 11, "Add Decoder", -1, false, -1, false, -1));
+    EXPECT_TRUE(
+        logs.GetAddOperationLogCallBack()(-1, -1, -1, 0, 0, 11, "Add Decoder", -1, false, -1, false, -1));
     EXPECT_EQ(1, s_iLogs);
     logs.SetAddOperationLogCallBack(nullptr);
-    EXPECT_FALSE(logs.GetAddOperationLogCallBack()(-1, -1, -1, 0, 0, 11, "Add Decoder", -1, false, -1, false, -1));
+    EXPECT_FALSE(
+        logs.GetAddOperationLogCallBack()(-1, -1, -1, 0, 0, 11, "Add Decoder", -1, false, -1, false, -1));
     EXPECT_EQ(1, s_iLogs);
 }
 

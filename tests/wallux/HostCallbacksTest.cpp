@@ -96,22 +96,25 @@ TEST_F(HostCallbacks, CameraLookups)
     const int32_t iFirst = Key(m_hFirst);
     const int32_t iSecond = Key(m_hSecond);
     const uint16_t usPort = m_hDevice->GetInfo()->Port;
-    const auto channelNo = [this](size_t i) { return static_cast<uint8_t>(m_vecChannels[i]->GetInfo()->ChannelNo); };
+    const auto channelNo = [this](size_t i)
+    { return static_cast<uint8_t>(m_vecChannels[i]->GetInfo()->ChannelNo); };
     const std::vector<StreamCase> cases = {
         {"position 0", [&](auto* p) { return CWalluxBridge::OnGetStream(iHall, 0, p); }, iFirst},
         {"position -1", [&](auto* p) { return CWalluxBridge::OnGetStream(iHall, -1, p); }, -1},
         {"position = count", [&](auto* p) { return CWalluxBridge::OnGetStream(iHall, 2, p); }, -1},
         {"by key", [&](auto* p) { return CWalluxBridge::OnFindStream(iHall, iSecond, p); }, iSecond},
-        {"by key of another group", [&](auto* p) { return CWalluxBridge::OnFindStream(Key(m_hEmpty), iSecond, p); },
-         -1},
+        {"by key of another group",
+         [&](auto* p) { return CWalluxBridge::OnFindStream(Key(m_hEmpty), iSecond, p); }, -1},
         {"by device channel, first in group order",
-         [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.1", usPort, channelNo(0), p); }, iFirst},
-        {"by device channel 2", [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.1", usPort, channelNo(1), p); },
+         [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.1", usPort, channelNo(0), p); },
+         iFirst},
+        {"by device channel 2",
+         [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.1", usPort, channelNo(1), p); },
          iSecond},
-        {"by an unknown address", [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.99", usPort, 1, p); },
-         -1},
-        {"by an unknown channel", [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.1", usPort, 200, p); },
-         -1},
+        {"by an unknown address",
+         [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.99", usPort, 1, p); }, -1},
+        {"by an unknown channel",
+         [&](auto* p) { return CWalluxBridge::OnFindStreamByDev("192.0.2.1", usPort, 200, p); }, -1},
     };
     for (const StreamCase& test : cases)
     {
@@ -156,9 +159,9 @@ TEST_F(HostCallbacks, OperationLogsCarryTheLoggedInUser)
     USER_DATA user;
     ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->GetCurrentUser(user));
     const uint64_t u64Time = 0x100000002ull;
-    EXPECT_TRUE(CWalluxBridge::OnAddOperationLog(-1, -1, -1, static_cast<uint32_t>(u64Time),
-                                                 static_cast<uint32_t>(u64Time >> 32), 1711, "Matrix BigScreen Config",
-                                                 user.LSH + 100, false, -1, false, -1));
+    EXPECT_TRUE(CWalluxBridge::OnAddOperationLog(
+        -1, -1, -1, static_cast<uint32_t>(u64Time), static_cast<uint32_t>(u64Time >> 32), 1711,
+        "Matrix BigScreen Config", user.LSH + 100, false, -1, false, -1));
     CSingleton<CUserMgr>::GetInstance()->Clear();
     EXPECT_FALSE(CWalluxBridge::OnAddOperationLog(-1, -1, -1, 0, 0, 1712, "nobody", 1, false, -1, false, -1));
     logs.Release();

@@ -4,6 +4,8 @@
 
 #include "DataProcess/CSQLite3Database.h"
 #include "Frame/CBaseFrame.h"
+#include "Public/CObservable.h"
+#include "Public/CObserver.h"
 
 #include <wallux/WalluxApi.h>
 
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +67,10 @@ protected:
         // Two decoders stored before the library starts; their passwords are clear, as in an older file.
         Vexmira::CSQLite3Database db;
         db.Open(strFolder + "ResourceSys.db");
-        db.Exec("INSERT INTO TInfo_Decoder (Name, Address, UserPwd, Port, Identifier, GuardState) VALUES "
-                "('wall A', '192.0.2.40', 'secret', 8000, 'SN-A', 0), ('wall B', '192.0.2.41', 'secret', 8000, "
-                "'SN-B', 1);");
+        db.Exec(
+            "INSERT INTO TInfo_Decoder (Name, Address, UserPwd, Port, Identifier, GuardState) VALUES "
+            "('wall A', '192.0.2.40', 'secret', 8000, 'SN-A', 0), ('wall B', '192.0.2.41', 'secret', 8000, "
+            "'SN-B', 1);");
         db.Close();
         ASSERT_TRUE(Library().load()) << Library().errorString().toStdString();
         WALLUX(WALLUX_Init)(strFolder.c_str());
@@ -93,6 +97,16 @@ TEST(WalluxExports, RecordSizes)
     EXPECT_EQ(364u, sizeof(Wallux::tagChannelData));
     EXPECT_EQ(944u, sizeof(Wallux::tagDeviceData));
     EXPECT_EQ(1868u, sizeof(Wallux::SYSTEM_PARAM_DATA));
+}
+
+// The library's rows observe the host's camera objects: both sides build these two from one source, and
+// a change of either layout must be made on both sides at once.
+TEST(WalluxExports, ObserverLayoutsSharedWithTheHost)
+{
+    EXPECT_EQ(32u, sizeof(Vexmira::CObserver));
+    EXPECT_EQ(40u, sizeof(Vexmira::CObservable));
+    EXPECT_TRUE(std::has_virtual_destructor_v<Vexmira::CObserver>);
+    EXPECT_TRUE(std::has_virtual_destructor_v<Vexmira::CObservable>);
 }
 
 TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)

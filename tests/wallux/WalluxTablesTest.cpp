@@ -2,6 +2,7 @@
 // quote is text, not SQL), sealed passwords, reads by column position, and a missing file refused.
 #include "WalluxTestSupport.h"
 
+#include "Public/CError.h"
 #include "module/ResourceData/CBigScreenInfoDataProcess.h"
 #include "module/ResourceData/CDecoderDataProcess.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
@@ -9,7 +10,6 @@
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 #include "module/ResourceData/CScreenCtrlDataProcess.h"
 #include "module/ResourceData/CScreenServerDataProcess.h"
-#include "Public/CError.h"
 
 #include <cstring>
 #include <functional>

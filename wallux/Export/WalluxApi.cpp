@@ -2,22 +2,22 @@
 // and gives its default answer: nothing crosses into the host.
 #include <wallux/WalluxApi.h>
 
+#include "DataProcess/CSecretStore.h"
+#include "Public/CSingleton.h"
+#include "Public/Utilities/TrustedFile.h"
 #include "module/CallBack/CDeviceChannelCallBack.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/CallBack/CLogCallBack.h"
 #include "module/CallBack/CSMSCallBack.h"
 #include "module/CallBack/CSystemParamCallBack.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/WalluxGuard.h"
+#include "module/WalluxLog.h"
 #include "ui/CDeviceManageDlg.h"
 #include "ui/CScreenMgrFrame.h"
 #include "ui/CWalluxLanguage.h"
-#include "module/DecoderMgr/CDecoderMgr.h"
 #include "ui/DisplayMainFrame.h"
-#include "module/WalluxGuard.h"
 #include "ui/WalluxPaths.h"
-#include "DataProcess/CSecretStore.h"
-#include "Public/CSingleton.h"
-#include "Public/Utilities/TrustedFile.h"
-#include "module/WalluxLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,14 +110,13 @@ extern "C"
 
     void WALLUX_Init(const void* pHostContext)
     {
-        WALLUX_GUARD_VOID("WALLUX_Init",
-                          {
-                              // The host hands over its application folder (UTF-8); tests run from a
-                              // folder of their own.
-                              if (pHostContext != nullptr)
-                                  Wallux::SetHostFolder(QString::fromUtf8(static_cast<const char*>(pHostContext)));
-                              AddPluginFolder();
-                          });
+        WALLUX_GUARD_VOID("WALLUX_Init", {
+            // The host hands over its application folder (UTF-8); tests run from a
+            // folder of their own.
+            if (pHostContext != nullptr)
+                Wallux::SetHostFolder(QString::fromUtf8(static_cast<const char*>(pHostContext)));
+            AddPluginFolder();
+        });
     }
 
     bool UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder, int32_t* pNewKey)
@@ -129,8 +128,9 @@ extern "C"
 
     bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
     {
-        WALLUX_GUARD("UpdateGroup", false,
-                     { return !s_pMainFrame.isNull() && s_pMainFrame->UpdateGroup(iOperation, iKind, iKey); });
+        WALLUX_GUARD("UpdateGroup", false, {
+            return !s_pMainFrame.isNull() && s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+        });
     }
 
     bool WALLUX_MonitorAlarmShow(int32_t iStreamLSH)
@@ -232,8 +232,8 @@ extern "C"
     int32_t WALLUX_GetFactoryType(Wallux::tagFactoryType* pTypes, int32_t iCapacity)
     {
         // The protocols every decoder speaks; those a logged-in decoder reports come with its login.
-        static const std::pair<int32_t, const char*> kFixed[] = {{14, "DAHUA"}, {34, "SUNELL"}, {37, "YAAN"},
-                                                                 {36, "LAUNCH"}, {41, "HBGK"},   {43, "HIGHEASY"}};
+        static const std::pair<int32_t, const char*> kFixed[] = {
+            {14, "DAHUA"}, {34, "SUNELL"}, {37, "YAAN"}, {36, "LAUNCH"}, {41, "HBGK"}, {43, "HIGHEASY"}};
         const int32_t iCount = static_cast<int32_t>(std::size(kFixed));
         for (int32_t i = 0; pTypes != nullptr && i < std::min(iCount, iCapacity); ++i)
         {

@@ -1,7 +1,7 @@
 #include "WalluxGuard.h"
 
-#include "WalluxLog.h"
 #include "Public/CError.h"
+#include "WalluxLog.h"
 
 #include <exception>
 
@@ -16,8 +16,8 @@ void LogCaught(const char* pszWhere) noexcept
     }
     catch (const Vexmira::CError& error)
     {
-        qCWarning(lcWallux, "%s: error %d/%d: %s", pszWhere, error.GetErrorCodeLevel1(), error.GetErrorCodeLevel2(),
-                  error.GetErrorMessage());
+        qCWarning(lcWallux, "%s: error %d/%d: %s", pszWhere, error.GetErrorCodeLevel1(),
+                  error.GetErrorCodeLevel2(), error.GetErrorMessage());
     }
     catch (const std::exception& error)
     {

@@ -39,7 +39,7 @@ template <typename Work> void GuardedVoid(const char* pszWhere, Work&& work) noe
 } // namespace Wallux
 
 // WALLUX_GUARD("name", default, { body returning the answer; });
-#define WALLUX_GUARD(pszWhere, fallback, ...) \
+#define WALLUX_GUARD(pszWhere, fallback, ...)                                                                \
     return ::Wallux::Guarded<std::decay_t<decltype(fallback)>>((pszWhere), (fallback), [&]() __VA_ARGS__)
 // WALLUX_GUARD_VOID("name", { body; });
 #define WALLUX_GUARD_VOID(pszWhere, ...) ::Wallux::GuardedVoid((pszWhere), [&]() __VA_ARGS__)

@@ -1,8 +1,8 @@
 #include "CDeviceManageDlg.h"
 
+#include "Public/CSingleton.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/WalluxGuard.h"
-#include "Public/CSingleton.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,7 +50,8 @@ CDeviceManageDlg::~CDeviceManageDlg() = default;
 
 void CDeviceManageDlg::FillList()
 {
-    const std::vector<tagDecoderData> vecDecoders = Vexmira::CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders();
+    const std::vector<tagDecoderData> vecDecoders =
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders();
     m_pDecoderList->setRowCount(static_cast<int>(vecDecoders.size()));
     for (int i = 0; i < static_cast<int>(vecDecoders.size()); ++i)
     {

@@ -17,7 +17,7 @@ constexpr int kCodes = 24;
 
 // The suffixes of the library's and of Qt's files, by language index.
 constexpr const char* kSuffixes[kLanguages][2] = {
-    {"en", "en_CN"}, {"zh", "zh_CN"}, {"gr", "gr"}, {"du", "du"}, {"cz", "cz"},       {"sl", "sl"},
+    {"en", "en_CN"}, {"zh", "zh_CN"}, {"gr", "gr"}, {"du", "du"}, {"cz", "cz"}, {"sl", "sl"},
     {"fr", "fr"},    {"it", "it"},    {"ru", "ru"}, {"ko", "ko"}, {"th", "th"}, {"zh_TW", "zh_TW"},
 };
 
@@ -47,7 +47,8 @@ bool CWalluxLanguage::Install(int iIndex)
     auto pQt = std::make_unique<QTranslator>();
     if (!pLibrary->load(strFolder + QStringLiteral("wallux_%1.qm").arg(QLatin1String(kSuffixes[iIndex][0]))))
         return false;
-    static_cast<void>(pQt->load(strFolder + QStringLiteral("qt_%1.qm").arg(QLatin1String(kSuffixes[iIndex][1]))));
+    static_cast<void>(
+        pQt->load(strFolder + QStringLiteral("qt_%1.qm").arg(QLatin1String(kSuffixes[iIndex][1]))));
     if (s_pLibrary)
         QCoreApplication::removeTranslator(s_pLibrary.get());
     if (s_pQt)

@@ -2,13 +2,13 @@
 
 #include "WalluxPaths.h"
 
+#include "Public/CSingleton.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/ResourceData/CMatrixDataProcess.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 #include "module/ResourceData/WalluxDatabase.h"
 #include "module/WalluxGuard.h"
-#include "Public/CSingleton.h"
 #include <quadrel/Quadrel.h>
 
 #include <QHBoxLayout>
@@ -76,14 +76,13 @@ void DisplayMainFrame::InitModel()
 {
     if (!s_bSdkStarted.exchange(true) && !QDR_Init())
         s_bSdkStarted = false;
-    WALLUX_GUARD_VOID("DisplayMainFrame::InitModel",
-                      {
-                          std::vector<Wallux::tagMatrixData> vecMatrices;
-                          Wallux::CMatrixDataProcess::SelectByDomain(vecMatrices, 0);
-                          Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Load();
-                          std::vector<Wallux::tagScreenBackGroundData> vecBackGrounds;
-                          Wallux::CScreenBackGroundDataProcess::Select(vecBackGrounds);
-                      });
+    WALLUX_GUARD_VOID("DisplayMainFrame::InitModel", {
+        std::vector<Wallux::tagMatrixData> vecMatrices;
+        Wallux::CMatrixDataProcess::SelectByDomain(vecMatrices, 0);
+        Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Load();
+        std::vector<Wallux::tagScreenBackGroundData> vecBackGrounds;
+        Wallux::CScreenBackGroundDataProcess::Select(vecBackGrounds);
+    });
 }
 
 bool DisplayMainFrame::Release()
@@ -187,7 +186,8 @@ bool DisplayMainFrame::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iK
     return true;
 }
 
-bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder, int32_t* pNewKey)
+bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder,
+                                     int32_t* pNewKey)
 {
     if (iOperation < 1 || pDecoder == nullptr)
         return false;

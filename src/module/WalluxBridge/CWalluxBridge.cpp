@@ -37,7 +37,10 @@ template <size_t N> void TerminateField(char (&field)[N])
 
 CWalluxBridge::CWalluxBridge() = default;
 
-CWalluxBridge::CWalluxBridge(const std::string& strLibraryFile) : m_strLibraryFile(strLibraryFile), m_bUseFile(true) {}
+CWalluxBridge::CWalluxBridge(const std::string& strLibraryFile)
+    : m_strLibraryFile(strLibraryFile), m_bUseFile(true)
+{
+}
 
 CWalluxBridge::~CWalluxBridge() = default;
 
@@ -68,7 +71,8 @@ bool CWalluxBridge::LoadLocked()
         strReason = "no library file";
     else if (Vexmira::IsTrustedFile(strFolder, strName, strReason))
     {
-        auto pLibrary = std::make_unique<QLibrary>(QFile::decodeName(QByteArray::fromStdString(strFolder + strName)));
+        auto pLibrary =
+            std::make_unique<QLibrary>(QFile::decodeName(QByteArray::fromStdString(strFolder + strName)));
         pLibrary->setLoadHints(QLibrary::PreventUnloadHint);
         if (pLibrary->load())
         {
@@ -135,7 +139,8 @@ void CWalluxBridge::Init()
     set("WALLUX_SetFindGroupAndStreamCallBack", Wallux::FindGroupAndStreamCallBack(&OnFindGroupAndStream));
     set("WALLUX_SetGetAllGroupsCallBack", Wallux::GetAllGroupsCallBack(&OnGetAllGroups));
     set("WALLUX_SetGetChannelByStreamCallBack", Wallux::GetChannelByStreamCallBack(&OnGetChannelByStream));
-    set("WALLUX_SetFindDeviceAndChannelCallBack", Wallux::FindDeviceAndChannelCallBack(&OnFindDeviceAndChannel));
+    set("WALLUX_SetFindDeviceAndChannelCallBack",
+        Wallux::FindDeviceAndChannelCallBack(&OnFindDeviceAndChannel));
     set("WALLUX_SetFindStreamByDevCallBack", Wallux::FindStreamByDevCallBack(&OnFindStreamByDev));
     set("WALLUX_SetGetStreamHandleCallBack", Wallux::GetStreamHandleCallBack(&OnGetStreamHandle));
     set("WALLUX_SetAddOperationLogCallBack", Wallux::AddOperationLogCallBack(&OnAddOperationLog));

@@ -79,8 +79,8 @@ public:
 
     // The program's answers to the library; they only read the resource model and never call the library.
     static bool OnFindSMS(int32_t iSMSLSH, Wallux::tagSMSData* pSMS) noexcept;
-    static int32_t OnFindGroup(int32_t iGroupLSH, Wallux::tagGroupData* pGroup, Wallux::tagStreamData* pStreams,
-                               int32_t iCapacity) noexcept;
+    static int32_t OnFindGroup(int32_t iGroupLSH, Wallux::tagGroupData* pGroup,
+                               Wallux::tagStreamData* pStreams, int32_t iCapacity) noexcept;
     static bool OnGetStream(int32_t iGroupLSH, int32_t iPosition, Wallux::tagStreamData* pStream) noexcept;
     static bool OnFindStream(int32_t iGroupLSH, int32_t iStreamLSH, Wallux::tagStreamData* pStream) noexcept;
     static bool OnFindGroupAndStream(int32_t iStreamLSH, Wallux::tagGroupData* pGroup,
@@ -94,9 +94,10 @@ public:
                                   Wallux::tagStreamData* pStream) noexcept;
     static bool OnGetStreamHandle(int32_t iStreamLSH, void** ppStream) noexcept;
     // Written with the logged-in user's LSH, whatever the library passes; false while nobody is logged in.
-    static bool OnAddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, uint32_t uTimeLow,
-                                  uint32_t uTimeHigh, int32_t iLogType, const char* pszContent, int32_t iUserLSH,
-                                  bool bSnapshot, int32_t iSnapshotLSH, bool bClip, int32_t iClipLSH) noexcept;
+    static bool OnAddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                                  uint32_t uTimeLow, uint32_t uTimeHigh, int32_t iLogType,
+                                  const char* pszContent, int32_t iUserLSH, bool bSnapshot,
+                                  int32_t iSnapshotLSH, bool bClip, int32_t iClipLSH) noexcept;
     static bool OnGetSystemParamData(Wallux::SYSTEM_PARAM_DATA* pParam) noexcept;
 
 private:
@@ -105,7 +106,10 @@ private:
 
     // Null when the library or the export is missing.
     void* Resolve(const char* pszSymbol);
-    template <typename Fn> Fn ResolveAs(const char* pszSymbol) { return reinterpret_cast<Fn>(Resolve(pszSymbol)); }
+    template <typename Fn> Fn ResolveAs(const char* pszSymbol)
+    {
+        return reinterpret_cast<Fn>(Resolve(pszSymbol));
+    }
     void* CallCreate(const char* pszSymbol);
     void CallSetFlag(const char* pszSymbol, bool bValue);
     // Called with m_mtxFile held.

@@ -142,8 +142,8 @@ bool CWalluxBridge::OnFindSMS(int32_t iSMSLSH, Wallux::tagSMSData* pSMS) noexcep
                   });
 }
 
-int32_t CWalluxBridge::OnFindGroup(int32_t iGroupLSH, Wallux::tagGroupData* pGroup, Wallux::tagStreamData* pStreams,
-                                   int32_t iCapacity) noexcept
+int32_t CWalluxBridge::OnFindGroup(int32_t iGroupLSH, Wallux::tagGroupData* pGroup,
+                                   Wallux::tagStreamData* pStreams, int32_t iCapacity) noexcept
 {
     return Answer(int32_t{-1},
                   [&]() -> int32_t
@@ -178,7 +178,8 @@ bool CWalluxBridge::OnGetStream(int32_t iGroupLSH, int32_t iPosition, Wallux::ta
                       const CHandle<Vexmira::CGroup> hGroup = Groups().GetGroupByLSH(iGroupLSH);
                       if (pStream == nullptr || hGroup.IsEmpty() || iPosition < 0)
                           return false;
-                      const CHandle<Vexmira::CStream> hStream = hGroup->GetStreamAt(static_cast<unsigned>(iPosition));
+                      const CHandle<Vexmira::CStream> hStream =
+                          hGroup->GetStreamAt(static_cast<unsigned>(iPosition));
                       if (hStream.IsEmpty())
                           return false;
                       Wallux::tagStreamData found = *pStream;
@@ -188,7 +189,8 @@ bool CWalluxBridge::OnGetStream(int32_t iGroupLSH, int32_t iPosition, Wallux::ta
                   });
 }
 
-bool CWalluxBridge::OnFindStream(int32_t iGroupLSH, int32_t iStreamLSH, Wallux::tagStreamData* pStream) noexcept
+bool CWalluxBridge::OnFindStream(int32_t iGroupLSH, int32_t iStreamLSH,
+                                 Wallux::tagStreamData* pStream) noexcept
 {
     return Answer(false,
                   [&]
@@ -214,8 +216,9 @@ bool CWalluxBridge::OnFindGroupAndStream(int32_t iStreamLSH, Wallux::tagGroupDat
                   {
                       CHandle<Vexmira::CGroup> hGroup;
                       CHandle<Vexmira::CStream> hStream;
-                      if (pGroup == nullptr || pStream == nullptr || !Groups().FindStream(hGroup, hStream, iStreamLSH) ||
-                          hGroup.IsEmpty() || hStream.IsEmpty())
+                      if (pGroup == nullptr || pStream == nullptr ||
+                          !Groups().FindStream(hGroup, hStream, iStreamLSH) || hGroup.IsEmpty() ||
+                          hStream.IsEmpty())
                           return false;
                       Wallux::tagGroupData group = *pGroup;
                       Wallux::tagStreamData stream = *pStream;
@@ -258,7 +261,8 @@ bool CWalluxBridge::OnGetChannelByStream(int32_t iStreamLSH, Wallux::tagChannelD
                   {
                       CHandle<Vexmira::CGroup> hGroup;
                       CHandle<Vexmira::CStream> hStream;
-                      if (pChannel == nullptr || !Groups().FindStream(hGroup, hStream, iStreamLSH) || hStream.IsEmpty())
+                      if (pChannel == nullptr || !Groups().FindStream(hGroup, hStream, iStreamLSH) ||
+                          hStream.IsEmpty())
                           return false;
                       const CHandle<Vexmira::CChannel> hChannel = hStream->GetChannel();
                       if (hChannel.IsEmpty())
@@ -279,8 +283,8 @@ bool CWalluxBridge::OnFindDeviceAndChannel(int32_t iChannelLSH, Wallux::tagDevic
                       CHandle<Vexmira::CDevice> hDevice;
                       CHandle<Vexmira::CChannel> hChannel;
                       if (pDevice == nullptr || pChannel == nullptr ||
-                          !CSingleton<Vexmira::CDeviceMgr>::GetInstance()->FindDeviceAndChannel(hDevice, hChannel,
-                                                                                                 iChannelLSH) ||
+                          !CSingleton<Vexmira::CDeviceMgr>::GetInstance()->FindDeviceAndChannel(
+                              hDevice, hChannel, iChannelLSH) ||
                           hDevice.IsEmpty() || hChannel.IsEmpty())
                           return false;
                       Vexmira::tagDeviceData info = *hDevice->GetInfo();
@@ -302,7 +306,8 @@ bool CWalluxBridge::OnFindStreamByDev(const char* pszAddress, uint16_t usPort, u
                       if (pszAddress == nullptr || pStream == nullptr)
                           return false;
                       const CHandle<Vexmira::CDevice> hDevice =
-                          CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByAddress(pszAddress, usPort);
+                          CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByAddress(pszAddress,
+                                                                                             usPort);
                       if (hDevice.IsEmpty())
                           return false;
                       const CHandle<Vexmira::CChannel> hChannel = hDevice->GetChannelByNo(byChannelNo);
@@ -327,37 +332,40 @@ bool CWalluxBridge::OnGetStreamHandle(int32_t iStreamLSH, void** ppStream) noexc
                   {
                       CHandle<Vexmira::CGroup> hGroup;
                       CHandle<Vexmira::CStream> hStream;
-                      if (ppStream == nullptr || !Groups().FindStream(hGroup, hStream, iStreamLSH) || hStream.IsEmpty())
+                      if (ppStream == nullptr || !Groups().FindStream(hGroup, hStream, iStreamLSH) ||
+                          hStream.IsEmpty())
                           return false;
                       *ppStream = hStream.Pin().operator->();
                       return true;
                   });
 }
 
-bool CWalluxBridge::OnAddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, uint32_t uTimeLow,
-                                      uint32_t uTimeHigh, int32_t iLogType, const char* pszContent,
-                                      int32_t /*iUserLSH*/, bool bSnapshot, int32_t iSnapshotLSH, bool bClip,
-                                      int32_t iClipLSH) noexcept
+bool CWalluxBridge::OnAddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                                      uint32_t uTimeLow, uint32_t uTimeHigh, int32_t iLogType,
+                                      const char* pszContent, int32_t /*iUserLSH*/, bool bSnapshot,
+                                      int32_t iSnapshotLSH, bool bClip, int32_t iClipLSH) noexcept
 {
-    return Answer(false,
-                  [&]
-                  {
-                      Vexmira::USER_DATA user;
-                      if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
-                          return false;
-                      const int64_t i64Time =
-                          static_cast<int64_t>((static_cast<uint64_t>(uTimeHigh) << 32) | uTimeLow);
-                      CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
-                          iDeviceLSH, iGroupLSH, iStreamLSH, i64Time, iLogType, pszContent != nullptr ? pszContent : "",
-                          user.LSH, bSnapshot, iSnapshotLSH, bClip, iClipLSH);
-                      return true;
-                  });
+    return Answer(
+        false,
+        [&]
+        {
+            Vexmira::USER_DATA user;
+            if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
+                return false;
+            const int64_t i64Time = static_cast<int64_t>((static_cast<uint64_t>(uTimeHigh) << 32) | uTimeLow);
+            CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
+                iDeviceLSH, iGroupLSH, iStreamLSH, i64Time, iLogType, pszContent != nullptr ? pszContent : "",
+                user.LSH, bSnapshot, iSnapshotLSH, bClip, iClipLSH);
+            return true;
+        });
 }
 
 bool CWalluxBridge::OnGetSystemParamData(Wallux::SYSTEM_PARAM_DATA* pParam) noexcept
 {
-    static_assert(offsetof(Vexmira::SYSTEM_PARAM_DATA, COMJoystick) == offsetof(Wallux::SYSTEM_PARAM_DATA, COMJoystick) &&
-                  offsetof(Vexmira::SYSTEM_PARAM_DATA, isSwitch) == offsetof(Wallux::SYSTEM_PARAM_DATA, isSwitch) &&
+    static_assert(offsetof(Vexmira::SYSTEM_PARAM_DATA, COMJoystick) ==
+                      offsetof(Wallux::SYSTEM_PARAM_DATA, COMJoystick) &&
+                  offsetof(Vexmira::SYSTEM_PARAM_DATA, isSwitch) ==
+                      offsetof(Wallux::SYSTEM_PARAM_DATA, isSwitch) &&
                   std::is_trivially_copyable_v<Vexmira::SYSTEM_PARAM_DATA>);
     return Answer(false,
                   [&]

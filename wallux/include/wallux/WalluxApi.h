@@ -174,7 +174,8 @@ struct tagFactoryType
     char Name[64] = {};
 };
 
-template <typename T> constexpr bool IsCrossingRecord = std::is_standard_layout_v<T> && std::is_trivially_copyable_v<T>;
+template <typename T>
+constexpr bool IsCrossingRecord = std::is_standard_layout_v<T>&& std::is_trivially_copyable_v<T>;
 
 static_assert(IsCrossingRecord<tagSMSData> && sizeof(tagSMSData) == 156);
 static_assert(offsetof(tagSMSData, Address) == 69 && offsetof(tagSMSData, Port) == 134 &&
@@ -198,25 +199,32 @@ static_assert(offsetof(tagDeviceData, Address) == 69 && offsetof(tagDeviceData, 
               offsetof(tagDeviceData, Identifier) == 266 && offsetof(tagDeviceData, IPServerAddr) == 523 &&
               offsetof(tagDeviceData, MulticastAddr) == 588 && offsetof(tagDeviceData, LoginType) == 632 &&
               offsetof(tagDeviceData, StarChanNo) == 656 && offsetof(tagDeviceData, DVRType) == 660 &&
-              offsetof(tagDeviceData, IDForLoginIPServer) == 664 && offsetof(tagDeviceData, CompanyType) == 924 &&
-              offsetof(tagDeviceData, Reserved) == 928);
+              offsetof(tagDeviceData, IDForLoginIPServer) == 664 &&
+              offsetof(tagDeviceData, CompanyType) == 924 && offsetof(tagDeviceData, Reserved) == 928);
 static_assert(IsCrossingRecord<SYSTEM_PARAM_DATA> && sizeof(SYSTEM_PARAM_DATA) == 1868);
-static_assert(offsetof(SYSTEM_PARAM_DATA, IsEnableToolBar) == 16 && offsetof(SYSTEM_PARAM_DATA, VideoFile) == 19 &&
+static_assert(offsetof(SYSTEM_PARAM_DATA, IsEnableToolBar) == 16 &&
+              offsetof(SYSTEM_PARAM_DATA, VideoFile) == 19 &&
               offsetof(SYSTEM_PARAM_DATA, DeviceAbnormalSoundFile) == 1561 &&
               offsetof(SYSTEM_PARAM_DATA, ConfigType) == 1820 &&
               offsetof(SYSTEM_PARAM_DATA, NetworkPerformance) == 1828 &&
-              offsetof(SYSTEM_PARAM_DATA, DisplayScale) == 1836 && offsetof(SYSTEM_PARAM_DATA, IsAutoSyncTime) == 1840 &&
-              offsetof(SYSTEM_PARAM_DATA, SyncTime) == 1841 && offsetof(SYSTEM_PARAM_DATA, IsResumePreview) == 1850 &&
+              offsetof(SYSTEM_PARAM_DATA, DisplayScale) == 1836 &&
+              offsetof(SYSTEM_PARAM_DATA, IsAutoSyncTime) == 1840 &&
+              offsetof(SYSTEM_PARAM_DATA, SyncTime) == 1841 &&
+              offsetof(SYSTEM_PARAM_DATA, IsResumePreview) == 1850 &&
               offsetof(SYSTEM_PARAM_DATA, InstantPlaybackTime) == 1852 &&
-              offsetof(SYSTEM_PARAM_DATA, COMJoystick) == 1856 && offsetof(SYSTEM_PARAM_DATA, isSwitch) == 1860);
+              offsetof(SYSTEM_PARAM_DATA, COMJoystick) == 1856 &&
+              offsetof(SYSTEM_PARAM_DATA, isSwitch) == 1860);
 static_assert(IsCrossingRecord<tagDecoderData> && sizeof(tagDecoderData) == 928);
 static_assert(offsetof(tagDecoderData, Port) == 264 && offsetof(tagDecoderData, ServerPort) == 266 &&
-              offsetof(tagDecoderData, Identifier) == 268 && offsetof(tagDecoderData, IDForLoginIPServer) == 525 &&
+              offsetof(tagDecoderData, Identifier) == 268 &&
+              offsetof(tagDecoderData, IDForLoginIPServer) == 525 &&
               offsetof(tagDecoderData, IPServerAddr) == 782 && offsetof(tagDecoderData, LoginType) == 848 &&
-              offsetof(tagDecoderData, BNCOutputNum) == 852 && offsetof(tagDecoderData, DVIOutputNum) == 864 &&
-              offsetof(tagDecoderData, VGAStartNo) == 868 && offsetof(tagDecoderData, DecodingResolution) == 884 &&
+              offsetof(tagDecoderData, BNCOutputNum) == 852 &&
+              offsetof(tagDecoderData, DVIOutputNum) == 864 && offsetof(tagDecoderData, VGAStartNo) == 868 &&
+              offsetof(tagDecoderData, DecodingResolution) == 884 &&
               offsetof(tagDecoderData, Lsh_Matrix) == 888 && offsetof(tagDecoderData, SlotNum) == 892 &&
-              offsetof(tagDecoderData, SubSysType) == 896 && offsetof(tagDecoderData, IsScreenServer) == 900 &&
+              offsetof(tagDecoderData, SubSysType) == 896 &&
+              offsetof(tagDecoderData, IsScreenServer) == 900 &&
               offsetof(tagDecoderData, GuardState) == 916 && offsetof(tagDecoderData, BigScreenNum) == 920 &&
               offsetof(tagDecoderData, AbilityExt) == 924);
 static_assert(IsCrossingRecord<tagFactoryType> && sizeof(tagFactoryType) == 68);
@@ -227,8 +235,10 @@ static_assert(IsCrossingRecord<tagFactoryType> && sizeof(tagFactoryType) == 68);
 using FindSMSCallBack = bool(WALLUX_CALLBACK*)(int32_t iSMSLSH, tagSMSData* pSMS);
 using FindGroupCallBack = int32_t(WALLUX_CALLBACK*)(int32_t iGroupLSH, tagGroupData* pGroup,
                                                     tagStreamData* pStreams, int32_t iCapacity);
-using GetStreamCallBack = bool(WALLUX_CALLBACK*)(int32_t iGroupLSH, int32_t iPosition, tagStreamData* pStream);
-using FindStreamCallBack = bool(WALLUX_CALLBACK*)(int32_t iGroupLSH, int32_t iStreamLSH, tagStreamData* pStream);
+using GetStreamCallBack = bool(WALLUX_CALLBACK*)(int32_t iGroupLSH, int32_t iPosition,
+                                                 tagStreamData* pStream);
+using FindStreamCallBack = bool(WALLUX_CALLBACK*)(int32_t iGroupLSH, int32_t iStreamLSH,
+                                                  tagStreamData* pStream);
 using FindGroupAndStreamCallBack = bool(WALLUX_CALLBACK*)(int32_t iStreamLSH, tagGroupData* pGroup,
                                                           tagStreamData* pStream);
 using GetAllGroupsCallBack = int32_t(WALLUX_CALLBACK*)(tagGroupData* pGroups, int32_t iCapacity);
@@ -243,10 +253,12 @@ using AddAlarmLogCallBack = bool(WALLUX_CALLBACK*)(int32_t iDeviceLSH, int32_t i
                                                    int32_t iDecoderLSH, uint32_t uTimeLow, uint32_t uTimeHigh,
                                                    int32_t iLogType, const char* pszContent,
                                                    const char* pszDetails, int32_t iUserLSH);
-using AddOperationLogCallBack = bool(WALLUX_CALLBACK*)(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
-                                                       uint32_t uTimeLow, uint32_t uTimeHigh, int32_t iLogType,
-                                                       const char* pszContent, int32_t iUserLSH, bool bSnapshot,
-                                                       int32_t iSnapshotLSH, bool bClip, int32_t iClipLSH);
+using AddOperationLogCallBack = bool(WALLUX_CALLBACK*)(int32_t iDeviceLSH, int32_t iGroupLSH,
+                                                       int32_t iStreamLSH, uint32_t uTimeLow,
+                                                       uint32_t uTimeHigh, int32_t iLogType,
+                                                       const char* pszContent, int32_t iUserLSH,
+                                                       bool bSnapshot, int32_t iSnapshotLSH, bool bClip,
+                                                       int32_t iClipLSH);
 using AddSystemLogCallBack = bool(WALLUX_CALLBACK*)(uint32_t uTimeLow, uint32_t uTimeHigh, int32_t iLogType,
                                                     const char* pszContent, int32_t iUserLSH);
 using GetSystemParamDataCallBack = bool(WALLUX_CALLBACK*)(SYSTEM_PARAM_DATA* pParam);
@@ -276,28 +288,35 @@ extern "C"
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetTranslator(int32_t iLanguage);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_RefreshDisplayFrame(void);
     // Fills at most iCapacity records; returns how many decoders there are.
-    WALLUX_EXPORT int32_t WALLUX_CALL WALLUX_GetAllDecoders(Wallux::tagDecoderData* pDecoders, int32_t iCapacity);
-    WALLUX_EXPORT bool WALLUX_CALL WALLUX_FindeDecoderBySN(const char* pszSerial, Wallux::tagDecoderData* pDecoder);
+    WALLUX_EXPORT int32_t WALLUX_CALL WALLUX_GetAllDecoders(Wallux::tagDecoderData* pDecoders,
+                                                            int32_t iCapacity);
+    WALLUX_EXPORT bool WALLUX_CALL WALLUX_FindeDecoderBySN(const char* pszSerial,
+                                                           Wallux::tagDecoderData* pDecoder);
     WALLUX_EXPORT bool WALLUX_CALL WALLUX_FindeDecoderByLsh(int32_t iLSH, Wallux::tagDecoderData* pDecoder);
     WALLUX_EXPORT bool WALLUX_CALL WALLUX_SetGuardDecoder(const char* pszName, int32_t iOn);
     WALLUX_EXPORT bool WALLUX_CALL WALLUX_StartDecoderPatrol(void);
     WALLUX_EXPORT bool WALLUX_CALL WALLUX_StopDecoderPatrol(void);
     // Like WALLUX_GetAllDecoders.
-    WALLUX_EXPORT int32_t WALLUX_CALL WALLUX_GetFactoryType(Wallux::tagFactoryType* pTypes, int32_t iCapacity);
+    WALLUX_EXPORT int32_t WALLUX_CALL WALLUX_GetFactoryType(Wallux::tagFactoryType* pTypes,
+                                                            int32_t iCapacity);
 
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetFindSMSCallBack(Wallux::FindSMSCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetFindGroupCallBack(Wallux::FindGroupCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetGetStreamCallBack(Wallux::GetStreamCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetFindStreamCallBack(Wallux::FindStreamCallBack pFn);
-    WALLUX_EXPORT void WALLUX_CALL WALLUX_SetFindGroupAndStreamCallBack(Wallux::FindGroupAndStreamCallBack pFn);
+    WALLUX_EXPORT void WALLUX_CALL
+    WALLUX_SetFindGroupAndStreamCallBack(Wallux::FindGroupAndStreamCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetGetAllGroupsCallBack(Wallux::GetAllGroupsCallBack pFn);
-    WALLUX_EXPORT void WALLUX_CALL WALLUX_SetGetChannelByStreamCallBack(Wallux::GetChannelByStreamCallBack pFn);
+    WALLUX_EXPORT void WALLUX_CALL
+    WALLUX_SetGetChannelByStreamCallBack(Wallux::GetChannelByStreamCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetGetStreamHandleCallBack(Wallux::GetStreamHandleCallBack pFn);
-    WALLUX_EXPORT void WALLUX_CALL WALLUX_SetFindDeviceAndChannelCallBack(Wallux::FindDeviceAndChannelCallBack pFn);
+    WALLUX_EXPORT void WALLUX_CALL
+    WALLUX_SetFindDeviceAndChannelCallBack(Wallux::FindDeviceAndChannelCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetFindStreamByDevCallBack(Wallux::FindStreamByDevCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetAddAlarmLogCallBack(Wallux::AddAlarmLogCallBack pFn);
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetAddOperationLogCallBack(Wallux::AddOperationLogCallBack pFn);
     // The name is spelled so.
     WALLUX_EXPORT void WALLUX_CALL WALLUX_SetAddSystemLogllBack(Wallux::AddSystemLogCallBack pFn);
-    WALLUX_EXPORT void WALLUX_CALL WALLUX_SetGetSystemParamDataCallBack(Wallux::GetSystemParamDataCallBack pFn);
+    WALLUX_EXPORT void WALLUX_CALL
+    WALLUX_SetGetSystemParamDataCallBack(Wallux::GetSystemParamDataCallBack pFn);
 }

@@ -19,7 +19,8 @@ bool StubFindStreamByDev(const char*, uint16_t, uint8_t, tagStreamData*)
 } // namespace
 
 CDeviceChannelCallBack::CDeviceChannelCallBack()
-    : m_pFindDeviceAndChannelCallBack(StubFindDeviceAndChannel), m_pFindStreamByDevCallBack(StubFindStreamByDev)
+    : m_pFindDeviceAndChannelCallBack(StubFindDeviceAndChannel),
+      m_pFindStreamByDevCallBack(StubFindStreamByDev)
 {
 }
 

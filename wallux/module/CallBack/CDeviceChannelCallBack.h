@@ -23,7 +23,10 @@ class CDeviceChannelCallBack : public Vexmira::CNoncopyable
 public:
     void SetFindDeviceAndChannelCallBack(FindDeviceAndChannelCallBack pFn);
     void SetFindStreamByDevCallBack(FindStreamByDevCallBack pFn);
-    FindDeviceAndChannelCallBack GetFindDeviceAndChannelCallBack() const { return m_pFindDeviceAndChannelCallBack.load(); }
+    FindDeviceAndChannelCallBack GetFindDeviceAndChannelCallBack() const
+    {
+        return m_pFindDeviceAndChannelCallBack.load();
+    }
     FindStreamByDevCallBack GetFindStreamByDevCallBack() const { return m_pFindStreamByDevCallBack.load(); }
 
 private:

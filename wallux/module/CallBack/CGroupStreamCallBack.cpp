@@ -95,7 +95,8 @@ void CGroupStreamCallBack::SetGetStreamHandleCallBack(GetStreamHandleCallBack pF
     m_pGetStreamHandle = OrStub<GetStreamHandleCallBack>(pFn, StubGetStreamHandle);
 }
 
-bool CGroupStreamCallBack::FindGroup(int32_t iGroupLSH, tagGroupData& group, std::vector<tagStreamData>& vecStreams) const
+bool CGroupStreamCallBack::FindGroup(int32_t iGroupLSH, tagGroupData& group,
+                                     std::vector<tagStreamData>& vecStreams) const
 {
     const FindGroupCallBack pFind = GetFindGroupCallBack();
     tagGroupData found;

@@ -6,14 +6,14 @@ namespace Wallux
 namespace
 {
 
-bool StubAddAlarmLog(int32_t, int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t, const char*, const char*,
-                     int32_t)
+bool StubAddAlarmLog(int32_t, int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t, const char*,
+                     const char*, int32_t)
 {
     return false;
 }
 
-bool StubAddOperationLog(int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t, const char*, int32_t, bool, int32_t,
-                         bool, int32_t)
+bool StubAddOperationLog(int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t, const char*, int32_t, bool,
+                         int32_t, bool, int32_t)
 {
     return false;
 }

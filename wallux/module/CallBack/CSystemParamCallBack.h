@@ -22,7 +22,10 @@ class CSystemParamCallBack : public Vexmira::CNoncopyable
 
 public:
     void SetGetSystemParamDataCallBack(GetSystemParamDataCallBack pFn);
-    GetSystemParamDataCallBack GetGetSystemParamDataCallBack() const { return m_pGetSystemParamDataCallBack.load(); }
+    GetSystemParamDataCallBack GetGetSystemParamDataCallBack() const
+    {
+        return m_pGetSystemParamDataCallBack.load();
+    }
 
 private:
     CSystemParamCallBack();

@@ -1,10 +1,10 @@
 #include "CDecoderMgr.h"
 
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/FixedText.h"
 #include "module/ResourceData/CDecoderDataProcess.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenServerDataProcess.h"
-#include "DataProcess/CSecretStore.h"
-#include "DataProcess/FixedText.h"
 
 #include <algorithm>
 #include <mutex>
@@ -15,7 +15,8 @@ namespace Wallux
 namespace
 {
 
-template <typename Match> bool FindIn(const std::vector<tagDecoderData>& vecDecoders, Match&& match, tagDecoderData& out)
+template <typename Match>
+bool FindIn(const std::vector<tagDecoderData>& vecDecoders, Match&& match, tagDecoderData& out)
 {
     const auto it = std::find_if(vecDecoders.begin(), vecDecoders.end(), match);
     if (it == vecDecoders.end())
@@ -57,28 +58,31 @@ bool CDecoderMgr::FindDecoderBySN(const std::string& strSerial, tagDecoderData& 
 {
     std::shared_lock lock(m_mtxList);
     return FindIn(
-        m_vecDecoders, [&strSerial](const tagDecoderData& d) { return Vexmira::FixedText(d.Identifier) == strSerial; },
-        out);
+        m_vecDecoders,
+        [&strSerial](const tagDecoderData& d) { return Vexmira::FixedText(d.Identifier) == strSerial; }, out);
 }
 
 bool CDecoderMgr::FindDecoderByLsh(int32_t iLSH, tagDecoderData& out) const
 {
     std::shared_lock lock(m_mtxList);
-    return FindIn(m_vecDecoders, [iLSH](const tagDecoderData& d) { return d.LSH == iLSH; }, out);
+    return FindIn(
+        m_vecDecoders, [iLSH](const tagDecoderData& d) { return d.LSH == iLSH; }, out);
 }
 
 bool CDecoderMgr::FindDecoderByName(const std::string& strName, tagDecoderData& out) const
 {
     std::shared_lock lock(m_mtxList);
     return FindIn(
-        m_vecDecoders, [&strName](const tagDecoderData& d) { return Vexmira::FixedText(d.Name) == strName; }, out);
+        m_vecDecoders, [&strName](const tagDecoderData& d) { return Vexmira::FixedText(d.Name) == strName; },
+        out);
 }
 
 bool CDecoderMgr::SetGuard(const std::string& strName, bool bOn)
 {
     std::unique_lock lock(m_mtxList);
-    const auto it = std::find_if(m_vecDecoders.begin(), m_vecDecoders.end(),
-                                 [&strName](const tagDecoderData& d) { return Vexmira::FixedText(d.Name) == strName; });
+    const auto it =
+        std::find_if(m_vecDecoders.begin(), m_vecDecoders.end(),
+                     [&strName](const tagDecoderData& d) { return Vexmira::FixedText(d.Name) == strName; });
     if (it == m_vecDecoders.end())
         return false;
     tagDecoderData changed = *it;

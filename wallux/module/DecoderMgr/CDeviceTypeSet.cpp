@@ -26,7 +26,8 @@ bool InRange(uint16_t usType, uint16_t usFirst, uint16_t usLast)
 } // namespace
 
 CDeviceTypeSet::CDeviceTypeSet()
-    : m_setDecoderTypes{4, 20, 27, 28, 29, 102, 130, 131, 132, 133, 201, 309, 310, 311, 312, 313, 701, 702, 703, 704, 706}
+    : m_setDecoderTypes{4,   20,  27,  28,  29,  102, 130, 131, 132, 133, 201,
+                        309, 310, 311, 312, 313, 701, 702, 703, 704, 706}
 {
 }
 
@@ -37,14 +38,14 @@ bool CDeviceTypeSet::IsDecoderType(uint16_t usType) const
 
 bool CDeviceTypeSet::IsExtendedRightsType(uint16_t usType) const
 {
-    return IsIn(usType, {65, 68, 76, 77, 90, 91, 92, 95, 96, 97, 98, 112, 113, 204}) || InRange(usType, 185, 191) ||
-           InRange(usType, 194, 198);
+    return IsIn(usType, {65, 68, 76, 77, 90, 91, 92, 95, 96, 97, 98, 112, 113, 204}) ||
+           InRange(usType, 185, 191) || InRange(usType, 194, 198);
 }
 
 bool CDeviceTypeSet::RebootsOnConfigImport(uint16_t usType) const
 {
-    return IsIn(usType, {65, 68, 76, 77, 90, 91, 92, 95, 96, 97, 98, 112, 113}) || InRange(usType, 116, 119) ||
-           InRange(usType, 186, 191) || InRange(usType, 194, 198);
+    return IsIn(usType, {65, 68, 76, 77, 90, 91, 92, 95, 96, 97, 98, 112, 113}) ||
+           InRange(usType, 116, 119) || InRange(usType, 186, 191) || InRange(usType, 194, 198);
 }
 
 bool CDeviceTypeSet::IsLocalRightShown(uint16_t usType, int32_t /*iKind*/) const

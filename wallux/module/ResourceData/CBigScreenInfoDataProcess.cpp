@@ -21,7 +21,8 @@ KOLT_Mutex& BigScreenTableLock()
 
 } // namespace
 
-void CBigScreenInfoDataProcess::SelectByDevice(int matrixLsh, int decLsh, std::vector<tagBigScreenInfoData>& out)
+void CBigScreenInfoDataProcess::SelectByDevice(int matrixLsh, int decLsh,
+                                               std::vector<tagBigScreenInfoData>& out)
 {
     KOLT_Guard guard(BigScreenTableLock());
     out.clear();
@@ -30,7 +31,8 @@ void CBigScreenInfoDataProcess::SelectByDevice(int matrixLsh, int decLsh, std::v
         {
             Vexmira::CSQLite3Recordset rs;
             if (!GetResourceSysDatabase()->Query(
-                    "SELECT * FROM TInfo_BigScreenInfo where MatrixLsh = ? and DecLsh = ?;", {matrixLsh, decLsh}, rs))
+                    "SELECT * FROM TInfo_BigScreenInfo where MatrixLsh = ? and DecLsh = ?;",
+                    {matrixLsh, decLsh}, rs))
                 return;
             for (; !rs.IsEOF(); rs.MoveNext())
             {
@@ -55,12 +57,12 @@ void CBigScreenInfoDataProcess::Insert(tagBigScreenInfoData& rec)
         [&rec]
         {
             int64_t i64Key = -1;
-            if (GetResourceSysDatabase()->Insert(
-                    "INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, DecLsh, BigScreenID, BackGroundLsh, "
-                    "XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?);",
-                    {rec.BigScreenName, rec.MatrixLsh, rec.DecLsh, rec.BigScreenID, rec.BackGroundLsh, rec.XPos,
-                     rec.YPos},
-                    i64Key) &&
+            if (GetResourceSysDatabase()->Insert("INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, "
+                                                 "DecLsh, BigScreenID, BackGroundLsh, "
+                                                 "XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?);",
+                                                 {rec.BigScreenName, rec.MatrixLsh, rec.DecLsh,
+                                                  rec.BigScreenID, rec.BackGroundLsh, rec.XPos, rec.YPos},
+                                                 i64Key) &&
                 i64Key >= 0)
                 rec.LSH = static_cast<int32_t>(i64Key);
         });

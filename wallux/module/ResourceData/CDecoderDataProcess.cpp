@@ -74,14 +74,16 @@ void CDecoderDataProcess::Insert(tagDecoderData& rec)
         {
             int64_t i64Key = -1;
             if (GetResourceSysDatabase()->Insert(
-                    "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
+                    "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
+                    "IPServerAddr, "
                     "LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, DVIOutputNum, DecodingResolution, "
-                    "Lsh_Matrix, SubSysType, SlotNum, GuardState, IDForLoginIPServer, ServerPort) VALUES (?, ?, ?, "
+                    "Lsh_Matrix, SubSysType, SlotNum, GuardState, IDForLoginIPServer, ServerPort) VALUES (?, "
+                    "?, ?, "
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                    {rec.Name, rec.Address, rec.UserName, strSealed, rec.Port, rec.Identifier, rec.IPServerAddr,
-                     rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum, rec.DVIOutputNum,
-                     rec.DecodingResolution, rec.Lsh_Matrix, rec.SubSysType, rec.SlotNum, rec.GuardState,
-                     rec.IDForLoginIPServer, rec.ServerPort},
+                    {rec.Name, rec.Address, rec.UserName, strSealed, rec.Port, rec.Identifier,
+                     rec.IPServerAddr, rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum,
+                     rec.DVIOutputNum, rec.DecodingResolution, rec.Lsh_Matrix, rec.SubSysType, rec.SlotNum,
+                     rec.GuardState, rec.IDForLoginIPServer, rec.ServerPort},
                     i64Key) &&
                 i64Key >= 0)
                 rec.LSH = static_cast<int32_t>(i64Key);
@@ -99,14 +101,16 @@ void CDecoderDataProcess::Update(const tagDecoderData& rec)
         [&]
         {
             GetResourceSysDatabase()->Exec(
-                "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = CASE WHEN ? THEN UserPwd "
+                "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = CASE WHEN ? THEN "
+                "UserPwd "
                 "ELSE ? END, Port = ?, Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, "
-                "VGAOutputNum = ?, HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ?, SubSysType = ?, "
+                "VGAOutputNum = ?, HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ?, SubSysType = "
+                "?, "
                 "GuardState = ?, IDForLoginIPServer = ?, ServerPort = ? WHERE (LSH = ?);",
                 {rec.Name, rec.Address, rec.UserName, bKeepPassword, strSealed, rec.Port, rec.Identifier,
                  rec.IPServerAddr, rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum,
-                 rec.DVIOutputNum, rec.DecodingResolution, rec.SubSysType, rec.GuardState, rec.IDForLoginIPServer,
-                 rec.ServerPort, rec.LSH});
+                 rec.DVIOutputNum, rec.DecodingResolution, rec.SubSysType, rec.GuardState,
+                 rec.IDForLoginIPServer, rec.ServerPort, rec.LSH});
         });
     if (!bKeepPassword)
         Vexmira::CSecretStore::SetUnopened(kDecoderTable, rec.LSH, false);
@@ -115,7 +119,8 @@ void CDecoderDataProcess::Update(const tagDecoderData& rec)
 void CDecoderDataProcess::Delete(int lsh)
 {
     KOLT_Guard guard(DecoderTableLock());
-    RunTableWork([lsh] { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_Decoder WHERE (LSH = ?);", {lsh}); });
+    RunTableWork([lsh]
+                 { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_Decoder WHERE (LSH = ?);", {lsh}); });
 }
 
 void CDecoderDataProcess::DeleteAll()

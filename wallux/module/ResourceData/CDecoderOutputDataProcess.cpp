@@ -21,7 +21,8 @@ KOLT_Mutex& OutputTableLock()
     return s_mutex;
 }
 
-void SelectOutputs(std::vector<tagDecoderOutputData>& out, const char* pszSql, const Vexmira::CSQLiteParams& params)
+void SelectOutputs(std::vector<tagDecoderOutputData>& out, const char* pszSql,
+                   const Vexmira::CSQLiteParams& params)
 {
     KOLT_Guard guard(OutputTableLock());
     out.clear();
@@ -57,14 +58,17 @@ void SelectOutputs(std::vector<tagDecoderOutputData>& out, const char* pszSql, c
 
 void CDecoderOutputDataProcess::SelectByDecoderLSH(std::vector<tagDecoderOutputData>& out, int decoderLSH)
 {
-    SelectOutputs(out, "SELECT * FROM TInfo_DecoderOutput WHERE DecoderLSH = ? ORDER BY OutputNo;", {decoderLSH});
+    SelectOutputs(out, "SELECT * FROM TInfo_DecoderOutput WHERE DecoderLSH = ? ORDER BY OutputNo;",
+                  {decoderLSH});
 }
 
 void CDecoderOutputDataProcess::SelectByBackGround(std::vector<tagDecoderOutputData>& out, int backGroundLsh,
                                                    int screenType)
 {
-    SelectOutputs(out, "SELECT * FROM TInfo_DecoderOutput WHERE BackGroundLsh = ? and ScreenType = ? ORDER BY OutputNo;",
-                  {backGroundLsh, screenType});
+    SelectOutputs(
+        out,
+        "SELECT * FROM TInfo_DecoderOutput WHERE BackGroundLsh = ? and ScreenType = ? ORDER BY OutputNo;",
+        {backGroundLsh, screenType});
 }
 
 void CDecoderOutputDataProcess::Insert(tagDecoderOutputData& rec)
@@ -74,12 +78,14 @@ void CDecoderOutputDataProcess::Insert(tagDecoderOutputData& rec)
         [&rec]
         {
             int64_t i64Key = -1;
-            if (GetResourceSysDatabase()->Insert(
-                    "INSERT INTO TInfo_DecoderOutput (Name, DecoderLSH, OutputNo, OutputType, IsEnable, DivideType, "
-                    "XPos, YPos, Width, Height, ScreenType, EnableWnd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                    {rec.Name, rec.DecoderLSH, rec.OutputNo, rec.OutputType, rec.IsEnable ? 1 : 0, rec.DivideType,
-                     rec.XPos, rec.YPos, rec.Width, rec.Height, rec.ScreenType, rec.EnableWnd},
-                    i64Key) &&
+            if (GetResourceSysDatabase()->Insert("INSERT INTO TInfo_DecoderOutput (Name, DecoderLSH, "
+                                                 "OutputNo, OutputType, IsEnable, DivideType, "
+                                                 "XPos, YPos, Width, Height, ScreenType, EnableWnd) VALUES "
+                                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                                                 {rec.Name, rec.DecoderLSH, rec.OutputNo, rec.OutputType,
+                                                  rec.IsEnable ? 1 : 0, rec.DivideType, rec.XPos, rec.YPos,
+                                                  rec.Width, rec.Height, rec.ScreenType, rec.EnableWnd},
+                                                 i64Key) &&
                 i64Key >= 0)
                 rec.LSH = static_cast<int32_t>(i64Key);
         });
@@ -91,13 +97,15 @@ void CDecoderOutputDataProcess::Update(const tagDecoderOutputData& rec)
     RunTableWork(
         [&rec]
         {
-            GetResourceSysDatabase()->Exec(
-                "UPDATE TInfo_DecoderOutput SET Name = ?, DecoderLSH = ?, OutputNo = ?, OutputType = ?, IsEnable = ?, "
-                "DivideType = ?, BackGroundLsh = ?, XPos = ?, YPos = ?, Width = ?, Height = ?, ScreenType = ?, "
-                "EnableWnd = ? WHERE LSH = ?;",
-                {rec.Name, rec.DecoderLSH, rec.OutputNo, rec.OutputType, rec.IsEnable ? 1 : 0, rec.DivideType,
-                 rec.BackGroundLsh, rec.XPos, rec.YPos, rec.Width, rec.Height, rec.ScreenType, rec.EnableWnd,
-                 rec.LSH});
+            GetResourceSysDatabase()->Exec("UPDATE TInfo_DecoderOutput SET Name = ?, DecoderLSH = ?, "
+                                           "OutputNo = ?, OutputType = ?, IsEnable = ?, "
+                                           "DivideType = ?, BackGroundLsh = ?, XPos = ?, YPos = ?, Width = "
+                                           "?, Height = ?, ScreenType = ?, "
+                                           "EnableWnd = ? WHERE LSH = ?;",
+                                           {rec.Name, rec.DecoderLSH, rec.OutputNo, rec.OutputType,
+                                            rec.IsEnable ? 1 : 0, rec.DivideType, rec.BackGroundLsh, rec.XPos,
+                                            rec.YPos, rec.Width, rec.Height, rec.ScreenType, rec.EnableWnd,
+                                            rec.LSH});
         });
 }
 
@@ -105,8 +113,10 @@ void CDecoderOutputDataProcess::DeleteByDecoderLSH(int decoderLSH)
 {
     KOLT_Guard guard(OutputTableLock());
     RunTableWork(
-        [decoderLSH]
-        { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_DecoderOutput WHERE (DecoderLSH = ?);", {decoderLSH}); });
+        [decoderLSH] {
+            GetResourceSysDatabase()->Exec("DELETE FROM TInfo_DecoderOutput WHERE (DecoderLSH = ?);",
+                                           {decoderLSH});
+        });
 }
 
 } // namespace Wallux

@@ -58,7 +58,8 @@ bool CMatrixDataProcess::SelectByLSH(tagMatrixData& out, int lsh)
         [&]
         {
             Vexmira::CSQLite3Recordset rs;
-            if (!GetResourceSysDatabase()->Query("SELECT * FROM TMatrix WHERE Lsh = ?;", {lsh}, rs) || rs.IsEOF())
+            if (!GetResourceSysDatabase()->Query("SELECT * FROM TMatrix WHERE Lsh = ?;", {lsh}, rs) ||
+                rs.IsEOF())
                 return false;
             out = ReadMatrixRow(rs);
             return true;

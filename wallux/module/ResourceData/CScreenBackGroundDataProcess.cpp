@@ -39,9 +39,9 @@ void CScreenBackGroundDataProcess::Insert(tagScreenBackGroundData& rec)
         [&rec]
         {
             int64_t i64Key = -1;
-            if (GetResourceSysDatabase()->Insert(
-                    "INSERT INTO TInfo_ScreenBackGround (BackgroundName, RowNum, ColumnNum) VALUES (?, ?, ?);",
-                    {rec.BackgroundName, rec.RowNum, rec.ColumnNum}, i64Key) &&
+            if (GetResourceSysDatabase()->Insert("INSERT INTO TInfo_ScreenBackGround (BackgroundName, "
+                                                 "RowNum, ColumnNum) VALUES (?, ?, ?);",
+                                                 {rec.BackgroundName, rec.RowNum, rec.ColumnNum}, i64Key) &&
                 i64Key >= 0)
                 rec.LSH = static_cast<int32_t>(i64Key);
         });
@@ -52,16 +52,17 @@ void CScreenBackGroundDataProcess::Update(const tagScreenBackGroundData& rec)
     RunTableWork(
         [&rec]
         {
-            GetResourceSysDatabase()->Exec(
-                "UPDATE TInfo_ScreenBackGround SET BackgroundName = ?, RowNum = ?, ColumnNum = ? WHERE (LSH = ?);",
-                {rec.BackgroundName, rec.RowNum, rec.ColumnNum, rec.LSH});
+            GetResourceSysDatabase()->Exec("UPDATE TInfo_ScreenBackGround SET BackgroundName = ?, RowNum = "
+                                           "?, ColumnNum = ? WHERE (LSH = ?);",
+                                           {rec.BackgroundName, rec.RowNum, rec.ColumnNum, rec.LSH});
         });
 }
 
 void CScreenBackGroundDataProcess::Delete(int lsh)
 {
-    RunTableWork([lsh]
-                 { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_ScreenBackGround WHERE (LSH = ?);", {lsh}); });
+    RunTableWork(
+        [lsh]
+        { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_ScreenBackGround WHERE (LSH = ?);", {lsh}); });
 }
 
 } // namespace Wallux

@@ -16,8 +16,8 @@ void CScreenCtrlDataProcess::SelectByBackGround(std::vector<tagScreenCtrlData>& 
         [&]
         {
             Vexmira::CSQLite3Recordset rs;
-            if (!GetResourceSysDatabase()->Query("SELECT * FROM TInfo_ScreenCtrl WHERE BackLsh = ? ORDER BY BackLsh;",
-                                                 {backLsh}, rs))
+            if (!GetResourceSysDatabase()->Query(
+                    "SELECT * FROM TInfo_ScreenCtrl WHERE BackLsh = ? ORDER BY BackLsh;", {backLsh}, rs))
                 return;
             for (; !rs.IsEOF(); rs.MoveNext())
             {
@@ -43,8 +43,9 @@ void CScreenCtrlDataProcess::UpdatePosition(int lsh, int backLsh, int xPos, int 
     RunTableWork(
         [&]
         {
-            GetResourceSysDatabase()->Exec("UPDATE TInfo_ScreenCtrl SET BackLsh = ?, XPos = ?, YPos = ? WHERE LSH = ?;",
-                                           {backLsh, xPos, yPos, lsh});
+            GetResourceSysDatabase()->Exec(
+                "UPDATE TInfo_ScreenCtrl SET BackLsh = ?, XPos = ?, YPos = ? WHERE LSH = ?;",
+                {backLsh, xPos, yPos, lsh});
         });
 }
 

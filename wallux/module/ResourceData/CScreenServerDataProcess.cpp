@@ -9,7 +9,8 @@ namespace Wallux
 
 void CScreenServerDataProcess::Delete(int lsh)
 {
-    RunTableWork([lsh] { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_ScreenServer WHERE (LSH = ?);", {lsh}); });
+    RunTableWork(
+        [lsh] { GetResourceSysDatabase()->Exec("DELETE FROM TInfo_ScreenServer WHERE (LSH = ?);", {lsh}); });
 }
 
 } // namespace Wallux

@@ -13,8 +13,8 @@ namespace Wallux
 std::string SealPassword(const char* pszClear);
 // Opens a stored password into the record's field; a value that cannot be opened leaves it empty and
 // marks the row, so that writing the record back keeps the sealed text.
-template <size_t N> void OpenPassword(char (&field)[N], const std::string& strStored, const char* pszTable,
-                                      int32_t iKey)
+template <size_t N>
+void OpenPassword(char (&field)[N], const std::string& strStored, const char* pszTable, int32_t iKey)
 {
     std::string strClear;
     const bool bOpened = Vexmira::CSecretStore::Decrypt(strStored, strClear);

@@ -44,8 +44,8 @@ public:
             }
             catch (const Vexmira::CSQlite3Error& error)
             {
-                throw Vexmira::CError(Vexmira::CError::SQLiteFailure, strPath + ": " + error.GetErrorMessage(),
-                                      error.GetErrorCode());
+                throw Vexmira::CError(Vexmira::CError::SQLiteFailure,
+                                      strPath + ": " + error.GetErrorMessage(), error.GetErrorCode());
             }
         }
         m_pReady.store(m_pDatabase.get(), std::memory_order_release);

@@ -31,8 +31,8 @@ template <typename Work> auto RunTableWork(Work&& work) -> decltype(work());
 
 } // namespace Wallux
 
-#include "Public/CError.h"
 #include "DataProcess/CSQlite3Error.h"
+#include "Public/CError.h"
 
 template <typename Work> auto Wallux::RunTableWork(Work&& work) -> decltype(work())
 {

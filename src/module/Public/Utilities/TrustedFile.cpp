@@ -47,7 +47,8 @@ bool IsSafelyOwned(const std::string& strPath, const char* pszWhat, std::string&
 
 bool IsTrustedFile(const std::string& strFolder, const std::string& strName, std::string& strReason)
 {
-    if (strFolder.empty() || strFolder.front() != '/' || strName.empty() || strName.find('/') != std::string::npos)
+    if (strFolder.empty() || strFolder.front() != '/' || strName.empty() ||
+        strName.find('/') != std::string::npos)
     {
         strReason = "no application folder";
         return false;

@@ -412,11 +412,12 @@ void CAlarmEvent::ShowRowOnTvWall(const QModelIndex& source)
 {
     if (!g_HasPermission(Vexmira::RIGHT_OPERATE_TVWALL))
     {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No TV wall operate privilege."),
-                                                                              this, false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No TV wall operate privilege."), this, false);
         return;
     }
-    const uint32_t uChannel = source.siblingAtColumn(CAlarmModel::ColumnPreview).data(VxRole::ChannelKeyRole).toUInt();
+    const uint32_t uChannel =
+        source.siblingAtColumn(CAlarmModel::ColumnPreview).data(VxRole::ChannelKeyRole).toUInt();
     // The first camera of that channel, in group order and camera order.
     Vexmira::CHandle<Vexmira::CGroup> hGroup;
     Vexmira::CHandle<Vexmira::CStream> hStream;
