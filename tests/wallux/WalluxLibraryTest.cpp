@@ -10,6 +10,7 @@
 #include <wallux/WalluxApi.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -148,6 +149,13 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     EXPECT_EQ(0, pTree->topLevelItemCount());
     EXPECT_FALSE(WALLUX(UpdateGroup)(1, 4, 5));
     EXPECT_FALSE(WALLUX(UpdateGroup)(1, 3, 0));
+    // From a worker of the host the change is queued to the page's thread.
+    bool bAnswer = false;
+    std::thread worker([&bAnswer] { bAnswer = WALLUX(UpdateGroup)(2, 3, 5); });
+    worker.join();
+    EXPECT_TRUE(bAnswer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, pTree->topLevelItemCount());
 }
 
 TEST_F(WalluxLibrary, DecodersCrossWithoutTheirPasswords)

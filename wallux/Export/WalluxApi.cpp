@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -129,7 +130,25 @@ extern "C"
     bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
     {
         WALLUX_GUARD("UpdateGroup", false, {
-            return !s_pMainFrame.isNull() && s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+            if (s_pMainFrame.isNull())
+                return false;
+            // A worker of the host (the device adding) may report a new group: the page changes on its own
+            // thread, later.
+            if (QThread::currentThread() != s_pMainFrame->thread())
+            {
+                QMetaObject::invokeMethod(
+                    s_pMainFrame.data(),
+                    [iOperation, iKind, iKey]
+                    {
+                        WALLUX_GUARD_VOID("UpdateGroup", {
+                            if (!s_pMainFrame.isNull())
+                                s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+                        });
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
+            return s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
         });
     }
 
