@@ -4,8 +4,11 @@
 
 #include "DataProcess/CSQLite3Database.h"
 #include "Frame/CBaseFrame.h"
+#include "Frame/CPageMgr.h"
 #include "Public/CObservable.h"
 #include "Public/CObserver.h"
+#include "Public/CSingleton.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <wallux/WalluxApi.h>
 
@@ -156,6 +159,24 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     EXPECT_TRUE(bAnswer);
     QCoreApplication::processEvents();
     EXPECT_EQ(0, pTree->topLevelItemCount());
+}
+
+TEST_F(WalluxLibrary, ThePageManagerTakesTheLibrarysPagesWithTheUsersRights)
+{
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_BINARY_DIR "/bin/libWallux.so");
+    CPageMgr& pages = *Vexmira::CSingleton<CPageMgr>::GetInstance();
+    for (int iType : {6, 13, 17})
+    {
+        CBaseFrame* pPage = pages.CreatePage(iType);
+        ASSERT_NE(nullptr, pPage) << iType;
+        EXPECT_EQ(iType, pPage->GetPageType());
+        EXPECT_EQ(pPage, pages.FindPage(iType));
+    }
+    // Nobody is logged in: the rights passed are refusals, and the rights hook applied them.
+    EXPECT_FALSE(pages.FindPage(6)->findChild<QTreeWidget*>("m_pCameraTree")->isEnabled());
+    EXPECT_FALSE(pages.FindPage(13)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
+    EXPECT_FALSE(pages.FindPage(17)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(std::string());
 }
 
 TEST_F(WalluxLibrary, DecodersCrossWithoutTheirPasswords)
