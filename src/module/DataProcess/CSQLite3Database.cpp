@@ -81,8 +81,6 @@ bool OnlyBlanksLeft(const char* tail)
     return true;
 }
 
-constexpr int kBusyTimeoutMs = 2000;
-
 // A reader in another process holds the file only while it reads; a commit waits that long, not longer.
 constexpr int kCommitBusyTries = 50;
 constexpr auto kCommitBusyWait = std::chrono::milliseconds(5);
@@ -141,13 +139,17 @@ void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
         throw CSQlite3Error(code, message);
     }
     sqlite3_extended_result_codes(db, 1);
-    // The program and the TV-wall library hold connections to one file side by side: a writer of the
-    // other waits this long instead of failing at once.
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     m_pDb = db;
     m_strPath = path;
     m_iTransactionDepth = 0;
     m_bTransactionFailed = false;
+}
+
+void CSQLite3Database::SetBusyTimeout(int iMilliseconds)
+{
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    if (m_pDb)
+        sqlite3_busy_timeout(m_pDb, iMilliseconds);
 }
 
 bool CSQLite3Database::Close()

@@ -56,6 +56,9 @@ public:
     // refuses to close, e.g. while a recordset still holds a statement.
     bool Close();
     bool IsOpen() const;
+    // How long a statement waits for a lock another connection holds before it fails as busy (0: not at
+    // all, SQLite's default).
+    void SetBusyTimeout(int iMilliseconds);
 
     // A script of constant statements without values (several statements allowed).
     // False when closed; throws CSQlite3Error on failure.

@@ -18,6 +18,8 @@ std::string g_szAppPath;
 namespace
 {
 
+constexpr int kBusyTimeoutMs = 2000;
+
 class CConnectionHolder
 {
 public:
@@ -41,6 +43,8 @@ public:
             {
                 // The file ships with the program: a missing one is an error, not an empty database.
                 m_pDatabase->OpenExisting(strPath);
+                // The host holds its own connection to NetSys.db: a write of one side waits for the other.
+                m_pDatabase->SetBusyTimeout(kBusyTimeoutMs);
             }
             catch (const Vexmira::CSQlite3Error& error)
             {
