@@ -161,7 +161,7 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     EXPECT_EQ(0, pTree->topLevelItemCount());
 }
 
-TEST_F(WalluxLibrary, ThePageManagerTakesTheLibrarysPagesWithTheUsersRights)
+TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)
 {
     Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_BINARY_DIR "/bin/libWallux.so");
     CPageMgr& pages = *Vexmira::CSingleton<CPageMgr>::GetInstance();
