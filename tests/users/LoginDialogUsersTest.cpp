@@ -244,7 +244,7 @@ TEST_F(LoginDialogUsersTest, AnotherUserGetsHisWallRightsPassedOn)
 }
 
 // The pages' rights hooks run after the library holds the new user's rights.
-TEST_F(LoginDialogUsersTest, TheWallRightsArePassedBeforeThePagesHooksRun)
+TEST_F(LoginDialogUsersTest, WalluxBridgeRightsComeBeforeThePagesHooks)
 {
     Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_FAKE_WALLUX);
     reinterpret_cast<void (*)()>(QLibrary::resolve(VX_FAKE_WALLUX, "FAKE_Reset"))();
