@@ -5,6 +5,7 @@
 #include "DataProcess/CSecretStore.h"
 #include "Public/CSingleton.h"
 #include "Public/Utilities/TrustedFile.h"
+#include "module/CWallRights.h"
 #include "module/CallBack/CDeviceChannelCallBack.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/CallBack/CLogCallBack.h"
@@ -161,25 +162,25 @@ extern "C"
     void SetTVWallRight(int32_t iRight)
     {
         if (!s_pMainFrame.isNull())
-            s_pMainFrame->SetTVWallRight((iRight & 0xff) != 0);
+            Holder<Wallux::CWallRights>()->SetTVWallRight((iRight & 0xff) != 0);
     }
 
     void SetDecoderManageright(int32_t iRight)
     {
         if (!s_pDeviceManage.isNull())
-            s_pDeviceManage->SetDecoderManageRight((iRight & 0xff) != 0);
+            Holder<Wallux::CWallRights>()->SetDecoderManageRight((iRight & 0xff) != 0);
     }
 
     void SetScreenManageRight(int32_t iRight)
     {
         if (!s_pScreenManage.isNull())
-            s_pScreenManage->SetScreenManageRight((iRight & 0xff) != 0);
+            Holder<Wallux::CWallRights>()->SetScreenManageRight((iRight & 0xff) != 0);
     }
 
     void WALLUX_SupportScreenCtrl(int32_t iSupport)
     {
         if (!s_pDeviceManage.isNull())
-            s_pDeviceManage->SetSupportScreenCtrl((iSupport & 0xff) != 0);
+            Holder<Wallux::CWallRights>()->SetSupportScreenCtrl((iSupport & 0xff) != 0);
     }
 
     void WALLUX_SetTranslator(int32_t iLanguage)

@@ -1,6 +1,7 @@
 #include "CDeviceManageDlg.h"
 
 #include "Public/CSingleton.h"
+#include "module/CWallRights.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/WalluxGuard.h"
 
@@ -65,15 +66,18 @@ void CDeviceManageDlg::FillList()
 
 void CDeviceManageDlg::UpdateRight()
 {
-    m_pDecoderList->setEnabled(m_bDecoderManageRight);
-    m_pAddBtn->setEnabled(m_bDecoderManageRight);
-    m_pPEXDBtn->setEnabled(m_bDecoderManageRight);
+    const bool bRight = Vexmira::CSingleton<CWallRights>::GetInstance()->HasDecoderManageRight();
+    m_pDecoderList->setEnabled(bRight);
+    m_pAddBtn->setEnabled(bRight);
+    m_pPEXDBtn->setEnabled(bRight);
     OnSelectionChanged();
 }
 
 void CDeviceManageDlg::OnSelectionChanged()
 {
-    const int iSelected = m_bDecoderManageRight ? m_pDecoderList->selectionModel()->selectedRows().size() : 0;
+    const int iSelected = Vexmira::CSingleton<CWallRights>::GetInstance()->HasDecoderManageRight()
+                              ? m_pDecoderList->selectionModel()->selectedRows().size()
+                              : 0;
     m_pRemoveBtn->setEnabled(iSelected > 0);
     m_pModifyBtn->setEnabled(iSelected == 1);
     m_pConfigBtn->setEnabled(iSelected == 1);

@@ -1,5 +1,7 @@
 #include "CScreenMgrFrame.h"
 
+#include "Public/CSingleton.h"
+#include "module/CWallRights.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 #include "module/WalluxGuard.h"
 
@@ -55,14 +57,16 @@ void CScreenMgrFrame::FillList()
 
 void CScreenMgrFrame::UpdateRight()
 {
-    m_pScreenList->setEnabled(m_bScreenManageRight);
-    m_pAddBtn->setEnabled(m_bScreenManageRight);
+    const bool bRight = Vexmira::CSingleton<CWallRights>::GetInstance()->HasScreenManageRight();
+    m_pScreenList->setEnabled(bRight);
+    m_pAddBtn->setEnabled(bRight);
     OnSelectionChanged();
 }
 
 void CScreenMgrFrame::OnSelectionChanged()
 {
-    const bool bOne = m_bScreenManageRight && m_pScreenList->selectedItems().size() == 1;
+    const bool bOne = Vexmira::CSingleton<CWallRights>::GetInstance()->HasScreenManageRight() &&
+                      m_pScreenList->selectedItems().size() == 1;
     m_pModifyBtn->setEnabled(bOne);
     m_pRemoveBtn->setEnabled(bOne);
     m_pConfigBtn->setEnabled(bOne);

@@ -21,15 +21,10 @@ public:
     // Applies the screen management right the host set.
     void UpdateRight() override;
 
-    void SetScreenManageRight(bool bRight) { m_bScreenManageRight = bRight; }
-    bool GetScreenManageRight() const { return m_bScreenManageRight; }
-
 private:
     void FillList();
     void OnSelectionChanged();
 
-    // Refused until the host passes the user's right.
-    bool m_bScreenManageRight = false;
     QListWidget* m_pScreenList = nullptr;
     QPushButton* m_pAddBtn = nullptr;
     QPushButton* m_pModifyBtn = nullptr;

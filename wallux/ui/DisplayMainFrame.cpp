@@ -3,6 +3,7 @@
 #include "WalluxPaths.h"
 
 #include "Public/CSingleton.h"
+#include "module/CWallRights.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/ResourceData/CMatrixDataProcess.h"
@@ -95,8 +96,9 @@ bool DisplayMainFrame::Release()
 
 void DisplayMainFrame::UpdateRight()
 {
-    m_pCameraTree->setEnabled(m_bTVWallRight);
-    m_pWallHint->parentWidget()->setEnabled(m_bTVWallRight);
+    const bool bRight = Vexmira::CSingleton<CWallRights>::GetInstance()->HasTVWallRight();
+    m_pCameraTree->setEnabled(bRight);
+    m_pWallHint->parentWidget()->setEnabled(bRight);
 }
 
 void DisplayMainFrame::BuildTree()

@@ -25,9 +25,6 @@ public:
     // Applies the TV-wall right the host set.
     void UpdateRight() override;
 
-    void SetTVWallRight(bool bRight) { m_bTVWallRight = bRight; }
-    bool GetTVWallRight() const { return m_bTVWallRight; }
-
     // The host's change of a camera group (kind 3) or camera (other kinds but 1 and 2); operation 1 add,
     // 2 modify, 3 remove. False for a key of 0 or less, or an added or changed camera not found in its
     // group.
@@ -50,8 +47,6 @@ private:
     void RemoveStreamItems(int32_t iStreamLSH);
     void OnRefreshFrame();
 
-    // Refused until the host passes the user's right.
-    bool m_bTVWallRight = false;
     QTreeWidget* m_pCameraTree = nullptr;
     QLabel* m_pWallHint = nullptr;
 };
