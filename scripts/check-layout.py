@@ -47,7 +47,7 @@ def include_roots(path):
     if parts[0] == 'platform' and len(parts) > 2:
         return [f'platform/{parts[1]}/src', f'platform/{parts[1]}/include']
     if parts[0] == 'tests':
-        return ['tests', 'src/module', 'src/ui', 'src/app']
+        return ['tests', 'src/module', 'src/ui', 'src/app', 'wallux']
     if parts[0] == 'tools':
         # The benchmarks share the tests' support (the GUI stall probe).
         return ['tools', 'src/module', 'src/ui', 'tests']

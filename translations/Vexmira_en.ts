@@ -319,6 +319,10 @@
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No TV wall operate privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEventClass</name>
@@ -7775,6 +7779,18 @@ Event</source>
     </message>
     <message>
         <source>Alarm Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Management</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20,6 +20,7 @@
 #include "Public/InputLock.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/ModuleText.h"
 #include "Public/StartupMarks.h"
 #include "Public/UiUtilities.h"
 #include "Resources/VxUiResources.h"
@@ -187,6 +188,8 @@ void CVexmiraApplication::InitEnvironment()
     CBusinessInterfaceMgr::CreateInstance(this);
     Vexmira::CSingleton<ClientConfigList>::GetInstance()->Load(m_strAppDir + "/Setup.xml");
     GetViewMgr()->ReadRestoreFile(m_strAppDir + "/ClientRestore.xml");
+    // The TV-wall library is loaded from this folder, first by the translators.
+    Vexmira::ApplicationDirectory = QFile::encodeName(m_strAppDir).toStdString() + "/";
     InstallTranslators();
     QFont toolFont = font();
     toolFont.setPointSize(10);

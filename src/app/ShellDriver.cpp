@@ -5,8 +5,8 @@
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
-//   opened: TYPE", "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
-//   restore file
+//   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library). --demo
+//   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
 // switches its sound and automatic preview on and has the world raise alarms every few seconds; the
@@ -52,6 +52,7 @@
 #include "Public/Model/EmapModel.h"
 #include "Public/TimeLine/CTimeSlider.h"
 #include "Public/Video/CVideoSurface.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -120,8 +121,14 @@ struct DriverPage
 
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
-    {"logs", PageType::LocalLog}, {"alarms", PageType::AlarmEvent}, {"eventsearch", PageType::EventSearch},
-    {"emap", PageType::Emap},     {"playback", PageType::Playback},
+    {"logs", PageType::LocalLog},
+    {"alarms", PageType::AlarmEvent},
+    {"eventsearch", PageType::EventSearch},
+    {"emap", PageType::Emap},
+    {"playback", PageType::Playback},
+    {"tvwall", PageType::TVWall},
+    {"decoders", PageType::DecoderManagement},
+    {"screens", PageType::ScreenManagement},
 };
 
 int DriverPageType(const char* pszName)
@@ -626,7 +633,8 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback|emap] "
+                         "[--quit-after S] [--close-at-show] [--page "
+                         "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
                          argv[0]);
             return 2;
@@ -680,6 +688,10 @@ int main(int argc, char* argv[])
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s_start);
         DriverSay(QStringLiteral("main window shown %1").arg(ms.count()));
+        std::string strMissing;
+        DriverSay(Vexmira::CSingleton<CWalluxBridge>::GetInstance()->IsLoaded(&strMissing)
+                      ? QStringLiteral("wallux: loaded")
+                      : QStringLiteral("wallux: missing ") + QString::fromStdString(strMissing));
         // Restored pages come in through posted events.
         QTimer::singleShot(500, pWindow,
                            []

@@ -84,6 +84,23 @@ TEST_F(DatabaseFilesTest, AMissingResourceDatabaseIsUpgradedFromTheBenchmark)
     EXPECT_FALSE(IsResourceSysUpgradeNeeded());
 }
 
+// A resource database from before the TV-wall library's tables (its version table has no row) is
+// upgraded by the tool: the library's tables come in and the matrices it held stay.
+TEST_F(DatabaseFilesTest, AnOlderResourceDatabaseGainsTheLibrarysTables)
+{
+    const std::string database = Db("ResourceSys.db");
+    ASSERT_EQ("", Sql(database,
+                      "DELETE FROM TInfo_Version; DROP TABLE TInfo_Decoder; DROP TABLE TInfo_ScreenCtrl; "
+                      "INSERT INTO TMatrix (MatrixName, Lsh_Dom) VALUES ('kept', 0);"));
+    EXPECT_TRUE(IsResourceSysUpgradeNeeded());
+    QString error;
+    ASSERT_TRUE(UpgradeResourceSysDb(error)) << error.toStdString();
+    EXPECT_FALSE(IsResourceSysUpgradeNeeded());
+    EXPECT_EQ("kept", Sql(database, "SELECT MatrixName FROM TMatrix;"));
+    EXPECT_EQ("0", Sql(database, "SELECT COUNT(*) FROM TInfo_Decoder;"));
+    EXPECT_EQ("11", Sql(database, "SELECT COUNT(*) FROM pragma_table_info('TInfo_ScreenCtrl');"));
+}
+
 // An older program database is upgraded by the tool: its rows stay, the version becomes the
 // benchmark's, the staged file goes; only tool exit code 1 counts, and a tool that runs too long is
 // ended and counts as code 0. A failed upgrade leaves the database as it was.

@@ -5,15 +5,19 @@
 
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
 #include "ModuleCore/CAlarmAppLog.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
 #include "Pages/Panel/CAlarmPreviewWnd.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -188,6 +192,42 @@ TEST_F(AlarmPanel, MailAsksForTheRightAndForSettingsBeforeSending)
     ASSERT_TRUE(Users()->Login("root", "pw"));
     emit m_pPanel->GetView()->ClickedBtn(mail);
     EXPECT_EQ(s_lstBoxes, QStringList({"Information|Do you want to configure email?"}));
+}
+
+TEST_F(AlarmPanel, TheTvWallColumnShowsWithTheLibraryAndNeedsItsRight)
+{
+    // Without the library the column stays hidden.
+    EXPECT_TRUE(m_pPanel->GetView()->isColumnHidden(CAlarmModel::ColumnTvWall));
+    CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_FAKE_WALLUX);
+    reinterpret_cast<void (*)()>(QLibrary::resolve(VX_FAKE_WALLUX, "FAKE_Reset"))();
+    const auto calls = []
+    {
+        return std::string(
+            reinterpret_cast<const char* (*)()>(QLibrary::resolve(VX_FAKE_WALLUX, "FAKE_Calls"))());
+    };
+    m_pPanel = std::make_unique<CAlarmEvent>();
+    EXPECT_FALSE(m_pPanel->GetView()->isColumnHidden(CAlarmModel::ColumnTvWall));
+    Model()->OnAlarm(Motion(2).get());
+    ASSERT_TRUE(WaitRows(1));
+    const QModelIndex wall = TopCell(CAlarmModel::ColumnTvWall);
+    ASSERT_TRUE(wall.data(VxRole::ButtonRole).toBool());
+
+    ASSERT_TRUE(Users()->Login("keeper", "pw"));
+    emit m_pPanel->GetView()->ClickedBtn(wall);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No TV wall operate privilege."; },
+        2000));
+    EXPECT_EQ("", calls());
+
+    ASSERT_TRUE(Users()->Login("root", "pw"));
+    emit m_pPanel->GetView()->ClickedBtn(wall);
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    ASSERT_TRUE(CSingleton<CGroupMgr>::GetInstance()->FindStreamByChannelLSH(hGroup, hStream, ChannelLSH(2)));
+    StreamInfo info;
+    hStream->GetInfo(info);
+    EXPECT_EQ("alarm show=" + std::to_string(info.LSH) + ";", calls());
+    CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(std::string());
 }
 
 TEST_F(AlarmPanel, TabsOpenTheListWhileDockedAndOnlySwitchItInPageMode)

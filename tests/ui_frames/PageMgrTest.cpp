@@ -100,9 +100,11 @@ TEST_F(PageFrameManager, NamesAndIconsComeFromTheDescriptorTable)
         {18, "Main View(2)", ":images/Tab/ico_Main-View.png"},
         {5, "Playback", ":images/Tab/PlayBackTab.png"},
         {15, "System Option", ":images/Tab/ico_System-Option.png"},
-        {6, "", ""},
+        // The TV-wall library's pages are named in their tabs, though not on the control panel.
+        {6, "TV Wall", ":images/Tab/ico_Main-View.png"},
+        {13, "Decoder Management", ":images/Tab/ico_DVR-Management.png"},
+        {17, "Screen Management", ":images/Tab/ico_DVR-Management.png"},
         {11, "", ""},
-        {17, "", ""},
         {0, "", ""},
     };
     for (const Row& row : rows)

@@ -1,6 +1,6 @@
 // A stand-in of the TV-wall library for the shell tests: two decoders, the second armed, and a record
 // of the calls the program made.
-#include "WalluxBridge/CWalluxBridge.h"
+#include <wallux/WalluxApi.h>
 
 #include <cstring>
 #include <mutex>
@@ -22,7 +22,7 @@ void Fill()
         Wallux::tagDecoderData record;
         record.LSH = iLSH;
         std::strncpy(record.Name, pszName, sizeof(record.Name) - 1);
-        record.GuardFlag = iGuard;
+        record.GuardState = iGuard;
         s_vecDecoders.push_back(record);
     }
 }
@@ -97,15 +97,16 @@ extern "C"
         return false;
     }
 
-    __attribute__((visibility("default"))) bool WALLUX_SetGuardDecoder(const char* pszName, bool bOn)
+    __attribute__((visibility("default"))) bool WALLUX_SetGuardDecoder(const char* pszName, int32_t iOn)
     {
+        const bool bOn = (iOn & 0xff) != 0;
         std::lock_guard lock(s_mtx);
         s_strCalls += std::string(pszName) + (bOn ? "+" : "-") + ";";
         for (Wallux::tagDecoderData& record : s_vecDecoders)
         {
             if (std::strcmp(record.Name, pszName) == 0)
             {
-                record.GuardFlag = bOn ? 1 : 0;
+                record.GuardState = bOn ? 1 : 0;
                 return true;
             }
         }
@@ -131,10 +132,11 @@ extern "C"
         s_strCalls += "screen=" + std::to_string(iRight & 0xff) + ";";
     }
 
-    __attribute__((visibility("default"))) void WALLUX_StartDecoderPatrol()
+    __attribute__((visibility("default"))) bool WALLUX_StartDecoderPatrol()
     {
         std::lock_guard lock(s_mtx);
         s_strCalls += "patrol;";
+        return true;
     }
 
     // Two makers; the second name fills its slot to the last byte.
@@ -178,6 +180,42 @@ extern "C"
 
     __attribute__((visibility("default"))) void WALLUX_SetTranslator(int iLanguage)
     {
+        std::lock_guard lock(s_mtx);
         s_iLanguage = iLanguage;
+        s_strCalls += "translator=" + std::to_string(iLanguage) + ";";
     }
+
+    __attribute__((visibility("default"))) bool WALLUX_MonitorAlarmShow(int32_t iStreamLSH)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += "alarm show=" + std::to_string(iStreamLSH) + ";";
+        return true;
+    }
+
+    // The host's folder is recorded as "init" alone: the tests' folders differ.
+    __attribute__((visibility("default"))) void WALLUX_Init(const void* pHostContext)
+    {
+        std::lock_guard lock(s_mtx);
+        s_strCalls += pHostContext != nullptr ? "init;" : "init null;";
+    }
+
+#define FAKE_SETTER(Name, Type)                                                                              \
+    __attribute__((visibility("default"))) void Name(Wallux::Type pFn)                                       \
+    {                                                                                                        \
+        std::lock_guard lock(s_mtx);                                                                         \
+        s_strCalls += std::string(#Name).substr(sizeof("WALLUX_Set") - 1) + (pFn ? ";" : " null;");          \
+    }
+    FAKE_SETTER(WALLUX_SetFindSMSCallBack, FindSMSCallBack)
+    FAKE_SETTER(WALLUX_SetFindGroupCallBack, FindGroupCallBack)
+    FAKE_SETTER(WALLUX_SetGetStreamCallBack, GetStreamCallBack)
+    FAKE_SETTER(WALLUX_SetFindStreamCallBack, FindStreamCallBack)
+    FAKE_SETTER(WALLUX_SetFindGroupAndStreamCallBack, FindGroupAndStreamCallBack)
+    FAKE_SETTER(WALLUX_SetGetAllGroupsCallBack, GetAllGroupsCallBack)
+    FAKE_SETTER(WALLUX_SetGetChannelByStreamCallBack, GetChannelByStreamCallBack)
+    FAKE_SETTER(WALLUX_SetGetStreamHandleCallBack, GetStreamHandleCallBack)
+    FAKE_SETTER(WALLUX_SetFindDeviceAndChannelCallBack, FindDeviceAndChannelCallBack)
+    FAKE_SETTER(WALLUX_SetFindStreamByDevCallBack, FindStreamByDevCallBack)
+    FAKE_SETTER(WALLUX_SetAddOperationLogCallBack, AddOperationLogCallBack)
+    FAKE_SETTER(WALLUX_SetGetSystemParamDataCallBack, GetSystemParamDataCallBack)
+#undef FAKE_SETTER
 }

@@ -243,4 +243,23 @@ TEST_F(LoginDialogUsersTest, AnotherUserGetsHisWallRightsPassedOn)
     EXPECT_EQ("decoder=0;wall=0;screen=0;decoder=1;wall=1;screen=1;", calls());
 }
 
+// The pages' rights hooks run after the library holds the new user's rights.
+TEST_F(LoginDialogUsersTest, WalluxBridgeRightsComeBeforeThePagesHooks)
+{
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_FAKE_WALLUX);
+    reinterpret_cast<void (*)()>(QLibrary::resolve(VX_FAKE_WALLUX, "FAKE_Reset"))();
+    std::string strAtHook;
+    CUserLoginDialog::PageHooks hooks;
+    hooks.userChanged = [&strAtHook]
+    { strAtHook = reinterpret_cast<const char* (*)()>(QLibrary::resolve(VX_FAKE_WALLUX, "FAKE_Calls"))(); };
+    CUserLoginDialog::SetPageHooks(std::move(hooks));
+    {
+        CUserLoginDialog dialog(CUserLoginDialog::ModeSwitchUser);
+        Fill(dialog, "op", "op-pass");
+        dialog.OnLogin();
+    }
+    CUserLoginDialog::SetPageHooks({});
+    EXPECT_EQ("decoder=0;wall=0;screen=0;", strAtHook);
+}
+
 } // namespace

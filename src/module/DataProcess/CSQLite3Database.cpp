@@ -114,6 +114,12 @@ void CSQLite3Database::Open(const std::string& path)
     OpenWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+void CSQLite3Database::OpenExisting(const std::string& path)
+{
+    Close();
+    OpenWithFlags(path, SQLITE_OPEN_READWRITE);
+}
+
 void CSQLite3Database::OpenReadOnly(const std::string& path)
 {
     Close();
@@ -137,6 +143,13 @@ void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
     m_strPath = path;
     m_iTransactionDepth = 0;
     m_bTransactionFailed = false;
+}
+
+void CSQLite3Database::SetBusyTimeout(int iMilliseconds)
+{
+    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    if (m_pDb)
+        sqlite3_busy_timeout(m_pDb, iMilliseconds);
 }
 
 bool CSQLite3Database::Close()

@@ -48,12 +48,17 @@ public:
     // Read and write; a missing file is created readable and writable by the owner only.
     // Throws CSQlite3Error and leaves the object closed on failure.
     void Open(const std::string& path);
+    // Read and write, but never creates the file; throws CSQlite3Error when it is missing.
+    void OpenExisting(const std::string& path);
     // Never creates or changes a file; throws CSQlite3Error when the file cannot be opened.
     void OpenReadOnly(const std::string& path);
     // An unfinished transaction is rolled back, never committed. False (handle kept) when SQLite
     // refuses to close, e.g. while a recordset still holds a statement.
     bool Close();
     bool IsOpen() const;
+    // How long a statement waits for a lock another connection holds before it fails as busy (0: not at
+    // all, SQLite's default).
+    void SetBusyTimeout(int iMilliseconds);
 
     // A script of constant statements without values (several statements allowed).
     // False when closed; throws CSQlite3Error on failure.

@@ -11,6 +11,7 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -76,6 +77,8 @@ struct CKeyCache
     int batches = 0;
     // The missing key is reported once per path, not once per value.
     std::string missingReported;
+    // Set in a copy that may only use the key the program made.
+    std::atomic<bool> keyReadOnly{false};
 };
 
 CKeyCache& Cache()
@@ -286,6 +289,11 @@ bool OpenWithKey(const std::string& box, size_t uBoxLength, bool bPadded, const 
 
 } // namespace
 
+void CSecretStore::SetKeyReadOnly(bool bReadOnly)
+{
+    Cache().keyReadOnly.store(bReadOnly);
+}
+
 bool CSecretStore::Encrypt(const std::string& clear, std::string& stored)
 {
     CKeyCache& cache = Cache();
@@ -299,7 +307,7 @@ bool CSecretStore::Encrypt(const std::string& clear, std::string& stored)
             sealed = SealWithKey(clear, cache.key);
         LockKeyAway(cache);
     }
-    if (state == KeyState::Missing)
+    if (state == KeyState::Missing && !cache.keyReadOnly.load())
     {
         // Asked without the key lock: the query may wait for a batch of another thread that is
         // itself opening secrets.
@@ -318,7 +326,9 @@ bool CSecretStore::Encrypt(const std::string& clear, std::string& stored)
     {
         const std::string path = ApplicationFilePath(KeyFileName);
         return ReportSQLiteFailure(SQLITE_CANTOPEN,
-                                   state == KeyState::Missing
+                                   state == KeyState::Missing && cache.keyReadOnly.load()
+                                       ? "the secret key file " + path + " is missing; the program makes it"
+                                   : state == KeyState::Missing
                                        ? "the secret key file " + path +
                                              " is missing while passwords sealed with it are stored; "
                                              "restore it (nothing was replaced)"

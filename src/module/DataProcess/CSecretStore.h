@@ -32,6 +32,9 @@ public:
     // Seals, in the current form, every stored secret that is clear or of an older form. Values that
     // cannot be opened stay as they are. The number of values sealed anew.
     static int ResealStoredValues();
+    // With true the key file is only read, never made (the TV-wall library's copy: the program owns
+    // the key).
+    static void SetKeyReadOnly(bool bReadOnly);
     // Drops the key held in memory; the next use reads the key file of the current application
     // directory again.
     static void Forget();

@@ -247,8 +247,8 @@ void InitModule(int iSdkLogLevel)
         throw;
     }
     StartSteps(false);
-    // Bound last, released after the managers.
-    Get<CWalluxBridge>();
+    // Bound last, released after the managers; the library may ask them through its callbacks from now on.
+    Get<CWalluxBridge>()->Init();
     SetConnectTime();
     g_bModuleStarted = true;
 }

@@ -1,6 +1,8 @@
 #include "CWalluxBridge.h"
 
-#include "Public/Utilities/Utilities.h"
+#include "Log/LogService.h"
+#include "Public/ModuleText.h"
+#include "Public/Utilities/TrustedFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -8,57 +10,37 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace
 {
 
-using UpdateGroupFunc = bool (*)(int32_t, int32_t, int32_t);
-using ReleaseWalluxFunc = void (*)();
-using InitFunc = bool (*)(const char*);
-using SetIntFunc = void (*)(int);
-using SetBoolFunc = void (*)(bool);
-using CreateFunc = void* (*)();
-// Fills up to the capacity, returns how many records the library holds.
-using GetAllDecodersFunc = int (*)(Wallux::tagDecoderData*, int);
-using SetGuardDecoderFunc = bool (*)(const char*, bool);
-using StartPatrolFunc = void (*)();
-using FindDecoderBySNFunc = bool (*)(const char*, Wallux::tagDecoderData*);
-using FindDecoderByLshFunc = bool (*)(int32_t, Wallux::tagDecoderData*);
-// Like GetAllDecodersFunc.
-using GetFactoryTypeFunc = int (*)(Wallux::tagFactoryType*, int);
-
 // The records of a list export, copied into our storage: asked for the count first, then filled; a
 // list that grew meanwhile is cut at what was asked for. Empty without the export.
-template <typename Record> std::vector<Record> ReadRecords(int (*pGet)(Record*, int))
+template <typename Record> std::vector<Record> ReadRecords(int32_t (*pGet)(Record*, int32_t))
 {
     if (pGet == nullptr)
-    {
         return {};
-    }
-    const int iCount = pGet(nullptr, 0);
+    const int32_t iCount = pGet(nullptr, 0);
     if (iCount <= 0)
-    {
         return {};
-    }
     std::vector<Record> vecRead(static_cast<size_t>(iCount));
     vecRead.resize(static_cast<size_t>(std::clamp(pGet(vecRead.data(), iCount), 0, iCount)));
     return vecRead;
 }
 
-std::string LibraryBesideExecutable()
+template <size_t N> void TerminateField(char (&field)[N])
 {
-    // Without a known folder nothing is loaded: a bare name would be searched along the system's
-    // library path.
-    const std::string& strDir = Vexmira::GetExeDir();
-    return strDir.empty() ? std::string() : strDir + "Wallux";
+    field[N - 1] = '\0';
 }
 
 } // namespace
 
-CWalluxBridge::CWalluxBridge() : m_strLibraryFile(LibraryBesideExecutable()) {}
+CWalluxBridge::CWalluxBridge() = default;
 
-CWalluxBridge::CWalluxBridge(std::string strLibraryFile) : m_strLibraryFile(std::move(strLibraryFile)) {}
+CWalluxBridge::CWalluxBridge(const std::string& strLibraryFile)
+    : m_strLibraryFile(strLibraryFile), m_bUseFile(true)
+{
+}
 
 CWalluxBridge::~CWalluxBridge() = default;
 
@@ -66,52 +48,109 @@ void CWalluxBridge::SetLibraryFile(const std::string& strLibraryFile)
 {
     std::lock_guard lock(m_mtxFile);
     m_strLibraryFile = strLibraryFile;
+    m_bUseFile = true;
+    // A loaded library stays loaded; only the binding changes.
+    m_pLibrary.reset();
+    m_strMissing.clear();
 }
 
-void* CWalluxBridge::Resolve(const char* pszSymbol) const
+bool CWalluxBridge::LoadLocked()
 {
-    std::string strFile;
+    if (m_pLibrary && m_pLibrary->isLoaded())
+        return true;
+    std::string strFolder = Vexmira::ApplicationDirectory;
+    std::string strName = LibraryName;
+    if (m_bUseFile)
     {
-        std::lock_guard lock(m_mtxFile);
-        strFile = m_strLibraryFile;
+        const size_t uSlash = m_strLibraryFile.rfind('/');
+        strFolder = uSlash == std::string::npos ? std::string() : m_strLibraryFile.substr(0, uSlash + 1);
+        strName = uSlash == std::string::npos ? m_strLibraryFile : m_strLibraryFile.substr(uSlash + 1);
     }
-    if (strFile.empty())
+    std::string strReason;
+    if (m_bUseFile && m_strLibraryFile.empty())
+        strReason = "no library file";
+    else if (Vexmira::IsTrustedFile(strFolder, strName, strReason))
     {
+        auto pLibrary =
+            std::make_unique<QLibrary>(QFile::decodeName(QByteArray::fromStdString(strFolder + strName)));
+        pLibrary->setLoadHints(QLibrary::PreventUnloadHint);
+        if (pLibrary->load())
+        {
+            m_pLibrary = std::move(pLibrary);
+            m_strMissing.clear();
+            return true;
+        }
+        strReason = pLibrary->errorString().toStdString();
+    }
+    // Tried again at the next call; said once per reason.
+    if (strReason != m_strMissing)
+    {
+        m_strMissing = strReason;
+        if (!m_bUseFile || !m_strLibraryFile.empty())
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CWalluxBridge]TV-wall library not loaded: %s",
+                     strReason.c_str());
+    }
+    return false;
+}
+
+bool CWalluxBridge::IsLoaded(std::string* pReason)
+{
+    std::lock_guard lock(m_mtxFile);
+    const bool bLoaded = LoadLocked();
+    if (pReason != nullptr)
+        *pReason = bLoaded ? std::string() : m_strMissing;
+    return bLoaded;
+}
+
+void* CWalluxBridge::Resolve(const char* pszSymbol)
+{
+    std::lock_guard lock(m_mtxFile);
+    if (!LoadLocked())
         return nullptr;
-    }
-    return reinterpret_cast<void*>(
-        QLibrary::resolve(QFile::decodeName(QByteArray::fromStdString(strFile)), pszSymbol));
+    return reinterpret_cast<void*>(m_pLibrary->resolve(pszSymbol));
 }
 
 void* CWalluxBridge::CallCreate(const char* pszSymbol)
 {
-    const auto pCreate = reinterpret_cast<CreateFunc>(Resolve(pszSymbol));
+    const auto pCreate = ResolveAs<void* (*)()>(pszSymbol);
     return pCreate != nullptr ? pCreate() : nullptr;
 }
 
-void CWalluxBridge::CallSetBool(const char* pszSymbol, bool bValue)
+void CWalluxBridge::CallSetFlag(const char* pszSymbol, bool bValue)
 {
-    if (const auto pSet = reinterpret_cast<SetBoolFunc>(Resolve(pszSymbol)))
-    {
-        pSet(bValue);
-    }
+    if (const auto pSet = ResolveAs<void (*)(int32_t)>(pszSymbol))
+        pSet(bValue ? 1 : 0);
 }
 
-void CWalluxBridge::Init(const std::string& /*strContext*/)
+void CWalluxBridge::Init()
 {
-    // The library opens its own resource database beside the program.
-    if (const auto pInit = reinterpret_cast<InitFunc>(Resolve("WALLUX_Init")))
+    // The library opens its own files in the program's folder.
+    if (const auto pInit = ResolveAs<decltype(&::WALLUX_Init)>("WALLUX_Init"))
+        pInit(Vexmira::ApplicationDirectory.c_str());
+    const auto set = [this](const char* pszSetter, auto pCallBack)
     {
-        pInit(Vexmira::GetExeDir().c_str());
-    }
+        if (const auto pSet = ResolveAs<void (*)(decltype(pCallBack))>(pszSetter))
+            pSet(pCallBack);
+    };
+    set("WALLUX_SetFindSMSCallBack", Wallux::FindSMSCallBack(&OnFindSMS));
+    set("WALLUX_SetFindGroupCallBack", Wallux::FindGroupCallBack(&OnFindGroup));
+    set("WALLUX_SetGetStreamCallBack", Wallux::GetStreamCallBack(&OnGetStream));
+    set("WALLUX_SetFindStreamCallBack", Wallux::FindStreamCallBack(&OnFindStream));
+    set("WALLUX_SetFindGroupAndStreamCallBack", Wallux::FindGroupAndStreamCallBack(&OnFindGroupAndStream));
+    set("WALLUX_SetGetAllGroupsCallBack", Wallux::GetAllGroupsCallBack(&OnGetAllGroups));
+    set("WALLUX_SetGetChannelByStreamCallBack", Wallux::GetChannelByStreamCallBack(&OnGetChannelByStream));
+    set("WALLUX_SetFindDeviceAndChannelCallBack",
+        Wallux::FindDeviceAndChannelCallBack(&OnFindDeviceAndChannel));
+    set("WALLUX_SetFindStreamByDevCallBack", Wallux::FindStreamByDevCallBack(&OnFindStreamByDev));
+    set("WALLUX_SetGetStreamHandleCallBack", Wallux::GetStreamHandleCallBack(&OnGetStreamHandle));
+    set("WALLUX_SetAddOperationLogCallBack", Wallux::AddOperationLogCallBack(&OnAddOperationLog));
+    set("WALLUX_SetGetSystemParamDataCallBack", Wallux::GetSystemParamDataCallBack(&OnGetSystemParamData));
 }
 
 void CWalluxBridge::SetLanguage(int iLanguage)
 {
-    if (const auto pSet = reinterpret_cast<SetIntFunc>(Resolve("WALLUX_SetTranslator")))
-    {
+    if (const auto pSet = ResolveAs<decltype(&::WALLUX_SetTranslator)>("WALLUX_SetTranslator"))
         pSet(iLanguage);
-    }
 }
 
 void* CWalluxBridge::CreateWallux()
@@ -132,74 +171,83 @@ void* CWalluxBridge::CreateScreenManage()
 // The library exports its three right setters without the prefix of its other functions.
 void CWalluxBridge::SetTVWallRight(bool bRight)
 {
-    CallSetBool("SetTVWallRight", bRight);
+    CallSetFlag("SetTVWallRight", bRight);
 }
 
 void CWalluxBridge::SetDecoderManageright(bool bRight)
 {
-    CallSetBool("SetDecoderManageright", bRight);
+    CallSetFlag("SetDecoderManageright", bRight);
 }
 
 void CWalluxBridge::SetScreenManageRight(bool bRight)
 {
-    CallSetBool("SetScreenManageRight", bRight);
+    CallSetFlag("SetScreenManageRight", bRight);
 }
 
 void CWalluxBridge::SupportScreenCtrl(bool bSupport)
 {
-    CallSetBool("WALLUX_SupportScreenCtrl", bSupport);
+    CallSetFlag("WALLUX_SupportScreenCtrl", bSupport);
+}
+
+void CWalluxBridge::SetPatrolFlag(bool bPatrol)
+{
+    CallSetFlag("WALLUX_SetPatrolFlag", bPatrol);
+}
+
+bool CWalluxBridge::MonitorAlarmShow(int32_t iStreamLSH)
+{
+    const auto pShow = ResolveAs<decltype(&::WALLUX_MonitorAlarmShow)>("WALLUX_MonitorAlarmShow");
+    return pShow != nullptr && pShow(iStreamLSH);
 }
 
 void CWalluxBridge::GetAllDecoders(std::vector<Wallux::tagDecoderData>& vecDecoders)
 {
     for (Wallux::tagDecoderData& record :
-         ReadRecords(reinterpret_cast<GetAllDecodersFunc>(Resolve("WALLUX_GetAllDecoders"))))
+         ReadRecords(ResolveAs<decltype(&::WALLUX_GetAllDecoders)>("WALLUX_GetAllDecoders")))
     {
-        record.Name[sizeof(record.Name) - 1] = '\0';
+        TerminateField(record.Name);
         vecDecoders.push_back(record);
     }
 }
 
 bool CWalluxBridge::SetGuardDecoder(const std::string& strName, bool bOn)
 {
-    const auto pSet = reinterpret_cast<SetGuardDecoderFunc>(Resolve("WALLUX_SetGuardDecoder"));
-    return pSet != nullptr && pSet(strName.c_str(), bOn);
+    const auto pSet = ResolveAs<decltype(&::WALLUX_SetGuardDecoder)>("WALLUX_SetGuardDecoder");
+    return pSet != nullptr && pSet(strName.c_str(), bOn ? 1 : 0);
 }
 
 bool CWalluxBridge::FindeDecoderBySN(const std::string& strSerial, Wallux::tagDecoderData& record)
 {
-    const auto pFind = reinterpret_cast<FindDecoderBySNFunc>(Resolve("WALLUX_FindeDecoderBySN"));
+    const auto pFind = ResolveAs<decltype(&::WALLUX_FindeDecoderBySN)>("WALLUX_FindeDecoderBySN");
     Wallux::tagDecoderData found = record;
     if (pFind == nullptr || !pFind(strSerial.c_str(), &found))
         return false;
-    found.Name[sizeof(found.Name) - 1] = '\0';
+    TerminateField(found.Name);
     record = found;
     return true;
 }
 
 bool CWalluxBridge::FindeDecoderByLsh(int32_t iLSH, Wallux::tagDecoderData& record)
 {
-    const auto pFind = reinterpret_cast<FindDecoderByLshFunc>(Resolve("WALLUX_FindeDecoderByLsh"));
+    const auto pFind = ResolveAs<decltype(&::WALLUX_FindeDecoderByLsh)>("WALLUX_FindeDecoderByLsh");
     Wallux::tagDecoderData found = record;
     if (pFind == nullptr || !pFind(iLSH, &found))
         return false;
-    found.Name[sizeof(found.Name) - 1] = '\0';
+    TerminateField(found.Name);
     record = found;
     return true;
 }
 
 void CWalluxBridge::StartDecoderPatrol()
 {
-    if (const auto pStart = reinterpret_cast<StartPatrolFunc>(Resolve("WALLUX_StartDecoderPatrol")))
-    {
+    if (const auto pStart = ResolveAs<decltype(&::WALLUX_StartDecoderPatrol)>("WALLUX_StartDecoderPatrol"))
         pStart();
-    }
 }
 
 void CWalluxBridge::GetFactoryType(std::map<int, std::string>& mapTypes)
 {
     for (const Wallux::tagFactoryType& record :
-         ReadRecords(reinterpret_cast<GetFactoryTypeFunc>(Resolve("WALLUX_GetFactoryType"))))
+         ReadRecords(ResolveAs<decltype(&::WALLUX_GetFactoryType)>("WALLUX_GetFactoryType")))
     {
         // A name that fills its slot is cut there, not read past it.
         mapTypes[record.Type] = std::string(record.Name, strnlen(record.Name, sizeof(record.Name)));
@@ -208,19 +256,12 @@ void CWalluxBridge::GetFactoryType(std::map<int, std::string>& mapTypes)
 
 bool CWalluxBridge::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
 {
-    const auto pUpdateGroup = reinterpret_cast<UpdateGroupFunc>(Resolve("UpdateGroup"));
-    if (pUpdateGroup == nullptr)
-    {
-        return true;
-    }
-    return pUpdateGroup(iOperation, iKind, iKey);
+    const auto pUpdateGroup = ResolveAs<decltype(&::UpdateGroup)>("UpdateGroup");
+    return pUpdateGroup == nullptr || pUpdateGroup(iOperation, iKind, iKey);
 }
 
 void CWalluxBridge::Release()
 {
-    const auto pReleaseWallux = reinterpret_cast<ReleaseWalluxFunc>(Resolve("ReleaseWallux"));
-    if (pReleaseWallux != nullptr)
-    {
-        pReleaseWallux();
-    }
+    if (const auto pRelease = ResolveAs<decltype(&::ReleaseWallux)>("ReleaseWallux"))
+        pRelease();
 }

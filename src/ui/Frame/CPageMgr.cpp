@@ -61,6 +61,21 @@ const tagPageInfo* PageRows()
     return s_rows;
 }
 
+// The TV-wall library's pages: not on the control panel, but named in their tabs.
+const tagPageInfo* LibraryPageRows()
+{
+    static const tagPageInfo s_rows[] = {
+        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "TV Wall"), "ico_Main-View.png",
+         PageType::TVWall},
+        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Decoder Management"),
+         "ico_DVR-Management.png", PageType::DecoderManagement},
+        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Screen Management"),
+         "ico_DVR-Management.png", PageType::ScreenManagement},
+        {QString(), QString(), QString(), QString(), QString(), -1},
+    };
+    return s_rows;
+}
+
 const int s_mainViews[] = {PageType::MainView, PageType::MainView2, PageType::MainView3, PageType::MainView4};
 
 } // namespace
@@ -81,11 +96,14 @@ const tagPageInfo* CPageMgr::GetPageTable(int iTable)
 
 const tagPageInfo* CPageMgr::FindRow(int iPageType)
 {
-    for (const tagPageInfo* pRow = GetPageTable(0); pRow->iPageType != -1; ++pRow)
+    for (const tagPageInfo* pTable : {GetPageTable(0), LibraryPageRows()})
     {
-        if (pRow->iPageType == iPageType)
+        for (const tagPageInfo* pRow = pTable; pRow->iPageType != -1; ++pRow)
         {
-            return pRow;
+            if (pRow->iPageType == iPageType)
+            {
+                return pRow;
+            }
         }
     }
     return nullptr;

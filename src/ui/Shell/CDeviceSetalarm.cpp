@@ -194,7 +194,7 @@ void CDeviceSetalarm::FillStates()
             else if (iTab == NVRTab)
                 bArmed = pAlarms->IsNVRArmed(CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByLSH(iKey));
             else
-                bArmed = i < static_cast<int>(vecDecoders.size()) && vecDecoders[i].GuardFlag != 0;
+                bArmed = i < static_cast<int>(vecDecoders.size()) && vecDecoders[i].GuardState != 0;
             QStandardItem* pState = pModel->item(i, 1);
             pState->setIcon(QIcon(bArmed ? QStringLiteral(":/images/AlarmEvent/Alarm.png")
                                          : QStringLiteral(":/images/AlarmEvent/AlarmClean.png")));

@@ -99,6 +99,8 @@ int32_t CLoginDevice::Stop()
         m_vecDone.clear();
     }
     m_bStarted = false;
+    if (m_iKind == KindDecoder)
+        CSingleton<CWalluxBridge>::GetInstance()->SetPatrolFlag(false);
     return iResult;
 }
 

@@ -9,8 +9,12 @@
 #include "Alarm/Core/CAlarmInfo.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/Permission.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CModelMgr.h"
@@ -18,6 +22,7 @@
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "Shell/LogAttachment.h"
+#include "WalluxBridge/CWalluxBridge.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -186,7 +191,10 @@ void CAlarmEvent::SwitchList(bool bAlarm)
         const int widths[] = {50, 140, 90, 200, 200, 60, 80};
         for (int iColumn = 0; iColumn < 7; ++iColumn)
             pView->setColumnWidth(iColumn, widths[iColumn]);
-        pView->setColumnHidden(CAlarmModel::ColumnTvWall, true);
+        pView->setColumnWidth(CAlarmModel::ColumnTvWall, 110);
+        // Only while the TV-wall library is there to show the camera.
+        pView->setColumnHidden(CAlarmModel::ColumnTvWall,
+                               !Vexmira::CSingleton<CWalluxBridge>::GetInstance()->IsLoaded());
     }
     else
     {
@@ -376,6 +384,9 @@ void CAlarmEvent::OnClickAction(const QModelIndex& index)
     case CAlarmModel::ColumnPicture:
         ShowRowPicture(source);
         break;
+    case CAlarmModel::ColumnTvWall:
+        ShowRowOnTvWall(source);
+        break;
     default:
         break;
     }
@@ -395,6 +406,35 @@ void CAlarmEvent::ShowRowPicture(const QModelIndex& source)
     const uint32_t uPicture = source.data(VxRole::CaptureKeyRole).toUInt();
     if (uPicture != kNoPictureLSH)
         OpenSnapshotFile(this, static_cast<int32_t>(uPicture), tr(" is not exist."));
+}
+
+void CAlarmEvent::ShowRowOnTvWall(const QModelIndex& source)
+{
+    if (!g_HasPermission(Vexmira::RIGHT_OPERATE_TVWALL))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No TV wall operate privilege."), this, false);
+        return;
+    }
+    const uint32_t uChannel =
+        source.siblingAtColumn(CAlarmModel::ColumnPreview).data(VxRole::ChannelKeyRole).toUInt();
+    // The first camera of that channel, in group order and camera order.
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (!Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStreamByChannelLSH(
+            hGroup, hStream, static_cast<int32_t>(uChannel)) ||
+        hStream.IsEmpty())
+        return;
+    Vexmira::StreamInfo info;
+    try
+    {
+        hStream->GetInfo(info);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return;
+    }
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->MonitorAlarmShow(info.LSH);
 }
 
 void CAlarmEvent::OnClear()

@@ -99,6 +99,8 @@ private:
     void SetLockLook(bool bAutoHide);
     void SendRowEmail(const QModelIndex& index);
     void ShowRowPicture(const QModelIndex& index);
+    // Decodes the alarm's camera on the wall's alarm window, with the TV-wall right.
+    void ShowRowOnTvWall(const QModelIndex& source);
 
     // The alarm preview window among the panel's children: at most one.
     QWidget* FindPreview() const;

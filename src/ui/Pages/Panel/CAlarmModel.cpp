@@ -276,6 +276,11 @@ QList<QStandardItem*> CAlarmModel::MakeItems(const Row& row) const
         items[ColumnEmail]->setIcon(QIcon(":/images/AlarmEvent/Email.png"));
         items[ColumnEmail]->setData(true, VxRole::ButtonRole);
     }
+    if (row.bStart && row.uChannelLSH != kNoLSH)
+    {
+        items[ColumnTvWall]->setIcon(QIcon(":/images/Tab/ico_Main-View.png"));
+        items[ColumnTvWall]->setData(true, VxRole::ButtonRole);
+    }
     if (row.bStart && row.bVCA)
     {
         items[ColumnPicture]->setData(row.uPictureLSH, VxRole::CaptureKeyRole);

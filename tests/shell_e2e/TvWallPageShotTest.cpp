@@ -1,0 +1,35 @@
+// The TV-wall page as the driver opens it: with the library beside the program its page shows; from a
+// program folder without the library the driver says why and goes on without the page.
+#include "ShellE2EFixture.h"
+
+namespace
+{
+
+class TvWallPageShot : public ShellE2E
+{
+protected:
+    void Run(const QString& strShot, const QString& strLoaded)
+    {
+        QProcess driver;
+        Start(driver, {"--demo", "--page", "tvwall", "--shot", Path(strShot), "--after", "4"});
+        ASSERT_TRUE(WaitForLine(driver, "wallux: ")) << m_lines.join('\n').toStdString();
+        EXPECT_TRUE(m_lines.last().startsWith(strLoaded)) << m_lines.last().toStdString();
+        ASSERT_TRUE(WaitForLine(driver, "page opened: 6")) << m_lines.join('\n').toStdString();
+        ASSERT_TRUE(WaitForLine(driver, "shot: ", 30000)) << m_lines.join('\n').toStdString();
+        ASSERT_TRUE(driver.waitForFinished(60000));
+        EXPECT_TRUE(QFile::exists(Path(strShot)));
+    }
+};
+
+TEST_F(TvWallPageShot, WithTheLibraryThePageOpens)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_BINARY_DIR "/bin/libWallux.so"), Path("libWallux.so")));
+    Run("wall.png", "wallux: loaded");
+}
+
+TEST_F(TvWallPageShot, WithoutTheLibraryTheProgramGoesOn)
+{
+    Run("no wall.png", "wallux: missing " + Path("libWallux.so"));
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// libWallux.so as the program loads it: the records of its interface, its pages and their rights, and
+// its decoder queries entered from worker threads while the GUI thread releases the library's model.
+#include "support/FactoryFiles.h"
+
+#include "DataProcess/CSQLite3Database.h"
+#include "Frame/CBaseFrame.h"
+#include "Frame/CPageMgr.h"
+#include "Public/CObservable.h"
+#include "Public/CObserver.h"
+#include "Public/CSingleton.h"
+#include "WalluxBridge/CWalluxBridge.h"
+
+#include <wallux/WalluxApi.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <sodium.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QLibrary& Library()
+{
+    static QLibrary s_library(QStringLiteral(VX_BINARY_DIR "/bin/libWallux.so"));
+    return s_library;
+}
+
+template <typename Fn> Fn Export(const char* pszName)
+{
+    return reinterpret_cast<Fn>(Library().resolve(pszName));
+}
+
+#define WALLUX(name) Export<decltype(&::name)>(#name)
+
+// One program folder for the whole run: the library keeps its connections once it opened them.
+class WalluxLibrary : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pDir = new QTemporaryDir(QDir::tempPath() + "/wallux library-XXXXXX");
+        const std::string strFolder = s_pDir->path().toStdString() + "/";
+        for (const char* pszName : {"ResourceSys.db", "NetSys.db"})
+        {
+            std::filesystem::copy_file(FactoryDatabase(pszName), strFolder + pszName);
+            std::filesystem::permissions(strFolder + pszName, std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::owner_write);
+        }
+        // The host's key, as the program makes it.
+        ASSERT_GE(sodium_init(), 0);
+        unsigned char key[crypto_secretbox_KEYBYTES];
+        randombytes_buf(key, sizeof(key));
+        QFile keyFile(QString::fromStdString(strFolder) + "NetSys.key");
+        ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly));
+        keyFile.write(reinterpret_cast<const char*>(key), sizeof(key));
+        keyFile.close();
+        keyFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        // Two decoders stored before the library starts; their passwords are clear, as in an older file.
+        Vexmira::CSQLite3Database db;
+        db.Open(strFolder + "ResourceSys.db");
+        db.Exec(
+            "INSERT INTO TInfo_Decoder (Name, Address, UserPwd, Port, Identifier, GuardState) VALUES "
+            "('wall A', '192.0.2.40', 'secret', 8000, 'SN-A', 0), ('wall B', '192.0.2.41', 'secret', 8000, "
+            "'SN-B', 1);");
+        db.Close();
+        ASSERT_TRUE(Library().load()) << Library().errorString().toStdString();
+        WALLUX(WALLUX_Init)(strFolder.c_str());
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_pDir;
+        s_pDir = nullptr;
+    }
+
+    static QTemporaryDir* s_pDir;
+};
+
+QTemporaryDir* WalluxLibrary::s_pDir = nullptr;
+
+TEST(WalluxExports, RecordSizes)
+{
+    EXPECT_EQ(928u, sizeof(Wallux::tagDecoderData));
+    EXPECT_EQ(916u, offsetof(Wallux::tagDecoderData, GuardState));
+    EXPECT_EQ(156u, sizeof(Wallux::tagSMSData));
+    EXPECT_EQ(156u, sizeof(Wallux::tagGroupData));
+    EXPECT_EQ(244u, sizeof(Wallux::tagStreamData));
+    EXPECT_EQ(364u, sizeof(Wallux::tagChannelData));
+    EXPECT_EQ(944u, sizeof(Wallux::tagDeviceData));
+    EXPECT_EQ(1868u, sizeof(Wallux::SYSTEM_PARAM_DATA));
+}
+
+// The library's rows observe the host's camera objects: both sides build these two from one source, and
+// a change of either layout must be made on both sides at once.
+TEST(WalluxExports, ObserverLayoutsSharedWithTheHost)
+{
+    EXPECT_EQ(32u, sizeof(Vexmira::CObserver));
+    EXPECT_EQ(40u, sizeof(Vexmira::CObservable));
+    EXPECT_TRUE(std::has_virtual_destructor_v<Vexmira::CObserver>);
+    EXPECT_TRUE(std::has_virtual_destructor_v<Vexmira::CObservable>);
+}
+
+TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
+{
+    auto* pScreens = static_cast<QWidget*>(WALLUX(CreateScreenManage)());
+    ASSERT_NE(nullptr, pScreens);
+    auto* pWall = static_cast<QWidget*>(WALLUX(CreateWallux)());
+    auto* pDecoders = static_cast<QWidget*>(WALLUX(CreateDevManage)());
+    ASSERT_NE(nullptr, pWall);
+    ASSERT_NE(nullptr, pDecoders);
+    EXPECT_EQ(pWall, WALLUX(CreateWallux)());
+    EXPECT_EQ(pScreens, WALLUX(CreateScreenManage)());
+    for (QWidget* pPage : {pWall, pDecoders, pScreens})
+        ASSERT_TRUE(pPage->inherits("CBaseFrame"));
+    EXPECT_EQ(6, static_cast<CBaseFrame*>(pWall)->GetPageType());
+    EXPECT_EQ(13, static_cast<CBaseFrame*>(pDecoders)->GetPageType());
+    EXPECT_EQ(17, static_cast<CBaseFrame*>(pScreens)->GetPageType());
+
+    auto* pTree = pWall->findChild<QTreeWidget*>("m_pCameraTree");
+    auto* pAdd = pDecoders->findChild<QAbstractButton*>("m_pAddBtn");
+    ASSERT_NE(nullptr, pTree);
+    ASSERT_NE(nullptr, pAdd);
+    EXPECT_FALSE(pTree->isEnabled());
+    EXPECT_FALSE(pAdd->isEnabled());
+    // A right alone changes nothing on screen; the page's rights hook applies it.
+    WALLUX(SetTVWallRight)(0x101);
+    WALLUX(SetDecoderManageright)(1);
+    EXPECT_FALSE(pTree->isEnabled());
+    static_cast<CBaseFrame*>(pWall)->UpdateRight();
+    static_cast<CBaseFrame*>(pDecoders)->UpdateRight();
+    EXPECT_TRUE(pTree->isEnabled());
+    EXPECT_TRUE(pAdd->isEnabled());
+    EXPECT_FALSE(pDecoders->findChild<QAbstractButton*>("m_pModifyBtn")->isEnabled());
+    // Only the low byte counts.
+    WALLUX(SetTVWallRight)(0x100);
+    static_cast<CBaseFrame*>(pWall)->UpdateRight();
+    EXPECT_FALSE(pTree->isEnabled());
+    // Without host callbacks the camera tree is empty, and a group notice finds no camera.
+    EXPECT_EQ(0, pTree->topLevelItemCount());
+    EXPECT_FALSE(WALLUX(UpdateGroup)(1, 4, 5));
+    EXPECT_FALSE(WALLUX(UpdateGroup)(1, 3, 0));
+    // From a worker of the host the change is queued to the page's thread.
+    bool bAnswer = false;
+    std::thread worker([&bAnswer] { bAnswer = WALLUX(UpdateGroup)(2, 3, 5); });
+    worker.join();
+    EXPECT_TRUE(bAnswer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, pTree->topLevelItemCount());
+}
+
+TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)
+{
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_BINARY_DIR "/bin/libWallux.so");
+    CPageMgr& pages = *Vexmira::CSingleton<CPageMgr>::GetInstance();
+    for (int iType : {6, 13, 17})
+    {
+        CBaseFrame* pPage = pages.CreatePage(iType);
+        ASSERT_NE(nullptr, pPage) << iType;
+        EXPECT_EQ(iType, pPage->GetPageType());
+        EXPECT_EQ(pPage, pages.FindPage(iType));
+    }
+    // Nobody is logged in: the rights passed are refusals, and the rights hook applied them.
+    EXPECT_FALSE(pages.FindPage(6)->findChild<QTreeWidget*>("m_pCameraTree")->isEnabled());
+    EXPECT_FALSE(pages.FindPage(13)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
+    EXPECT_FALSE(pages.FindPage(17)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(std::string());
+}
+
+TEST_F(WalluxLibrary, DecodersCrossWithoutTheirPasswords)
+{
+    WALLUX(CreateWallux)();
+    const int32_t iCount = WALLUX(WALLUX_GetAllDecoders)(nullptr, 0);
+    ASSERT_GE(iCount, 2);
+    std::vector<Wallux::tagDecoderData> vecDecoders(static_cast<size_t>(iCount));
+    EXPECT_EQ(iCount, WALLUX(WALLUX_GetAllDecoders)(vecDecoders.data(), iCount));
+    EXPECT_STREQ("wall A", vecDecoders[0].Name);
+    EXPECT_EQ(1, vecDecoders[1].GuardState);
+    EXPECT_STREQ("", vecDecoders[0].UserPwd);
+
+    Wallux::tagDecoderData record;
+    record.LSH = 55;
+    EXPECT_FALSE(WALLUX(WALLUX_FindeDecoderBySN)("SN-none", &record));
+    EXPECT_EQ(55, record.LSH);
+    EXPECT_FALSE(WALLUX(WALLUX_FindeDecoderBySN)(nullptr, &record));
+    ASSERT_TRUE(WALLUX(WALLUX_FindeDecoderBySN)("SN-B", &record));
+    EXPECT_STREQ("wall B", record.Name);
+    EXPECT_TRUE(WALLUX(WALLUX_SetGuardDecoder)("wall A", 1));
+    EXPECT_FALSE(WALLUX(WALLUX_SetGuardDecoder)("nobody", 1));
+    ASSERT_TRUE(WALLUX(WALLUX_FindeDecoderByLsh)(vecDecoders[0].LSH, &record));
+    EXPECT_EQ(1, record.GuardState);
+
+    std::vector<Wallux::tagFactoryType> vecTypes(6);
+    EXPECT_EQ(6, WALLUX(WALLUX_GetFactoryType)(vecTypes.data(), 6));
+    EXPECT_EQ(14, vecTypes[0].Type);
+}
+
+TEST_F(WalluxLibrary, WalluxThreads)
+{
+    WALLUX(CreateWallux)();
+    const auto findBySN = WALLUX(WALLUX_FindeDecoderBySN);
+    const auto findByLsh = WALLUX(WALLUX_FindeDecoderByLsh);
+    Wallux::tagDecoderData first;
+    ASSERT_TRUE(findBySN("SN-A", &first));
+    std::atomic<bool> bReleased{false};
+    std::atomic<int> iSeenAfter{0};
+    const auto look = [&](bool bBySN)
+    {
+        // Until a few answers came after the release; each answer is whole or none.
+        while (iSeenAfter.load() < 200)
+        {
+            const bool bWasReleased = bReleased.load();
+            Wallux::tagDecoderData record;
+            const bool bFound = bBySN ? findBySN("SN-A", &record) : findByLsh(first.LSH, &record);
+            if (bFound)
+                EXPECT_STREQ("wall A", record.Name);
+            else
+                EXPECT_EQ(-1, record.LSH);
+            if (bWasReleased)
+            {
+                EXPECT_FALSE(bFound);
+                ++iSeenAfter;
+            }
+        }
+    };
+    std::thread bySN(look, true);
+    std::thread byLsh(look, false);
+    EXPECT_TRUE(WALLUX(ReleaseWallux)());
+    bReleased = true;
+    bySN.join();
+    byLsh.join();
+    EXPECT_EQ(0, WALLUX(WALLUX_GetAllDecoders)(nullptr, 0));
+    // The pages stay after the release.
+    EXPECT_NE(nullptr, WALLUX(CreateWallux)());
+}
+
+} // namespace

@@ -1,0 +1,336 @@
+// The library's exported C interface. Every export catches whatever the work behind it throws, logs it
+// and gives its default answer: nothing crosses into the host.
+#include <wallux/WalluxApi.h>
+
+#include "DataProcess/CSecretStore.h"
+#include "Public/CSingleton.h"
+#include "Public/Utilities/TrustedFile.h"
+#include "module/CWallRights.h"
+#include "module/CallBack/CDeviceChannelCallBack.h"
+#include "module/CallBack/CGroupStreamCallBack.h"
+#include "module/CallBack/CLogCallBack.h"
+#include "module/CallBack/CSMSCallBack.h"
+#include "module/CallBack/CSystemParamCallBack.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/WalluxGuard.h"
+#include "module/WalluxLog.h"
+#include "ui/CDeviceManageDlg.h"
+#include "ui/CScreenMgrFrame.h"
+#include "ui/CWalluxLanguage.h"
+#include "ui/DisplayMainFrame.h"
+#include "ui/WalluxPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The three pages live as long as the library; only the create functions set them, on the GUI thread.
+QPointer<Wallux::DisplayMainFrame> s_pMainFrame;
+QPointer<Wallux::CDeviceManageDlg> s_pDeviceManage;
+QPointer<Wallux::CScreenMgrFrame> s_pScreenManage;
+
+template <typename T> T* Holder()
+{
+    return Vexmira::CSingleton<T>::GetInstance();
+}
+
+void CreatePages()
+{
+    if (s_pMainFrame.isNull())
+        s_pMainFrame = new Wallux::DisplayMainFrame();
+    if (s_pDeviceManage.isNull())
+        s_pDeviceManage = new Wallux::CDeviceManageDlg();
+    if (s_pScreenManage.isNull())
+        s_pScreenManage = new Wallux::CScreenMgrFrame();
+}
+
+template <typename Page> void* CreateAndGet(const char* pszWhere, QPointer<Page>& page)
+{
+    return Wallux::Guarded<void*>(pszWhere, nullptr,
+                                  [&page]() -> void*
+                                  {
+                                      CreatePages();
+                                      return page.data();
+                                  });
+}
+
+// The record as it leaves the library: the host has no use for the decoder's password.
+void CopyOut(const Wallux::tagDecoderData& decoder, Wallux::tagDecoderData* pOut)
+{
+    std::memcpy(pOut, &decoder, sizeof(decoder));
+    Vexmira::CSecretStore::Wipe(pOut->UserPwd);
+}
+
+// The plugins folder beside the program, when it is one code may be loaded from.
+void AddPluginFolder()
+{
+    const QString strFolder = Wallux::ApplicationFolder();
+    std::string strReason;
+    if (!QDir(strFolder + QStringLiteral("plugins")).exists())
+        return;
+    if (!Vexmira::IsTrustedFile(QFile::encodeName(strFolder).toStdString(), "plugins", strReason))
+    {
+        qCWarning(lcWallux, "plugins folder not used: %s", strReason.c_str());
+        return;
+    }
+    QCoreApplication::addLibraryPath(strFolder + QStringLiteral("plugins"));
+}
+
+} // namespace
+
+extern "C"
+{
+
+    void* CreateWallux(void)
+    {
+        return CreateAndGet("CreateWallux", s_pMainFrame);
+    }
+
+    void* CreateDevManage(void)
+    {
+        return CreateAndGet("CreateDevManage", s_pDeviceManage);
+    }
+
+    void* CreateScreenManage(void)
+    {
+        return CreateAndGet("CreateScreenManage", s_pScreenManage);
+    }
+
+    bool ReleaseWallux(void)
+    {
+        WALLUX_GUARD("ReleaseWallux", true, { return Wallux::DisplayMainFrame::Release(); });
+    }
+
+    void WALLUX_Init(const void* pHostContext)
+    {
+        WALLUX_GUARD_VOID("WALLUX_Init", {
+            // The host hands over its application folder (UTF-8); tests run from a
+            // folder of their own.
+            if (pHostContext != nullptr)
+                Wallux::SetHostFolder(QString::fromUtf8(static_cast<const char*>(pHostContext)));
+            AddPluginFolder();
+        });
+    }
+
+    bool UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder, int32_t* pNewKey)
+    {
+        WALLUX_GUARD("UpdateDecoder", false, {
+            return !s_pMainFrame.isNull() && s_pMainFrame->UpdateDecoder(iOperation, pDecoder, pNewKey);
+        });
+    }
+
+    bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
+    {
+        WALLUX_GUARD("UpdateGroup", false, {
+            if (s_pMainFrame.isNull())
+                return false;
+            // A worker of the host (the device adding) may report a new group: the page changes on its own
+            // thread, later.
+            if (QThread::currentThread() != s_pMainFrame->thread())
+            {
+                QMetaObject::invokeMethod(
+                    s_pMainFrame.data(),
+                    [iOperation, iKind, iKey]
+                    {
+                        WALLUX_GUARD_VOID("UpdateGroup", {
+                            if (!s_pMainFrame.isNull())
+                                s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+                        });
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
+            return s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+        });
+    }
+
+    bool WALLUX_MonitorAlarmShow(int32_t iStreamLSH)
+    {
+        WALLUX_GUARD("WALLUX_MonitorAlarmShow", false,
+                     { return !s_pMainFrame.isNull() && s_pMainFrame->MonitorAlarmShow(iStreamLSH); });
+    }
+
+    void SetTVWallRight(int32_t iRight)
+    {
+        if (!s_pMainFrame.isNull())
+            Holder<Wallux::CWallRights>()->SetTVWallRight((iRight & 0xff) != 0);
+    }
+
+    void SetDecoderManageright(int32_t iRight)
+    {
+        if (!s_pDeviceManage.isNull())
+            Holder<Wallux::CWallRights>()->SetDecoderManageRight((iRight & 0xff) != 0);
+    }
+
+    void SetScreenManageRight(int32_t iRight)
+    {
+        if (!s_pScreenManage.isNull())
+            Holder<Wallux::CWallRights>()->SetScreenManageRight((iRight & 0xff) != 0);
+    }
+
+    void WALLUX_SupportScreenCtrl(int32_t iSupport)
+    {
+        if (!s_pDeviceManage.isNull())
+            Holder<Wallux::CWallRights>()->SetSupportScreenCtrl((iSupport & 0xff) != 0);
+    }
+
+    void WALLUX_SetTranslator(int32_t iLanguage)
+    {
+        WALLUX_GUARD_VOID("WALLUX_SetTranslator", { Wallux::CWalluxLanguage::SetLanguage(iLanguage); });
+    }
+
+    void WALLUX_RefreshDisplayFrame(void)
+    {
+        if (!s_pMainFrame.isNull())
+            emit s_pMainFrame->RefreshFrameSiganl();
+    }
+
+    int32_t WALLUX_GetAllDecoders(Wallux::tagDecoderData* pDecoders, int32_t iCapacity)
+    {
+        WALLUX_GUARD("WALLUX_GetAllDecoders", int32_t{0}, {
+            const std::vector<Wallux::tagDecoderData> vecDecoders =
+                Holder<Wallux::CDecoderMgr>()->GetAllDecoders();
+            const int32_t iCount = static_cast<int32_t>(vecDecoders.size());
+            for (int32_t i = 0; pDecoders != nullptr && i < std::min(iCount, iCapacity); ++i)
+                CopyOut(vecDecoders[static_cast<size_t>(i)], pDecoders + i);
+            return iCount;
+        });
+    }
+
+    bool WALLUX_FindeDecoderBySN(const char* pszSerial, Wallux::tagDecoderData* pDecoder)
+    {
+        WALLUX_GUARD("WALLUX_FindeDecoderBySN", false, {
+            Wallux::tagDecoderData found;
+            if (pszSerial == nullptr || pDecoder == nullptr ||
+                !Holder<Wallux::CDecoderMgr>()->FindDecoderBySN(pszSerial, found))
+                return false;
+            CopyOut(found, pDecoder);
+            Vexmira::CSecretStore::Wipe(found.UserPwd);
+            return true;
+        });
+    }
+
+    bool WALLUX_FindeDecoderByLsh(int32_t iLSH, Wallux::tagDecoderData* pDecoder)
+    {
+        WALLUX_GUARD("WALLUX_FindeDecoderByLsh", false, {
+            Wallux::tagDecoderData found;
+            if (pDecoder == nullptr || !Holder<Wallux::CDecoderMgr>()->FindDecoderByLsh(iLSH, found))
+                return false;
+            CopyOut(found, pDecoder);
+            Vexmira::CSecretStore::Wipe(found.UserPwd);
+            return true;
+        });
+    }
+
+    bool WALLUX_SetGuardDecoder(const char* pszName, int32_t iOn)
+    {
+        WALLUX_GUARD("WALLUX_SetGuardDecoder", false, {
+            return pszName != nullptr && Holder<Wallux::CDecoderMgr>()->SetGuard(pszName, (iOn & 0xff) != 0);
+        });
+    }
+
+    bool WALLUX_StartDecoderPatrol(void)
+    {
+        // The decoders' logins and arming come with the device model; a pass has nothing to do yet.
+        return true;
+    }
+
+    bool WALLUX_StopDecoderPatrol(void)
+    {
+        return true;
+    }
+
+    int32_t WALLUX_GetFactoryType(Wallux::tagFactoryType* pTypes, int32_t iCapacity)
+    {
+        // The protocols every decoder speaks; those a logged-in decoder reports come with its login.
+        static const std::pair<int32_t, const char*> kFixed[] = {
+            {14, "DAHUA"}, {34, "SUNELL"}, {37, "YAAN"}, {36, "LAUNCH"}, {41, "HBGK"}, {43, "HIGHEASY"}};
+        const int32_t iCount = static_cast<int32_t>(std::size(kFixed));
+        for (int32_t i = 0; pTypes != nullptr && i < std::min(iCount, iCapacity); ++i)
+        {
+            pTypes[i] = Wallux::tagFactoryType();
+            pTypes[i].Type = kFixed[i].first;
+            std::strncpy(pTypes[i].Name, kFixed[i].second, sizeof(pTypes[i].Name) - 1);
+        }
+        return iCount;
+    }
+
+    void WALLUX_SetFindSMSCallBack(Wallux::FindSMSCallBack pFn)
+    {
+        Holder<Wallux::CSMSCallBack>()->SetFindSMSCallBack(pFn);
+    }
+
+    void WALLUX_SetFindGroupCallBack(Wallux::FindGroupCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetFindGroupCallBack(pFn);
+    }
+
+    void WALLUX_SetGetStreamCallBack(Wallux::GetStreamCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetGetStreamCallBack(pFn);
+    }
+
+    void WALLUX_SetFindStreamCallBack(Wallux::FindStreamCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetFindStreamCallBack(pFn);
+    }
+
+    void WALLUX_SetFindGroupAndStreamCallBack(Wallux::FindGroupAndStreamCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetFindGroupAndStreamCallBack(pFn);
+    }
+
+    void WALLUX_SetGetAllGroupsCallBack(Wallux::GetAllGroupsCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetGetAllGroupsCallBack(pFn);
+    }
+
+    void WALLUX_SetGetChannelByStreamCallBack(Wallux::GetChannelByStreamCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetGetChannelByStreamCallBack(pFn);
+    }
+
+    void WALLUX_SetGetStreamHandleCallBack(Wallux::GetStreamHandleCallBack pFn)
+    {
+        Holder<Wallux::CGroupStreamCallBack>()->SetGetStreamHandleCallBack(pFn);
+    }
+
+    void WALLUX_SetFindDeviceAndChannelCallBack(Wallux::FindDeviceAndChannelCallBack pFn)
+    {
+        Holder<Wallux::CDeviceChannelCallBack>()->SetFindDeviceAndChannelCallBack(pFn);
+    }
+
+    void WALLUX_SetFindStreamByDevCallBack(Wallux::FindStreamByDevCallBack pFn)
+    {
+        Holder<Wallux::CDeviceChannelCallBack>()->SetFindStreamByDevCallBack(pFn);
+    }
+
+    void WALLUX_SetAddAlarmLogCallBack(Wallux::AddAlarmLogCallBack pFn)
+    {
+        Holder<Wallux::CLogCallBack>()->SetAddAlarmLogCallBack(pFn);
+    }
+
+    void WALLUX_SetAddOperationLogCallBack(Wallux::AddOperationLogCallBack pFn)
+    {
+        Holder<Wallux::CLogCallBack>()->SetAddOperationLogCallBack(pFn);
+    }
+
+    void WALLUX_SetAddSystemLogllBack(Wallux::AddSystemLogCallBack pFn)
+    {
+        Holder<Wallux::CLogCallBack>()->SetAddSystemLogCallBack(pFn);
+    }
+
+    void WALLUX_SetGetSystemParamDataCallBack(Wallux::GetSystemParamDataCallBack pFn)
+    {
+        Holder<Wallux::CSystemParamCallBack>()->SetGetSystemParamDataCallBack(pFn);
+    }
+}

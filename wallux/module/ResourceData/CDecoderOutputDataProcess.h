@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace Wallux
+{
+
+// One video output of a decoder.
+struct tagDecoderOutputData
+{
+    int32_t LSH = -1;
+    char Name[65] = {};
+    int32_t DecoderLSH = -1;
+    int32_t OutputNo = -1;
+    // 0 BNC, 1 VGA, 2 HDMI, 3 DVI, 4 HD.
+    int32_t OutputType = 0;
+    bool IsEnable = false;
+    int32_t DivideType = 1;
+    int32_t BackGroundLsh = -1;
+    int32_t XPos = 0;
+    int32_t YPos = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t EnableWnd = 0;
+    // 1 alone, 3 a member of a joined screen.
+    int32_t ScreenType = 1;
+};
+static_assert(std::is_trivially_copyable_v<tagDecoderOutputData>);
+
+// TInfo_DecoderOutput of the resource database, read by column position; every value bound. A failure
+// throws CError kind 3.
+class CDecoderOutputDataProcess
+{
+public:
+    // By ascending output number.
+    static void SelectByDecoderLSH(std::vector<tagDecoderOutputData>& out, int decoderLSH);
+    static void SelectByBackGround(std::vector<tagDecoderOutputData>& out, int backGroundLsh, int screenType);
+    // BackGroundLsh is left to the column's default; the new key goes into the record.
+    static void Insert(tagDecoderOutputData& rec);
+    static void Update(const tagDecoderOutputData& rec);
+    static void DeleteByDecoderLSH(int decoderLSH);
+};
+
+} // namespace Wallux

@@ -1,0 +1,3 @@
+#include "WalluxLog.h"
+
+Q_LOGGING_CATEGORY(lcWallux, "vx.wallux")
