@@ -10,6 +10,8 @@
 
 #include <ctime>
 
+#include <quadrel/Quadrel.h>
+
 using Vexmira::CGroup;
 using Vexmira::CHandle;
 using Vexmira::CHandleException;
@@ -24,8 +26,6 @@ struct OperationText
     Vexmira::OperationLogCode m_iCode;
     const char* m_pszText;
 };
-
-constexpr int s_iAutoPanCommand = 29;
 
 constexpr OperationText s_texts[] = {
     {Vexmira::OPLOG_ADD_GROUP, QT_TRANSLATE_NOOP("QObject", "Add Group")},
@@ -148,7 +148,7 @@ bool g_AddPTZOperationLog(const CHandle<CStream>& hStream, int iCommand, bool bS
         return false;
     }
     QString strText;
-    if (iCommand == s_iAutoPanCommand)
+    if (iCommand == QDR_PTZ_AUTO_PAN)
     {
         strText = bStart ? Translate(QT_TRANSLATE_NOOP("QObject", "Start auto turn"))
                          : Translate(QT_TRANSLATE_NOOP("QObject", "Stop auto turn"));

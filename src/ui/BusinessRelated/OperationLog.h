@@ -25,7 +25,7 @@ void g_AddDeviceOperationLog(int32_t iDeviceLSH, Vexmira::OperationLogCode iCode
 
 bool g_AddStreamOperationLog(Vexmira::OperationLogCode iCode,
                              const Vexmira::CHandle<Vexmira::CStream>& hStream);
-// Command 29 (auto pan) writes "Start auto turn" or "Stop auto turn"; another command writes
+// QDR_PTZ_AUTO_PAN writes "Start auto turn" or "Stop auto turn"; another command writes
 // "PTZ Control" when started and nothing (false) when stopped.
 bool g_AddPTZOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iCommand, bool bStart);
 bool g_AddPresetOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream, int iUnused = 0);
