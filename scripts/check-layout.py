@@ -13,8 +13,9 @@
       bare code, no bare number is cast to a right or code, and no file but the tables numbers a right
       of its own. Every function declared with a parameter of a table type counts as a check or writer.
   check-layout.py waits SOURCE_DIR
-      no test waits a bare QTest::qWait: it waits on a condition (QTest::qWaitFor), or says what the
-      span is for (tests/support/WaitTestSupport.h).
+      no test waits on real time (qWait, LetTimePass, sleep_for, sleep_until, msleep, usleep, KOLT_Sleep,
+      QThread::sleep): it waits on a condition (QTest::qWaitFor, the poll of tests/support/
+      ThreadTestSupport.h) or advances the world clock.
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -271,15 +272,38 @@ def check_codes(root):
     return faults
 
 
-BARE_WAIT = re.compile(r'\bqWait\s*\(')
+# Waits on real time, under every name a test could give one.
+REAL_WAIT = re.compile(
+    r'\b(qWait|LetTimePass|sleep_for|sleep_until|msleep|usleep|nanosleep|KOLT_Sleep)\s*\(|\bQThread\s*::\s*(sleep)\s*\('
+)
+# The one poll of a condition that has no notification of its own.
+POLL_HELPER = 'tests/support/ThreadTestSupport.h'
+# Tests whose subject runs on real time and has no clock to inject yet, by the number of such waits
+# each may keep; one more is a fault.
+REAL_TIME_SUBJECTS = {
+    # the player's real-time mode paces on the steady clock: a device's feed every 40 ms, a callback
+    # that holds the port for 700 ms
+    'tests/media/RendoTest.cpp': 3,
+    # the keyboard reads a serial line, where a frame ends at a gap of idle time
+    'tests/padrik/PadrikPacedTest.cpp': 1,
+    # another process lets go of the database while the shut-down retries, with no point to wait on
+    'tests/crash/DatabaseCrashTest.cpp': 1,
+}
 
 
 def check_waits(root):
     faults = []
-    for path, text in code_texts(root, ('tests',)):
-        for match in BARE_WAIT.finditer(text):
+    for path, text in code_texts(root, ('tests',), (POLL_HELPER,)):
+        matches = list(REAL_WAIT.finditer(text))
+        if 0 < len(matches) <= REAL_TIME_SUBJECTS.get(path, 0):
+            continue
+        for match in matches:
             line = text.count('\n', 0, match.start()) + 1
-            faults.append(f'{path}:{line}: a bare qWait; wait on a condition or say what the span is for')
+            name = match.group(1) or 'QThread::' + match.group(2)
+            faults.append(
+                f'{path}:{line}: {name} waits on real time; wait on a condition ({POLL_HELPER}, '
+                'QTest::qWaitFor) or on the world clock'
+            )
     return faults
 
 

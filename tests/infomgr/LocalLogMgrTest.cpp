@@ -211,7 +211,10 @@ TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTran
     int logins = 0;
     while (logins < 5 || Count("TLog_System") < kThreads * kRows / 2)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The writer moves on between two logins.
+        const int iSeen = Count("TLog_System");
+        PollUntil([&] { return Count("TLog_System") != iSeen || iSeen >= kThreads * kRows; },
+                  std::chrono::seconds(2), std::chrono::milliseconds(20));
         const int before = sqlite3_total_changes(pDb);
         EXPECT_TRUE(Users().Login("root", "pw"));
         // Less the login's own row.
@@ -575,13 +578,9 @@ int64_t CountSystemRows(CSQLite3Database& db)
     CSQLite3Database reader;
     reader.OpenReadOnly(strFolder + "/NetSys.db");
     // Polled slowly: each look takes a read lock, and a busy machine must not starve the writer's commits.
-    const auto settledBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (CountSystemRows(reader) < kSettledRows)
-    {
-        if (std::chrono::steady_clock::now() > settledBy)
-            std::_Exit(3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (!PollUntil([&reader] { return CountSystemRows(reader) >= kSettledRows; }, std::chrono::seconds(60),
+                   std::chrono::milliseconds(50)))
+        std::_Exit(3);
     reader.Close();
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(350);
     while (std::chrono::steady_clock::now() < killAt)

@@ -63,6 +63,21 @@ CASES = [
     ('waits', 'tests/live/CycleTest.cpp',
      'void Settle() { QTest :: qWait (20); }\n',
      'void Settle() { EXPECT_TRUE(QTest::qWaitFor([] { return Settled(); }, 20)); }\n'),
+    ('waits', 'tests/alarms/RoadTest.cpp',
+     'TEST(Road, Ends) { AdvanceClock(9000); std::this_thread::sleep_for(std::chrono::milliseconds(600)); }\n',
+     'TEST(Road, Ends) { AdvanceClock(9000); Centre().Sweep(); }\n'),
+    ('waits', 'tests/ui_models/TreeTest.cpp',
+     'TEST(Tree, Drains) { Remove(); LetTimePass(30); EXPECT_EQ(0, model.rowCount()); }\n',
+     'TEST(Tree, Drains) { Remove(); EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 0; })); }\n'),
+    ('waits', 'tests/media/PlayerTest.cpp',
+     'void Feed() { std::this_thread::sleep_until(start + 40ms); QThread::msleep(5); usleep(10); }\n',
+     'void Feed() { EXPECT_TRUE(PollUntil([] { return Fed(); })); }\n'),
+    ('waits', 'tests/media/RendoTest.cpp',
+     'void Feed() { sleep_for(a); sleep_for(b); sleep_until(c); sleep_for(d); }\n',
+     'void Feed() { sleep_for(a); sleep_for(b); sleep_until(c); }\n'),
+    ('waits', 'tests/support/Helpers.h',
+     'inline void Pause() { KOLT_Sleep(5); }\n',
+     'inline bool Settled() { return PollUntil([] { return Done(); }); }\n'),
 ]
 
 
