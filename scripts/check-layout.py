@@ -10,10 +10,12 @@
   check-layout.py codes SOURCE_DIR
       rights and local-log codes are named from their one table (InfoMgr/UserMgr/RightKind.h,
       InfoMgr/LocalLogMgr/LogCodes.h): no right check or grant is passed a bare number, no log writer a
-      bare code, and no file but the tables numbers a right of its own.
+      bare code, no bare number is cast to a right or code, and no file but the tables numbers a right
+      of its own. Every function declared with a parameter of a table type counts as a check or writer.
   check-layout.py waits SOURCE_DIR
-      no test waits a bare QTest::qWait: it waits on a condition (QTest::qWaitFor), or says what the
-      span is for (tests/support/WaitTestSupport.h).
+      no test waits on real time (qWait, LetTimePass, sleep_for, sleep_until, msleep, usleep, KOLT_Sleep,
+      QThread::sleep): it waits on a condition (QTest::qWaitFor, the poll of tests/support/
+      ThreadTestSupport.h) or advances the world clock.
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -110,7 +112,8 @@ def check_includes(root):
     return faults
 
 
-# Calls that take a right kind, by the position of that argument.
+# Right checks and log writers known by name, by the position of the right or code, for a call whose
+# declaration is not in the tree scanned (or takes a plain int by mistake).
 RIGHT_CALLS = {
     'HasRight': 0,
     'GrantRight': 0,
@@ -118,6 +121,8 @@ RIGHT_CALLS = {
     'MayManageTarget': 0,
     'HasRightOnCamera': 0,
     'CheckRight': 0,
+    'CheckCameraRight': 0,
+    'RequireRight': 0,
     'UserHasRight': 0,
     'g_HasPermission': 0,
     'g_CheckPermission': 0,
@@ -125,7 +130,6 @@ RIGHT_CALLS = {
     'g_CheckStreamPermission': 0,
     'Has': 0,
 }
-# Log writers, by the position of their code.
 LOG_CALLS = {
     'AddOperationLog': 4,
     'AddSystemLog': 1,
@@ -138,10 +142,23 @@ LOG_CALLS = {
     'AddUserOperationLog': 0,
     'AddConfigLog': 0,
 }
+# The types of the one tables: a parameter of one of these makes its function a right check or a log
+# writer, wherever it is declared.
+CODE_TYPES = {'RightKind': 'right', 'OperationLogCode': 'log code', 'SystemLogType': 'log code'}
 CODE_TABLES = ('src/module/InfoMgr/UserMgr/RightKind.h', 'src/module/InfoMgr/LocalLogMgr/LogCodes.h')
-CALL = re.compile(r'(?<!\w)(?:[A-Za-z_]\w*::)?(' + '|'.join(sorted(set(RIGHT_CALLS) | set(LOG_CALLS))) + r')\s*\(')
+CODE_TYPE = re.compile(r'(?<![\w<])(?:Vexmira::)?(' + '|'.join(CODE_TYPES) + r')\b(?!\s*[>:{(])')
+NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'return', 'sizeof', 'decltype', 'static_cast', 'catch'}
+# A literal named as a table type: static_cast<RightKind>(8), RightKind(8), RightKind{8}, (RightKind)8,
+# and the number-to-kind helper.
+TYPE_CAST = re.compile(
+    r'(?:static_cast\s*<\s*(?:const\s+)?(?:Vexmira::)?(' + '|'.join(CODE_TYPES) + r')\s*>\s*\(\s*(-?\d+)\s*\)'
+    r'|(?<![\w:])(?:Vexmira::)?(' + '|'.join(CODE_TYPES) + r')\s*[({]\s*(-?\d+)\s*[)}]'
+    r'|\(\s*(?:Vexmira::)?(' + '|'.join(CODE_TYPES) + r')\s*\)\s*(-?\d+)'
+    r'|(?<![\w:])(?:Vexmira::)?RightOfNumber\s*\(\s*(-?\d+)\s*\))'
+)
 LOCAL_RIGHT = re.compile(r'constexpr\s+(?:int|int32_t)\s+(?!CODE_|ERR_)\w*(?:Right|RIGHT)\w*\s*=\s*-?\d+\s*;')
 LITERAL = re.compile(r'-?\d+')
+CALL_HEAD = re.compile(r'(?<![\w.>:])((?:[A-Za-z_]\w*::)*)([A-Za-z_]\w*)\s*\($')
 
 
 def call_arguments(text, start):
@@ -179,39 +196,114 @@ def code_texts(root, tops, skip=()):
                     yield path, strip_comments(f.read())
 
 
+def enclosing_call(text, pos):
+    """(name, index of '(') of the parameter or argument list pos stands in, or None."""
+    depth = 0
+    for i in range(pos - 1, -1, -1):
+        c = text[i]
+        if c in ')]':
+            depth += 1
+        elif c == '[':
+            depth -= 1
+        elif c == '(':
+            if depth == 0:
+                head = CALL_HEAD.search(text, max(0, i - 200), i + 1)
+                return (head.group(2), i) if head else None
+            depth -= 1
+        elif c in ';{}':
+            return None
+    return None
+
+
+def code_functions(texts):
+    """{(name, argument count): {position: kind}} of every function with a parameter of a table type.
+    A function with defaulted parameters is known by each count it can be called with."""
+    found = {}
+    for _, text in texts:
+        for match in CODE_TYPE.finditer(text):
+            call = enclosing_call(text, match.start())
+            if call is None or call[0] in NOT_FUNCTIONS:
+                continue
+            params = call_arguments(text, call[1])
+            if not params:
+                continue
+            position = len(call_arguments(text[: match.start()] + ')', call[1]) or []) - 1
+            if position < 0 or not re.match(r'(?:const\s+)?(?:Vexmira::)?' + match.group(1) + r'\b', params[position]):
+                continue
+            required = sum(1 for p in params if '=' not in p)
+            for count in range(max(required, position + 1), len(params) + 1):
+                found.setdefault((call[0], count), {})[position] = CODE_TYPES[match.group(1)]
+    return found
+
+
 def check_codes(root):
     faults = []
-    for path, text in code_texts(root, ('src', 'wallux', 'padrik'), CODE_TABLES):
+    texts = list(code_texts(root, ('src', 'wallux', 'padrik'), CODE_TABLES))
+    functions = code_functions(texts)
+    names = sorted({name for name, _ in functions} | set(RIGHT_CALLS) | set(LOG_CALLS))
+    calls = re.compile(r'(?<!\w)(' + '|'.join(map(re.escape, names)) + r')\s*\(')
+    for path, text in texts:
         for match in LOCAL_RIGHT.finditer(text):
             line = text.count('\n', 0, match.start()) + 1
             faults.append(f'{path}:{line}: a right is named in InfoMgr/UserMgr/RightKind.h, not numbered here')
-        for match in CALL.finditer(text):
+        for match in TYPE_CAST.finditer(text):
+            line = text.count('\n', 0, match.start()) + 1
+            number = next(g for g in match.groups()[1::2] + (match.group(7),) if g is not None)
+            faults.append(f'{path}:{line}: the bare number {number} is cast to a right or log code; name it')
+        for match in calls.finditer(text):
             name = match.group(1)
             # a bare Has( is the pages' right helper only when called through its namespace
-            if name == 'Has' and not match.group(0).startswith('PageRights::'):
+            if name == 'Has' and not text[max(0, match.start() - 13) : match.start()].endswith('PageRights::'):
                 continue
             args = call_arguments(text, match.end() - 1)
             if args is None:
                 continue
-            line = text.count('\n', 0, match.start()) + 1
-            where = RIGHT_CALLS.get(name)
-            if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
-                faults.append(f'{path}:{line}: {name} is passed the bare right {args[where]}; name it')
-            where = LOG_CALLS.get(name)
-            if where is not None and where < len(args) and LITERAL.fullmatch(args[where]):
-                faults.append(f'{path}:{line}: {name} is passed the bare log code {args[where]}; name it')
+            known = functions.get((name, len(args)))
+            if known is None:
+                known = {RIGHT_CALLS[name]: 'right'} if name in RIGHT_CALLS else {}
+                if name in LOG_CALLS:
+                    known[LOG_CALLS[name]] = 'log code'
+            for position, kind in known.items():
+                if position >= len(args):
+                    continue
+                if LITERAL.fullmatch(args[position]):
+                    line = text.count('\n', 0, match.start()) + 1
+                    faults.append(f'{path}:{line}: {name} is passed the bare {kind} {args[position]}; name it')
     return faults
 
 
-BARE_WAIT = re.compile(r'\bqWait\s*\(')
+# Waits on real time, under every name a test could give one.
+REAL_WAIT = re.compile(
+    r'\b(qWait|LetTimePass|sleep_for|sleep_until|msleep|usleep|nanosleep|KOLT_Sleep)\s*\(|\bQThread\s*::\s*(sleep)\s*\('
+)
+# The one poll of a condition that has no notification of its own.
+POLL_HELPER = 'tests/support/ThreadTestSupport.h'
+# Tests whose subject runs on real time and has no clock to inject yet, by the number of such waits
+# each may keep; one more is a fault.
+REAL_TIME_SUBJECTS = {
+    # the player's real-time mode paces on the steady clock: a device's feed every 40 ms, a callback
+    # that holds the port for 700 ms
+    'tests/media/RendoTest.cpp': 3,
+    # the keyboard reads a serial line, where a frame ends at a gap of idle time
+    'tests/padrik/PadrikPacedTest.cpp': 1,
+    # another process lets go of the database while the shut-down retries, with no point to wait on
+    'tests/crash/DatabaseCrashTest.cpp': 1,
+}
 
 
 def check_waits(root):
     faults = []
-    for path, text in code_texts(root, ('tests',)):
-        for match in BARE_WAIT.finditer(text):
+    for path, text in code_texts(root, ('tests',), (POLL_HELPER,)):
+        matches = list(REAL_WAIT.finditer(text))
+        if 0 < len(matches) <= REAL_TIME_SUBJECTS.get(path, 0):
+            continue
+        for match in matches:
             line = text.count('\n', 0, match.start()) + 1
-            faults.append(f'{path}:{line}: a bare qWait; wait on a condition or say what the span is for')
+            name = match.group(1) or 'QThread::' + match.group(2)
+            faults.append(
+                f'{path}:{line}: {name} waits on real time; wait on a condition ({POLL_HELPER}, '
+                'QTest::qWaitFor) or on the world clock'
+            )
     return faults
 
 

@@ -143,7 +143,7 @@ TEST_F(CAlarmCoreFixture, ArmingNeedsTheRightOfItsKind)
     struct Case
     {
         const char* name;
-        int right;
+        RightKind right;
         bool onThisDevice;
         bool grantable;
         std::function<bool()> arm;
@@ -151,12 +151,14 @@ TEST_F(CAlarmCoreFixture, ArmingNeedsTheRightOfItsKind)
         std::function<bool()> armed;
     };
     const std::vector<Case> cases = {
-        {"device", 100, true, true, [this] { return !Alarms()->ArmDevice(m_hDevice).IsEmpty(); },
+        {"device", RIGHT_DEVICE_PARAMETERS, true, true,
+         [this] { return !Alarms()->ArmDevice(m_hDevice).IsEmpty(); },
          [this] { return Alarms()->DisarmDevice(m_hDevice); },
          [this] { return Alarms()->IsDeviceArmed(m_hDevice); }},
-        {"NVR", 300, false, true, [this] { return !Alarms()->ArmNVR(m_hNVR).IsEmpty(); },
+        {"NVR", RIGHT_DEVICE_MANAGEMENT, false, true, [this] { return !Alarms()->ArmNVR(m_hNVR).IsEmpty(); },
          [this] { return Alarms()->DisarmNVR(m_hNVR); }, [this] { return Alarms()->IsNVRArmed(m_hNVR); }},
-        {"decoder", 304, false, false, [this] { return !Alarms()->ArmDecoder(m_hDecoder).IsEmpty(); },
+        {"decoder", RIGHT_DECODER_MANAGEMENT, false, false,
+         [this] { return !Alarms()->ArmDecoder(m_hDecoder).IsEmpty(); },
          [this] { return Alarms()->DisarmDecoder(m_hDecoder); },
          [this] { return Alarms()->IsDecoderArmed(m_hDecoder); }},
     };

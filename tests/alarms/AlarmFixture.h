@@ -12,6 +12,7 @@
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "alarmcore/AlarmCoreFixture.h"
+#include "support/ThreadTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -26,14 +27,7 @@
 // Waits for a condition another thread makes true; false after the time.
 inline bool WaitUntil(const std::function<bool()>& done, int iMs = 5000)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMs);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return PollUntil(done, std::chrono::milliseconds(iMs), std::chrono::milliseconds(1));
 }
 
 // What one listener heard, in order: "+" for a new alarm, "-" for an ended one, then type and text.

@@ -96,7 +96,8 @@ TEST_F(AlarmRoadE2E, FromTheWorldToTheAlarmLogAndBack)
     }
     EXPECT_EQ((std::vector<std::string>{"+3 DVR C1"}), m_recorder.Heard());
     QuadrelSim::AdvanceClock(9000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600)); // one sweep at least
+    // A sweep at 9 s of world time, here rather than after the thread's pause: nothing ends yet.
+    CAlarmCenter::GetInstance()->Sweep();
     EXPECT_EQ(0, m_recorder.Count("-"));
     QuadrelSim::AdvanceClock(2000);
     EXPECT_TRUE(WaitUntil([this] { return m_recorder.Count("-") == 1; }));

@@ -2,6 +2,7 @@
 // The SQLite shell as another process on a database: fed commands through a pipe that any thread may
 // write to, it reports a point reached by writing a marker file, and it can be killed at any moment.
 
+#include "support/ThreadTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -61,14 +62,7 @@ public:
         std::filesystem::remove(marker);
         if (!Send(commands + "\n.once '" + marker.string() + "'\nSELECT 1;\n"))
             return false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!std::filesystem::exists(marker))
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        return PollUntil([&marker] { return std::filesystem::exists(marker); }, std::chrono::seconds(20));
     }
     void Kill()
     {

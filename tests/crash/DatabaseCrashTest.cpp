@@ -63,8 +63,8 @@ TEST_F(DatabaseCrashTest, AWriteKilledHalfWayIsRolledBackAtTheNextStart)
 TEST_F(DatabaseCrashTest, ALockHeldDuringTheShutDownLosesNoLogRow)
 {
     ASSERT_TRUE(Start());
-    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(std::time(nullptr), 1,
-                                                                            "User Logout", 1);
+    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
+        std::time(nullptr), Vexmira::SYSLOG_USER_LOGOUT, "User Logout", 1);
     CrashTest::CSqliteShell holder(Db("NetSys.db"));
     ASSERT_TRUE(holder.Started());
     ASSERT_TRUE(holder.RunAndWait("BEGIN EXCLUSIVE;", m_dir.Path() / "locked"));

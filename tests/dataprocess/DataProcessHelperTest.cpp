@@ -7,6 +7,7 @@
 #include "DataProcess/FixedText.h"
 #include "DataProcessTestFixture.h"
 #include "support/FileSafetyTestSupport.h"
+#include "support/ThreadTestSupport.h"
 
 #include <atomic>
 #include <chrono>
@@ -219,8 +220,7 @@ TEST_F(CDataProcessHelperTest, ABatchNeitherTakesInNorLosesAnotherThreadsStateme
         while (!started)
             std::this_thread::yield();
         // The other thread's statement waits for the batch to end.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(otherDone);
+        EXPECT_TRUE(StaysFalseWithin([&] { return otherDone.load(); }, std::chrono::milliseconds(50)));
         ExecuteSQL("INSERT INTO TInfo_Group (NoSuchColumn) VALUES (?);", {1});
         EXPECT_FALSE(batch.Commit());
     }
@@ -274,12 +274,14 @@ TEST_F(CDataProcessHelperTest, ALockedDatabaseGivesAClearErrorAndLosesNothing)
         CNetSysTransaction batch;
         ASSERT_TRUE(batch.IsActive());
         EXPECT_TRUE(ExecuteSQL(kInsertGroup, {"kept", ""}));
+        std::atomic<bool> committing{false};
         std::thread done(
-            [&reader]
+            [&reader, &committing]
             {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                EXPECT_TRUE(PollUntil([&committing] { return committing.load(); }));
                 reader.Release();
             });
+        committing = true;
         EXPECT_TRUE(batch.Commit());
         done.join();
     }

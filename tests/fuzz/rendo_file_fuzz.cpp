@@ -3,22 +3,28 @@
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace
 {
-std::atomic<int> g_ends{0};
+std::mutex g_mutex;
+std::condition_variable g_ended;
+int g_ends = 0;
 void OnEnd(int32_t, void*)
 {
-    ++g_ends;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        ++g_ends;
+    }
+    g_ended.notify_all();
 }
 void OnDisplay(int32_t, char* buffer, int32_t size, int32_t, int32_t, int32_t, int32_t type, int32_t)
 {
@@ -49,16 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint32_t start = 0, end = 0, keys = 0;
         Vidra_GetFileTimeEx(port, &start, &end, &keys);
         Vidra_GetFileTime(port);
-        g_ends = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            g_ends = 0;
+        }
         Vidra_SetFileEndCallback(port, &OnEnd, nullptr);
         Vidra_SetDisplayCallBack(port, &OnDisplay);
         Vidra_Play(port, nullptr);
         if (size > 0 && (data[size - 1] & 1))
             Vidra_SetPlayPos(port, static_cast<float>(data[size / 2] % 101) / 100.0f);
         // Wait for the end; a short file of garbage ends at once.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        while (g_ends == 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        {
+            std::unique_lock<std::mutex> lock(g_mutex);
+            g_ended.wait_for(lock, std::chrono::milliseconds(300), [] { return g_ends != 0; });
+        }
         Vidra_GetPlayPos(port);
         Vidra_GetSpecialData(port);
         Vidra_Stop(port);

@@ -43,7 +43,7 @@ public:
         CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
         CUser* pOperator = users.AddUser("oper", "pw", 2);
         ASSERT_NE(nullptr, pOperator);
-        ASSERT_TRUE(pOperator->GrantRight(1, m_iMoved));
+        ASSERT_TRUE(pOperator->GrantRight(RIGHT_PREVIEW, m_iMoved));
         m_hMap = Emaps()->AddEmap(m_hSource, "/maps/source.png");
         ASSERT_FALSE(m_hMap.IsEmpty());
         ASSERT_FALSE(m_hMap->AddHotSpot(m_hMoved).IsEmpty());
@@ -55,7 +55,7 @@ public:
     static bool OperatorMayPreview(int32_t iStreamLSH)
     {
         const CUser* pOperator = CSingleton<CUserMgr>::GetInstance()->GetUserByName("oper");
-        return pOperator != nullptr && pOperator->HasRight(1, iStreamLSH);
+        return pOperator != nullptr && pOperator->HasRight(RIGHT_PREVIEW, iStreamLSH);
     }
 
     static int64_t StoredGroupOf(int32_t iStreamLSH)

@@ -143,10 +143,11 @@ TEST_F(CLocalLogMgrTest, WriterCommitsRowsOfEveryThreadInTheirOrder)
                         Mgr().AddAlarmLog(5, 7, -1, -1, g_i64Now.load(), 3, text, "Camera 01", 1, false, -1);
                         break;
                     case 1:
-                        Mgr().AddOperationLog(-1, 2, 9, g_i64Now.load(), 200, text, 1, false, -1, false, -1);
+                        Mgr().AddOperationLog(-1, 2, 9, g_i64Now.load(), OPLOG_START_PREVIEW, text, 1, false,
+                                              -1, false, -1);
                         break;
                     default:
-                        Mgr().AddSystemLog(g_i64Now.load(), 0, text, 1);
+                        Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGIN, text, 1);
                         break;
                     }
                 }
@@ -198,7 +199,8 @@ TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTran
             [t, &finished]
             {
                 for (int i = 0; i < kRows; ++i)
-                    Mgr().AddSystemLog(g_i64Now.load(), 0, std::to_string(t) + ":" + std::to_string(i), 1);
+                    Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGIN,
+                                       std::to_string(t) + ":" + std::to_string(i), 1);
                 ++finished;
             });
     }
@@ -209,7 +211,10 @@ TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTran
     int logins = 0;
     while (logins < 5 || Count("TLog_System") < kThreads * kRows / 2)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The writer moves on between two logins.
+        const int iSeen = Count("TLog_System");
+        PollUntil([&] { return Count("TLog_System") != iSeen || iSeen >= kThreads * kRows; },
+                  std::chrono::seconds(2), std::chrono::milliseconds(20));
         const int before = sqlite3_total_changes(pDb);
         EXPECT_TRUE(Users().Login("root", "pw"));
         // Less the login's own row.
@@ -335,8 +340,9 @@ TEST_F(CLocalLogMgrTest, QueuedRowsKeepEveryFieldAndTheirTextsAsTheTablesCutThem
         {
             Mgr().AddAlarmLog(5, 7, 8, 9, g_i64Now.load() + round, 3, text.given, text.given + "d", 11, true,
                               round);
-            Mgr().AddOperationLog(4, 2, 6, g_i64Now.load(), 200 + round, text.given, 12, true, 13, true, 14);
-            Mgr().AddSystemLog(g_i64Now.load(), round, text.given, 15);
+            Mgr().AddOperationLog(4, 2, 6, g_i64Now.load(), static_cast<OperationLogCode>(200 + round),
+                                  text.given, 12, true, 13, true, 14);
+            Mgr().AddSystemLog(g_i64Now.load(), static_cast<SystemLogType>(round), text.given, 15);
         }
     Mgr().UpdateAlarmLogComment("seen", static_cast<int32_t>(firstLSH)); // after its row, in one batch
     Mgr().Release();
@@ -409,14 +415,14 @@ TEST_F(CLocalLogMgrTest, PurgeAfterLocalMidnightDeletesExactlyTheRowsBeforeTheCu
 
     // Rows written before midnight run no purge.
     g_i64Now.store(LocalTime(2024, 3, 10, 23, 59, 59));
-    Mgr().AddSystemLog(g_i64Now.load(), 0, "late", 1);
+    Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGIN, "late", 1);
     Mgr().Release();
     EXPECT_EQ((std::vector<std::string>{"day-8", "day-8-late", "day-9"}), Contents("TLog_Alarm"));
     EXPECT_TRUE(std::filesystem::exists(path));
 
     // The first batch after midnight moves the cut-off to 9 March.
     g_i64Now.store(LocalTime(2024, 3, 11, 0, 0, 1));
-    Mgr().AddSystemLog(g_i64Now.load(), 1, "after", 1);
+    Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGOUT, "after", 1);
     Mgr().Release();
     EXPECT_EQ((std::vector<std::string>{"day-9"}), Contents("TLog_Alarm"));
     EXPECT_EQ((std::vector<std::string>{"day-9"}), Contents("TLog_Operation"));
@@ -467,7 +473,7 @@ TEST_F(CLocalLogMgrTest, EveryDayPurgesOnceAlsoWhenDaylightSavingChanges)
         {
             seed(i64Cutoff);
             g_i64Now.store(i64Now);
-            Mgr().AddSystemLog(i64Now, 0, "tick", 1);
+            Mgr().AddSystemLog(i64Now, SYSLOG_USER_LOGIN, "tick", 1);
             Mgr().Release();
             return purged();
         };
@@ -523,14 +529,14 @@ TEST_F(CLocalLogMgrTest, FailedRowCostsOnlyItselfAndLeavesNoTransactionOpen)
             CSingleton<CErrorHandleCenter>::GetInstance()->Register(m_pHandler.get());
         ExecuteSQL("DELETE FROM TLog_System;");
         Mgr().Init();
-        Mgr().AddSystemLog(g_i64Now.load(), 0, "before", 1);
+        Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGIN, "before", 1);
         Mgr().AddLocalLogCmd(new CFailingCmd(bThrow));
-        Mgr().AddSystemLog(g_i64Now.load(), 1, "after", 1);
+        Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGOUT, "after", 1);
         ASSERT_TRUE(PollUntil([] { return Count("TLog_System") == 2; }));
         EXPECT_NE(0, sqlite3_get_autocommit(GetNetSysDB()->GetHandle()));
 
         // The worker keeps writing.
-        Mgr().AddSystemLog(g_i64Now.load(), 2, "later", 1);
+        Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOCK, "later", 1);
         ASSERT_TRUE(PollUntil([] { return Count("TLog_System") == 3; }));
         EXPECT_EQ((std::vector<std::string>{"before", "after", "later"}), Contents("TLog_System"));
         Mgr().Release();
@@ -568,21 +574,17 @@ int64_t CountSystemRows(CSQLite3Database& db)
     const int64_t i64Now = static_cast<int64_t>(std::time(nullptr));
     int iNext = 0;
     for (; iNext < kSettledRows; ++iNext)
-        writer.AddSystemLog(i64Now, 0, std::to_string(iNext), 1);
+        writer.AddSystemLog(i64Now, SYSLOG_USER_LOGIN, std::to_string(iNext), 1);
     CSQLite3Database reader;
     reader.OpenReadOnly(strFolder + "/NetSys.db");
     // Polled slowly: each look takes a read lock, and a busy machine must not starve the writer's commits.
-    const auto settledBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (CountSystemRows(reader) < kSettledRows)
-    {
-        if (std::chrono::steady_clock::now() > settledBy)
-            std::_Exit(3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (!PollUntil([&reader] { return CountSystemRows(reader) >= kSettledRows; }, std::chrono::seconds(60),
+                   std::chrono::milliseconds(50)))
+        std::_Exit(3);
     reader.Close();
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(350);
     while (std::chrono::steady_clock::now() < killAt)
-        writer.AddSystemLog(i64Now, 0, std::to_string(iNext++), 1);
+        writer.AddSystemLog(i64Now, SYSLOG_USER_LOGIN, std::to_string(iNext++), 1);
     std::raise(SIGKILL);
     std::_Exit(4);
 }

@@ -8,6 +8,7 @@
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Log/LogService.h"
 #include "RootSignIn.h"
+#include "support/ThreadTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -150,16 +151,8 @@ private:
 
 bool WaitForHang()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (QuadrelSim::HangingCalls() == 0)
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return PollUntil([] { return QuadrelSim::HangingCalls() != 0; }, std::chrono::seconds(10),
+                     std::chrono::milliseconds(1));
 }
 
 } // namespace

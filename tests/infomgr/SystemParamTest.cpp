@@ -254,7 +254,7 @@ TEST_F(CSystemParamTest, ChangesNeedTheLocalParametersRight)
     }
 
     ASSERT_TRUE(Users().Login("root", "pw"));
-    ASSERT_TRUE(pAdmin->GrantRight(401, -1));
+    ASSERT_TRUE(pAdmin->GrantRight(RIGHT_LOCAL_PARAMETERS, -1));
     ASSERT_TRUE(Users().Login("adm", "pw"));
     m_pParam->SetLogRetentionTime(1);
     EXPECT_TRUE(m_pParam->IsModified());

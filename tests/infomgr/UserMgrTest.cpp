@@ -345,29 +345,32 @@ TEST_F(CUserMgrTest, RightsAreCheckedByScopeAndLevel)
     {
         SCOPED_TRACE(std::string(c.user) + " kind " + std::to_string(c.kind) + " target " +
                      std::to_string(c.target));
-        EXPECT_EQ(c.expected, Mgr().GetUserByName(c.user)->HasRight(c.kind, c.target));
+        EXPECT_EQ(c.expected, Mgr().GetUserByName(c.user)->HasRight(RightOfNumber(c.kind), c.target));
     }
 
     // The manager asks for the logged-in user, and refuses everything while nobody is.
     ASSERT_TRUE(Mgr().Login("adm", "admpw"));
-    EXPECT_TRUE(Mgr().HasRight(1, 7));
-    EXPECT_FALSE(Mgr().HasRight(500, -1));
+    EXPECT_TRUE(Mgr().HasRight(RIGHT_PREVIEW, 7));
+    EXPECT_FALSE(Mgr().HasRight(RIGHT_ALL_LOGS, -1));
     Mgr().Clear();
     Mgr().Init();
-    EXPECT_FALSE(Mgr().HasRight(1, 7));
-    EXPECT_FALSE(Mgr().HasRight(300, -1));
+    EXPECT_FALSE(Mgr().HasRight(RIGHT_PREVIEW, 7));
+    EXPECT_FALSE(Mgr().HasRight(RIGHT_DEVICE_MANAGEMENT, -1));
 }
 
 TEST_F(CUserMgrTest, LevelListsAndUnknownLevels)
 {
     EXPECT_EQ(25u, GetDefaultRights(0).size());
     EXPECT_EQ(23u, GetDefaultRights(1).size());
+    std::vector<int> vecOperator;
+    for (RightKind kind : GetDefaultRights(2))
+        vecOperator.push_back(RightNumber(kind));
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 100, 101, 200, 202, 203}),
-              GetDefaultRights(2));
-    EXPECT_TRUE(IsRightOfLevel(0, 403));
-    EXPECT_TRUE(IsRightOfLevel(1, 404));
-    EXPECT_FALSE(IsRightOfLevel(1, 500));
-    EXPECT_FALSE(IsRightOfLevel(2, 300));
+              vecOperator);
+    EXPECT_TRUE(IsRightOfLevel(0, RIGHT_TVWALL_CONFIGURATION));
+    EXPECT_TRUE(IsRightOfLevel(1, RIGHT_CONFIG_FILE));
+    EXPECT_FALSE(IsRightOfLevel(1, RIGHT_ALL_LOGS));
+    EXPECT_FALSE(IsRightOfLevel(2, RIGHT_DEVICE_MANAGEMENT));
     try
     {
         GetDefaultRights(3);
@@ -378,13 +381,13 @@ TEST_F(CUserMgrTest, LevelListsAndUnknownLevels)
         EXPECT_EQ(CError::UnknownEnumValue, e.GetErrorCodeLevel1());
         EXPECT_STREQ("未知的用户类型", e.GetErrorMessage());
     }
-    EXPECT_THROW(IsRightOfLevel(-1, 1), CError);
+    EXPECT_THROW(IsRightOfLevel(-1, RIGHT_PREVIEW), CError);
 }
 
 TEST_F(CUserMgrTest, BecomingOperatorDropsTheRightsAnOperatorCannotHold)
 {
     MakeUsers();
-    for (int kind : {300, 301, 401})
+    for (RightKind kind : {RIGHT_DEVICE_MANAGEMENT, RIGHT_GROUP_MANAGEMENT, RIGHT_LOCAL_PARAMETERS})
         ASSERT_TRUE(m_pAdmin->GrantRight(kind, -1));
     ASSERT_TRUE(m_pAdmin->SetLevel(USER_LEVEL_OPERATOR));
     EXPECT_EQ(USER_LEVEL_OPERATOR, QueryValue("SELECT Type FROM TInfo_User WHERE LSH = ?;", {m_iAdminLsh}));
@@ -392,7 +395,7 @@ TEST_F(CUserMgrTest, BecomingOperatorDropsTheRightsAnOperatorCannotHold)
     EXPECT_EQ(
         1, QueryValue("SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = ? AND PermissionType = 300;",
                       {m_iAdminLsh}));
-    EXPECT_FALSE(m_pAdmin->HasRight(300, -1));
+    EXPECT_FALSE(m_pAdmin->HasRight(RIGHT_DEVICE_MANAGEMENT, -1));
     EXPECT_TRUE(m_pAdmin->SetLevel(USER_LEVEL_OPERATOR));
 
     // Nobody becomes or stops being the super user, and only known levels are stored.
@@ -428,11 +431,11 @@ TEST_F(CUserMgrTest, RightsAreReplacedAsAWholeWithinTheLevel)
     pOperator->GetRights(rights);
     ASSERT_EQ(1u, rights.size());
     EXPECT_EQ(3, rights[0].PermissionType);
-    EXPECT_FALSE(pOperator->HasRight(1, 5));
+    EXPECT_FALSE(pOperator->HasRight(RIGHT_PREVIEW, 5));
 
     // The super user holds no rows and gets none.
     CUser* pRoot = Mgr().GetUserByName("root");
-    EXPECT_FALSE(pRoot->GrantRight(1, 5));
+    EXPECT_FALSE(pRoot->GrantRight(RIGHT_PREVIEW, 5));
     pRoot->SetRights({preview});
     pRoot->GetRights(rights);
     EXPECT_TRUE(rights.empty());
@@ -453,10 +456,10 @@ TEST_F(CUserMgrTest, AccountChangesFollowTheLevelOfTheLoggedInUser)
     CUser* pOther = Mgr().GetUserByName("op2");
     EXPECT_FALSE(pOther->SetPassword("hijack"));
     EXPECT_FALSE(pOther->SetName("renamed"));
-    EXPECT_FALSE(pOther->GrantRight(1, 7));
+    EXPECT_FALSE(pOther->GrantRight(RIGHT_PREVIEW, 7));
     pOther->SetRights({USER_PERMISSION_DATA{1, {7}}});
     CUser* pSelf = Mgr().GetUserByName("op");
-    EXPECT_FALSE(pSelf->GrantRight(1, 7));
+    EXPECT_FALSE(pSelf->GrantRight(RIGHT_PREVIEW, 7));
     EXPECT_FALSE(pSelf->SetLevel(USER_LEVEL_ADMINISTRATOR));
     EXPECT_EQ(before, Snapshot());
     EXPECT_TRUE(pSelf->SetPassword("newpw"));
@@ -468,10 +471,10 @@ TEST_F(CUserMgrTest, AccountChangesFollowTheLevelOfTheLoggedInUser)
     EXPECT_FALSE(Mgr().DeleteUser("adm2"));
     EXPECT_FALSE(Mgr().GetUserByName("adm2")->SetPassword("hijack"));
     EXPECT_FALSE(Mgr().GetUserByName("root")->SetPassword("hijack"));
-    EXPECT_FALSE(Mgr().GetUserByName("adm")->GrantRight(1, 7));
+    EXPECT_FALSE(Mgr().GetUserByName("adm")->GrantRight(RIGHT_PREVIEW, 7));
     EXPECT_FALSE(Mgr().GetUserByName("op")->SetLevel(USER_LEVEL_ADMINISTRATOR));
     EXPECT_EQ(before, Snapshot());
-    EXPECT_TRUE(Mgr().GetUserByName("op2")->GrantRight(1, 7));
+    EXPECT_TRUE(Mgr().GetUserByName("op2")->GrantRight(RIGHT_PREVIEW, 7));
     EXPECT_TRUE(Mgr().GetUserByName("op2")->SetPassword("reset"));
     EXPECT_NE(nullptr, Mgr().AddUser("op3", "op3pw", USER_LEVEL_OPERATOR));
     EXPECT_TRUE(Mgr().DeleteUser("op3"));
@@ -509,8 +512,8 @@ TEST_F(CUserMgrTest, NameAndPasswordChanges)
 TEST_F(CUserMgrTest, DeletingAUserRemovesItsRights)
 {
     MakeUsers();
-    ASSERT_TRUE(Mgr().GetUserByName("op")->GrantRight(1, 7));
-    ASSERT_TRUE(Mgr().GetUserByName("op")->GrantRight(200, -1));
+    ASSERT_TRUE(Mgr().GetUserByName("op")->GrantRight(RIGHT_PREVIEW, 7));
+    ASSERT_TRUE(Mgr().GetUserByName("op")->GrantRight(RIGHT_SEND_EMAIL, -1));
     ASSERT_NE(nullptr, Mgr().AddUser("adm2", "pw", USER_LEVEL_ADMINISTRATOR));
     EXPECT_FALSE(Mgr().DeleteUser("root"));
     EXPECT_FALSE(Mgr().DeleteUser("missing"));
@@ -530,8 +533,8 @@ TEST_F(CUserMgrTest, DeletingAUserRemovesItsRights)
     CUser* pNew = Mgr().AddUser("op", "pw", USER_LEVEL_OPERATOR);
     ASSERT_NE(nullptr, pNew);
     EXPECT_NE(m_iOperatorLsh, pNew->GetUserData()->LSH);
-    EXPECT_FALSE(pNew->HasRight(1, 7));
-    EXPECT_FALSE(pNew->HasRight(200, -1));
+    EXPECT_FALSE(pNew->HasRight(RIGHT_PREVIEW, 7));
+    EXPECT_FALSE(pNew->HasRight(RIGHT_SEND_EMAIL, -1));
 }
 
 // The alarm log asks for the current user on the alarm centre's thread while the GUI thread switches

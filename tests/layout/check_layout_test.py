@@ -11,6 +11,12 @@ import subprocess
 import sys
 import tempfile
 
+# Declarations the planted calls are checked against: the check learns them from the tree.
+RIGHTS_DECL = ('class CPane {\n  bool CheckCameraRight(Vexmira::RightKind iRight, const QString& strRefusal);\n'
+               '  bool PaneMay(size_t iPane, RightKind iRight, const char* pszCaller);\n};\n')
+LOGS_DECL = ('class CDownLoad {\n  void AddOperationLog(const Event& event, Vexmira::OperationLogCode iCode,'
+             ' const QString& strText);\n};\n')
+
 # (check, file, bad text, good text)
 CASES = [
     ('codes', 'src/ui/Pages/CPage.cpp',
@@ -28,12 +34,50 @@ CASES = [
     ('codes', 'src/app/CApp.cpp',
      'void f() { Logs()->AddSystemLog(Now(), 0, Text(tr("User Login, 1")), iUser); }\n',
      'void f() { Logs()->AddSystemLog(Now(), Vexmira::SYSLOG_USER_LOGIN, Text("x"), iUser); }\n'),
+    # The four forms of a bare right: a call of a function declared with a RightKind (found from its
+    # declaration), the same through the names known without one, a cast, and the number-to-kind helper.
+    ('codes', 'src/ui/Playback/CPlaybackWnd.cpp',
+     RIGHTS_DECL + 'void f() { if (!CheckCameraRight(8, tr("No right"))) return; }\n',
+     RIGHTS_DECL + 'void f() { if (!CheckCameraRight(Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, tr("No right"))) return; }\n'),
+    ('codes', 'src/module/Playback/CPlaybackEvent.cpp',
+     'void f() { m_downloaders[0]->RequireRight(8, m_vecPaneCameras[0]); }\n',
+     'void f() { m_downloaders[0]->RequireRight(RIGHT_DOWNLOAD_REMOTE_FILE, m_vecPaneCameras[0]); }\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     'bool f() { return g_HasPermission(static_cast<Vexmira::RightKind>(8)); }\n',
+     'bool f(int iStored) { return g_HasPermission(static_cast<Vexmira::RightKind>(iStored)); }\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     'bool f() { return PaneMay(0, Vexmira::RightOfNumber(8), "f") || PaneMay(1, RightKind{8}, "f"); }\n',
+     'bool f(int iStored) { return PaneMay(0, Vexmira::RightOfNumber(iStored), "f"); }\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     RIGHTS_DECL + 'bool f(int i) { return PaneMay(i, 8, "f"); }\n',
+     RIGHTS_DECL + 'bool f(int i) { return PaneMay(i, Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, "f"); }\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     LOGS_DECL + 'void f(const Event& e) { AddOperationLog(e, 804, tr("Start")); }\n',
+     LOGS_DECL + 'void f(const Event& e) { AddOperationLog(e, Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, tr("Start")); }\n'),
+    ('codes', 'src/ui/Pages/CPage.cpp',
+     'void f() { g_AddStreamOperationLog(static_cast<Vexmira::OperationLogCode>(200), hStream); }\n',
+     'void f() { g_AddStreamOperationLog(Vexmira::OPLOG_START_PREVIEW, hStream); }\n'),
     ('waits', 'tests/ui_widgets/PanelTest.cpp',
      'TEST(Panel, Closes) { click(); QTest::qWait(100); EXPECT_FALSE(panel.isVisible()); }\n',
      'TEST(Panel, Closes) { click(); EXPECT_TRUE(StaysFalseFor([&] { return panel.isVisible(); }, 100)); }\n'),
     ('waits', 'tests/live/CycleTest.cpp',
      'void Settle() { QTest :: qWait (20); }\n',
      'void Settle() { EXPECT_TRUE(QTest::qWaitFor([] { return Settled(); }, 20)); }\n'),
+    ('waits', 'tests/alarms/RoadTest.cpp',
+     'TEST(Road, Ends) { AdvanceClock(9000); std::this_thread::sleep_for(std::chrono::milliseconds(600)); }\n',
+     'TEST(Road, Ends) { AdvanceClock(9000); Centre().Sweep(); }\n'),
+    ('waits', 'tests/ui_models/TreeTest.cpp',
+     'TEST(Tree, Drains) { Remove(); LetTimePass(30); EXPECT_EQ(0, model.rowCount()); }\n',
+     'TEST(Tree, Drains) { Remove(); EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 0; })); }\n'),
+    ('waits', 'tests/media/PlayerTest.cpp',
+     'void Feed() { std::this_thread::sleep_until(start + 40ms); QThread::msleep(5); usleep(10); }\n',
+     'void Feed() { EXPECT_TRUE(PollUntil([] { return Fed(); })); }\n'),
+    ('waits', 'tests/media/RendoTest.cpp',
+     'void Feed() { sleep_for(a); sleep_for(b); sleep_until(c); sleep_for(d); }\n',
+     'void Feed() { sleep_for(a); sleep_for(b); sleep_until(c); }\n'),
+    ('waits', 'tests/support/Helpers.h',
+     'inline void Pause() { KOLT_Sleep(5); }\n',
+     'inline bool Settled() { return PollUntil([] { return Done(); }); }\n'),
 ]
 
 

@@ -98,9 +98,9 @@ TEST_F(LiveControlTest, CameraRightsFollowTheCameraNotItsDevice)
     ASSERT_NE(second.LSH, m_hDevice->GetInfo()->LSH);
     Users()
         .GetUserByName("operator")
-        ->SetRights({USER_PERMISSION_DATA{RIGHT_PTZ_CONTROL, {second.LSH}},
-                     USER_PERMISSION_DATA{RIGHT_SYNCHRONIZE_TIME, {second.LSH}},
-                     USER_PERMISSION_DATA{RIGHT_SNAPSHOT, {second.LSH}}});
+        ->SetRights({USER_PERMISSION_DATA{RightNumber(RIGHT_PTZ_CONTROL), {second.LSH}},
+                     USER_PERMISSION_DATA{RightNumber(RIGHT_SYNCHRONIZE_TIME), {second.LSH}},
+                     USER_PERMISSION_DATA{RightNumber(RIGHT_SNAPSHOT), {second.LSH}}});
     ASSERT_TRUE(Users().Login("operator", "pw"));
 
     CStreamPTZCtrl ptz;

@@ -199,7 +199,8 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     // A stalled device sends nothing and nothing is shown; released well inside the reconnect
     // time, the same stream goes on without a new connection.
     QuadrelSim::StallLive(true);
-    LetTimePass(300); // what the player already holds is shown first
+    // What the player already holds is shown first.
+    EXPECT_TRUE(SettlesWithin<size_t>([&] { return surface.Count(); }, 200));
     const size_t stalledShown = surface.Count();
     const size_t stalledBlocks = user.Blocks().size();
     EXPECT_TRUE(StaysFalseFor(

@@ -1,5 +1,6 @@
 #include "Public/Video/CVideoSurface.h"
 #include "MediaTestSupport.h"
+#include "support/ThreadTestSupport.h"
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 #include <vxstream/TestPattern.h>
@@ -10,6 +11,7 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <random>
@@ -116,9 +118,12 @@ public:
                 const QImage image = pSurface->CurrentImage();
                 if (!image.isNull())
                     m_colours[pSurface] = image.pixel(0, 0);
+                ++m_iPaints;
             }
         return false;
     }
+    // Read from other threads.
+    std::atomic<int> m_iPaints{0};
     QRgb Last(CVideoSurface* pSurface) const
     {
         const auto it = m_colours.find(pSurface);
@@ -146,7 +151,8 @@ TEST(CVideoSurfaceTicks, EveryTileEndsOnItsLastPictureWhilePresentsRaceTheRepain
     for (CVideoSurface* pSurface : surfaces)
         pSurface->installEventFilter(&painted);
 
-    // Rounds of pictures for every tile from a player-like thread, at uneven gaps around the repaint tick.
+    // Rounds of pictures for every tile from a player-like thread, at uneven gaps around the repaint tick:
+    // after a round it goes on at once, or once one or two tiles have been painted since.
     constexpr int ROUNDS = 40;
     const auto colour = [](int round, size_t tile)
     { return qRgb(round * 6, static_cast<int>(tile) * 15, 200 - round * 2); };
@@ -162,7 +168,9 @@ TEST(CVideoSurfaceTicks, EveryTileEndsOnItsLastPictureWhilePresentsRaceTheRepain
                     image.fill(colour(round, tile));
                     surfaces[tile]->Present(image);
                 }
-                std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+                const int iPaints = painted.m_iPaints + static_cast<int>(random() % 3);
+                PollUntil([&] { return painted.m_iPaints >= iPaints; }, std::chrono::seconds(2),
+                          std::chrono::milliseconds(1));
             }
         });
     const bool bShown = QTest::qWaitFor(

@@ -1,4 +1,5 @@
 #include "MediaTestSupport.h"
+#include "support/ThreadTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 #include <rendo/Rendo.h>
@@ -260,19 +261,26 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
     {
         const uint32_t n = static_cast<uint32_t>(std::min<size_t>(32 * 1024, clip.size() - at));
         if (Vidra_InputData(m_port, clip.data() + at, n))
+        {
             at += n;
+            // The decoder takes from the buffer meanwhile, until its display queue is full.
+            const uint32_t fed = Vidra_GetSourceBufferRemain(m_port);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return Vidra_GetSourceBufferRemain(m_port) != fed || Counters().decoded >= 15; },
+                TimeLimit(5000)));
+        }
         else
         {
             ++refused;
             EXPECT_EQ(VIDRA_ERR_BUFFER_FULL, Vidra_GetLastError(m_port));
         }
-        LetTimePass(5); // the decoder takes from the buffer meanwhile
     }
     EXPECT_EQ(1, refused);
     // On a slow machine the decoder may still be filling its display queue (15 frames) when the refusal
     // comes.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
-    LetTimePass(100); // the last frame taken reaches the queue
+    // The last frame taken reaches the queue.
+    EXPECT_TRUE(SettlesWithin<uint32_t>([&] { return Vidra_GetSourceBufferRemain(m_port); }, 50));
     const uint32_t remain = Vidra_GetSourceBufferRemain(m_port);
     // Once the display queue is full nothing more is taken from the buffer and nothing is dropped.
     EXPECT_TRUE(StaysFalseFor([&] { return Vidra_GetSourceBufferRemain(m_port) != remain; }, 200));
@@ -730,11 +738,13 @@ public:
     void Present(const QImage& image) override
     {
         m_inPresent = true;
-        std::this_thread::sleep_for(150ms);
+        m_gate.WaitOpen();
         TestSurface::Present(image);
         m_inPresent = false;
     }
     std::atomic<bool> m_inPresent{false};
+    // Shut until the test is unregistering the surface.
+    CTestGate m_gate;
 };
 
 TEST_F(RendoTest, UnregisterWaitsForAPresentInFlightAndDropsLaterOnes)
@@ -745,8 +755,17 @@ TEST_F(RendoTest, UnregisterWaitsForAPresentInFlightAndDropsLaterOnes)
     ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
     ASSERT_TRUE(Vidra_Play(m_port, reinterpret_cast<void*>(token)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return slow.m_inPresent.load(); }, 2000));
+    std::atomic<bool> bUnregistering{false};
+    std::thread opener(
+        [&]
+        {
+            EXPECT_TRUE(PollUntil([&] { return bUnregistering.load(); }));
+            slow.m_gate.Open();
+        });
+    bUnregistering = true;
     VidraSurface_Unregister(token);
     EXPECT_FALSE(slow.m_inPresent);
+    opener.join();
     const int presents = slow.Presents();
     EXPECT_TRUE(StaysFalseFor([&] { return slow.Presents() != presents; }, 300));
     const uintptr_t again = VidraSurface_Register(&slow);
@@ -805,9 +824,7 @@ std::atomic<int> s_waiting{0};
 void WaitForRelease()
 {
     ++s_waiting;
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (!s_release && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(1ms);
+    PollUntil([] { return s_release.load(); }, 10s, 1ms);
 }
 
 // A port whose callback takes its time holds up only itself, whichever of its callbacks it is.
@@ -906,7 +923,8 @@ TEST_F(RendoTest, APortIsNotClosedFromItsOwnCallbackButMayBeFreedThere)
     ASSERT_TRUE(Vidra_Play(freed, nullptr));
     EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_OpenPorts() == 1; }, 3000));
     EXPECT_FALSE(Vidra_Play(freed, nullptr));
-    LetTimePass(200); // frees of the frames shown so far come in
+    // Frees of the frames shown so far come in.
+    EXPECT_TRUE(SettlesWithin<int>([] { return s_freeCalls.load(); }, 50));
     const int calls = s_freeCalls;
     EXPECT_TRUE(StaysFalseFor([&] { return s_freeCalls.load() != calls; }, 200));
     EXPECT_LT(calls, 50);

@@ -3,6 +3,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CErrorImpl.h"
 #include "Public/CSingleton.h"
+#include "support/ThreadTestSupport.h"
 
 #include <kolt/Kolt.h>
 
@@ -58,8 +59,11 @@ public:
 
     bool InitInstance() override
     {
-        // Start must not return before this has finished.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Start must not return before this has finished: with a gate, it is held here until the test
+        // has seen that Start is still waiting.
+        m_bInInit = true;
+        if (m_pInitGate != nullptr)
+            m_pInitGate->WaitOpen();
         ++m_iInits;
         if (m_bInitThrows)
             throw CError(4, "bad init", 0);
@@ -73,7 +77,7 @@ public:
         switch (m_step.load())
         {
         case Step::Continue:
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::yield();
             return true;
         case Step::Finish:
             return false;
@@ -89,6 +93,8 @@ public:
 
     bool m_bInitResult = true;
     bool m_bInitThrows = false;
+    CTestGate* m_pInitGate = nullptr;
+    std::atomic<bool> m_bInInit{false};
     std::atomic<Step> m_step{Step::Continue};
     std::atomic<int> m_iInits{0};
     std::atomic<int> m_iExits{0};
@@ -99,9 +105,8 @@ public:
 // Waits (bounded) for a thread that ends on its own.
 bool WaitUntilIdle(const CBaseThread& thread)
 {
-    for (int i = 0; i < 5000 && thread.IsRunning(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return !thread.IsRunning();
+    return PollUntil([&thread] { return !thread.IsRunning(); }, std::chrono::seconds(5),
+                     std::chrono::milliseconds(1));
 }
 
 } // namespace
@@ -122,13 +127,25 @@ TEST_F(BaseThreadTest, StartWaitsForInitAndStopEndsTheLoop)
 {
     CWorker worker;
     EXPECT_EQ(worker.Stop(), 0);
+    CTestGate init;
+    worker.m_pInitGate = &init;
+    std::atomic<bool> bStarted{false};
+    std::thread opener(
+        [&]
+        {
+            EXPECT_TRUE(PollUntil([&] { return worker.m_bInInit.load(); }));
+            EXPECT_FALSE(bStarted) << "Start returned before the init was done";
+            init.Open();
+        });
     ASSERT_TRUE(worker.Start());
+    bStarted = true;
+    opener.join();
     EXPECT_EQ(worker.m_iInits.load(), 1);
     EXPECT_TRUE(worker.IsRunning());
     EXPECT_FALSE(worker.Start());
     EXPECT_EQ(worker.m_iInits.load(), 1);
-    for (int i = 0; i < 5000 && worker.m_iRuns.load() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(PollUntil([&] { return !(worker.m_iRuns.load() == 0); }, std::chrono::seconds(5),
+                          std::chrono::milliseconds(1)));
     EXPECT_NE(worker.m_iWorkerId.load(), 0);
     EXPECT_NE(worker.m_iWorkerId.load(), KOLT_Thread_GetSelfId());
 

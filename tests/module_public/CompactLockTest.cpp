@@ -62,8 +62,7 @@ TYPED_TEST(CompactLockTest, WaiterWakesWhenTheHolderUnlocks)
             std::lock_guard guard(lock);
             bEntered = true;
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(bEntered.load());
+    EXPECT_TRUE(StaysFalseWithin([&] { return bEntered.load(); }, std::chrono::milliseconds(50)));
     lock.unlock();
     waiter.join();
     EXPECT_TRUE(bEntered.load());

@@ -479,8 +479,7 @@ TEST(Observer, DestroyedOnAnotherThreadDuringItsNotification)
             destroyed.store(true);
         });
     // The destroyer must wait for the running call.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(destroyed.load());
+    EXPECT_TRUE(StaysFalseWithin([&] { return destroyed.load(); }, std::chrono::milliseconds(50)));
     release.set_value();
     notifier.join();
     destroyer.join();
@@ -502,12 +501,14 @@ TEST(Observer, CrossedDetachesDoNotDeadlock)
         {
             CObservable* m_pOther = nullptr;
             std::atomic<bool> m_bEntered{false};
+            std::atomic<bool> m_bOtherDetaching{false};
             ~CDetacher() override { DetachAll(); }
             void Update() override
             {
                 m_bEntered.store(true);
                 // Lets the other thread start its detach first.
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                PollUntil([this] { return m_bOtherDetaching.load(); }, std::chrono::seconds(5),
+                          std::chrono::milliseconds(1));
                 Detach(m_pOther);
             }
         } observer;
@@ -520,6 +521,7 @@ TEST(Observer, CrossedDetachesDoNotDeadlock)
                 std::thread notifier([&] { first.Notify(1); });
                 while (!observer.m_bEntered.load())
                     std::this_thread::yield();
+                observer.m_bOtherDetaching = true;
                 observer.Detach(&first);
                 notifier.join();
             }));

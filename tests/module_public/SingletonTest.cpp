@@ -1,6 +1,7 @@
 #include "Public/CNoncopyable.h"
 #include "Public/CObjectSingleton.h"
 #include "Public/CSingleton.h"
+#include "support/ThreadTestSupport.h"
 
 #include <QObject>
 
@@ -25,10 +26,13 @@ public:
     CSlowService()
     {
         ++s_iConstructed;
-        // Widens the window in which a second thread could slip past the first test.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Holds the window open until every other thread has asked too, or could slip past the first test.
+        PollUntil([] { return s_iAsking.load() >= s_iAskers; }, std::chrono::seconds(2),
+                  std::chrono::milliseconds(1));
     }
     static inline std::atomic<int> s_iConstructed{0};
+    static inline std::atomic<int> s_iAsking{0};
+    static inline int s_iAskers = 0;
 };
 
 class CFlakyService
@@ -60,12 +64,14 @@ TEST(Singleton, ConcurrentFirstUseCreatesOneObject)
     constexpr int kThreads = 8;
     std::latch go(kThreads);
     std::vector<CSlowService*> seen(kThreads, nullptr);
+    CSlowService::s_iAskers = kThreads;
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back(
             [&, i]
             {
                 go.arrive_and_wait();
+                ++CSlowService::s_iAsking;
                 seen[i] = CSingleton<CSlowService>::GetInstance();
             });
     for (auto& t : threads)

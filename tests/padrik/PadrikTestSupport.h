@@ -1,6 +1,7 @@
 #pragma once
 // What the keyboard library's tests share: a callback that records every action, and frame building.
 
+#include "support/ThreadTestSupport.h"
 #include <padrik/Padrik.h>
 
 #include <array>
@@ -120,12 +121,5 @@ inline Frame KeyFrame(uint8_t key, uint8_t state)
 // Polls a condition that has no notification of its own, up to a limit.
 inline bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return PollUntil(done, limit, std::chrono::milliseconds(1));
 }

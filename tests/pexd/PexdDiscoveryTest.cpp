@@ -1,5 +1,6 @@
 // Reports of the discovery library: who reports, when, with what, and how discovery stops.
 #include "PexdFixture.h"
+#include "support/ThreadTestSupport.h"
 
 #include <kolt/Kolt.h>
 #include <quadrel/SimWorld.h>
@@ -65,8 +66,8 @@ TEST_F(PexdDiscovery, InquiryAndEveryFifteenWorldSecondsReportAgain)
 
     // Nothing more until the world clock moves on by a round.
     AdvanceClock(14000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(2u, m_log.Reports().size());
+    EXPECT_TRUE(
+        StaysFalseWithin([this] { return m_log.Reports().size() != 2u; }, std::chrono::milliseconds(50)));
     AdvanceClock(1000);
     EXPECT_TRUE(
         m_log.WaitFor([](const auto& r) { return CountReports(r, "SIM-DVR-0001", PEXD_EVENT_ONLINE) == 2; }));
@@ -126,6 +127,7 @@ struct SlowReceiver
     std::atomic<int> calls{0};
     std::atomic<bool> release{false};
     std::atomic<bool> stopFromCallback{false};
+    CTestGate gate;
 
     static void Callback(const PEXD_REPORT*, void* user)
     {
@@ -134,8 +136,8 @@ struct SlowReceiver
         ++self->calls;
         if (self->stopFromCallback)
             PEXD_Stop();
-        while (!self->release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!self->release)
+            self->gate.WaitOpen();
         --self->inCallback;
     }
 };
@@ -147,9 +149,7 @@ TEST_F(PexdDiscovery, StopWaitsForTheReportInFlightAndNoReportFollows)
     Add(Discoverable(DeviceKind::Encoder, "192.0.2.11", "SIM-DVR-0002", "02:00:00:00:00:11"));
     SlowReceiver receiver;
     ASSERT_EQ(1, PEXD_Start_V20(&SlowReceiver::Callback, &receiver));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (receiver.inCallback == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(PollUntil([&] { return receiver.inCallback != 0; }));
     ASSERT_EQ(1, receiver.inCallback);
 
     std::atomic<bool> stopped{false};
@@ -159,15 +159,14 @@ TEST_F(PexdDiscovery, StopWaitsForTheReportInFlightAndNoReportFollows)
             PEXD_Stop();
             stopped = true;
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(stopped); // still in the callback
-    receiver.release = true;
+    EXPECT_TRUE(StaysFalseWithin([&] { return stopped.load(); }, std::chrono::milliseconds(50)))
+        << "still in the callback";
+    receiver.gate.Open();
     stopper.join();
     EXPECT_EQ(0, receiver.inCallback);
     const int calls = receiver.calls;
     EXPECT_EQ(1, calls); // the second device's report never came
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(calls, receiver.calls);
+    EXPECT_TRUE(StaysFalseWithin([&] { return receiver.calls != calls; }, std::chrono::milliseconds(50)));
 }
 
 TEST_F(PexdDiscovery, StopFromItsOwnCallbackEndsDiscoveryWithoutWaitingForItself)
@@ -178,11 +177,8 @@ TEST_F(PexdDiscovery, StopFromItsOwnCallbackEndsDiscoveryWithoutWaitingForItself
     receiver.release = true;
     receiver.stopFromCallback = true;
     ASSERT_EQ(1, PEXD_Start_V20(&SlowReceiver::Callback, &receiver));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (receiver.calls == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(1, receiver.calls);
+    EXPECT_TRUE(PollUntil([&] { return receiver.calls != 0; }));
+    EXPECT_TRUE(StaysFalseWithin([&] { return receiver.calls != 1; }, std::chrono::milliseconds(50)));
     // A new start after it works.
     ASSERT_EQ(1, PEXD_Start_V20(&PexdReportLog::Callback, &m_log));
     EXPECT_TRUE(m_log.WaitFor([](const auto& r) { return r.size() == 2; }));

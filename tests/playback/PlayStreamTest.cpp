@@ -294,7 +294,15 @@ TEST_F(PlayStreamTest, SnapshotWritesTheShownFrameAndALateFrameFindsNoRequest)
     // The player stops showing frames behind the stream's back: the request times out, and the
     // frames that come later find no request.
     ASSERT_TRUE(Vidra_Pause(stream.GetPort(), 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // What was on its way to the screen when the pause came is shown.
+    EXPECT_TRUE(SettlesFor<uint64_t>(
+        [&]
+        {
+            RendoPortCounters counters{};
+            RendoControl_GetCounters(stream.GetPort(), &counters);
+            return counters.presented;
+        },
+        std::chrono::milliseconds(50)));
     const std::string late = m_strAppDir + "/late.jpg";
     EXPECT_FALSE(stream.Snapshot(m_owner, late));
     EXPECT_EQ(MakeErrorCode64(3, 0, 12), stream.GetErrorCode());

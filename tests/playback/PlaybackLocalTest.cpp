@@ -59,7 +59,7 @@ TEST_F(PlaybackLocalTest, OpensWithTheFileTimesAndEndsOnce)
     EXPECT_EQ(LocalTime(2012, 3, 4, 12, 0, 1), player.GetFileEndTime());
     EXPECT_EQ(2, player.GetFileDuration());
     EXPECT_TRUE(WaitFor([&] { return events.Events().size() >= 2; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(StaysFalseWithin([&] { return events.Events().size() > 2; }, std::chrono::milliseconds(100)));
     EXPECT_EQ((std::vector<int32_t>{1, 12}), events.Events());
     EXPECT_EQ(100, player.GetPlayPos());
     // An empty path stops the open file and fails with code 0.

@@ -3,6 +3,7 @@
 // events.
 
 #include "Public/CObserver.h"
+#include "support/ThreadTestSupport.h"
 
 #include <chrono>
 #include <cstdint>
@@ -13,14 +14,7 @@
 
 inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return PollUntil(condition, std::chrono::milliseconds(ms));
 }
 
 // Events come on the player's threads while the test reads them: both under one lock.

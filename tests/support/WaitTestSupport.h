@@ -1,7 +1,9 @@
 #pragma once
-// Waits of tests that are not a wait for something to happen. A bare QTest::qWait is refused by the
-// layout check: every wait says what it is for.
+// Waits of widget tests that are not a wait for one result. Real time is never waited out (the layout
+// check refuses qWait, LetTimePass and every sleep in tests): each of these ends on a condition.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -13,9 +15,35 @@ inline bool StaysFalseFor(const std::function<bool()>& fnHappened, int iMs)
     return !QTest::qWaitFor(fnHappened, iMs);
 }
 
-// Runs the event loop for a span in which the code under test works on its own timer (a screen
-// settling for a photograph, a worker's passes, the double-click interval). Not a wait for a result.
-inline void LetTimePass(int iMs)
+// True once fnValue has kept one value for iQuietMs, within iLimitMs: what was under way (paints, frames
+// in flight, late notifications) has come to rest. Runs the event loop meanwhile.
+template <typename Value>
+bool SettlesWithin(const std::function<Value()>& fnValue, int iQuietMs, int iLimitMs = 5000)
 {
-    static_cast<void>(QTest::qWaitFor([] { return false; }, iMs));
+    Value last = fnValue();
+    QElapsedTimer since;
+    since.start();
+    return QTest::qWaitFor(
+        [&]
+        {
+            const Value now = fnValue();
+            if (now != last)
+            {
+                last = now;
+                since.restart();
+            }
+            return since.elapsed() >= iQuietMs;
+        },
+        iLimitMs);
+}
+
+// Delivers what is queued now (queued signals, layout requests, updates), twice, so that what the first
+// round queued is delivered too.
+inline void DeliverQueuedEvents()
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }

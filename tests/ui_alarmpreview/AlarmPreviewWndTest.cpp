@@ -90,7 +90,8 @@ protected:
         QStringList entries;
         for (const OperationRow& row : ReadOperationRows())
         {
-            if (row.iType == Vexmira::OPLOG_START_PREVIEW || row.iType == Vexmira::OPLOG_STOP_PREVIEW)
+            if (row.iType == Vexmira::LogCodeNumber(Vexmira::OPLOG_START_PREVIEW) ||
+                row.iType == Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_PREVIEW))
                 entries << QString::fromStdString(row.strContent) + ' ' + QString::number(row.iStream);
         }
         return entries;

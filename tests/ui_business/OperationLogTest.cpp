@@ -81,7 +81,7 @@ TEST_F(OperationLog, StreamRowsCarryTheCameraAndTheCodesText)
                  {1500, ""}};
     for (const Case& c : cases)
     {
-        EXPECT_TRUE(g_AddStreamOperationLog(c.iCode, m_hStream)) << c.iCode;
+        EXPECT_TRUE(g_AddStreamOperationLog(static_cast<OperationLogCode>(c.iCode), m_hStream)) << c.iCode;
     }
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), std::size(cases));
@@ -135,7 +135,7 @@ TEST_F(OperationLog, PtzRows)
 
 TEST_F(OperationLog, NobodySignedInWritesUserMinusOne)
 {
-    EXPECT_TRUE(g_AddStreamOperationLog(200, m_hStream));
+    EXPECT_TRUE(g_AddStreamOperationLog(OPLOG_START_PREVIEW, m_hStream));
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].iUser, -1);
@@ -143,21 +143,21 @@ TEST_F(OperationLog, NobodySignedInWritesUserMinusOne)
 
 TEST_F(OperationLog, EmptyHandlesWriteNothing)
 {
-    EXPECT_FALSE(g_AddStreamOperationLog(200, CHandle<CStream>()));
+    EXPECT_FALSE(g_AddStreamOperationLog(OPLOG_START_PREVIEW, CHandle<CStream>()));
     EXPECT_FALSE(g_AddPTZOperationLog(CHandle<CStream>(), 29, true));
     EXPECT_FALSE(g_AddPresetOperationLog(CHandle<CStream>()));
-    EXPECT_FALSE(g_AddHotspotOperationLog(1503, CHandle<CStream>()));
-    EXPECT_FALSE(g_AddEmapOperationLog(1500, CHandle<CGroup>()));
+    EXPECT_FALSE(g_AddHotspotOperationLog(OPLOG_ADD_HOTSPOT, CHandle<CStream>()));
+    EXPECT_FALSE(g_AddEmapOperationLog(OPLOG_ADD_MAP, CHandle<CGroup>()));
     EXPECT_TRUE(Rows().empty());
 }
 
 TEST_F(OperationLog, MapAndHotspotRows)
 {
-    EXPECT_TRUE(g_AddEmapOperationLog(1500, m_hGroup));
-    EXPECT_TRUE(g_AddEmapOperationLog(1507, m_hGroup));
-    EXPECT_TRUE(g_AddEmapOperationLog(1503, m_hGroup));
-    EXPECT_TRUE(g_AddHotspotOperationLog(1504, m_hStream));
-    EXPECT_TRUE(g_AddHotspotOperationLog(1500, m_hStream));
+    EXPECT_TRUE(g_AddEmapOperationLog(OPLOG_ADD_MAP, m_hGroup));
+    EXPECT_TRUE(g_AddEmapOperationLog(OPLOG_MODIFY_HOTZONE, m_hGroup));
+    EXPECT_TRUE(g_AddEmapOperationLog(OPLOG_ADD_HOTSPOT, m_hGroup));
+    EXPECT_TRUE(g_AddHotspotOperationLog(OPLOG_MODIFY_HOTSPOT, m_hStream));
+    EXPECT_TRUE(g_AddHotspotOperationLog(OPLOG_ADD_MAP, m_hStream));
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 5u);
     const int iGroup = m_hGroup->GetInfo()->LSH;
@@ -177,7 +177,7 @@ TEST_F(OperationLog, MapAndHotspotRows)
 TEST_F(OperationLog, TimeIsNow)
 {
     const int64_t before = std::time(nullptr);
-    EXPECT_TRUE(g_AddStreamOperationLog(201, m_hStream));
+    EXPECT_TRUE(g_AddStreamOperationLog(OPLOG_STOP_PREVIEW, m_hStream));
     LogMgr().Release();
     std::vector<tagOperationLogData> found;
     LogMgr().SearchOperationLog(found, -1, -1, -1, -1, before - 1, std::time(nullptr) + 1);

@@ -109,7 +109,7 @@ protected:
             const int iTarget = row.m_scope == CAMERA   ? Info(m_hGate).LSH
                                 : row.m_scope == DEVICE ? m_hDevice->GetInfo()->LSH
                                                         : -1;
-            pUser->GrantRight(row.m_iKind, iTarget);
+            pUser->GrantRight(RightOfNumber(row.m_iKind), iTarget);
         }
     }
 
@@ -145,26 +145,29 @@ TEST_F(Privilege, RightsByLevelAndKind)
                 std::string(level.m_pszUser) + " kind " + std::to_string(row.m_iKind);
             if (row.m_scope == CAMERA)
             {
-                EXPECT_EQ(bHeld, g_HasStreamPermission(row.m_iKind, m_hGate)) << strWhere;
-                EXPECT_EQ(bHeld, g_CheckStreamPermission(row.m_iKind, m_hGate, nullptr, 0)) << strWhere;
-                EXPECT_EQ(level.m_iLevel == 0, g_HasStreamPermission(row.m_iKind, m_hYard)) << strWhere;
+                EXPECT_EQ(bHeld, g_HasStreamPermission(RightOfNumber(row.m_iKind), m_hGate)) << strWhere;
+                EXPECT_EQ(bHeld, g_CheckStreamPermission(RightOfNumber(row.m_iKind), m_hGate, nullptr, 0))
+                    << strWhere;
+                EXPECT_EQ(level.m_iLevel == 0, g_HasStreamPermission(RightOfNumber(row.m_iKind), m_hYard))
+                    << strWhere;
             }
             else if (row.m_scope == CLIENT)
             {
-                EXPECT_EQ(bHeld, g_HasPermission(row.m_iKind)) << strWhere;
-                EXPECT_EQ(bHeld, g_CheckPermission(row.m_iKind, nullptr)) << strWhere;
+                EXPECT_EQ(bHeld, g_HasPermission(RightOfNumber(row.m_iKind))) << strWhere;
+                EXPECT_EQ(bHeld, g_CheckPermission(RightOfNumber(row.m_iKind), nullptr)) << strWhere;
             }
             else
             {
                 // Device kinds are asked with the device's key, not through these checks.
-                EXPECT_EQ(level.m_iLevel == 0, g_HasPermission(row.m_iKind)) << strWhere;
+                EXPECT_EQ(level.m_iLevel == 0, g_HasPermission(RightOfNumber(row.m_iKind))) << strWhere;
             }
         }
         // Kinds the system does not know.
         for (const int iKind : {0, 6, 11, 15, 99, 205, 600, -1})
         {
-            EXPECT_EQ(level.m_iLevel == 0, g_HasPermission(iKind)) << level.m_pszUser << " " << iKind;
-            EXPECT_EQ(level.m_iLevel == 0, g_HasStreamPermission(iKind, m_hGate))
+            EXPECT_EQ(level.m_iLevel == 0, g_HasPermission(RightOfNumber(iKind)))
+                << level.m_pszUser << " " << iKind;
+            EXPECT_EQ(level.m_iLevel == 0, g_HasStreamPermission(RightOfNumber(iKind), m_hGate))
                 << level.m_pszUser << " " << iKind;
         }
     }
@@ -181,7 +184,7 @@ TEST_F(Privilege, CameraRefusalsByNotifyMode)
         for (const int iMode : {0, 1, 2, 3})
         {
             m_watch->Clear();
-            EXPECT_FALSE(g_CheckStreamPermission(row.m_iKind, m_hGate, nullptr, iMode));
+            EXPECT_FALSE(g_CheckStreamPermission(RightOfNumber(row.m_iKind), m_hGate, nullptr, iMode));
             const QString strExpected = QString("gate ") + row.m_pszMessage;
             // The event list keeps the text with its blanks simplified.
             const QStringList expected = iMode == 2 ? QStringList{strExpected.simplified()} : QStringList();
@@ -192,7 +195,7 @@ TEST_F(Privilege, CameraRefusalsByNotifyMode)
     }
     // A client kind asked of a camera has no message: the camera's name and a blank.
     m_watch->Clear();
-    EXPECT_FALSE(g_CheckStreamPermission(300, m_hGate, nullptr, 2));
+    EXPECT_FALSE(g_CheckStreamPermission(RIGHT_DEVICE_MANAGEMENT, m_hGate, nullptr, 2));
     EXPECT_EQ("gate ", CNoticeWatch::Shown());
     EXPECT_EQ(QStringList{"gate"}, m_watch->Rows());
 }
@@ -200,8 +203,8 @@ TEST_F(Privilege, CameraRefusalsByNotifyMode)
 TEST_F(Privilege, EmptyHandlesAreRefusedSilently)
 {
     ASSERT_TRUE(Users().Login("root", "pw"));
-    EXPECT_FALSE(g_CheckStreamPermission(1, CHandle<CStream>(), nullptr, 2));
-    EXPECT_FALSE(g_HasStreamPermission(1, CHandle<CStream>()));
+    EXPECT_FALSE(g_CheckStreamPermission(RIGHT_PREVIEW, CHandle<CStream>(), nullptr, 2));
+    EXPECT_FALSE(g_HasStreamPermission(RIGHT_PREVIEW, CHandle<CStream>()));
     EXPECT_FALSE(g_CheckPreviewPermission(CHandle<CStream>(), nullptr));
     EXPECT_FALSE(g_CheckGroupPreviewPermission(CHandle<CGroup>(), nullptr));
     // A camera deleted meanwhile: its handle is empty now.
@@ -209,16 +212,16 @@ TEST_F(Privilege, EmptyHandlesAreRefusedSilently)
     m_hGroup->RemoveStream(m_hYard);
     ASSERT_TRUE(hGone.IsEmpty());
     ASSERT_TRUE(Users().Login("operator", "pw"));
-    EXPECT_FALSE(g_CheckStreamPermission(1, hGone, nullptr, 2));
+    EXPECT_FALSE(g_CheckStreamPermission(RIGHT_PREVIEW, hGone, nullptr, 2));
     EXPECT_TRUE(m_watch->Rows().isEmpty());
 }
 
 TEST_F(Privilege, ClientChecksTellOnlyOfTheEmapConfiguration)
 {
     ASSERT_TRUE(Users().Login("operator", "pw"));
-    EXPECT_FALSE(g_CheckPermission(400, nullptr));
+    EXPECT_FALSE(g_CheckPermission(RIGHT_CLOSE_SOFTWARE, nullptr));
     EXPECT_TRUE(m_watch->Rows().isEmpty());
-    EXPECT_FALSE(g_CheckPermission(402, nullptr));
+    EXPECT_FALSE(g_CheckPermission(RIGHT_EMAP_CONFIGURATION, nullptr));
     EXPECT_EQ(QStringList{"No Emap config privilege."}, m_watch->Rows());
 }
 
@@ -230,14 +233,14 @@ TEST_F(Privilege, AStoredRowBeyondTheLevelGrantsNothing)
                            "VALUES (?, -1, -1, 300);",
                            {iOperator}));
     ASSERT_TRUE(Users().Login("operator", "pw"));
-    EXPECT_FALSE(g_HasPermission(300));
-    EXPECT_FALSE(g_CheckPermission(300, nullptr));
+    EXPECT_FALSE(g_HasPermission(RIGHT_DEVICE_MANAGEMENT));
+    EXPECT_FALSE(g_CheckPermission(RIGHT_DEVICE_MANAGEMENT, nullptr));
 }
 
 TEST_F(Privilege, PreviewChecksOfACameraAndAGroup)
 {
     ASSERT_TRUE(Users().Login("root", "pw"));
-    ASSERT_TRUE(Users().GetUserByName("operator")->GrantRight(1, Info(m_hGate).LSH));
+    ASSERT_TRUE(Users().GetUserByName("operator")->GrantRight(RIGHT_PREVIEW, Info(m_hGate).LSH));
     ASSERT_TRUE(Users().Login("operator", "pw"));
     EXPECT_TRUE(g_CheckPreviewPermission(m_hGate, nullptr));
     EXPECT_TRUE(m_watch->Rows().isEmpty());
@@ -264,11 +267,11 @@ TEST_F(Privilege, NobodyLoggedIn)
 {
     Users().Clear();
     ASSERT_FALSE(Users().IsLoggedIn());
-    EXPECT_FALSE(g_HasPermission(200));
-    EXPECT_FALSE(g_HasStreamPermission(1, m_hGate));
-    EXPECT_FALSE(g_CheckStreamPermission(1, m_hGate, nullptr, 2));
+    EXPECT_FALSE(g_HasPermission(RIGHT_SEND_EMAIL));
+    EXPECT_FALSE(g_HasStreamPermission(RIGHT_PREVIEW, m_hGate));
+    EXPECT_FALSE(g_CheckStreamPermission(RIGHT_PREVIEW, m_hGate, nullptr, 2));
     EXPECT_FALSE(g_CheckPreviewPermission(m_hGate, nullptr));
-    EXPECT_FALSE(g_CheckPermission(402, nullptr));
+    EXPECT_FALSE(g_CheckPermission(RIGHT_EMAP_CONFIGURATION, nullptr));
     EXPECT_EQ((QStringList{"No Emap config privilege.", "Camera don't have preview privilege.",
                            "gate No preview privilege."}),
               m_watch->Rows());

@@ -34,7 +34,9 @@ class ScheduleWidgetTest : public CScheduleStoreFixture
 {
 protected:
     // A record-schedule editor for a week (kind 18), or the record templates' manager (kind 20).
-    std::unique_ptr<ScheduleWidget> Editor(int iKind = 18, bool bHoliday = false)
+    std::unique_ptr<ScheduleWidget> Editor(int iKind = ScheduleWidget::SCHEDULE_RECORD |
+                                                       ScheduleWidget::SCHEDULE_EDITABLE,
+                                           bool bHoliday = false)
     {
         auto pWidget = std::make_unique<ScheduleWidget>(iKind, bHoliday, nullptr, false);
         return pWidget;
@@ -178,7 +180,7 @@ TEST_F(ScheduleWidgetTest, EditModeSavesChangedTemplatesThroughTheCloseQuestion)
 
 TEST_F(ScheduleWidgetTest, DrawnTypeAndCopyToHoliday)
 {
-    auto pEditor = Editor(18, true);
+    auto pEditor = Editor(ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE, true);
     pEditor->SetSchedule(NightWeek());
     ASSERT_EQ(8, pEditor->Frame()->RowCount());
     pEditor->SetItemType(4);

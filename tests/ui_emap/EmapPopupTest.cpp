@@ -197,18 +197,21 @@ TEST_F(EmapPopup, AFifthCameraClosesTheOldestAndTheSameCameraMovesAndRestartsIts
     EXPECT_EQ(m_pMgr->OpenStreams(), QList(cameras.begin() + 1, cameras.end())) << "the oldest went";
     EXPECT_EQ(m_pMgr->DialogOf(cameras[4]), pOldest) << "its closed popup is reused";
     EXPECT_EQ(m_pMgr->Dialogs().size(), 4);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return RowsOf(Vexmira::OPLOG_STOP_PREVIEW).contains(Lsh(cameras[0])); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_PREVIEW)).contains(Lsh(cameras[0])); },
+        5000))
         << "the closed popup's video stopped and was logged";
 
     // The same camera again: its popup moves to the new point and its video starts anew.
     CEMapPreviewPlayDlg* pSecond = m_pMgr->DialogOf(cameras[2]);
-    const qsizetype iStarts = RowsOf(Vexmira::OPLOG_START_PREVIEW).count(Lsh(cameras[2]));
+    const qsizetype iStarts =
+        RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_PREVIEW)).count(Lsh(cameras[2]));
     m_pMgr->StartToPreview(Node(cameras[2], "again"), {700, 600});
     EXPECT_EQ(m_pMgr->DialogOf(cameras[2]), pSecond);
     EXPECT_EQ(pSecond->pos(), QPoint(700, 600));
     EXPECT_EQ(m_pMgr->Dialogs().size(), 4) << "no second popup";
-    EXPECT_EQ(RowsOf(Vexmira::OPLOG_START_PREVIEW).count(Lsh(cameras[2])), iStarts + 1);
+    EXPECT_EQ(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_PREVIEW)).count(Lsh(cameras[2])),
+              iStarts + 1);
     EXPECT_TRUE(pSecond->IsPlaying());
 
     // A fifth camera that cannot start: the oldest was closed before the attempt.
@@ -340,12 +343,13 @@ TEST_F(EmapPopup, VoiceTalkIsLoggedOnlyWhenItStarts)
     ASSERT_NE(pDlg, nullptr);
     QuadrelSim::FailNext("QDR_StartVoiceCom_V30", 7);
     pDlg->VoiceTalk();
-    EXPECT_TRUE(RowsOf(Vexmira::OPLOG_START_VOICE_TALK).isEmpty()) << "a failed start is not logged";
+    EXPECT_TRUE(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK)).isEmpty())
+        << "a failed start is not logged";
     pDlg->VoiceTalk();
-    EXPECT_EQ(RowsOf(Vexmira::OPLOG_START_VOICE_TALK), QStringList{Lsh(cameras[0])});
+    EXPECT_EQ(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK)), QStringList{Lsh(cameras[0])});
     EXPECT_TRUE(QTest::qWaitFor([&] { return pDlg->Frame()->TalkMgr()->IsTalking(cameras[0]); }, 5000));
     pDlg->VoiceTalk();
-    EXPECT_EQ(RowsOf(Vexmira::OPLOG_STOP_VOICE_TALK), QStringList{Lsh(cameras[0])});
+    EXPECT_EQ(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_VOICE_TALK)), QStringList{Lsh(cameras[0])});
 }
 
 TEST_F(EmapPopup, ASnapshotReachesThePagesReceiver)
@@ -360,7 +364,7 @@ TEST_F(EmapPopup, ASnapshotReachesThePagesReceiver)
     pDlg->Bottom()->m_pBtnSnapshot->click();
     ASSERT_EQ(receiver.m_files.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(receiver.m_files[0])) << receiver.m_files[0].toStdString();
-    EXPECT_EQ(RowsOf(Vexmira::OPLOG_PREVIEW_SNAPSHOT), QStringList{Lsh(cameras[0])});
+    EXPECT_EQ(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_PREVIEW_SNAPSHOT)), QStringList{Lsh(cameras[0])});
 }
 
 TEST_F(EmapPopup, WithoutTheirRightsTheToolsReachNothing)

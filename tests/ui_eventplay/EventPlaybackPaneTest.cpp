@@ -272,7 +272,7 @@ TEST_F(EventPaneWorldTest, EachMissingRightRefusesOnlyItsOwnAction)
     const QString strRecord = m_strName + " No remote record privilege.";
     struct Case
     {
-        int iMissing;
+        RightKind iMissing;
         QString strRefusal;
     };
     const Case cases[] = {{RIGHT_DOWNLOAD_REMOTE_FILE, strDownload},
@@ -280,12 +280,12 @@ TEST_F(EventPaneWorldTest, EachMissingRightRefusesOnlyItsOwnAction)
                           {RIGHT_REMOTE_RECORD, strRecord}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.iMissing);
+        SCOPED_TRACE(RightNumber(c.iMissing));
         ASSERT_TRUE(users.Login("root", "pw"));
-        const std::string strUser = "without" + std::to_string(c.iMissing);
+        const std::string strUser = "without" + std::to_string(RightNumber(c.iMissing));
         CUser* pUser = users.AddUser(strUser, "pw", 2);
         ASSERT_NE(nullptr, pUser);
-        for (int iRight :
+        for (RightKind iRight :
              {RIGHT_PLAYBACK_REMOTE_FILE, RIGHT_SNAPSHOT, RIGHT_DOWNLOAD_REMOTE_FILE, RIGHT_REMOTE_RECORD})
             if (iRight != c.iMissing)
                 ASSERT_TRUE(pUser->GrantRight(iRight, info.LSH));
@@ -389,16 +389,19 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
     std::vector<int> codes;
     for (const OperationRow& row : ReadOperationRows())
     {
-        if (row.iType < OPLOG_START_PLAYBACK || row.iType > OPLOG_PLAYBACK_SNAPSHOT)
+        if (row.iType < LogCodeNumber(OPLOG_START_PLAYBACK) ||
+            row.iType > LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT))
             continue;
         codes.push_back(row.iType);
         EXPECT_EQ(info.LSH, row.iStream) << row.iType;
-        EXPECT_EQ(row.iType == OPLOG_PLAYBACK_SNAPSHOT, row.iSnapshot != 0);
-        EXPECT_EQ(row.iType == OPLOG_STOP_PLAYBACK, row.iClip != 0 && row.iClipFile != -1);
+        EXPECT_EQ(row.iType == LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT), row.iSnapshot != 0);
+        EXPECT_EQ(row.iType == LogCodeNumber(OPLOG_STOP_PLAYBACK), row.iClip != 0 && row.iClipFile != -1);
     }
-    EXPECT_EQ((std::vector<int>{OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK, OPLOG_STOP_PLAYBACK,
-                                OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
-              codes);
+    EXPECT_EQ(
+        (std::vector<int>{LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT), LogCodeNumber(OPLOG_START_PLAYBACK),
+                          LogCodeNumber(OPLOG_STOP_PLAYBACK), LogCodeNumber(OPLOG_START_PLAYBACK_DOWNLOAD),
+                          LogCodeNumber(OPLOG_STOP_PLAYBACK_DOWNLOAD)}),
+        codes);
 }
 
 // A channel switch names the new channel at once, but the pane acts on its old camera until the

@@ -255,7 +255,8 @@ std::vector<int> PlaybackRowsFrom(size_t uFrom)
     std::vector<int> codes;
     const std::vector<OperationRow> rows = ReadOperationRows();
     for (size_t i = uFrom; i < rows.size(); ++i)
-        if (rows[i].iType >= OPLOG_START_REMOTE_PLAYBACK && rows[i].iType <= OPLOG_PLAYBACK_SNAPSHOT)
+        if (rows[i].iType >= LogCodeNumber(OPLOG_START_REMOTE_PLAYBACK) &&
+            rows[i].iType <= LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT))
             codes.push_back(rows[i].iType);
     return codes;
 }
@@ -477,9 +478,11 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         EXPECT_TRUE(local.PlayFile(QStringToStdString(strPath), nullptr)) << strPath.toStdString();
         local.Stop();
     }
-    EXPECT_EQ((std::vector<int>{OPLOG_START_REMOTE_PLAYBACK, OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK,
-                                OPLOG_STOP_PLAYBACK, OPLOG_STOP_REMOTE_PLAYBACK,
-                                OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}),
+    EXPECT_EQ((std::vector<int>{LogCodeNumber(OPLOG_START_REMOTE_PLAYBACK),
+                                LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT), LogCodeNumber(OPLOG_START_PLAYBACK),
+                                LogCodeNumber(OPLOG_STOP_PLAYBACK), LogCodeNumber(OPLOG_STOP_REMOTE_PLAYBACK),
+                                LogCodeNumber(OPLOG_START_PLAYBACK_DOWNLOAD),
+                                LogCodeNumber(OPLOG_STOP_PLAYBACK_DOWNLOAD)}),
               PlaybackRowsFrom(uRowsBefore));
 }
 

@@ -26,7 +26,7 @@ QString ShotsDir()
 // The whole screen: pop-up menus and detached windows are windows of their own.
 void SaveScreen(const QString& strName)
 {
-    LetTimePass(300); // the windows settle
+    DeliverQueuedEvents(); // the windows lay themselves out
     const QPixmap pix = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(pix.save(ShotsDir() + "/" + strName + ".png")) << strName.toStdString();
 }
@@ -66,11 +66,13 @@ TEST_F(FramesShots, Photograph)
     EXPECT_TRUE(QTest::qWaitFor(
         [&]
         {
-            const CPreviewPlayWnd* pLast = pMain->GetPlayWndList().at(pMain->GetShowPlayWndCount() - 1);
-            return !pLast->PreviewSurface()->CurrentImage().isNull();
+            // every tile shows a picture of its own
+            for (int i = 0; i < pMain->GetShowPlayWndCount(); ++i)
+                if (pMain->GetPlayWndList().at(i)->PreviewSurface()->CurrentImage().isNull())
+                    return false;
+            return true;
         },
         8000));
-    LetTimePass(1500); // every tile shows a picture of its own
     SaveScreen("mainview");
 
     Open(Frame0(), PageType::DeviceManagement);

@@ -6,6 +6,7 @@
 #include "Public/CToolTip.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/ChaseDialog.h"
+#include "support/ThreadTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace
@@ -63,14 +65,45 @@ TEST(WaitDialog, ImmediateStopAcceptsAtOnce)
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
-// A job that ends at once, or while the dialog is still being shown, must still end the wait.
+// Tells when the dialog it watches is shown.
+class CShownFlag : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show)
+            m_bShown = true;
+        return false;
+    }
+    std::atomic<bool> m_bShown{false};
+};
+
+// A job that ends at once, while the dialog is being shown, or once its wait runs must still end the
+// wait.
 TEST(WaitDialog, ExecWhileEndsWithItsThreadHoweverShortTheJob)
 {
-    for (int iSleepMs : {0, 0, 0, 0, 0, 1, 5, 50})
+    enum End
     {
-        SCOPED_TRACE(iSleepMs);
+        AT_ONCE,
+        WHEN_SHOWN,
+        WHEN_WAITING,
+    };
+    for (End end : {AT_ONCE, AT_ONCE, AT_ONCE, AT_ONCE, WHEN_SHOWN, WHEN_SHOWN, WHEN_WAITING})
+    {
+        SCOPED_TRACE(end);
         ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Upgrading database", false);
-        std::unique_ptr<QThread> thread(QThread::create([iSleepMs] { QThread::msleep(iSleepMs); }));
+        CShownFlag shown;
+        dialog.installEventFilter(&shown);
+        std::atomic<bool> bWaiting{false};
+        QTimer::singleShot(0, &dialog, [&bWaiting] { bWaiting = true; });
+        std::unique_ptr<QThread> thread(QThread::create(
+            [end, &shown, &bWaiting]
+            {
+                if (end == WHEN_SHOWN)
+                    PollUntil([&shown] { return shown.m_bShown.load(); });
+                else if (end == WHEN_WAITING)
+                    PollUntil([&bWaiting] { return bWaiting.load(); });
+            }));
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(dialog.ExecWhile(*thread), QDialog::Accepted);

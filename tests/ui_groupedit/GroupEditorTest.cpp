@@ -332,7 +332,7 @@ TEST_F(GroupEditorTest, AMovedCameraKeepsItsKeyNameAndAnOperatorsRight)
     hCamera->GetInfo(struBefore);
     Vexmira::CUser* pOperator = CSingleton<Vexmira::CUserMgr>::GetInstance()->GetUserByName("operator");
     ASSERT_NE(nullptr, pOperator);
-    ASSERT_TRUE(pOperator->GrantRight(1, struBefore.LSH));
+    ASSERT_TRUE(pOperator->GrantRight(Vexmira::RIGHT_PREVIEW, struBefore.LSH));
     EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
     Select({{0, 0}});
 
@@ -344,7 +344,7 @@ TEST_F(GroupEditorTest, AMovedCameraKeepsItsKeyNameAndAnOperatorsRight)
     hMoved->GetInfo(struAfter);
     EXPECT_EQ("Front door", std::string(struAfter.Name));
     EXPECT_EQ(1, Group("B")->IndexOf(hMoved));
-    EXPECT_TRUE(pOperator->HasRight(1, struBefore.LSH));
+    EXPECT_TRUE(pOperator->HasRight(Vexmira::RIGHT_PREVIEW, struBefore.LSH));
     EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return m_pEditor->CurrentIndex() == Model()->IndexOfStream(hMoved); }, 5000))

@@ -252,7 +252,8 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
         return iFiles;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictureCount() == 1; }, 5000)) << "the snapshot is a file";
-    const std::vector<OperationRow> snapshots = rowsOf(Vexmira::OPLOG_PREVIEW_SNAPSHOT);
+    const std::vector<OperationRow> snapshots =
+        rowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_PREVIEW_SNAPSHOT));
     ASSERT_EQ(snapshots.size(), 1u) << "and a log row";
     EXPECT_EQ(snapshots.front().iSnapshot, 1);
 
@@ -266,8 +267,8 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
     window.VoiceTalk();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopVoiceCom"), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.TalkAction()->text() == "Start Talking"; }, 5000));
-    EXPECT_EQ(rowsOf(Vexmira::OPLOG_START_VOICE_TALK).size(), 1u);
-    EXPECT_EQ(rowsOf(Vexmira::OPLOG_STOP_VOICE_TALK).size(), 1u);
+    EXPECT_EQ(rowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK)).size(), 1u);
+    EXPECT_EQ(rowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_VOICE_TALK)).size(), 1u);
     ASSERT_TRUE(window.StartLocalRecord(cameras[0]));
 
     // Another camera: recording and sound of the first stop before it starts.

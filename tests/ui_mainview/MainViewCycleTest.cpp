@@ -174,14 +174,15 @@ TEST_F(MainViewTest, VoiceTalkIsLoggedOnlyWhenItStarted)
     QuadrelSim::FailNext("QDR_StartVoiceCom_V30", 7);
     pView->OnGroupMenuVoiceTalk(static_cast<uint>(iLsh));
     EXPECT_TRUE(notices.Rows().join('\n').contains("Start voice talking failed."));
-    EXPECT_EQ(CountRows(Vexmira::OPLOG_START_VOICE_TALK, iLsh), 0);
+    EXPECT_EQ(CountRows(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK), iLsh), 0);
 
     pView->OnGroupMenuVoiceTalk(static_cast<uint>(iLsh));
-    EXPECT_EQ(CountRows(Vexmira::OPLOG_START_VOICE_TALK, iLsh), 1);
+    EXPECT_EQ(CountRows(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK), iLsh), 1);
     pView->OnGroupMenuVoiceTalk(static_cast<uint>(iLsh));
-    EXPECT_EQ(CountRows(Vexmira::OPLOG_STOP_VOICE_TALK, iLsh), 1);
+    EXPECT_EQ(CountRows(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_VOICE_TALK), iLsh), 1);
     pView->OnGroupMenuVoiceTalk(12345678);
-    EXPECT_EQ(CountRows(Vexmira::OPLOG_START_VOICE_TALK, iLsh), 1) << "an unknown camera does nothing";
+    EXPECT_EQ(CountRows(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK), iLsh), 1)
+        << "an unknown camera does nothing";
 }
 
 // A search for the slider never holds the GUI thread, and only the selected window's results reach the

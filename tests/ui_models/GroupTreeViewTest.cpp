@@ -268,6 +268,7 @@ TEST_F(GroupTreeView, ShiftNavigationIsLeftToTheParent)
         Qt::KeyboardModifiers mods;
         QString expected;
     };
+    // The one key of a search is the last: no search is under way that it could go on.
     const Case cases[] = {
         {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, "G1"},
         {"Shift+End", Qt::Key_End, Qt::ShiftModifier, "G1"},
@@ -279,7 +280,6 @@ TEST_F(GroupTreeView, ShiftNavigationIsLeftToTheParent)
         m_tree.setCurrentIndex(Group(1));
         QTest::keyClick(&m_tree, static_cast<Qt::Key>(c.iKey), c.mods);
         EXPECT_EQ(m_tree.currentIndex().data().toString(), c.expected) << c.pszName;
-        LetTimePass(QApplication::keyboardInputInterval() + 10); // the next key starts a new search
     }
 }
 

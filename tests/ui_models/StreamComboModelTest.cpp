@@ -74,7 +74,7 @@ protected:
 
     // Lets the bridge deliver what the module notified.
     static bool Settled(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 2000); }
-    static void Drain() { LetTimePass(50); }
+    static void Drain() { DeliverQueuedEvents(); }
 
     CRootSignIn m_root;
     CHandle<CDevice> m_hDevice;

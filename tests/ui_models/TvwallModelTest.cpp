@@ -214,26 +214,34 @@ TEST_F(TvwallModelTest, OutputsNotifyingWhileTheModelGoesOrTheirDecoderIsDeleted
     Load();
     const std::vector<CHandle<CDecOutput>> vecOutputs = OutputsOf(0);
     std::atomic<bool> bStop{false};
+    std::atomic<int> iChanges{0};
     std::thread worker(
         [&]
         {
-            for (int i = 0; !bStop; ++i)
+            for (int i = 0; !bStop; ++i, ++iChanges)
                 i % 2 == 0 ? vecOutputs[i / 2 % 2]->SetOnline() : vecOutputs[i / 2 % 2]->SetOffline();
         });
-    // Each step lets the worker's notifications arrive meanwhile.
-    LetTimePass(20);
+    // Each step lets a run of the worker's notifications arrive meanwhile.
+    const auto letChangesArrive = [&]
+    {
+        const int iFrom = iChanges;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iChanges >= iFrom + 20; }, 5000));
+    };
+    letChangesArrive();
     m_pModel.reset();
-    LetTimePass(20);
+    letChangesArrive();
     m_pModel = std::make_unique<TvwallGroupModel>();
     AttachModelTester(m_pModel.get());
-    LetTimePass(20);
+    letChangesArrive();
     bStop = true;
     worker.join();
+    DeliverQueuedEvents();
 
     std::vector<CHandle<CDecoder>> vecDecoders;
     Decoders()->GetAllDecoders(vecDecoders);
     Decoders()->DeleteDecoder(vecDecoders.at(0));
-    LetTimePass(30); // what the deletion notified arrives
+    // What the deletion notified arrives.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->rowCount() == 1; }, 5000));
     ASSERT_EQ(m_pModel->rowCount(), 1);
     EXPECT_EQ(m_pModel->rowCount(m_pModel->index(0, 0)), 2);
     EXPECT_TRUE(vecOutputs[0].IsEmpty());

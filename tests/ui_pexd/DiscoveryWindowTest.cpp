@@ -168,8 +168,9 @@ TEST_F(DiscoveryWindowTest, ModeListsOnlyItsKinds)
     for (const Case& c : cases)
     {
         OpenWindow(c.mode, static_cast<int>(c.serials.size()));
-        // Let reports that the mode leaves out arrive too, had they not been left out.
-        LetTimePass(100);
+        // Reports that the mode leaves out would arrive meanwhile, had they not been left out.
+        const int iRows = Rows();
+        EXPECT_TRUE(StaysFalseFor([&] { return Rows() != iRows; }, 100));
         QStringList listed;
         for (int i = 0; i < Rows(); ++i)
             listed << Cell(i, 5);

@@ -147,20 +147,23 @@ TEST_F(PlaybackPaneToolsTest, SnapshotAndClipWriteTheirRowsAndTheClipPlaysLocall
     std::vector<int> codes;
     for (const OperationRow& row : ReadOperationRows())
     {
-        if (row.iType < OPLOG_START_REMOTE_PLAYBACK || row.iType > OPLOG_PLAYBACK_SNAPSHOT)
+        if (row.iType < LogCodeNumber(OPLOG_START_REMOTE_PLAYBACK) ||
+            row.iType > LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT))
             continue;
         codes.push_back(row.iType);
         EXPECT_EQ(row.iStream, info.LSH) << row.iType;
         EXPECT_EQ(row.iGroup, info.GroupLSH) << row.iType;
-        EXPECT_EQ(row.iSnapshot != 0 && row.iSnapshotFile > 0, row.iType == OPLOG_PLAYBACK_SNAPSHOT)
+        EXPECT_EQ(row.iSnapshot != 0 && row.iSnapshotFile > 0,
+                  row.iType == LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT))
             << row.iType;
-        EXPECT_EQ(row.iClip != 0, row.iType == OPLOG_STOP_PLAYBACK) << row.iType;
-        if (row.iType == OPLOG_STOP_PLAYBACK)
+        EXPECT_EQ(row.iClip != 0, row.iType == LogCodeNumber(OPLOG_STOP_PLAYBACK)) << row.iType;
+        if (row.iType == LogCodeNumber(OPLOG_STOP_PLAYBACK))
             EXPECT_EQ(row.iClipFile, clip.LSH);
     }
-    EXPECT_EQ(codes,
-              (std::vector<int>{OPLOG_START_REMOTE_PLAYBACK, OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK,
-                                OPLOG_STOP_PLAYBACK, OPLOG_STOP_REMOTE_PLAYBACK}));
+    EXPECT_EQ(codes, (std::vector<int>{
+                         LogCodeNumber(OPLOG_START_REMOTE_PLAYBACK), LogCodeNumber(OPLOG_PLAYBACK_SNAPSHOT),
+                         LogCodeNumber(OPLOG_START_PLAYBACK), LogCodeNumber(OPLOG_STOP_PLAYBACK),
+                         LogCodeNumber(OPLOG_STOP_REMOTE_PLAYBACK)}));
 }
 
 // The pane's own dialog, titled for the pane, downloads a period to 100 % through the notifications
@@ -185,10 +188,12 @@ TEST_F(PlaybackPaneToolsTest, TheDownloadDialogOfAPaneSavesAPeriodToTheEnd)
     std::vector<int> codes;
     for (const OperationRow& row : ReadOperationRows())
     {
-        if (row.iType == OPLOG_START_PLAYBACK_DOWNLOAD || row.iType == OPLOG_STOP_PLAYBACK_DOWNLOAD)
+        if (row.iType == LogCodeNumber(OPLOG_START_PLAYBACK_DOWNLOAD) ||
+            row.iType == LogCodeNumber(OPLOG_STOP_PLAYBACK_DOWNLOAD))
             codes.push_back(row.iType);
     }
-    EXPECT_EQ(codes, (std::vector<int>{OPLOG_START_PLAYBACK_DOWNLOAD, OPLOG_STOP_PLAYBACK_DOWNLOAD}));
+    EXPECT_EQ(codes, (std::vector<int>{LogCodeNumber(OPLOG_START_PLAYBACK_DOWNLOAD),
+                                       LogCodeNumber(OPLOG_STOP_PLAYBACK_DOWNLOAD)}));
 }
 
 // A quick tag becomes a yellow bar; the custom tag dialog is titled, shows the play time, keeps the

@@ -213,9 +213,9 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     std::vector<int> codes;
     for (const OperationRow& row : ReadOperationRows())
         codes.push_back(row.iType);
-    for (int iCode :
+    for (OperationLogCode code :
          {OPLOG_START_REMOTE_PLAYBACK, OPLOG_PLAYBACK_SNAPSHOT, OPLOG_START_PLAYBACK, OPLOG_STOP_PLAYBACK})
-        EXPECT_TRUE(Has(codes, iCode)) << iCode;
+        EXPECT_TRUE(Has(codes, LogCodeNumber(code))) << LogCodeNumber(code);
     m_pPage->StopWork();
 }
 

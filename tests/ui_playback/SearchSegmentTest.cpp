@@ -57,8 +57,8 @@ TEST(PlaybackSearchSegment, TypesAndColoursOfEveryKind)
         const CDateTimePair segment = CPlaybackSearchThread::MakeSegment(*c.file);
         EXPECT_EQ(segment.BeginSecs(), c.file->GetRawStartTime());
         EXPECT_EQ(segment.EndSecs(), c.file->GetRawEndTime());
-        EXPECT_EQ(segment.GetRoleData(132), c.type);
-        const QVariant brush = segment.GetRoleData(133);
+        EXPECT_EQ(segment.GetRoleData(TIMELINE_ROLE_RECORD_TYPE), c.type);
+        const QVariant brush = segment.GetRoleData(TIMELINE_ROLE_BRUSH);
         EXPECT_EQ(brush.isValid(), c.colour.isValid());
         if (c.colour.isValid())
             EXPECT_EQ(brush.value<QBrush>().color(), c.colour);

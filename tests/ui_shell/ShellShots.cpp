@@ -35,7 +35,7 @@ QString ShotsDir()
 
 void Save(QWidget* pWidget, const QString& strName)
 {
-    LetTimePass(200); // the page settles
+    DeliverQueuedEvents(); // the page lays itself out
     EXPECT_TRUE(pWidget->grab().save(ShotsDir() + "/" + strName + ".png")) << strName.toStdString();
 }
 

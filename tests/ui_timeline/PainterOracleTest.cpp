@@ -42,19 +42,19 @@ QList<CDateTimePair> RandomSegments(QRandomGenerator& random, bool bOddBrushes)
                                  : random.bounded(40) == 0 ? -random.bounded(3600)
                                                            : random.bounded(3 * 3600);
         CDateTimePair item = CDateTimePair::FromSecs(i64Begin, i64Begin + i64Length);
-        item.SetRoleData(132, iTypes[random.bounded(5)]);
+        item.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, iTypes[random.bounded(5)]);
         const int iBrush = random.bounded(bOddBrushes ? 7 : 5);
         if (iBrush < 4)
         {
-            item.SetRoleData(133, SolidBrushes().at(iBrush));
+            item.SetRoleData(TIMELINE_ROLE_BRUSH, SolidBrushes().at(iBrush));
         }
         else if (iBrush == 5)
         {
-            item.SetRoleData(133, QBrush(QColor(200, 30, 200, 120)));
+            item.SetRoleData(TIMELINE_ROLE_BRUSH, QBrush(QColor(200, 30, 200, 120)));
         }
         else if (iBrush == 6)
         {
-            item.SetRoleData(133, QBrush(QColor(20, 220, 220), Qt::Dense4Pattern));
+            item.SetRoleData(TIMELINE_ROLE_BRUSH, QBrush(QColor(20, 220, 220), Qt::Dense4Pattern));
         }
         items.append(item);
     }
@@ -143,7 +143,7 @@ TEST(TimelinePainterOracle, FastAndLiteralPaintersAgree)
         QList<CDateTimePair> tagItems = RandomSegments(random, false);
         for (CDateTimePair& tag : tagItems)
         {
-            tag.SetRoleData(32, QString("tag %1").arg(tag.BeginSecs()));
+            tag.SetRoleData(TIMELINE_ROLE_TAG_NAME, QString("tag %1").arg(tag.BeginSecs()));
         }
         tags.SetTags(tagItems);
         for (int i = random.bounded(5); i > 0; --i)

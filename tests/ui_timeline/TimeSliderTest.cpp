@@ -129,7 +129,7 @@ TEST_F(TimelineSlider, SegmentsAreClippedToTheShownDays)
     EXPECT_EQ(slider.View()->RenderCount(), iRenders);
     CDateTimePair invalid(Local(Day, 5), QDateTime());
     CDateTimePair coloured = Segment(Local(Day, 2), Local(Day, 3), 4);
-    coloured.SetRoleData(133, QBrush(Qt::green));
+    coloured.SetRoleData(TIMELINE_ROLE_BRUSH, QBrush(Qt::green));
     slider.SetRecordSegments({Segment(Local(Day.addDays(-1), 23), Local(Day, 1), 1),
                               Segment(Local(Day.addDays(-1), 23), Local(Day.addDays(1), 1)), invalid,
                               coloured});
@@ -252,11 +252,11 @@ protected:
     {
         SliderFixture<CTagTimeSlider>::SetUp();
         CDateTimePair first = Segment(Local(Day, 6), Local(Day, 6, 30));
-        first.SetRoleData(32, "Gate A");
+        first.SetRoleData(TIMELINE_ROLE_TAG_NAME, "Gate A");
         CDateTimePair twin = first;
-        twin.SetRoleData(32, "Gate twin");
+        twin.SetRoleData(TIMELINE_ROLE_TAG_NAME, "Gate twin");
         CDateTimePair evening = Segment(Local(Day, 18), Local(Day, 18, 5));
-        evening.SetRoleData(32, "Yard");
+        evening.SetRoleData(TIMELINE_ROLE_TAG_NAME, "Yard");
         CDateTimePair broken(Local(Day, 9), QDateTime());
         slider.SetTags({first, twin, evening, broken});
         Flush(slider.View());

@@ -53,7 +53,7 @@ inline CDateTimePair Segment(const QDateTime& begin, const QDateTime& end, int i
     CDateTimePair pair(begin, end);
     if (iType >= 0)
     {
-        pair.SetRoleData(132, iType);
+        pair.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, iType);
     }
     return pair;
 }

@@ -134,7 +134,7 @@ TEST(PicLabel, SelectionRepaintsOnlyOnChange)
     label.resize(100, 80);
     label.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
-    LetTimePass(20); // the first paints are over
+    DeliverQueuedEvents(); // the first paints are over
     PaintCounter counter;
     label.installEventFilter(&counter);
     label.SetSelected(false);

@@ -22,7 +22,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(CUserTestFixture::SetUp());
         // The administrator holds 401 and chose automatic login.
-        ASSERT_TRUE(Users().GetUserByName("adm")->GrantRight(401, -1));
+        ASSERT_TRUE(Users().GetUserByName("adm")->GrantRight(Vexmira::RIGHT_LOCAL_PARAMETERS, -1));
         ASSERT_TRUE(Users().Login("adm", "adm-pass"));
         Params().GetSystemParam()->SetAutoLogin(true);
         Params().GetSystemParam()->Save();

@@ -148,7 +148,7 @@ TEST_F(UserDialogTest, TargetsAreASet)
 TEST_F(UserDialogTest, CheckingTheAllBoxGrantsEveryRightForEveryTarget)
 {
     Vexmira::CUser* pOperator = Users().GetUserByName("op");
-    ASSERT_TRUE(pOperator->GrantRight(1, Info(m_hGate->GetStreamAt(0)).LSH));
+    ASSERT_TRUE(pOperator->GrantRight(Vexmira::RIGHT_PREVIEW, Info(m_hGate->GetStreamAt(0)).LSH));
     CUserConfig dialog(nullptr, pOperator);
     dialog.show();
     auto* pHeader = dialog.RightsView()->header();
@@ -161,8 +161,8 @@ TEST_F(UserDialogTest, CheckingTheAllBoxGrantsEveryRightForEveryTarget)
     EXPECT_EQ(3u, rights.GetTargets(1).size());
     EXPECT_EQ(2u, rights.GetTargets(101).size());
     dialog.SaveButton()->click();
-    EXPECT_TRUE(pOperator->HasRight(1, Info(m_hLobby->GetStreamAt(1)).LSH));
-    EXPECT_TRUE(pOperator->HasRight(200, -1));
+    EXPECT_TRUE(pOperator->HasRight(Vexmira::RIGHT_PREVIEW, Info(m_hLobby->GetStreamAt(1)).LSH));
+    EXPECT_TRUE(pOperator->HasRight(Vexmira::RIGHT_SEND_EMAIL, -1));
 }
 
 // Another user removed while the dialog is open moves the list's objects: the save still changes the

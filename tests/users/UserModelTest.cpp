@@ -105,7 +105,9 @@ TEST_F(UserModelTest, AddedUserIsNumberedByItsRowAndUpdatesFindTheirRowByKey)
 TEST(UserNamesTest, RightsAndLevelsRoundTripThroughTheirNames)
 {
     // Every right a super user can hold, and the ones only it holds.
-    std::vector<int> kinds = Vexmira::GetDefaultRights(0);
+    std::vector<int> kinds;
+    for (Vexmira::RightKind kind : Vexmira::GetDefaultRights(0))
+        kinds.push_back(Vexmira::RightNumber(kind));
     kinds.insert(kinds.end(), {201, 302, 303, 304, 403});
     for (const int iKind : kinds)
     {

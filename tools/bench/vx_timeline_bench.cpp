@@ -63,8 +63,8 @@ QList<CDateTimePair> RowSegments(qint64 i64DayStart, int iSegments, QRandomGener
         const qint64 i64Length = 1 + random.bounded(std::max(1, static_cast<int>(dSlot)));
         CDateTimePair item = CDateTimePair::FromSecs(i64Begin, i64Begin + i64Length);
         const int iType = random.bounded(4);
-        item.SetRoleData(132, iType);
-        item.SetRoleData(133, brushes.at(iType));
+        item.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, iType);
+        item.SetRoleData(TIMELINE_ROLE_BRUSH, brushes.at(iType));
         items.append(item);
     }
     return items;

@@ -39,10 +39,10 @@ QList<CDateTimePair> GalleryDay(int iSeed, bool bColoured)
         const qint64 i64Begin = i64Start + h * 3600 + ((h * 7 + iSeed * 13) % 20) * 60;
         CDateTimePair item = CDateTimePair::FromSecs(i64Begin, i64Begin + 2400 + ((h + iSeed) % 3) * 600);
         const bool bEvent = (h + iSeed) % 5 == 0;
-        item.SetRoleData(132, bEvent ? 2 : 1);
+        item.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, bEvent ? 2 : 1);
         if (bColoured)
         {
-            item.SetRoleData(133, bEvent ? s_event : s_continuous);
+            item.SetRoleData(TIMELINE_ROLE_BRUSH, bEvent ? s_event : s_continuous);
         }
         items.append(item);
     }
@@ -88,7 +88,7 @@ QImage ShootTagMenu()
     for (int h : {9, 14, 20})
     {
         CDateTimePair tag(QDateTime(g_galleryDay, QTime(h, 10)), QDateTime(g_galleryDay, QTime(h, 15)));
-        tag.SetRoleData(32, QString("Delivery %1").arg(h));
+        tag.SetRoleData(TIMELINE_ROLE_TAG_NAME, QString("Delivery %1").arg(h));
         tags.append(tag);
     }
     slider.SetTags(tags);

@@ -16,11 +16,12 @@ constexpr double ZOOM_PER_S = 0.5;    // per speed step
 constexpr double MAX_ZOOM = 30.0;
 constexpr double FOV_H = 60.0; // field of view at 1x
 constexpr double FOV_V = 34.0;
-constexpr uint32_t AUTO_SCAN = 29;
+constexpr uint32_t AUTO_SCAN = QDR_PTZ_AUTO_PAN;
 
 bool IsMove(uint32_t command)
 {
-    return (command >= 21 && command <= 28) || command == 11 || command == 12;
+    return (command >= QDR_PTZ_TILT_UP && command <= QDR_PTZ_DOWN_RIGHT) || command == QDR_PTZ_ZOOM_IN ||
+           command == QDR_PTZ_ZOOM_OUT;
 }
 
 double WrapPan(double pan)
@@ -47,35 +48,35 @@ void CPtzModel::Move(Position& pos, const Motion& motion, int64_t ms)
     double dTilt = 0;
     switch (motion.command)
     {
-    case 21:
+    case QDR_PTZ_TILT_UP:
         dTilt = -deg;
         break;
-    case 22:
+    case QDR_PTZ_TILT_DOWN:
         dTilt = deg;
         break;
-    case 23:
+    case QDR_PTZ_PAN_LEFT:
         dPan = -deg;
         break;
-    case 24:
+    case QDR_PTZ_PAN_RIGHT:
     case AUTO_SCAN:
         dPan = deg;
         break;
-    case 25:
+    case QDR_PTZ_UP_LEFT:
         dTilt = -deg, dPan = -deg;
         break;
-    case 26:
+    case QDR_PTZ_UP_RIGHT:
         dTilt = -deg, dPan = deg;
         break;
-    case 27:
+    case QDR_PTZ_DOWN_LEFT:
         dTilt = deg, dPan = -deg;
         break;
-    case 28:
+    case QDR_PTZ_DOWN_RIGHT:
         dTilt = deg, dPan = deg;
         break;
-    case 11:
+    case QDR_PTZ_ZOOM_IN:
         pos.zoom = std::min(MAX_ZOOM, pos.zoom + ZOOM_PER_S * motion.speed * seconds);
         break;
-    case 12:
+    case QDR_PTZ_ZOOM_OUT:
         pos.zoom = std::max(1.0, pos.zoom - ZOOM_PER_S * motion.speed * seconds);
         break;
     default:
@@ -161,9 +162,9 @@ uint32_t CPtzModel::Control(int deviceId, int channel, uint32_t command, uint32_
     Channel& ch = At(deviceId, channel);
     if (ch.recording && (IsMove(command) || command == AUTO_SCAN))
         ch.pattern.push_back(PatternStep{now - ch.recordSince, command, stop, speed});
-    if (command == 2)
+    if (command == QDR_PTZ_LIGHT_POWER)
         ch.light = !stop;
-    else if (command == 3)
+    else if (command == QDR_PTZ_WIPER_POWER)
         ch.wiper = !stop;
     else if (IsMove(command) || command == AUTO_SCAN)
     {
@@ -218,8 +219,8 @@ uint32_t CPtzModel::Cruise(int deviceId, int channel, uint32_t command, int rout
 {
     if (route < 1 || route > PTZ_ROUTES)
         return QDR_ERR_PARAMETER;
-    const bool pointCommand =
-        (command >= QDR_PTZ_FILL_PRE_SEQ && command <= QDR_PTZ_CLE_PRE_SEQ) || command == 41 || command == 42;
+    const bool pointCommand = (command >= QDR_PTZ_FILL_PRE_SEQ && command <= QDR_PTZ_CLE_PRE_SEQ) ||
+                              command == QDR_PTZ_SEQ_POINT_BEGIN || command == QDR_PTZ_SEQ_POINT_END;
     if (pointCommand && (point < 1 || point > PTZ_POINTS))
         return QDR_ERR_PARAMETER;
     std::lock_guard<std::mutex> lock(m_mtx);
@@ -258,7 +259,7 @@ uint32_t CPtzModel::Cruise(int deviceId, int channel, uint32_t command, int rout
         }
         break;
     default:
-        break; // 41 and 42 frame a new point
+        break; // the frame of a new point
     }
     return QDR_ERR_NONE;
 }
@@ -278,7 +279,7 @@ uint32_t CPtzModel::Track(int deviceId, int channel, uint32_t command, int64_t n
     Channel& ch = At(deviceId, channel);
     switch (command)
     {
-    case 34:
+    case QDR_PTZ_PATTERN_RECORD:
         StopPrograms(ch, now);
         ch.recording = true;
         ch.recordSince = now;
@@ -287,7 +288,7 @@ uint32_t CPtzModel::Track(int deviceId, int channel, uint32_t command, int64_t n
         ch.patternLength = 0;
         ch.patternRecorded = false;
         return QDR_ERR_NONE;
-    case 35:
+    case QDR_PTZ_PATTERN_STOP:
         if (ch.recording)
         {
             ch.recording = false;
@@ -300,7 +301,7 @@ uint32_t CPtzModel::Track(int deviceId, int channel, uint32_t command, int64_t n
             ch.patternRunning = false;
         }
         return QDR_ERR_NONE;
-    case 36:
+    case QDR_PTZ_PATTERN_RUN:
         if (ch.recording || !ch.patternRecorded)
             return QDR_ERR_OPERATION;
         StopPrograms(ch, now);
@@ -335,7 +336,7 @@ uint32_t CPtzModel::ResetLens(int deviceId, int channel, int64_t now)
     std::lock_guard<std::mutex> lock(m_mtx);
     Channel& ch = At(deviceId, channel);
     Settle(ch, now);
-    if (ch.motion.command == 11 || ch.motion.command == 12)
+    if (ch.motion.command == QDR_PTZ_ZOOM_IN || ch.motion.command == QDR_PTZ_ZOOM_OUT)
         ch.motion = Motion{0, 0, now};
     ch.pos.zoom = 1.0;
     return QDR_ERR_NONE;

@@ -433,7 +433,7 @@ extern "C"
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
-        constexpr uint32_t SINGLE_VIDEO_EFFECT = 6105;
+        constexpr uint32_t SINGLE_VIDEO_EFFECT = QDR_GET_SINGLE_VIDEO_EFFECT;
         if (command != SINGLE_VIDEO_EFFECT)
             return Finish(call, QDR_ERR_NOT_SUPPORTED);
         if (count == 0 || count > 64 || !condition || !status || !result || conditionSize != 44 * count ||
@@ -461,9 +461,14 @@ extern "C"
             uint32_t size;
             bool sizeWord;
         };
-        static constexpr Rule RULES[] = {{3205, 40, true},  {3206, 40, true},  {3207, 24, true},
-                                         {3208, 24, true},  {3220, 80, false}, {3223, 0, false},
-                                         {6106, 24, false}, {6107, 40, false}};
+        static constexpr Rule RULES[] = {{3205, 40, true},
+                                         {3206, 40, true},
+                                         {3207, 24, true},
+                                         {3208, 24, true},
+                                         {QDR_WPS_CONNECT, 80, false},
+                                         {QDR_UPDATE_WPS_PIN, 0, false},
+                                         {QDR_SET_SINGLE_VIDEO_EFFECT, 24, false},
+                                         {QDR_DELETE_INVALID_DISK, 40, false}};
         for (const Rule& rule : RULES)
         {
             if (rule.command != command)

@@ -249,7 +249,7 @@ std::vector<int32_t> CPlaybackEvent::GetPaneChannels()
     return m_vecPaneChannels;
 }
 
-bool CPlaybackEvent::PaneMay(size_t iPane, int iRight, const char* pszCaller)
+bool CPlaybackEvent::PaneMay(size_t iPane, RightKind iRight, const char* pszCaller)
 {
     if (iPane < m_vecPaneCameras.size() && MayManageTarget(iRight, m_vecPaneCameras[iPane], pszCaller))
         return true;

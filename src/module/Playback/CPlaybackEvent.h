@@ -95,7 +95,7 @@ private:
     void SetPaneParams(size_t iPane, const CHandle<CChannel>& hChannel, int32_t iUserID,
                        const std::string& strGroup, const std::string& strName);
     // Whether the signed-in user holds the right on the pane's camera; else (3, 0, 401).
-    bool PaneMay(size_t iPane, int iRight, const char* pszCaller);
+    bool PaneMay(size_t iPane, RightKind iRight, const char* pszCaller);
 
     CHandle<CDevice> m_hDevice;
     bool m_bObserving = false;

@@ -708,7 +708,7 @@ bool CPlaybackRemote::RefreshPlay()
     return PlayerCall([&] { return m_player.RefreshPlay(); });
 }
 
-bool CPlaybackRemote::CheckRight(int iRight)
+bool CPlaybackRemote::CheckRight(RightKind iRight)
 {
     // Camera rights are held per camera, not per device.
     const bool bAllowed = HasRightOnCamera(iRight, GetStream());

@@ -171,7 +171,7 @@ public:
 private:
     template <typename F> bool PlayerCall(F call);
     // Whether the operator holds the right on the camera's device; else (3, 0, 401).
-    bool CheckRight(int iRight);
+    bool CheckRight(RightKind iRight);
     bool SearchRecordFilesLocked(PlaybackFileList* pOut, int64_t i64Start, int64_t i64End, int iFileType,
                                  int iLockFilter, const std::string& strCardNumber);
     bool BuildDownloaderParam();

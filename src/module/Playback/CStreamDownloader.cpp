@@ -150,7 +150,7 @@ bool CStreamDownloader::SetParam(std::unique_ptr<CStreamDownloaderParam> pParam)
     return true;
 }
 
-void CStreamDownloader::RequireRight(int iRight, int32_t iTarget)
+void CStreamDownloader::RequireRight(RightKind iRight, int32_t iTarget)
 {
     KOLT_Guard guard(m_mutex);
     m_iRequiredRight = iRight;
@@ -159,7 +159,7 @@ void CStreamDownloader::RequireRight(int iRight, int32_t iTarget)
 
 bool CStreamDownloader::MayStart()
 {
-    if (m_iRequiredRight == -1 || MayManageTarget(m_iRequiredRight, m_iRightTarget, "CStreamDownloader"))
+    if (!m_iRequiredRight || MayManageTarget(*m_iRequiredRight, m_iRightTarget, "CStreamDownloader"))
         return true;
     SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, ERR_CODE_NO_RIGHT);
     return false;

@@ -5,6 +5,7 @@
 // range it really holds, gets a thumbnail, becomes an .mp4 file and a clip row.
 
 #include "DataProcess/CClipFileDataProcess.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/CBaseThread.h"
 #include "Public/CErrorCode.h"
 
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ public:
     bool SetParam(std::unique_ptr<CStreamDownloaderParam> pParam);
     // A right the signed-in user must hold on the target before a download starts; -1 for none.
     // A refused start leaves (3, 0, 401).
-    void RequireRight(int iRight, int32_t iTarget);
+    void RequireRight(RightKind iRight, int32_t iTarget);
     // resumeIndexes[i] names a listed file whose partial local file is the clip row resumeClips[i].
     bool Download(const PlaybackFileList& files, const std::vector<int32_t>& resumeIndexes,
                   const std::vector<int32_t>& resumeClips);
@@ -130,7 +132,7 @@ private:
     int64_t m_i64RangeStart = -1;
     int64_t m_i64RangeEnd = -1;
     bool m_bPreferNVR = false;
-    int m_iRequiredRight = -1;
+    std::optional<RightKind> m_iRequiredRight;
     int32_t m_iRightTarget = -1;
     std::mutex m_mtxFirstData;
     std::shared_ptr<KOLT_Sema> m_pFirstData;

@@ -10,6 +10,8 @@
 
 #include <ctime>
 
+#include <quadrel/Quadrel.h>
+
 using Vexmira::CGroup;
 using Vexmira::CHandle;
 using Vexmira::CHandleException;
@@ -21,11 +23,9 @@ namespace
 
 struct OperationText
 {
-    int m_iCode;
+    Vexmira::OperationLogCode m_iCode;
     const char* m_pszText;
 };
-
-constexpr int s_iAutoPanCommand = 29;
 
 constexpr OperationText s_texts[] = {
     {Vexmira::OPLOG_ADD_GROUP, QT_TRANSLATE_NOOP("QObject", "Add Group")},
@@ -68,8 +68,8 @@ constexpr OperationText s_texts[] = {
 // their own texts.
 struct ClipTexts
 {
-    int m_iStartCode;
-    int m_iStopCode;
+    Vexmira::OperationLogCode m_iStartCode;
+    Vexmira::OperationLogCode m_iStopCode;
     const char* m_pszStart;
     const char* m_pszStop;
 };
@@ -92,7 +92,7 @@ int32_t CurrentUserLSH()
     return CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
 }
 
-void QueueRow(int32_t iGroupLSH, int32_t iStreamLSH, int iCode, const QString& strText)
+void QueueRow(int32_t iGroupLSH, int32_t iStreamLSH, Vexmira::OperationLogCode iCode, const QString& strText)
 {
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         -1, iGroupLSH, iStreamLSH, static_cast<int64_t>(std::time(nullptr)), iCode,
@@ -100,7 +100,7 @@ void QueueRow(int32_t iGroupLSH, int32_t iStreamLSH, int iCode, const QString& s
 }
 
 // Queues a row for the camera; a camera deleted meanwhile queues nothing and still counts as done.
-bool QueueStreamRow(const CHandle<CStream>& hStream, int iCode, const QString& strText)
+bool QueueStreamRow(const CHandle<CStream>& hStream, Vexmira::OperationLogCode iCode, const QString& strText)
 {
     if (hStream.IsEmpty())
     {
@@ -121,7 +121,7 @@ bool QueueStreamRow(const CHandle<CStream>& hStream, int iCode, const QString& s
 
 } // namespace
 
-QString g_GetOperationLogText(int iCode)
+QString g_GetOperationLogText(Vexmira::OperationLogCode iCode)
 {
     for (const OperationText& text : s_texts)
     {
@@ -133,10 +133,11 @@ QString g_GetOperationLogText(int iCode)
     return {};
 }
 
-bool g_AddStreamOperationLog(int iCode, const CHandle<CStream>& hStream)
+bool g_AddStreamOperationLog(Vexmira::OperationLogCode iCode, const CHandle<CStream>& hStream)
 {
     // Only the camera codes carry their text here; any other code is written with an empty one.
-    const bool bCameraCode = iCode >= Vexmira::OPLOG_START_PREVIEW && iCode < 1000;
+    const bool bCameraCode =
+        iCode >= Vexmira::OPLOG_START_PREVIEW && iCode < Vexmira::OPLOG_START_LOCAL_PLAYBACK;
     return QueueStreamRow(hStream, iCode, bCameraCode ? g_GetOperationLogText(iCode) : QString());
 }
 
@@ -147,7 +148,7 @@ bool g_AddPTZOperationLog(const CHandle<CStream>& hStream, int iCommand, bool bS
         return false;
     }
     QString strText;
-    if (iCommand == s_iAutoPanCommand)
+    if (iCommand == QDR_PTZ_AUTO_PAN)
     {
         strText = bStart ? Translate(QT_TRANSLATE_NOOP("QObject", "Start auto turn"))
                          : Translate(QT_TRANSLATE_NOOP("QObject", "Stop auto turn"));
@@ -181,13 +182,13 @@ bool g_AddCruiseOperationLog(const CHandle<CStream>& hStream, int)
                           Translate(QT_TRANSLATE_NOOP("QObject", "PTZ Cruise Operation")));
 }
 
-bool g_AddHotspotOperationLog(int iCode, const CHandle<CStream>& hStream)
+bool g_AddHotspotOperationLog(Vexmira::OperationLogCode iCode, const CHandle<CStream>& hStream)
 {
     const bool bHotspotCode = iCode >= Vexmira::OPLOG_ADD_HOTSPOT && iCode <= Vexmira::OPLOG_REMOVE_HOTSPOT;
     return QueueStreamRow(hStream, iCode, bHotspotCode ? g_GetOperationLogText(iCode) : QString());
 }
 
-bool g_AddEmapOperationLog(int iCode, const CHandle<CGroup>& hGroup)
+bool g_AddEmapOperationLog(Vexmira::OperationLogCode iCode, const CHandle<CGroup>& hGroup)
 {
     if (hGroup.IsEmpty())
     {
@@ -221,35 +222,37 @@ void g_AddRecordOperationLogs(bool bRemote, int32_t iGroupLSH, int32_t iStreamLS
                           iClipFileLSH);
 }
 
-void g_AddOperationLog(int32_t iGroupLSH, int32_t iStreamLSH, int iCode, const QString& strText)
+void g_AddOperationLog(int32_t iGroupLSH, int32_t iStreamLSH, Vexmira::OperationLogCode iCode,
+                       const QString& strText)
 {
     QueueRow(iGroupLSH, iStreamLSH, iCode, strText);
 }
 
-void g_AddDeviceOperationLog(int32_t iDeviceLSH, int iCode, const QString& strText)
+void g_AddDeviceOperationLog(int32_t iDeviceLSH, Vexmira::OperationLogCode iCode, const QString& strText)
 {
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         iDeviceLSH, -1, -1, static_cast<int64_t>(std::time(nullptr)), iCode, QStringToStdString(strText),
         CurrentUserLSH(), false, -1, false, -1);
 }
 
-void g_AddFileOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int iCode)
+void g_AddFileOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
+                           Vexmira::OperationLogCode iCode)
 {
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         iDeviceLSH, iGroupLSH, iStreamLSH, static_cast<int64_t>(std::time(nullptr)), iCode,
         QStringToStdString(g_GetOperationLogText(iCode)), CurrentUserLSH(), false, -1, false, -1);
 }
 
-void g_AddSnapshotOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
-                               const QString& strText, int32_t iSnapshotFileLSH)
+void g_AddSnapshotOperationLog(Vexmira::OperationLogCode iCode, int32_t iGroupLSH, int32_t iStreamLSH,
+                               int64_t i64HappenTime, const QString& strText, int32_t iSnapshotFileLSH)
 {
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         -1, iGroupLSH, iStreamLSH, i64HappenTime, iCode, QStringToStdString(strText), CurrentUserLSH(), true,
         iSnapshotFileLSH, false, -1);
 }
 
-void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, const QString& strText,
-                           int32_t iClipFileLSH)
+void g_AddClipOperationLog(Vexmira::OperationLogCode iCode, int32_t iGroupLSH, int32_t iStreamLSH,
+                           const QString& strText, int32_t iClipFileLSH)
 {
     CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
         -1, iGroupLSH, iStreamLSH, static_cast<int64_t>(std::time(nullptr)), iCode,
@@ -258,6 +261,6 @@ void g_AddClipOperationLog(int iCode, int32_t iGroupLSH, int32_t iStreamLSH, con
 
 void g_AddEmailOperationLog(bool bSent)
 {
-    const int iCode = bSent ? Vexmira::OPLOG_EMAIL_SENT : Vexmira::OPLOG_EMAIL_FAILED;
+    const Vexmira::OperationLogCode iCode = bSent ? Vexmira::OPLOG_EMAIL_SENT : Vexmira::OPLOG_EMAIL_FAILED;
     QueueRow(-1, -1, iCode, g_GetOperationLogText(iCode));
 }

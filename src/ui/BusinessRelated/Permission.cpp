@@ -22,7 +22,7 @@ namespace
 
 struct KindMessage
 {
-    int m_iKind;
+    Vexmira::RightKind m_iKind;
     const char* m_pszText;
 };
 
@@ -45,7 +45,7 @@ constexpr KindMessage s_messages[] = {
 };
 constexpr int s_iClientTarget = -1;
 
-bool UserHasRight(int iKind, int iTarget)
+bool UserHasRight(Vexmira::RightKind iKind, int iTarget)
 {
     return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iKind, iTarget);
 }
@@ -57,7 +57,7 @@ void Notify(const QString& strText, QWidget* pParent)
 
 } // namespace
 
-QString g_GetStreamPermissionMessage(int iKind)
+QString g_GetStreamPermissionMessage(Vexmira::RightKind iKind)
 {
     for (const KindMessage& message : s_messages)
     {
@@ -67,7 +67,7 @@ QString g_GetStreamPermissionMessage(int iKind)
     return QString();
 }
 
-bool g_HasStreamPermission(int iKind, const CHandle<CStream>& hStream)
+bool g_HasStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& hStream)
 {
     if (hStream.IsEmpty())
         return false;
@@ -83,7 +83,8 @@ bool g_HasStreamPermission(int iKind, const CHandle<CStream>& hStream)
     }
 }
 
-bool g_CheckStreamPermission(int iKind, const CHandle<CStream>& hStream, QWidget* pParent, int iNotifyMode)
+bool g_CheckStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& hStream, QWidget* pParent,
+                             int iNotifyMode)
 {
     if (g_HasStreamPermission(iKind, hStream))
         return true;
@@ -108,12 +109,12 @@ bool g_CheckStreamPermission(int iKind, const CHandle<CStream>& hStream, QWidget
     return false;
 }
 
-bool g_HasPermission(int iKind)
+bool g_HasPermission(Vexmira::RightKind iKind)
 {
     return UserHasRight(iKind, s_iClientTarget);
 }
 
-bool g_CheckPermission(int iKind, QWidget* pParent)
+bool g_CheckPermission(Vexmira::RightKind iKind, QWidget* pParent)
 {
     if (g_HasPermission(iKind))
         return true;

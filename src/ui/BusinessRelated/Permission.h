@@ -19,15 +19,15 @@ class CStream;
 // Only in this notify mode a refused camera right is shown to the operator.
 constexpr int NOTIFY_SHOW = 2;
 
-bool g_CheckStreamPermission(int iKind, const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidget* pParent,
-                             int iNotifyMode);
-bool g_HasStreamPermission(int iKind, const Vexmira::CHandle<Vexmira::CStream>& hStream);
+bool g_CheckStreamPermission(Vexmira::RightKind iKind, const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                             QWidget* pParent, int iNotifyMode);
+bool g_HasStreamPermission(Vexmira::RightKind iKind, const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // Only the e-map configuration (402) is refused with a notice.
-bool g_CheckPermission(int iKind, QWidget* pParent);
-bool g_HasPermission(int iKind);
+bool g_CheckPermission(Vexmira::RightKind iKind, QWidget* pParent);
+bool g_HasPermission(Vexmira::RightKind iKind);
 bool g_CheckPreviewPermission(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidget* pParent);
 // Every camera of the group needs the preview right; an empty group passes.
 bool g_CheckGroupPreviewPermission(const Vexmira::CHandle<Vexmira::CGroup>& hGroup, QWidget* pParent);
 
 // The operator's refusal text of a camera kind; empty for the kinds that have none.
-QString g_GetStreamPermissionMessage(int iKind);
+QString g_GetStreamPermissionMessage(Vexmira::RightKind iKind);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <quadrel/Quadrel.h>
+
 namespace
 {
 
@@ -20,7 +22,9 @@ int Band(int iValue, int iSize)
 
 int CEMapMouseZones::CommandAt(const QPoint& at, const QSize& area, int iBarHeight)
 {
-    static const int kCommands[3][3] = {{25, 21, 26}, {23, 29, 24}, {27, 22, 28}};
+    static const int kCommands[3][3] = {{QDR_PTZ_UP_LEFT, QDR_PTZ_TILT_UP, QDR_PTZ_UP_RIGHT},
+                                        {QDR_PTZ_PAN_LEFT, QDR_PTZ_AUTO_PAN, QDR_PTZ_PAN_RIGHT},
+                                        {QDR_PTZ_DOWN_LEFT, QDR_PTZ_TILT_DOWN, QDR_PTZ_DOWN_RIGHT}};
     if (area.isEmpty() || at.x() < 0 || at.y() < 0 || at.x() >= area.width() ||
         at.y() >= area.height() - iBarHeight)
     {

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 
+#include <quadrel/Quadrel.h>
+
 namespace
 {
 
@@ -478,9 +480,9 @@ void CEMapPreviewPlayDlg::PTZControlByMouse(const QMouseEvent& event)
     {
         return;
     }
-    if (iCommand == 29)
+    if (iCommand == QDR_PTZ_AUTO_PAN)
     {
-        m_pPTZWnd->ExecuteCommand(29, g_IsAutoPanOn(Preview()) ? 1 : 0, 0);
+        m_pPTZWnd->ExecuteCommand(QDR_PTZ_AUTO_PAN, g_IsAutoPanOn(Preview()) ? 1 : 0, 0);
         return;
     }
     if (m_pPTZWnd->ExecuteCommand(iCommand, 0, 0))

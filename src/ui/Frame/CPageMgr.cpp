@@ -182,7 +182,7 @@ CBaseFrame* CPageMgr::CreateLibraryPage(int iPageType)
 {
     CWalluxBridge& bridge = *Vexmira::CSingleton<CWalluxBridge>::GetInstance();
     void* pCreated = nullptr;
-    int iRight = 0;
+    Vexmira::RightKind iRight = Vexmira::RIGHT_TVWALL_CONFIGURATION;
     switch (iPageType)
     {
     case PageType::TVWall:

@@ -69,7 +69,7 @@ const Vexmira::EMAIL_DATA& EmailData()
     return pParam ? pParam->GetData() : s_empty;
 }
 
-bool HasRight(int iRight)
+bool HasRight(Vexmira::RightKind iRight)
 {
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, -1);
 }

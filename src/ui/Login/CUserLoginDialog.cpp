@@ -322,7 +322,7 @@ void CUserLoginDialog::closeEvent(QCloseEvent* pEvent)
     CBaseDialog::closeEvent(pEvent);
 }
 
-void CUserLoginDialog::AddSystemLog(int iType, const QString& strText, int iUserLSH)
+void CUserLoginDialog::AddSystemLog(Vexmira::SystemLogType iType, const QString& strText, int iUserLSH)
 {
     Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
         QDateTime::currentSecsSinceEpoch(), iType, QStringToStdString(strText), iUserLSH);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CBaseDialog.h"
 // Test programs fill the form's fields.
 #include "ui_UserLoginWidget.h"
@@ -62,7 +63,7 @@ private:
     bool CheckRegister();
     bool CheckLogin();
     void Refuse(QWidget* pField, const QString& strText);
-    static void AddSystemLog(int iType, const QString& strText, int iUserLSH);
+    static void AddSystemLog(Vexmira::SystemLogType iType, const QString& strText, int iUserLSH);
     static void PassWallRights();
 
     std::unique_ptr<Ui::UserLoginWidget> m_pUi;

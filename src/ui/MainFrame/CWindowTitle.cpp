@@ -79,7 +79,7 @@ CBusinessInterfaceMgr* Notices()
     return CBusinessInterfaceMgr::Instance();
 }
 
-bool HasRight(int iRight)
+bool HasRight(Vexmira::RightKind iRight)
 {
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, -1);
 }
@@ -621,7 +621,7 @@ bool CWindowTitle::RunDatabaseThread(CBaseProcessThread& thread, const QString& 
     return thread.IsSuccess();
 }
 
-void CWindowTitle::AddConfigLog(int iType, const QString& strText)
+void CWindowTitle::AddConfigLog(Vexmira::OperationLogCode iType, const QString& strText)
 {
     Vexmira::USER_DATA user;
     Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CTitleWidget.h"
 
 #include <QPoint>
@@ -98,7 +99,7 @@ private:
     bool ScreenAllowsFullScreen() const;
     // The thread runs behind a wait dialog; its success and message come back.
     bool RunDatabaseThread(class CBaseProcessThread& thread, const QString& strTitle, QString& strMessage);
-    void AddConfigLog(int iType, const QString& strText);
+    void AddConfigLog(Vexmira::OperationLogCode iType, const QString& strText);
 
     QPointer<QWidget> m_pWindow;
     bool m_bWithMenus;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/UiUtilities.h"
 
 #include <QFrame>
@@ -108,7 +109,7 @@ protected:
         QString strChoose;
         QString strChooseForMail;
         QString strNoRight;
-        int iRight = 0;
+        Vexmira::RightKind iRight = Vexmira::RIGHT_BACKUP_LOCAL_SNAPSHOT;
         QString strMailTooBig;
         bool bMailTooBigInEventList = false;
         QString strMailSubject;

@@ -29,8 +29,6 @@ namespace
 constexpr int RECORD_MARK = 0;
 // The system options' page of the mail settings.
 constexpr int EMAIL_OPTION_PAGE = 3;
-// The tag list of the slider reads the name from this role.
-constexpr int TAG_NAME_ROLE = 32;
 } // namespace
 
 void CMainViewMulit::SetCalendarDate(const QDate& date)
@@ -106,7 +104,7 @@ void CMainViewMulit::FillTimeSlider(CPreviewPlayWnd* pWnd)
         for (const Vexmira::PlaybackFilePtr& pLabel : labels)
         {
             CDateTimePair tag = CDateTimePair::FromSecs(pLabel->GetStartTime(), pLabel->GetEndTime());
-            tag.SetRoleData(TAG_NAME_ROLE, LocalToQString(pLabel->GetName().c_str()));
+            tag.SetRoleData(TIMELINE_ROLE_TAG_NAME, LocalToQString(pLabel->GetName().c_str()));
             tags << tag;
         }
         pSlider->SetTags(tags);

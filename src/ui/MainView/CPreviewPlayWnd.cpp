@@ -998,7 +998,9 @@ int CPreviewPlayWnd::GetPTZCommandAt(const QPoint& point) const
     const int iR2 = iR1 + iHeight / 3;
     const int iRow = point.y() < iR1 ? 0 : point.y() > iR2 ? 2 : 1;
     const int iColumn = point.x() < iC1 ? 0 : point.x() > iC2 ? 2 : 1;
-    static const int ZONES[3][3] = {{25, 21, 26}, {23, 29, 24}, {27, 22, 28}};
+    static const int ZONES[3][3] = {{QDR_PTZ_UP_LEFT, QDR_PTZ_TILT_UP, QDR_PTZ_UP_RIGHT},
+                                    {QDR_PTZ_PAN_LEFT, QDR_PTZ_AUTO_PAN, QDR_PTZ_PAN_RIGHT},
+                                    {QDR_PTZ_DOWN_LEFT, QDR_PTZ_TILT_DOWN, QDR_PTZ_DOWN_RIGHT}};
     return ZONES[iRow][iColumn];
 }
 
@@ -1008,9 +1010,9 @@ void CPreviewPlayWnd::StartMousePTZ(int iZone)
     {
         return;
     }
-    if (iZone == 29)
+    if (iZone == QDR_PTZ_AUTO_PAN)
     {
-        PreviewWndPTZControl(29, g_IsAutoPanOn(Preview()) ? 1 : 0, 0);
+        PreviewWndPTZControl(QDR_PTZ_AUTO_PAN, g_IsAutoPanOn(Preview()) ? 1 : 0, 0);
         return;
     }
     PreviewWndPTZControl(iZone, 0, 0);
@@ -1019,7 +1021,7 @@ void CPreviewPlayWnd::StartMousePTZ(int iZone)
 
 void CPreviewPlayWnd::StopHeldPTZ()
 {
-    if (m_iPTZCommand >= 0 && m_iPTZCommand != 29)
+    if (m_iPTZCommand >= 0 && m_iPTZCommand != QDR_PTZ_AUTO_PAN)
     {
         PreviewWndPTZControl(m_iPTZCommand, 1, 0);
     }
@@ -1119,11 +1121,15 @@ void CPreviewPlayWnd::UpdateCursor(int iZone)
     {
         int iZone;
         const char* pszImage;
-    } CURSORS[] = {{21, ":/images/cursor/PTZ_Up.png"},       {22, ":/images/cursor/Ptz_Down.png"},
-                   {23, ":/images/cursor/Ptz_Left.png"},     {24, ":/images/cursor/Ptz_Right.png"},
-                   {25, ":/images/cursor/Ptz_UpLeft.png"},   {26, ":/images/cursor/Ptz_UpRight.png"},
-                   {27, ":/images/cursor/Ptz_DownLeft.png"}, {28, ":/images/cursor/Ptz_DownRight.png"},
-                   {29, ":/images/cursor/Ptz_Auto.png"}};
+    } CURSORS[] = {{QDR_PTZ_TILT_UP, ":/images/cursor/PTZ_Up.png"},
+                   {QDR_PTZ_TILT_DOWN, ":/images/cursor/Ptz_Down.png"},
+                   {QDR_PTZ_PAN_LEFT, ":/images/cursor/Ptz_Left.png"},
+                   {QDR_PTZ_PAN_RIGHT, ":/images/cursor/Ptz_Right.png"},
+                   {QDR_PTZ_UP_LEFT, ":/images/cursor/Ptz_UpLeft.png"},
+                   {QDR_PTZ_UP_RIGHT, ":/images/cursor/Ptz_UpRight.png"},
+                   {QDR_PTZ_DOWN_LEFT, ":/images/cursor/Ptz_DownLeft.png"},
+                   {QDR_PTZ_DOWN_RIGHT, ":/images/cursor/Ptz_DownRight.png"},
+                   {QDR_PTZ_AUTO_PAN, ":/images/cursor/Ptz_Auto.png"}};
     const bool bLive = BarMode() == 0;
     if (m_bOverBottom)
     {
@@ -1192,7 +1198,7 @@ void CPreviewPlayWnd::wheelEvent(QWheelEvent* pEvent)
         constexpr int kMaxWheelSteps = 8;
         if (m_listWheelSteps.size() < kMaxWheelSteps)
         {
-            m_listWheelSteps << (iDelta > 0 ? 12 : 11);
+            m_listWheelSteps << (iDelta > 0 ? QDR_PTZ_ZOOM_OUT : QDR_PTZ_ZOOM_IN);
         }
         if (m_iWheelCommand < 0)
         {
@@ -1668,3 +1674,5 @@ void CPreviewPlayWnd::hideEvent(QHideEvent* pEvent)
 }
 
 #include "moc_CPreviewPlayWnd.cpp"
+
+#include <quadrel/Quadrel.h>

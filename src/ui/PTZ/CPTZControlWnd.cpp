@@ -28,6 +28,8 @@
 
 #include <cstring>
 
+#include <quadrel/Quadrel.h>
+
 using namespace Vexmira;
 
 namespace
@@ -52,7 +54,8 @@ CPTZMgr& Mgr()
 
 bool IsMoveCommand(int iCommand)
 {
-    return (iCommand >= 11 && iCommand <= 16) || (iCommand >= 21 && iCommand <= 28);
+    return (iCommand >= QDR_PTZ_ZOOM_IN && iCommand <= QDR_PTZ_IRIS_CLOSE) ||
+           (iCommand >= QDR_PTZ_TILT_UP && iCommand <= QDR_PTZ_DOWN_RIGHT);
 }
 
 } // namespace
@@ -242,13 +245,13 @@ bool CPTZControlWnd::ExecuteCommand(int iCommand, int iStop, int iSpeed)
 {
     switch (iCommand)
     {
-    case 2:
+    case QDR_PTZ_LIGHT_POWER:
         return ToggleLight();
-    case 3:
+    case QDR_PTZ_WIPER_POWER:
         return ToggleWiper();
-    case 29:
+    case QDR_PTZ_AUTO_PAN:
         return ToggleAutoScan();
-    case 39:
+    case QDR_PTZ_GOTO_PRESET:
         return GotoPreset(iStop);
     default:
         break;
@@ -290,20 +293,14 @@ void CPTZControlWnd::StopHeldCommand()
 int CPTZControlWnd::ButtonCommand(QObject* pButton) const
 {
     const Ui::CPTZControlClass& ui = *m_pUi;
-    const std::pair<QWidget*, int> table[] = {{ui.m_pBtnLeftUp, 25},
-                                              {ui.m_pBtnUp, 21},
-                                              {ui.m_pBtnRightUp, 26},
-                                              {ui.m_pBtnLeft, 23},
-                                              {ui.m_pBtnRight, 24},
-                                              {ui.m_pBtnLeftDown, 27},
-                                              {ui.m_pBtnDown, 22},
-                                              {ui.m_pBtnRightDown, 28},
-                                              {ui.m_pBtnFocusDistanceAdd, 11},
-                                              {ui.m_pBtnFocusDistanceSub, 12},
-                                              {ui.m_pBtnFocusPointAdd, 13},
-                                              {ui.m_pBtnFocusPointSub, 14},
-                                              {ui.m_pBtnApertureAdd, 15},
-                                              {ui.m_pBtnApertureSub, 16}};
+    const std::pair<QWidget*, int> table[] = {
+        {ui.m_pBtnLeftUp, QDR_PTZ_UP_LEFT},           {ui.m_pBtnUp, QDR_PTZ_TILT_UP},
+        {ui.m_pBtnRightUp, QDR_PTZ_UP_RIGHT},         {ui.m_pBtnLeft, QDR_PTZ_PAN_LEFT},
+        {ui.m_pBtnRight, QDR_PTZ_PAN_RIGHT},          {ui.m_pBtnLeftDown, QDR_PTZ_DOWN_LEFT},
+        {ui.m_pBtnDown, QDR_PTZ_TILT_DOWN},           {ui.m_pBtnRightDown, QDR_PTZ_DOWN_RIGHT},
+        {ui.m_pBtnFocusDistanceAdd, QDR_PTZ_ZOOM_IN}, {ui.m_pBtnFocusDistanceSub, QDR_PTZ_ZOOM_OUT},
+        {ui.m_pBtnFocusPointAdd, QDR_PTZ_FOCUS_NEAR}, {ui.m_pBtnFocusPointSub, QDR_PTZ_FOCUS_FAR},
+        {ui.m_pBtnApertureAdd, QDR_PTZ_IRIS_OPEN},    {ui.m_pBtnApertureSub, QDR_PTZ_IRIS_CLOSE}};
     for (const auto& [pWidget, iCommand] : table)
         if (pWidget == pButton)
             return pWidget->isEnabled() ? iCommand : -1;
@@ -374,13 +371,13 @@ bool CPTZControlWnd::ToggleAutoScan()
     const int iSpeed = m_pUi->m_pSliderSpeed->value();
     if (m_pTarget->IsAutoScanOn())
     {
-        if (!m_pTarget->Control(29, 1, iSpeed))
+        if (!m_pTarget->Control(QDR_PTZ_AUTO_PAN, 1, iSpeed))
             return false;
         m_pTarget->SetAutoScanOn(false, iSpeed);
         NotifyKind(KIND_AUTO_SCAN);
         return true;
     }
-    if (!m_pTarget->Control(29, 0, iSpeed))
+    if (!m_pTarget->Control(QDR_PTZ_AUTO_PAN, 0, iSpeed))
         return false;
     m_pTarget->SetAutoScanOn(true, iSpeed);
     NotifyKind(KIND_AUTO_SCAN);
@@ -416,12 +413,12 @@ bool CPTZControlWnd::ToggleSwitch(int iCommand, int iKind, bool bOn, bool (CPTZT
 
 bool CPTZControlWnd::ToggleLight()
 {
-    return ToggleSwitch(2, KIND_LIGHT, m_pTarget->IsLightOn(), &CPTZTarget::SetLightOn);
+    return ToggleSwitch(QDR_PTZ_LIGHT_POWER, KIND_LIGHT, m_pTarget->IsLightOn(), &CPTZTarget::SetLightOn);
 }
 
 bool CPTZControlWnd::ToggleWiper()
 {
-    return ToggleSwitch(3, KIND_WIPER, m_pTarget->IsWiperOn(), &CPTZTarget::SetWiperOn);
+    return ToggleSwitch(QDR_PTZ_WIPER_POWER, KIND_WIPER, m_pTarget->IsWiperOn(), &CPTZTarget::SetWiperOn);
 }
 
 void CPTZControlWnd::OnClickBtnLight()
@@ -649,7 +646,7 @@ void CPTZControlWnd::OnTabChanged(int iIndex)
 
 bool CPTZControlWnd::GotoPreset(int iPreset)
 {
-    if (!m_pTarget->Preset(39, iPreset))
+    if (!m_pTarget->Preset(QDR_PTZ_GOTO_PRESET, iPreset))
         return false;
     StopRunningActions(true, true, false);
     return true;
@@ -711,7 +708,7 @@ void CPTZControlWnd::OnSavePresetData(const QString& strName, const QPoint& ptPo
             return;
         }
     }
-    if (m_pTarget->Preset(8, iRow + 1))
+    if (m_pTarget->Preset(QDR_PTZ_SET_PRESET, iRow + 1))
     {
         g_AddStreamOperationLog(OPLOG_PTZ_CONTROL, GetStream());
         try
@@ -740,7 +737,7 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
     const QString strName = PresetDisplayName(iPreset);
     if (ShowQuestionBox(tr("Information"), tr("Are you sure want to delete?"), this) != QDialog::Accepted)
         return;
-    if (!m_pTarget->Preset(9, iPreset))
+    if (!m_pTarget->Preset(QDR_PTZ_CLE_PRESET, iPreset))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Delete preset failed: ") + strName, this);
         return;
@@ -776,7 +773,7 @@ void CPTZControlWnd::UpdatePatternButtons()
 
 void CPTZControlWnd::OnClickBtnPatternStart()
 {
-    if (!m_pTarget->HasTarget() || !m_pTarget->Track(34))
+    if (!m_pTarget->HasTarget() || !m_pTarget->Track(QDR_PTZ_PATTERN_RECORD))
         return;
     m_pTarget->SetPatternRecording(true);
     UpdatePatternButtons();
@@ -785,7 +782,7 @@ void CPTZControlWnd::OnClickBtnPatternStart()
 
 void CPTZControlWnd::OnClickBtnPatternEnd()
 {
-    if (!m_pTarget->HasTarget() || !m_pTarget->Track(35))
+    if (!m_pTarget->HasTarget() || !m_pTarget->Track(QDR_PTZ_PATTERN_STOP))
         return;
     m_pTarget->SetPatternRecording(false);
     UpdatePatternButtons();
@@ -801,7 +798,7 @@ void CPTZControlWnd::OnClickBtnPatternRun()
                                                            tr("Please stop recording pattern!"), this);
         return;
     }
-    if (!m_pTarget->Track(36))
+    if (!m_pTarget->Track(QDR_PTZ_PATTERN_RUN))
         return;
     m_pTarget->SetPatternRunning(true);
     UpdatePatternButtons();
@@ -810,7 +807,7 @@ void CPTZControlWnd::OnClickBtnPatternRun()
 
 void CPTZControlWnd::OnStopRunPattern()
 {
-    if (!m_pTarget->HasTarget() || !m_pTarget->Track(35))
+    if (!m_pTarget->HasTarget() || !m_pTarget->Track(QDR_PTZ_PATTERN_STOP))
         return;
     m_pTarget->SetPatternRunning(false);
     UpdatePatternButtons();
@@ -833,12 +830,13 @@ void CPTZControlWnd::OnClickBtnPatrolRun()
     if (!m_pTarget->HasTarget())
         return;
     StopRunningActions(true, true, false);
-    m_pTarget->Cruise(37, static_cast<uint8_t>(CurrentRoute()), 0, 0);
+    m_pTarget->Cruise(QDR_PTZ_RUN_SEQ, static_cast<uint8_t>(CurrentRoute()), 0, 0);
 }
 
 void CPTZControlWnd::OnClickBtnPatrolStop()
 {
-    if (m_pTarget->HasTarget() && m_pTarget->Cruise(38, static_cast<uint8_t>(CurrentRoute()), 0, 0))
+    if (m_pTarget->HasTarget() &&
+        m_pTarget->Cruise(QDR_PTZ_STOP_SEQ, static_cast<uint8_t>(CurrentRoute()), 0, 0))
         StopRunningActions(true, true, false);
 }
 
@@ -940,9 +938,9 @@ bool CPTZControlWnd::SetPatrolPointValues(int iRoute, int iPoint, int iPreset, i
 {
     const auto byRoute = static_cast<uint8_t>(iRoute);
     const auto byPoint = static_cast<uint8_t>(iPoint);
-    return m_pTarget->Cruise(30, byRoute, byPoint, static_cast<uint16_t>(iPreset)) &&
-           m_pTarget->Cruise(31, byRoute, byPoint, static_cast<uint16_t>(iTime)) &&
-           m_pTarget->Cruise(32, byRoute, byPoint, static_cast<uint16_t>(iSpeed));
+    return m_pTarget->Cruise(QDR_PTZ_FILL_PRE_SEQ, byRoute, byPoint, static_cast<uint16_t>(iPreset)) &&
+           m_pTarget->Cruise(QDR_PTZ_SET_SEQ_DWELL, byRoute, byPoint, static_cast<uint16_t>(iTime)) &&
+           m_pTarget->Cruise(QDR_PTZ_SET_SEQ_SPEED, byRoute, byPoint, static_cast<uint16_t>(iSpeed));
 }
 
 namespace
@@ -1002,11 +1000,11 @@ void CPTZControlWnd::AddPatrolPoint(int iRow)
     const int iRoute = CurrentRoute();
     const auto byRoute = static_cast<uint8_t>(iRoute);
     const auto byPoint = static_cast<uint8_t>(iRow + 1);
-    if (!m_pTarget->Cruise(41, byRoute, byPoint, static_cast<uint16_t>(iPreset)))
+    if (!m_pTarget->Cruise(QDR_PTZ_SEQ_POINT_BEGIN, byRoute, byPoint, static_cast<uint16_t>(iPreset)))
         return;
     if (!SetPatrolPointValues(iRoute, iRow + 1, iPreset, iTime, iSpeed))
         return;
-    m_pTarget->Cruise(42, byRoute, byPoint, static_cast<uint16_t>(iPreset));
+    m_pTarget->Cruise(QDR_PTZ_SEQ_POINT_END, byRoute, byPoint, static_cast<uint16_t>(iPreset));
     if (iRow > 0)
         pPatrol->SetItemButtonFlag(iRow - 1, 0, false);
     pPatrol->SetItemButton(iRow, 0, QString(), QIcon(QString::fromLatin1(ICON_REMOVE)));
@@ -1021,7 +1019,8 @@ void CPTZControlWnd::RemovePatrolPoint(int iRow)
     CTableView* pPatrol = m_pUi->m_pTreeViewPatrol;
     if (iRow < 0 || pPatrol->RowCount() != iRow + 2)
         return;
-    m_pTarget->Cruise(33, static_cast<uint8_t>(CurrentRoute()), static_cast<uint8_t>(iRow + 1), 1);
+    m_pTarget->Cruise(QDR_PTZ_CLE_PRE_SEQ, static_cast<uint8_t>(CurrentRoute()),
+                      static_cast<uint8_t>(iRow + 1), 1);
     // The table shows what the camera holds now, also when it refused.
     RefreshPatrolTable();
     StopRunningActions(true, true, false);
@@ -1070,13 +1069,13 @@ int CPTZControlWnd::KeyCommand(int iKey)
     switch (iKey)
     {
     case Qt::Key_Left:
-        return 23;
+        return QDR_PTZ_PAN_LEFT;
     case Qt::Key_Up:
-        return 21;
+        return QDR_PTZ_TILT_UP;
     case Qt::Key_Right:
-        return 24;
+        return QDR_PTZ_PAN_RIGHT;
     case Qt::Key_Down:
-        return 22;
+        return QDR_PTZ_TILT_DOWN;
     default:
         return 0;
     }

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <map>
 
+#include <quadrel/Quadrel.h>
+
 using namespace Vexmira;
 
 namespace
@@ -37,7 +39,7 @@ bool ShouldNotify(int32_t iStreamLSH, uint64_t u64Error)
 
 bool IsDirection(int iCommand)
 {
-    return iCommand >= 21 && iCommand <= 28;
+    return iCommand >= QDR_PTZ_TILT_UP && iCommand <= QDR_PTZ_DOWN_RIGHT;
 }
 
 } // namespace

@@ -52,7 +52,7 @@ const char* const kPaneSoundOffIcon = ":/images/public/Volume/CloseSound.png";
 const char* const kPaneSoundOnIcon = ":/images/public/Volume/OpenSound.png";
 const char* const kPaneSwitchIcon = ":/images/MainView/Preview/Switchcamera.png";
 
-bool PaneUserHas(int iRight, int32_t iTarget)
+bool PaneUserHas(Vexmira::RightKind iRight, int32_t iTarget)
 {
     return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
 }
@@ -413,8 +413,9 @@ void CEventPlaybackPlayWnd::OnDownLoad()
     m_pDownload->raise();
 }
 
-bool CEventPlaybackPlayWnd::MayActOnCamera(int iRight, const QString& strRefusal, bool bRefusalInList,
-                                           int (*pfnDiskCheck)(const QString&), QString& strName)
+bool CEventPlaybackPlayWnd::MayActOnCamera(Vexmira::RightKind iRight, const QString& strRefusal,
+                                           bool bRefusalInList, int (*pfnDiskCheck)(const QString&),
+                                           QString& strName)
 {
     SelectSelf();
     if (m_pPlayer == nullptr || m_hStream.IsEmpty())

@@ -4,6 +4,7 @@
 #include "CSwitchChannelCtrl.h"
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "Public/Model/CStreamPlayerEvent.h"
 
 #include <QMutex>
@@ -100,7 +101,7 @@ private:
     void TakeStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     // What a snapshot and a clip ask first: the pane selected, a player and a camera, the right (else
     // its refusal, in the event list too when bRefusalInList), room on the disk and a playing pane.
-    bool MayActOnCamera(int iRight, const QString& strRefusal, bool bRefusalInList,
+    bool MayActOnCamera(Vexmira::RightKind iRight, const QString& strRefusal, bool bRefusalInList,
                         int (*pfnDiskCheck)(const QString&), QString& strName);
     void HandlePlayerEvent(const CStreamPlayerEvent& event);
     void OnBridgeEvent(int iEvent);

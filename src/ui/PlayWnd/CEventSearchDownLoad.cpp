@@ -247,7 +247,7 @@ void CEventSearchDownLoad::SetStatus(int iIndex, const QString& strText)
         m_statusItems[iIndex]->setText(strText);
 }
 
-void CEventSearchDownLoad::AddLog(int iCode, const QString& strText)
+void CEventSearchDownLoad::AddLog(Vexmira::OperationLogCode iCode, const QString& strText)
 {
     g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, iCode, strText);
 }

@@ -2,6 +2,7 @@
 
 #include "CSwitchChannelCtrl.h"
 
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Playback/CPlaybackFile.h"
 #include "Public/CBaseDialog.h"
 #include "Public/Model/CStreamDownloaderEvent.h"
@@ -64,7 +65,7 @@ public slots:
 private:
     void SetIdleControls();
     void SetStatus(int iIndex, const QString& strText);
-    void AddLog(int iCode, const QString& strText);
+    void AddLog(Vexmira::OperationLogCode iCode, const QString& strText);
 
     std::unique_ptr<Ui::CEventSearchDownLoadClass> m_pUi;
     CSwitchChannelCtrl m_switchCtrl;

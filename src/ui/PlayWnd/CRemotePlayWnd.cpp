@@ -206,7 +206,7 @@ int CRemotePlayWnd::OnSnapshot()
     return 0;
 }
 
-void CRemotePlayWnd::AddLog(int iCode)
+void CRemotePlayWnd::AddLog(Vexmira::OperationLogCode iCode)
 {
     Vexmira::USER_DATA user;
     if (m_iDeviceLSH != -1 && Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))

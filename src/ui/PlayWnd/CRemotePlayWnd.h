@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CBaseDialog.h"
 
 #include <QTime>
@@ -87,7 +88,7 @@ private:
     void ShowPausedControls();
     void ShowSpeed();
     void UpdatePlayTime(bool bSlider, bool bLabel);
-    void AddLog(int iCode);
+    void AddLog(Vexmira::OperationLogCode iCode);
     void LeaveZoom();
 
     std::unique_ptr<Ui::CRemotePlayWndClass> m_pUi;

@@ -561,7 +561,8 @@ void CPlaybackDownLoad::SetDownloadingState(bool bOn)
     ui.m_pSetSpeedBtn->setEnabled(bOn);
 }
 
-void CPlaybackDownLoad::AddOperationLog(const CPlaybackRemoteEvent& event, int iCode, const QString& strText)
+void CPlaybackDownLoad::AddOperationLog(const CPlaybackRemoteEvent& event, Vexmira::OperationLogCode iCode,
+                                        const QString& strText)
 {
     USER_DATA user;
     CSingleton<CUserMgr>::GetInstance()->GetCurrentUser(user);
@@ -593,7 +594,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
     case CPlaybackRemote::EVENT_DOWNLOAD_STARTED:
         SetDownloadingState(true);
         OnUpdateDownloadBtnState();
-        AddOperationLog(event, 804, tr("Start Remote Files Download"));
+        AddOperationLog(event, Vexmira::OPLOG_START_PLAYBACK_DOWNLOAD, tr("Start Remote Files Download"));
         break;
     case CPlaybackRemote::EVENT_DOWNLOAD_STOPPED:
         m_pCheckTimer->stop();
@@ -604,7 +605,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
         else
             SetRowStatus(event.GetDownloadedIndex(), tr("Manual Stop"), -1);
         ShowNotice(LocalToQString(event.GetDownloadFile().FilePath), true);
-        AddOperationLog(event, 805, tr("Stop Remote Files Download"));
+        AddOperationLog(event, Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
         if (m_iDiskError != DISK_SPACE_ENOUGH)
         {
             CBusinessInterfaceMgr::Instance()->ShowInformation(
@@ -618,7 +619,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
         m_pCheckTimer->stop();
         SetDownloadingState(false);
         OnUpdateDownloadBtnState();
-        AddOperationLog(event, 805, tr("Stop Remote Files Download"));
+        AddOperationLog(event, Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
         if (m_iDownloadMode == MODE_TIME)
         {
             UpdatePeriodProgress(event.GetDownloadProgress());

@@ -4,6 +4,7 @@
 // Closing only hides it: a running transfer goes on and keeps updating it.
 
 #include "CDataDistributionThread.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Playback/CPlaybackFile.h"
 #include "Public/CBaseDialog.h"
 
@@ -112,7 +113,8 @@ private:
     void SetDownloadingState(bool bOn);
     void ResetProgressBars();
     int FirstTickedPeriod() const;
-    void AddOperationLog(const CPlaybackRemoteEvent& event, int iCode, const QString& strText);
+    void AddOperationLog(const CPlaybackRemoteEvent& event, Vexmira::OperationLogCode iCode,
+                         const QString& strText);
     void SetRowStatus(int iIndex, const QString& strText, const QVariant& clip);
     void ShowNotice(const QString& strText, bool bPath = false);
     static uint64_t SelectedBytes(const CStandardItemModel* pModel);

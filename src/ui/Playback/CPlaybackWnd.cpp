@@ -533,7 +533,7 @@ void CPlaybackWnd::EnablePlayControls(bool bOn)
         SetToolEnabled(tool, bOn);
 }
 
-void CPlaybackWnd::AddPlaybackLog(int iCode, const QString& strText)
+void CPlaybackWnd::AddPlaybackLog(Vexmira::OperationLogCode iCode, const QString& strText)
 {
     g_AddOperationLog(m_iGroupLSH.load(), m_iStreamLSH.load(), iCode, strText);
 }
@@ -975,7 +975,7 @@ CHandle<CStream> CPlaybackWnd::BoundStream() const
     return pRemote == nullptr ? CHandle<CStream>() : pRemote->GetStream();
 }
 
-bool CPlaybackWnd::CheckCameraRight(int iRight, const QString& strRefusal)
+bool CPlaybackWnd::CheckCameraRight(Vexmira::RightKind iRight, const QString& strRefusal)
 {
     const CHandle<CStream> hStream = BoundStream();
     if (hStream.IsEmpty())

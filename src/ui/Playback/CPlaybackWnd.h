@@ -4,6 +4,8 @@
 // the object's notifications to the GUI thread.
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 #include "PlayWnd/CPlayerFrame.h"
 #include "PlayWnd/CZoomArea.h"
 #include "Playback/CPlaybackFile.h"
@@ -210,7 +212,7 @@ private:
     Vexmira::CHandle<Vexmira::CStream> BoundStream() const;
     // Right iRight for the bound camera; without it the camera's name and the refusal are shown. False
     // without a camera.
-    bool CheckCameraRight(int iRight, const QString& strRefusal);
+    bool CheckCameraRight(Vexmira::RightKind iRight, const QString& strRefusal);
     void ShowDiskCode(int iCode);
     void AfterLabelAdded(const Vexmira::PlaybackFilePtr& pLabel);
     bool CanAddLabel();
@@ -220,7 +222,7 @@ private:
     void SetSoundState(bool bOpen);
     void SetRecordState(bool bRecording);
     static void DrawCallback(int32_t iPort, QPainter* pPainter, void* pUser);
-    void AddPlaybackLog(int iCode, const QString& strText);
+    void AddPlaybackLog(Vexmira::OperationLogCode iCode, const QString& strText);
     bool IsPlayerOpen() const;
 
     CPlaybackPageData* m_pData;

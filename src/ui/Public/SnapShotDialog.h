@@ -14,7 +14,7 @@ class SnapShotDialog : public CBaseDialog
 
 public:
     // Operation code of a picture shown here.
-    static constexpr int PreviewSnapshotFileCode = Vexmira::OPLOG_PREVIEW_SNAPSHOT_FILE;
+    static constexpr Vexmira::OperationLogCode PreviewSnapshotFileCode = Vexmira::OPLOG_PREVIEW_SNAPSHOT_FILE;
 
     explicit SnapShotDialog(QWidget* pParent = nullptr);
 

@@ -23,7 +23,7 @@ class CBroadCastCtrl : public Vexmira::CThreadErrorCode<CBroadCastCtrl>, private
 
 public:
     // The right to broadcast to a device.
-    static constexpr int BroadcastRight = Vexmira::RIGHT_BROADCAST;
+    static constexpr Vexmira::RightKind BroadcastRight = Vexmira::RIGHT_BROADCAST;
     // Module of the broadcast's errors.
     static constexpr uint32_t ErrorModule = 8;
     // A refusal for want of the right (source 0).

@@ -19,10 +19,10 @@ class CDeviceSetalarm : public CBaseDialog
 public:
     // Where a row keeps its resource's key.
     static constexpr int RowKeyRole = Qt::UserRole + 111;
-    static constexpr int DeviceArmedLog = Vexmira::OPLOG_DEVICE_ARMED;
-    static constexpr int DeviceDisarmedLog = Vexmira::OPLOG_DEVICE_DISARMED;
-    static constexpr int DecoderArmedLog = Vexmira::OPLOG_DECODER_ARMED;
-    static constexpr int DecoderDisarmedLog = Vexmira::OPLOG_DECODER_DISARMED;
+    static constexpr Vexmira::OperationLogCode DeviceArmedLog = Vexmira::OPLOG_DEVICE_ARMED;
+    static constexpr Vexmira::OperationLogCode DeviceDisarmedLog = Vexmira::OPLOG_DEVICE_DISARMED;
+    static constexpr Vexmira::OperationLogCode DecoderArmedLog = Vexmira::OPLOG_DECODER_ARMED;
+    static constexpr Vexmira::OperationLogCode DecoderDisarmedLog = Vexmira::OPLOG_DECODER_DISARMED;
 
     explicit CDeviceSetalarm(QWidget* pParent = nullptr);
     ~CDeviceSetalarm() override;

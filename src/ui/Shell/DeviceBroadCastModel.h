@@ -37,7 +37,7 @@ class DeviceBroadCastModel : public QStandardItemModel
 public:
     static constexpr int DeviceKeyRole = Qt::UserRole + 107;
     // Operation code of both log texts.
-    static constexpr int BroadcastLogCode = Vexmira::OPLOG_BROADCAST;
+    static constexpr Vexmira::OperationLogCode BroadcastLogCode = Vexmira::OPLOG_BROADCAST;
 
     explicit DeviceBroadCastModel(QObject* pParent = nullptr);
     ~DeviceBroadCastModel() override;

@@ -22,7 +22,7 @@ public:
     // Speed -1 sends the command without a speed.
     virtual bool PTZControl(int iCommand, int iStop, int iSpeed);
     virtual bool PTZCruise(int iCommand, uint8_t byRoute, uint8_t byPoint, uint16_t usValue);
-    // Only 8, 9 and 39 are passed on.
+    // Only QDR_PTZ_SET_PRESET, QDR_PTZ_CLE_PRESET and QDR_PTZ_GOTO_PRESET are passed on.
     virtual bool PTZPreset(int iCommand, int iPreset);
     virtual bool PTZTrack(int iCommand);
 };

@@ -513,8 +513,17 @@ extern "C"
                                 uint32_t* saturation, uint32_t* hue);
     QDR_BOOL QDR_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
                                 uint32_t saturation, uint32_t hue);
-    // Command 6105 (single video effect): 44-byte conditions, a 4-byte status per entry and a 36-byte
-    // result per entry.
+    // Commands of QDR_GetDeviceConfig and QDR_RemoteControl.
+    enum
+    {
+        QDR_GET_SINGLE_VIDEO_EFFECT = 6105,
+        QDR_SET_SINGLE_VIDEO_EFFECT = 6106,
+        QDR_DELETE_INVALID_DISK = 6107,
+        QDR_WPS_CONNECT = 3220,
+        QDR_UPDATE_WPS_PIN = 3223,
+    };
+    // QDR_GET_SINGLE_VIDEO_EFFECT: 44-byte conditions, a 4-byte status per entry and a 36-byte result per
+    // entry.
     QDR_BOOL QDR_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
                                  uint32_t conditionSize, void* status, void* result, uint32_t resultSize);
     // Commands 3205-3208 (blocks of 40, 24, 24 bytes that begin with their size), 3220 (80 bytes),
@@ -578,10 +587,23 @@ extern "C"
     // PTZ commands (QDR_PTZControlWithSpeed_Other and friends); others pass through to the journal.
     enum
     {
-        QDR_PTZ_TILT_UP = 21,
+        QDR_PTZ_LIGHT_POWER = 2, // stop 0 switches on, 1 off
+        QDR_PTZ_WIPER_POWER = 3,
+        QDR_PTZ_ZOOM_IN = 11, // lens moves, while not stopped
+        QDR_PTZ_ZOOM_OUT = 12,
+        QDR_PTZ_FOCUS_NEAR = 13,
+        QDR_PTZ_FOCUS_FAR = 14,
+        QDR_PTZ_IRIS_OPEN = 15,
+        QDR_PTZ_IRIS_CLOSE = 16,
+        QDR_PTZ_TILT_UP = 21, // head moves, while not stopped
         QDR_PTZ_TILT_DOWN = 22,
         QDR_PTZ_PAN_LEFT = 23,
         QDR_PTZ_PAN_RIGHT = 24,
+        QDR_PTZ_UP_LEFT = 25,
+        QDR_PTZ_UP_RIGHT = 26,
+        QDR_PTZ_DOWN_LEFT = 27,
+        QDR_PTZ_DOWN_RIGHT = 28,
+        QDR_PTZ_AUTO_PAN = 29,
         QDR_PTZ_SET_PRESET = 8,
         QDR_PTZ_CLE_PRESET = 9,
         QDR_PTZ_GOTO_PRESET = 39,
@@ -589,8 +611,13 @@ extern "C"
         QDR_PTZ_SET_SEQ_DWELL = 31,
         QDR_PTZ_SET_SEQ_SPEED = 32,
         QDR_PTZ_CLE_PRE_SEQ = 33,
+        QDR_PTZ_PATTERN_RECORD = 34, // pattern (QDR_PTZTrack_Other): records what the head does
+        QDR_PTZ_PATTERN_STOP = 35,   // ends recording or running the pattern
+        QDR_PTZ_PATTERN_RUN = 36,
         QDR_PTZ_RUN_SEQ = 37,
         QDR_PTZ_STOP_SEQ = 38,
+        QDR_PTZ_SEQ_POINT_BEGIN = 41, // cruise: frame the commands of a new point
+        QDR_PTZ_SEQ_POINT_END = 42,
     };
 
     // Runs on the world's producer thread; the buffer is valid during the call only. After the stop

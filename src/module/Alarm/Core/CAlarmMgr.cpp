@@ -69,7 +69,7 @@ template <typename Resource> int32_t KeyOf(const CHandle<Resource>& hResource)
 }
 
 // Whether the signed-in user may arm or disarm the resource; a refusal is left as the last error.
-template <typename Resource> bool MayArm(CAlarmMgr& mgr, int iRight, int iTarget)
+template <typename Resource> bool MayArm(CAlarmMgr& mgr, RightKind iRight, int iTarget)
 {
     if (CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, iTarget))
         return true;
@@ -79,7 +79,7 @@ template <typename Resource> bool MayArm(CAlarmMgr& mgr, int iRight, int iTarget
 
 template <typename Resource>
 CHandle<CResourceGuard<Resource>> Arm(CAlarmMgr& mgr, CGuardTable<Resource>& table,
-                                      const CHandle<Resource>& hResource, int iRight, bool bPerResource,
+                                      const CHandle<Resource>& hResource, RightKind iRight, bool bPerResource,
                                       bool bAskRight = true)
 {
     try
@@ -105,8 +105,8 @@ CHandle<CResourceGuard<Resource>> Arm(CAlarmMgr& mgr, CGuardTable<Resource>& tab
 }
 
 template <typename Resource>
-bool Disarm(CAlarmMgr& mgr, CGuardTable<Resource>& table, const CHandle<Resource>& hResource, int iRight,
-            bool bPerResource)
+bool Disarm(CAlarmMgr& mgr, CGuardTable<Resource>& table, const CHandle<Resource>& hResource,
+            RightKind iRight, bool bPerResource)
 {
     try
     {

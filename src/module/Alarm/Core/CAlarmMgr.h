@@ -27,12 +27,9 @@ class CAlarmMgr : private CNoncopyable, public CThreadErrorCode<CAlarmMgr>
 
 public:
     // Client rights that arming and disarming need: per device, and for all NVRs or decoders.
-    enum ArmingRight : int
-    {
-        RIGHT_ARM_DEVICE = RIGHT_DEVICE_PARAMETERS,
-        RIGHT_ARM_NVR = RIGHT_DEVICE_MANAGEMENT,
-        RIGHT_ARM_DECODER = RIGHT_DECODER_MANAGEMENT,
-    };
+    static constexpr RightKind RIGHT_ARM_DEVICE = RIGHT_DEVICE_PARAMETERS;
+    static constexpr RightKind RIGHT_ARM_NVR = RIGHT_DEVICE_MANAGEMENT;
+    static constexpr RightKind RIGHT_ARM_DECODER = RIGHT_DECODER_MANAGEMENT;
 
     // Makes a guard for every device, NVR and decoder the arming table names and arms it (a resource
     // not yet logged in arms at its login), then starts the alarm centre and the alarm factory. Rows of

@@ -460,8 +460,8 @@ int CChannelConfigApp::GetSingleVideoEffect(int32_t iUserID, uint32_t nCount,
     // The blocks hold one entry; more would run past them.
     if (iUserID < 0 || nCount != 1 || !pCondition || !pResult || !pStatus)
         return -1;
-    return QDR_GetDeviceConfig(iUserID, 6105, nCount, pCondition->data(), pCondition->SIZE, pStatus->data(),
-                               pResult->data(), pResult->SIZE)
+    return QDR_GetDeviceConfig(iUserID, QDR_GET_SINGLE_VIDEO_EFFECT, nCount, pCondition->data(),
+                               pCondition->SIZE, pStatus->data(), pResult->data(), pResult->SIZE)
                ? 0
                : -1;
 }
@@ -472,7 +472,7 @@ int CChannelConfigApp::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel,
     if (iUserID < 0 || iChannel < 0 || !pBlock)
         return -1;
     tagCfgBlock<24> copy = *pBlock;
-    return QDR_RemoteControl(iUserID, 6106, copy.data(), copy.SIZE) ? 0 : -1;
+    return QDR_RemoteControl(iUserID, QDR_SET_SINGLE_VIDEO_EFFECT, copy.data(), copy.SIZE) ? 0 : -1;
 }
 
 int CChannelConfigApp::GetCompressAbility(int32_t iUserID, int32_t iChannel,

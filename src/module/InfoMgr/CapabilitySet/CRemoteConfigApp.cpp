@@ -251,20 +251,20 @@ int CRemoteConfigApp::RemoteControlDetectorStudy(int32_t iUserID, int32_t iComma
 int CRemoteConfigApp::SetWPSConnectCfg(int32_t iUserID, const tagCfgBlock<80>* pBlock) const
 {
     tagCfgBlock<80> copy = pBlock ? *pBlock : tagCfgBlock<80>();
-    return pBlock ? Control(iUserID, 3220, &copy, false) : -1;
+    return pBlock ? Control(iUserID, QDR_WPS_CONNECT, &copy, false) : -1;
 }
 
 int CRemoteConfigApp::UpdateWpsDevicePin(int32_t iUserID) const
 {
     if (iUserID < 0)
         return -1;
-    return QDR_RemoteControl(iUserID, 3223, nullptr, 0) ? 0 : -1;
+    return QDR_RemoteControl(iUserID, QDR_UPDATE_WPS_PIN, nullptr, 0) ? 0 : -1;
 }
 
 int CRemoteConfigApp::DeleteInvalidDisk(int32_t iUserID, const tagCfgBlock<40>* pBlock) const
 {
     tagCfgBlock<40> copy = pBlock ? *pBlock : tagCfgBlock<40>();
-    return pBlock ? Control(iUserID, 6107, &copy, false) : -1;
+    return pBlock ? Control(iUserID, QDR_DELETE_INVALID_DISK, &copy, false) : -1;
 }
 
 int CRemoteConfigApp::GetDeviceCfg(int32_t iUserID, tagCfgBlock<132>* pBlock) const

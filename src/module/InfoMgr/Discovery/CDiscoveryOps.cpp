@@ -23,7 +23,7 @@ std::string MacOf(const PEXD_DEVICE_INFO& target)
 
 } // namespace
 
-int CDiscoveryOps::RightFor(int iTypeCode)
+RightKind CDiscoveryOps::RightFor(int iTypeCode)
 {
     switch (DiscoveredKindOf(iTypeCode))
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InfoMgr/UserMgr/RightKind.h"
+
 #include <string>
 
 struct PEXD_DEVICE_INFO;
@@ -21,7 +23,7 @@ public:
     };
 
     // The right a change of a device of that discovery type code needs.
-    static int RightFor(int iTypeCode);
+    static RightKind RightFor(int iTypeCode);
 
     static Result SendUpdateIp(const PEXD_DEVICE_INFO& target, const std::string& strAddress,
                                const std::string& strMask, const std::string& strPassword,

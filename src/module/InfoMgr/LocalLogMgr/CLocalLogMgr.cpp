@@ -181,18 +181,19 @@ void CLocalLogMgr::UpdateAlarmLogComment(const std::string& strComment, const AL
 }
 
 void CLocalLogMgr::AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH,
-                                   int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
-                                   int32_t iCurrentUserLSH, bool bIsSnapshot, int32_t iSnapShotFileLSH,
-                                   bool bIsClip, int32_t iClipFileLSH)
+                                   int64_t i64HappenTime, OperationLogCode iLogType,
+                                   const std::string& strContent, int32_t iCurrentUserLSH, bool bIsSnapshot,
+                                   int32_t iSnapShotFileLSH, bool bIsClip, int32_t iClipFileLSH)
 {
-    Queue(CLogRowQueue::OperationRow{iDeviceLSH, iGroupLSH, iStreamLSH, i64HappenTime, iLogType, strContent,
-                                     iCurrentUserLSH, bIsSnapshot, iSnapShotFileLSH, bIsClip, iClipFileLSH});
+    Queue(CLogRowQueue::OperationRow{iDeviceLSH, iGroupLSH, iStreamLSH, i64HappenTime,
+                                     LogCodeNumber(iLogType), strContent, iCurrentUserLSH, bIsSnapshot,
+                                     iSnapShotFileLSH, bIsClip, iClipFileLSH});
 }
 
-void CLocalLogMgr::AddSystemLog(int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+void CLocalLogMgr::AddSystemLog(int64_t i64HappenTime, SystemLogType iLogType, const std::string& strContent,
                                 int32_t iCurrentUserLSH)
 {
-    Queue(CLogRowQueue::SystemRow{i64HappenTime, iLogType, strContent, iCurrentUserLSH});
+    Queue(CLogRowQueue::SystemRow{i64HappenTime, LogCodeNumber(iLogType), strContent, iCurrentUserLSH});
 }
 
 template <typename Row> void CLocalLogMgr::Queue(Row&& row)

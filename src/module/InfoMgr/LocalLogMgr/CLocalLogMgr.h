@@ -54,9 +54,9 @@ public:
     // user signed in then, so that a note survives a change of user.
     void UpdateAlarmLogComment(const std::string& strComment, const ALARM_LOG_KEY& key);
     void AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
-                         int32_t iLogType, const std::string& strContent, int32_t iCurrentUserLSH,
+                         OperationLogCode iLogType, const std::string& strContent, int32_t iCurrentUserLSH,
                          bool bIsSnapshot, int32_t iSnapShotFileLSH, bool bIsClip, int32_t iClipFileLSH);
-    void AddSystemLog(int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
+    void AddSystemLog(int64_t i64HappenTime, SystemLogType iLogType, const std::string& strContent,
                       int32_t iCurrentUserLSH);
     // Takes ownership; null is ignored.
     void AddLocalLogCmd(CLocalLogCmd* pCmd);

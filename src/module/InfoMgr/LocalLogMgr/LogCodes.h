@@ -1,12 +1,12 @@
 #pragma once
 
 // Every code the client writes into its local logs: the LogType column of TLog_Operation and of
-// TLog_System. Writers name these, never a bare number; the log search groups operation codes by
-// their hundreds.
+// TLog_System. Writers take these types, so a bare number does not compile; the log search groups operation
+// codes by their hundreds.
 namespace Vexmira
 {
 
-enum OperationLogCode : int
+enum class OperationLogCode : int
 {
     OPLOG_ADD_DEVICE = 0,
     OPLOG_MODIFY_DEVICE = 1,
@@ -63,8 +63,9 @@ enum OperationLogCode : int
     OPLOG_DECODER_ARMED = 2102,
     OPLOG_DECODER_DISARMED = 2103,
 };
+using enum OperationLogCode;
 
-enum SystemLogType : int
+enum class SystemLogType : int
 {
     SYSLOG_USER_LOGIN = 0,
     SYSLOG_USER_LOGOUT = 1,
@@ -72,5 +73,16 @@ enum SystemLogType : int
     SYSLOG_USER_UNLOCK = 3,
     SYSLOG_LOGIN_FAILED = 4,
 };
+using enum SystemLogType;
+
+// The number a code is stored under in the LogType column.
+constexpr int LogCodeNumber(OperationLogCode code)
+{
+    return static_cast<int>(code);
+}
+constexpr int LogCodeNumber(SystemLogType type)
+{
+    return static_cast<int>(type);
+}
 
 } // namespace Vexmira

@@ -19,7 +19,9 @@ namespace
 
 // Rights an operator may not hold; they go when a user becomes an operator. Kind 300 stays: the
 // level check keeps an operator from using it.
-constexpr std::array<int, 5> kRightsDroppedForOperator = {301, 400, 401, 402, 404};
+constexpr std::array<RightKind, 5> kRightsDroppedForOperator = {RIGHT_GROUP_MANAGEMENT, RIGHT_CLOSE_SOFTWARE,
+                                                                RIGHT_LOCAL_PARAMETERS,
+                                                                RIGHT_EMAP_CONFIGURATION, RIGHT_CONFIG_FILE};
 
 bool GetActor(USER_DATA& actor)
 {
@@ -130,8 +132,8 @@ bool CUser::SetLevel(int level)
     CUserDataProcess::Update(m_struData);
     if (level == USER_LEVEL_OPERATOR)
     {
-        for (int kind : kRightsDroppedForOperator)
-            CUserPermissionDataProcess::Delete(m_struData.LSH, kind);
+        for (RightKind kind : kRightsDroppedForOperator)
+            CUserPermissionDataProcess::Delete(m_struData.LSH, RightNumber(kind));
     }
     return true;
 }
@@ -156,18 +158,18 @@ void CUser::SetLastLoginTime(int64_t time, bool countLogin)
     CUserDataProcess::Update(m_struData);
 }
 
-bool CUser::HasRight(int kind, int target) const
+bool CUser::HasRight(RightKind kind, int target) const
 {
     if (m_struData.Type == USER_DATA::SuperAdmin)
         return true;
     if (!IsRightOfLevel(m_struData.Type, kind))
         return false;
     if (IsCameraRight(kind))
-        return CUserPermissionDataProcess::HasStreamPermission(m_struData.LSH, kind, target);
+        return CUserPermissionDataProcess::HasStreamPermission(m_struData.LSH, RightNumber(kind), target);
     if (IsDeviceRight(kind))
-        return CUserPermissionDataProcess::HasDevicePermission(m_struData.LSH, kind, target);
+        return CUserPermissionDataProcess::HasDevicePermission(m_struData.LSH, RightNumber(kind), target);
     if (IsGlobalRight(kind))
-        return CUserPermissionDataProcess::HasPermission(m_struData.LSH, kind);
+        return CUserPermissionDataProcess::HasPermission(m_struData.LSH, RightNumber(kind));
     return false;
 }
 
@@ -190,29 +192,29 @@ void CUser::SetRights(const std::vector<USER_PERMISSION_DATA>& rights)
     for (const USER_PERMISSION_DATA& right : rights)
     {
         if (right.Targets.empty())
-            GrantRightUnchecked(right.PermissionType, -1);
+            GrantRightUnchecked(RightOfNumber(right.PermissionType), -1);
         for (int target : right.Targets)
-            GrantRightUnchecked(right.PermissionType, target);
+            GrantRightUnchecked(RightOfNumber(right.PermissionType), target);
     }
     if (transaction.IsActive())
         transaction.Commit();
 }
 
-bool CUser::GrantRight(int kind, int target)
+bool CUser::GrantRight(RightKind kind, int target)
 {
     return MayEditRights(m_struData) && GrantRightUnchecked(kind, target);
 }
 
-bool CUser::GrantRightUnchecked(int kind, int target)
+bool CUser::GrantRightUnchecked(RightKind kind, int target)
 {
     if (m_struData.Type == USER_DATA::SuperAdmin || !IsRightOfLevel(m_struData.Type, kind))
         return false;
     if (IsCameraRight(kind))
-        CUserPermissionDataProcess::InsertStream(m_struData.LSH, kind, target);
+        CUserPermissionDataProcess::InsertStream(m_struData.LSH, RightNumber(kind), target);
     else if (IsDeviceRight(kind))
-        CUserPermissionDataProcess::InsertDevice(m_struData.LSH, kind, target);
+        CUserPermissionDataProcess::InsertDevice(m_struData.LSH, RightNumber(kind), target);
     else
-        CUserPermissionDataProcess::Insert(m_struData.LSH, kind);
+        CUserPermissionDataProcess::Insert(m_struData.LSH, RightNumber(kind));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "DataProcess/CUserDataProcess.h"
 #include "DataProcess/CUserPermissionDataProcess.h"
 #include "Public/CErrorCode.h"
+#include "RightKind.h"
 
 #include <cstdint>
 #include <mutex>
@@ -35,10 +36,10 @@ public:
     // An earlier time than the stored one is logged and ignored.
     void SetLastLoginTime(int64_t time, bool countLogin);
 
-    bool HasRight(int kind, int target) const;
+    bool HasRight(RightKind kind, int target) const;
     void GetRights(std::vector<USER_PERMISSION_DATA>& out) const;
     void SetRights(const std::vector<USER_PERMISSION_DATA>& rights);
-    bool GrantRight(int kind, int target);
+    bool GrantRight(RightKind kind, int target);
     void DeleteAllRights();
 
 private:
@@ -46,7 +47,7 @@ private:
 
     // Replaces a clear password left by an older version with its hash.
     void UpgradeStoredPassword(const std::string& password);
-    bool GrantRightUnchecked(int kind, int target);
+    bool GrantRightUnchecked(RightKind kind, int target);
     // Other threads read the logged-in user's record through the manager, so every change of a
     // record is made under the manager's lock.
     static std::mutex& RecordMutex();

@@ -422,7 +422,7 @@ bool CUserMgr::DeleteUser(const std::string& name)
     return false;
 }
 
-bool CUserMgr::HasRight(int kind, int target) const
+bool CUserMgr::HasRight(RightKind kind, int target) const
 {
     // A copy of the record, so that the rights tables are read without the lock.
     USER_DATA current;

@@ -48,7 +48,7 @@ public:
     static constexpr int LockAfterFailures = 5;
     static constexpr std::chrono::seconds FirstLock{30};
     static constexpr std::chrono::seconds LongestLock{15 * 60};
-    static constexpr int32_t LoginFailedLogType = SYSLOG_LOGIN_FAILED;
+    static constexpr SystemLogType LoginFailedLogType = SYSLOG_LOGIN_FAILED;
     // Checks the lock, the name and the password once. Accepted gives a ticket for Login(ticket); only
     // the latest ticket is good, and only once. LockedOut gives the seconds left in *pSecondsLeft.
     LoginCheck VerifyLogin(const std::string& name, const std::string& password, uint64_t& ticket,
@@ -84,7 +84,7 @@ public:
     // user's rights go with it.
     bool DeleteUser(const std::string& name);
 
-    bool HasRight(int kind, int target) const;
+    bool HasRight(RightKind kind, int target) const;
     bool GetCurrentUser(USER_DATA& out) const;
     void GetAllUsers(std::vector<CUser*>& out);
     int GetUserCount() const;

@@ -8,20 +8,21 @@
 namespace Vexmira
 {
 
-bool MayManage(int iRight, const char* pszCaller)
+bool MayManage(RightKind iRight, const char* pszCaller)
 {
     return MayManageTarget(iRight, -1, pszCaller);
 }
 
-bool MayManageTarget(int iRight, int iTarget, const char* pszCaller)
+bool MayManageTarget(RightKind iRight, int iTarget, const char* pszCaller)
 {
     if (CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, iTarget))
         return true;
-    WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No privilege %d on %d.", pszCaller, iRight, iTarget);
+    WriteLog(LOG_DBG, __FILE__, __LINE__, "[qe][%s]No privilege %d on %d.", pszCaller, RightNumber(iRight),
+             iTarget);
     return false;
 }
 
-bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream)
+bool HasRightOnCamera(RightKind iRight, const CHandle<CStream>& hStream)
 {
     try
     {

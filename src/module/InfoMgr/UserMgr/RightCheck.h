@@ -18,16 +18,16 @@ constexpr uint32_t ERR_CODE_NO_RIGHT = 401;
 
 // True when the signed-in user holds the client right. Otherwise (also with nobody signed in) a
 // debug line naming the caller, and false.
-bool MayManage(int iRight, const char* pszCaller);
+bool MayManage(RightKind iRight, const char* pszCaller);
 // The same for a right held per camera or device: iTarget is its LSH.
-bool MayManageTarget(int iRight, int iTarget, const char* pszCaller);
+bool MayManageTarget(RightKind iRight, int iTarget, const char* pszCaller);
 
 // Whether the signed-in user holds a camera right on this camera: camera rights are granted per camera
 // (its own number), not per device. False for nobody signed in or a camera that is gone.
-bool HasRightOnCamera(int iRight, const CHandle<CStream>& hStream);
+bool HasRightOnCamera(RightKind iRight, const CHandle<CStream>& hStream);
 
 // The same, leaving the refusal as the holder's last error.
-template <typename ErrorHolder> bool MayManage(int iRight, const char* pszCaller, ErrorHolder& holder)
+template <typename ErrorHolder> bool MayManage(RightKind iRight, const char* pszCaller, ErrorHolder& holder)
 {
     if (MayManage(iRight, pszCaller))
         return true;
@@ -36,7 +36,7 @@ template <typename ErrorHolder> bool MayManage(int iRight, const char* pszCaller
 }
 
 template <typename ErrorHolder>
-bool MayManageTarget(int iRight, int iTarget, const char* pszCaller, ErrorHolder& holder)
+bool MayManageTarget(RightKind iRight, int iTarget, const char* pszCaller, ErrorHolder& holder)
 {
     if (MayManageTarget(iRight, iTarget, pszCaller))
         return true;

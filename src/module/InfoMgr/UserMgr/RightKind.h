@@ -1,11 +1,12 @@
 #pragma once
 
-// Every right kind a user can hold, by the number stored in TInfo_UserPermission. Right checks name
-// these, never a bare number. Camera kinds target a stream key, device kinds a device key, the rest -1.
+// Every right kind a user can hold, by the number stored in TInfo_UserPermission. Right checks take a
+// RightKind, so a bare number does not compile. Camera kinds target a stream key, device kinds a device
+// key, the rest -1.
 namespace Vexmira
 {
 
-enum RightKind : int
+enum class RightKind : int
 {
     // Per camera.
     RIGHT_PREVIEW = 1,
@@ -41,5 +42,17 @@ enum RightKind : int
     RIGHT_ALL_LOGS = 500,
     RIGHT_ALL_USERS = 501,
 };
+using enum RightKind;
+
+// The number a right is stored under, and the right of a stored number: only the permission table and
+// the rights page's item data cross between the two.
+constexpr int RightNumber(RightKind kind)
+{
+    return static_cast<int>(kind);
+}
+constexpr RightKind RightOfNumber(int iNumber)
+{
+    return static_cast<RightKind>(iNumber);
+}
 
 } // namespace Vexmira

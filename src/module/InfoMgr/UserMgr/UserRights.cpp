@@ -1,7 +1,5 @@
 #include "UserRights.h"
 
-#include "RightKind.h"
-
 #include "Public/CError.h"
 
 #include <algorithm>
@@ -15,7 +13,7 @@ namespace
 
 // The super user's list; the administrator's is the same without the last two, the operator's is
 // its first 17 kinds.
-constexpr std::array<int, 25> kSuperUserRights = {
+constexpr std::array<RightKind, 25> kSuperUserRights = {
     RIGHT_PREVIEW,
     RIGHT_PTZ_CONTROL,
     RIGHT_SNAPSHOT,
@@ -62,13 +60,13 @@ size_t RightCountOfLevel(int level)
 
 } // namespace
 
-std::vector<int> GetDefaultRights(int level)
+std::vector<RightKind> GetDefaultRights(int level)
 {
     const size_t count = RightCountOfLevel(level);
-    return std::vector<int>(kSuperUserRights.begin(), kSuperUserRights.begin() + count);
+    return std::vector<RightKind>(kSuperUserRights.begin(), kSuperUserRights.begin() + count);
 }
 
-bool IsRightOfLevel(int level, int kind)
+bool IsRightOfLevel(int level, RightKind kind)
 {
     const size_t count = RightCountOfLevel(level);
     if (level == USER_LEVEL_SUPER)
@@ -77,19 +75,19 @@ bool IsRightOfLevel(int level, int kind)
     return std::find(kSuperUserRights.begin(), end, kind) != end;
 }
 
-bool IsCameraRight(int kind)
+bool IsCameraRight(RightKind kind)
 {
     return (kind >= RIGHT_PREVIEW && kind <= RIGHT_CAMERA_CONFIGURATION) ||
            (kind >= RIGHT_PLAYBACK_REMOTE_FILE && kind <= RIGHT_VOICE_TALK) ||
            (kind >= RIGHT_SYNCHRONIZE_TIME && kind <= RIGHT_BACKUP_LOCAL_RECORD);
 }
 
-bool IsDeviceRight(int kind)
+bool IsDeviceRight(RightKind kind)
 {
     return kind == RIGHT_DEVICE_PARAMETERS || kind == RIGHT_BROADCAST;
 }
 
-bool IsGlobalRight(int kind)
+bool IsGlobalRight(RightKind kind)
 {
     return (kind >= RIGHT_SEND_EMAIL && kind <= RIGHT_RECORD_SCHEDULE) ||
            (kind >= RIGHT_DEVICE_MANAGEMENT && kind <= RIGHT_DECODER_MANAGEMENT) ||

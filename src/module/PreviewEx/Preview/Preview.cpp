@@ -591,7 +591,7 @@ bool CPreviewStream::GetRealStreamParam(tagRealStreamParam& param)
     }
 }
 
-bool CPreviewStream::HasRight(int iRight)
+bool CPreviewStream::HasRight(RightKind iRight)
 {
     return HasRightOnCamera(iRight, GetStream());
 }

@@ -92,7 +92,7 @@ public:
     // The camera the preview shows; empty for a preview of a raw channel.
     virtual CHandle<CStream> GetStream() { return CHandle<CStream>(); }
     // Whether the logged-in operator holds a right on the camera's device; a raw channel has none to ask.
-    virtual bool HasRight(int) { return true; }
+    virtual bool HasRight(RightKind) { return true; }
     virtual void OnStop() {}
 
     bool StartPreview(void* pWindow);
@@ -171,7 +171,7 @@ public:
     bool GetRecordParam(tagRecordParam& param) override;
     std::string GetDeviceName() override;
     bool CheckSource() override;
-    bool HasRight(int iRight) override;
+    bool HasRight(RightKind iRight) override;
     void Update() override;
 
 private:

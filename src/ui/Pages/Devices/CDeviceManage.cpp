@@ -50,7 +50,8 @@ DeviceModel* PageDeviceModel()
         Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::DeviceModelKey));
 }
 
-void AddGroupLog(int iCode, const QString& strText, int32_t iGroupLSH, int32_t iStreamLSH)
+void AddGroupLog(Vexmira::OperationLogCode iCode, const QString& strText, int32_t iGroupLSH,
+                 int32_t iStreamLSH)
 {
     Vexmira::USER_DATA user;
     Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user);
@@ -437,7 +438,7 @@ Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString
     const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
     if (Vexmira::CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hGroup))
     {
-        AddGroupLog(100, tr("Add Group"), iGroupLSH, -1);
+        AddGroupLog(Vexmira::OPLOG_ADD_GROUP, tr("Add Group"), iGroupLSH, -1);
         Vexmira::CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
     }
     return hGroup;

@@ -66,7 +66,7 @@ void TellWall(int iOperation, int iKind, int32_t iKey)
     CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(iOperation, iKind, iKey);
 }
 
-void LogOperation(int iCode, int32_t iGroupLSH, int32_t iStreamLSH)
+void LogOperation(Vexmira::OperationLogCode iCode, int32_t iGroupLSH, int32_t iStreamLSH)
 {
     g_AddOperationLog(iGroupLSH, iStreamLSH, iCode, g_GetOperationLogText(iCode));
 }

@@ -124,7 +124,7 @@ void CImportStream::showEvent(QShowEvent* pEvent)
     CBaseFrame::showEvent(pEvent);
 }
 
-bool CImportStream::CheckRight(int iRight, int iTarget, const QString& strRefusal)
+bool CImportStream::CheckRight(Vexmira::RightKind iRight, int iTarget, const QString& strRefusal)
 {
     if (PageRights::Has(iRight, iTarget))
         return true;

@@ -3,6 +3,7 @@
 #include "BusinessRelated/CCameraImport.h"
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/UserMgr/RightKind.h"
 
 #include <QModelIndex>
 
@@ -94,7 +95,7 @@ private:
     // The cycling question; false when the operator cancelled.
     bool ConfirmCycling(const GroupHandle& hGroup, const QString& strText);
     // False, with the refusal at the lower right, without the right.
-    bool CheckRight(int iRight, int iTarget, const QString& strRefusal);
+    bool CheckRight(Vexmira::RightKind iRight, int iTarget, const QString& strRefusal);
     static DeviceHandle DeviceByKey(uint uDeviceLSH);
 
     std::unique_ptr<Ui::CImportStreamClass> m_pUi;

@@ -7,7 +7,7 @@
 namespace PageRights
 {
 
-inline bool Has(int iRight, int iTarget)
+inline bool Has(Vexmira::RightKind iRight, int iTarget)
 {
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(iRight, iTarget);
 }

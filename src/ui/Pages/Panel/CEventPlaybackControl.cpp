@@ -164,7 +164,7 @@ void CEventPlaybackControl::SetStopState()
     m_pRefreshTimer->stop();
 }
 
-void CEventPlaybackControl::AddLog(int iCode, const QString& strText)
+void CEventPlaybackControl::AddLog(Vexmira::OperationLogCode iCode, const QString& strText)
 {
     g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, iCode, strText);
 }

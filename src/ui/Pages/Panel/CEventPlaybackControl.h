@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 
 #include <QList>
 #include <QObject>
@@ -123,7 +124,7 @@ private:
     // The enabled state of the five controls after a step.
     void ApplyControls(Step step);
     void ShowPlaybackError();
-    void AddLog(int iCode, const QString& strText);
+    void AddLog(Vexmira::OperationLogCode iCode, const QString& strText);
 
     Widgets m_w;
     Vexmira::CPlaybackEvent* m_pEvent;

@@ -415,7 +415,7 @@ void CEventSearch::OnSetTimeToView(const QList<CDateTimePair>& lstPairs)
                      static const QBrush s_span(QColor(113, 160, 250));
                      QList<CDateTimePair> lstSpans = lstPairs;
                      for (CDateTimePair& span : lstSpans)
-                         span.SetRoleData(133, s_span); // the span's brush
+                         span.SetRoleData(TIMELINE_ROLE_BRUSH, s_span); // the span's brush
                      m_ui->frameTimeSlider->Reset();
                      m_ui->frameTimeSlider->SetRecordSegments(lstSpans);
                  });

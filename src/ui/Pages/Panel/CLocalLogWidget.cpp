@@ -309,7 +309,7 @@ void CLocalLogWidget::OnClickAction(const QModelIndex& index)
     OpenLogAttachment(this, index, tr(" is not exist."), true);
 }
 
-void CLocalLogWidget::AddOperationLog(int iCode, const QString& strText)
+void CLocalLogWidget::AddOperationLog(Vexmira::OperationLogCode iCode, const QString& strText)
 {
     USER_DATA user;
     const int iUser = CSingleton<CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;

@@ -2,6 +2,7 @@
 
 #include "CLogSearchThread.h"
 #include "Frame/CBaseFrame.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/ProgressInfo.h"
 
 #include <QDateTime>
@@ -66,7 +67,7 @@ protected:
     void customEvent(QEvent* pEvent) override;
 
 private:
-    void AddOperationLog(int iCode, const QString& strText);
+    void AddOperationLog(Vexmira::OperationLogCode iCode, const QString& strText);
     void ResetConditions();
 
     std::unique_ptr<Ui::CLocalLogWidgetClass> m_ui;

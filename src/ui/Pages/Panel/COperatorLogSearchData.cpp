@@ -6,13 +6,14 @@
 namespace
 {
 
-// Operations on decoders: their DeviceLSH names a decoder.
+// Operations on decoders: their DeviceLSH names a decoder. The stored code is read as stored: 11 to 14
+// are written by the TV-wall library, which names them there.
 bool IsDecoderOperation(int iCode)
 {
     switch (iCode)
     {
-    case Vexmira::OPLOG_DECODER_ARMED:
-    case Vexmira::OPLOG_DECODER_DISARMED:
+    case Vexmira::LogCodeNumber(Vexmira::OPLOG_DECODER_ARMED):
+    case Vexmira::LogCodeNumber(Vexmira::OPLOG_DECODER_DISARMED):
     case 11:
     case 12:
     case 13:

@@ -282,9 +282,9 @@ void CUserConfig::MakeFirstRowCurrent()
 void CUserConfig::ShowTargets(int iKind)
 {
     m_bSyncingTargets = true;
-    if (Vexmira::IsCameraRight(iKind))
+    if (Vexmira::IsCameraRight(Vexmira::RightOfNumber(iKind)))
         m_pTargetModel->ShowCameras(*m_pPerModel, iKind);
-    else if (Vexmira::IsDeviceRight(iKind))
+    else if (Vexmira::IsDeviceRight(Vexmira::RightOfNumber(iKind)))
         m_pTargetModel->ShowDevices(*m_pPerModel, iKind);
     else
         m_pTargetModel->Clear();
@@ -338,11 +338,13 @@ void CUserConfig::OnPerDataChanged(const QModelIndex& index)
     OnUserInfoChanged();
     const bool bGranted = index.data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
     const int iKind = m_pPerModel->KindOfRow(index.row());
-    if (Vexmira::IsCameraRight(iKind) || Vexmira::IsDeviceRight(iKind))
+    if (Vexmira::IsCameraRight(Vexmira::RightOfNumber(iKind)) ||
+        Vexmira::IsDeviceRight(Vexmira::RightOfNumber(iKind)))
     {
         if (bGranted)
-            m_pPerModel->SetTargets(iKind, Vexmira::IsCameraRight(iKind) ? CUserPerModel::AllCameras()
-                                                                         : CUserPerModel::AllDevices());
+            m_pPerModel->SetTargets(iKind, Vexmira::IsCameraRight(Vexmira::RightOfNumber(iKind))
+                                               ? CUserPerModel::AllCameras()
+                                               : CUserPerModel::AllDevices());
         else
             m_pPerModel->RemoveRight(iKind);
     }

@@ -27,7 +27,7 @@ Vexmira::CUserMgr& PageUsers()
     return *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
 }
 
-void AddUserOperationLog(int iCode, const QString& strText)
+void AddUserOperationLog(Vexmira::OperationLogCode iCode, const QString& strText)
 {
     Vexmira::USER_DATA current;
     PageUsers().GetCurrentUser(current);

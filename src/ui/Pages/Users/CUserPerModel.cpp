@@ -114,8 +114,9 @@ void CUserPerModel::SetUser(Vexmira::CUser* pUser)
                 targets.insert(iTarget);
         }
     }
-    for (const int iKind : Vexmira::GetDefaultRights(pUser->GetUserData()->Type))
+    for (const Vexmira::RightKind kind : Vexmira::GetDefaultRights(pUser->GetUserData()->Type))
     {
+        const int iKind = Vexmira::RightNumber(kind);
         QStandardItem* pItem = MakeRightItem(iKind);
         if (pItem == nullptr)
             continue;
@@ -132,8 +133,9 @@ void CUserPerModel::Rebuild(Vexmira::CUser* pUser, int iLevel, bool bGrant)
     m_rights.clear();
     const std::set<int> cameras = AllCameras();
     const std::set<int> devices = AllDevices();
-    for (const int iKind : Vexmira::GetDefaultRights(iLevel))
+    for (const Vexmira::RightKind kind : Vexmira::GetDefaultRights(iLevel))
     {
+        const int iKind = Vexmira::RightNumber(kind);
         QStandardItem* pItem = MakeRightItem(iKind);
         if (pItem == nullptr)
             continue;
@@ -141,15 +143,15 @@ void CUserPerModel::Rebuild(Vexmira::CUser* pUser, int iLevel, bool bGrant)
             pItem->setCheckState(Qt::Unchecked);
         appendRow(pItem);
         bool bGranted = bGrant;
-        if (bGranted && Vexmira::IsCameraRight(iKind))
+        if (bGranted && Vexmira::IsCameraRight(kind))
             bGranted = !cameras.empty();
-        else if (bGranted && Vexmira::IsDeviceRight(iKind))
+        else if (bGranted && Vexmira::IsDeviceRight(kind))
             bGranted = !devices.empty();
         if (bGranted)
         {
-            m_rights[iKind] = Vexmira::IsCameraRight(iKind)   ? cameras
-                              : Vexmira::IsDeviceRight(iKind) ? devices
-                                                              : std::set<int>();
+            m_rights[iKind] = Vexmira::IsCameraRight(kind)   ? cameras
+                              : Vexmira::IsDeviceRight(kind) ? devices
+                                                             : std::set<int>();
         }
         // After the row entered the model, so that a grant is reported to whoever listens.
         pItem->setCheckState(bGranted ? Qt::Checked : Qt::Unchecked);

@@ -11,7 +11,7 @@ namespace
 {
 
 // Every right kind with a name, in id order. 202 has none; 404's name holds a literal bar.
-constexpr std::array<std::pair<int, const char*>, 29> kRightNames = {{
+constexpr std::array<std::pair<Vexmira::RightKind, const char*>, 29> kRightNames = {{
     {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("CUserConfig", "Preview")},
     {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("CUserConfig", "PTZ Control")},
     {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("CUserConfig", "Snapshot")},
@@ -76,7 +76,7 @@ QString GetPermissionName(int iKind)
         return QStringLiteral("NoPermission");
     for (const auto& [iId, pszName] : kRightNames)
     {
-        if (iId == iKind)
+        if (Vexmira::RightNumber(iId) == iKind)
             return QCoreApplication::translate("CUserConfig", pszName);
     }
     return QString();
@@ -89,7 +89,7 @@ int GetPermissionByName(const QString& strName)
     for (const auto& [iId, pszName] : kRightNames)
     {
         if (QCoreApplication::translate("CUserConfig", pszName) == strName)
-            return iId;
+            return Vexmira::RightNumber(iId);
     }
     return -1;
 }

@@ -21,6 +21,28 @@ const char* const s_ButtonStyle = "border-image: url(:/images/button/button.png)
 const char* const s_ButtonHoverStyle = "border-image: url(:/images/button/button_hover.png);";
 } // namespace
 
+// One row per schedule kind: where its stored templates begin, the segment type it draws, and whether
+// it offers the three type buttons and the alarm template (record and capture schedules do).
+struct ScheduleKindRow
+{
+    int iBit;
+    int iTemplateBase;
+    ScheduleTimeItem::ScheduleItemType type;
+    bool bTypeButtons;
+};
+
+namespace
+{
+constexpr ScheduleKindRow s_kindRows[] = {
+    {ScheduleWidget::SCHEDULE_RECORD, 0, ScheduleTimeItem::Continuous, true},
+    {ScheduleWidget::SCHEDULE_MOTION, 11, ScheduleTimeItem::Motion, false},
+    {ScheduleWidget::SCHEDULE_TAMPER, 22, ScheduleTimeItem::TamperArming, false},
+    {ScheduleWidget::SCHEDULE_VIDEO_LOSS, 33, ScheduleTimeItem::VideoLossArming, false},
+    {ScheduleWidget::SCHEDULE_ALARM_IN, 44, ScheduleTimeItem::Alarm, false},
+    {ScheduleWidget::SCHEDULE_CAPTURE, 55, ScheduleTimeItem::Continuous, true},
+};
+} // namespace
+
 ScheduleWidget::ScheduleWidget(int iKind, QWidget* pParent) : ScheduleWidget(iKind, false, pParent, false) {}
 
 ScheduleWidget::ScheduleWidget(int iKind, bool bWithHoliday, QWidget* pParent, bool bShowOther)
@@ -42,20 +64,20 @@ CRadioEditComb* ScheduleWidget::Entry(int iId) const
     return iId == kCustomId ? m_entries.value(kTemplatesPerKind) : m_entries.value(iId);
 }
 
-int ScheduleWidget::ScheduleBit() const
+const ScheduleKindRow* ScheduleWidget::KindRow() const
 {
-    for (int iBit : {16, 32, 64, 128, 256, 512})
+    for (const ScheduleKindRow& row : s_kindRows)
     {
-        if (m_iKind & iBit)
-            return iBit;
+        if (m_iKind & row.iBit)
+            return &row;
     }
-    return 0;
+    return nullptr;
 }
 
 bool ScheduleWidget::IsFixedEntry(int iId) const
 {
-    const int iBit = ScheduleBit();
-    const int iFixed = (iBit == 16 || iBit == 512) ? 3 : 2;
+    const ScheduleKindRow* pKind = KindRow();
+    const int iFixed = (pKind != nullptr && pKind->bTypeButtons) ? 3 : 2;
     return iId >= 0 && iId < iFixed;
 }
 
@@ -89,21 +111,17 @@ void ScheduleWidget::Build()
     connect(this, &ScheduleWidget::SaveScheduleTemp, pFrame, &ScheduleFrame::OnSave);
     connect(pFrame, &ScheduleFrame::SignalScenceSelected, this, &ScheduleWidget::OnScenceSelected);
 
-    const int iBit = ScheduleBit();
-    static const QMap<int, std::pair<int, int>> s_kinds = {
-        {16, {0, ScheduleTimeItem::Continuous}},    {32, {11, ScheduleTimeItem::Motion}},
-        {64, {22, ScheduleTimeItem::TamperArming}}, {128, {33, ScheduleTimeItem::VideoLossArming}},
-        {256, {44, ScheduleTimeItem::Alarm}},       {512, {55, ScheduleTimeItem::Continuous}}};
-    const std::pair<int, int> kind = s_kinds.value(iBit, {0, ScheduleTimeItem::Continuous});
-    m_iBase = kind.first;
-    if (iBit >= 32 && iBit <= 256)
-        emit SignalTypeChange(static_cast<ScheduleTimeItem::ScheduleItemType>(kind.second));
-    if (iBit == 512)
+    const ScheduleKindRow* pKind = KindRow();
+    const bool bTypeButtons = pKind != nullptr && pKind->bTypeButtons;
+    m_iBase = pKind != nullptr ? pKind->iTemplateBase : 0;
+    if (pKind != nullptr && !bTypeButtons)
+        emit SignalTypeChange(pKind->type);
+    if (pKind != nullptr && pKind->iBit == SCHEDULE_CAPTURE)
     {
         m_pUi->m_pBtnContinuous->setText(tr("Schedule Capture"));
         m_pUi->m_pBtnEvent->setText(tr("Event Capture"));
     }
-    if (iBit != 16 && iBit != 512)
+    if (!bTypeButtons)
     {
         m_pUi->m_pBtnContinuous->hide();
         m_pUi->m_pBtnEvent->hide();
@@ -114,7 +132,7 @@ void ScheduleWidget::Build()
                  m_pUi->pTemp02Frame, m_pUi->pTemp03Frame,  m_pUi->pTemp04Frame, m_pUi->pTemp05Frame,
                  m_pUi->pTemp06Frame, m_pUi->pTemp07Frame,  m_pUi->pTemp08Frame, m_pUi->pCustomFrame};
     QStringList labels = {tr("Day Template"), tr("Business Day")};
-    if (iBit == 16 || iBit == 512)
+    if (bTypeButtons)
         labels << tr("Alarm Template");
     for (int i = 1; labels.size() < kTemplatesPerKind; ++i)
         labels << tr("Template%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -203,7 +221,7 @@ void ScheduleWidget::ApplyTemplateState(int iId)
 {
     ScheduleFrame* pFrame = Frame();
     pFrame->SetViewsLocked(true);
-    SetOkBtnEnable((m_iKind & 2) != 0);
+    SetOkBtnEnable((m_iKind & SCHEDULE_EDITABLE) != 0);
     for (QPushButton* pButton : {m_pUi->m_pBtnContinuous, m_pUi->m_pBtnEvent, m_pUi->m_pBtnOther,
                                  m_pUi->m_pBtnRemove, m_pUi->m_pBtnEmpty, m_pUi->m_pBtnCopy})
         pButton->setEnabled(false);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CRadioEditComb;
+struct ScheduleKindRow;
 class ScheduleDaySelect;
 class ScheduleFrame;
 namespace Ui
@@ -25,6 +26,19 @@ class ScheduleWidget : public CBaseDialog
     Q_OBJECT
 
 public:
+    // The bits of the kind a caller passes: one schedule kind, with SCHEDULE_EDITABLE where OK may be
+    // pressed. The kinds' templates, segment types and buttons live in one table beside the dialog.
+    enum ScheduleKind : int
+    {
+        SCHEDULE_EDITABLE = 2,
+        SCHEDULE_RECORD = 16,
+        SCHEDULE_MOTION = 32,
+        SCHEDULE_TAMPER = 64,
+        SCHEDULE_VIDEO_LOSS = 128,
+        SCHEDULE_ALARM_IN = 256,
+        SCHEDULE_CAPTURE = 512,
+    };
+
     ScheduleWidget(int iKind, QWidget* pParent = nullptr);
     ScheduleWidget(int iKind, bool bWithHoliday, QWidget* pParent, bool bShowOther);
     ~ScheduleWidget() override;
@@ -78,7 +92,8 @@ private:
     bool IsFixedEntry(int iId) const;
     bool IsEditableStoredEntry(int iId) const;
     bool NamesChanged() const;
-    int ScheduleBit() const;
+    // The kind's row of the table; null for a kind without one.
+    const ScheduleKindRow* KindRow() const;
     int SelectedEntryId() const;
 
     std::unique_ptr<Ui::ScheduleWidgetClass> m_pUi;

@@ -38,7 +38,7 @@ void CDateTimePair::SetEnd(const QDateTime& end)
     m_i64End = m_bEndValid ? end.toSecsSinceEpoch() : 0;
 }
 
-QVariant CDateTimePair::GetRoleData(int iRole) const
+QVariant CDateTimePair::GetRoleData(TimeLineRole iRole) const
 {
     for (const auto& role : m_roles)
     {
@@ -50,7 +50,7 @@ QVariant CDateTimePair::GetRoleData(int iRole) const
     return QVariant();
 }
 
-void CDateTimePair::SetRoleData(int iRole, const QVariant& value)
+void CDateTimePair::SetRoleData(TimeLineRole iRole, const QVariant& value)
 {
     for (auto& role : m_roles)
     {

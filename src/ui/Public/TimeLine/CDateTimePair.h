@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TimeLineRoles.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
@@ -26,8 +28,8 @@ public:
     bool IsBeginValid() const { return m_bBeginValid; }
     bool IsEndValid() const { return m_bEndValid; }
 
-    QVariant GetRoleData(int iRole) const;
-    void SetRoleData(int iRole, const QVariant& value);
+    QVariant GetRoleData(TimeLineRole iRole) const;
+    void SetRoleData(TimeLineRole iRole, const QVariant& value);
 
 private:
     qint64 m_i64Begin = 0;

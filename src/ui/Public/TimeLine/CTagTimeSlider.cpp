@@ -56,7 +56,8 @@ void CTagTimeSlider::SetTags(const QList<CDateTimePair>& tags)
         int x2 = 0;
         if (m_window.Clip(tag, x1, x2))
         {
-            m_pTagSeries->AddTag(QPoint(x1, TagTop), QPoint(x2, TagBottom), tag.GetRoleData(32).toString());
+            m_pTagSeries->AddTag(QPoint(x1, TagTop), QPoint(x2, TagBottom),
+                                 tag.GetRoleData(TIMELINE_ROLE_TAG_NAME).toString());
         }
     }
     PostRepaint();

@@ -94,10 +94,10 @@ void CTimeWindow::AddBars(CTimeRectSeries* pSeries, const QList<CDateTimePair>& 
         {
             continue;
         }
-        const QVariant brush = item.GetRoleData(133);
+        const QVariant brush = item.GetRoleData(TIMELINE_ROLE_BRUSH);
         pSeries->AddRect(QPoint(x1, iTop), QPoint(x2, iBottom),
                          brush.isValid() ? brush.value<QBrush>() : defaultBrush,
-                         item.GetRoleData(132).toInt());
+                         item.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt());
     }
 }
 
