@@ -353,9 +353,10 @@ bool CWalluxBridge::OnAddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int
             if (!CSingleton<Vexmira::CUserMgr>::GetInstance()->GetCurrentUser(user))
                 return false;
             const int64_t i64Time = static_cast<int64_t>((static_cast<uint64_t>(uTimeHigh) << 32) | uTimeLow);
+            // The library writes codes of its own (the wall's), stored as it gives them.
             CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddOperationLog(
-                iDeviceLSH, iGroupLSH, iStreamLSH, i64Time, iLogType, pszContent != nullptr ? pszContent : "",
-                user.LSH, bSnapshot, iSnapshotLSH, bClip, iClipLSH);
+                iDeviceLSH, iGroupLSH, iStreamLSH, i64Time, static_cast<Vexmira::OperationLogCode>(iLogType),
+                pszContent != nullptr ? pszContent : "", user.LSH, bSnapshot, iSnapshotLSH, bClip, iClipLSH);
             return true;
         });
 }
