@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
+
 using namespace Vexmira;
 
 namespace
@@ -34,6 +36,12 @@ protected:
 
 TEST_F(StreamState, ElevenRefreshesKeepTheTenNewestAndBitRatesShowInKbps)
 {
+    // The world records every day but from 02:00 to 02:20 local time: a run then moves its clock past it.
+    const time_t now = static_cast<time_t>(QuadrelSim::Now() / 1000);
+    tm local{};
+    localtime_r(&now, &local);
+    if (local.tm_hour == 2 && local.tm_min < 21)
+        QuadrelSim::AdvanceClock((21 - local.tm_min) * 60 * 1000LL);
     m_wnd.SetStream(m_hStream);
     // One real play of the channel: one link.
     QDR_CLIENTINFO client{};
