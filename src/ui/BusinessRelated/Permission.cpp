@@ -27,21 +27,21 @@ struct KindMessage
 };
 
 constexpr KindMessage s_messages[] = {
-    {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("QObject", "No preview privilege.")},
-    {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("QObject", "No PTZ control privilege.")},
-    {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "No snapshot privilege.")},
-    {Vexmira::RIGHT_RECORD, QT_TRANSLATE_NOOP("QObject", "No record privilege.")},
-    {Vexmira::RIGHT_CAMERA_CONFIGURATION, QT_TRANSLATE_NOOP("QObject", "No camera configure privilege.")},
-    {Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "No remote playback privilege.")},
-    {Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "No remote download privilege.")},
-    {Vexmira::RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("QObject", "No playback video file privilege.")},
-    {Vexmira::RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("QObject", "No voice talk privilege.")},
-    {Vexmira::RIGHT_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("QObject", "No synchronize time privilege.")},
+    {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("Permission", "No preview privilege.")},
+    {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("Permission", "No PTZ control privilege.")},
+    {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("Permission", "No snapshot privilege.")},
+    {Vexmira::RIGHT_RECORD, QT_TRANSLATE_NOOP("Permission", "No record privilege.")},
+    {Vexmira::RIGHT_CAMERA_CONFIGURATION, QT_TRANSLATE_NOOP("Permission", "No camera configure privilege.")},
+    {Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, QT_TRANSLATE_NOOP("Permission", "No remote playback privilege.")},
+    {Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, QT_TRANSLATE_NOOP("Permission", "No remote download privilege.")},
+    {Vexmira::RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("Permission", "No playback video file privilege.")},
+    {Vexmira::RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("Permission", "No voice talk privilege.")},
+    {Vexmira::RIGHT_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("Permission", "No synchronize time privilege.")},
     {Vexmira::RIGHT_BACKUP_LOCAL_SNAPSHOT,
-     QT_TRANSLATE_NOOP("QObject", "No local snapshot file backup privilege.")},
+     QT_TRANSLATE_NOOP("Permission", "No local snapshot file backup privilege.")},
     {Vexmira::RIGHT_BACKUP_LOCAL_RECORD,
-     QT_TRANSLATE_NOOP("QObject", "No local record file backup privilege.")},
-    {Vexmira::RIGHT_BROADCAST, QT_TRANSLATE_NOOP("QObject", "No audio broadcast privilege.")},
+     QT_TRANSLATE_NOOP("Permission", "No local record file backup privilege.")},
+    {Vexmira::RIGHT_BROADCAST, QT_TRANSLATE_NOOP("Permission", "No audio broadcast privilege.")},
 };
 constexpr int s_iClientTarget = -1;
 
@@ -62,7 +62,7 @@ QString g_GetStreamPermissionMessage(int iKind)
     for (const KindMessage& message : s_messages)
     {
         if (message.m_iKind == iKind)
-            return QCoreApplication::translate("QObject", message.m_pszText);
+            return QCoreApplication::translate("Permission", message.m_pszText);
     }
     return QString();
 }
@@ -118,7 +118,7 @@ bool g_CheckPermission(int iKind, QWidget* pParent)
     if (g_HasPermission(iKind))
         return true;
     if (iKind == Vexmira::RIGHT_EMAP_CONFIGURATION)
-        Notify(QCoreApplication::translate("QObject", "No Emap config privilege."), pParent);
+        Notify(QCoreApplication::translate("Permission", "No Emap config privilege."), pParent);
     return false;
 }
 
@@ -128,7 +128,7 @@ bool g_CheckPreviewPermission(const CHandle<CStream>& hStream, QWidget* pParent)
         return false;
     if (g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
         return true;
-    Notify(QCoreApplication::translate("QObject", "Camera don't have preview privilege."), pParent);
+    Notify(QCoreApplication::translate("Permission", "Camera don't have preview privilege."), pParent);
     return false;
 }
 
@@ -149,7 +149,7 @@ bool g_CheckGroupPreviewPermission(const CHandle<CGroup>& hGroup, QWidget* pPare
     {
         if (!g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
         {
-            Notify(QCoreApplication::translate("QObject", "Some camera don't have preview privilege."),
+            Notify(QCoreApplication::translate("Permission", "Some camera don't have preview privilege."),
                    pParent);
             return false;
         }

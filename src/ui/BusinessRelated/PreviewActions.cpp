@@ -51,7 +51,7 @@ bool ReadCamera(const CHandle<CStream>& hStream, int32_t& iLSH, QString& strName
 
 QString ActionText(const char* pszText)
 {
-    return QCoreApplication::translate("QObject", pszText);
+    return QCoreApplication::translate("PreviewActions", pszText);
 }
 
 } // namespace
@@ -72,7 +72,8 @@ bool g_StartPreview(Vexmira::CPreviewStream* pPreview, const CHandle<CStream>& h
     if (!ReadCamera(hStream, iLSH, strName))
         return false;
     ActionNotices()->ShowObjectError(
-        pPreview, strName, ActionText(QT_TRANSLATE_NOOP("QObject", "starts preview failed.")), pParent);
+        pPreview, strName, ActionText(QT_TRANSLATE_NOOP("PreviewActions", "starts preview failed.")),
+        pParent);
     return false;
 }
 
@@ -93,7 +94,7 @@ bool CheckPlayback(Vexmira::CPlaybackRemote* pPlayback, QWidget* pParent, int32_
     return g_CheckStreamPermission(Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, hStream, pParent, NOTIFY_SHOW);
 }
 
-const char* const s_pszPlaybackFailed = QT_TRANSLATE_NOOP("QObject", "Start remote playback failed!");
+const char* const s_pszPlaybackFailed = QT_TRANSLATE_NOOP("PreviewActions", "Start remote playback failed!");
 
 } // namespace
 
@@ -175,7 +176,7 @@ bool g_RemotePlaybackSnapshot(Vexmira::CPlaybackRemote* pPlayback, QString& strP
     if (!pPlayback->Capture())
     {
         ActionNotices()->ShowObjectError(
-            pPlayback, strName, ActionText(QT_TRANSLATE_NOOP("QObject", "Snapshot failed.")), pParent);
+            pPlayback, strName, ActionText(QT_TRANSLATE_NOOP("PreviewActions", "Snapshot failed.")), pParent);
         return false;
     }
     const Vexmira::SnapshotFileInfo file = pPlayback->GetFileInfo();
@@ -190,7 +191,7 @@ bool g_RemotePlaybackSnapshot(Vexmira::CPlaybackRemote* pPlayback, QString& strP
     {
     }
     g_AddSnapshotOperationLog(Vexmira::OPLOG_PLAYBACK_SNAPSHOT, iGroupLSH, file.StreamLSH, file.CreateTime,
-                              ActionText(QT_TRANSLATE_NOOP("QObject", "Remote Playback Snapshot")), file.LSH);
+                              QCoreApplication::translate("QObject", "Remote Playback Snapshot"), file.LSH);
     strPath = LocalToQString(pPlayback->GetSnapshotPath().c_str());
     return true;
 }
@@ -205,11 +206,11 @@ bool g_ShowPlaybackException(const CHandle<CStream>& hStream, int iKind, QWidget
         return false;
     QString strText;
     if (iKind == 0)
-        strText = ActionText(QT_TRANSLATE_NOOP("QObject",
+        strText = ActionText(QT_TRANSLATE_NOOP("PreviewActions",
                                                "Exception occurs while camera %1 playback, stop playback!"))
                       .arg(strName);
     else if (iKind == 1)
-        strText = ActionText(QT_TRANSLATE_NOOP("QObject",
+        strText = ActionText(QT_TRANSLATE_NOOP("PreviewActions",
                                                "Exception occurs while camera %1 download, stop download!"))
                       .arg(strName);
     ActionNotices()->ShowInformation(strText, pParent);

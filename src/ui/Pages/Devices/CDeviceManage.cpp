@@ -176,8 +176,7 @@ void CDeviceManage::AddDevice(const QString& strAddress, const QString& strPort)
     if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceCount() >= MaxDevices)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QObject::tr("Add failed!") + QLatin1Char(' ') +
-                QObject::tr("Devices number already achieved maximum."),
+            tr("Add failed!") + QLatin1Char(' ') + QObject::tr("Devices number already achieved maximum."),
             this, false);
         return;
     }
