@@ -1,6 +1,7 @@
 #include "Permission.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "StreamQueries.h"
 
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
@@ -13,7 +14,6 @@
 
 using Vexmira::CGroup;
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CSingleton;
 using Vexmira::CStream;
 
@@ -69,18 +69,8 @@ QString g_GetStreamPermissionMessage(int iKind)
 
 bool g_HasStreamPermission(int iKind, const CHandle<CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-        return false;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return UserHasRight(iKind, info.LSH);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    Vexmira::StreamInfo info;
+    return g_GetStreamInfo(hStream, info) && UserHasRight(iKind, info.LSH);
 }
 
 bool g_CheckStreamPermission(int iKind, const CHandle<CStream>& hStream, QWidget* pParent, int iNotifyMode)
@@ -89,22 +79,11 @@ bool g_CheckStreamPermission(int iKind, const CHandle<CStream>& hStream, QWidget
         return true;
     if (iNotifyMode != NOTIFY_SHOW || hStream.IsEmpty())
         return false;
-    QString strText = g_GetStreamPermissionMessage(iKind);
-    try
-    {
-        // Read again: the camera may have gone since the right was asked.
-        if (!hStream.IsEmpty())
-        {
-            Vexmira::StreamInfo info;
-            hStream->GetInfo(info);
-            strText = LocalToQString(info.Name) + QLatin1Char(' ') + strText;
-        }
-    }
-    catch (const CHandleException&)
-    {
+    // Read again: the camera may have gone since the right was asked.
+    Vexmira::StreamInfo info;
+    if (!g_GetStreamInfo(hStream, info))
         return false;
-    }
-    Notify(strText, pParent);
+    Notify(LocalToQString(info.Name) + QLatin1Char(' ') + g_GetStreamPermissionMessage(iKind), pParent);
     return false;
 }
 
@@ -134,17 +113,9 @@ bool g_CheckPreviewPermission(const CHandle<CStream>& hStream, QWidget* pParent)
 
 bool g_CheckGroupPreviewPermission(const CHandle<CGroup>& hGroup, QWidget* pParent)
 {
-    if (hGroup.IsEmpty())
-        return false;
     std::vector<CHandle<CStream>> vecStreams;
-    try
-    {
-        hGroup->GetStreams(vecStreams);
-    }
-    catch (const CHandleException&)
-    {
+    if (!g_GetGroupStreams(hGroup, vecStreams))
         return false;
-    }
     for (const CHandle<CStream>& hStream : vecStreams)
     {
         if (!g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))

@@ -4,6 +4,7 @@
 #include "DiskSpace.h"
 #include "OperationLog.h"
 #include "Permission.h"
+#include "StreamQueries.h"
 
 #include "InfoMgr/CStream.h"
 #include "Log/LogService.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CStream;
 
 namespace
@@ -35,18 +35,12 @@ int64_t JoinTime(uint32_t uLow, uint32_t uHigh)
 // The camera's key and name; false when the camera has just gone.
 bool ReadCamera(const CHandle<CStream>& hStream, int32_t& iLSH, QString& strName)
 {
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        iLSH = info.LSH;
-        strName = LocalToQString(info.Name);
-        return true;
-    }
-    catch (const CHandleException&)
-    {
+    Vexmira::StreamInfo info;
+    if (!g_GetStreamInfo(hStream, info))
         return false;
-    }
+    iLSH = info.LSH;
+    strName = LocalToQString(info.Name);
+    return true;
 }
 
 QString ActionText(const char* pszText)
@@ -180,16 +174,9 @@ bool g_RemotePlaybackSnapshot(Vexmira::CPlaybackRemote* pPlayback, QString& strP
         return false;
     }
     const Vexmira::SnapshotFileInfo file = pPlayback->GetFileInfo();
-    int32_t iGroupLSH = -1;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        iGroupLSH = info.GroupLSH;
-    }
-    catch (const CHandleException&)
-    {
-    }
+    // A camera deleted since the capture logs without its group.
+    Vexmira::StreamInfo info;
+    const int32_t iGroupLSH = g_GetStreamInfo(hStream, info) ? info.GroupLSH : -1;
     g_AddSnapshotOperationLog(Vexmira::OPLOG_PLAYBACK_SNAPSHOT, iGroupLSH, file.StreamLSH, file.CreateTime,
                               QCoreApplication::translate("QObject", "Remote Playback Snapshot"), file.LSH);
     strPath = LocalToQString(pPlayback->GetSnapshotPath().c_str());

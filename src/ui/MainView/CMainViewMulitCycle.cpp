@@ -40,14 +40,8 @@ CMainViewContainer* LiveContainer()
 
 int GroupLsh(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
 {
-    try
-    {
-        return hGroup->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pGroup = hGroup.TryPin();
+    return pGroup ? pGroup->GetInfo()->LSH : -1;
 }
 
 // The page's group-cycle windows as the cycle engine takes them.

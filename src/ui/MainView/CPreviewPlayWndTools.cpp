@@ -278,14 +278,8 @@ int CPreviewPlayWnd::GetCycleGroupLsh() const
         return -1;
     }
     const Vexmira::CHandle<Vexmira::CGroup> hGroup = g_GetStreamGroup(vecStreams.front());
-    try
-    {
-        return hGroup.IsEmpty() ? -1 : hGroup->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pGroup = hGroup.TryPin();
+    return pGroup ? pGroup->GetInfo()->LSH : -1;
 }
 
 Vexmira::CHandle<Vexmira::CStream> CPreviewPlayWnd::GetCurrentStream() const

@@ -61,14 +61,8 @@ void AddGroupLog(int iCode, const QString& strText, int32_t iGroupLSH, int32_t i
 
 int32_t DeviceKey(const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
 {
-    try
-    {
-        return hDevice.IsEmpty() ? -1 : hDevice->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pDevice = hDevice.TryPin();
+    return pDevice ? pDevice->GetInfo()->LSH : -1;
 }
 
 } // namespace
