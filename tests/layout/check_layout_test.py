@@ -34,6 +34,11 @@ CASES = [
     ('waits', 'tests/live/CycleTest.cpp',
      'void Settle() { QTest :: qWait (20); }\n',
      'void Settle() { EXPECT_TRUE(QTest::qWaitFor([] { return Settled(); }, 20)); }\n'),
+    ('catches', 'src/ui/Pages/CPage.cpp',
+     'void f()\n{\n    try\n    {\n        Show(h->GetInfo());\n    }\n    catch (const Vexmira::CHandleException&)\n    {\n    }\n}\n',
+     'void f()\n{\n    if (const auto p = h.TryPin())\n        Show(p->GetInfo());\n}\n'
+     'void g()\n{\n    try\n    {\n        Show(h->GetInfo());\n    }\n    catch (const CHandleException&)\n    {\n'
+     '        // gone meanwhile: nothing to show\n    }\n}\n'),
 ]
 
 
