@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """The committed translation catalogue holds every text of the sources.
 
-  check-catalogue.py LUPDATE SOURCE_LIST COMMITTED_TS [-Iinclude-dir ...]
+  check-catalogue.py [--update] LUPDATE COMMITTED_TS [-Iinclude-dir ...] SOURCE ...
 
-Runs lupdate over the sources named in SOURCE_LIST (one path a line) into a temporary catalogue and
-lists every message (context, source text, disambiguation) that COMMITTED_TS lacks or keeps only as
-obsolete. Refresh the catalogue with `ninja vx_ui_lupdate`.
+Each SOURCE is a file or a folder; a folder stands for every source, header and form below it, listed
+in a target or not (a header's texts count even when no target names it). Runs lupdate over them into
+a temporary catalogue and lists every message (context, source text, disambiguation) that
+COMMITTED_TS lacks or keeps only as obsolete. With --update, runs lupdate over the same files into
+COMMITTED_TS instead (`ninja vx_ui_lupdate`) and drops the messages no source holds any more: the
+catalogue keeps no translation of a text that is gone.
 """
 import os
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+SOURCE_EXT = ('.h', '.hpp', '.cpp', '.ui')
 
 
 def messages(ts_path, live_only):
@@ -27,28 +32,58 @@ def messages(ts_path, live_only):
     return found
 
 
+def source_files(sources):
+    files = []
+    for source in sources:
+        if not os.path.isdir(source):
+            files.append(os.path.abspath(source))
+            continue
+        for base, dirs, names in os.walk(source):
+            # hidden folders and build trees (they hold a CMakeCache.txt) are not sources
+            dirs[:] = sorted(
+                d for d in dirs if not d.startswith('.') and not os.path.isfile(os.path.join(base, d, 'CMakeCache.txt'))
+            )
+            files.extend(os.path.abspath(os.path.join(base, n)) for n in sorted(names) if n.endswith(SOURCE_EXT))
+    return sorted(set(files))
+
+
+def lupdate(program, includes, files, ts_path, folder, options=()):
+    listed = os.path.join(folder, 'sources.lst')
+    with open(listed, 'w', encoding='utf-8') as f:
+        f.write(''.join(path + '\n' for path in files))
+    run = subprocess.run(
+        [program, '-silent', '-locations', 'none', *options, *includes, '@' + listed, '-ts', ts_path],
+        capture_output=True,
+        text=True,
+    )
+    if run.returncode != 0 or not os.path.isfile(ts_path):
+        print(run.stdout + run.stderr)
+        print('lupdate failed')
+        return False
+    return True
+
+
 def main():
-    if len(sys.argv) < 4:
+    args = sys.argv[1:]
+    update = '--update' in args
+    args = [a for a in args if a != '--update']
+    if len(args) < 3:
         print(__doc__)
         return 2
-    lupdate, source_list, committed = sys.argv[1:4]
-    includes = sys.argv[4:]
+    program, committed = args[:2]
+    includes = [a for a in args[2:] if a.startswith('-I')]
+    files = source_files([a for a in args[2:] if not a.startswith('-I')])
     with tempfile.TemporaryDirectory(prefix='catalogue check ') as folder:
+        if update:
+            return 0 if lupdate(program, includes, files, committed, folder, ['-no-obsolete']) else 1
         scanned = os.path.join(folder, 'scanned.ts')
-        run = subprocess.run(
-            [lupdate, '-silent', '-locations', 'none', *includes, '@' + source_list, '-ts', scanned],
-            capture_output=True,
-            text=True,
-        )
-        if run.returncode != 0 or not os.path.isfile(scanned):
-            print(run.stdout + run.stderr)
-            print('lupdate failed')
+        if not lupdate(program, includes, files, scanned, folder):
             return 1
         wanted = messages(scanned, False)
     missing = sorted(wanted - messages(committed, True))
     for context, source, comment in missing:
         print(f'{committed}: missing [{context}] "{source}"' + (f' ({comment})' if comment else ''))
-    print(f'{len(missing)} missing of {len(wanted)} message(s)')
+    print(f'{len(missing)} missing of {len(wanted)} message(s) in {len(files)} file(s)')
     return 1 if missing else 0
 
 

@@ -16,6 +16,10 @@
       no test waits on real time (qWait, LetTimePass, sleep_for, sleep_until, msleep, usleep, KOLT_Sleep,
       QThread::sleep): it waits on a condition (QTest::qWaitFor, the poll of tests/support/
       ThreadTestSupport.h) or advances the world clock.
+  check-layout.py catches SOURCE_DIR
+      no catch of a vanished handle (CHandleException) in the UI or the program is left empty: where a
+      vanished object is the normal outcome the handle is tried (TryPin), and a catch that stays says
+      why in a comment.
   check-layout.py links LINK_GRAPH
       no module or platform target links a UI (or the program's) target, and no platform target links
       a module target. The graph is written at configure time (vx_write_link_graph).
@@ -307,6 +311,23 @@ def check_waits(root):
     return faults
 
 
+EMPTY_HANDLE_CATCH = re.compile(r'catch\s*\([^)]*CHandleException[^)]*\)\s*\{\s*\}')
+
+
+def check_catches(root):
+    faults = []
+    for top in ('src/ui', 'src/app'):
+        for path in walk(root, top):
+            if not path.endswith(CODE_EXT):
+                continue
+            with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+                text = f.read()
+            for match in EMPTY_HANDLE_CATCH.finditer(text):
+                line = text.count('\n', 0, match.start()) + 1
+                faults.append(f'{path}:{line}: an empty catch of a vanished handle; try the pin, or say why')
+    return faults
+
+
 def layer(folder):
     for prefix, name in (('src/module', 'module'), ('src/ui', 'ui'), ('src/app', 'app'), ('platform', 'platform')):
         if folder == prefix or folder.startswith(prefix + '/'):
@@ -340,7 +361,13 @@ def check_links(graph_file):
 
 
 def main():
-    checks = {'includes': check_includes, 'links': check_links, 'codes': check_codes, 'waits': check_waits}
+    checks = {
+        'includes': check_includes,
+        'links': check_links,
+        'codes': check_codes,
+        'waits': check_waits,
+        'catches': check_catches,
+    }
     if len(sys.argv) != 3 or sys.argv[1] not in checks:
         print(__doc__)
         return 2

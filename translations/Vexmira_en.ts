@@ -543,6 +543,65 @@
         <source>Select Video File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The video file does not support voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBasePlayWndClass</name>
+    <message>
+        <source>CBasePlayWnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time/time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBroadCastThread</name>
@@ -893,6 +952,10 @@
     </message>
     <message>
         <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2830,6 +2893,48 @@
     </message>
 </context>
 <context>
+    <name>CPTZAddPatrolPath</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlClass</name>
+    <message>
+        <source>CPTZControlWnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPTZControlWnd</name>
     <message>
         <source>3D Positioning</source>
@@ -3020,6 +3125,22 @@
     <name>CPicturePlayWnd</name>
     <message>
         <source>Picture Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3312,6 +3433,13 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackEditTagClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Searching completed.</source>
@@ -3327,6 +3455,37 @@
     </message>
     <message>
         <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackTagToolBarClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3957,6 +4116,25 @@
     </message>
 </context>
 <context>
+    <name>CRemotePlayWndClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>ID</source>
@@ -4053,6 +4231,21 @@
     <name>CSearchLineEditUi</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamStateClass</name>
+    <message>
+        <source>CStreamStateWnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4512,6 +4705,13 @@
     </message>
     <message>
         <source>Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUiPlayerWndBottom</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5645,6 +5845,96 @@
     </message>
     <message>
         <source>NVR Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Permission</name>
+    <message>
+        <source>No preview privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PTZ control privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No snapshot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera configure privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote playback privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No playback video file privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice talk privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronize time privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local snapshot file backup privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No local record file backup privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio broadcast privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Emap config privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera don&apos;t have preview privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some camera don&apos;t have preview privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewActions</name>
+    <message>
+        <source>starts preview failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception occurs while camera %1 playback, stop playback!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception occurs while camera %1 download, stop download!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6922,99 +7212,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email send successful.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7035,10 +7233,6 @@
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7099,10 +7293,6 @@
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email send result: not known (the server did not answer after the message).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7559,6 +7749,21 @@
     </message>
     <message>
         <source>Preview Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotEmail</name>
+    <message>
+        <source>No email privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email send result: not known (the server did not answer after the message).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -65,6 +65,30 @@ TEST(HandleTest, DefaultHandleIsEmptyAndThrows)
     EXPECT_THROW((void)handle->m_iValue, CHandleException);
 }
 
+// TryPin answers an empty handle with an empty pin, never a throw, and a pin it gives keeps the object
+// alive across a removal like Pin() does.
+TEST(HandleTest, TryPinGivesAnEmptyPinForAnEmptyHandleAndHoldsALiveOne)
+{
+    const HThing never;
+    EXPECT_FALSE(never.TryPin());
+    EXPECT_EQ(nullptr, never.TryPin().get());
+
+    CHandleOwner<CThing> owner;
+    HThing handle = owner.Create();
+    handle->m_iValue = 3;
+    const HThing copy(handle);
+    const auto pin = copy.TryPin();
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(3, pin->m_iValue);
+
+    owner.Destroy(handle);
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_FALSE(copy.TryPin());
+    EXPECT_THROW((void)copy.Pin(), CHandleException);
+    // The pin taken before the removal still reaches the object.
+    EXPECT_EQ(3, pin->m_iValue);
+}
+
 TEST(HandleTest, EmptyingOneCopyEmptiesAllAndRetargetingRestoresAll)
 {
     auto first = std::make_shared<CThing>();

@@ -4,7 +4,7 @@
   check_layout_test.py CHECK_LAYOUT_PY [CHECK_CATALOGUE_PY LUPDATE]
 
 Each case writes one small tree and runs one check over it. With lupdate, the catalogue check is run
-over a source with a text its catalogue lacks, then has.
+over a folder whose source and unlisted header each hold a text the catalogue lacks, then has.
 """
 import os
 import subprocess
@@ -78,6 +78,11 @@ CASES = [
     ('waits', 'tests/support/Helpers.h',
      'inline void Pause() { KOLT_Sleep(5); }\n',
      'inline bool Settled() { return PollUntil([] { return Done(); }); }\n'),
+    ('catches', 'src/ui/Pages/CPage.cpp',
+     'void f()\n{\n    try\n    {\n        Show(h->GetInfo());\n    }\n    catch (const Vexmira::CHandleException&)\n    {\n    }\n}\n',
+     'void f()\n{\n    if (const auto p = h.TryPin())\n        Show(p->GetInfo());\n}\n'
+     'void g()\n{\n    try\n    {\n        Show(h->GetInfo());\n    }\n    catch (const CHandleException&)\n    {\n'
+     '        // gone meanwhile: nothing to show\n    }\n}\n'),
 ]
 
 
@@ -88,31 +93,48 @@ def run(script, check, root):
 CATALOGUE = """<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>QObject</name>
-%s</context>
-</TS>
+%s</TS>
 """
-GATE = '    <message>\n        <source>Open the gate</source>\n        <translation></translation>\n    </message>\n'
+
+
+def context(name, *texts):
+    rows = ''.join(f'    <message>\n        <source>{t}</source>\n        <translation></translation>\n    </message>\n' for t in texts)
+    return f'<context>\n    <name>{name}</name>\n{rows}</context>\n'
+
+
+GATE = context('QObject', 'Open the gate')
+BAR = context('CGateBar', 'Close the gate')
+# A folder whose target lists only the source: the header's text counts all the same.
+TREE = {
+    'src/ui/Gate/CMakeLists.txt': 'vx_add_library(vx_gate CGate.cpp)\n',
+    'src/ui/Gate/CGate.cpp': '#include <QObject>\nQString Gate() { return QObject::tr("Open the gate"); }\n',
+    'src/ui/Gate/CGateBar.h': (
+        '#pragma once\n#include <QWidget>\nclass CGateBar : public QWidget\n{\n    Q_OBJECT\n'
+        'public:\n    QString Caption() const { return tr("Close the gate"); }\n};\n'
+    ),
+}
 
 
 def check_catalogue(script, lupdate):
     failures = 0
-    for messages, want_fault in (('', True), (GATE, False)):
+    for messages, want_fault in (('', True), (GATE, True), (BAR, True), (GATE + BAR, False)):
         with tempfile.TemporaryDirectory(prefix='catalogue check ') as root:
-            source = os.path.join(root, 'Gate.cpp')
-            with open(source, 'w', encoding='utf-8') as f:
-                f.write('#include <QObject>\nQString Gate() { return QObject::tr("Open the gate"); }\n')
-            listed = os.path.join(root, 'sources.lst')
-            with open(listed, 'w', encoding='utf-8') as f:
-                f.write(source + '\n')
+            for name, text in TREE.items():
+                path = os.path.join(root, name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, 'w', encoding='utf-8') as f:
+                    f.write(text)
             committed = os.path.join(root, 'committed.ts')
             with open(committed, 'w', encoding='utf-8') as f:
                 f.write(CATALOGUE % messages)
-            result = subprocess.run([sys.executable, script, lupdate, listed, committed], capture_output=True, text=True)
+            result = subprocess.run(
+                [sys.executable, script, lupdate, committed, os.path.join(root, 'src/ui')],
+                capture_output=True,
+                text=True,
+            )
             if (result.returncode != 0) != want_fault:
                 failures += 1
-                print(f'catalogue check {"passed" if want_fault else "failed"}:\n{result.stdout}')
+                print(f'catalogue check {"passed" if want_fault else "failed"}:\n{messages}{result.stdout}')
     return failures
 
 

@@ -46,12 +46,14 @@ template <typename T> class CHandle
 public:
     // A strong reference for the length of a call: h->Foo() keeps the object alive to the end of the
     // statement. Keep a pin (from Pin()) instead of a raw pointer where one statement is not enough.
+    // Only a pin from TryPin() can be empty; test it first.
     class CPin
     {
     public:
         T* operator->() const noexcept { return m_pObject.get(); }
         T& operator*() const noexcept { return *m_pObject; }
         T* get() const noexcept { return m_pObject.get(); }
+        explicit operator bool() const noexcept { return m_pObject != nullptr; }
 
     private:
         friend class CHandle;
@@ -154,6 +156,12 @@ public:
         }
         return CPin(std::move(pObject));
     }
+
+    // As Pin(), but an empty handle gives an empty pin: for callers to which an object deleted meanwhile
+    // is a normal outcome, not an error.
+    //     if (const auto pStream = hStream.TryPin())
+    //         pStream->GetInfo(info);
+    CPin TryPin() const { return CPin(Lock()); }
 
     bool IsEmpty() const
     {

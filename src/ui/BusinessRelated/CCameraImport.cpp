@@ -13,7 +13,6 @@
 #include "Public/UiUtilities.h"
 
 using Vexmira::CGroupMgr;
-using Vexmira::CHandleException;
 using Vexmira::CSingleton;
 
 namespace
@@ -89,16 +88,13 @@ void CCameraImport::AddFailed(const ChannelHandle& hChannel)
 {
     QString strDevice;
     QString strChannel;
-    try
+    if (const auto pChannel = hChannel.TryPin())
     {
-        strChannel = LocalToQString(hChannel->GetInfo()->Name);
+        strChannel = LocalToQString(pChannel->GetInfo()->Name);
         const DeviceHandle hDevice =
             CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
-        if (!hDevice.IsEmpty())
-            strDevice = LocalToQString(hDevice->GetInfo()->Name);
-    }
-    catch (const CHandleException&)
-    {
+        if (const auto pDevice = hDevice.TryPin())
+            strDevice = LocalToQString(pDevice->GetInfo()->Name);
     }
     m_lstFailed << strDevice + QStringLiteral(": ") + strChannel;
 }
@@ -134,13 +130,8 @@ bool CCameraImport::Summary(const GroupHandle& hGroup, int iConsidered, const QS
     {
         // The group's own limit, or the total over all groups.
         int iCount = CGroupMgr::MAX_GROUP_STREAMS;
-        try
-        {
-            iCount = hGroup->GetStreamCount();
-        }
-        catch (const CHandleException&)
-        {
-        }
+        if (const auto pGroup = hGroup.TryPin())
+            iCount = pGroup->GetStreamCount();
         strText += QLatin1Char(' ') + (iCount < CGroupMgr::MAX_GROUP_STREAMS
                                            ? tr("Already has maximum cameras.")
                                            : tr("This group has maximum cameras."));

@@ -1,28 +1,15 @@
 #include "DevicePictures.h"
+#include "DiskSpace.h"
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture.h"
-
-#include <vector>
 
 using Vexmira::CHandle;
 using Vexmira::CHandleException;
 
 void g_DeleteAllChannelPictures()
 {
-    std::vector<CHandle<Vexmira::CDevice>> vecDevices;
-    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
-    for (const CHandle<Vexmira::CDevice>& hDevice : vecDevices)
-    {
-        try
-        {
-            Vexmira::DeleteChannelPicture(hDevice->GetInfo()->LSH);
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    g_ClearChannelPictures();
 }
 
 void g_RefreshDeviceAndPictures(const CHandle<Vexmira::CDevice>& hDevice)
@@ -36,5 +23,6 @@ void g_RefreshDeviceAndPictures(const CHandle<Vexmira::CDevice>& hDevice)
     }
     catch (const CHandleException&)
     {
+        // Deleted during the refresh: its pictures went with it.
     }
 }

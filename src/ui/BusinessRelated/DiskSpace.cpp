@@ -86,16 +86,9 @@ void g_ClearChannelPictures()
     CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(vecDevices);
     for (const CHandle<Vexmira::CDevice>& hDevice : vecDevices)
     {
-        if (hDevice.IsEmpty())
-            continue;
-        try
-        {
-            Vexmira::DeleteChannelPicture(hDevice->GetInfo()->LSH);
-        }
-        catch (const CHandleException&)
-        {
-            // Deleted meanwhile: its pictures went with it.
-        }
+        // Deleted meanwhile: its pictures went with it.
+        if (const auto pDevice = hDevice.TryPin())
+            Vexmira::DeleteChannelPicture(pDevice->GetInfo()->LSH);
     }
 }
 
@@ -111,6 +104,7 @@ void g_RefreshDeviceChannels(const CHandle<Vexmira::CDevice>& hDevice)
     }
     catch (const CHandleException&)
     {
+        // Deleted during the refresh: its pictures, when its key was read, are deleted below all the same.
     }
     if (iDeviceLSH >= 0)
         Vexmira::DeleteChannelPicture(iDeviceLSH);

@@ -1,4 +1,5 @@
 #include "OperationLog.h"
+#include "StreamQueries.h"
 
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
@@ -14,7 +15,6 @@
 
 using Vexmira::CGroup;
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CSingleton;
 using Vexmira::CStream;
 
@@ -107,14 +107,8 @@ bool QueueStreamRow(const CHandle<CStream>& hStream, Vexmira::OperationLogCode i
         return false;
     }
     Vexmira::StreamInfo info;
-    try
-    {
-        hStream->GetInfo(info);
-    }
-    catch (const CHandleException&)
-    {
+    if (!g_GetStreamInfo(hStream, info))
         return true;
-    }
     QueueRow(info.GroupLSH, info.LSH, iCode, strText);
     return true;
 }
@@ -196,16 +190,10 @@ bool g_AddEmapOperationLog(Vexmira::OperationLogCode iCode, const CHandle<CGroup
     }
     const bool bMapCode = (iCode >= Vexmira::OPLOG_ADD_MAP && iCode <= Vexmira::OPLOG_REMOVE_MAP) ||
                           (iCode >= Vexmira::OPLOG_ADD_HOTZONE && iCode <= Vexmira::OPLOG_REMOVE_HOTZONE);
-    int32_t iGroupLSH = -1;
-    try
-    {
-        iGroupLSH = hGroup->GetInfo()->LSH;
-    }
-    catch (const CHandleException&)
-    {
+    const auto pGroup = hGroup.TryPin();
+    if (!pGroup)
         return true;
-    }
-    QueueRow(iGroupLSH, -1, iCode, bMapCode ? g_GetOperationLogText(iCode) : QString());
+    QueueRow(pGroup->GetInfo()->LSH, -1, iCode, bMapCode ? g_GetOperationLogText(iCode) : QString());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Permission.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "StreamQueries.h"
 
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
@@ -13,7 +14,6 @@
 
 using Vexmira::CGroup;
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CSingleton;
 using Vexmira::CStream;
 
@@ -27,21 +27,21 @@ struct KindMessage
 };
 
 constexpr KindMessage s_messages[] = {
-    {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("QObject", "No preview privilege.")},
-    {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("QObject", "No PTZ control privilege.")},
-    {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "No snapshot privilege.")},
-    {Vexmira::RIGHT_RECORD, QT_TRANSLATE_NOOP("QObject", "No record privilege.")},
-    {Vexmira::RIGHT_CAMERA_CONFIGURATION, QT_TRANSLATE_NOOP("QObject", "No camera configure privilege.")},
-    {Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "No remote playback privilege.")},
-    {Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "No remote download privilege.")},
-    {Vexmira::RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("QObject", "No playback video file privilege.")},
-    {Vexmira::RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("QObject", "No voice talk privilege.")},
-    {Vexmira::RIGHT_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("QObject", "No synchronize time privilege.")},
+    {Vexmira::RIGHT_PREVIEW, QT_TRANSLATE_NOOP("Permission", "No preview privilege.")},
+    {Vexmira::RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("Permission", "No PTZ control privilege.")},
+    {Vexmira::RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("Permission", "No snapshot privilege.")},
+    {Vexmira::RIGHT_RECORD, QT_TRANSLATE_NOOP("Permission", "No record privilege.")},
+    {Vexmira::RIGHT_CAMERA_CONFIGURATION, QT_TRANSLATE_NOOP("Permission", "No camera configure privilege.")},
+    {Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, QT_TRANSLATE_NOOP("Permission", "No remote playback privilege.")},
+    {Vexmira::RIGHT_DOWNLOAD_REMOTE_FILE, QT_TRANSLATE_NOOP("Permission", "No remote download privilege.")},
+    {Vexmira::RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("Permission", "No playback video file privilege.")},
+    {Vexmira::RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("Permission", "No voice talk privilege.")},
+    {Vexmira::RIGHT_SYNCHRONIZE_TIME, QT_TRANSLATE_NOOP("Permission", "No synchronize time privilege.")},
     {Vexmira::RIGHT_BACKUP_LOCAL_SNAPSHOT,
-     QT_TRANSLATE_NOOP("QObject", "No local snapshot file backup privilege.")},
+     QT_TRANSLATE_NOOP("Permission", "No local snapshot file backup privilege.")},
     {Vexmira::RIGHT_BACKUP_LOCAL_RECORD,
-     QT_TRANSLATE_NOOP("QObject", "No local record file backup privilege.")},
-    {Vexmira::RIGHT_BROADCAST, QT_TRANSLATE_NOOP("QObject", "No audio broadcast privilege.")},
+     QT_TRANSLATE_NOOP("Permission", "No local record file backup privilege.")},
+    {Vexmira::RIGHT_BROADCAST, QT_TRANSLATE_NOOP("Permission", "No audio broadcast privilege.")},
 };
 constexpr int s_iClientTarget = -1;
 
@@ -62,25 +62,15 @@ QString g_GetStreamPermissionMessage(Vexmira::RightKind iKind)
     for (const KindMessage& message : s_messages)
     {
         if (message.m_iKind == iKind)
-            return QCoreApplication::translate("QObject", message.m_pszText);
+            return QCoreApplication::translate("Permission", message.m_pszText);
     }
     return QString();
 }
 
 bool g_HasStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-        return false;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return UserHasRight(iKind, info.LSH);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    Vexmira::StreamInfo info;
+    return g_GetStreamInfo(hStream, info) && UserHasRight(iKind, info.LSH);
 }
 
 bool g_CheckStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& hStream, QWidget* pParent,
@@ -90,22 +80,11 @@ bool g_CheckStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& h
         return true;
     if (iNotifyMode != NOTIFY_SHOW || hStream.IsEmpty())
         return false;
-    QString strText = g_GetStreamPermissionMessage(iKind);
-    try
-    {
-        // Read again: the camera may have gone since the right was asked.
-        if (!hStream.IsEmpty())
-        {
-            Vexmira::StreamInfo info;
-            hStream->GetInfo(info);
-            strText = LocalToQString(info.Name) + QLatin1Char(' ') + strText;
-        }
-    }
-    catch (const CHandleException&)
-    {
+    // Read again: the camera may have gone since the right was asked.
+    Vexmira::StreamInfo info;
+    if (!g_GetStreamInfo(hStream, info))
         return false;
-    }
-    Notify(strText, pParent);
+    Notify(LocalToQString(info.Name) + QLatin1Char(' ') + g_GetStreamPermissionMessage(iKind), pParent);
     return false;
 }
 
@@ -119,7 +98,7 @@ bool g_CheckPermission(Vexmira::RightKind iKind, QWidget* pParent)
     if (g_HasPermission(iKind))
         return true;
     if (iKind == Vexmira::RIGHT_EMAP_CONFIGURATION)
-        Notify(QCoreApplication::translate("QObject", "No Emap config privilege."), pParent);
+        Notify(QCoreApplication::translate("Permission", "No Emap config privilege."), pParent);
     return false;
 }
 
@@ -129,28 +108,20 @@ bool g_CheckPreviewPermission(const CHandle<CStream>& hStream, QWidget* pParent)
         return false;
     if (g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
         return true;
-    Notify(QCoreApplication::translate("QObject", "Camera don't have preview privilege."), pParent);
+    Notify(QCoreApplication::translate("Permission", "Camera don't have preview privilege."), pParent);
     return false;
 }
 
 bool g_CheckGroupPreviewPermission(const CHandle<CGroup>& hGroup, QWidget* pParent)
 {
-    if (hGroup.IsEmpty())
-        return false;
     std::vector<CHandle<CStream>> vecStreams;
-    try
-    {
-        hGroup->GetStreams(vecStreams);
-    }
-    catch (const CHandleException&)
-    {
+    if (!g_GetGroupStreams(hGroup, vecStreams))
         return false;
-    }
     for (const CHandle<CStream>& hStream : vecStreams)
     {
         if (!g_HasStreamPermission(Vexmira::RIGHT_PREVIEW, hStream))
         {
-            Notify(QCoreApplication::translate("QObject", "Some camera don't have preview privilege."),
+            Notify(QCoreApplication::translate("Permission", "Some camera don't have preview privilege."),
                    pParent);
             return false;
         }

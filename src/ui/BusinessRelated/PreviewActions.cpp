@@ -4,6 +4,7 @@
 #include "DiskSpace.h"
 #include "OperationLog.h"
 #include "Permission.h"
+#include "StreamQueries.h"
 
 #include "InfoMgr/CStream.h"
 #include "Log/LogService.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CStream;
 
 namespace
@@ -35,23 +35,17 @@ int64_t JoinTime(uint32_t uLow, uint32_t uHigh)
 // The camera's key and name; false when the camera has just gone.
 bool ReadCamera(const CHandle<CStream>& hStream, int32_t& iLSH, QString& strName)
 {
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        iLSH = info.LSH;
-        strName = LocalToQString(info.Name);
-        return true;
-    }
-    catch (const CHandleException&)
-    {
+    Vexmira::StreamInfo info;
+    if (!g_GetStreamInfo(hStream, info))
         return false;
-    }
+    iLSH = info.LSH;
+    strName = LocalToQString(info.Name);
+    return true;
 }
 
 QString ActionText(const char* pszText)
 {
-    return QCoreApplication::translate("QObject", pszText);
+    return QCoreApplication::translate("PreviewActions", pszText);
 }
 
 } // namespace
@@ -72,7 +66,8 @@ bool g_StartPreview(Vexmira::CPreviewStream* pPreview, const CHandle<CStream>& h
     if (!ReadCamera(hStream, iLSH, strName))
         return false;
     ActionNotices()->ShowObjectError(
-        pPreview, strName, ActionText(QT_TRANSLATE_NOOP("QObject", "starts preview failed.")), pParent);
+        pPreview, strName, ActionText(QT_TRANSLATE_NOOP("PreviewActions", "starts preview failed.")),
+        pParent);
     return false;
 }
 
@@ -93,7 +88,7 @@ bool CheckPlayback(Vexmira::CPlaybackRemote* pPlayback, QWidget* pParent, int32_
     return g_CheckStreamPermission(Vexmira::RIGHT_PLAYBACK_REMOTE_FILE, hStream, pParent, NOTIFY_SHOW);
 }
 
-const char* const s_pszPlaybackFailed = QT_TRANSLATE_NOOP("QObject", "Start remote playback failed!");
+const char* const s_pszPlaybackFailed = QT_TRANSLATE_NOOP("PreviewActions", "Start remote playback failed!");
 
 } // namespace
 
@@ -175,22 +170,15 @@ bool g_RemotePlaybackSnapshot(Vexmira::CPlaybackRemote* pPlayback, QString& strP
     if (!pPlayback->Capture())
     {
         ActionNotices()->ShowObjectError(
-            pPlayback, strName, ActionText(QT_TRANSLATE_NOOP("QObject", "Snapshot failed.")), pParent);
+            pPlayback, strName, ActionText(QT_TRANSLATE_NOOP("PreviewActions", "Snapshot failed.")), pParent);
         return false;
     }
     const Vexmira::SnapshotFileInfo file = pPlayback->GetFileInfo();
-    int32_t iGroupLSH = -1;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        iGroupLSH = info.GroupLSH;
-    }
-    catch (const CHandleException&)
-    {
-    }
+    // A camera deleted since the capture logs without its group.
+    Vexmira::StreamInfo info;
+    const int32_t iGroupLSH = g_GetStreamInfo(hStream, info) ? info.GroupLSH : -1;
     g_AddSnapshotOperationLog(Vexmira::OPLOG_PLAYBACK_SNAPSHOT, iGroupLSH, file.StreamLSH, file.CreateTime,
-                              ActionText(QT_TRANSLATE_NOOP("QObject", "Remote Playback Snapshot")), file.LSH);
+                              QCoreApplication::translate("QObject", "Remote Playback Snapshot"), file.LSH);
     strPath = LocalToQString(pPlayback->GetSnapshotPath().c_str());
     return true;
 }
@@ -205,11 +193,11 @@ bool g_ShowPlaybackException(const CHandle<CStream>& hStream, int iKind, QWidget
         return false;
     QString strText;
     if (iKind == 0)
-        strText = ActionText(QT_TRANSLATE_NOOP("QObject",
+        strText = ActionText(QT_TRANSLATE_NOOP("PreviewActions",
                                                "Exception occurs while camera %1 playback, stop playback!"))
                       .arg(strName);
     else if (iKind == 1)
-        strText = ActionText(QT_TRANSLATE_NOOP("QObject",
+        strText = ActionText(QT_TRANSLATE_NOOP("PreviewActions",
                                                "Exception occurs while camera %1 download, stop download!"))
                       .arg(strName);
     ActionNotices()->ShowInformation(strText, pParent);

@@ -19,7 +19,7 @@ namespace
 
 QString NoPrivilegeText()
 {
-    return QObject::tr("No email privilege.");
+    return QCoreApplication::translate("SnapshotEmail", "No email privilege.");
 }
 
 // In the GUI thread, where the parent widget can be asked whether it still exists.
@@ -29,8 +29,8 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
     if (iResult == Vexmira::MAIL_REFUSED)
         pNotices->ShowInformation(NoPrivilegeText(), pParent.data());
     else if (iResult == Vexmira::MAIL_SENT)
-        pNotices->ShowInformationAtScreenRightBottom(QObject::tr("Email send successful."), pParent.data(),
-                                                     false);
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("SnapshotEmail", "Email send successful."), pParent.data(), false);
     else if (iResult == Vexmira::MAIL_NOT_KNOWN)
         pNotices->ShowInformation(MailNotKnownText(), pParent.data());
     else
@@ -43,7 +43,8 @@ void ShowOutcome(int iResult, const QPointer<QWidget>& pParent)
 
 QString MailNotKnownText()
 {
-    return QObject::tr("Email send result: not known (the server did not answer after the message).");
+    return QCoreApplication::translate(
+        "SnapshotEmail", "Email send result: not known (the server did not answer after the message).");
 }
 
 QFuture<void> g_SendSnapshotEmail(const QString& strSubject, const QString& strBody, const QStringList& files,

@@ -37,11 +37,19 @@ Vexmira::StreamInfo InfoOf(const CHandle<CStream>& hStream)
     return info;
 }
 
-// The camera's channel when it is a zero channel; empty otherwise. Throws when the camera is gone.
+// The camera's channel; empty when the camera is gone.
+CHandle<CChannel> ChannelOf(const CHandle<CStream>& hStream)
+{
+    const auto pStream = hStream.TryPin();
+    return pStream ? pStream->GetChannel() : CHandle<CChannel>();
+}
+
+// The camera's channel when it is a zero channel; empty otherwise, or when either is gone.
 CHandle<CChannel> ZeroChannelOf(const CHandle<CStream>& hStream)
 {
-    const CHandle<CChannel> hChannel = hStream->GetChannel();
-    if (hChannel.IsEmpty() || hChannel->GetInfo()->ChannelType != s_iZeroChannelType)
+    const CHandle<CChannel> hChannel = ChannelOf(hStream);
+    const auto pChannel = hChannel.TryPin();
+    if (!pChannel || pChannel->GetInfo()->ChannelType != s_iZeroChannelType)
         return {};
     return hChannel;
 }
@@ -49,12 +57,7 @@ CHandle<CChannel> ZeroChannelOf(const CHandle<CStream>& hStream)
 // The channel of a preview's camera; empty for a null preview or one without a camera.
 CHandle<CChannel> PreviewChannel(Vexmira::CBasePreview* pPreview)
 {
-    if (pPreview == nullptr)
-        return {};
-    const CHandle<CStream> hStream = pPreview->GetStream();
-    if (hStream.IsEmpty())
-        return {};
-    return hStream->GetChannel();
+    return pPreview == nullptr ? CHandle<CChannel>() : ChannelOf(pPreview->GetStream());
 }
 
 } // namespace
@@ -74,55 +77,36 @@ bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelL
     return true;
 }
 
+bool g_GetStreamInfo(const CHandle<CStream>& hStream, Vexmira::StreamInfo& info)
+{
+    const auto pStream = hStream.TryPin();
+    if (pStream)
+        pStream->GetInfo(info);
+    return static_cast<bool>(pStream);
+}
+
 int32_t g_GetStreamLSH(const CHandle<CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-        return -1;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return info.LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    Vexmira::StreamInfo info;
+    return g_GetStreamInfo(hStream, info) ? info.LSH : -1;
 }
 
 int g_GetStreamDeviceType(const CHandle<CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-        return -1;
-    try
-    {
-        const CHandle<CChannel> hChannel = hStream->GetChannel();
-        const std::shared_ptr<const Vexmira::tagDeviceData> pDevice =
-            hChannel.IsEmpty() ? nullptr : hChannel->GetDeviceData();
-        return pDevice == nullptr ? -1 : pDevice->DVRType;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pChannel = ChannelOf(hStream).TryPin();
+    const std::shared_ptr<const Vexmira::tagDeviceData> pDevice =
+        pChannel ? pChannel->GetDeviceData() : nullptr;
+    return pDevice == nullptr ? -1 : pDevice->DVRType;
 }
 
 bool g_GetGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream>>& vecStreams)
 {
     vecStreams.clear();
-    if (hGroup.IsEmpty())
-    {
+    const auto pGroup = hGroup.TryPin();
+    if (!pGroup)
         return false;
-    }
-    try
-    {
-        hGroup->GetStreams(vecStreams);
-        return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    pGroup->GetStreams(vecStreams);
+    return true;
 }
 
 CHandle<Vexmira::CDevice> g_GetStreamDevice(const CHandle<CStream>& hStream, int& iChannelNo)
@@ -134,14 +118,10 @@ CHandle<Vexmira::CDevice> g_GetStreamDevice(const CHandle<CStream>& hStream, int
     {
         return {};
     }
-    try
-    {
-        iChannelNo = hStream->GetChannel()->GetInfo()->ChannelNo;
-    }
-    catch (const CHandleException&)
-    {
+    const auto pChannel = ChannelOf(hStream).TryPin();
+    if (!pChannel)
         return {};
-    }
+    iChannelNo = pChannel->GetInfo()->ChannelNo;
     return CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByLSH(iDeviceLsh);
 }
 
@@ -149,22 +129,13 @@ bool g_GetDeviceAndChannelLSH(int32_t& iDeviceLSH, int32_t& iChannelLSH, const C
 {
     iDeviceLSH = -1;
     iChannelLSH = -1;
-    if (hStream.IsEmpty())
+    const auto pChannel = ChannelOf(hStream).TryPin();
+    if (!pChannel)
         return false;
-    try
-    {
-        const CHandle<CChannel> hChannel = hStream->GetChannel();
-        if (hChannel.IsEmpty())
-            return false;
-        const Vexmira::tagChannelData data = *hChannel->GetInfo();
-        iDeviceLSH = data.DeviceLSH;
-        iChannelLSH = data.LSH;
-        return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const Vexmira::tagChannelData data = *pChannel->GetInfo();
+    iDeviceLSH = data.DeviceLSH;
+    iChannelLSH = data.LSH;
+    return true;
 }
 
 bool g_FindGroupAndDevice(int32_t& iGroupLSH, int32_t& iDeviceLSH, int32_t iStreamLSH)
@@ -221,16 +192,9 @@ QString g_GetGroupStreamName(const CHandle<CStream>& hStream, const QString& str
 
 bool g_IsChannelInGroup(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
 {
-    if (hGroup.IsEmpty() || hChannel.IsEmpty())
-        return false;
-    try
-    {
-        return !hGroup->FindStreamByChannelLSH(hChannel->GetInfo()->LSH).IsEmpty();
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pGroup = hGroup.TryPin();
+    const auto pChannel = hChannel.TryPin();
+    return pGroup && pChannel && !pGroup->FindStreamByChannelLSH(pChannel->GetInfo()->LSH).IsEmpty();
 }
 
 bool g_RenameStreamByChannel(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
@@ -268,75 +232,34 @@ CHandle<CStream> g_FindStreamByLSH(int32_t iStreamLSH)
 
 bool g_IsZeroChannelStream(const CHandle<CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-        return false;
-    try
-    {
-        return !ZeroChannelOf(hStream).IsEmpty();
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return !ZeroChannelOf(hStream).IsEmpty();
 }
 
 bool g_IsZeroChannelZoomed(const CHandle<CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-        return false;
-    try
-    {
-        const CHandle<CChannel> hChannel = ZeroChannelOf(hStream);
-        float fX = 0.0F;
-        float fY = 0.0F;
-        bool bZoomed = false;
-        return !hChannel.IsEmpty() && hChannel->GetZeroZoom(fX, fY, bZoomed) && bZoomed;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = ZeroChannelOf(hStream).TryPin();
+    float fX = 0.0F;
+    float fY = 0.0F;
+    bool bZoomed = false;
+    return pChannel && pChannel->GetZeroZoom(fX, fY, bZoomed) && bZoomed;
 }
 
 bool g_SetZeroChannelZoom(const CHandle<CStream>& hStream, float fX, float fY, bool bZoom)
 {
-    if (hStream.IsEmpty())
-        return false;
-    try
-    {
-        const CHandle<CChannel> hChannel = hStream->GetChannel();
-        return !hChannel.IsEmpty() && hChannel->SetZeroZoom(fX, fY, bZoom ? 1 : 0);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = ChannelOf(hStream).TryPin();
+    return pChannel && pChannel->SetZeroZoom(fX, fY, bZoom ? 1 : 0);
 }
 
 bool g_Is3DPositionOn(Vexmira::CBasePreview* pPreview)
 {
-    try
-    {
-        const CHandle<CChannel> hChannel = PreviewChannel(pPreview);
-        return !hChannel.IsEmpty() && hChannel->Is3DPositionOn();
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = PreviewChannel(pPreview).TryPin();
+    return pChannel && pChannel->Is3DPositionOn();
 }
 
 bool g_IsAutoPanOn(Vexmira::CBasePreview* pPreview)
 {
-    try
-    {
-        const CHandle<CChannel> hChannel = PreviewChannel(pPreview);
-        return !hChannel.IsEmpty() && hChannel->IsAutoPanRunning();
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = PreviewChannel(pPreview).TryPin();
+    return pChannel && pChannel->IsAutoPanRunning();
 }
 
 bool g_IsGroupCycling(const CHandle<CGroup>& hGroup)
@@ -394,14 +317,6 @@ void g_MoveBesideWidget(QWidget* pAnchor, QWidget* pPopup)
 
 QString g_GetStreamName(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return LocalToQString(info.Name);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return {};
-    }
+    Vexmira::StreamInfo info;
+    return g_GetStreamInfo(hStream, info) ? LocalToQString(info.Name) : QString();
 }

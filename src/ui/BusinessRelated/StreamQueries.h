@@ -16,6 +16,7 @@ class CChannel;
 class CDevice;
 class CGroup;
 class CStream;
+struct StreamInfo;
 } // namespace Vexmira
 
 // Small questions of pages and play windows about a camera or a group, read through handles in the
@@ -24,6 +25,8 @@ class CStream;
 // False for an empty camera, or when its channel is gone: the group and camera keys are written then.
 bool g_GetStreamKeys(int32_t& iGroupLSH, int32_t& iStreamLSH, int32_t& iChannelLSH,
                      const Vexmira::CHandle<Vexmira::CStream>& hStream);
+// The camera's record; false, with the record untouched, for an empty camera or one just gone.
+bool g_GetStreamInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream, Vexmira::StreamInfo& info);
 // The camera's key; -1 for an empty camera or one just gone. Reads nothing of the UI: any thread.
 int32_t g_GetStreamLSH(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 // A camera found by its key in any group; empty when it is gone or the key is -1.

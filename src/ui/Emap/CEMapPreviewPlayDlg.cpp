@@ -104,17 +104,7 @@ bool CEMapPreviewPlayDlg::IsPlaying() const
 
 QString CEMapPreviewPlayDlg::CameraName() const
 {
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CStream> hStream = Preview()->GetStream();
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return LocalToQString(info.Name);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return {};
-    }
+    return g_GetStreamName(Preview()->GetStream());
 }
 
 bool CEMapPreviewPlayDlg::Is3DPositionOn() const

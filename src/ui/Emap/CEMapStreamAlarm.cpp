@@ -21,14 +21,8 @@ constexpr int kMaxAlarmTexts = 3;
 
 int GroupLSHOf(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
 {
-    try
-    {
-        return hGroup.IsEmpty() ? -1 : hGroup->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pGroup = hGroup.TryPin();
+    return pGroup ? pGroup->GetInfo()->LSH : -1;
 }
 
 Vexmira::CHandle<Vexmira::CEmap> MapOfGroup(const Vexmira::CHandle<Vexmira::CGroup>& hGroup)
@@ -38,30 +32,15 @@ Vexmira::CHandle<Vexmira::CEmap> MapOfGroup(const Vexmira::CHandle<Vexmira::CGro
 
 int MapLSHOf(const Vexmira::CHandle<Vexmira::CEmap>& hMap)
 {
-    try
-    {
-        return hMap.IsEmpty() ? -1 : hMap->GetInfo().LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pMap = hMap.TryPin();
+    return pMap ? pMap->GetInfo().LSH : -1;
 }
 
 std::vector<Vexmira::CHandle<Vexmira::CHotSpot>> HotSpotsOf(const Vexmira::CHandle<Vexmira::CEmap>& hMap)
 {
     std::vector<Vexmira::CHandle<Vexmira::CHotSpot>> hotSpots;
-    try
-    {
-        if (!hMap.IsEmpty())
-        {
-            hMap->GetHotSpots(hotSpots);
-        }
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        hotSpots.clear();
-    }
+    if (const auto pMap = hMap.TryPin())
+        pMap->GetHotSpots(hotSpots);
     return hotSpots;
 }
 
@@ -286,22 +265,16 @@ bool CEMapStreamAlarm::FindHotSpot(int iMapLSH, const EMAP_AlARM_INFO& info, int
     const auto hMap = Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->GetEmapByLSH(iMapLSH);
     for (const auto& hHotSpot : HotSpotsOf(hMap))
     {
-        try
+        const auto pHotSpot = hHotSpot.TryPin();
+        int32_t iDeviceLSH = -1;
+        int32_t iChannelLSH = -1;
+        if (pHotSpot && g_GetDeviceAndChannelLSH(iDeviceLSH, iChannelLSH, pHotSpot->GetStream()) &&
+            iDeviceLSH == info.DeviceLSH && iChannelLSH == info.ChannelLSH)
         {
-            int32_t iDeviceLSH = -1;
-            int32_t iChannelLSH = -1;
-            if (g_GetDeviceAndChannelLSH(iDeviceLSH, iChannelLSH, hHotSpot->GetStream()) &&
-                iDeviceLSH == info.DeviceLSH && iChannelLSH == info.ChannelLSH)
-            {
-                const auto spot = hHotSpot->GetInfo();
-                iHotSpotLSH = spot.LSH;
-                strName = FixedNameToQString(spot.Name);
-                return true;
-            }
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-            continue;
+            const auto spot = pHotSpot->GetInfo();
+            iHotSpotLSH = spot.LSH;
+            strName = FixedNameToQString(spot.Name);
+            return true;
         }
     }
     return false;

@@ -37,26 +37,14 @@ QString CHotRegionNode::IconPathFor(int iType) const
 
 int CHotRegionNode::GetHotZoneLSH() const
 {
-    try
-    {
-        return m_hHotZone.IsEmpty() ? 0 : m_hHotZone->GetInfo().LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return 0;
-    }
+    const auto pHotZone = m_hHotZone.TryPin();
+    return pHotZone ? pHotZone->GetInfo().LSH : 0;
 }
 
 int CHotRegionNode::GetLinkedMapLSH() const
 {
-    try
-    {
-        return m_hHotZone.IsEmpty() ? 0 : m_hHotZone->GetInfo().AssociatedEMapLSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return 0;
-    }
+    const auto pHotZone = m_hHotZone.TryPin();
+    return pHotZone ? pHotZone->GetInfo().AssociatedEMapLSH : 0;
 }
 
 void CHotRegionNode::FillLinkedActions(const QString& strFiller, int iFillerData)

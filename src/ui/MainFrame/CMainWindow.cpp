@@ -245,15 +245,10 @@ void CMainWindow::OnOpenGuide()
     Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(vecGroups);
     for (const Vexmira::CHandle<Vexmira::CGroup>& hGroup : vecGroups)
     {
-        try
+        // A group gone meanwhile holds no camera.
+        if (const auto pGroup = hGroup.TryPin(); pGroup && !pGroup->GetStreamAt(0).IsEmpty())
         {
-            if (!hGroup->GetStreamAt(0).IsEmpty())
-            {
-                return;
-            }
-        }
-        catch (const Vexmira::CHandleException&)
-        {
+            return;
         }
     }
     {

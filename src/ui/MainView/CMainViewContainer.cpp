@@ -654,15 +654,10 @@ QStandardItem* CMainViewContainer::UpdateStreamIcon(const Vexmira::CHandle<Vexmi
     {
         return pItem;
     }
-    bool bOnline = false;
-    try
-    {
-        bOnline = hStream->IsOnline();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return pItem;
-    }
+    const bool bOnline = pStream->IsOnline();
     QString strIcon = QStringLiteral(":/images/public/TreeView/camera_dis.png");
     if (bOnline)
     {

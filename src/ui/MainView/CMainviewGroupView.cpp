@@ -380,6 +380,7 @@ void CMainviewGroupView::PrepareGroupMenu(const QModelIndex& group)
         }
         catch (const CHandleException&)
         {
+            // A camera gone meanwhile counts for neither stream.
         }
     }
     const bool bAny = iMain + iSub > 0;
@@ -433,6 +434,7 @@ void CMainviewGroupView::SetStreamTypeOfSelected(int iStreamType)
     }
     catch (const CHandleException&)
     {
+        // The camera went meanwhile: nothing to change.
     }
 }
 
@@ -452,6 +454,7 @@ void CMainviewGroupView::SetStreamTypeOfGroup(int iStreamType)
         }
         catch (const CHandleException&)
         {
+            // A camera gone meanwhile is not changed.
         }
     }
     int iSet = 0;
@@ -464,6 +467,7 @@ void CMainviewGroupView::SetStreamTypeOfGroup(int iStreamType)
         }
         catch (const CHandleException&)
         {
+            // A camera gone meanwhile counts as neither set nor skipped.
         }
     }
     QString strNotice;

@@ -1342,15 +1342,9 @@ void CPreviewPlayWnd::DropGroupStream(const QByteArray& bytes, QObject* pSource)
         }
         return;
     }
-    try
+    if (const auto pGroup = hGroup.TryPin())
     {
-        if (!hGroup.IsEmpty())
-        {
-            emit SignalDragGroupPreview(static_cast<uint>(hGroup->GetInfo()->LSH));
-        }
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+        emit SignalDragGroupPreview(static_cast<uint>(pGroup->GetInfo()->LSH));
     }
 }
 

@@ -672,14 +672,8 @@ void CPreviewPlayWnd::PlaybackRecord()
 {
     const Vexmira::CHandle<Vexmira::CStream> hStream = GetStream();
     Vexmira::StreamInfo info;
-    try
-    {
-        hStream->GetInfo(info);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    if (!g_GetStreamInfo(hStream, info))
         return;
-    }
     Vexmira::CPlaybackRemote* pPlayback = Playback();
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_REMOTE_RECORD,

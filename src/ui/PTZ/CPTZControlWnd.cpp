@@ -594,18 +594,11 @@ void CPTZControlWnd::SetButtonToolTips()
 
 QString CPTZControlWnd::PresetDisplayName(int iPreset) const
 {
-    try
+    if (const auto pChannel = GetChannelHandle().TryPin())
     {
-        const CHandle<CChannel> hChannel = GetChannelHandle();
-        if (!hChannel.IsEmpty())
-        {
-            const std::string strName = hChannel->GetPresetName(iPreset);
-            if (!strName.empty())
-                return LocalToQString(strName.c_str());
-        }
-    }
-    catch (const CHandleException&)
-    {
+        const std::string strName = pChannel->GetPresetName(iPreset);
+        if (!strName.empty())
+            return LocalToQString(strName.c_str());
     }
     return tr("Preset ") + QString::number(iPreset);
 }
@@ -670,17 +663,12 @@ void CPTZControlWnd::OnClickBtnPresetEdit()
     const QModelIndex index = m_pUi->m_pTreeViewPreset->currentIndex();
     if (!m_pTarget->HasTarget() || !index.isValid())
         return;
-    CHandle<CChannel> hChannel = GetChannelHandle();
-    if (hChannel.IsEmpty())
-        return;
     std::string strStored;
-    try
     {
-        strStored = hChannel->GetPresetName(index.row() + 1);
-    }
-    catch (const CHandleException&)
-    {
-        return;
+        const auto pChannel = GetChannelHandle().TryPin();
+        if (!pChannel)
+            return;
+        strStored = pChannel->GetPresetName(index.row() + 1);
     }
     CInputInfoDlg dialog(this);
     g_MoveBesideWidget(this, &dialog);
@@ -711,15 +699,9 @@ void CPTZControlWnd::OnSavePresetData(const QString& strName, const QPoint& ptPo
     if (m_pTarget->Preset(QDR_PTZ_SET_PRESET, iRow + 1))
     {
         g_AddStreamOperationLog(OPLOG_PTZ_CONTROL, GetStream());
-        try
-        {
-            const CHandle<CChannel> hChannel = GetChannelHandle();
-            if (!hChannel.IsEmpty() && hChannel->SetPresetName(strStored, iRow + 1))
-                pPreset->SetItemText(iRow, 1, strKept);
-        }
-        catch (const CHandleException&)
-        {
-        }
+        if (const auto pChannel = GetChannelHandle().TryPin();
+            pChannel && pChannel->SetPresetName(strStored, iRow + 1))
+            pPreset->SetItemText(iRow, 1, strKept);
         StopRunningActions(true, true, false);
         Mgr().NotifyChannelPanels(this, KIND_PRESET, iRow + 1);
     }
@@ -742,15 +724,8 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Delete preset failed: ") + strName, this);
         return;
     }
-    try
-    {
-        const CHandle<CChannel> hChannel = GetChannelHandle();
-        if (!hChannel.IsEmpty())
-            hChannel->SetPresetName(std::string(), iPreset);
-    }
-    catch (const CHandleException&)
-    {
-    }
+    if (const auto pChannel = GetChannelHandle().TryPin())
+        pChannel->SetPresetName(std::string(), iPreset);
     StopRunningActions(true, true, false);
     Mgr().NotifyChannelPanels(this, KIND_PRESET, iPreset);
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Delete preset success."), this,

@@ -98,42 +98,20 @@ CHandle<CStream> CPTZTarget::GetStream() const
 
 CHandle<CChannel> CPTZTarget::GetChannel() const
 {
-    try
-    {
-        const CHandle<CStream> hStream = GetStream();
-        if (!hStream.IsEmpty())
-            return hStream->GetChannel();
-    }
-    catch (const CHandleException&)
-    {
-    }
-    return {};
+    const auto pStream = GetStream().TryPin();
+    return pStream ? pStream->GetChannel() : CHandle<CChannel>();
 }
 
 template <typename Read> bool CPTZTarget::ReadFlag(Read read) const
 {
-    try
-    {
-        const CHandle<CChannel> hChannel = GetChannel();
-        return !hChannel.IsEmpty() && read(*hChannel.operator->());
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = GetChannel().TryPin();
+    return pChannel && read(*pChannel);
 }
 
 template <typename Write> bool CPTZTarget::WriteFlag(Write write)
 {
-    try
-    {
-        const CHandle<CChannel> hChannel = GetChannel();
-        if (!hChannel.IsEmpty())
-            write(*hChannel.operator->());
-    }
-    catch (const CHandleException&)
-    {
-    }
+    if (const auto pChannel = GetChannel().TryPin())
+        write(*pChannel);
     return true;
 }
 
@@ -200,14 +178,8 @@ bool CPTZTarget::SetPatternRunning(bool bOn)
 void CPTZTarget::ShowFailure()
 {
     StreamInfo info;
-    try
-    {
-        m_hStream->GetInfo(info);
-    }
-    catch (const CHandleException&)
-    {
+    if (!g_GetStreamInfo(m_hStream, info))
         return;
-    }
     const uint64_t u64Error = m_pController->GetErrorCode();
     if (!ShouldNotify(info.LSH, u64Error))
         return;

@@ -228,15 +228,11 @@ CPlayBackSearch::PlaybackState CPlayBackSearch::ReadPlaybackState(int iEvent)
     {
         return state;
     }
-    Vexmira::StreamInfo info;
-    try
-    {
-        hStream->GetInfo(info);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return state;
-    }
+    Vexmira::StreamInfo info;
+    pStream->GetInfo(info);
     state.bCamera = true;
     state.uStreamLsh = static_cast<uint>(info.LSH);
     REMOTE_PLAYBACK_DATA& data = state.data;

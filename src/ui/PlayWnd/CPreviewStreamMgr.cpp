@@ -46,17 +46,12 @@ int32_t CPreviewStreamMgr::ReadState()
     {
         m_bStreamUp = true;
     }
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CStream> hStream = m_pPreview->GetStream();
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return (info.LSH << kStateBits) | (iState & ((1 << kStateBits) - 1));
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    const auto pStream = m_pPreview->GetStream().TryPin();
+    if (!pStream)
         return -1;
-    }
+    Vexmira::StreamInfo info;
+    pStream->GetInfo(info);
+    return (info.LSH << kStateBits) | (iState & ((1 << kStateBits) - 1));
 }
 
 void CPreviewStreamMgr::OnState(int iPacked)

@@ -328,15 +328,8 @@ void CPlaybackDownLoad::OnDownLoad()
     if (pRemote == nullptr)
         return;
     StreamInfo info;
-    try
-    {
-        const CHandle<CStream> hStream = pRemote->GetStream();
-        if (!hStream.IsEmpty())
-            hStream->GetInfo(info);
-    }
-    catch (const CHandleException&)
-    {
-    }
+    if (const auto pStream = pRemote->GetStream().TryPin())
+        pStream->GetInfo(info);
     if (!CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_DOWNLOAD_REMOTE_FILE, info.LSH))
     {
         ShowNotice(LocalToQString(info.Name) + QLatin1Char(' ') + tr("No remote download privilege."));

@@ -25,16 +25,8 @@ namespace
 // The pane's camera channel; an empty handle when the camera is gone.
 CHandle<CChannel> ChannelOf(CPlaybackRemote* p)
 {
-    try
-    {
-        const CHandle<CStream> hStream = p->GetStream();
-        if (!hStream.IsEmpty())
-            return hStream->GetChannel();
-    }
-    catch (const CHandleException&)
-    {
-    }
-    return CHandle<CChannel>();
+    const auto pStream = p->GetStream().TryPin();
+    return pStream ? pStream->GetChannel() : CHandle<CChannel>();
 }
 
 } // namespace
@@ -179,15 +171,8 @@ bool CPlaybackPageData::CanSmartSearch(int i) const
     CPlaybackRemote* p = PlaybackOf(i);
     if (!p)
         return false;
-    try
-    {
-        const CHandle<CChannel> hChannel = ChannelOf(p);
-        return !hChannel.IsEmpty() && (hChannel->GetDeviceCapability() & 0x01) != 0;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = ChannelOf(p).TryPin();
+    return pChannel && (pChannel->GetDeviceCapability() & 0x01) != 0;
 }
 
 void CPlaybackPageData::SetResults(int i, Results results)
@@ -259,6 +244,7 @@ void CPlaybackPageData::ShowPlaybackError(int i)
     }
     catch (const CHandleException&)
     {
+        // The camera went meanwhile: the error shows without its name.
     }
     CBusinessInterfaceMgr::Instance()->ShowObjectError(p, strName, QString(), m_pPage);
 }

@@ -364,19 +364,15 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         SetToolBarEnabled(true);
         SetToolEnabled(TOOL_DOWNLOAD, true);
         m_arrActions[TOOL_PLAY]->setEnabled(true);
-        try
+        if (const auto pStream = hStream.TryPin())
         {
             StreamInfo info;
-            hStream->GetInfo(info);
-            const CHandle<CGroup> hGroup = g_GetStreamGroup(hStream);
-            const QString strGroup = hGroup.IsEmpty() ? QString() : LocalToQString(hGroup->GetName().c_str());
-            m_strGroupName = strGroup;
+            pStream->GetInfo(info);
+            const auto pGroup = g_GetStreamGroup(hStream).TryPin();
+            m_strGroupName = pGroup ? LocalToQString(pGroup->GetName().c_str()) : QString();
             m_strStreamName = LocalToQString(info.Name);
             m_iStreamLSH = info.LSH;
             m_iGroupLSH = info.GroupLSH;
-        }
-        catch (const CHandleException&)
-        {
         }
         UpdateTagControls();
     }

@@ -1,5 +1,7 @@
 #include "CToolTip.h"
 
+#include "Public/VxAssert.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -161,11 +163,8 @@ void CToolLabel::CloseToolTip()
 
 void CToolLabel::SetTipRect(QWidget* pWidget, const QRect& rect)
 {
-    if (!m_rect.isNull() && pWidget == nullptr)
-    {
-        qWarning("CToolTip::setTipRect: Cannot pass null widget if rect is set");
-        return;
-    }
+    // A rect is kept relative to its widget.
+    VX_ASSERT(m_rect.isNull() || pWidget != nullptr, return );
     m_pWidget = pWidget;
     m_rect = rect;
 }

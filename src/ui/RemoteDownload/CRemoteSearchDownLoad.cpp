@@ -184,18 +184,13 @@ void CRemoteSearchDownLoad::OnDownLoad()
     }
     StreamInfo info;
     int32_t iDeviceLSH = -1;
-    try
+    // A camera or channel gone meanwhile leaves the right to be asked without a device.
+    if (const auto pStream = m_pRemote->GetStream().TryPin())
     {
-        const CHandle<CStream> hStream = m_pRemote->GetStream();
-        if (!hStream.IsEmpty())
-        {
-            hStream->GetInfo(info);
-            if (const auto pDevice = hStream->GetChannel()->GetDeviceData())
-                iDeviceLSH = pDevice->LSH;
-        }
-    }
-    catch (const CHandleException&)
-    {
+        pStream->GetInfo(info);
+        const auto pChannel = pStream->GetChannel().TryPin();
+        if (const auto pDevice = pChannel ? pChannel->GetDeviceData() : nullptr)
+            iDeviceLSH = pDevice->LSH;
     }
     if (!CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_DOWNLOAD_REMOTE_FILE, iDeviceLSH))
     {

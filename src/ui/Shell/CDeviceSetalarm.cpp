@@ -24,7 +24,6 @@
 using Vexmira::CAlarmMgr;
 using Vexmira::CDevice;
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CNVR;
 using Vexmira::CSingleton;
 
@@ -144,14 +143,9 @@ void CDeviceSetalarm::BuildModels()
         return;
     for (int i = 0; i < pDevices->rowCount(); ++i)
     {
-        int32_t iKey = -1;
-        try
-        {
-            iKey = pDevices->GetDevice(i)->GetInfo()->LSH;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        // A device gone meanwhile keeps its row without a key.
+        const auto pDevice = pDevices->GetDevice(i).TryPin();
+        const int32_t iKey = pDevice ? pDevice->GetInfo()->LSH : -1;
         AppendResourceRow(m_apModels[DeviceTab].get(), pDevices->index(i, 0).data().toString(), iKey);
     }
     const auto* pNVRs = qobject_cast<const NVRModel*>(pModels->GetModel(CModelMgr::NVRModelKey));
@@ -160,14 +154,8 @@ void CDeviceSetalarm::BuildModels()
         return;
     for (int i = 0; i < pNVRs->rowCount(); ++i)
     {
-        int32_t iKey = -1;
-        try
-        {
-            iKey = pNVRs->GetNVR(i)->GetInfo()->LSH;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pNVR = pNVRs->GetNVR(i).TryPin();
+        const int32_t iKey = pNVR ? pNVR->GetInfo()->LSH : -1;
         AppendResourceRow(m_apModels[NVRTab].get(), pNVRs->index(i, 0).data().toString(), iKey);
     }
     std::vector<Wallux::tagDecoderData> vecDecoders;

@@ -18,7 +18,6 @@
 
 using Vexmira::CDevice;
 using Vexmira::CHandle;
-using Vexmira::CHandleException;
 using Vexmira::CSingleton;
 
 namespace
@@ -43,16 +42,13 @@ DeviceBroadCastModel::DeviceBroadCastModel(QObject* pParent) : QStandardItemMode
         {
             const CHandle<CDevice> hDevice = m_pDeviceModel->GetDevice(i);
             const QString strName = m_pDeviceModel->index(i, 0).data().toString();
+            // A device gone meanwhile is listed all the same, without a key.
             unsigned int uKey = static_cast<unsigned int>(-1);
-            try
+            if (const auto pDevice = hDevice.TryPin())
             {
-                uKey = static_cast<unsigned int>(hDevice->GetInfo()->LSH);
-                if (pTypes->IsLimitedCameraType(static_cast<uint16_t>(hDevice->GetInfo()->DVRType)))
+                uKey = static_cast<unsigned int>(pDevice->GetInfo()->LSH);
+                if (pTypes->IsLimitedCameraType(static_cast<uint16_t>(pDevice->GetInfo()->DVRType)))
                     continue;
-            }
-            catch (const CHandleException&)
-            {
-                // Listed all the same, without a key if even that could not be read.
             }
             AppendDeviceRow(strName, uKey);
         }
@@ -102,19 +98,9 @@ void DeviceBroadCastModel::AppendDeviceRow(const QString& strName, unsigned int 
 
 unsigned int DeviceBroadCastModel::KeyOf(const CHandle<CDevice>& hDevice, bool* pOk)
 {
-    *pOk = false;
-    if (hDevice.IsEmpty())
-        return 0;
-    try
-    {
-        const unsigned int uKey = static_cast<unsigned int>(hDevice->GetInfo()->LSH);
-        *pOk = true;
-        return uKey;
-    }
-    catch (const CHandleException&)
-    {
-        return 0;
-    }
+    const auto pDevice = hDevice.TryPin();
+    *pOk = static_cast<bool>(pDevice);
+    return pDevice ? static_cast<unsigned int>(pDevice->GetInfo()->LSH) : 0;
 }
 
 int DeviceBroadCastModel::FindRow(unsigned int uKey) const
@@ -237,14 +223,8 @@ void DeviceBroadCastModel::OnSlotRowsInserted(const QModelIndex& /*parent*/, int
             continue;
         bool bOk = false;
         const unsigned int uKey = KeyOf(hDevice, &bOk);
-        QString strName;
-        try
-        {
-            strName = LocalToQString(hDevice->GetInfo()->Name);
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pDevice = hDevice.TryPin();
+        const QString strName = pDevice ? LocalToQString(pDevice->GetInfo()->Name) : QString();
         if (!bOk)
             AppendDeviceRow(QString(), static_cast<unsigned int>(-1));
         else if (FindRow(uKey) < 0)

@@ -226,54 +226,50 @@ void* CLoginDevice::LoginJob(void* pParam)
 
 void CLoginDevice::LoginOne(const LOGIN_JOB& job) const
 {
-    // One pin for the test and the call: a handle emptied by a deletion meanwhile throws here, and a
-    // deletion during the login frees the object only when the login has returned.
-    try
+    // One pin for the test and the call: a device deleted meanwhile is passed over, and a deletion
+    // during the login frees the object only when the login has returned.
+    Vexmira::CAlarmMgr* pAlarms = CSingleton<Vexmira::CAlarmMgr>::GetInstance();
+    switch (m_iKind)
     {
-        Vexmira::CAlarmMgr* pAlarms = CSingleton<Vexmira::CAlarmMgr>::GetInstance();
-        switch (m_iKind)
+    case KindDVR:
+    {
+        const auto pDevice = job.hDevice.TryPin();
+        if (!pDevice)
+            break;
+        if (!pDevice->IsLogin())
         {
-        case KindDVR:
-        {
-            const auto pDevice = job.hDevice.Pin();
-            if (!pDevice->IsLogin())
-            {
-                pDevice->Login();
-                break;
-            }
-            pDevice->RefreshDevice();
-            // Re-arming keeps a guard the user armed before: it asks no right.
-            const auto hGuard = pAlarms->FindDeviceGuard(job.hDevice);
-            if (!hGuard.IsEmpty())
-                hGuard->OnGuard();
+            pDevice->Login();
             break;
         }
-        case KindNVR:
-        {
-            const auto pNVR = job.hNVR.Pin();
-            if (!pNVR->IsLogin())
-            {
-                pNVR->Login();
-                break;
-            }
-            const auto hGuard = pAlarms->FindNVRGuard(job.hNVR);
-            if (!hGuard.IsEmpty())
-                hGuard->OnGuard();
-            break;
-        }
-        case KindDecoder:
-        {
-            const auto pDecoder = job.hDecoder.Pin();
-            if (!pDecoder->IsLoggedIn())
-                pDecoder->Login();
-            break;
-        }
-        default:
-            break;
-        }
+        pDevice->RefreshDevice();
+        // Re-arming keeps a guard the user armed before: it asks no right.
+        if (const auto pGuard = pAlarms->FindDeviceGuard(job.hDevice).TryPin())
+            pGuard->OnGuard();
+        break;
     }
-    catch (const Vexmira::CHandleException&)
+    case KindNVR:
     {
+        const auto pNVR = job.hNVR.TryPin();
+        if (!pNVR)
+            break;
+        if (!pNVR->IsLogin())
+        {
+            pNVR->Login();
+            break;
+        }
+        if (const auto pGuard = pAlarms->FindNVRGuard(job.hNVR).TryPin())
+            pGuard->OnGuard();
+        break;
+    }
+    case KindDecoder:
+    {
+        const auto pDecoder = job.hDecoder.TryPin();
+        if (pDecoder && !pDecoder->IsLoggedIn())
+            pDecoder->Login();
+        break;
+    }
+    default:
+        break;
     }
 }
 

@@ -78,24 +78,15 @@ void CStreamStateWnd::SetStream(const CHandle<CStream>& hStream)
     m_hStream = hStream;
     QString strCamera;
     QString strGroup;
-    try
+    if (const auto pStream = hStream.TryPin())
     {
-        if (!hStream.IsEmpty())
+        if (const auto pGroup = CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(hStream).TryPin())
         {
             StreamInfo info;
-            hStream->GetInfo(info);
-            const CHandle<CGroup> hGroup = CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(hStream);
-            if (!hGroup.IsEmpty())
-            {
-                strCamera = LocalToQString(info.Name);
-                strGroup = LocalToQString(hGroup->GetInfo()->Name);
-            }
+            pStream->GetInfo(info);
+            strCamera = LocalToQString(info.Name);
+            strGroup = LocalToQString(pGroup->GetInfo()->Name);
         }
-    }
-    catch (const CHandleException&)
-    {
-        strCamera.clear();
-        strGroup.clear();
     }
     m_pUi->m_pCameraNameLabel->setText(strCamera);
     m_pUi->m_pCameraNameLabel->setToolTip(strCamera.toHtmlEscaped());

@@ -315,17 +315,13 @@ CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strNam
     OnGuiThread(
         [hGroup, strAddGroup]
         {
-            if (CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hGroup))
+            // A group deleted before it reached the models is neither logged nor sent to the wall.
+            const auto pGroup = hGroup.TryPin();
+            if (pGroup && CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hGroup))
             {
-                try
-                {
-                    const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
-                    g_AddOperationLog(iGroupLSH, -1, Vexmira::OPLOG_ADD_GROUP, strAddGroup);
-                    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
-                }
-                catch (const CHandleException&)
-                {
-                }
+                const int32_t iGroupLSH = pGroup->GetInfo()->LSH;
+                g_AddOperationLog(iGroupLSH, -1, Vexmira::OPLOG_ADD_GROUP, strAddGroup);
+                CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
             }
         });
     return hGroup;
@@ -333,23 +329,18 @@ CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strNam
 
 bool CAddDeviceThread::CanAddCamera(const CHandle<Vexmira::CGroup>& hGroup)
 {
-    if (hGroup.IsEmpty())
+    const auto pGroup = hGroup.TryPin();
+    if (!pGroup)
         return false;
-    try
+    if (pGroup->GetStreamCount() >= Vexmira::CGroupMgr::MAX_GROUP_STREAMS)
     {
-        if (hGroup->GetStreamCount() >= Vexmira::CGroupMgr::MAX_GROUP_STREAMS)
-        {
-            m_importFailures << m_strPrefix + tr("This group has maximum cameras.");
-            return false;
-        }
-        if (CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllStreamCount() <
-            Vexmira::CGroupMgr::MAX_ALL_STREAMS)
-            return true;
-        m_importFailures << m_strPrefix + tr("Already has maximum cameras.");
+        m_importFailures << m_strPrefix + tr("This group has maximum cameras.");
+        return false;
     }
-    catch (const CHandleException&)
-    {
-    }
+    if (CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllStreamCount() <
+        Vexmira::CGroupMgr::MAX_ALL_STREAMS)
+        return true;
+    m_importFailures << m_strPrefix + tr("Already has maximum cameras.");
     return false;
 }
 

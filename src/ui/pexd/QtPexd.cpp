@@ -384,16 +384,10 @@ bool QtPexd::DeviceIsAdded(const char* serial, const QString& strAddress, int iP
         auto* pModel = qobject_cast<DeviceModel*>(m_pDeviceModel);
         for (int i = 0; pModel && i < pModel->rowCount(); ++i)
         {
-            const DeviceModel::DeviceHandle hDevice = pModel->GetDevice(i);
-            try
-            {
-                if (!hDevice.IsEmpty() && matches(hDevice->GetInfo(), hDevice->HasIdentifier(strSerial)))
-                    return true;
-            }
-            catch (const Vexmira::CHandleException&)
-            {
-                // Deleted meanwhile: not registered.
-            }
+            // Deleted meanwhile: not registered.
+            const auto pDevice = pModel->GetDevice(i).TryPin();
+            if (pDevice && matches(pDevice->GetInfo(), pDevice->HasIdentifier(strSerial)))
+                return true;
         }
         return false;
     };
@@ -402,15 +396,9 @@ bool QtPexd::DeviceIsAdded(const char* serial, const QString& strAddress, int iP
         auto* pModel = qobject_cast<NVRModel*>(m_pNVRModel);
         for (int i = 0; pModel && i < pModel->rowCount(); ++i)
         {
-            const NVRModel::NVRHandle hNVR = pModel->GetNVR(i);
-            try
-            {
-                if (!hNVR.IsEmpty() && matches(hNVR->GetInfo(), hNVR->HasIdentifier(strSerial)))
-                    return true;
-            }
-            catch (const Vexmira::CHandleException&)
-            {
-            }
+            const auto pNVR = pModel->GetNVR(i).TryPin();
+            if (pNVR && matches(pNVR->GetInfo(), pNVR->HasIdentifier(strSerial)))
+                return true;
         }
         return false;
     };
@@ -419,16 +407,9 @@ bool QtPexd::DeviceIsAdded(const char* serial, const QString& strAddress, int iP
         auto* pModel = qobject_cast<DecodeDevModel*>(m_pDecoderModel);
         for (int i = 0; pModel && i < pModel->rowCount(); ++i)
         {
-            const DecodeDevModel::DecoderHandle hDecoder = pModel->GetDecoder(i);
-            try
-            {
-                if (!hDecoder.IsEmpty() &&
-                    matches(hDecoder->GetInfo(), strSerial == hDecoder->GetInfo()->Identifier))
-                    return true;
-            }
-            catch (const Vexmira::CHandleException&)
-            {
-            }
+            const auto pDecoder = pModel->GetDecoder(i).TryPin();
+            if (pDecoder && matches(pDecoder->GetInfo(), strSerial == pDecoder->GetInfo()->Identifier))
+                return true;
         }
         return false;
     };

@@ -97,15 +97,10 @@ CAddDvrDialog::CAddDvrDialog(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, 
     {
         ui.m_pImportCheck->hide();
         ui.m_pCheckAddThirdIPC->setEnabled(false);
+        // Gone already: the form stays empty and OK changes nothing.
         Vexmira::tagDeviceData struData;
-        try
-        {
-            struData = *m_hDevice->GetInfo();
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-            // Gone already: the form stays empty and OK changes nothing.
-        }
+        if (const auto pDevice = m_hDevice.TryPin())
+            struData = *pDevice->GetInfo();
         m_iCompanyType = struData.CompanyType;
         QString strAddress;
         QString strPort;
@@ -274,14 +269,10 @@ void CAddDvrDialog::ThirdPartyIPCStateChanged(int iState)
     if (m_bModify)
     {
         iIndex = m_mapFactoryTypes.key(m_iCompanyType, static_cast<int>(m_mapFactoryTypes.size()));
+        // A device gone meanwhile shows no channels.
         std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
-        try
-        {
-            m_hDevice->GetChannels(vecChannels);
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-        }
+        if (const auto pDevice = m_hDevice.TryPin())
+            pDevice->GetChannels(vecChannels);
         ui.m_pChannelNumberLineEdit->setText(QString::number(vecChannels.size()));
     }
     ui.m_pFactroyTypeCombox->setCurrentIndex(iIndex);
@@ -386,14 +377,14 @@ void CAddDvrDialog::OnAddDVR()
             parentWidget());
         return;
     }
-    try
     {
-        m_iDeviceLSH = hDevice->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        reject();
-        return;
+        const auto pDevice = hDevice.TryPin();
+        if (!pDevice)
+        {
+            reject();
+            return;
+        }
+        m_iDeviceLSH = pDevice->GetInfo()->LSH;
     }
     LoginAndReport(hDevice, fields.strName);
     Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->ArmDevice(hDevice);

@@ -95,18 +95,16 @@ DeviceLoginOutcome CDeviceLoginJob::Login(const Vexmira::CHandle<Vexmira::CDevic
 {
     DeviceLoginOutcome outcome;
     outcome.bDone = true;
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CDevice>::CPin pDevice = hDevice.Pin();
-        outcome.bLogin = pDevice->Login();
-        if (!outcome.bLogin)
-        {
-            outcome.u64Error = pDevice->GetErrorCode();
-        }
-    }
-    catch (const Vexmira::CHandleException&)
+    const Vexmira::CHandle<Vexmira::CDevice>::CPin pDevice = hDevice.TryPin();
+    if (!pDevice)
     {
         outcome.bVanished = true;
+        return outcome;
+    }
+    outcome.bLogin = pDevice->Login();
+    if (!outcome.bLogin)
+    {
+        outcome.u64Error = pDevice->GetErrorCode();
     }
     return outcome;
 }

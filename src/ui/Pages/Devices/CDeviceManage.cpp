@@ -62,14 +62,8 @@ void AddGroupLog(Vexmira::OperationLogCode iCode, const QString& strText, int32_
 
 int32_t DeviceKey(const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
 {
-    try
-    {
-        return hDevice.IsEmpty() ? -1 : hDevice->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return -1;
-    }
+    const auto pDevice = hDevice.TryPin();
+    return pDevice ? pDevice->GetInfo()->LSH : -1;
 }
 
 } // namespace
@@ -177,8 +171,7 @@ void CDeviceManage::AddDevice(const QString& strAddress, const QString& strPort)
     if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceCount() >= MaxDevices)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QObject::tr("Add failed!") + QLatin1Char(' ') +
-                QObject::tr("Devices number already achieved maximum."),
+            tr("Add failed!") + QLatin1Char(' ') + QObject::tr("Devices number already achieved maximum."),
             this, false);
         return;
     }

@@ -165,15 +165,10 @@ bool CDevinfoMoreWidget::ShowDeviceInfo(Vexmira::CHandle<Vexmira::CDevice> hDevi
 
     int32_t iUserID = -1;
     int iType = -1;
-    try
+    if (const auto pin = hDevice.TryPin())
     {
-        const auto pin = hDevice.Pin();
         iUserID = pin->GetUserID();
         iType = pin->GetInfo()->DVRType;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        iUserID = -1;
     }
     if (iUserID < 0)
     {

@@ -89,14 +89,10 @@ bool CImportDevTree::ReadRow(int iRow, DeviceRow& row) const
     {
         return false;
     }
-    try
-    {
-        row.iDeviceLSH = row.item.hDevice->GetInfo()->LSH;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    const auto pDevice = row.item.hDevice.TryPin();
+    if (!pDevice)
         return false;
-    }
+    row.iDeviceLSH = pDevice->GetInfo()->LSH;
     return true;
 }
 
@@ -301,14 +297,9 @@ void CImportDevTree::SetBlock(unsigned int uiBlockId, const QString& strTitle, c
 
 QString CImportDevTree::CurrentPicture(const IMPORT_CHANNEL_INFO& channel) const
 {
-    try
-    {
-        return QString::fromStdString(channel.hChannel->GetPicturePath());
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return LocalToQString(channel.PicturePath, 0);
-    }
+    const auto pChannel = channel.hChannel.TryPin();
+    return pChannel ? QString::fromStdString(pChannel->GetPicturePath())
+                    : LocalToQString(channel.PicturePath, 0);
 }
 
 int CImportDevTree::RowOfBlock(unsigned int uiBlockId) const

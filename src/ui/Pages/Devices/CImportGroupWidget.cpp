@@ -304,6 +304,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
     }
     catch (const CHandleException&)
     {
+        // The group went while the dialog was open: nothing to rename.
     }
 }
 
@@ -340,6 +341,7 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
     }
     catch (const CHandleException&)
     {
+        // The camera went while the dialog was open: nothing to rename.
     }
 }
 
@@ -789,6 +791,7 @@ void CImportGroupWidget::UpdateCameraNames(const std::vector<CHandle<CStream>>& 
         }
         catch (const CHandleException&)
         {
+            // The camera or its channel went meanwhile: the next camera goes on.
         }
     }
 }
@@ -808,6 +811,7 @@ void CImportGroupWidget::UpdateNamesOfGroups(CGroupModel* pModel, const QModelIn
         }
         catch (const CHandleException&)
         {
+            // The group went meanwhile: its cameras went with it.
         }
     }
 }

@@ -31,6 +31,7 @@
 #include "Public/Model/EmapModel.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
+#include "Public/VxAssert.h"
 #include "ui_CElectronicMapClass.h"
 
 #include <QDebug>
@@ -981,25 +982,15 @@ void CElectronicMap::WriteMapPosToDB(double x, double y)
 
 void CElectronicMap::WriteHotspotPosToDB(int i, double x, double y)
 {
-    if (i < 0 || i >= m_listCameraNode.size())
-    {
-        qDebug() << "e-map: no camera marker" << i;
-        return;
-    }
+    // Markers report their own place in the list.
+    VX_ASSERT(i >= 0 && i < m_listCameraNode.size(), return );
     // Only the operator's moves are stored: in view mode markers move with the zoom alone.
     if (!m_bEditMode || !m_curGroupIndex.isValid() || !HasMapSize())
         return;
-    try
-    {
-        const CHandle<Vexmira::CHotSpot> hHotSpot = m_listCameraNode[i]->GetHotSpot();
-        if (hHotSpot.IsEmpty())
-            return;
-        m_mapPendingSpots.insert(hHotSpot->GetInfo().LSH, QPoint(SaturatedInt(x), SaturatedInt(y)));
-    }
-    catch (const CHandleException&)
-    {
+    const auto pHotSpot = m_listCameraNode[i]->GetHotSpot().TryPin();
+    if (!pHotSpot)
         return;
-    }
+    m_mapPendingSpots.insert(pHotSpot->GetInfo().LSH, QPoint(SaturatedInt(x), SaturatedInt(y)));
     m_pendingGroup = m_curGroupIndex;
     m_pFlushTimer->start();
 }
@@ -1751,6 +1742,7 @@ void CElectronicMap::OnClickModHotRegion()
     }
     catch (const CHandleException&)
     {
+        // The region went while the dialog was open: the map is shown as it now is.
     }
     m_bReloadPicture = false;
     ShowMap();
@@ -1792,6 +1784,7 @@ void CElectronicMap::OnClickDeleteHotRegion()
     }
     catch (const CHandleException&)
     {
+        // The map went meanwhile, and its regions with it.
     }
     m_mapSelectedHotRegions.clear();
     m_bReloadPicture = false;

@@ -15,15 +15,20 @@
 #include "Public/UiUtilities.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Vexmira;
 
 namespace
 {
 
-uint32_t DeviceLSH(const CHandle<CDevice>& hDevice)
+// The device's key; none when the device is gone.
+std::optional<uint32_t> DeviceLSH(const CHandle<CDevice>& hDevice)
 {
-    return static_cast<uint32_t>(hDevice->GetInfo()->LSH);
+    const auto pDevice = hDevice.TryPin();
+    if (!pDevice)
+        return std::nullopt;
+    return static_cast<uint32_t>(pDevice->GetInfo()->LSH);
 }
 
 } // namespace
@@ -84,15 +89,10 @@ bool CAlarmInputModel::SetSourceModel(CGroupModel* pModel, int iGroupRow)
 void CAlarmInputModel::AddCamera(const CHandle<CStream>& hStream, bool bReactivate,
                                  QList<QStandardItem*>& lstRows)
 {
-    CHandle<CChannel> hChannel;
-    try
-    {
-        hChannel = hStream->GetChannel();
-    }
-    catch (const CHandleException&)
-    {
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return; // the camera is gone
-    }
+    const CHandle<CChannel> hChannel = pStream->GetChannel();
     const CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
     CAlarmInputPropty* pEntry = FindPropty(hDevice);
     if (pEntry == nullptr)
@@ -113,15 +113,8 @@ CAlarmInputPropty* CAlarmInputModel::NewPropty(const CHandle<CDevice>& hDevice,
     if (!hDevice.IsEmpty())
         Observe(hDevice);
     m_vecEntries.push_back(std::make_unique<CAlarmInputPropty>(hDevice));
-    bool bLogin = true;
-    try
-    {
-        bLogin = hDevice.IsEmpty() || hDevice->IsLogin();
-    }
-    catch (const CHandleException&)
-    {
-    }
-    if (!bLogin)
+    const auto pDevice = hDevice.TryPin();
+    if (pDevice && !pDevice->IsLogin())
         StartLogin(hDevice);
     MakeDeviceRows(hDevice, lstRows);
     return m_vecEntries.back().get();
@@ -135,28 +128,18 @@ void CAlarmInputModel::StartLogin(const CHandle<CDevice>& hDevice)
     m_vecLogins.push_back(RunInBackground(
         [hDevice]
         {
-            try
-            {
-                hDevice->Login();
-            }
-            catch (const CHandleException&)
-            {
-            }
+            // A device deleted meanwhile needs no login.
+            if (const auto pDevice = hDevice.TryPin())
+                pDevice->Login();
         },
         [this, hDevice]
         {
             CAlarmInputPropty* pEntry = FindPropty(hDevice);
             if (pEntry == nullptr || !pEntry->IsActive())
                 return;
-            try
-            {
-                if (HasDeviceRows(DeviceLSH(hDevice)))
-                    return;
-            }
-            catch (const CHandleException&)
-            {
+            const std::optional<uint32_t> uLSH = DeviceLSH(hDevice);
+            if (!uLSH || HasDeviceRows(*uLSH))
                 return;
-            }
             QList<QStandardItem*> lstRows;
             MakeDeviceRows(hDevice, lstRows);
             AppendRows(lstRows);
@@ -173,9 +156,11 @@ bool CAlarmInputModel::MakeDeviceRows(const CHandle<CDevice>& hDevice, QList<QSt
 {
     if (hDevice.IsEmpty())
         return false;
+    const std::optional<uint32_t> uLSH = DeviceLSH(hDevice);
+    if (!uLSH)
+        return false;
     try
     {
-        const uint32_t uLSH = DeviceLSH(hDevice);
         std::vector<CHandle<CAlarmIn>> vecAlarmIns;
         hDevice->GetAlarmIns(vecAlarmIns);
         for (const CHandle<CAlarmIn>& hAlarmIn : vecAlarmIns)
@@ -184,7 +169,7 @@ bool CAlarmInputModel::MakeDeviceRows(const CHandle<CDevice>& hDevice, QList<QSt
             auto* pItem = new QStandardItem(strName);
             // A name is the device's text, never markup.
             pItem->setToolTip(strName.toHtmlEscaped());
-            pItem->setData(uLSH, VxRole::DeviceKeyRole);
+            pItem->setData(*uLSH, VxRole::DeviceKeyRole);
             pItem->setData(static_cast<uint32_t>(hAlarmIn->GetNumber()), VxRole::AlarmInNumberRole);
             pItem->setEditable(false);
             lstRows.append(pItem);
@@ -272,15 +257,13 @@ void CAlarmInputModel::OnRowsRemoved(const QModelIndex& parent, int iFirst, int 
             it = m_vecEntries.erase(it);
             continue;
         }
-        try
-        {
-            RemoveDeviceRows(DeviceLSH(hDevice));
-        }
-        catch (const CHandleException&)
+        const std::optional<uint32_t> uLSH = DeviceLSH(hDevice);
+        if (!uLSH)
         {
             ++it;
             continue;
         }
+        RemoveDeviceRows(*uLSH);
         entry.SetActive(false);
         emit SignalAlarmRemoved();
         ++it;
@@ -304,49 +287,40 @@ void CAlarmInputModel::OnDeviceEvent(const CDeviceEvent& event)
     }
     case CDevice::EVENT_LOGOUT:
     {
-        uint32_t uLSH = static_cast<uint32_t>(-1);
-        try
-        {
-            uLSH = DeviceLSH(hDevice);
-        }
-        catch (const CHandleException&)
-        {
-        }
-        RemoveDeviceRows(uLSH);
+        RemoveDeviceRows(DeviceLSH(hDevice).value_or(static_cast<uint32_t>(-1)));
         emit SignalAlarmRemoved();
         break;
     }
     case CDevice::EVENT_ALARMIN_RENAMED:
     {
-        try
-        {
-            const uint32_t uLSH = DeviceLSH(hDevice);
-            int iFirst = 0;
-            for (int i = 0; i < rowCount(); ++i)
-                if (item(i)->data(VxRole::DeviceKeyRole).toUInt() == uLSH)
-                {
-                    iFirst = i;
-                    break;
-                }
-            std::vector<CHandle<CAlarmIn>> vecAlarmIns;
-            hDevice->GetAlarmIns(vecAlarmIns);
-            for (int j = iFirst; j < rowCount(); ++j)
+        const auto pDevice = hDevice.TryPin();
+        if (!pDevice)
+            break;
+        const uint32_t uLSH = static_cast<uint32_t>(pDevice->GetInfo()->LSH);
+        int iFirst = 0;
+        for (int i = 0; i < rowCount(); ++i)
+            if (item(i)->data(VxRole::DeviceKeyRole).toUInt() == uLSH)
             {
-                if (item(j)->data(VxRole::DeviceKeyRole).toUInt() != uLSH)
-                    continue;
-                const size_t k = static_cast<size_t>(j - iFirst);
-                if (k >= vecAlarmIns.size())
-                    continue;
-                const QString strName = LocalToQString(vecAlarmIns[k]->GetName().c_str());
-                if (item(j)->text() != strName)
-                {
-                    setData(index(j, 0), strName, Qt::EditRole);
-                    break;
-                }
+                iFirst = i;
+                break;
             }
-        }
-        catch (const CHandleException&)
+        std::vector<CHandle<CAlarmIn>> vecAlarmIns;
+        pDevice->GetAlarmIns(vecAlarmIns);
+        for (int j = iFirst; j < rowCount(); ++j)
         {
+            if (item(j)->data(VxRole::DeviceKeyRole).toUInt() != uLSH)
+                continue;
+            const size_t k = static_cast<size_t>(j - iFirst);
+            const auto pAlarmIn =
+                k < vecAlarmIns.size() ? vecAlarmIns[k].TryPin() : CHandle<CAlarmIn>().TryPin();
+            if (!pAlarmIn)
+                continue;
+            const QString strName = LocalToQString(pAlarmIn->GetName().c_str());
+            if (item(j)->text() != strName)
+            {
+                setData(index(j, 0), strName, Qt::EditRole);
+                break;
+            }
         }
         break;
     }
@@ -361,19 +335,13 @@ bool CAlarmInputModel::Contains(const CHandle<CAlarmIn>& hAlarmIn) const
         return false;
     for (const auto& pEntry : m_vecEntries)
     {
-        const CHandle<CDevice> hDevice = pEntry->GetDevice();
-        try
-        {
-            if (hDevice.IsEmpty())
-                continue;
-            std::vector<CHandle<CAlarmIn>> vecAlarmIns;
-            hDevice->GetAlarmIns(vecAlarmIns);
-            if (std::find(vecAlarmIns.begin(), vecAlarmIns.end(), hAlarmIn) != vecAlarmIns.end())
-                return true;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pDevice = pEntry->GetDevice().TryPin();
+        if (!pDevice)
+            continue;
+        std::vector<CHandle<CAlarmIn>> vecAlarmIns;
+        pDevice->GetAlarmIns(vecAlarmIns);
+        if (std::find(vecAlarmIns.begin(), vecAlarmIns.end(), hAlarmIn) != vecAlarmIns.end())
+            return true;
     }
     return false;
 }

@@ -178,14 +178,14 @@ void CEventPlaybackControl::PreparePlayWnds(const CHandle<Vexmira::CGroup>& hGro
         return;
     QString strGroupName;
     int32_t iDeviceLSH = -1;
-    try
     {
-        strGroupName = LocalToQString(hGroup->GetInfo()->Name);
-        iDeviceLSH = hDevice.IsEmpty() ? -1 : hDevice->GetInfo()->LSH;
-    }
-    catch (const CHandleException&)
-    {
-        return;
+        const auto pGroup = hGroup.TryPin();
+        if (!pGroup)
+            return;
+        strGroupName = LocalToQString(pGroup->GetInfo()->Name);
+        // A device gone meanwhile matches no channel, as an empty one.
+        if (const auto pDevice = hDevice.TryPin())
+            iDeviceLSH = pDevice->GetInfo()->LSH;
     }
     m_bResultChannel = false;
     m_listPaneChannels.clear();

@@ -249,13 +249,11 @@ void CEventSearch::DetachDevice()
 bool CEventSearch::ResolveMotionSearch(qint64 i64Start, qint64 i64End)
 {
     const int iStreamRow = m_ui->m_pCmbStream->currentIndex();
-    try
     {
-        m_hStream = m_hGroup->GetStreamAt(static_cast<unsigned>(std::max(iStreamRow, 0)));
-    }
-    catch (const CHandleException&)
-    {
-        return false;
+        const auto pGroup = m_hGroup.TryPin();
+        if (!pGroup)
+            return false;
+        m_hStream = pGroup->GetStreamAt(static_cast<unsigned>(std::max(iStreamRow, 0)));
     }
     if (m_pGroupModel != nullptr)
     {
@@ -368,14 +366,10 @@ void CEventSearch::OnSearchEvent()
     // A device that is not logged in is logged in by the worker: an unreachable one must not hold the
     // GUI for the connect time-out.
     m_searchThread.SetDevice(m_hDevice);
-    try
-    {
-        m_iGroupLSH = m_hGroup->GetInfo()->LSH;
-    }
-    catch (const CHandleException&)
-    {
+    const auto pGroup = m_hGroup.TryPin();
+    if (!pGroup)
         return;
-    }
+    m_iGroupLSH = pGroup->GetInfo()->LSH;
     g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, OPLOG_START_REMOTE_PLAYBACK,
                       tr("Remote Recording Files Query"));
 
@@ -439,15 +433,8 @@ void CEventSearch::CheckSearchedSource()
 {
     if (m_iSearchKind == 1)
     {
-        bool bOnline = false;
-        try
-        {
-            bOnline = !m_hStream.IsEmpty() && m_hStream->IsOnline();
-        }
-        catch (const CHandleException&)
-        {
-        }
-        if (!bOnline)
+        const auto pStream = m_hStream.TryPin();
+        if (!pStream || !pStream->IsOnline())
             ClearSearchResult();
     }
     else if (m_iSearchKind == 2)

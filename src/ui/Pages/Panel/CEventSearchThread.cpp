@@ -83,15 +83,9 @@ void CEventSearchThread::run()
 {
     if (m_pEngine == nullptr)
         return;
-    try
-    {
-        if (!m_hDevice.IsEmpty() && !m_hDevice->IsLogin())
-            m_hDevice->Login(); // a failed login shows as the search's error
-    }
-    catch (const CHandleException&)
-    {
-        // Gone meanwhile: the search reports it.
-    }
+    // A device gone meanwhile is left for the search to report; a failed login shows as its error.
+    if (const auto pDevice = m_hDevice.TryPin(); pDevice && !pDevice->IsLogin())
+        pDevice->Login();
     const bool bFound = m_bMotion ? m_pEngine->FindEventFiles(m_hChannel, m_i64Start, m_i64End)
                                   : m_pEngine->FindEventFiles(m_hAlarmIn, m_i64Start, m_i64End);
     if (!bFound)

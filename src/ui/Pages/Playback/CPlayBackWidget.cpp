@@ -77,16 +77,10 @@ CHandle<CStream> StreamOf(CPlaybackRemote* p)
 
 CHandle<CDevice> DeviceOf(const CHandle<CStream>& hStream)
 {
-    try
-    {
-        if (hStream.IsEmpty() || hStream->GetChannel().IsEmpty())
-            return CHandle<CDevice>();
-        return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hStream->GetChannel());
-    }
-    catch (const CHandleException&)
-    {
+    const auto pStream = hStream.TryPin();
+    if (!pStream || pStream->GetChannel().IsEmpty())
         return CHandle<CDevice>();
-    }
+    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(pStream->GetChannel());
 }
 
 int WindowCountOf(int iMode)
@@ -1143,14 +1137,8 @@ bool CPlayBackWidget::RunSearch()
     for (int i = iFirst; i < iFirst + m_pData->m_iSearchCount && i < kPaneCount; ++i)
     {
         const CHandle<CDevice> hDevice = DeviceOf(StreamOf(m_pData->PlaybackOf(i)));
-        try
-        {
-            if (!hDevice.IsEmpty() && !hDevice->IsLogin())
-                mapDevices[hDevice->GetInfo()->LSH] = hDevice;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        if (const auto pDevice = hDevice.TryPin(); pDevice && !pDevice->IsLogin())
+            mapDevices[pDevice->GetInfo()->LSH] = hDevice;
     }
     CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD_AND_LABEL);
     thread.SetBeforeSearch(
@@ -1166,15 +1154,10 @@ bool CPlayBackWidget::RunSearch()
                         const DeviceLoginResult result = LoginDeviceRemembered(hDevice);
                         if (result.bLogin)
                             return;
-                        try
-                        {
+                        if (const auto pDevice = hDevice.TryPin())
                             CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-                                result.u64Error, LocalToQString(hDevice->GetInfo()->Name),
+                                result.u64Error, LocalToQString(pDevice->GetInfo()->Name),
                                 QCoreApplication::translate("QObject", "logins failed."), nullptr);
-                        }
-                        catch (const CHandleException&)
-                        {
-                        }
                     });
             }
             for (std::thread& login : vecLogins)

@@ -6,14 +6,9 @@
 
 CDecoderItem::CDecoderItem(const Vexmira::CHandle<Vexmira::CDecoder>& hDecoder)
 {
-    try
-    {
-        setText(LocalToQString(hDecoder->GetInfo()->Name));
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        // A decoder gone meanwhile keeps a row without a name.
-    }
+    // A decoder gone meanwhile keeps a row without a name.
+    if (const auto pDecoder = hDecoder.TryPin())
+        setText(LocalToQString(pDecoder->GetInfo()->Name));
     setIcon(QIcon(QStringLiteral(":/images/Import/GroupList/group.png")));
     setData(TvwallRole::DecoderNode, TvwallRole::NodeKindRole);
     setEditable(false);

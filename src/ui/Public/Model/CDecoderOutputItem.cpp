@@ -12,19 +12,16 @@ CDecoderOutputItem::CDecoderOutputItem(const Vexmira::CHandle<CDecOutput>& hOutp
 {
     setEditable(false);
     bool bOnline = false;
-    try
+    // An output gone meanwhile shows as unavailable.
+    if (const auto pOutput = m_hOutput.TryPin())
     {
-        const Vexmira::DECODER_OUTPUT_DATA* pInfo = m_hOutput->GetInfo();
+        const Vexmira::DECODER_OUTPUT_DATA* pInfo = pOutput->GetInfo();
         const QString strName = LocalToQString(pInfo->Name);
         setText(strName);
         setToolTip(strName);
         if (pInfo->OutputType >= 0 && pInfo->OutputType <= TvwallRole::LastOutputType)
             setData(pInfo->OutputType, TvwallRole::NodeKindRole);
-        bOnline = m_hOutput->IsOnline();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        // An output gone meanwhile shows as unavailable.
+        bOnline = pOutput->IsOnline();
     }
     ShowAvailable(bOnline);
     // The code is read on the notifying thread, while it is set; an emptied handle reads 0.

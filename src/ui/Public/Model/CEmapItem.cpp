@@ -11,14 +11,8 @@ namespace
 {
 int32_t ReadMapEvent(const Vexmira::CHandle<Vexmira::CEmap>& hEmap)
 {
-    try
-    {
-        return hEmap.IsEmpty() ? 0 : hEmap->GetEventType();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return 0;
-    }
+    const auto pEmap = hEmap.TryPin();
+    return pEmap ? pEmap->GetEventType() : 0;
 }
 } // namespace
 

@@ -9,15 +9,12 @@ CGroupItem::CGroupItem(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) : m_hGro
     setEditable(false);
     setData(VxItemKind::Group, VxRole::ItemTypeRole);
     setIcon(QIcon(GetCachedPixmap(QStringLiteral(":/images/Import/GroupList/group.png"))));
-    try
+    // A group gone meanwhile keeps an empty text; its deletion removes the row.
+    if (const auto pGroup = m_hGroup.TryPin())
     {
-        const QString strName = LocalToQString(m_hGroup->GetName().c_str());
+        const QString strName = LocalToQString(pGroup->GetName().c_str());
         setText(strName);
         setToolTip(strName);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        // A group gone meanwhile keeps an empty text; its deletion removes the row.
     }
 }
 

@@ -20,11 +20,17 @@ using Vexmira::CSingleton;
 
 namespace
 {
-QString StreamName(const CGroupModel::StreamHandle& hStream)
+// Names the camera's row; a camera gone meanwhile keeps its row as it was until its removal takes it.
+void ShowStreamName(QStandardItem* pItem, const CGroupModel::StreamHandle& hStream)
 {
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
+        return;
     Vexmira::StreamInfo info;
-    hStream->GetInfo(info);
-    return LocalToQString(info.Name);
+    pStream->GetInfo(info);
+    const QString strName = LocalToQString(info.Name);
+    pItem->setText(strName);
+    pItem->setToolTip(PlainToolTip(strName));
 }
 } // namespace
 
@@ -42,14 +48,10 @@ CGroupModel::CGroupModel(QObject* pParent) : QStandardItemModel(pParent)
         ObserveGroup(hGroup);
         CGroupModel::AddGroupItem(hGroup, i);
         std::vector<StreamHandle>& vecStreams = m_mapStreams[hGroup];
-        try
-        {
-            hGroup->GetStreams(vecStreams);
-        }
-        catch (const CHandleException&)
-        {
+        if (const auto pGroup = hGroup.TryPin())
+            pGroup->GetStreams(vecStreams);
+        else
             vecStreams.clear();
-        }
         StreamsChanged();
         for (int k = 0; k < static_cast<int>(vecStreams.size()); ++k)
             CGroupModel::AddStreamItem(vecStreams[k], k, index(i, 0));
@@ -104,15 +106,7 @@ QStandardItem* CGroupModel::AddStreamItem(const StreamHandle& hStream, int iPosi
         return nullptr;
     const int iRow = iPosition + pGroupItem->GetFirstStreamRow();
     auto* pItem = new CStreamItem(hStream);
-    try
-    {
-        const QString strName = StreamName(hStream);
-        pItem->setText(strName);
-        pItem->setToolTip(PlainToolTip(strName));
-    }
-    catch (const CHandleException&)
-    {
-    }
+    ShowStreamName(pItem, hStream);
     pGroupItem->insertRow(std::min(iRow, pGroupItem->rowCount()), pItem);
     return pItem;
 }
@@ -246,14 +240,12 @@ std::vector<int> CGroupModel::GetAllStreamIds() const
             continue;
         for (const StreamHandle& hStream : it->second)
         {
-            try
+            // A camera gone meanwhile has no key to give.
+            if (const auto pStream = hStream.TryPin())
             {
                 Vexmira::StreamInfo info;
-                hStream->GetInfo(info);
+                pStream->GetInfo(info);
                 vecIds.push_back(info.LSH);
-            }
-            catch (const CHandleException&)
-            {
             }
         }
     }
@@ -262,44 +254,30 @@ std::vector<int> CGroupModel::GetAllStreamIds() const
 
 bool CGroupModel::IsGroupCycling(const GroupHandle& hGroup) const
 {
-    try
-    {
-        return CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsGroupCycling(hGroup->GetInfo()->LSH);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pGroup = hGroup.TryPin();
+    return pGroup &&
+           CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsGroupCycling(pGroup->GetInfo()->LSH);
 }
 
 bool CGroupModel::IsGroupInUse(const GroupHandle& hGroup) const
 {
-    try
-    {
-        return IsGroupCycling(hGroup) ||
-               CSingleton<Vexmira::CStreamRefMgr>::GetInstance()->IsGroupReferenced(hGroup->GetInfo()->LSH);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pGroup = hGroup.TryPin();
+    return pGroup &&
+           (IsGroupCycling(hGroup) ||
+            CSingleton<Vexmira::CStreamRefMgr>::GetInstance()->IsGroupReferenced(pGroup->GetInfo()->LSH));
 }
 
 bool CGroupModel::IsStreamInUse(const StreamHandle& hStream) const
 {
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        if (CSingleton<Vexmira::CStreamRefMgr>::GetInstance()->IsStreamReferenced(info.LSH))
-            return true;
-        const QModelIndex idx = IndexOfStream(hStream);
-        return idx.isValid() && IsGroupCycling(GetGroup(idx.parent().row()));
-    }
-    catch (const CHandleException&)
-    {
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return false;
-    }
+    Vexmira::StreamInfo info;
+    pStream->GetInfo(info);
+    if (CSingleton<Vexmira::CStreamRefMgr>::GetInstance()->IsStreamReferenced(info.LSH))
+        return true;
+    const QModelIndex idx = IndexOfStream(hStream);
+    return idx.isValid() && IsGroupCycling(GetGroup(idx.parent().row()));
 }
 
 void CGroupModel::EmitStreamEvent(const StreamHandle& hStream, int iEvent)
@@ -426,15 +404,7 @@ void CGroupModel::OnStreamEvent(const CStreamEvent& event)
         emit StreamsAboutToBeRemoved(idx.parent(), idx.row());
         break;
     case Vexmira::CStream::EVENT_NAME_CHANGED:
-        try
-        {
-            const QString strName = StreamName(hStream);
-            pItem->setText(strName);
-            pItem->setToolTip(PlainToolTip(strName));
-        }
-        catch (const CHandleException&)
-        {
-        }
+        ShowStreamName(pItem, hStream);
         break;
     default:
         break;

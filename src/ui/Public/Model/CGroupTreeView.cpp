@@ -319,21 +319,16 @@ bool CEMapGroupView::BuildDragPayload(const QModelIndex& index, QByteArray& byte
     auto* pItem = dynamic_cast<CStreamItem*>(pModel->itemFromIndex(index.siblingAtColumn(0)));
     if (pItem == nullptr || !pItem->GetHotSpot().IsEmpty())
         return false;
-    try
-    {
-        Vexmira::StreamInfo info;
-        pItem->GetStream()->GetInfo(info);
-        const auto hGroup =
-            Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByLSH(info.GroupLSH);
-        const auto hMap = Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
-        // A group without a map, or gone meanwhile, has nowhere to drop on.
-        if (hMap.IsEmpty() || hMap->GetInfo().IsLockScale)
-            return false;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    Vexmira::StreamInfo info;
+    if (const auto pStream = pItem->GetStream().TryPin())
+        pStream->GetInfo(info);
+    else
         return false;
-    }
+    const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByLSH(info.GroupLSH);
+    const auto pMap = Vexmira::CSingleton<Vexmira::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup).TryPin();
+    // A group without a map, or gone meanwhile, has nowhere to drop on.
+    if (!pMap || pMap->GetInfo().IsLockScale)
+        return false;
     g_EncodeDragData(index.parent().row(), index.row(), bytes);
     return true;
 }

@@ -114,17 +114,14 @@ protected:
         const int iRow = FindHandle(hObject);
         if (iRow < 0)
             return false;
-        try
-        {
-            const auto* pInfo = hObject->GetInfo();
-            setData(index(iRow, 0), LocalToQString(pInfo->Name), Qt::DisplayRole);
-            SetAddressCell(this, index(iRow, 1), pInfo->Address, pInfo->LoginType, m_iMaxNamedLoginType);
-            setData(index(iRow, 2), LocalToQString(pInfo->Identifier), Qt::DisplayRole);
-        }
-        catch (const Vexmira::CHandleException&)
-        {
+        // The pin keeps the record the cells are read from alive to the last cell.
+        const auto pObject = hObject.TryPin();
+        if (!pObject)
             return false;
-        }
+        const auto* pInfo = pObject->GetInfo();
+        setData(index(iRow, 0), LocalToQString(pInfo->Name), Qt::DisplayRole);
+        SetAddressCell(this, index(iRow, 1), pInfo->Address, pInfo->LoginType, m_iMaxNamedLoginType);
+        setData(index(iRow, 2), LocalToQString(pInfo->Identifier), Qt::DisplayRole);
         return true;
     }
 
@@ -148,16 +145,12 @@ private:
 
     QList<QStandardItem*> MakeRow(const Handle& hObject) const
     {
-        try
-        {
-            const auto* pInfo = hObject->GetInfo();
-            return MakeDeviceRow(pInfo->Name, pInfo->Address, pInfo->Identifier, pInfo->LoginType,
-                                 m_iMaxNamedLoginType);
-        }
-        catch (const Vexmira::CHandleException&)
-        {
+        const auto pObject = hObject.TryPin();
+        if (!pObject)
             return MakeDeviceRow("", "", "", -1, m_iMaxNamedLoginType);
-        }
+        const auto* pInfo = pObject->GetInfo();
+        return MakeDeviceRow(pInfo->Name, pInfo->Address, pInfo->Identifier, pInfo->LoginType,
+                             m_iMaxNamedLoginType);
     }
 
     const int m_iMaxNamedLoginType;

@@ -38,14 +38,8 @@ public:
     // Never throws: an object gone meanwhile reads 0.
     static int32_t ReadEvent(const Vexmira::CHandle<T>& hObject)
     {
-        try
-        {
-            return hObject.IsEmpty() ? 0 : hObject->GetEventType();
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-            return 0;
-        }
+        const auto pObject = hObject.TryPin();
+        return pObject ? pObject->GetEventType() : 0;
     }
 
 protected:

@@ -35,15 +35,9 @@ void CStreamItem::SetHotSpot(const Vexmira::CHandle<Vexmira::CHotSpot>& hHotSpot
 
 void CStreamItem::ShowCameraIcon()
 {
-    bool bOnline = false;
-    try
-    {
-        // An empty handle throws here.
-        bOnline = m_hStream->IsOnline();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-    }
+    // A camera gone meanwhile shows as offline.
+    const auto pStream = m_hStream.TryPin();
+    const bool bOnline = pStream && pStream->IsOnline();
     ShowIcon(bOnline ? QStringLiteral(":/images/public/TreeView/camera.png")
                      : QStringLiteral(":/images/public/TreeView/camera_dis.png"));
 }

@@ -12,7 +12,6 @@
 
 #include <cstring>
 
-using Vexmira::CHandleException;
 using Vexmira::CSingleton;
 
 namespace
@@ -54,14 +53,12 @@ bool DeviceModel::RemoveDevice(int iRow)
     const bool bRemoved = TakeRow(iRow);
     CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveDeviceGuard(hDevice);
     CSingleton<Vexmira::CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
-    try
-    {
-        Vexmira::DeleteChannelPicture(hDevice->GetInfo()->LSH);
-    }
-    catch (const CHandleException&)
     {
         // Deleted elsewhere meanwhile: its entry is dropped with the row.
-        return false;
+        const auto pDevice = hDevice.TryPin();
+        if (!pDevice)
+            return false;
+        Vexmira::DeleteChannelPicture(pDevice->GetInfo()->LSH);
     }
     CSingleton<Vexmira::CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
     return bRemoved;
@@ -92,22 +89,15 @@ int DeviceModel::FindDevice(const DeviceHandle& hDevice) const
 
 bool DeviceModel::GetDeviceLoginInfo(int iRow, IMPORT_DEVICE_INFO* pInfo) const
 {
-    const DeviceHandle hDevice = GetDevice(iRow);
-    if (pInfo == nullptr || hDevice.IsEmpty())
+    const auto pDevice = GetDevice(iRow).TryPin();
+    if (pInfo == nullptr || !pDevice)
         return false;
-    try
-    {
-        const Vexmira::tagDeviceData* pData = hDevice->GetInfo();
-        CopyField(pInfo->Name, pData->Name);
-        CopyField(pInfo->UserName, pData->UserName);
-        std::memset(pInfo->UserPwd, 0, sizeof(pInfo->UserPwd));
-        CopyField(pInfo->Address, pData->Address);
-        pInfo->Port = pData->Port;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const Vexmira::tagDeviceData* pData = pDevice->GetInfo();
+    CopyField(pInfo->Name, pData->Name);
+    CopyField(pInfo->UserName, pData->UserName);
+    std::memset(pInfo->UserPwd, 0, sizeof(pInfo->UserPwd));
+    CopyField(pInfo->Address, pData->Address);
+    pInfo->Port = pData->Port;
     return true;
 }
 
@@ -118,34 +108,26 @@ bool DeviceModel::GetDeviceAndChannels(int iRow, IMPORT_DEVICE_INFO* pInfo,
         return false;
     const DeviceHandle hDevice = GetDevice(iRow);
     pInfo->hDevice = hDevice;
-    try
-    {
-        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
-        if (hDevice->GetInfo()->CompanyType != 0)
-            hDevice->GetChannels(vecChannels);
-        else
-            hDevice->GetOnlineChannels(vecChannels);
-        for (const auto& hChannel : vecChannels)
-        {
-            auto* pChannel = new IMPORT_CHANNEL_INFO;
-            try
-            {
-                const Vexmira::tagChannelData* pData = hChannel->GetInfo();
-                pChannel->ChannelNo = static_cast<uint8_t>(pData->ChannelNo & 0xff);
-                CopyField(pChannel->PicturePath, hChannel->GetPicturePath().c_str());
-                pChannel->hChannel = hChannel;
-            }
-            catch (const CHandleException&)
-            {
-                delete pChannel;
-                continue;
-            }
-            lstChannels.append(pChannel);
-        }
-    }
-    catch (const CHandleException&)
-    {
+    const auto pDevice = hDevice.TryPin();
+    if (!pDevice)
         return false;
+    std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
+    if (pDevice->GetInfo()->CompanyType != 0)
+        pDevice->GetChannels(vecChannels);
+    else
+        pDevice->GetOnlineChannels(vecChannels);
+    for (const auto& hChannel : vecChannels)
+    {
+        // A channel gone meanwhile is left out.
+        const auto pChannelObject = hChannel.TryPin();
+        if (!pChannelObject)
+            continue;
+        auto* pChannel = new IMPORT_CHANNEL_INFO;
+        const Vexmira::tagChannelData* pData = pChannelObject->GetInfo();
+        pChannel->ChannelNo = static_cast<uint8_t>(pData->ChannelNo & 0xff);
+        CopyField(pChannel->PicturePath, pChannelObject->GetPicturePath().c_str());
+        pChannel->hChannel = hChannel;
+        lstChannels.append(pChannel);
     }
     return true;
 }

@@ -127,17 +127,15 @@ QStandardItem* EmapModel::AddMapItem(const MapHandle& hEmap, const QModelIndex& 
     pGroup->insertRow(0, pItem);
     pGroup->IncFirstStreamRow();
     const QModelIndex idx = index(0, 0, groupIndex);
-    try
+    // A map gone meanwhile keeps a bare row until its removal takes it.
+    if (const auto pEmap = hEmap.TryPin())
     {
-        const Vexmira::tagEmapData info = hEmap->GetInfo();
+        const Vexmira::tagEmapData info = pEmap->GetInfo();
         const QString strName = LocalToQString(info.Name);
         setData(idx, strName, Qt::DisplayRole);
         setData(idx, QIcon(GetCachedPixmap(QStringLiteral(":/images/eMap/map.png"))), Qt::DecorationRole);
         setData(idx, strName, Qt::ToolTipRole);
         setData(idx, static_cast<unsigned>(info.LSH), Qt::UserRole);
-    }
-    catch (const CHandleException&)
-    {
     }
     return pItem;
 }
@@ -176,6 +174,7 @@ bool EmapModel::FindZone(const std::function<bool(const MapHandle&, const ZoneHa
     }
     catch (const CHandleException&)
     {
+        // A map or region went during the visit: not found.
     }
     return false;
 }
@@ -298,6 +297,7 @@ void EmapModel::RemoveMap(const QModelIndex& groupIndex)
     }
     catch (const CHandleException&)
     {
+        // The map went meanwhile: its removal events tidy the rows.
     }
 }
 
@@ -657,6 +657,7 @@ bool EmapModel::SetHotZonePos(const QModelIndex& groupIndex, int iZoneId, int iX
     }
     catch (const CHandleException&)
     {
+        // The map or the region went meanwhile: nothing to move.
     }
     return false;
 }
@@ -689,15 +690,8 @@ int EmapModel::GetMapId(const QModelIndex& mapIndex) const
 {
     if (!mapIndex.isValid() || KindOf(mapIndex) != VxItemKind::Map)
         return 0;
-    try
-    {
-        const MapHandle hEmap = MapOf(GetGroup(mapIndex.parent().row()));
-        return hEmap.IsEmpty() ? 0 : hEmap->GetInfo().LSH;
-    }
-    catch (const CHandleException&)
-    {
-        return 0;
-    }
+    const auto pEmap = MapOf(GetGroup(mapIndex.parent().row())).TryPin();
+    return pEmap ? pEmap->GetInfo().LSH : 0;
 }
 
 QModelIndex EmapModel::IndexOfMap(int iMapId) const
@@ -716,32 +710,19 @@ QModelIndex EmapModel::IndexOfMap(int iMapId) const
 
 EmapModel::GroupHandle EmapModel::GetGroupByMapId(int iMapId) const
 {
-    try
+    for (const GroupHandle& hGroup : Groups())
     {
-        for (const GroupHandle& hGroup : Groups())
-        {
-            const MapHandle hEmap = MapOf(hGroup);
-            if (!hEmap.IsEmpty() && hEmap->GetInfo().LSH == iMapId)
-                return hGroup;
-        }
-    }
-    catch (const CHandleException&)
-    {
+        const auto pEmap = MapOf(hGroup).TryPin();
+        if (pEmap && pEmap->GetInfo().LSH == iMapId)
+            return hGroup;
     }
     return {};
 }
 
 QString EmapModel::GetMapName(int iMapId) const
 {
-    try
-    {
-        const MapHandle hEmap = Maps()->GetEmapByLSH(iMapId);
-        return hEmap.IsEmpty() ? QString() : LocalToQString(hEmap->GetInfo().Name);
-    }
-    catch (const CHandleException&)
-    {
-        return QString();
-    }
+    const auto pEmap = Maps()->GetEmapByLSH(iMapId).TryPin();
+    return pEmap ? LocalToQString(pEmap->GetInfo().Name) : QString();
 }
 
 int EmapModel::FindParentMapInGroup(const QModelIndex& groupIndex, int iMapId) const
@@ -763,6 +744,7 @@ int EmapModel::FindParentMapInGroup(const QModelIndex& groupIndex, int iMapId) c
     }
     catch (const CHandleException&)
     {
+        // The map or a region went meanwhile: no parent found.
     }
     return 0;
 }
@@ -796,6 +778,7 @@ bool EmapModel::FindParentMap(const QModelIndex& groupIndex, const QModelIndex& 
     }
     catch (const CHandleException&)
     {
+        // The map went meanwhile: no parent found.
     }
     return false;
 }

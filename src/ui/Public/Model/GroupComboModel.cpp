@@ -35,17 +35,15 @@ bool GroupComboModel::SetSourceModel(CGroupModel* pSource)
 void GroupComboModel::InsertGroupRow(int iSourceRow)
 {
     auto* pItem = new QStandardItem();
-    try
+    // A group gone meanwhile keeps its place until the source removes it. The pin keeps the record
+    // the row is read from alive to the last field.
+    if (const auto pGroup = m_pSource->GetGroup(iSourceRow).TryPin())
     {
-        const Vexmira::tagGroupData* pInfo = m_pSource->GetGroup(iSourceRow)->GetInfo();
+        const Vexmira::tagGroupData* pInfo = pGroup->GetInfo();
         const QString strName = LocalToQString(pInfo->Name);
         pItem->setText(strName);
         pItem->setToolTip(strName);
         pItem->setData(static_cast<unsigned>(pInfo->LSH), Qt::UserRole);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        // A group gone meanwhile keeps its place until the source removes it.
     }
     insertRow(std::min(iSourceRow + m_iOffset, rowCount()), pItem);
 }

@@ -11,19 +11,13 @@ namespace
 // The camera's LSH; false when its handle is empty or empties while it is read.
 bool ReadStreamLSH(const CGroupModel::StreamHandle& hStream, int32_t& iLSH)
 {
-    if (hStream.IsEmpty())
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return false;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        iLSH = info.LSH;
-        return true;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return false;
-    }
+    Vexmira::StreamInfo info;
+    pStream->GetInfo(info);
+    iLSH = info.LSH;
+    return true;
 }
 } // namespace
 

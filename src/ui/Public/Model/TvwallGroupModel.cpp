@@ -13,14 +13,9 @@ TvwallGroupModel::TvwallGroupModel(QObject* pParent) : QStandardItemModel(pParen
     {
         auto* pDecoder = new CDecoderItem(m_vecDecoders[i]);
         std::vector<Vexmira::CHandle<Vexmira::CDecOutput>> vecOutputs;
-        try
-        {
-            m_vecDecoders[i]->GetOutputs(vecOutputs);
-        }
-        catch (const Vexmira::CHandleException&)
-        {
-            vecOutputs.clear();
-        }
+        // A decoder gone meanwhile keeps its row without outputs.
+        if (const auto pDecoderObject = m_vecDecoders[i].TryPin())
+            pDecoderObject->GetOutputs(vecOutputs);
         for (int j = 0; j < static_cast<int>(vecOutputs.size()); ++j)
             pDecoder->setChild(j, 0, new CDecoderOutputItem(vecOutputs[j]));
         insertRow(i, pDecoder);
