@@ -573,6 +573,7 @@ int32_t CDeviceOps::OpenLogSearch(int32_t userId, int32_t mode, uint32_t major, 
                                            return static_cast<uint32_t>(QDR_ERR_OPERATION);
                                        ++device.m_iOpenLogSearches;
                                        search.deviceId = device.Id();
+                                       search.busy = device.m_iLogBusy;
                                        for (DeviceLogEntry& e : LogOf(device, World().Clock().Now()))
                                        {
                                            if (IsSmart(e) != smart)
@@ -757,6 +758,11 @@ bool SetLogVolume(int id, int entries)
 {
     return World().OnDevice(id,
                             [entries](CSimDevice& device) { device.m_iLogVolume = std::max(-1, entries); });
+}
+
+bool SetLogSearchBusy(int id, int answers)
+{
+    return World().OnDevice(id, [answers](CSimDevice& device) { device.m_iLogBusy = std::max(0, answers); });
 }
 
 bool AddDeviceLog(int id, const DeviceLogEntry& entry)

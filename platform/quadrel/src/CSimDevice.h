@@ -77,6 +77,7 @@ public:
     int m_iLogVolume = -1;
     std::vector<DeviceLogEntry> m_vecLogAdded;
     int m_iOpenLogSearches = 0;
+    int m_iLogBusy = 2;
     // Long operations: outcomes and counts.
     int m_iFormatFailAt = -1;
     int m_iUpgradeOutcome = 1;

@@ -324,6 +324,64 @@ bool WriteLocalLogFile(const QString& strPath, int iLogType, const QList<LogFile
     return !writer.hasError() && file.commit();
 }
 
+namespace
+{
+
+// XML 1.0 has no place for most control characters (nor for lone surrogates): a writer that meets one
+// fails the whole file, so each becomes a blank.
+QString XmlText(const QString& strText)
+{
+    QString strClean = strText;
+    for (qsizetype i = 0; i < strClean.size(); ++i)
+    {
+        const char16_t c = strClean.at(i).unicode();
+        const bool bControl = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        const bool bHigh = QChar::isHighSurrogate(c);
+        const bool bPair =
+            bHigh && i + 1 < strClean.size() && QChar::isLowSurrogate(strClean.at(i + 1).unicode());
+        if (bPair)
+        {
+            ++i;
+            continue;
+        }
+        if (bControl || bHigh || QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            strClean[i] = QLatin1Char(' ');
+    }
+    return strClean;
+}
+
+} // namespace
+
+bool WriteRemoteLogFile(const QString& strPath, const QList<LogFileRow>& lstRows)
+{
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writer.writeStartDocument("1.0");
+    writer.writeStartElement("LogTypes");
+    writer.writeStartElement("RemoteLog");
+    if (!lstRows.isEmpty())
+    {
+        writer.writeStartElement("Logs");
+        for (const LogFileRow& row : lstRows)
+        {
+            writer.writeStartElement("Log");
+            for (int i = 0; i < row.lstTexts.size() && i < kRemoteLogColumns; ++i)
+                writer.writeTextElement(kRemoteLogTags[i], XmlText(row.lstTexts.at(i)));
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return !writer.hasError() && file.commit();
+}
+
 LogFileContent ReadLogFile(const QByteArray& bytes)
 {
     LogFileContent content;

@@ -461,6 +461,8 @@ struct DeviceLogEntry
 // The generated log: that many entries evenly over the last 7 days of world time; -1: one per 37 minutes.
 bool SetLogVolume(int id, int entries);
 bool AddDeviceLog(int id, const DeviceLogEntry& entry);
+// How many "still searching" answers a new log search of the device gives first (default 2).
+bool SetLogSearchBusy(int id, int answers);
 // Every entry a search of the whole log would list (S.M.A.R.T. entries included), newest first.
 std::vector<DeviceLogEntry> DeviceLog(int id);
 
