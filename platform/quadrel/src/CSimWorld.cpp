@@ -963,33 +963,41 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
     }
 }
 
-bool CSimWorld::PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes)
+bool CSimWorld::OnStoredBlock(int id, uint32_t command, int32_t channel,
+                              const std::function<void(CSimDevice&, const ConfigCommand&, int32_t)>& action)
 {
     Lock lock(m_mtxWorld);
     CSimDevice* device = Device(id);
     const ConfigCommand* entry = CConfigCatalog::Find(command, nullptr);
-    if (!device || !entry || bytes.size() != entry->size)
+    if (!device || !entry)
         return false;
     const int32_t index = device->IndexOf(*entry, channel);
     if (!device->IsValidIndex(*entry, index))
         return false;
-    device->Block(*entry, index) = bytes;
+    action(*device, *entry, index);
     return true;
+}
+
+bool CSimWorld::PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes)
+{
+    bool stored = false;
+    OnStoredBlock(id, command, channel,
+                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                  {
+                      if ((stored = bytes.size() == entry.size))
+                          device.Block(entry, index) = bytes;
+                  });
+    return stored;
 }
 
 bool CSimWorld::DefaultConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)
 {
-    Lock lock(m_mtxWorld);
-    CSimDevice* device = Device(id);
-    const ConfigCommand* entry = CConfigCatalog::Find(command, nullptr);
-    if (!device || !entry || !bytes)
-        return false;
-    const int32_t index = device->IndexOf(*entry, channel);
-    if (!device->IsValidIndex(*entry, index))
-        return false;
-    bytes->assign(entry->size, 0);
-    entry->fillDefault(*device, index, bytes->data());
-    return true;
+    return bytes && OnStoredBlock(id, command, channel,
+                                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                                  {
+                                      bytes->assign(entry.size, 0);
+                                      entry.fillDefault(device, index, bytes->data());
+                                  });
 }
 
 bool CSimWorld::SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
@@ -1083,16 +1091,9 @@ int CSimWorld::DeviceOfSession(int32_t userId) const
 
 bool CSimWorld::PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)
 {
-    Lock lock(m_mtxWorld);
-    CSimDevice* device = Device(id);
-    const ConfigCommand* entry = CConfigCatalog::Find(command, nullptr);
-    if (!device || !entry || !bytes)
-        return false;
-    const int32_t index = device->IndexOf(*entry, channel);
-    if (!device->IsValidIndex(*entry, index))
-        return false;
-    *bytes = device->Block(*entry, index);
-    return true;
+    return bytes && OnStoredBlock(id, command, channel,
+                                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                                  { *bytes = device.Block(entry, index); });
 }
 
 // ---- stream-media servers ---------------------------------------------------------------------

@@ -166,6 +166,10 @@ private:
     uint32_t LockedSessionDevice(int32_t userId, int* deviceId, std::unique_lock<std::recursive_mutex>& lock);
     uint32_t ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                         void* out, uint32_t size, uint32_t* returned);
+    // Runs the action on a device's block of a command and channel with the world locked; false when
+    // there is no such device, command or channel.
+    bool OnStoredBlock(int id, uint32_t command, int32_t channel,
+                       const std::function<void(CSimDevice&, const ConfigCommand&, int32_t)>& action);
     // What a stored set changes beside its own block.
     void ConfigEffects(CSimDevice& device, const ConfigCommand& entry, const std::vector<uint8_t>& before,
                        const std::vector<uint8_t>& after);
