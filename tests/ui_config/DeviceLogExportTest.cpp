@@ -5,9 +5,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -53,15 +53,24 @@ protected:
                 strDescription};
     }
 
+    // Starts the export and waits for its result, taken on this thread as the owner takes it.
+    static int Run(CRemoteLogWriteThread& thread)
+    {
+        int iResult = -1;
+        QObject receiver;
+        QObject::connect(&thread, &CRemoteLogWriteThread::SendWriteOver, &receiver,
+                         [&iResult](int iOver) { iResult = iOver; });
+        thread.start();
+        EXPECT_TRUE(QTest::qWaitFor([&iResult] { return iResult != -1; }, 10000));
+        return iResult;
+    }
+
     // Runs an export to its end; its result.
     static int Export(const QString& strPath, const QAbstractItemModel* pModel)
     {
         CRemoteLogWriteThread thread;
-        QSignalSpy over(&thread, &CRemoteLogWriteThread::SendWriteOver);
         thread.SetParam(strPath, pModel);
-        thread.start();
-        EXPECT_TRUE(over.wait(10000));
-        return over.isEmpty() ? -1 : over.first().first().toInt();
+        return Run(thread);
     }
 
     static QByteArray Read(const QString& strPath)
@@ -178,12 +187,10 @@ TEST_F(DeviceLogExport, TheRowsAreTakenWhenTheExportIsSetUp)
     AddRow(model, Row(1, "taken"));
     const QString strPath = Path("copy.xml");
     CRemoteLogWriteThread thread;
-    QSignalSpy over(&thread, &CRemoteLogWriteThread::SendWriteOver);
     thread.SetParam(strPath, &model);
     model.setItem(0, 8, new QStandardItem("changed"));
     AddRow(model, Row(2, "added"));
-    thread.start();
-    ASSERT_TRUE(over.wait(10000));
+    ASSERT_EQ(1, Run(thread));
     const QByteArray bytes = Read(strPath);
     EXPECT_TRUE(bytes.contains("taken"));
     EXPECT_FALSE(bytes.contains("changed"));

@@ -9,7 +9,6 @@
 #include <quadrel/SimControl.h>
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextCodec>
 
@@ -341,8 +340,17 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
 {
     QuadrelSim::SetLogSearchBusy(m_iDevice, 1 << 30);
     RemoteLogSearchThread thread;
-    QSignalSpy rows(&thread, &RemoteLogSearchThread::SetLogInfoToView);
-    QSignalSpy none(&thread, &RemoteLogSearchThread::SetLogInfoNullToView);
+    // Counted on this thread, as the owner takes them.
+    int iRows = 0;
+    int iNone = 0;
+    QObject receiver;
+    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
+                     [&iRows](const QList<CTreeViewItem*>& lstItems, int, int)
+                     {
+                         ++iRows;
+                         qDeleteAll(lstItems);
+                     });
+    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &receiver, [&iNone] { ++iNone; });
     thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
     thread.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isRunning(); }, 5000));
@@ -353,8 +361,8 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     // One 5 ms sleep and the call in flight; the bound leaves room for a loaded machine.
     EXPECT_LT(timer.elapsed(), 1000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(0, rows.count());
-    EXPECT_EQ(0, none.count());
+    EXPECT_EQ(0, iRows);
+    EXPECT_EQ(0, iNone);
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
 }
 
