@@ -7383,6 +7383,598 @@
         <source>Start 3D position failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCA Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ITS Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ITS Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pir Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pir Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Out Standard Mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zorira dedude vadudoz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trun Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Configuration Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Restore Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvik zhuan yong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Export Picture File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Export Picture File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Set Auto-Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Config Hot-Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Repair Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Expand Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local RAID Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Set Auto-Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Config Hot-Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Repair Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Expand Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote RAID Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Stop Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Operate Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Stop Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Operate Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Expired Picture Files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexd</name>
@@ -7566,6 +8158,13 @@
     </message>
     <message>
         <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteLogSearchThread</name>
+    <message>
+        <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -143,7 +143,9 @@ TEST_F(RemoteConfigRoundTrip, EveryPairGivesBackWhatWasSet)
         {QuadrelSim::DeviceKind::Encoder, 199},  {QuadrelSim::DeviceKind::NVR, 202},
         {QuadrelSim::DeviceKind::Camera, 31},    {QuadrelSim::DeviceKind::Encoder, 43},
         {QuadrelSim::DeviceKind::Camera, 205},   {QuadrelSim::DeviceKind::Encoder, 705},
-        {QuadrelSim::DeviceKind::Encoder, 2301},
+        {QuadrelSim::DeviceKind::Encoder, 2301}, {QuadrelSim::DeviceKind::Encoder, 200},
+        {QuadrelSim::DeviceKind::Encoder, 118},  {QuadrelSim::DeviceKind::Camera, 32},
+        {QuadrelSim::DeviceKind::Encoder, 201},
     };
     int iAddress = 70;
     for (const auto& profile : profiles)
@@ -152,6 +154,8 @@ TEST_F(RemoteConfigRoundTrip, EveryPairGivesBackWhatWasSet)
         QuadrelSim::DeviceSetup setup = Device(profile.kind, strAddress, profile.iType);
         setup.zeroCount = 1;
         const int iDevice = Add(setup);
+        // Random bytes into the user table or the IP channels would change accounts and restart devices.
+        ASSERT_TRUE(QuadrelSim::SetConfigEffects(iDevice, false));
         const int32_t iUserID = Login(strAddress);
         ASSERT_GE(iUserID, 0);
         int iRoundTrips = 0;
@@ -174,7 +178,7 @@ TEST_F(RemoteConfigRoundTrip, EveryPairGivesBackWhatWasSet)
             EXPECT_EQ(run.vecSent, vecPeeked);
             ++iRoundTrips;
         }
-        EXPECT_GE(iRoundTrips, 38);
+        EXPECT_GE(iRoundTrips, profile.iType == 32 ? 33 : 38);
     }
 }
 

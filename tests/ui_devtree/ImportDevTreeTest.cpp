@@ -250,6 +250,8 @@ TEST_F(ImportDevTreeTest, TheDemoSiteShowsABlockOfChannelJpegsPerDevice)
     }
     ASSERT_GE(lstNames.size(), 2);
     CImportDevTree& tree = MakeTree();
+    // Tall enough for every device of the demo on the first page.
+    tree.resize(900, 1400);
     ASSERT_TRUE(Settle(20000));
     EXPECT_EQ(Titles(), lstNames);
     for (int iRow = 0; iRow < tree.BlockIds().size(); ++iRow)

@@ -94,6 +94,12 @@ bool LacksCommand(const DeviceSetup& setup, uint32_t key)
     case QDR_GET_INTELLIGENT_CFG: // intelligent analysis and tracking zoom: the tracking cameras only
     case QDR_GET_TRACK_ZOOM_CFG:
         return type != 43;
+    case 1004: // recording schedules and motion detection: the plain cameras (32) have none
+    case 1252:
+    case 1280:
+    case 1282:
+    case 6118:
+        return type == 32;
     case 6103: // the second FTP block of one family
         return type != 188 && type != 189 && type != 2004;
     default:

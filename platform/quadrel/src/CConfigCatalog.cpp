@@ -236,6 +236,60 @@ void FillNetworkCards(const CSimDevice& device, int32_t, uint8_t* block)
     p->cardCount = static_cast<uint8_t>(device.Setup().networkCards);
 }
 
+// The accounts of the setup: the first one holds every right, the others parameters-free logs and
+// status (2 and 4) unless the setup names their rights.
+void FillUsers(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_USER_CFG>(block);
+    p->size = sizeof(QDR_USER_CFG);
+    const auto& users = device.Setup().users;
+    for (size_t i = 0; i < users.size() && i < 32; ++i)
+    {
+        QDR_USER_INFO& u = p->users[i];
+        CopyText(u.name, sizeof(u.name), users[i].name, true);
+        CopyText(u.password, sizeof(u.password), users[i].password, true);
+        std::vector<int> rights = users[i].rights;
+        if (rights.empty() && i == 0)
+            for (int r = 0; r < 32; ++r)
+                rights.push_back(r);
+        else if (rights.empty())
+            rights = {2, 4};
+        for (int r : rights)
+            if (r >= 0 && r < 32)
+                u.remoteRight[r] = u.localRight[r] = 1;
+        u.userType = static_cast<uint8_t>(users[i].type >= 0 ? users[i].type : (i == 0 ? 255 : 1));
+    }
+}
+
+// Every port a transparent channel at 9600 8N1; the encode servers (200) drive a PTZ through theirs.
+void FillSerial(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_RS232_CFG>(block);
+    p->size = sizeof(QDR_RS232_CFG);
+    for (QDR_RS232_PORT& port : p->ports)
+    {
+        port.baudRate = 7;
+        port.dataBits = 3;
+        port.workMode = device.Setup().deviceType == 200 ? 3 : 1;
+    }
+}
+
+// An audio warning for each exception type the device reports: the encode servers (200) know three.
+void FillExceptions(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_EXCEPTION_CFG>(block);
+    p->size = sizeof(QDR_EXCEPTION_CFG);
+    static const int few[] = {1, 2, 4};
+    if (device.Setup().deviceType == 200)
+    {
+        for (int t : few)
+            p->handlers[t].handleType = 0x02;
+        return;
+    }
+    for (int t = 0; t < 8; ++t)
+        p->handlers[t].handleType = 0x02;
+}
+
 const ConfigCommand kCommands[] = {
     {QDR_GET_DEVICE_PARAM, QDR_SET_DEVICE_PARAM, sizeof(QDR_DEVICE_PARAM), ConfigScope::Device, true,
      FillDeviceParam},
@@ -295,9 +349,9 @@ const ConfigCommand kCommands[] = {
     {155649, 155650, 68, ConfigScope::Device, false, FillZeros, false, false},
     {6005, 6006, 12, ConfigScope::Device, false, FillZeros, false, false},
     {6009, 0, 52, ConfigScope::Device, false, FillZeros, false, false},
-    {1006, 1007, 25348, ConfigScope::Device, false, FillZeros, false, false},
-    {1034, 1035, 3204, ConfigScope::Device, false, FillZeros, false, false},
-    {1036, 1037, 492, ConfigScope::Device, false, FillZeros, false, false},
+    {1006, 1007, sizeof(QDR_USER_CFG), ConfigScope::Device, false, FillUsers, false, false},
+    {1034, 1035, sizeof(QDR_EXCEPTION_CFG), ConfigScope::Device, false, FillExceptions, false, false},
+    {1036, 1037, sizeof(QDR_RS232_CFG), ConfigScope::Device, false, FillSerial, false, false},
     {1056, 1057, 1224, ConfigScope::Device, false, FillZeros, false, false},
     {6109, 6110, 68, ConfigScope::Device, false, FillZeros, false, false},
     {6120, 6121, 148, ConfigScope::Device, false, FillZeros, false, false},
@@ -331,10 +385,18 @@ const ConfigCommand kCommands[] = {
     {1242, 1243, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
     {1244, 1245, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
     {1246, 1247, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1240, 0, 2340, ConfigScope::Device, false, FillZeros, false, false},
+    {1240, 1241, 2340, ConfigScope::Device, false, FillZeros, false, false},
 };
 
 } // namespace
+
+std::vector<const ConfigCommand*> CConfigCatalog::All()
+{
+    std::vector<const ConfigCommand*> all;
+    for (const ConfigCommand& c : kCommands)
+        all.push_back(&c);
+    return all;
+}
 
 const ConfigCommand* CConfigCatalog::Find(uint32_t command, bool* isSet)
 {

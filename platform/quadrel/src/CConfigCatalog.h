@@ -3,6 +3,7 @@
 // the factory default of each block. New commands are one more row of the table.
 
 #include <cstdint>
+#include <vector>
 
 namespace QuadrelSim
 {
@@ -63,6 +64,8 @@ class CConfigCatalog
 public:
     // The command's row, or null; isSet tells which side of the row the number is.
     static const ConfigCommand* Find(uint32_t command, bool* isSet);
+    // Every row, in table order.
+    static std::vector<const ConfigCommand*> All();
 };
 
 } // namespace QuadrelSim

@@ -420,3 +420,49 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
 }
 
 } // namespace QuadrelSim
+
+namespace QuadrelSim
+{
+
+bool CSimDevice::HasRight(const std::string& account, int right)
+{
+    if (!m_bEffects)
+        return true;
+    bool isSet = false;
+    const ConfigCommand* users = CConfigCatalog::Find(1006, &isSet);
+    if (!users || right < 0 || right >= 32)
+        return false;
+    QDR_USER_CFG table;
+    std::memcpy(&table, Block(*users, 0).data(), sizeof(table));
+    for (const QDR_USER_INFO& user : table.users)
+    {
+        if (user.name[0] != 0 && std::string(user.name, strnlen(user.name, sizeof(user.name))) == account)
+            return user.remoteRight[right] != 0;
+    }
+    return false;
+}
+
+void CSimDevice::TakeUsers(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() != sizeof(QDR_USER_CFG))
+        return;
+    QDR_USER_CFG table;
+    std::memcpy(&table, bytes.data(), sizeof(table));
+    std::vector<UserAccount> accounts;
+    for (const QDR_USER_INFO& user : table.users)
+    {
+        if (user.name[0] == 0)
+            continue;
+        UserAccount account;
+        account.name.assign(user.name, strnlen(user.name, sizeof(user.name)));
+        account.password.assign(user.password, strnlen(user.password, sizeof(user.password)));
+        account.type = user.userType;
+        for (int r = 0; r < 32; ++r)
+            if (user.remoteRight[r])
+                account.rights.push_back(r);
+        accounts.push_back(std::move(account));
+    }
+    m_struSetup.users = std::move(accounts);
+}
+
+} // namespace QuadrelSim

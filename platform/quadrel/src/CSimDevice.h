@@ -40,6 +40,16 @@ public:
     void ResetChannelBlocks();
     // Factory defaults again for every block.
     void ResetAllBlocks() { m_mapBlocks.clear(); }
+    // The blocks a set or an import stored, by command key and index.
+    const std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>>& StoredBlocks() const
+    {
+        return m_mapBlocks;
+    }
+
+    // Whether the account of a login holds a remote right of the user table (always with effects off).
+    bool HasRight(const std::string& account, int right);
+    // The accounts of the setup follow the user table after a set of it.
+    void TakeUsers(const std::vector<uint8_t>& table);
 
     // IP device number (1-based) of each IP channel slot; equal sources share one IP device.
     std::vector<int> IpDeviceOfSlots() const;
@@ -60,6 +70,21 @@ public:
     // of the generated ones.
     std::map<uint32_t, uint32_t> m_mapAbilityPadding;
     std::map<uint32_t, std::string> m_mapAbilityAnswers;
+
+    // Configuration effects and rights (SimControl::SetConfigEffects).
+    bool m_bEffects = true;
+    // Device log: generated entries (-1: one per 37 minutes over 7 days) and the ones added since.
+    int m_iLogVolume = -1;
+    std::vector<DeviceLogEntry> m_vecLogAdded;
+    int m_iOpenLogSearches = 0;
+    int m_iLogBusy = 2;
+    // Long operations: outcomes and counts.
+    int m_iFormatFailAt = -1;
+    int m_iUpgradeOutcome = 1;
+    int m_iAccessCameraOutcome = 1;
+    int m_iFormatsDone = 0;
+    int m_iUpgradesDone = 0;
+    std::map<int, int> m_mapAlarmOutState;
 
     // Wrong passwords and codes given through discovery, and the world time the lock-out ends.
     int m_iDiscoveryBadTries = 0;

@@ -4,6 +4,7 @@
 
 #include "CAlarmChannels.h"
 #include "CAlarmFeed.h"
+#include "CDeviceOps.h"
 #include "CFlowTests.h"
 
 #include "CConfigCatalog.h"
@@ -163,6 +164,7 @@ uint32_t CSimWorld::Cleanup()
     }
     m_clock.Kick(); // calls still waiting on a device give up
     CFlowTests::Instance().Reset();
+    CDeviceOps::Instance().Reset();
     m_events.Stop();
     WaitForDelivery();
     return QDR_ERR_NONE;
@@ -218,6 +220,7 @@ void CSimWorld::Reset(bool readFileAtInit)
     CAlarmChannels::Instance().Reset();
     CAlarmFeed::Instance().Reset();
     CFlowTests::Instance().Reset();
+    CDeviceOps::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
     CPlaybackHub::Instance().Reset();
@@ -460,7 +463,7 @@ uint32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::
     if (!device->CheckUser(user, password))
         return QDR_ERR_PASSWORD;
     *userId = m_iNextUserId++;
-    m_mapSessions[*userId] = Session{id, false, false};
+    m_mapSessions[*userId] = Session{id, false, false, user};
     device->FillDeviceInfo(*info);
     return QDR_ERR_NONE;
 }
@@ -557,10 +560,18 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         return entry->scope == ConfigScope::AlarmInput || entry->scope == ConfigScope::AlarmOutput
                    ? QDR_ERR_ALARM_PORT
                    : QDR_ERR_CHANNEL;
+    if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
+        return QDR_ERR_NOPRIVILEGE;
     std::vector<uint8_t>& block = device->Block(*entry, index);
     if (set)
     {
+        const std::vector<uint8_t> before = block;
         std::memcpy(block.data(), in, entry->size);
+        if (device->m_bEffects)
+        {
+            CDeviceOps::LogAct(*device, 0x77, m_mapSessions[userId].strAccount);
+            ConfigEffects(*device, *entry, before, block);
+        }
         return QDR_ERR_NONE;
     }
     std::memcpy(out, block.data(), entry->size);
@@ -841,14 +852,24 @@ uint32_t CSimWorld::Reboot(int32_t userId)
     int id = -1;
     if (const uint32_t error = SessionDevice(userId, &id))
         return error;
+    if (!Device(id)->HasRight(m_mapSessions[userId].strAccount, 13))
+        return QDR_ERR_NOPRIVILEGE;
     // Every login of the device breaks and comes back once the device is up again.
     constexpr int64_t REBOOT_MS = 20000;
-    for (auto& [session, state] : m_mapSessions)
-    {
-        if (state.iDeviceId == id)
-            DropConnection(session, REBOOT_MS);
-    }
+    CDeviceOps::LogAct(*Device(id), 0x7B, m_mapSessions[userId].strAccount);
+    RebootDevice(id, REBOOT_MS);
     return QDR_ERR_NONE;
+}
+
+void CSimWorld::RebootDevice(int id, int64_t awayMs)
+{
+    Lock lock(m_mtxWorld);
+    std::vector<int32_t> sessions;
+    for (const auto& [session, state] : m_mapSessions)
+        if (state.iDeviceId == id)
+            sessions.push_back(session);
+    for (int32_t session : sessions)
+        DropConnection(session, awayMs);
 }
 
 uint32_t CSimWorld::RestoreConfig(int32_t userId)
@@ -857,8 +878,126 @@ uint32_t CSimWorld::RestoreConfig(int32_t userId)
     int id = -1;
     if (const uint32_t error = SessionDevice(userId, &id))
         return error;
+    if (!Device(id)->HasRight(m_mapSessions[userId].strAccount, 5))
+        return QDR_ERR_NOPRIVILEGE;
     Device(id)->ResetAllBlocks();
     return QDR_ERR_NONE;
+}
+
+std::string CSimWorld::AccountOf(int32_t userId) const
+{
+    Lock lock(m_mtxWorld);
+    auto it = m_mapSessions.find(userId);
+    return it == m_mapSessions.end() ? std::string() : it->second.strAccount;
+}
+
+uint32_t CSimWorld::OnLoginDevice(int32_t userId, int right,
+                                  const std::function<uint32_t(CSimDevice&)>& action)
+{
+    int id = -1;
+    std::unique_lock<std::recursive_mutex> lock;
+    if (const uint32_t error = LockedSessionDevice(userId, &id, lock))
+        return error;
+    CSimDevice* device = Device(id);
+    if (right >= 0 && !device->HasRight(m_mapSessions[userId].strAccount, right))
+        return QDR_ERR_NOPRIVILEGE;
+    return action(*device);
+}
+
+bool CSimWorld::OnDevice(int id, const std::function<void(CSimDevice&)>& action)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    if (!device)
+        return false;
+    action(*device);
+    return true;
+}
+
+void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
+                              const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
+{
+    bool isSet = false;
+    if (entry.Key() == 1006)
+    {
+        // The accounts follow the table: the next login takes the new passwords and rights.
+        device.TakeUsers(after);
+        return;
+    }
+    if (entry.Key() != QDR_GET_IPPARA_CFG)
+        return;
+    QDR_IPPARA_CFG old;
+    QDR_IPPARA_CFG now;
+    std::memcpy(&old, before.data(), sizeof(old));
+    std::memcpy(&now, after.data(), sizeof(now));
+    // IP alarm inputs and outputs of IP devices that are gone leave their lists.
+    auto gone = [&](uint8_t ipDevice)
+    { return ipDevice != 0 && (ipDevice > 64 || now.ipDevices[ipDevice - 1].enable == 0); };
+    if (const ConfigCommand* in = CConfigCatalog::Find(QDR_GET_IPALARMIN_CFG, &isSet))
+    {
+        std::vector<uint8_t>& block = device.Block(*in, 0);
+        QDR_IPALARMIN_CFG list;
+        std::memcpy(&list, block.data(), sizeof(list));
+        for (QDR_IPALARMIN_ENTRY& e : list.entries)
+            if (gone(e.ipDevice))
+                std::memset(&e, 0, sizeof(e));
+        std::memcpy(block.data(), &list, sizeof(list));
+    }
+    if (const ConfigCommand* out = CConfigCatalog::Find(1052, &isSet))
+    {
+        // 4-byte size, then 64 entries of 20 bytes: byte 0 the owning IP device, byte 1 its output.
+        std::vector<uint8_t>& block = device.Block(*out, 0);
+        for (size_t e = 0; e < 64; ++e)
+        {
+            uint8_t* p = block.data() + 4 + e * 20;
+            if (gone(p[0]))
+                std::memset(p, 0, 20);
+        }
+    }
+    // A changed analog channel enable restarts the device.
+    if (std::memcmp(old.analogEnable, now.analogEnable, sizeof(old.analogEnable)) != 0)
+    {
+        constexpr int64_t REBOOT_MS = 20000;
+        const int id = device.Id();
+        Schedule(Clock().Now(), [this, id] { RebootDevice(id, REBOOT_MS); });
+    }
+}
+
+bool CSimWorld::OnStoredBlock(int id, uint32_t command, int32_t channel,
+                              const std::function<void(CSimDevice&, const ConfigCommand&, int32_t)>& action)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(id);
+    const ConfigCommand* entry = CConfigCatalog::Find(command, nullptr);
+    if (!device || !entry)
+        return false;
+    const int32_t index = device->IndexOf(*entry, channel);
+    if (!device->IsValidIndex(*entry, index))
+        return false;
+    action(*device, *entry, index);
+    return true;
+}
+
+bool CSimWorld::PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes)
+{
+    bool stored = false;
+    OnStoredBlock(id, command, channel,
+                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                  {
+                      if ((stored = bytes.size() == entry.size))
+                          device.Block(entry, index) = bytes;
+                  });
+    return stored;
+}
+
+bool CSimWorld::DefaultConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)
+{
+    return bytes && OnStoredBlock(id, command, channel,
+                                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                                  {
+                                      bytes->assign(entry.size, 0);
+                                      entry.fillDefault(device, index, bytes->data());
+                                  });
 }
 
 bool CSimWorld::SetAbilityPadding(int id, uint32_t ability, uint32_t bytes)
@@ -952,16 +1091,9 @@ int CSimWorld::DeviceOfSession(int32_t userId) const
 
 bool CSimWorld::PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)
 {
-    Lock lock(m_mtxWorld);
-    CSimDevice* device = Device(id);
-    const ConfigCommand* entry = CConfigCatalog::Find(command, nullptr);
-    if (!device || !entry || !bytes)
-        return false;
-    const int32_t index = device->IndexOf(*entry, channel);
-    if (!device->IsValidIndex(*entry, index))
-        return false;
-    *bytes = device->Block(*entry, index);
-    return true;
+    return bytes && OnStoredBlock(id, command, channel,
+                                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                                  { *bytes = device.Block(entry, index); });
 }
 
 // ---- stream-media servers ---------------------------------------------------------------------

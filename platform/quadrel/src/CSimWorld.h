@@ -110,6 +110,19 @@ public:
     int SessionCount() const;
     int DeviceOfSession(int32_t userId) const;
     bool PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
+    bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes);
+    bool DefaultConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
+
+    // ---- device operations ----
+    // Runs the action on the device of a live login whose account holds the remote right (-1: none
+    // needed), after one exchange with the device and with the world locked; QDR_ERR_... otherwise.
+    uint32_t OnLoginDevice(int32_t userId, int right, const std::function<uint32_t(CSimDevice&)>& action);
+    // Runs the action on a device with the world locked; false when there is no such device.
+    bool OnDevice(int id, const std::function<void(CSimDevice&)>& action);
+    // Every login of the device breaks and resumes after that much world time.
+    void RebootDevice(int id, int64_t awayMs);
+    // The account a login was made with, empty for none.
+    std::string AccountOf(int32_t userId) const;
 
     // ---- stream-media servers ----
     int ConnectStreamServer(const std::string& address, uint16_t port);
@@ -136,6 +149,7 @@ private:
         int iDeviceId = 0;
         bool bBroken = false;
         bool bAutoResume = false; // resumes when its device is reachable again
+        std::string strAccount;   // the account that logged in
     };
 
     CSimWorld();
@@ -152,6 +166,13 @@ private:
     uint32_t LockedSessionDevice(int32_t userId, int* deviceId, std::unique_lock<std::recursive_mutex>& lock);
     uint32_t ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                         void* out, uint32_t size, uint32_t* returned);
+    // Runs the action on a device's block of a command and channel with the world locked; false when
+    // there is no such device, command or channel.
+    bool OnStoredBlock(int id, uint32_t command, int32_t channel,
+                       const std::function<void(CSimDevice&, const ConfigCommand&, int32_t)>& action);
+    // What a stored set changes beside its own block.
+    void ConfigEffects(CSimDevice& device, const ConfigCommand& entry, const std::vector<uint8_t>& before,
+                       const std::vector<uint8_t>& after);
     bool ReplaceDevices(const std::vector<DeviceSetup>& setups, std::string* error);
     void BreakSessionsOf(int deviceId, bool autoResume);
     void QueueException(uint32_t type, int32_t userId, int32_t handle, int64_t due);

@@ -278,12 +278,28 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     const QStringView name = r.name();
     if (name == QLatin1String("User"))
     {
-        CAttributes a(r, {"name", "password"}, problem);
+        CAttributes a(r, {"name", "password", "type", "rights"}, problem);
         a.Require("name");
         a.Require("password");
         UserAccount u;
         a.Text("name", u.name);
         a.Text("password", u.password);
+        a.Int("type", u.type, 0, 255);
+        // rights: remote right numbers 0-31, comma-separated
+        std::string rights;
+        a.Text("rights", rights);
+        for (const QString& part : QString::fromStdString(rights).split(u',', Qt::SkipEmptyParts))
+        {
+            bool ok = false;
+            const int right = part.trimmed().toInt(&ok);
+            if (!ok || right < 0 || right > 31)
+            {
+                if (problem && problem->empty())
+                    *problem = "User rights: \"" + rights + "\" is not a list of rights 0-31";
+                break;
+            }
+            u.rights.push_back(right);
+        }
         d.users.push_back(u);
     }
     else if (name == QLatin1String("AlarmScript"))

@@ -4,18 +4,24 @@
 #include "CAlarmAppLog.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/CEmapMgr.h"
+#include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CSMSMgr.h"
+#include "InfoMgr/CStream.h"
 #include "InfoMgr/CStreamRefMgr.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
@@ -101,6 +107,62 @@ bool g_bStepStarted[STEP_COUNT] = {};
 // exactly once.
 bool g_bSdkStarted = false;
 bool g_bStreamClientStarted = false;
+
+// The device of a login, empty when no device holds it.
+CHandle<CDevice> DeviceOfLogin(int32_t iUserID)
+{
+    return iUserID < 0 ? CHandle<CDevice>() : Get<CDeviceMgr>()->GetDeviceByUserID(iUserID);
+}
+
+// The signed-in user's right for the device of a login: per device for the device rights, else the
+// client's own.
+bool HasRightForLogin(RightKind kind, int32_t iUserID)
+{
+    if (kind != RightKind::RIGHT_DEVICE_PARAMETERS)
+        return Get<CUserMgr>()->HasRight(static_cast<int>(kind), -1);
+    const CHandle<CDevice> hDevice = DeviceOfLogin(iUserID);
+    if (hDevice.IsEmpty())
+        return false;
+    const int32_t iDeviceLSH = hDevice.Pin()->GetInfo()->LSH;
+    return Get<CUserMgr>()->HasRight(static_cast<int>(kind), iDeviceLSH);
+}
+
+// A camera right on any camera bound to the channel of that login's device.
+bool HasRightOnChannel(RightKind kind, int32_t iUserID, int32_t iChannel)
+{
+    const CHandle<CDevice> hDevice = DeviceOfLogin(iUserID);
+    if (hDevice.IsEmpty())
+        return false;
+    const CHandle<CChannel> hChannel = hDevice.Pin()->GetChannelByNo(iChannel);
+    if (hChannel.IsEmpty())
+        return false;
+    std::vector<CHandle<CGroup>> vecGroups;
+    Get<CGroupMgr>()->GetAllGroups(vecGroups);
+    for (const CHandle<CGroup>& hGroup : vecGroups)
+    {
+        if (hGroup.IsEmpty())
+            continue;
+        std::vector<CHandle<CStream>> vecStreams;
+        hGroup.Pin()->GetStreams(vecStreams);
+        for (const CHandle<CStream>& hStream : vecStreams)
+        {
+            if (!hStream.IsEmpty() && hStream.Pin()->GetChannel() == hChannel &&
+                HasRightOnCamera(static_cast<int>(kind), hStream))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Every change sent to a device is checked against the signed-in user's rights.
+void InstallConfigWriteGate()
+{
+    CConfigWriteGate::tagChecks checks;
+    checks.signedIn = [] { return Get<CUserMgr>()->IsLoggedIn(); };
+    checks.hasRight = HasRightForLogin;
+    checks.hasRightOnCamera = HasRightOnChannel;
+    CConfigWriteGate::Install(std::move(checks));
+}
 
 // The application folder the tests give, else the executable's.
 std::string AppDir()
@@ -250,6 +312,7 @@ void InitModule(int iSdkLogLevel)
     // Bound last, released after the managers; the library may ask them through its callbacks from now on.
     Get<CWalluxBridge>()->Init();
     SetConnectTime();
+    InstallConfigWriteGate();
     g_bModuleStarted = true;
 }
 
@@ -257,6 +320,7 @@ int FiniModule()
 {
     if (!g_bModuleStarted)
         return 0;
+    CConfigWriteGate::Remove();
     // At shut-down nobody is left to take an error (a full disk, a lock held by another process): each
     // step is stopped whatever the one before did, so the log writer still drains.
     g_bStopClean = StopSteps(false, NO_STEP, false, true);
@@ -277,6 +341,7 @@ bool WasStopClean()
 void ResetModule()
 {
     // The run state is forgotten rather than saved: saving what was never loaded would overwrite it.
+    CConfigWriteGate::Remove();
     StopSteps(false, NO_STEP, true, false);
     Get<CStreamRefMgr>()->Reset();
     Get<CWorkStateMgr>()->Reset();

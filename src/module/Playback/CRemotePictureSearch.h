@@ -22,6 +22,11 @@ struct tagRemotePicture
     int iSize = 0; // as the device lists it
     int iType = 255;
     std::string strCardNumber;
+
+    const std::string& GetFileName() const { return strFileName; }
+    int64_t GetTime() const { return i64Time; }
+    int GetFileSize() const { return iSize; }
+    const std::string& GetCardNum() const { return strCardNumber; }
 };
 
 class CRemotePictureSearch : public CBaseErrorCode

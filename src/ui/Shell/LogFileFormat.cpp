@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -278,7 +279,36 @@ void ReadLogs(const CLogTree& tree, int iLogs, bool bLocal, QList<LogFileRow>& l
 
 } // namespace
 
-bool WriteLocalLogFile(const QString& strPath, int iLogType, const QList<LogFileRow>& lstRows)
+namespace
+{
+
+void WriteLocalRows(QXmlStreamWriter& writer, const QList<LogFileRow>& lstRows)
+{
+    writer.writeStartElement("Logs");
+    for (const LogFileRow& row : lstRows)
+    {
+        writer.writeStartElement("Log");
+        for (int i = 0; i < kLocalLogColumns; ++i)
+        {
+            if (i != kLocalLogActionColumn)
+            {
+                writer.writeTextElement(kLocalLogTags[i], Text(row, i));
+                continue;
+            }
+            writer.writeEmptyElement(kLocalLogTags[i]);
+            const bool bAttachment = !row.strPixmap.isEmpty();
+            writer.writeAttribute("ClipFileLsh", bAttachment ? QString::number(row.uClipLSH) : QString());
+            writer.writeAttribute("CaptureLsh", bAttachment ? QString::number(row.uCaptureLSH) : QString());
+            writer.writeAttribute("Pixmap", row.strPixmap);
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+}
+
+// Writes a log file with the rows the body writes inside the root; the file appears whole or not at
+// all, readable by its owner only.
+bool WriteLogFile(const QString& strPath, const std::function<void(QXmlStreamWriter&)>& body)
 {
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly))
@@ -289,39 +319,78 @@ bool WriteLocalLogFile(const QString& strPath, int iLogType, const QList<LogFile
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument("1.0");
     writer.writeStartElement("LogTypes");
-    for (int iType = 0; iType < 3; ++iType)
-    {
-        writer.writeStartElement(kLogTypeTags[iType]);
-        if (iType == iLogType && !lstRows.isEmpty())
-        {
-            writer.writeStartElement("Logs");
-            for (const LogFileRow& row : lstRows)
-            {
-                writer.writeStartElement("Log");
-                for (int i = 0; i < kLocalLogColumns; ++i)
-                {
-                    if (i != kLocalLogActionColumn)
-                    {
-                        writer.writeTextElement(kLocalLogTags[i], Text(row, i));
-                        continue;
-                    }
-                    writer.writeEmptyElement(kLocalLogTags[i]);
-                    const bool bAttachment = !row.strPixmap.isEmpty();
-                    writer.writeAttribute("ClipFileLsh",
-                                          bAttachment ? QString::number(row.uClipLSH) : QString());
-                    writer.writeAttribute("CaptureLsh",
-                                          bAttachment ? QString::number(row.uCaptureLSH) : QString());
-                    writer.writeAttribute("Pixmap", row.strPixmap);
-                }
-                writer.writeEndElement();
-            }
-            writer.writeEndElement();
-        }
-        writer.writeEndElement();
-    }
+    body(writer);
     writer.writeEndElement();
     writer.writeEndDocument();
     return !writer.hasError() && file.commit();
+}
+
+} // namespace
+
+bool WriteLocalLogFile(const QString& strPath, int iLogType, const QList<LogFileRow>& lstRows)
+{
+    return WriteLogFile(strPath,
+                        [&](QXmlStreamWriter& writer)
+                        {
+                            for (int iType = 0; iType < 3; ++iType)
+                            {
+                                writer.writeStartElement(kLogTypeTags[iType]);
+                                if (iType == iLogType && !lstRows.isEmpty())
+                                    WriteLocalRows(writer, lstRows);
+                                writer.writeEndElement();
+                            }
+                        });
+}
+
+namespace
+{
+
+// XML 1.0 has no place for most control characters (nor for lone surrogates): a writer that meets one
+// fails the whole file, so each becomes a blank.
+QString XmlText(const QString& strText)
+{
+    QString strClean = strText;
+    for (qsizetype i = 0; i < strClean.size(); ++i)
+    {
+        const char16_t c = strClean.at(i).unicode();
+        const bool bControl = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        const bool bHigh = QChar::isHighSurrogate(c);
+        const bool bPair =
+            bHigh && i + 1 < strClean.size() && QChar::isLowSurrogate(strClean.at(i + 1).unicode());
+        if (bPair)
+        {
+            ++i;
+            continue;
+        }
+        if (bControl || bHigh || QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            strClean[i] = QLatin1Char(' ');
+    }
+    return strClean;
+}
+
+} // namespace
+
+bool WriteRemoteLogFile(const QString& strPath, const QList<LogFileRow>& lstRows)
+{
+    return WriteLogFile(strPath,
+                        [&](QXmlStreamWriter& writer)
+                        {
+                            writer.writeStartElement("RemoteLog");
+                            if (!lstRows.isEmpty())
+                            {
+                                writer.writeStartElement("Logs");
+                                for (const LogFileRow& row : lstRows)
+                                {
+                                    writer.writeStartElement("Log");
+                                    for (int i = 0; i < row.lstTexts.size() && i < kRemoteLogColumns; ++i)
+                                        writer.writeTextElement(kRemoteLogTags[i],
+                                                                XmlText(row.lstTexts.at(i)));
+                                    writer.writeEndElement();
+                                }
+                                writer.writeEndElement();
+                            }
+                            writer.writeEndElement();
+                        });
 }
 
 LogFileContent ReadLogFile(const QByteArray& bytes)

@@ -62,6 +62,10 @@ constexpr int kMaxLogFileRows = 100000;
 // Writes a local log backup of the rows under the element of log type 0, 1 or 2; the file appears
 // whole or not at all, readable by its owner only. False when it could not be written.
 bool WriteLocalLogFile(const QString& strPath, int iLogType, const QList<LogFileRow>& lstRows);
+// Writes a device-log backup: LogTypes > RemoteLog > Logs > Log, one element per column named by its
+// position; no Logs without rows. Characters XML cannot carry become blanks. The file appears whole or
+// not at all, readable by its owner only. False when it could not be written.
+bool WriteRemoteLogFile(const QString& strPath, const QList<LogFileRow>& lstRows);
 // Reads a saved log file; a file over the size limit is no log file. Rows beyond the limit are dropped;
 // an attachment other than the two icons the search shows is dropped too. The file streams through:
 // only the parts that give rows are kept, so a large file costs little memory.

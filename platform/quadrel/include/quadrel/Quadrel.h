@@ -20,6 +20,7 @@ extern "C"
     {
         QDR_ERR_NONE = 0,
         QDR_ERR_PASSWORD = 1,          // user name or password wrong
+        QDR_ERR_NOPRIVILEGE = 2,       // the login's account lacks the right the call needs
         QDR_ERR_NOT_INIT = 3,          // QDR_Init has not been called (or every init was cleaned up)
         QDR_ERR_CHANNEL = 4,           // no such channel on the device
         QDR_ERR_CONNECT = 7,           // nothing answers at that address and port, or the link is down
@@ -1340,4 +1341,178 @@ static_assert(offsetof(QDR_FLOW_TEST_PARAM, card) == 4);
 static_assert(offsetof(QDR_FLOW_TEST_PARAM, interval) == 8);
 static_assert(offsetof(QDR_FLOW_INFO, sendRate) == 4);
 static_assert(offsetof(QDR_FLOW_INFO, receiveRate) == 8);
+#endif
+
+// ---- device operations: disks, firmware, configuration files, device log, access camera ----------
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+#pragma pack(push, 1)
+    // One account of the user table (commands 1006 / 1007): 4-byte size, then 32 of these.
+    typedef struct
+    {
+        char name[32]; // an entry whose first byte is 0 is free
+        char password[16];
+        uint8_t localRight[32];  // 1 = granted
+        uint8_t remoteRight[32]; // 1 = granted: 3 parameters, 4 log, 5 maintenance, 13 reboot
+        uint8_t reserved1[512];
+        char boundIpv4[16];
+        uint8_t reserved2[128];
+        uint8_t boundMac[6];
+        uint8_t userType; // 0 guest, 1 operator, 2 administrator, 255 the built-in account
+        uint8_t reserved3[17];
+    } QDR_USER_INFO;
+
+    typedef struct
+    {
+        uint32_t size;
+        QDR_USER_INFO users[32];
+    } QDR_USER_CFG;
+
+    // Serial ports (commands 1036 / 1037).
+    typedef struct
+    {
+        uint32_t baudRate; // code
+        uint8_t dataBits;  // code
+        uint8_t stopBits;  // code
+        uint8_t parity;
+        uint8_t flowControl;
+        uint32_t workMode; // 1 transparent channel, 3 PTZ mode, 4 alarm box mode
+    } QDR_RS232_PORT;
+
+    typedef struct
+    {
+        uint32_t size;
+        QDR_RS232_PORT ports[8];
+        uint8_t reserved[392];
+    } QDR_RS232_CFG;
+
+    // Exception handling (commands 1034 / 1035): one handler per exception type.
+    typedef struct
+    {
+        uint32_t handleType;         // 0x02 audio, 0x04 upload to center, 0x08 alarm output, 0x10 e-mail
+        uint8_t alarmOutTrigger[96]; // not 0: the output is triggered
+    } QDR_EXCEPTION_HANDLER;
+
+    typedef struct
+    {
+        uint32_t size;
+        QDR_EXCEPTION_HANDLER handlers[32]; // by exception type
+    } QDR_EXCEPTION_CFG;
+
+    // One device-log entry (QDR_FindNextLog_V30).
+    typedef struct
+    {
+        QDR_TIME logTime;   // local time of the device
+        uint32_t majorType; // 1 alarm, 2 exception, 3 operation, 4 information
+        uint32_t minorType;
+        char panelUser[16]; // not necessarily terminated
+        char netUser[16];   // not necessarily terminated
+        char remoteHost[16];
+        uint8_t remoteHostIpv6[128];
+        uint8_t reserved1[4];
+        uint32_t channel; // 0: no channel
+        uint32_t diskNumber;
+        uint32_t alarmInPort;
+        uint32_t alarmOutPort;
+        uint32_t infoLength;
+        char info[11840]; // terminated
+    } QDR_LOG_V30;
+#pragma pack(pop)
+
+    enum
+    {
+        QDR_LOG_MODE_ALL = 0,
+        QDR_LOG_MODE_TYPE = 1,
+        QDR_LOG_MODE_TIME = 2,
+        QDR_LOG_MODE_TYPE_TIME = 3,
+        QDR_LOG_MINOR_SMART = 0xA2, // "SMART Information" of major 4
+    };
+    enum
+    {
+        QDR_FORMAT_RUNNING = 0,
+        QDR_FORMAT_DONE = 1,
+        QDR_FORMAT_FAILED = 2,
+    };
+    enum
+    {
+        QDR_UPGRADE_SUCCESS = 1,
+        QDR_UPGRADE_RUNNING = 2,
+        QDR_UPGRADE_FAILED = 3,
+        QDR_UPGRADE_NETWORK = 4,
+        QDR_UPGRADE_LANGUAGE = 5,
+    };
+    enum
+    {
+        QDR_LONGCFG_SUCCESS = 1,
+        QDR_LONGCFG_FAILED = 2,
+        QDR_LONGCFG_RUNNING = 3,
+    };
+
+    // Disk formatting (remote right 5): handle >= 0, or -1 (QDR_ERR_NOPRIVILEGE, QDR_ERR_PARAMETER for a
+    // disk the device lacks, QDR_ERR_OPERATION for a disk that cannot be formatted). Disk 0xFF: all.
+    // The position moves 10 % per second of world time.
+    int32_t QDR_FormatDisk(int32_t userId, int32_t disk);
+    QDR_BOOL QDR_GetFormatProgress(int32_t formatHandle, int32_t* currentDisk, int32_t* position,
+                                   int32_t* status);
+    QDR_BOOL QDR_CloseFormatHandle(int32_t formatHandle);
+
+    // Firmware upgrade (remote right 5) from a local file of at most 256 MiB: handle >= 0 or -1.
+    int32_t QDR_Upgrade(int32_t userId, const char* fileName);
+    int32_t QDR_GetUpgradeState(int32_t upgradeHandle); // QDR_UPGRADE_..., -1 for a bad handle
+    int32_t QDR_GetUpgradeProgress(int32_t upgradeHandle);
+    QDR_BOOL QDR_CloseUpgradeHandle(int32_t upgradeHandle);
+
+    // Configuration files (remote right 5). The file written must not exist yet; a file read is
+    // checked whole before the device's configuration changes.
+    QDR_BOOL QDR_GetConfigFile(int32_t userId, const char* fileName);
+    QDR_BOOL QDR_SetConfigFile(int32_t userId, const char* fileName);
+
+    // Device log search (remote right 4): handle >= 0 or -1 (QDR_ERR_OPERATION past eight open
+    // searches of a device). smart: only the S.M.A.R.T. entries, else none of them.
+    int32_t QDR_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,
+                               const QDR_TIME* startTime, const QDR_TIME* stopTime, QDR_BOOL smart);
+    // QDR_FIND_FOUND, QDR_FIND_BUSY, QDR_FIND_NONE, QDR_FIND_END, or -1 for a bad handle.
+    int32_t QDR_FindNextLog_V30(int32_t logHandle, QDR_LOG_V30* log);
+    QDR_BOOL QDR_FindLogClose_V30(int32_t logHandle);
+
+    // Long configuration: runs on the world's event thread with (type, QDR_LONGCFG_..., user).
+    typedef void (*QDR_LONGCFG_CALLBACK)(uint32_t type, uint32_t state, void* user);
+    // Writes a channel's 68-byte access-camera block (remote right 3): handle >= 0 or -1.
+    int32_t QDR_SetAccessCameraInfo(int32_t userId, int32_t channel, const void* block,
+                                    QDR_LONGCFG_CALLBACK callback, void* user);
+    // Returns after a callback in flight has returned; none runs afterwards.
+    QDR_BOOL QDR_CloseLongCfgHandle(int32_t handle);
+
+#ifdef __cplusplus
+} // extern "C"
+
+static_assert(sizeof(QDR_RS232_PORT) == 12);
+static_assert(offsetof(QDR_RS232_PORT, dataBits) == 4);
+static_assert(offsetof(QDR_RS232_PORT, flowControl) == 7);
+static_assert(offsetof(QDR_RS232_PORT, workMode) == 8);
+static_assert(sizeof(QDR_RS232_CFG) == 492);
+static_assert(offsetof(QDR_RS232_CFG, ports) == 4);
+static_assert(sizeof(QDR_EXCEPTION_HANDLER) == 100);
+static_assert(sizeof(QDR_EXCEPTION_CFG) == 3204);
+static_assert(offsetof(QDR_EXCEPTION_CFG, handlers) == 4);
+static_assert(sizeof(QDR_USER_INFO) == 792);
+static_assert(offsetof(QDR_USER_INFO, password) == 32);
+static_assert(offsetof(QDR_USER_INFO, localRight) == 48);
+static_assert(offsetof(QDR_USER_INFO, remoteRight) + 3 == 83);
+static_assert(offsetof(QDR_USER_INFO, boundIpv4) == 624);
+static_assert(offsetof(QDR_USER_INFO, boundMac) == 768);
+static_assert(offsetof(QDR_USER_INFO, userType) == 774);
+static_assert(sizeof(QDR_USER_CFG) == 25348);
+static_assert(offsetof(QDR_USER_CFG, users) == 4);
+static_assert(sizeof(QDR_LOG_V30) == 12072);
+static_assert(offsetof(QDR_LOG_V30, majorType) == 24);
+static_assert(offsetof(QDR_LOG_V30, minorType) == 28);
+static_assert(offsetof(QDR_LOG_V30, panelUser) == 32);
+static_assert(offsetof(QDR_LOG_V30, netUser) == 48);
+static_assert(offsetof(QDR_LOG_V30, remoteHost) == 64);
+static_assert(offsetof(QDR_LOG_V30, channel) == 212);
+static_assert(offsetof(QDR_LOG_V30, info) == 232);
 #endif

@@ -28,6 +28,8 @@ struct UserAccount
 {
     std::string name;
     std::string password;
+    int type = -1;             // user type of the user table; -1: 255 for the first account, else 1
+    std::vector<int> rights{}; // remote rights granted; empty: all for the first account, else 2 and 4
 };
 
 struct ChannelSetup // an analog channel, numbered from 1 in its run
@@ -122,6 +124,7 @@ struct DiskSetup
 {
     int capacityMb = 1907729;
     int freeMb = 953864;
+    int state = 0; // work-state disk status; 14: the disk cannot be formatted
 };
 
 struct DecoderSlotSetup
@@ -424,5 +427,69 @@ void SetPlaybackRate(double rate);
 // fails with QDR_ERR_TIMEOUT. -1 (the default) lifts it for streams that have not stalled yet.
 void StallPlayback(int64_t afterBytes);
 int PlaybackStreamCount();
+
+} // namespace QuadrelSim
+
+namespace QuadrelSim
+{
+
+// QDR_ERR_NONE while the login is live and unbroken (no exchange with its device).
+uint32_t SessionState(int32_t userId);
+
+// ---- configuration effects and rights --------------------------------------------------------------
+// Off: sets store their bytes and nothing else (no cross-effects, no rights checked) on that device.
+bool SetConfigEffects(int id, bool on);
+// Stores a block as a set would, without the journal, rights or effects.
+bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes);
+// The get commands of every configuration block the devices know (those with a get side).
+std::vector<uint32_t> ConfigGetCommands();
+// The factory default of a command and channel, whatever the device stores now.
+bool DefaultConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
+
+// ---- device log ---------------------------------------------------------------------------------------
+struct DeviceLogEntry
+{
+    int64_t time = 0; // seconds since 1970
+    int major = 3;
+    int minor = 0x70;
+    std::string panelUser;
+    std::string netUser;
+    std::string remoteHost;
+    int channel = 0;
+    std::string info;
+};
+// The generated log: that many entries evenly over the last 7 days of world time; -1: one per 37 minutes.
+bool SetLogVolume(int id, int entries);
+bool AddDeviceLog(int id, const DeviceLogEntry& entry);
+// How many "still searching" answers a new log search of the device gives first (default 2).
+bool SetLogSearchBusy(int id, int answers);
+// Every entry a search of the whole log would list (S.M.A.R.T. entries included), newest first.
+std::vector<DeviceLogEntry> DeviceLog(int id);
+
+// ---- long operations -------------------------------------------------------------------------------
+// The next formats of the device fail at that position (status 2); -1: they succeed.
+bool SetFormatOutcome(int id, int failAtPercent);
+// The state the next upgrades end in after their 20 s (QDR_UPGRADE_...).
+bool SetUpgradeOutcome(int id, int finalState);
+// The state the next access-camera writes end in (QDR_LONGCFG_SUCCESS or _FAILED).
+bool SetAccessCameraOutcome(int id, int finalState);
+int FormatCount(int id);     // formats run to their end on the device
+int UpgradeCount(int id);    // upgrades that succeeded on the device
+int OpenLogSearches(int id); // log searches not closed yet
+// An alarm output's state as world effects left it (0 off).
+int AlarmOutputState(int id, int output);
+bool SetAlarmOutputState(int id, int output, int state);
+
+// ---- configuration files ------------------------------------------------------------------------------
+struct ConfigFileBlock
+{
+    uint32_t key = 0;
+    int32_t index = 0;
+    std::vector<uint8_t> bytes;
+};
+// Checks a whole configuration file ("QCFG" version 1, a CRC-32 per block); false with a reason.
+bool ParseConfigFile(const uint8_t* data, size_t size, std::vector<ConfigFileBlock>* blocks,
+                     std::string* error = nullptr);
+std::vector<uint8_t> MakeConfigFile(const std::vector<ConfigFileBlock>& blocks);
 
 } // namespace QuadrelSim

@@ -1,6 +1,7 @@
 #include "CChannelConfigApp.h"
 
 #include "CCompressAbilityTable.h"
+#include "CConfigWriteGate.h"
 #include "ConfigBlockCalls.h"
 #include <quadrel/Quadrel.h>
 
@@ -445,7 +446,7 @@ int CChannelConfigApp::GetVideoEffect(int32_t iUserID, int32_t iChannel, tagVide
 
 int CChannelConfigApp::SetVideoEffect(int32_t iUserID, int32_t iChannel, const tagVideoEffect* pEffect) const
 {
-    if (iUserID < 0 || iChannel < 0 || !pEffect)
+    if (iUserID < 0 || iChannel < 0 || !pEffect || !CConfigWriteGate::MayChangeChannel(iUserID, iChannel))
         return -1;
     return QDR_SetVideoEffect(iUserID, iChannel, pEffect->dwBrightness, pEffect->dwContrast,
                               pEffect->dwSaturation, pEffect->dwHue)
@@ -469,7 +470,7 @@ int CChannelConfigApp::GetSingleVideoEffect(int32_t iUserID, uint32_t nCount,
 int CChannelConfigApp::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel,
                                             const tagCfgBlock<24>* pBlock) const
 {
-    if (iUserID < 0 || iChannel < 0 || !pBlock)
+    if (iUserID < 0 || iChannel < 0 || !pBlock || !CConfigWriteGate::MayChangeChannel(iUserID, iChannel))
         return -1;
     tagCfgBlock<24> copy = *pBlock;
     return QDR_RemoteControl(iUserID, QDR_SET_SINGLE_VIDEO_EFFECT, copy.data(), copy.SIZE) ? 0 : -1;

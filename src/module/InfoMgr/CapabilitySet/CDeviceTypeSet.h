@@ -79,6 +79,45 @@ public:
     bool IsEncoderType(int iType) const { return IsOrdinaryDeviceType(iType); }
     bool IsIntelligentType(int iType) const { return IsType43(iType); }
     bool IsCardSearchType(int iType) const { return HasPlaybackFilterOption(iType); }
+    // The names of the device configuration dialog and the camera settings.
+    bool IsATMType(int iType) const { return IsAtmType(iType); }
+    bool IsAutoRebootOnImportType(int iType) const { return SupportsConfigFileImport(iType); }
+    bool IsCameraRefreshType(int iType) const { return HasIpcExtraSetting(iType); }
+    bool IsChannelPageType(int iType) const { return HasChannelsPage(iType); }
+    bool IsCustomProtocolType(int iType) const { return HasCustomProtocols(iType); }
+    bool IsDiskQuotaType(int iType) const { return HasDiskQuotaConfig(iType); }
+    bool IsFtpExtType(int iType) const { return HasSecondFtpConfig(iType); }
+    bool IsFtpType(int iType) const { return HasFtpConfig(iType); }
+    bool IsIPCNetCfgType(int iType) const { return HasIpcNetConfigSetting(iType); }
+    bool IsIPCPasswordType(int iType) const { return HasIpcPasswordSetting(iType); }
+    bool IsNetWorkModeType(int iType) const { return HasNicTypeSelection(iType); }
+    bool IsPictureSearchType(int iType) const { return HasFileSearchOptions(iType); }
+    bool IsRebootAfterFormatType(int iType) const { return NeedsRebootAfterFormat(iType); }
+    bool IsResourceUsageType(int iType) const { return HasResourceUserPage(iType); }
+    bool IsSnmpType(int iType) const { return HasSnmpConfig(iType); }
+    bool IsSyncIPCType(int iType) const { return HasSyncConfig(iType); }
+    bool IsType199(int iType) const { return HasRaidSwitchConfig(iType); }
+    bool SupportsMotionDetection(int iType) const { return IsNotType32(iType); }
+    bool SupportsTamperingDetection(int iType) const { return IsNotType32(iType); }
+    bool SupportsRecordSchedule(int iType) const { return IsNotType32(iType); }
+    bool SupportsPrivacyZone(int iType) const { return IsNotType32(iType); }
+    bool SupportsSmartDevice(int iType) const { return HasSmartConfigButton(iType); }
+    bool SupportsOsdFontSize(int iType) const { return HasOsdFontSizeChoice(iType); }
+    bool IsAccessCameraDevice(int iType) const { return IsType204Or205(iType); }
+    bool IsInterfaceSelectDevice(int iType) const { return HasInterfaceTypeChoice(iType); }
+    bool IsVideoEffectModeType(int iType) const { return HasCameraExtConfig(iType); }
+    bool IsSnapshotSwitchType(int iType) const { return HasSelectableSnapshot(iType); }
+    bool IsCaptureCfgType(int iType) const { return HasRecordPlanConfig(iType); }
+    bool IsSnapshotScheduleType(int iType) const { return HasRecordExtraConfig(iType); }
+    bool IsTimingCaptureType(int iType) const { return HasAdvancedSnapshotOptions(iType); }
+    bool IsCaptureResolutionType(int iType) const { return IsNotType30Or31(iType); }
+    bool IsFirstSetType(int iType) const { return IsInFirstTypeSet(iType); }
+    bool IsChannelRightType(int iType) const { return IsChannelRightsType(iType); }
+    int GetVersionFormat(uint32_t nVersion) const { return VersionClass(nVersion); }
+    bool HasRaidSupportBit(int iByte) const { return IsBit5Set(iByte); }
+    bool TestSupportBit0(int iByte) const { return IsBit0Set(iByte); }
+    bool IsLocalRightShown(int iType, int iIndex) const { return HasLocalRights(iType, iIndex); }
+    bool IsRemoteRightShown(int iType, int iIndex) const { return IsRemoteRightOffered(iType, iIndex); }
 
 private:
     CDeviceTypeSet();

@@ -1,5 +1,6 @@
 #include "CRemoteConfigApp.h"
 
+#include "CConfigWriteGate.h"
 #include "ConfigBlockCalls.h"
 #include <quadrel/Quadrel.h>
 
@@ -127,7 +128,7 @@ int OneBlock(int32_t iUserID, tagCfgBlock<N>* pBlock, bool bErrorCode, bool bSiz
 template <size_t N, typename Call>
 int SendBlock(int32_t iUserID, const tagCfgBlock<N>* pBlock, bool bErrorCode, Call call)
 {
-    if (iUserID < 0 || !pBlock)
+    if (iUserID < 0 || !pBlock || !CConfigWriteGate::MayChangeDevice(iUserID))
         return -1;
     if (call(pBlock->data()))
         return 0;
@@ -137,7 +138,7 @@ int SendBlock(int32_t iUserID, const tagCfgBlock<N>* pBlock, bool bErrorCode, Ca
 // A remote-control command with a block of its own size: 0 or -1.
 template <size_t N> int Control(int32_t iUserID, int32_t iCommand, tagCfgBlock<N>* pBlock, bool bSizeWord)
 {
-    if (iUserID < 0 || iCommand < 0 || !pBlock)
+    if (iUserID < 0 || iCommand < 0 || !pBlock || !CConfigWriteGate::MayChangeDevice(iUserID))
         return -1;
     if (bSizeWord)
         std::memcpy(pBlock->data(), &pBlock->SIZE, sizeof(pBlock->SIZE));
@@ -224,12 +225,12 @@ int CRemoteConfigApp::GetArraySpaceAlloc(int32_t iUserID, uint32_t nArrayId, tag
 
 int CRemoteConfigApp::RebootDevice(int32_t iUserID) const
 {
-    return iUserID < 0 ? -1 : QDR_RebootDVR(iUserID);
+    return iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID) ? -1 : QDR_RebootDVR(iUserID);
 }
 
 int CRemoteConfigApp::RestoreConfig(int32_t iUserID) const
 {
-    return iUserID < 0 ? -1 : QDR_RestoreConfig(iUserID);
+    return iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID) ? -1 : QDR_RestoreConfig(iUserID);
 }
 
 int CRemoteConfigApp::RemoteControlArm(int32_t iUserID, int32_t iCommand, tagCfgBlock<40>* pBlock) const
@@ -256,7 +257,7 @@ int CRemoteConfigApp::SetWPSConnectCfg(int32_t iUserID, const tagCfgBlock<80>* p
 
 int CRemoteConfigApp::UpdateWpsDevicePin(int32_t iUserID) const
 {
-    if (iUserID < 0)
+    if (iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID))
         return -1;
     return QDR_RemoteControl(iUserID, QDR_UPDATE_WPS_PIN, nullptr, 0) ? 0 : -1;
 }

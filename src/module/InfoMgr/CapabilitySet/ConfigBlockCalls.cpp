@@ -1,5 +1,7 @@
 #include "ConfigBlockCalls.h"
 
+#include "CConfigWriteGate.h"
+
 #include <quadrel/Quadrel.h>
 
 #include <cstring>
@@ -16,6 +18,8 @@ int GetConfigBlock(int32_t iUserID, uint32_t nCommand, int32_t iChannel, uint8_t
     // A null buffer is refused before the device is asked.
     if (iUserID < 0 || !pBuffer)
         return -1;
+    if (!CConfigWriteGate::MayRead(iUserID, nCommand))
+        return (iFlags & CFG_GET_ERROR_CODE) ? CConfigWriteGate::ERR_NO_PRIVILEGE : -1;
     uint32_t nReturned = 0;
     std::vector<uint8_t> vecBlock;
     uint8_t* pTarget = pBuffer;
@@ -40,6 +44,8 @@ int SetConfigBlock(int32_t iUserID, uint32_t nCommand, int32_t iChannel, uint8_t
         return -1;
     if (bSizeWord)
         std::memcpy(pBlock, &nSize, sizeof(nSize));
+    if (!CConfigWriteGate::MaySetBlock(iUserID, nCommand, iChannel, pBlock, nSize))
+        return -1;
     if (QDR_SetDVRConfig(iUserID, nCommand, iChannel, pBlock, nSize))
         return 0;
     return bErrorCode ? static_cast<int>(QDR_GetLastError()) : -1;

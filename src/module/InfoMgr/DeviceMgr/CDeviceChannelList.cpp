@@ -5,6 +5,7 @@
 #include "DataProcess/CChannelDataProcess.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/FixedText.h"
+#include "DeviceRecordHelpers.h"
 #include "InfoMgr/DeviceReplies/DeviceReplies.h"
 #include "Log/LogService.h"
 #include "Public/ModuleText.h"
@@ -517,11 +518,10 @@ void CDevice::OnlineChannels(DataLock& lock, int32_t iUserID, int32_t iAnalog, i
         {
             continue;
         }
-        char szSuffix[32] = {};
-        std::snprintf(szSuffix, sizeof(szSuffix), "A<-%d", i + 1);
+        const std::string strSuffix = MakeAlarmInName(i + 1);
         const auto* pReply = reinterpret_cast<const uint8_t*>(&struAlarmIn);
         m_vecAlarmIns.push_back(
-            m_alarmInOwner.Create(i, AlarmInName(pReply, szSuffix), 0, this, LinkedChannels(pReply)));
+            m_alarmInOwner.Create(i, AlarmInName(pReply, strSuffix), 0, this, LinkedChannels(pReply)));
     }
 
     if (bIPPara)

@@ -1,5 +1,6 @@
 #include "CDevinfoMoreWidget.h"
 
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/CCustomEvent.h"
@@ -89,7 +90,8 @@ void StartFlow(const std::shared_ptr<CDevinfoShowing>& pShowing, int32_t iUserID
     QDR_FLOW_TEST_PARAM param{};
     param.card = uCard;
     param.interval = FlowInterval;
-    const int32_t iHandle = QDR_StartNetworkFlowTest(iUserID, &param, pfnCallback, pShowing.get());
+    const Vexmira::CDeviceOperationApp operations;
+    const int32_t iHandle = operations.StartNetworkFlowTest(iUserID, &param, pfnCallback, pShowing.get());
     {
         std::lock_guard<std::mutex> lock(pShowing->mutex);
         if (pShowing->pTarget != nullptr)
@@ -99,7 +101,7 @@ void StartFlow(const std::shared_ptr<CDevinfoShowing>& pShowing, int32_t iUserID
         }
     }
     if (iHandle >= 0)
-        QDR_StopNetworkFlowTest(iHandle);
+        operations.StopNetworkFlowTest(iHandle);
 }
 
 } // namespace
@@ -321,10 +323,11 @@ void CDevinfoMoreWidget::StopFlowTest()
         iMain = std::exchange(m_pShowing->iMainHandle, -1);
         iSecond = std::exchange(m_pShowing->iSecondHandle, -1);
     }
+    const Vexmira::CDeviceOperationApp operations;
     if (iMain != -1)
-        QDR_StopNetworkFlowTest(iMain);
+        operations.StopNetworkFlowTest(iMain);
     if (iSecond != -1)
-        QDR_StopNetworkFlowTest(iSecond);
+        operations.StopNetworkFlowTest(iSecond);
     // Reports posted before the stop are the ended showing's too.
     QCoreApplication::removePostedEvents(this, VxEvent::MainCardFlow);
     QCoreApplication::removePostedEvents(this, VxEvent::SecondCardFlow);

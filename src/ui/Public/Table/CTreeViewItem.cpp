@@ -172,3 +172,13 @@ void CTreeViewItem::SetEnabled(int iColumn, bool bOn)
 {
     SetFlag(iColumn, bOn, Qt::ItemIsEnabled);
 }
+
+void CTreeViewItem::SetItemText(int iColumn, const QString& strText)
+{
+    SetData(iColumn, Qt::DisplayRole, strText);
+}
+
+void CTreeViewItem::SetItemToolTip(int iColumn, const QString& strText)
+{
+    SetData(iColumn, Qt::ToolTipRole, strText);
+}

@@ -26,6 +26,9 @@ public:
     bool SetData(int iColumn, int iRole, const QVariant& value);
     QVariant HeaderData(int iSection, int iRole) const;
     bool SetHeaderData(int iSection, int iRole, const QVariant& value);
+    // The display text and the tool tip of a column.
+    void SetItemText(int iColumn, const QString& strText);
+    void SetItemToolTip(int iColumn, const QString& strText);
 
     bool InsertColumns(int iPosition, int iCount);
     bool RemoveColumns(int iPosition, int iCount);

@@ -1,0 +1,151 @@
+#include "CDeviceOperationApp.h"
+
+#include "CConfigWriteGate.h"
+
+namespace Vexmira
+{
+
+namespace
+{
+
+// The SDK's result, its error kept for the calling thread when it is a failure.
+template <typename T> T Checked(T result, bool bFailed)
+{
+    if (bFailed)
+        CConfigWriteGate::SetLastError(static_cast<int>(QDR_GetLastError()));
+    return result;
+}
+
+int32_t Refused()
+{
+    CConfigWriteGate::SetLastError(CConfigWriteGate::ERR_NO_PRIVILEGE);
+    return -1;
+}
+
+} // namespace
+
+int32_t CDeviceOperationApp::FormatDisk(int32_t iUserID, int32_t iDisk) const
+{
+    if (iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID))
+        return iUserID < 0 ? -1 : Refused();
+    const int32_t iHandle = QDR_FormatDisk(iUserID, iDisk);
+    return Checked(iHandle, iHandle < 0);
+}
+
+bool CDeviceOperationApp::GetFormatProgress(int32_t iHandle, int32_t* pCurrentDisk, int32_t* pPosition,
+                                            int32_t* pStatus) const
+{
+    const bool bDone = QDR_GetFormatProgress(iHandle, pCurrentDisk, pPosition, pStatus) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::CloseFormatHandle(int32_t iHandle) const
+{
+    const bool bDone = QDR_CloseFormatHandle(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::Upgrade(int32_t iUserID, const std::string& strFile) const
+{
+    if (iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID))
+        return iUserID < 0 ? -1 : Refused();
+    const int32_t iHandle = QDR_Upgrade(iUserID, strFile.c_str());
+    return Checked(iHandle, iHandle < 0);
+}
+
+int32_t CDeviceOperationApp::GetUpgradeState(int32_t iHandle) const
+{
+    const int32_t iState = QDR_GetUpgradeState(iHandle);
+    return Checked(iState, iState < 0);
+}
+
+int32_t CDeviceOperationApp::GetUpgradeProgress(int32_t iHandle) const
+{
+    const int32_t iPercent = QDR_GetUpgradeProgress(iHandle);
+    return Checked(iPercent, iPercent < 0);
+}
+
+bool CDeviceOperationApp::CloseUpgradeHandle(int32_t iHandle) const
+{
+    const bool bDone = QDR_CloseUpgradeHandle(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::GetConfigFile(int32_t iUserID, const std::string& strFile) const
+{
+    if (iUserID < 0)
+        return false;
+    if (!CConfigWriteGate::MayUseConfigFile(iUserID))
+        return false;
+    const bool bDone = QDR_GetConfigFile(iUserID, strFile.c_str()) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::SetConfigFile(int32_t iUserID, const std::string& strFile) const
+{
+    if (iUserID < 0)
+        return false;
+    if (!CConfigWriteGate::MayUseConfigFile(iUserID))
+        return false;
+    const bool bDone = QDR_SetConfigFile(iUserID, strFile.c_str()) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::FindDVRLog(int32_t iUserID, int32_t iMode, uint32_t nMajor, uint32_t nMinor,
+                                        const QDR_TIME* pStart, const QDR_TIME* pStop, bool bSmart) const
+{
+    if (iUserID < 0)
+        return -1;
+    const int32_t iHandle =
+        QDR_FindDVRLog_V30(iUserID, iMode, nMajor, nMinor, pStart, pStop, bSmart ? QDR_TRUE : QDR_FALSE);
+    return Checked(iHandle, iHandle < 0);
+}
+
+int32_t CDeviceOperationApp::FindNextLog(int32_t iHandle, QDR_LOG_V30* pLog) const
+{
+    const int32_t iResult = QDR_FindNextLog_V30(iHandle, pLog);
+    return Checked(iResult, iResult < 0);
+}
+
+bool CDeviceOperationApp::FindLogClose(int32_t iHandle) const
+{
+    const bool bDone = QDR_FindLogClose_V30(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::SetAccessCameraInfo(int32_t iUserID, int32_t iChannel, const void* pBlock,
+                                                 QDR_LONGCFG_CALLBACK pfnCallback, void* pUser) const
+{
+    if (iUserID < 0 || !CConfigWriteGate::MayChangeChannel(iUserID, iChannel))
+        return iUserID < 0 ? -1 : Refused();
+    const int32_t iHandle = QDR_SetAccessCameraInfo(iUserID, iChannel, pBlock, pfnCallback, pUser);
+    return Checked(iHandle, iHandle < 0);
+}
+
+bool CDeviceOperationApp::CloseLongCfgHandle(int32_t iHandle) const
+{
+    const bool bDone = QDR_CloseLongCfgHandle(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::StartNetworkFlowTest(int32_t iUserID, const QDR_FLOW_TEST_PARAM* pParam,
+                                                  QDR_FLOWTEST_CALLBACK pfnCallback, void* pUser) const
+{
+    if (iUserID < 0)
+        return -1;
+    const int32_t iHandle = QDR_StartNetworkFlowTest(iUserID, pParam, pfnCallback, pUser);
+    return Checked(iHandle, iHandle < 0);
+}
+
+bool CDeviceOperationApp::StopNetworkFlowTest(int32_t iHandle) const
+{
+    const bool bDone = QDR_StopNetworkFlowTest(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int CDeviceOperationApp::LastError()
+{
+    return CConfigWriteGate::LastError();
+}
+
+} // namespace Vexmira

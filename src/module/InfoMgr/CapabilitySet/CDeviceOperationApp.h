@@ -1,0 +1,50 @@
+#pragma once
+
+#include <quadrel/Quadrel.h>
+
+#include <cstdint>
+#include <string>
+
+namespace Vexmira
+{
+
+// The device operations of the configuration pages: disk formats, firmware upgrades, configuration
+// files, device-log searches, access-camera writes and network flow tests. No state: any thread may
+// call; every changing operation asks the write gate first. Handles follow the SDK's conventions
+// (-1 or negative when refused); LastError() then tells the calling thread why (2: no privilege).
+class CDeviceOperationApp
+{
+public:
+    int32_t FormatDisk(int32_t iUserID, int32_t iDisk) const;
+    bool GetFormatProgress(int32_t iHandle, int32_t* pCurrentDisk, int32_t* pPosition,
+                           int32_t* pStatus) const;
+    bool CloseFormatHandle(int32_t iHandle) const;
+
+    int32_t Upgrade(int32_t iUserID, const std::string& strFile) const;
+    int32_t GetUpgradeState(int32_t iHandle) const;
+    int32_t GetUpgradeProgress(int32_t iHandle) const;
+    bool CloseUpgradeHandle(int32_t iHandle) const;
+
+    // The device writes its configuration to a new file / takes it from one; also needs the client's
+    // configuration-file right.
+    bool GetConfigFile(int32_t iUserID, const std::string& strFile) const;
+    bool SetConfigFile(int32_t iUserID, const std::string& strFile) const;
+
+    int32_t FindDVRLog(int32_t iUserID, int32_t iMode, uint32_t nMajor, uint32_t nMinor,
+                       const QDR_TIME* pStart, const QDR_TIME* pStop, bool bSmart) const;
+    int32_t FindNextLog(int32_t iHandle, QDR_LOG_V30* pLog) const;
+    bool FindLogClose(int32_t iHandle) const;
+
+    int32_t SetAccessCameraInfo(int32_t iUserID, int32_t iChannel, const void* pBlock,
+                                QDR_LONGCFG_CALLBACK pfnCallback, void* pUser) const;
+    bool CloseLongCfgHandle(int32_t iHandle) const;
+
+    int32_t StartNetworkFlowTest(int32_t iUserID, const QDR_FLOW_TEST_PARAM* pParam,
+                                 QDR_FLOWTEST_CALLBACK pfnCallback, void* pUser) const;
+    bool StopNetworkFlowTest(int32_t iHandle) const;
+
+    // The calling thread's error of its last failed operation.
+    static int LastError();
+};
+
+} // namespace Vexmira
