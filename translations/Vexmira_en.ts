@@ -2655,6 +2655,10 @@
         <source>Do you want to configure email?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stopping...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
@@ -3093,10 +3097,6 @@
         <source>Smart Search</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Search...</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
@@ -3308,7 +3308,7 @@
     </message>
 </context>
 <context>
-    <name>CPlaybackSearchThread</name>
+    <name>CPlaybackPaneSearch</name>
     <message>
         <source>Searching completed.</source>
         <translation type="unfinished"></translation>
@@ -3323,6 +3323,10 @@
     </message>
     <message>
         <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3457,10 +3461,6 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
