@@ -517,7 +517,7 @@ void CPlaybackWnd::ShowPlayingState()
     m_pOsdTimer->start(kOsdIntervalMs);
     for (Tool tool : {TOOL_FRAME, TOOL_FAST, TOOL_SLOW, TOOL_STOP, TOOL_CAPTURE, TOOL_RECORD, TOOL_SOUND})
         SetToolEnabled(tool, true);
-    m_pData->SetVolumeEnabled(m_iIndex, true);
+    emit SignalVolumeEnabled(m_iIndex, true);
     ShowPlayButton(false);
     m_arrActions[TOOL_PLAY]->setEnabled(false);
     m_arrActions[TOOL_PAUSE]->setEnabled(true);
@@ -542,7 +542,7 @@ void CPlaybackWnd::ShowStoppedState(const CPlaybackRemoteEvent& event)
     m_bDrawArea = false;
     for (Tool tool : {TOOL_CAPTURE, TOOL_RECORD, TOOL_SOUND})
         SetToolEnabled(tool, false);
-    m_pData->SetVolumeEnabled(m_iIndex, false);
+    emit SignalVolumeEnabled(m_iIndex, false);
     UpdateTagControls();
     SetToolEnabled(TOOL_ZOOM, false);
     SetToolEnabled(TOOL_SMART, false);
@@ -891,7 +891,7 @@ void CPlaybackWnd::UpdateTagControls()
     CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
     if (pRemote == nullptr)
         return;
-    m_pData->UpdateVolumeButton(m_iIndex, pRemote->IsSoundOpened());
+    emit SignalVolumeShown(m_iIndex, pRemote->IsSoundOpened());
     const bool bCanTag = m_pData->CanTag(m_iIndex);
     SetToolEnabled(TOOL_TAG, bCanTag);
     if (m_pData->GetCurWnd() != m_iIndex || !bCanTag)
@@ -1473,5 +1473,7 @@ void CPlaybackWnd::SetSoundState(bool bOpen)
     m_arrActions[TOOL_SOUND]->setIcon(icon);
     m_arrActions[TOOL_SOUND]->setText(strText);
     m_arrActions[TOOL_SOUND]->setToolTip(strText);
-    emit SignalSoundShown(m_iIndex, bOpen);
+    emit SignalVolumeShown(m_iIndex, bOpen);
+    if (bOpen)
+        emit SignalSoundOpened(m_iIndex);
 }

@@ -186,7 +186,10 @@ signals:
     void SignalSmartStepsEnabled(bool bPrevious, bool bNext);
     // A jump was asked for: its button waits until the play time has moved on.
     void SignalSmartStepTaken(bool bNext);
-    void SignalSoundShown(int iWnd, bool bOpen);
+    // The page's volume button follows the selected pane's sound.
+    void SignalVolumeEnabled(int iWnd, bool bEnabled);
+    void SignalVolumeShown(int iWnd, bool bSoundOpen);
+    void SignalSoundOpened(int iWnd);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -337,11 +337,14 @@ void CPlayBackWidget::ConnectPaneToPage(CPlaybackWnd* pPane)
             });
     connect(pPane, &CPlaybackWnd::SignalSmartStepTaken, this,
             [&d](bool bNext) { (bNext ? d.m_pNextEventBtn : d.m_pPrevEventBtn)->setEnabled(false); });
-    connect(pPane, &CPlaybackWnd::SignalSoundShown, this,
-            [&d](int iWnd, bool bOpen)
+    connect(pPane, &CPlaybackWnd::SignalVolumeEnabled, this,
+            [&d](int iWnd, bool bEnabled) { d.SetVolumeEnabled(iWnd, bEnabled); });
+    connect(pPane, &CPlaybackWnd::SignalVolumeShown, this,
+            [&d](int iWnd, bool bSoundOpen) { d.UpdateVolumeButton(iWnd, bSoundOpen); });
+    connect(pPane, &CPlaybackWnd::SignalSoundOpened, this,
+            [&d](int iWnd)
             {
-                d.UpdateVolumeButton(iWnd, bOpen);
-                if (bOpen && d.GetCurWnd() == iWnd)
+                if (d.GetCurWnd() == iWnd)
                     d.m_pVolumeBtn->SetValue(CSingleton<CSoundControler>::GetInstance()->GetVolume());
             });
 }
