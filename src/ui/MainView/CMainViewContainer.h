@@ -34,7 +34,6 @@ class CMainViewContainer : public ILiveViewHost
     friend class Vexmira::CSingleton<CMainViewContainer>;
 
 public:
-    static constexpr int POOL_WINDOWS = 64;
     static constexpr int VIEW_COUNT = 4;
 
     // Windows a view holds when n views are open: the first view after a close, a newly opened one.

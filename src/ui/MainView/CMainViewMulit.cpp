@@ -1,8 +1,8 @@
 #include "CMainViewMulit.h"
 
-#include "CMainViewContainer.h"
 #include "CMainviewGroupView.h"
 #include "CPreviewPlayWnd.h"
+#include "ILiveViewHost.h"
 #include "ui_CMainViewMulitWndClass.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -301,7 +301,7 @@ int CMainViewMulit::GetPlayWndPos(const CPreviewPlayWnd* pWnd) const
 
 int CMainViewMulit::GetPlayWndPosByIndex(int iWndIndex) const
 {
-    if (iWndIndex < 0 || iWndIndex >= CMainViewContainer::POOL_WINDOWS)
+    if (iWndIndex < 0 || iWndIndex >= ILiveViewHost::POOL_WINDOWS)
     {
         return -1;
     }

@@ -21,6 +21,8 @@ class ILiveViewHost
 {
 public:
     using StreamHandle = Vexmira::CHandle<Vexmira::CStream>;
+    // The live windows the pages share.
+    static constexpr int POOL_WINDOWS = 64;
 
     virtual ~ILiveViewHost() = default;
 
