@@ -407,6 +407,8 @@ void CMainViewMulit::StopAll()
             Vexmira::StartOnPool(pStops.get(), [pPreview] { pPreview->StopPreview(); });
         }
         RunBehindWaitDialog(this, {tr("Stopping...")}, [pStops] { pStops->waitForDone(); });
+        // At once but for a wait dialog ended from outside: the windows must not go before their stops.
+        pStops->waitForDone();
     }
     UpdateToolBar();
 }
