@@ -2722,6 +2722,10 @@
         <source>Do you want to configure email?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stopping...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
@@ -3218,10 +3222,6 @@
         <source>Smart Search</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Search...</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
@@ -3433,14 +3433,7 @@
     </message>
 </context>
 <context>
-    <name>CPlaybackEditTagClass</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CPlaybackSearchThread</name>
+    <name>CPlaybackPaneSearch</name>
     <message>
         <source>Searching completed.</source>
         <translation type="unfinished"></translation>
@@ -3455,6 +3448,10 @@
     </message>
     <message>
         <source>no smart file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3620,10 +3617,6 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

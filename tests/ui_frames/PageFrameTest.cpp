@@ -9,6 +9,7 @@
 #include "Public/CListWidget.h"
 #include "Public/CPushButton.h"
 #include "Public/CTabItem.h"
+#include "Public/ChaseDialog.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Shell/ClientWriterProperty.h"
 
@@ -229,10 +230,15 @@ TEST_F(PageFrame, MainViewOpensWithTheFirstGroupsCameras)
     emit Frame0()->GetTitle()->ShowPage(PageType::MainView);
     EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 2}));
     {
-        // A working page asks before it stops.
-        CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->accept(); });
+        // A working page asks before it stops; the wait dialog of the stops ends on its own.
+        CModalAnswerer answer(
+            [](QWidget* pModal)
+            {
+                if (qobject_cast<ChaseDialog*>(pModal) == nullptr)
+                    qobject_cast<QDialog*>(pModal)->accept();
+            });
         emit Frame0()->GetTabScene()->SignalTabAboutToClose(1);
-        EXPECT_EQ(answer.Count(), 1);
+        EXPECT_EQ(answer.Count() - answer.Classes().count(QStringLiteral("ChaseDialog")), 1);
     }
     EXPECT_FALSE(pView->IsWorking());
     EXPECT_FALSE(pView->IsOpen());

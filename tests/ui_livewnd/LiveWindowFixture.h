@@ -4,9 +4,16 @@
 
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
+#include "MainView/CMainViewContainer.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "ui_players/LiveWorldFixture.h"
+
+// The host a page made by a test asks: the program's own container.
+inline ILiveViewHost& LiveHost()
+{
+    return *Vexmira::CSingleton<CMainViewContainer>::GetInstance();
+}
 
 class LiveWindowTest : public CLiveWorldFixture
 {

@@ -245,7 +245,7 @@ TEST_F(LiveWindowPlaybackTest, DownloadNoticesNeedAPage)
     EXPECT_EQ(LastNotice(), "before");
     EXPECT_EQ(window.DownloadDialog(), nullptr);
 
-    CMainViewMulit page;
+    CMainViewMulit page(LiveHost());
     window.SetParentView(&page);
     window.UpdatePlaybackState(22, data, uLsh);
     EXPECT_EQ(LastNotice(), "/video/clip one.mp4");
@@ -422,7 +422,7 @@ TEST_F(LiveWindowPlaybackTest, ClipsNeedTheRightAndTheSpace)
 
     // Space that runs out while clipping stops the clip; the saved clip's notice comes first.
     Basal::SetPathSpace(m_strAppDir, 500 * GiB, 100 * GiB);
-    CMainViewMulit page;
+    CMainViewMulit page(LiveHost());
     window.SetParentView(&page);
     window.PlaybackRecord();
     ASSERT_TRUE(window.IsPlaybackRecording());

@@ -244,8 +244,8 @@ TEST_F(LiveWindowTest, CameraAndGroupDropsComeOnlyFromThePagesOwnTree)
     const auto cameras = Cameras("192.0.2.103", 2);
     ASSERT_EQ(cameras.size(), 2u);
     const Vexmira::CHandle<Vexmira::CGroup> hGroup = g_GetStreamGroup(cameras[0]);
-    CMainViewMulit page;
-    CMainViewMulit otherPage;
+    CMainViewMulit page(LiveHost());
+    CMainViewMulit otherPage(LiveHost());
     CMainviewGroupModel model;
     CMainviewGroupView tree;
     tree.setModel(&model);
@@ -291,7 +291,7 @@ TEST_F(LiveWindowTest, ADragFromAWindowOfAPageCarriesItsIndex)
 {
     const auto cameras = Cameras("192.0.2.112", 1);
     ASSERT_EQ(cameras.size(), 1u);
-    CMainViewMulit page;
+    CMainViewMulit page(LiveHost());
     CPreviewPlayWnd window(23);
     window.SetParentView(&page);
     window.resize(302, 302);
@@ -318,7 +318,7 @@ TEST_F(LiveWindowTest, DoubleClicksZoomTheZeroChannelOrMaximiseTheWindow)
     ASSERT_EQ(cameras.size(), 1u);
     const Vexmira::CHandle<Vexmira::CStream> hZero = ZeroCamera("Zero tiles");
     ASSERT_FALSE(hZero.IsEmpty());
-    CMainViewMulit page;
+    CMainViewMulit page(LiveHost());
     CPreviewPlayWnd window(16);
     page.SetAvaliablePlayWnd({&window});
     page.SetCutMode(1);
@@ -451,7 +451,7 @@ TEST_F(LiveWindowTest, AGroupCycleOfThePageKeepsStopPreviewDisabled)
 {
     const auto cameras = Cameras("192.0.2.108", 1);
     ASSERT_EQ(cameras.size(), 1u);
-    CMainViewMulit page;
+    CMainViewMulit page(LiveHost());
     CPreviewPlayWnd window(19);
     page.SetAvaliablePlayWnd({&window});
     ASSERT_TRUE(page.StartGroupCycle(g_GetStreamGroup(cameras[0]), 20, true));

@@ -1,4 +1,4 @@
-#include "Pages/Panel/CLogWriteThread.h"
+#include "Pages/Panel/CLocalLogWidget.h"
 #include "Public/HandOff.h"
 #include "Public/Table/ItemRoles.h"
 #include "Shell/LogFileFormat.h"
@@ -162,7 +162,7 @@ TEST_F(LogFileTest, ReaderAcceptsDeviceLogsAndRefusesOtherFiles)
     EXPECT_FALSE(ReadLogFile(many + "</Logs></OperationLog>").bWellFormed);
 }
 
-TEST_F(LogFileTest, WriterCopiesTheTableAndReportsAFailedWrite)
+TEST_F(LogFileTest, TheBackupCopiesTheTableAndAFailedWriteSaysSo)
 {
     QStandardItemModel model(1, kLocalLogColumns);
     model.setData(model.index(0, 2), "content");
@@ -170,30 +170,16 @@ TEST_F(LogFileTest, WriterCopiesTheTableAndReportsAFailedWrite)
                   VxRole::PixmapPathRole);
     model.setData(model.index(0, kLocalLogActionColumn), 4294967295u, VxRole::ClipKeyRole);
     model.setData(model.index(0, kLocalLogActionColumn), 12u, VxRole::CaptureKeyRole);
-    CLogWriteThread writer;
-    // The results come queued to this thread, as to the page; the thread is joined before the next run.
-    QList<int> lstResults;
-    QObject receiver;
-    QObject::connect(
-        &writer, &CLogWriteThread::SendWriteOver, &receiver,
-        [&lstResults](int iResult) { lstResults << iResult; }, Qt::QueuedConnection);
-    writer.SetWriteParam(Path("table.xml"), 0, &model);
+    const QList<LogFileRow> lstRows = CLocalLogWidget::TableRows(&model);
     // The rows were copied: the table may change while the file is written.
     model.setData(model.index(0, 2), "changed");
-    writer.start();
-    ASSERT_TRUE(QTest::qWaitFor([&lstResults] { return lstResults.size() == 1; }, 5000));
-    Vexmira::WaitJoined(&writer);
-    EXPECT_EQ(1, lstResults.takeFirst());
+    EXPECT_TRUE(WriteLocalLogFile(Path("table.xml"), 0, lstRows));
     const LogFileContent content = ReadLogFile(ReadAll(Path("table.xml")));
     ASSERT_EQ(1, content.lstRows.size());
     EXPECT_EQ("content", content.lstRows[0].lstTexts[2]);
     EXPECT_EQ(12u, content.lstRows[0].uCaptureLSH);
 
-    writer.SetWriteParam(Path("missing folder/table.xml"), 0, &model);
-    writer.start();
-    ASSERT_TRUE(QTest::qWaitFor([&lstResults] { return lstResults.size() == 1; }, 5000));
-    Vexmira::WaitJoined(&writer);
-    EXPECT_EQ(0, lstResults.takeFirst());
+    EXPECT_FALSE(WriteLocalLogFile(Path("missing folder/table.xml"), 0, CLocalLogWidget::TableRows(&model)));
 }
 
 } // namespace

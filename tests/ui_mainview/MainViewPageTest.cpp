@@ -14,14 +14,18 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace
 {
 
 TEST_F(MainViewTest, TheFormShowsThePlayAreaWithTooltipsAndNoButtonTexts)
 {
-    CMainViewMulit page;
+    CMainViewMulit page(LiveHost());
     const auto child = [&page](const char* pszName) { return page.findChild<QWidget*>(pszName); };
     EXPECT_EQ(page.findChild<QStackedWidget*>("m_pStackedWidget")->currentWidget(), child("m_pPagePlayArea"));
     EXPECT_FALSE(child("m_pVolumeBtn")->isEnabled());
@@ -176,11 +180,28 @@ TEST_F(MainViewTest, StoppingSixteenWindowsWaitsOutOneConnectTimeOut)
     fault.count = 16;
     QuadrelSim::InjectFault(fault);
     QuadrelSim::ClearJournal();
-    const int64_t iStart = QuadrelSim::Now();
+    // The GUI thread's loop goes on meanwhile: it joins no stop.
+    int iTicks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&iTicks] { ++iTicks; });
+    ticker.start(0);
     pView->StopAll();
-    const int64_t iTaken = QuadrelSim::Now() - iStart;
+    ticker.stop();
+    EXPECT_GT(iTicks, 0);
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopRealPlay"), 16)
         << "every stream stopped before the page returned";
+    // The stops ran side by side, off the GUI thread: from the first start to the last end they took
+    // about one time-out.
+    int64_t iFirst = std::numeric_limits<int64_t>::max();
+    int64_t iLast = 0;
+    for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+    {
+        if (entry.function != "QDR_StopRealPlay")
+            continue;
+        iFirst = std::min(iFirst, entry.startMs);
+        iLast = std::max(iLast, entry.endMs);
+    }
+    const int64_t iTaken = iLast - iFirst;
     EXPECT_LT(iTaken, 2 * iTimeOut) << iTaken << " ms of world time";
     EXPECT_FALSE(pView->IsWorking());
     QuadrelSim::ClearFaults();

@@ -11,6 +11,7 @@
 #include "Playback/CPlaybackWnd.h"
 #include "Public/CVolumeButton.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/ChaseDialog.h"
 #include "Public/TimeLine/CBackGroundSeries.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/TimeLine/CTimeRectSeries.h"
@@ -19,6 +20,7 @@
 #include "World16Support.h"
 #include "ui_business/NoticeWatch.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -27,13 +29,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -107,6 +112,16 @@ protected:
     std::unique_ptr<CPlayBackWidget> m_pPage;
     CPlaybackGroupModel* m_pModel = nullptr;
 };
+
+ChaseDialog* ShownWaitDialog()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+    {
+        if (auto* pChase = qobject_cast<ChaseDialog*>(pWidget); pChase && pChase->isVisible())
+            return pChase;
+    }
+    return nullptr;
+}
 
 std::vector<int> Range(int iFirst, int iLast)
 {
@@ -488,4 +503,71 @@ TEST_F(PlaybackPageTest, SixteenPanesPlayAndThePageManagerStopsThem)
     EXPECT_TRUE(Data()->m_mapPlayback.empty());
     EXPECT_EQ(Mode(), 2);
     EXPECT_EQ(Slider()->Row(0)->RectCount(), 0);
+}
+
+// Cancel while the shop recorder takes 5 s of world time for each answer: the page is back at once, a new
+// search there works, and the cancelled search's answer, when it comes, changes nothing.
+TEST_F(PlaybackPageTest, CancelReturnsAtOnceAndTheLateAnswerChangesNothing)
+{
+    const int iShop = QuadrelSim::FindDevice(kRecorders[1], PORT);
+    ASSERT_GT(iShop, 0);
+    QDR_SetConnectTime(15000, 0);
+    QuadrelSim::PauseClock();
+    ASSERT_TRUE(QuadrelSim::SetLatency(iShop, 5000));
+    const int iFinds = QuadrelSim::CountCalls("QDR_FindFile_V30");
+    const int iCloses = QuadrelSim::CountCalls("QDR_FindClose_V30");
+    std::chrono::steady_clock::time_point cancelled;
+    QTimer::singleShot(0, m_pPage.get(),
+                       [&cancelled]
+                       {
+                           EXPECT_TRUE(QTest::qWaitFor([] { return ShownWaitDialog() != nullptr; }));
+                           if (ChaseDialog* pChase = ShownWaitDialog())
+                           {
+                               cancelled = std::chrono::steady_clock::now();
+                               pChase->CancelButton()->click();
+                           }
+                       });
+    Tick(Camera(1, 0));
+    SearchButton()->click();
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_NE(cancelled, std::chrono::steady_clock::time_point());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(), 200);
+    EXPECT_EQ(ShownWaitDialog(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(m_pPage->IsIdle());
+    EXPECT_TRUE(Data()->AllResults().empty());
+    EXPECT_EQ(Slider()->Row(0)->RectCount(), 0);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), iCloses)
+        << "the cancelled search is still waiting";
+
+    // The page is usable: the same camera searched again, now answered at once.
+    ASSERT_TRUE(QuadrelSim::SetLatency(iShop, 0));
+    Tick(Camera(1, 0));
+    SearchButton()->click();
+    const CPlaybackPageData::Results found = Data()->ResultsOf(0);
+    ASSERT_FALSE(found.records.empty());
+    const int iRects = Slider()->Row(0)->RectCount();
+    EXPECT_GT(iRects, 0);
+    m_notices.Clear();
+
+    // The late answer: the world's clock runs until the cancelled search has closed its find (calls are
+    // journaled once answered).
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindFile_V30"), iFinds + 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [iCloses]
+        {
+            QuadrelSim::AdvanceClock(5000);
+            return QuadrelSim::CountCalls("QDR_FindClose_V30") >= iCloses + 2;
+        },
+        20000));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindFile_V30"), iFinds + 2);
+    QCoreApplication::processEvents();
+    const CPlaybackPageData::Results after = Data()->ResultsOf(0);
+    EXPECT_EQ(after.records.size(), found.records.size());
+    EXPECT_EQ(after.records.front()->GetRawStartTime(), found.records.front()->GetRawStartTime());
+    EXPECT_EQ(Data()->AllResults().size(), 1u);
+    EXPECT_EQ(Slider()->Row(0)->RectCount(), iRects);
+    EXPECT_TRUE(m_notices.Rows().isEmpty());
+    EXPECT_TRUE(CNoticeWatch::Shown().isEmpty());
+    QuadrelSim::ResumeClock();
 }

@@ -2,8 +2,8 @@
 // synchronous group's pause and speed, the notifications it ignores, speed texts and drags.
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackPaneSearch.h"
 #include "Playback/CPlaybackRemote.h"
-#include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Playback/CStreamPlayer.h"
 #include "Playback/SynPlaybackRemote.h"
@@ -382,5 +382,6 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     ASSERT_EQ(pRemote->GetRecordLabels().size(), uBefore + 1);
     const PlaybackSpans spans = m_data.ResultsOf(0).tagSpans;
     ASSERT_EQ(spans.size(), static_cast<qsizetype>(uBefore + 1));
-    EXPECT_EQ(spans.back().GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackSearchThread::kLabelType);
+    EXPECT_EQ(spans.back().GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(),
+              CPlaybackPaneSearch::kLabelType);
 }

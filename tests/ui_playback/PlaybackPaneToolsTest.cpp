@@ -7,7 +7,7 @@
 #include "Playback/CPlaybackDownLoad.h"
 #include "Playback/CPlaybackEditTag.h"
 #include "Playback/CPlaybackLocal.h"
-#include "Playback/CPlaybackSearchThread.h"
+#include "Playback/CPlaybackPaneSearch.h"
 #include "PlaybackPanesFixture.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CTitleWidget.h"
@@ -61,9 +61,24 @@ protected:
         ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
         m_slider.SetRowCount(16);
         m_slider.SetDate(QDateTime::fromSecsSinceEpoch(m_iYesterday10).date());
-        m_data.m_pMultiTimeSlider = &m_slider;
-        m_data.m_pPrevEventBtn = &m_prev;
-        m_data.m_pNextEventBtn = &m_next;
+        // The test stands in for the page: it acts on what the panes tell, with widgets of its own.
+        for (int i = 0; i < 16; ++i)
+        {
+            QObject::connect(Pane(i), &CPlaybackWnd::SignalTimeRowResults, &m_slider,
+                             [this](int iWnd, int iRowType, const QList<CDateTimePair>& spans)
+                             {
+                                 m_slider.RemoveRowType(iRowType, iWnd);
+                                 m_slider.SetRowSegments(spans, iWnd);
+                             });
+            QObject::connect(Pane(i), &CPlaybackWnd::SignalSmartStepsEnabled, &m_prev,
+                             [this](bool bPrevious, bool bNext)
+                             {
+                                 m_prev.setEnabled(bPrevious);
+                                 m_next.setEnabled(bNext);
+                             });
+            QObject::connect(Pane(i), &CPlaybackWnd::SignalSmartStepTaken, &m_prev,
+                             [this](bool bNext) { (bNext ? m_next : m_prev).setEnabled(false); });
+        }
         m_pfnOldHook = SetMessageBoxHook(&AnswerYes);
         QObject::connect(CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalNoticeShown,
                          &m_area, [this](const QString& strText) { m_notices << strText; });
@@ -74,9 +89,6 @@ protected:
         QuadrelSim::SetPlaybackRate(8.0);
         Basal::ResetPathSpace();
         m_data.Reset();
-        m_data.m_pMultiTimeSlider = nullptr;
-        m_data.m_pPrevEventBtn = nullptr;
-        m_data.m_pNextEventBtn = nullptr;
         SetMessageBoxHook(m_pfnOldHook);
         CPlaybackPanesFixture::TearDown();
     }
@@ -205,7 +217,7 @@ TEST_F(PlaybackPaneToolsTest, TagsOnTheTimeLineFromBothDialogsAndTheirDeletion)
     Pane(0)->OnAddDefaultTag();
     const size_t uLabels = pRemote->GetRecordLabels().size();
     ASSERT_GT(uLabels, 0u);
-    QList<CTimeRectSeries::TimeRect> bars = Bars(0, CPlaybackSearchThread::kLabelType);
+    QList<CTimeRectSeries::TimeRect> bars = Bars(0, CPlaybackPaneSearch::kLabelType);
     ASSERT_FALSE(bars.isEmpty());
     for (const CTimeRectSeries::TimeRect& bar : bars)
         EXPECT_EQ(bar.brush.color(), QColor(255, 239, 11));
@@ -246,7 +258,7 @@ TEST_F(PlaybackPaneToolsTest, TagsOnTheTimeLineFromBothDialogsAndTheirDeletion)
                                 { return p->GetName() == (bPaused ? "Dock paused" : "Dock"); }))
             << bPaused;
     }
-    bars = Bars(0, CPlaybackSearchThread::kLabelType);
+    bars = Bars(0, CPlaybackPaneSearch::kLabelType);
     ASSERT_EQ(m_data.ResultsOf(0).tags.size(), uLabels + 2);
 
     CPlaybackDownLoad* pDownload = Pane(0)->OnDownLoad();
@@ -260,7 +272,7 @@ TEST_F(PlaybackPaneToolsTest, TagsOnTheTimeLineFromBothDialogsAndTheirDeletion)
     pList->OnClickAction(pList->Model()->index(0, CPlaybackEditTag::COL_DELETE));
     EXPECT_EQ(pRemote->GetRecordLabels().size(), uLabels + 1);
     EXPECT_EQ(m_data.ResultsOf(0).tags.size(), uLabels + 1);
-    EXPECT_EQ(Bars(0, CPlaybackSearchThread::kLabelType).size(), bars.size() - 1);
+    EXPECT_EQ(Bars(0, CPlaybackPaneSearch::kLabelType).size(), bars.size() - 1);
     EXPECT_EQ(pDownload->TagModel()->rowCount(), iTagRows - 1);
 }
 
@@ -272,14 +284,14 @@ TEST_F(PlaybackPaneToolsTest, AWholePictureSmartSearchPutsRedBarsAndJumpsBetween
     ASSERT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_SMART)->isEnabled());
     Pane(0)->OnAnalysis();
     EXPECT_TRUE(Noticed("Draw the search area first."));
-    EXPECT_TRUE(Bars(0, CPlaybackSearchThread::kSmartType).isEmpty());
+    EXPECT_TRUE(Bars(0, CPlaybackPaneSearch::kSmartType).isEmpty());
 
     Pane(0)->OnDrawFullScreen();
     m_data.m_iSensitivity = 3; // the page's sensitivity slider at its highest
     Pane(0)->OnAnalysis();
     const PlaybackFileList hits = m_data.ResultsOf(0).smart;
     ASSERT_GE(hits.size(), 2u) << m_notices.join('|').toStdString();
-    const QList<CTimeRectSeries::TimeRect> bars = Bars(0, CPlaybackSearchThread::kSmartType);
+    const QList<CTimeRectSeries::TimeRect> bars = Bars(0, CPlaybackPaneSearch::kSmartType);
     ASSERT_FALSE(bars.isEmpty());
     for (const CTimeRectSeries::TimeRect& bar : bars)
         EXPECT_EQ(bar.brush.color(), QColor(255, 0, 0));

@@ -11,8 +11,8 @@
 #include "Playback/CPlaybackGroupModel.h"
 #include "Playback/CPlaybackLocal.h"
 #include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackPaneSearch.h"
 #include "Playback/CPlaybackRemote.h"
-#include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CSlider.h"
@@ -179,8 +179,8 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
 
     // A quick tag: a yellow bar of its own type in row 0.
     Pane(0)->OnAddDefaultTag();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Has(RowTypes(0), CPlaybackSearchThread::kLabelType); }));
-    const auto& tags = Slider()->Row(0)->Table().at(CPlaybackSearchThread::kLabelType);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Has(RowTypes(0), CPlaybackPaneSearch::kLabelType); }));
+    const auto& tags = Slider()->Row(0)->Table().at(CPlaybackPaneSearch::kLabelType);
     ASSERT_FALSE(tags.isEmpty());
     EXPECT_EQ(tags.front().brush.color(), QColor(255, 239, 11));
 
@@ -190,8 +190,8 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     // The most sensitive level: the world's weaker motion counts too.
     emit Data()->m_pSensitivitySlider->SignalLevelChanged(2);
     Pane(0)->OnAnalysis();
-    ASSERT_TRUE(Has(RowTypes(0), CPlaybackSearchThread::kSmartType));
-    EXPECT_EQ(Slider()->Row(0)->Table().at(CPlaybackSearchThread::kSmartType).front().brush.color(),
+    ASSERT_TRUE(Has(RowTypes(0), CPlaybackPaneSearch::kSmartType));
+    EXPECT_EQ(Slider()->Row(0)->Table().at(CPlaybackPaneSearch::kSmartType).front().brush.color(),
               QColor(255, 0, 0));
     const int64_t i64BeforeJump = pRemote->GetPlayTime();
     Pane(0)->OnDynamicNext();

@@ -3,8 +3,8 @@
 #include "InfoMgr/CGroup.h"
 #include "Playback/CPlaybackEditTag.h"
 #include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackPaneSearch.h"
 #include "Playback/CPlaybackRemote.h"
-#include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
 #include "PlaybackPanesFixture.h"
 

@@ -1,6 +1,6 @@
 // The time-line segments the record search makes of found files: type and colour by kind, record
 // type and card flag.
-#include "Playback/CPlaybackSearchThread.h"
+#include "Playback/CPlaybackPaneSearch.h"
 
 #include <QBrush>
 #include <QColor>
@@ -54,7 +54,7 @@ TEST(PlaybackSearchSegment, TypesAndColoursOfEveryKind)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const CDateTimePair segment = CPlaybackSearchThread::MakeSegment(*c.file);
+        const CDateTimePair segment = CPlaybackPaneSearch::MakeSegment(*c.file);
         EXPECT_EQ(segment.BeginSecs(), c.file->GetRawStartTime());
         EXPECT_EQ(segment.EndSecs(), c.file->GetRawEndTime());
         EXPECT_EQ(segment.GetRoleData(TIMELINE_ROLE_RECORD_TYPE), c.type);

@@ -38,7 +38,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 #include <QUrl>
 
 namespace
@@ -66,13 +65,6 @@ constexpr int ID_SET_ALARM = 779;
 constexpr int ID_GUIDE = 1025;
 constexpr int ID_ABOUT = 1027;
 constexpr int ID_MANUAL = 1028;
-
-void Repolish(QWidget* pWidget)
-{
-    pWidget->style()->unpolish(pWidget);
-    pWidget->style()->polish(pWidget);
-    pWidget->update();
-}
 
 CBusinessInterfaceMgr* Notices()
 {
@@ -275,13 +267,12 @@ void CWindowTitle::UpdateMaxButton()
         return;
     }
     m_pMaxBtn->setObjectName(m_pWindow->isFullScreen() ? "m_pNormalSizeBtn" : "m_pFullSizeBtn");
-    Repolish(m_pMaxBtn);
+    Restyle(m_pMaxBtn);
 }
 
 void CWindowTitle::SetLockLook(bool bLocked)
 {
-    m_pLockBtn->setProperty("locked", bLocked);
-    Repolish(m_pLockBtn);
+    SetStyleState(m_pLockBtn, "locked", bLocked);
 }
 
 void CWindowTitle::DrawBackground(QPainter* pPainter)

@@ -9,6 +9,7 @@
 // Copies local files to chosen destinations off the GUI thread, one chunk at a time: a stop request
 // takes effect between two chunks. A file that was not copied whole is removed and reported failed,
 // and an existing destination stays as it was until its new copy is complete.
+// Stays a thread: a stop must let the copy remove its partial file, so the stop waits for the chunk in hand.
 class CCopyFileThread : public QThread
 {
     Q_OBJECT

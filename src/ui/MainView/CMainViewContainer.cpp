@@ -110,7 +110,7 @@ void CMainViewContainer::Build()
         Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::MainviewGroupModelKey));
     for (int i = 0; i < VIEW_COUNT; ++i)
     {
-        auto* pView = new CMainViewMulit();
+        auto* pView = new CMainViewMulit(*this);
         pView->SetViewIndex(i);
         pView->SetGroupModel(m_pGroupModel);
         m_vecMainView[i] = pView;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ILiveViewHost.h"
 #include "InfoMgr/CHandle.h"
 #include "Public/CSingleton.h"
 
@@ -26,13 +27,13 @@ class CStream;
 
 // The owner of the live view: the four main views (page types 2, 18, 19, 20), the pool of 64 live
 // windows they share, one PTZ panel and one stream-state window. The open views' window lists are
-// disjoint and hold all 64 windows between them. GUI thread only.
-class CMainViewContainer
+// disjoint and hold all 64 windows between them; it is the host the pages, trees and windows ask.
+// GUI thread only.
+class CMainViewContainer : public ILiveViewHost
 {
     friend class Vexmira::CSingleton<CMainViewContainer>;
 
 public:
-    static constexpr int POOL_WINDOWS = 64;
     static constexpr int VIEW_COUNT = 4;
 
     // Windows a view holds when n views are open: the first view after a close, a newly opened one.
@@ -57,33 +58,33 @@ public:
     void StopAllWork();
 
     CPreviewPlayWnd* GetPlayWnd(int iWndIndex) const;
-    int GetWindowIndex(const CPreviewPlayWnd* pWnd) const;
+    int GetWindowIndex(const CPreviewPlayWnd* pWnd) const override;
     int GetViewOfWindow(int iWndIndex) const;
     int GetWindowCutMode(int iWndIndex) const;
-    bool IsWindowCycling(int iWndIndex) const;
+    bool IsWindowCycling(int iWndIndex) const override;
     // View index x 1000 + place in the view's list; -1 for a window no open view holds.
-    int GetPositionID(int iWndIndex) const;
+    int GetPositionID(int iWndIndex) const override;
     int GetWindowOfPosition(int iPositionID) const;
     // 0 full screen, 1 4:3, 2 16:9 for every live window.
     void SetDisplayScale(int iScale);
     void ApplyDisplayScale();
-    void SetKeyboardWindow(int iWndIndex);
+    void SetKeyboardWindow(int iWndIndex) override;
     bool SwapWindowPreview(int iWndA, int iWndB);
 
-    bool IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
-    bool IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
-    bool IsStreamPreviewingOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
-    bool IsStreamCycling(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
-    void StopStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bStopCycles);
-    void StopStreamPreviewOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void StopStreamCycles(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void StartStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void StopStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void SnapshotStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    bool IsStreamPreviewing(const Vexmira::CHandle<Vexmira::CStream>& hStream) const override;
+    bool IsStreamRecording(const Vexmira::CHandle<Vexmira::CStream>& hStream) const override;
+    bool IsStreamPreviewingOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream) const override;
+    bool IsStreamCycling(const Vexmira::CHandle<Vexmira::CStream>& hStream) const override;
+    void StopStreamPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bStopCycles) override;
+    void StopStreamPreviewOutsideCycle(const Vexmira::CHandle<Vexmira::CStream>& hStream) override;
+    void StopStreamCycles(const Vexmira::CHandle<Vexmira::CStream>& hStream) override;
+    void StartStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream) override;
+    void StopStreamRecord(const Vexmira::CHandle<Vexmira::CStream>& hStream) override;
+    void SnapshotStream(const Vexmira::CHandle<Vexmira::CStream>& hStream) override;
 
     QStandardItem* GetStreamItem(const Vexmira::CHandle<Vexmira::CStream>& hStream) const;
     QStandardItem* UpdateStreamIcon(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void SetStreamMenuEnabled(int iStreamLsh, bool bEnabled);
+    void SetStreamMenuEnabled(int iStreamLsh, bool bEnabled) override;
     void SetStreamTalkState(bool bTalking, int iStreamLsh);
     void SetStreamRecordState(bool bRecording, int iStreamLsh);
     void SetCalendarDate(const QDate& date);
@@ -91,21 +92,21 @@ public:
 
     CPTZControlWnd* GetPTZControlWnd() const;
     CStreamStateWnd* GetStreamStateWnd() const;
-    QPoint GetPTZPanelPos(CMainViewMulit* pView);
-    QPoint GetStreamStateWndPos(QWidget* pWidget);
+    QPoint GetPTZPanelPos(CMainViewMulit* pView) override;
+    QPoint GetStreamStateWndPos(QWidget* pWidget) override;
 
     void PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed);
     // Direction code 1 down, 2 previous, 3 next, anything else up; the new window index or -1.
     int SelectNeighbourWindow(int iWndIndex, int iCode);
 
     void SaveWorkState();
-    bool IsStateSaved() const { return m_bStateSaved; }
+    bool IsStateSaved() const override { return m_bStateSaved; }
     void RestorePreviewState();
     void SavePreviewStateToLog();
     void SetMemNotEnoughStopPlay();
     // The live state changed (a preview, a cycle, a split or windows moved): the saved state follows
     // soon, so that a crash restores the same places.
-    void ScheduleStateRecord();
+    void ScheduleStateRecord() override;
     // Stops everything and frees the views and windows while the application still runs.
     void Release();
 

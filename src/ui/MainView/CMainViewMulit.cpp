@@ -1,8 +1,8 @@
 #include "CMainViewMulit.h"
 
-#include "CMainViewContainer.h"
 #include "CMainviewGroupView.h"
 #include "CPreviewPlayWnd.h"
+#include "ILiveViewHost.h"
 #include "ui_CMainViewMulitWndClass.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -19,7 +19,10 @@
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/HandOff.h"
 #include "Public/Model/CMainviewGroupModel.h"
+#include "Public/OffGuiThread.h"
+#include "Public/UiUtilities.h"
 #include "Shell/CViewMgr.h"
 
 #include <QDebug>
@@ -29,23 +32,19 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStandardItem>
+#include <QThreadPool>
 
-#include <thread>
+#include <memory>
 
 namespace
 {
 const int s_pageTypes[4] = {2, 18, 19, 20};
 const QString s_strTemplate = QStringLiteral(":/template/Default.xml");
 
-CMainViewContainer* Container()
-{
-    return Vexmira::CSingleton<CMainViewContainer>::GetInstance();
-}
-
 } // namespace
 
-CMainViewMulit::CMainViewMulit(QWidget* pParent)
-    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CMainViewMulitWndClass>()),
+CMainViewMulit::CMainViewMulit(ILiveViewHost& host, QWidget* pParent)
+    : CBaseFrame(pParent), m_host(host), m_pUi(std::make_unique<Ui::CMainViewMulitWndClass>()),
       m_pSplitManager(std::make_unique<CInterfaceSplitManager>()),
       m_pCycle(std::make_unique<Vexmira::CPreviewStreamCycle>())
 {
@@ -53,6 +52,7 @@ CMainViewMulit::CMainViewMulit(QWidget* pParent)
     m_pUi->setupUi(this);
     m_pGroupView = m_pUi->m_pGroupTree;
     m_pGroupView->SetMainView(this);
+    m_pGroupView->SetHost(&m_host);
     SetBottomMode(0);
 
     CreatePopups();
@@ -213,6 +213,8 @@ void CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* pWnd, bool bConnect)
     connect(pWnd, &CPreviewPlayWnd::SignalResetCalenderStatus, this, &CMainViewMulit::OnResetCheckResoult);
     connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, this, &CMainViewMulit::OnPlayBeStarted);
     connect(pWnd, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
+    connect(pWnd, &CPreviewPlayWnd::SignalToggleFullScreen, this, &CMainViewMulit::ToggleFullScreen);
+    connect(pWnd, &CPreviewPlayWnd::SignalLiveStateChanged, this, [this] { m_host.ScheduleStateRecord(); });
 }
 
 void CMainViewMulit::SetAvaliablePlayWnd(const QList<CPreviewPlayWnd*>& listWnd)
@@ -299,7 +301,7 @@ int CMainViewMulit::GetPlayWndPos(const CPreviewPlayWnd* pWnd) const
 
 int CMainViewMulit::GetPlayWndPosByIndex(int iWndIndex) const
 {
-    if (iWndIndex < 0 || iWndIndex >= CMainViewContainer::POOL_WINDOWS)
+    if (iWndIndex < 0 || iWndIndex >= ILiveViewHost::POOL_WINDOWS)
     {
         return -1;
     }
@@ -326,7 +328,7 @@ void CMainViewMulit::SelectPlayWnd(CPreviewPlayWnd* pWnd, bool bForce)
 {
     if (pWnd != nullptr)
     {
-        Container()->SetKeyboardWindow(pWnd->GetIndex());
+        m_host.SetKeyboardWindow(pWnd->GetIndex());
     }
     if (pWnd == m_pCurPlayWnd && !bForce)
     {
@@ -365,7 +367,7 @@ int CMainViewMulit::SetCutMode(int iMode)
     }
     m_pSplitManager->SetMode(iMode);
     m_typeSplite = iMode;
-    Container()->ScheduleStateRecord();
+    m_host.ScheduleStateRecord();
     CPreviewPlayWnd* pActive = m_pCurPlayWnd;
     if (pActive == nullptr || GetPlayWndPos(pActive) < 0 || GetPlayWndPos(pActive) >= iCount)
     {
@@ -393,15 +395,20 @@ void CMainViewMulit::StopAll()
             vecPreviews.push_back(pWnd->Preview());
         }
     }
-    std::vector<std::thread> vecStops;
-    vecStops.reserve(vecPreviews.size());
-    for (Vexmira::CPreviewStream* pPreview : vecPreviews)
+    if (!vecPreviews.empty())
     {
-        vecStops.emplace_back([pPreview] { pPreview->StopPreview(); });
-    }
-    for (std::thread& stop : vecStops)
-    {
-        stop.join();
+        // The stops start at once, one pool thread each; the wait for them runs behind the wait dialog,
+        // which cannot be cancelled: the windows own the previews and must outlive their stops, while
+        // the GUI thread's loop goes on.
+        auto pStops = std::make_shared<QThreadPool>();
+        pStops->setMaxThreadCount(static_cast<int>(vecPreviews.size()));
+        for (Vexmira::CPreviewStream* pPreview : vecPreviews)
+        {
+            Vexmira::StartOnPool(pStops.get(), [pPreview] { pPreview->StopPreview(); });
+        }
+        RunBehindWaitDialog(this, {tr("Stopping...")}, [pStops] { pStops->waitForDone(); });
+        // At once but for a wait dialog ended from outside: the windows must not go before their stops.
+        pStops->waitForDone();
     }
     UpdateToolBar();
 }
@@ -477,8 +484,8 @@ void CMainViewMulit::UpdateToolBar()
     CPreviewPlayWnd* pWnd = m_pCurPlayWnd;
     if (pWnd != nullptr)
     {
-        ui.m_pBtnCycle->setToolTip(Container()->IsWindowCycling(pWnd->GetIndex()) ? tr("Stop Cycling")
-                                                                                  : tr("Start Cycling"));
+        ui.m_pBtnCycle->setToolTip(m_host.IsWindowCycling(pWnd->GetIndex()) ? tr("Stop Cycling")
+                                                                            : tr("Start Cycling"));
     }
     SetStartButtonState(IsWorking() ? 1 : 0);
     ui.m_pBtnCutMore->setEnabled(!IsGroupCycling());
@@ -664,9 +671,7 @@ void CMainViewMulit::OnCutBtnNumClicked(int iMode)
 void CMainViewMulit::OnShrinkBtnClicked()
 {
     m_bShrunk = !m_bShrunk;
-    m_pUi->m_pBtnShrink->setProperty("shrunk", m_bShrunk);
-    m_pUi->m_pBtnShrink->style()->unpolish(m_pUi->m_pBtnShrink);
-    m_pUi->m_pBtnShrink->style()->polish(m_pUi->m_pBtnShrink);
+    SetStyleState(m_pUi->m_pBtnShrink, "shrunk", m_bShrunk);
     m_pUi->m_pFrameGroup->setVisible(!m_bShrunk);
 }
 
@@ -760,7 +765,7 @@ void CMainViewMulit::OnPlayBeStarted(uint uStreamLsh)
     const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (!hStream.IsEmpty() && m_pGroupModel != nullptr && m_pGroupModel->IndexOfStream(hStream).isValid())
     {
-        Container()->SetStreamMenuEnabled(static_cast<int>(uStreamLsh), true);
+        m_host.SetStreamMenuEnabled(static_cast<int>(uStreamLsh), true);
     }
     // A window's preview comes up after the start was asked for (restored at start, a drop, the keyboard,
     // the tree): the start button must offer to stop it and the selected window's tools follow its state.
@@ -778,9 +783,9 @@ void CMainViewMulit::OnPlayBeStopped(uint uStreamLsh)
     {
         SetStartButtonState(0);
     }
-    if (!Container()->IsStreamPreviewing(hStream))
+    if (!m_host.IsStreamPreviewing(hStream))
     {
-        Container()->SetStreamMenuEnabled(static_cast<int>(uStreamLsh), false);
+        m_host.SetStreamMenuEnabled(static_cast<int>(uStreamLsh), false);
     }
 }
 

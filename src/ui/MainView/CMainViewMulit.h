@@ -18,6 +18,7 @@ class CDisplayPicture;
 class CInterfaceSplitManager;
 class CMainviewGroupModel;
 class CMainviewGroupView;
+class ILiveViewHost;
 class CPlayBackSearch;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
@@ -40,13 +41,14 @@ class CStream;
 } // namespace Vexmira
 
 // One live-view page: the camera tree, the play area with the windows the container lends it laid out
-// by one of the 17 split modes, and the bottom bar. The page never owns its windows.
+// by one of the 17 split modes, and the bottom bar. The page never owns its windows; what reaches beyond
+// it goes to the host it was made with.
 class CMainViewMulit : public CBaseFrame
 {
     Q_OBJECT
 
 public:
-    explicit CMainViewMulit(QWidget* pParent = nullptr);
+    explicit CMainViewMulit(ILiveViewHost& host, QWidget* pParent = nullptr);
     ~CMainViewMulit() override;
 
     int GetPageType() override { return m_iPageType; }
@@ -83,11 +85,12 @@ public:
     int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
     // Returns the number of windows the mode shows; mode 0 changes nothing.
     int SetCutMode(int iMode);
-    // Stops every cycle and every window's preview, the windows side by side so that unreachable
-    // devices cost one connect time-out, not one per window.
+    // Stops every cycle and every window's preview, the windows side by side on a worker behind the
+    // wait dialog, so that unreachable devices cost one connect time-out and the GUI thread joins none.
     void StopAll();
 
     // ---- The windows' side ----
+    ILiveViewHost& Host() const { return m_host; }
     QModelIndex GetStreamIndex(const CPreviewPlayWnd* pWnd) const;
     Vexmira::CHandle<Vexmira::CStream> GetStreamAt(int iGroupRow, int iStreamRow) const;
     Vexmira::CHandle<Vexmira::CGroup> GetGroupAt(int iRow) const;
@@ -226,6 +229,8 @@ private:
     void CheckRecordDays(int iYear, int iMonth);
     // One step of the running cycle: the page's group cycle, else the selected window's.
     void StepCycle(bool bNext);
+
+    ILiveViewHost& m_host;
 
     std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
     bool m_bOpened = false;

@@ -1,10 +1,10 @@
 // Group preview, cycling and the camera tree's actions of the live-view page, and its bottom-bar pop-ups.
 #include "CCyclePreviewParams.h"
-#include "CMainViewContainer.h"
 #include "CMainViewMulit.h"
 #include "CMainviewStartButton.h"
 #include "CPreviewPlayWnd.h"
 #include "CSelectCutNum.h"
+#include "ILiveViewHost.h"
 #include "ui_CMainViewMulitWndClass.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -33,10 +33,6 @@
 
 namespace
 {
-CMainViewContainer* LiveContainer()
-{
-    return Vexmira::CSingleton<CMainViewContainer>::GetInstance();
-}
 
 // The page's group-cycle windows as the cycle engine takes them.
 void WindowHandles(const QList<CPreviewPlayWnd*>& listWnd, std::vector<void*>& vecHandles,
@@ -164,8 +160,8 @@ bool CMainViewMulit::IsGroupInCycle(const Vexmira::CHandle<Vexmira::CGroup>& hGr
     std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
     g_GetGroupStreams(hGroup, vecStreams);
     return std::any_of(vecStreams.cbegin(), vecStreams.cend(),
-                       [](const Vexmira::CHandle<Vexmira::CStream>& hStream)
-                       { return LiveContainer()->IsStreamCycling(hStream); });
+                       [this](const Vexmira::CHandle<Vexmira::CStream>& hStream)
+                       { return m_host.IsStreamCycling(hStream); });
 }
 
 bool CMainViewMulit::IsGroupPreviewing(const Vexmira::CHandle<Vexmira::CGroup>& hGroup) const
@@ -173,8 +169,8 @@ bool CMainViewMulit::IsGroupPreviewing(const Vexmira::CHandle<Vexmira::CGroup>& 
     std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
     g_GetGroupStreams(hGroup, vecStreams);
     return std::any_of(vecStreams.cbegin(), vecStreams.cend(),
-                       [](const Vexmira::CHandle<Vexmira::CStream>& hStream)
-                       { return LiveContainer()->IsStreamPreviewing(hStream); });
+                       [this](const Vexmira::CHandle<Vexmira::CStream>& hStream)
+                       { return m_host.IsStreamPreviewing(hStream); });
 }
 
 void CMainViewMulit::GetGroupCycleInfo(int& iDwell, int& iGroupLsh, std::vector<int>& vecWndIndex) const
@@ -227,7 +223,7 @@ void CMainViewMulit::StopGroupCycle()
     {
         m_pCycle->Stop();
         SetPlayWndUpdatesEnabled(true);
-        LiveContainer()->ScheduleStateRecord();
+        m_host.ScheduleStateRecord();
     }
 }
 
@@ -262,7 +258,7 @@ void CMainViewMulit::StopCyclesOfGroup(const Vexmira::CHandle<Vexmira::CGroup>& 
     g_GetGroupStreams(hGroup, vecStreams);
     for (const Vexmira::CHandle<Vexmira::CStream>& hStream : vecStreams)
     {
-        LiveContainer()->StopStreamCycles(hStream);
+        m_host.StopStreamCycles(hStream);
     }
 }
 
@@ -272,9 +268,9 @@ void CMainViewMulit::StopGroupPreview(const Vexmira::CHandle<Vexmira::CGroup>& h
     g_GetGroupStreams(hGroup, vecStreams);
     for (const Vexmira::CHandle<Vexmira::CStream>& hStream : vecStreams)
     {
-        if (LiveContainer()->IsStreamPreviewing(hStream))
+        if (m_host.IsStreamPreviewing(hStream))
         {
-            LiveContainer()->StopStreamPreview(hStream, false);
+            m_host.StopStreamPreview(hStream, false);
         }
     }
 }
@@ -288,14 +284,14 @@ bool CMainViewMulit::UiStartStreamPreview(const Vexmira::CHandle<Vexmira::CStrea
     {
         return false;
     }
-    const int iIndex = LiveContainer()->GetWindowIndex(pWnd);
+    const int iIndex = m_host.GetWindowIndex(pWnd);
     if (iIndex < 0)
     {
         return false;
     }
-    LiveContainer()->StopStreamPreviewOutsideCycle(hStream);
+    m_host.StopStreamPreviewOutsideCycle(hStream);
     bool bStarted = false;
-    if (!LiveContainer()->IsWindowCycling(iIndex))
+    if (!m_host.IsWindowCycling(iIndex))
     {
         bStarted = pWnd->StartPreview(hStream);
     }
@@ -378,7 +374,7 @@ bool CMainViewMulit::StartCyclePreview(const std::vector<void*>& vecHandles,
         {
             return false;
         }
-        LiveContainer()->ScheduleStateRecord();
+        m_host.ScheduleStateRecord();
         return IsGroupCycling();
     }
     for (size_t i = 0; i < vecStreams.size() && i < vecPreviews.size(); ++i)
@@ -454,8 +450,8 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
         m_pGroupModel->GetStream(index.parent().row(), index.row());
     CPreviewPlayWnd* pWnd = m_pCurPlayWnd;
     // A second double click on the camera in its own window stops it.
-    if (pWnd != nullptr && LiveContainer()->IsStreamPreviewingOutsideCycle(hStream) &&
-        pWnd->GetCurrentStream() == hStream && !LiveContainer()->IsWindowCycling(pWnd->GetIndex()))
+    if (pWnd != nullptr && m_host.IsStreamPreviewingOutsideCycle(hStream) &&
+        pWnd->GetCurrentStream() == hStream && !m_host.IsWindowCycling(pWnd->GetIndex()))
     {
         StopPlayWnd(pWnd);
     }
@@ -608,7 +604,7 @@ void CMainViewMulit::OnGroupMenuSnapshot(uint uStreamLsh)
     const Vexmira::CHandle<Vexmira::CStream> hStream = g_FindStreamByLSH(static_cast<int32_t>(uStreamLsh));
     if (!hStream.IsEmpty())
     {
-        LiveContainer()->SnapshotStream(hStream);
+        m_host.SnapshotStream(hStream);
     }
 }
 
@@ -619,13 +615,13 @@ void CMainViewMulit::OnGroupMenuRecord(uint uStreamLsh)
     {
         return;
     }
-    if (LiveContainer()->IsStreamRecording(hStream))
+    if (m_host.IsStreamRecording(hStream))
     {
-        LiveContainer()->StopStreamRecord(hStream);
+        m_host.StopStreamRecord(hStream);
     }
     else
     {
-        LiveContainer()->StartStreamRecord(hStream);
+        m_host.StartStreamRecord(hStream);
     }
 }
 
@@ -662,7 +658,7 @@ void CMainViewMulit::OnGroupMenuShowState(uint uStreamLsh)
     {
         return;
     }
-    const QPoint pos = LiveContainer()->GetStreamStateWndPos(this);
+    const QPoint pos = m_host.GetStreamStateWndPos(this);
     pState->SetStream(hStream);
     if (!pState->Refresh())
     {

@@ -1,7 +1,7 @@
 #include "CMainviewGroupView.h"
 
-#include "CMainViewContainer.h"
 #include "CPreviewPlayWnd.h"
+#include "ILiveViewHost.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CGroup.h"
@@ -73,12 +73,17 @@ CMainviewGroupView::CMainviewGroupView(QWidget* pParent) : CMainTreeView(pParent
     CreateMenus();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &CMainviewGroupView::OnShowMenu);
-    m_queries.fnPreviewing = [](const StreamHandle& hStream)
-    { return CSingleton<CMainViewContainer>::GetInstance()->IsStreamPreviewing(hStream); };
-    m_queries.fnRecording = [](const StreamHandle& hStream)
-    { return CSingleton<CMainViewContainer>::GetInstance()->IsStreamRecording(hStream); };
+    SetHost(nullptr);
     m_queries.fnTalking = [](const StreamHandle& hStream)
     { return CSingleton<Vexmira::CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream); };
+}
+
+void CMainviewGroupView::SetHost(ILiveViewHost* pHost)
+{
+    m_queries.fnPreviewing = [pHost](const StreamHandle& hStream)
+    { return pHost != nullptr && pHost->IsStreamPreviewing(hStream); };
+    m_queries.fnRecording = [pHost](const StreamHandle& hStream)
+    { return pHost != nullptr && pHost->IsStreamRecording(hStream); };
 }
 
 QAction* CMainviewGroupView::AddAction(QMenu* pMenu, const QString& strText, const QString& strIcon,

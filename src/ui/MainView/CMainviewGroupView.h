@@ -9,6 +9,7 @@
 #include <functional>
 
 class CMainViewMulit;
+class ILiveViewHost;
 class QAction;
 class QDragEnterEvent;
 class QMenu;
@@ -51,6 +52,8 @@ public:
     explicit CMainviewGroupView(QWidget* pParent = nullptr);
 
     void SetMainView(CMainViewMulit* pMainView) { m_pMainView = pMainView; }
+    // The live view's answers on cameras come from the host; none without one.
+    void SetHost(ILiveViewHost* pHost);
     CMainViewMulit* GetMainView() const { return m_pMainView; }
     void SetLiveQueries(LiveQueries queries) { m_queries = std::move(queries); }
 

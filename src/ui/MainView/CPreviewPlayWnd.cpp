@@ -1,10 +1,10 @@
 #include "CPreviewPlayWnd.h"
 
-#include "CMainViewContainer.h"
 #include "CMainViewMulit.h"
 #include "CMainviewGroupView.h"
 #include "CMainviewPreviewWndTop.h"
 #include "CPreviewPlayBottom.h"
+#include "ILiveViewHost.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
@@ -281,25 +281,24 @@ void CPreviewPlayWnd::RecordPreviewState(const Vexmira::CHandle<Vexmira::CStream
                                          int32_t iStreamLsh, bool bStarted)
 {
     // A window of no page has no place to come back to; the keeper still counts its camera as in use.
-    CMainViewContainer* pContainer =
-        m_pParentView != nullptr ? Vexmira::CSingleton<CMainViewContainer>::GetInstance() : nullptr;
+    ILiveViewHost* pHost = m_pParentView != nullptr ? &m_pParentView->Host() : nullptr;
     // Once the state is saved for the close, the stops of the shut-down must not erase it.
-    if (pContainer != nullptr && pContainer->IsStateSaved())
+    if (pHost != nullptr && pHost->IsStateSaved())
     {
         return;
     }
     Vexmira::CWorkStateMgr* pKeeper = Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance();
     if (bStarted)
     {
-        pKeeper->AddWindowStream(hStream, pContainer != nullptr ? pContainer->GetPositionID(m_iIndex) : -1);
+        pKeeper->AddWindowStream(hStream, pHost != nullptr ? pHost->GetPositionID(m_iIndex) : -1);
     }
     else
     {
         pKeeper->RemoveWindowStream(iStreamLsh);
     }
-    if (pContainer != nullptr)
+    if (pHost != nullptr)
     {
-        pContainer->ScheduleStateRecord();
+        emit SignalLiveStateChanged();
     }
 }
 

@@ -168,6 +168,9 @@ signals:
     // The container's part: whether the camera records locally in a window now.
     void SignalRecordState(bool bRecording, uint uStreamLsh);
     void SignalTalkState(bool bTalking, uint uStreamLsh);
+    // The window's view acts on these: its full screen, and the saved live state that follows soon.
+    void SignalToggleFullScreen();
+    void SignalLiveStateChanged();
 
 public slots:
     void Snapshot();

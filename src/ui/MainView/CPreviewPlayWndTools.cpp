@@ -1,9 +1,9 @@
 // The live window's device tools (intelligent analysis, tracking zoom), its own camera cycle, the
 // PTZ panel binding, the reset look and the small queries the page asks.
-#include "CMainViewContainer.h"
 #include "CMainViewMulit.h"
 #include "CPreviewPlayBottom.h"
 #include "CPreviewPlayWnd.h"
+#include "ILiveViewHost.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/Permission.h"
@@ -232,7 +232,7 @@ void CPreviewPlayWnd::RecordCycleState()
 {
     if (m_pParentView != nullptr)
     {
-        Vexmira::CSingleton<CMainViewContainer>::GetInstance()->ScheduleStateRecord();
+        emit SignalLiveStateChanged();
     }
 }
 
@@ -301,10 +301,7 @@ bool CPreviewPlayWnd::IsRecordEnabled() const
 
 void CPreviewPlayWnd::FullScreenCtrl()
 {
-    if (m_pParentView != nullptr)
-    {
-        m_pParentView->ToggleFullScreen();
-    }
+    emit SignalToggleFullScreen();
 }
 
 void CPreviewPlayWnd::ShowPTZ()
@@ -320,8 +317,7 @@ void CPreviewPlayWnd::ShowPTZ()
         g_CheckStreamPermission(Vexmira::RIGHT_PTZ_CONTROL, GetStream(), this, NOTIFY_SHOW));
     if (m_pParentView != nullptr)
     {
-        m_pPTZWnd->move(
-            Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetPTZPanelPos(m_pParentView));
+        m_pPTZWnd->move(m_pParentView->Host().GetPTZPanelPos(m_pParentView));
     }
     m_pPTZWnd->show();
     m_pPTZWnd->raise();

@@ -23,7 +23,6 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QTimer>
 
 #include <cstring>
@@ -477,9 +476,7 @@ void CPTZControlWnd::StopRunningActions(bool bAutoScan, bool bPattern, bool bPos
 
 void CPTZControlWnd::SetActiveLook(QWidget* pButton, bool bActive)
 {
-    pButton->setProperty(ACTIVE_PROPERTY, bActive);
-    pButton->style()->unpolish(pButton);
-    pButton->style()->polish(pButton);
+    SetStyleState(pButton, ACTIVE_PROPERTY, bActive);
 }
 
 void CPTZControlWnd::RefreshActionState(int iKind, int iNumber)

@@ -2,7 +2,7 @@
 
 #include "Public/Video/CVideoSurface.h"
 
-#include <QStyle>
+#include "Public/UiUtilities.h"
 
 CBasePlayFrame::CBasePlayFrame(QWidget* pParent) : QFrame(pParent), m_pSurface(new CVideoSurface(this))
 {
@@ -15,10 +15,7 @@ CBasePlayFrame::CBasePlayFrame(QWidget* pParent) : QFrame(pParent), m_pSurface(n
 void CBasePlayFrame::SetSelected(int iSelected)
 {
     m_bSelected = iSelected != 0;
-    setProperty("selected", m_bSelected);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    SetStyleState(this, "selected", m_bSelected);
 }
 
 void* CBasePlayFrame::GetPlayHwnd() const

@@ -21,6 +21,7 @@ class CStream;
 
 // Finds on which days of a range a camera has recordings, on a worker of its own, for a calendar's
 // marks. The newest request wins; a request the last one covers is answered at once.
+// Stays a thread of its own: it is a long-lived worker that lives with its page and takes requests.
 class CCheckRemoteFileExistThread : public QObject
 {
     Q_OBJECT

@@ -43,9 +43,6 @@ namespace
 
 const char* const kPaneNoTime = "0000-00-00 00:00:00";
 const char* const kPaneTimeFormat = "yyyy-MM-dd hh:mm:ss";
-const char* const kPaneButtonStyle =
-    " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
-    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char* const kPaneRecordIcon = ":/images/MainView/Preview/record.png";
 const char* const kPaneRecordingIcon = ":/images/MainView/Preview/Recording.png";
 const char* const kPaneSoundOffIcon = ":/images/public/Volume/CloseSound.png";
@@ -87,22 +84,17 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* pParent)
 
     m_pTitleLabel->setObjectName("m_pTitlelabel");
     m_pTitleLabel->setTextFormat(Qt::PlainText);
-    m_pTitleLabel->setStyleSheet(
-        "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);}");
     m_pTimeLabel->setObjectName("m_pTimeLabel");
     m_pTimeLabel->setTextFormat(Qt::PlainText);
     m_pTimeLabel->setText(kPaneNoTime);
-    m_pTimeLabel->setStyleSheet("QLabel#m_pTimeLabel{border-image:url(:/images/title/title_bg.png);"
-                                "color:rgb(0,255,0);font-size:11px;}");
     m_pSurface->setObjectName("m_pframePlay");
-    m_pSurface->setStyleSheet("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}");
 
     auto makeButton = [this](const QString& strTip, const char* pszIcon, bool bEnabled,
                              void (CEventPlaybackPlayWnd::*slot)())
     {
         auto* pButton = new QToolButton(this);
         pButton->setFixedSize(22, 22);
-        pButton->setStyleSheet(kPaneButtonStyle);
+        SetStyleState(pButton, "paneTool", QStringLiteral("icon"));
         pButton->setToolTip(strTip);
         pButton->setIcon(QIcon(QString::fromLatin1(pszIcon)));
         pButton->setEnabled(bEnabled);

@@ -24,6 +24,7 @@ class CStream;
 
 // The record files and labels of one camera for one day, searched on a worker for a live window's
 // instant playback; the newest request wins. It also carries the remote playback's states to the GUI.
+// Stays a thread of its own: it is a long-lived worker that lives with its window and takes requests.
 class CPlayBackSearch : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // names, so these work on either form with either player.
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Public/UiUtilities.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QStyle>
 
 #include <cstdint>
 
@@ -26,9 +26,7 @@ inline QString SpeedText(int iLevel)
 // The pressed look of the zoom button while zoom is on.
 inline void SetZoomLook(QWidget* pZoom, bool bOn)
 {
-    pZoom->setProperty("zoomOn", bOn);
-    pZoom->style()->unpolish(pZoom);
-    pZoom->style()->polish(pZoom);
+    SetStyleState(pZoom, "zoomOn", bOn);
 }
 
 // CIF or 4CIF: the switch in use disabled, the picture's minimum and the window's size.

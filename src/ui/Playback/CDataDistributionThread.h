@@ -2,6 +2,7 @@
 // Turns a pane's found files into the download dialog's file rows on its own thread: one row at a
 // time, waiting for the GUI to take each, so a list of any length neither floods the GUI's queue nor
 // makes it wait.
+// Stays a thread: it is a long-lived feeder that waits for the GUI row by row.
 
 #include "Playback/CPlaybackFile.h"
 

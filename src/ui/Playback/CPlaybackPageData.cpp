@@ -82,40 +82,49 @@ CPlaybackRemote* CPlaybackPageData::CurrentPlayback() const
 
 CPlaybackRemote* CPlaybackPageData::PlaybackOf(int i) const
 {
+    return SharedPlaybackOf(i).get();
+}
+
+std::shared_ptr<CPlaybackRemote> CPlaybackPageData::SharedPlaybackOf(int i) const
+{
     const auto it = m_mapPlayback.find(i);
     return it == m_mapPlayback.end() ? nullptr : it->second;
 }
 
-void CPlaybackPageData::DeletePlayback(int i, CPlaybackRemote* p)
+void CPlaybackPageData::DeletePlayback(int i, std::shared_ptr<CPlaybackRemote> p)
 {
     if (i < static_cast<int>(m_vecWnd.size()))
         m_vecWnd[static_cast<size_t>(i)]->DetachPlayback();
     if (i < 4 && m_pSynPlayback)
-        m_pSynPlayback->Remove(p);
+        m_pSynPlayback->Remove(p.get());
     // Detached outside m_mutex: an observer may be waiting for it in MakePlaybackEvent. Once out of the
     // map under the lock no carrier can be built from it, so it is deleted after: its own lock (taken by
-    // its notifications before they reach MakePlaybackEvent) is never taken under m_mutex.
+    // its notifications before they reach MakePlaybackEvent) is never taken under m_mutex. A search
+    // still running on it (cancelled, its answer late) frees it when it lets go.
     {
         QMutexLocker lock(&m_mutex);
         m_mapPlayback.erase(i);
     }
-    delete p;
+    p.reset();
 }
 
 void CPlaybackPageData::SetPlayback(int i, CPlaybackRemote* p)
 {
-    if (CPlaybackRemote* pOld = PlaybackOf(i))
+    if (std::shared_ptr<CPlaybackRemote> pOld = SharedPlaybackOf(i))
     {
         pOld->StopPlayback();
+        pOld->StopDownload();
         ClearResults(i);
+        // Out of the pane before the pane is reset: a cancelled search may still hold the old object's
+        // search lock, and the reset must not wait for its answer.
+        DeletePlayback(i, std::move(pOld));
         if (i < static_cast<int>(m_vecWnd.size()))
             m_vecWnd[static_cast<size_t>(i)]->Reset();
-        DeletePlayback(i, pOld);
     }
     {
         QMutexLocker lock(&m_mutex);
         if (p)
-            m_mapPlayback[i] = p;
+            m_mapPlayback[i] = std::shared_ptr<CPlaybackRemote>(p);
     }
     if (p && i < static_cast<int>(m_vecWnd.size()))
         m_vecWnd[static_cast<size_t>(i)]->AttachPlayback(p);
@@ -127,7 +136,7 @@ CPlaybackRemoteEvent CPlaybackPageData::MakePlaybackEvent(int i, int a, int b)
     const auto it = m_mapPlayback.find(i);
     if (it == m_mapPlayback.end() || it->second->GetEventType() == 0)
         return CPlaybackRemoteEvent();
-    return CPlaybackRemoteEvent(it->second, a, b);
+    return CPlaybackRemoteEvent(it->second.get(), a, b);
 }
 
 bool CPlaybackPageData::IsSynPlaying() const
@@ -202,10 +211,22 @@ void CPlaybackPageData::ClearResults(int i)
 
 void CPlaybackPageData::Reset()
 {
+    // The objects leave the panes first, as in SetPlayback: resetting the panes then waits for no search.
+    std::map<int, std::shared_ptr<CPlaybackRemote>> mapGone;
+    {
+        QMutexLocker lock(&m_mutex);
+        mapGone.swap(m_mapPlayback);
+    }
+    for (const auto& [i, p] : mapGone)
+    {
+        p->StopDownload();
+        if (i < 4 && m_pSynPlayback)
+            m_pSynPlayback->Remove(p.get());
+    }
     for (size_t i = 0; i < m_vecWnd.size(); ++i)
     {
-        m_vecWnd[i]->Reset();
         m_vecWnd[i]->DetachPlayback();
+        m_vecWnd[i]->Reset();
     }
     m_iSearchCount = 0;
     m_mapToolFrame.clear();
@@ -215,21 +236,7 @@ void CPlaybackPageData::Reset()
         QMutexLocker lock(&m_resultsMutex);
         m_mapResults.clear();
     }
-    if (m_pSynPlayback)
-    {
-        for (const auto& [i, p] : m_mapPlayback)
-        {
-            if (i < 4)
-                m_pSynPlayback->Remove(p);
-        }
-    }
-    std::map<int, CPlaybackRemote*> mapGone;
-    {
-        QMutexLocker lock(&m_mutex);
-        mapGone.swap(m_mapPlayback);
-    }
-    for (const auto& entry : mapGone)
-        delete entry.second;
+    mapGone.clear();
 }
 
 void CPlaybackPageData::ShowPlaybackError(int i)

@@ -58,7 +58,8 @@ public:
     // The play area's split layout; owned.
     std::unique_ptr<CSplitLayout> m_pSplitLayout;
     std::vector<CPlaybackWnd*> m_vecWnd;
-    std::map<int, Vexmira::CPlaybackRemote*> m_mapPlayback;
+    // Shared with a search in flight, which may outlive the pane's hold on it.
+    std::map<int, std::shared_ptr<Vexmira::CPlaybackRemote>> m_mapPlayback;
     int m_iSearchCount = 0;
     QFrame* m_pAnalysisFrame = nullptr;
     CPlaybackTagToolBar* m_pTagToolBar = nullptr;
@@ -80,6 +81,7 @@ public:
     CPlaybackWnd* CurrentWindow() const;
     Vexmira::CPlaybackRemote* CurrentPlayback() const;
     Vexmira::CPlaybackRemote* PlaybackOf(int i) const;
+    std::shared_ptr<Vexmira::CPlaybackRemote> SharedPlaybackOf(int i) const;
     int GetCurWnd() const { return m_iCurWnd; }
     int GetFirstSearchWnd() const { return m_iFirstSearchWnd; }
     void SetFirstSearchWnd(int i) { m_iFirstSearchWnd = i; }
@@ -97,7 +99,7 @@ public:
     // The floating frame of pane i: 0 none, 1 analysis frame, 2 tag tool bar.
     int& ToolFrame(int i) { return m_mapToolFrame[i]; }
 
-    // ---- search results: the search thread swaps them in whole; readers get copies ----
+    // ---- search results: a search swaps them in whole; readers get copies ----
     struct Results
     {
         Vexmira::PlaybackFileList records;
@@ -115,7 +117,7 @@ public:
     void ShowPlaybackError(int i);
 
 private:
-    void DeletePlayback(int i, Vexmira::CPlaybackRemote* p);
+    void DeletePlayback(int i, std::shared_ptr<Vexmira::CPlaybackRemote> p);
 
     std::map<int, Results> m_mapResults;
     mutable QMutex m_resultsMutex;

@@ -1,6 +1,5 @@
 #include "CPlaybackWnd.h"
 
-#include "Alarm/Core/CSoundControler.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
@@ -9,8 +8,7 @@
 #include "CPlaybackDownLoad.h"
 #include "CPlaybackEditTag.h"
 #include "CPlaybackPageData.h"
-#include "CPlaybackSearchThread.h"
-#include "CPlaybackTagToolBar.h"
+#include "CPlaybackPaneSearch.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CStreamRefMgr.h"
@@ -24,12 +22,8 @@
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
-#include "Public/CToolButton.h"
-#include "Public/CVolumeButton.h"
-#include "Public/ChaseDialog.h"
 #include "Public/ImageIcon.h"
 #include "Public/TimeLine/CLineEditDialog.h"
-#include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
 
@@ -54,12 +48,6 @@ using namespace Vexmira;
 namespace
 {
 
-const char* const kLeftStyle =
-    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
-    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
-const char* const kRightStyle = " QToolButton{border: transparent;color: rgb(255, 255, 255);}"
-                                "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char* const kHighlightStyle = "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char* const kNoTime = "0000-00-00 00:00:00";
 constexpr int kTitleHeight = 18;
 constexpr int kTimeWidth = 110;
@@ -122,19 +110,12 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
     // Camera and group names are outside text: never read as markup.
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
     m_pTitleLabel->setTextFormat(Qt::PlainText);
-    m_pTitleLabel->setStyleSheet(QStringLiteral(
-        "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);}"));
     m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
-    m_pTimeLabel->setStyleSheet(QStringLiteral("QLabel#m_pTimeLabel{border-image:url(:/images/title/"
-                                               "title_bg.png);color:rgb(0,255,0);font-size:11px;}"));
     m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
     m_pSpeedLabel->setAlignment(Qt::AlignCenter);
-    m_pSpeedLabel->setStyleSheet(
-        QStringLiteral("QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
     m_pSpeedLabel->hide();
     m_pSurface->setObjectName(QStringLiteral("m_pframePlay"));
-    m_pSurface->setStyleSheet(QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
 
     QList<QToolButton*> listLeft;
     QList<QToolButton*> listRight;
@@ -184,18 +165,12 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackPageData* pData, QWidget* pParent)
     // The page toggles full screen on its own button's click.
     m_pFullScreenAction = new QAction(GetCachedIcon(QStringLiteral(":/images/MenuBar/FullScreen.png")),
                                       tr("Full Screen"), this);
-    connect(m_pFullScreenAction, &QAction::triggered, this,
-            [this]
-            {
-                if (m_pData->m_pFullScreenBtn != nullptr)
-                    emit m_pData->m_pFullScreenBtn->clicked();
-            });
+    connect(m_pFullScreenAction, &QAction::triggered, this, [this] { emit SignalFullScreenRequested(); });
 
     m_pToolBar->SetButtons(listLeft, listRight);
     m_pToolBar->UpdateLayout();
-    // Only after the bar placed them: a button with its own style sheet is polished again on every move.
     for (int i = 0; i < TOOL_COUNT; ++i)
-        m_arrButtons[i]->setStyleSheet(QString::fromLatin1(kTools[i].bLeft ? kLeftStyle : kRightStyle));
+        SetStyleState(m_arrButtons[i], "paneTool", QString::fromLatin1(kTools[i].bLeft ? "bar" : "icon"));
     m_arrButtons[TOOL_PAUSE]->hide();
 
     m_pSurface->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -337,12 +312,13 @@ void CPlaybackWnd::ShowPlayButton(bool bPlay)
 
 void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
 {
+    // Without a playback object the pane can still be shown empty.
     CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
-    if (pRemote == nullptr)
+    if (pRemote == nullptr && !hStream.IsEmpty())
         return;
-    pRemote->SetStream(hStream);
-    if (m_pData->m_pMultiTimeSlider != nullptr)
-        m_pData->m_pMultiTimeSlider->ClearRow(m_iIndex);
+    if (pRemote != nullptr)
+        pRemote->SetStream(hStream);
+    emit SignalTimeRowCleared(m_iIndex);
     if (hStream.IsEmpty())
     {
         SetToolEnabled(TOOL_DOWNLOAD, false);
@@ -354,8 +330,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         m_iStreamLSH = -1;
         m_iGroupLSH = -1;
         SetToolEnabled(TOOL_TAG, false);
-        if (m_pData->m_pTagToolBar != nullptr)
-            m_pData->m_pTagToolBar->hide();
+        emit SignalHideTagToolBar();
         m_pSurface->SetVideoActive(false);
         m_pSurface->update();
     }
@@ -405,9 +380,7 @@ void CPlaybackWnd::OnSelectedThis()
         return;
     m_pData->SelectWindow(m_iIndex);
     emit SignalSelected(m_iIndex);
-    if (m_pData->m_pDrawAreaBtn != nullptr)
-        m_pData->m_pDrawAreaBtn->setStyleSheet(
-            QString::fromLatin1(m_bDrawArea ? kHighlightStyle : kLeftStyle));
+    emit SignalDrawAreaState(m_bDrawArea);
     UpdateTagControls();
 }
 
@@ -540,7 +513,7 @@ void CPlaybackWnd::ShowPlayingState()
     m_pOsdTimer->start(kOsdIntervalMs);
     for (Tool tool : {TOOL_FRAME, TOOL_FAST, TOOL_SLOW, TOOL_STOP, TOOL_CAPTURE, TOOL_RECORD, TOOL_SOUND})
         SetToolEnabled(tool, true);
-    m_pData->SetVolumeEnabled(m_iIndex, true);
+    emit SignalVolumeEnabled(m_iIndex, true);
     ShowPlayButton(false);
     m_arrActions[TOOL_PLAY]->setEnabled(false);
     m_arrActions[TOOL_PAUSE]->setEnabled(true);
@@ -559,19 +532,17 @@ void CPlaybackWnd::ShowStoppedState(const CPlaybackRemoteEvent& event)
     SetToolEnabled(TOOL_PLAY, true);
     for (Tool tool : {TOOL_STOP, TOOL_FRAME, TOOL_FAST, TOOL_SLOW})
         SetToolEnabled(tool, false);
-    if (m_pData->m_pDrawAreaBtn != nullptr)
-        m_pData->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    emit SignalDrawAreaState(false);
     if (m_bDigitalZoom)
         StopDigitalZoom();
     m_bDrawArea = false;
     for (Tool tool : {TOOL_CAPTURE, TOOL_RECORD, TOOL_SOUND})
         SetToolEnabled(tool, false);
-    m_pData->SetVolumeEnabled(m_iIndex, false);
+    emit SignalVolumeEnabled(m_iIndex, false);
     UpdateTagControls();
     SetToolEnabled(TOOL_ZOOM, false);
     SetToolEnabled(TOOL_SMART, false);
-    if (m_pData->m_pAnalysisFrame != nullptr)
-        m_pData->m_pAnalysisFrame->hide();
+    emit SignalHideAnalysisFrame();
     m_pSurface->SetVideoActive(false);
     m_pSurface->update();
     ReleaseOtherStreamRef(event.GetStreamLSH());
@@ -749,12 +720,8 @@ void CPlaybackWnd::OnUpdateOSDTime()
     }
     const int64_t i64Time = pRemote->GetPlayTime();
     if (m_pData->GetCurWnd() == m_iIndex)
-    {
-        if (m_pData->m_pPrevEventBtn != nullptr)
-            m_pData->m_pPrevEventBtn->setEnabled(pRemote->HasPreviousSmartFile(i64Time));
-        if (m_pData->m_pNextEventBtn != nullptr)
-            m_pData->m_pNextEventBtn->setEnabled(pRemote->HasNextSmartFile(i64Time));
-    }
+        emit SignalSmartStepsEnabled(pRemote->HasPreviousSmartFile(i64Time),
+                                     pRemote->HasNextSmartFile(i64Time));
     if (i64Time >= 0)
         m_pTimeLabel->setText(
             QDateTime::fromSecsSinceEpoch(i64Time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -920,7 +887,7 @@ void CPlaybackWnd::UpdateTagControls()
     CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex);
     if (pRemote == nullptr)
         return;
-    m_pData->UpdateVolumeButton(m_iIndex, pRemote->IsSoundOpened());
+    emit SignalVolumeShown(m_iIndex, pRemote->IsSoundOpened());
     const bool bCanTag = m_pData->CanTag(m_iIndex);
     SetToolEnabled(TOOL_TAG, bCanTag);
     if (m_pData->GetCurWnd() != m_iIndex || !bCanTag)
@@ -994,7 +961,7 @@ void CPlaybackWnd::StopDigitalZoom()
 {
     m_bDigitalZoom = false;
     SetZoomCursor(false);
-    m_arrButtons[TOOL_ZOOM]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    SetStyleState(m_arrButtons[TOOL_ZOOM], "active", false);
     if (CPlaybackRemote* pRemote = m_pData->PlaybackOf(m_iIndex))
         pRemote->SetDisplayRegion(0, 0, 0, 0);
 }
@@ -1008,7 +975,7 @@ void CPlaybackWnd::OnDigitalZoom()
     m_bDigitalZoom = !m_bDigitalZoom;
     if (m_bDigitalZoom)
     {
-        m_arrButtons[TOOL_ZOOM]->setStyleSheet(QString::fromLatin1(kHighlightStyle));
+        SetStyleState(m_arrButtons[TOOL_ZOOM], "active", true);
         ClearDrawnArea();
         if (m_pSurface->underMouse())
             SetZoomCursor(true);
@@ -1018,11 +985,10 @@ void CPlaybackWnd::OnDigitalZoom()
         SetZoomCursor(false);
         if (!pRemote->SetDisplayRegion(0, 0, 0, 0))
             m_pData->ShowPlaybackError(m_iIndex);
-        m_arrButtons[TOOL_ZOOM]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+        SetStyleState(m_arrButtons[TOOL_ZOOM], "active", false);
     }
     m_bDrawArea = false;
-    if (m_pData->m_pDrawAreaBtn != nullptr)
-        m_pData->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    emit SignalDrawAreaState(false);
     m_bFullScreenArea = false;
     SyncDrawHook();
 }
@@ -1168,8 +1134,7 @@ void CPlaybackWnd::OnOpenDynamic()
 {
     if (m_pData->ToolFrame(m_iIndex) == 1 && m_pData->GetCurWnd() == m_iIndex)
     {
-        if (m_pData->m_pAnalysisFrame != nullptr)
-            m_pData->m_pAnalysisFrame->hide();
+        emit SignalHideAnalysisFrame();
         m_pData->ToolFrame(m_iIndex) = 0;
         OnSelectedThis();
         return;
@@ -1183,8 +1148,7 @@ void CPlaybackWnd::OnOpenTag()
 {
     if (m_pData->ToolFrame(m_iIndex) == 2 && m_pData->GetCurWnd() == m_iIndex)
     {
-        if (m_pData->m_pTagToolBar != nullptr)
-            m_pData->m_pTagToolBar->hide();
+        emit SignalHideTagToolBar();
         m_pData->ToolFrame(m_iIndex) = 0;
         OnSelectedThis();
         return;
@@ -1200,9 +1164,7 @@ void CPlaybackWnd::OnDrawArea()
     if (!IsPlayerOpen())
         return;
     m_bDrawArea = !m_bDrawArea;
-    if (m_pData->m_pDrawAreaBtn != nullptr)
-        m_pData->m_pDrawAreaBtn->setStyleSheet(
-            QString::fromLatin1(m_bDrawArea ? kHighlightStyle : kLeftStyle));
+    emit SignalDrawAreaState(m_bDrawArea);
     if (m_bDrawArea)
         ClearDrawnArea();
     if (m_bDigitalZoom)
@@ -1235,21 +1197,18 @@ void CPlaybackWnd::OnCloseDynamic()
         return;
     OnClearScreen();
     m_bDrawArea = false;
-    if (m_pData->m_pDrawAreaBtn != nullptr)
-        m_pData->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    emit SignalDrawAreaState(false);
 }
 
 bool CPlaybackWnd::RunPaneSearch(int iKind, void (CPlaybackWnd::*pFinished)())
 {
     m_pData->SetFirstSearchWnd(m_iIndex);
     m_pData->m_iSearchCount = 1;
-    CPlaybackSearchThread thread(m_pData, iKind);
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this, pFinished);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
-    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread);
-    thread.Start();
-    return chase.exec() == QDialog::Accepted;
+    if (!CPlaybackPaneSearch::RunBehindWait(this, *m_pData,
+                                            CPlaybackPaneSearch::MakeRequest(*m_pData, iKind)))
+        return false;
+    (this->*pFinished)();
+    return true;
 }
 
 void CPlaybackWnd::OnAnalysis()
@@ -1264,7 +1223,7 @@ void CPlaybackWnd::OnAnalysis()
         return;
     }
     BuildMotionScope();
-    if (RunPaneSearch(CPlaybackSearchThread::KIND_SMART, &CPlaybackWnd::OnSearchAnalysisFinished))
+    if (RunPaneSearch(CPlaybackPaneSearch::KIND_SMART, &CPlaybackWnd::OnSearchAnalysisFinished))
     {
         OnClearScreen();
         std::fill(m_vecMotionScope.begin(), m_vecMotionScope.end(), 0);
@@ -1273,11 +1232,8 @@ void CPlaybackWnd::OnAnalysis()
 
 void CPlaybackWnd::OnSearchAnalysisFinished()
 {
-    CMultiTimeSlider* pSlider = m_pData->m_pMultiTimeSlider;
-    if (pSlider == nullptr)
-        return;
-    pSlider->RemoveRowType(CPlaybackSearchThread::kSmartType, m_iIndex);
-    pSlider->SetRowSegments(m_pData->ResultsOf(m_iIndex).smartSpans, m_iIndex);
+    emit SignalTimeRowResults(m_iIndex, CPlaybackPaneSearch::kSmartType,
+                              m_pData->ResultsOf(m_iIndex).smartSpans);
 }
 
 void CPlaybackWnd::JumpToSmartHit(bool bNext)
@@ -1292,10 +1248,7 @@ void CPlaybackWnd::JumpToSmartHit(bool bNext)
     else if (m_pData->IsSynPlaying())
         m_pData->m_pSynPlayback->SetPlaybackTime(i64Time);
     // The OSD timer enables it again once the play time has moved on.
-    QWidget* pButton = bNext ? static_cast<QWidget*>(m_pData->m_pNextEventBtn)
-                             : static_cast<QWidget*>(m_pData->m_pPrevEventBtn);
-    if (pButton != nullptr)
-        pButton->setEnabled(false);
+    emit SignalSmartStepTaken(bNext);
 }
 
 void CPlaybackWnd::OnDynamicPrevious()
@@ -1369,7 +1322,7 @@ void CPlaybackWnd::OnAddTag(const QString& strName)
 
 void CPlaybackWnd::OnSearchTag()
 {
-    RunPaneSearch(CPlaybackSearchThread::KIND_LABEL, &CPlaybackWnd::OnSearchTagFinished);
+    RunPaneSearch(CPlaybackPaneSearch::KIND_LABEL, &CPlaybackWnd::OnSearchTagFinished);
 }
 
 void CPlaybackWnd::OnReLoadTag()
@@ -1383,7 +1336,7 @@ void CPlaybackWnd::OnReLoadTag()
     for (const PlaybackFilePtr& pLabel : results.tags)
     {
         if (pLabel)
-            results.tagSpans << CPlaybackSearchThread::MakeSegment(*pLabel);
+            results.tagSpans << CPlaybackPaneSearch::MakeSegment(*pLabel);
     }
     m_pData->SetResults(m_iIndex, results);
     OnSearchTagFinished();
@@ -1391,11 +1344,8 @@ void CPlaybackWnd::OnReLoadTag()
 
 void CPlaybackWnd::OnSearchTagFinished()
 {
-    CMultiTimeSlider* pSlider = m_pData->m_pMultiTimeSlider;
-    if (pSlider == nullptr)
-        return;
-    pSlider->RemoveRowType(CPlaybackSearchThread::kLabelType, m_iIndex);
-    pSlider->SetRowSegments(m_pData->ResultsOf(m_iIndex).tagSpans, m_iIndex);
+    emit SignalTimeRowResults(m_iIndex, CPlaybackPaneSearch::kLabelType,
+                              m_pData->ResultsOf(m_iIndex).tagSpans);
 }
 
 void CPlaybackWnd::OnDeleteTag(int iRow)
@@ -1519,7 +1469,7 @@ void CPlaybackWnd::SetSoundState(bool bOpen)
     m_arrActions[TOOL_SOUND]->setIcon(icon);
     m_arrActions[TOOL_SOUND]->setText(strText);
     m_arrActions[TOOL_SOUND]->setToolTip(strText);
-    m_pData->UpdateVolumeButton(m_iIndex, bOpen);
-    if (bOpen && m_pData->m_pVolumeBtn != nullptr && m_pData->GetCurWnd() == m_iIndex)
-        m_pData->m_pVolumeBtn->SetValue(CSingleton<CSoundControler>::GetInstance()->GetVolume());
+    emit SignalVolumeShown(m_iIndex, bOpen);
+    if (bOpen)
+        emit SignalSoundOpened(m_iIndex);
 }

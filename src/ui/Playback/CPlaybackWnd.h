@@ -10,6 +10,7 @@
 #include "PlayWnd/CZoomArea.h"
 #include "Playback/CPlaybackFile.h"
 #include "Public/Model/CPlaybackRemoteEvent.h"
+#include "Public/TimeLine/CDateTimePair.h"
 
 #include <QList>
 #include <QPen>
@@ -174,6 +175,23 @@ signals:
     void SignalPlay(int iWnd);
     void SignalEnableAddTag(bool bEnable);
     void SignalSetPlaybackTime(int iWnd, qint64 i64Time);
+    // The page acts on these: a pane drives none of the page's widgets itself.
+    // The smart search's draw-area tool shows pressed or not.
+    void SignalDrawAreaState(bool bDrawing);
+    void SignalFullScreenRequested();
+    void SignalTimeRowCleared(int iWnd);
+    // The pane's row of the time line shows these segments in place of those of the row type.
+    void SignalTimeRowResults(int iWnd, int iRowType, const QList<CDateTimePair>& spans);
+    void SignalHideTagToolBar();
+    void SignalHideAnalysisFrame();
+    // The selected pane's smart hits: whether a previous and a next one can be jumped to.
+    void SignalSmartStepsEnabled(bool bPrevious, bool bNext);
+    // A jump was asked for: its button waits until the play time has moved on.
+    void SignalSmartStepTaken(bool bNext);
+    // The page's volume button follows the selected pane's sound.
+    void SignalVolumeEnabled(int iWnd, bool bEnabled);
+    void SignalVolumeShown(int iWnd, bool bSoundOpen);
+    void SignalSoundOpened(int iWnd);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QWindow>
 
 CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
@@ -60,8 +59,7 @@ void CBaseDialog::SetBottomFrameVisible(bool bVisible)
     m_pBottomFrame->setVisible(bVisible);
     setObjectName(bVisible ? "CBaseDialogClass2" : "CBaseDialogClass1");
     // The frame image is chosen by object name.
-    style()->unpolish(this);
-    style()->polish(this);
+    Restyle(this);
 }
 
 void CBaseDialog::SetCloseBtnVisible(bool bVisible)

@@ -2,9 +2,9 @@
 
 #include "CPushButton.h"
 
+#include "UiUtilities.h"
 #include <QHBoxLayout>
 #include <QSpacerItem>
-#include <QStyle>
 
 #include <algorithm>
 #include <iterator>
@@ -51,14 +51,7 @@ int CPageInfo::SetPageCount(unsigned int uiCount)
 
 void CPageInfo::SetCurrentLook(CPushButton* pButton, bool bCurrent)
 {
-    if (pButton->property("current").toBool() == bCurrent)
-    {
-        return;
-    }
-    pButton->setProperty("current", bCurrent);
-    pButton->style()->unpolish(pButton);
-    pButton->style()->polish(pButton);
-    pButton->update();
+    SetStyleState(pButton, "current", bCurrent);
 }
 
 int CPageInfo::ShowPage(unsigned int uiPage)

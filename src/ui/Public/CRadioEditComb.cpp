@@ -3,11 +3,11 @@
 #include "CToolTip.h"
 #include "CValidateLineEdit.h"
 
+#include "UiUtilities.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyle>
 
 CRadioEditComb::CRadioEditComb(QWidget* pParent)
     : QFrame(pParent), m_pLayout(new QHBoxLayout(this)), m_pRadioBtn(new QRadioButton(this)),
@@ -36,10 +36,7 @@ CRadioEditComb::CRadioEditComb(QWidget* pParent)
 
 void CRadioEditComb::Restyle(const char* pszProperty, const QVariant& value)
 {
-    setProperty(pszProperty, value);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    SetStyleState(this, pszProperty, value);
 }
 
 void CRadioEditComb::SetMode(int iMode)

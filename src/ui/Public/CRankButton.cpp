@@ -2,9 +2,9 @@
 
 #include "CPushButton.h"
 
+#include "UiUtilities.h"
 #include <QEvent>
 #include <QGridLayout>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -13,14 +13,7 @@ namespace
 // The style sheet lights a button through its "lit" property.
 void SetLit(QWidget* pButton, bool bLit)
 {
-    if (pButton->property("lit").toBool() == bLit && pButton->property("lit").isValid())
-    {
-        return;
-    }
-    pButton->setProperty("lit", bLit);
-    pButton->style()->unpolish(pButton);
-    pButton->style()->polish(pButton);
-    pButton->update();
+    SetStyleState(pButton, "lit", bLit);
 }
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "CTextFrame.h"
 
+#include "UiUtilities.h"
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <QStyle>
 #include <QStyleOption>
 
@@ -37,10 +39,7 @@ void CTextFrame::SetLimitRect(const QPoint& ptTopLeft, const QPoint& ptBottomRig
 
 void CTextFrame::SetPressedLook(bool bPressed)
 {
-    m_pTextLabel->setProperty("pressed", bPressed);
-    m_pTextLabel->style()->unpolish(m_pTextLabel);
-    m_pTextLabel->style()->polish(m_pTextLabel);
-    m_pTextLabel->update();
+    SetStyleState(m_pTextLabel, "pressed", bPressed);
 }
 
 void CTextFrame::resizeEvent(QResizeEvent* pEvent)

@@ -13,6 +13,7 @@ void InstallVexmiraLook(QApplication& app)
     QFile sheet(":/qss/Vexmira.qss");
     if (sheet.open(QIODevice::ReadOnly | QIODevice::Text))
     {
+        // The one application style sheet: every widget state is a property styled there.
         app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     }
     else

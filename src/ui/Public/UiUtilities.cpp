@@ -171,7 +171,13 @@ void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
         return;
     pWidget->setProperty(pszName, value);
     // A widget not polished yet reads the state when it is; polishing costs a walk of the style sheet.
-    if (!pWidget->testAttribute(Qt::WA_WState_Polished))
+    if (pWidget->testAttribute(Qt::WA_WState_Polished))
+        Restyle(pWidget);
+}
+
+void Restyle(QWidget* pWidget)
+{
+    if (pWidget == nullptr)
         return;
     pWidget->style()->unpolish(pWidget);
     pWidget->style()->polish(pWidget);

@@ -60,8 +60,11 @@ inline QPoint BoundPointToScreen(const QPoint& ptGlobal)
 // days less one second, so the 23 and 25-hour days of a clock change count as one day.
 bool IsWithinLocalDays(const QDateTime& start, const QDateTime& end, int iDays);
 
-// Sets a dynamic property that the style sheet selects on and has the style apply it at once.
+// Sets a dynamic property that the style sheet selects on and has the style apply it at once; an
+// invalid value removes the property.
 void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value);
+// Has the style sheet select the widget again, e.g. after its object name changed.
+void Restyle(QWidget* pWidget);
 
 // The widget itself or its nearest ancestor that is a window; null for null.
 QWidget* GetTopLevelWidget(QWidget* pWidget);

@@ -10,6 +10,7 @@
 
 // The header pass: adds or removes every pending row of the broadcast model on its own copy of the
 // map. It never touches the model; each row's result is posted back (SignalRowResult), rows by key.
+// Stays a thread: each row's result is shown as it comes, not one result at the end.
 class CBroadCastThread : public QThread
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 // One long database job on a worker thread: run does the job and signals its end; the result is read
 // after that. The destructor waits for the thread.
+// Stays a thread class: the start-up jobs are the worker classes run behind the wait dialog's thread form.
 class CBaseProcessThread : public QThread
 {
     Q_OBJECT

@@ -23,6 +23,7 @@ class CGroup;
 // thread; rows and groups of the shared models are added on the GUI thread, queued before the end
 // signals, so they are there when the caller handles SignalOver. The caller starts it, and destroys
 // it after SignalOver.
+// Stays a thread: it hands rows to the shared models while it runs, not one result at its end.
 class CAddDeviceThread : public QThread
 {
     Q_OBJECT

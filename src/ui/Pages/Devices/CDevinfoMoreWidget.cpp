@@ -119,8 +119,6 @@ CDevinfoMoreWidget::~CDevinfoMoreWidget()
 
 void CDevinfoMoreWidget::CreateUi()
 {
-    setStyleSheet("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); border-radius: 1px; "
-                  "background-color: rgb(255, 255, 220); padding: 0px;");
     m_pLayout = new QFormLayout(this);
     m_pLayout->setContentsMargins(5, 10, 5, 5);
     m_pLayout->setHorizontalSpacing(6);
@@ -131,8 +129,7 @@ void CDevinfoMoreWidget::CreateUi()
     {
         m_pLines[i] = new QLabel(this);
         m_pLines[i]->setFont(font);
-        m_pLines[i]->setStyleSheet(
-            "color: rgb(0, 0, 0); border: none; border-image: none; background: transparent");
+        m_pLines[i]->setProperty("infoLine", true);
         m_pLayout->setWidget(i, QFormLayout::LabelRole, m_pLines[i]);
     }
 }

@@ -53,8 +53,6 @@ CImportStream::CImportStream(QWidget* pParent)
     : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
       m_pComboModel(std::make_unique<CImportComboBoxModel>())
 {
-    // Set before the children exist: set later, it walks every widget of the page and device tree again.
-    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
     m_pUi->setupUi(this);
     m_pUi->m_pDeviceTree->SetModel(ImportDeviceModel());
     m_pComboModel->SetSourceModel(ImportDeviceModel());
@@ -65,16 +63,8 @@ CImportStream::CImportStream(QWidget* pParent)
     connect(m_pUi->m_pComboBoxDevice, &QComboBox::currentIndexChanged, this, &CImportStream::comboxChangeDev);
     m_pUi->m_pBtnExpand->setMaximumSize(22, 22);
     m_pUi->m_pBtnExpand->setToolTip(tr("All Expand"));
-    m_pUi->m_pBtnExpand->setStyleSheet(
-        "CPushButton{border-image:url(:/images/Import/Expand.png) 4; border-width:4px;}"
-        "CPushButton:hover, CPushButton:focus{border-image:url(:/images/Import/Expand_hover.png) 4;}"
-        "CPushButton:pressed{border-image:url(:/images/Import/Expand_down.png) 4;}");
     m_pUi->m_pBtnFold->setMaximumSize(22, 22);
     m_pUi->m_pBtnFold->setToolTip(tr("All Shrink"));
-    m_pUi->m_pBtnFold->setStyleSheet(
-        "CPushButton{border-image:url(:/images/Import/Fold.png) 4; border-width:4px;}"
-        "CPushButton:hover, CPushButton:focus{border-image:url(:/images/Import/Fold_hover.png) 4;}"
-        "CPushButton:pressed{border-image:url(:/images/Import/Fold_down.png) 4;}");
     connect(m_pUi->m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
     connect(m_pUi->m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
     connect(m_pUi->m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);

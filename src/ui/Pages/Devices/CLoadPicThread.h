@@ -48,6 +48,7 @@ private:
 // Captures channel pictures one at a time, in queue order, logging devices in as needed. The thread
 // starts with the first request and ends about a second after its queue ran empty; a later request
 // starts it again. Results reach the parent as CPictureReadyEvent.
+// Stays a thread: it is a long-lived queue reader, each picture handed over as it comes.
 class CLoadPicThread : public QThread
 {
     Q_OBJECT

@@ -42,7 +42,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -65,12 +64,6 @@ int KindOf(const QModelIndex& index)
 {
     const QVariant kind = index.data(VxRole::ItemTypeRole);
     return kind.isValid() ? kind.toInt() : -1;
-}
-
-void Repolish(QWidget* pWidget)
-{
-    pWidget->style()->unpolish(pWidget);
-    pWidget->style()->polish(pWidget);
 }
 
 void Notice(const QString& strText)
@@ -630,17 +623,14 @@ void CElectronicMap::ApplyButtonState(int iCode)
 
 void CElectronicMap::SetModeButtonLook(bool bEdit)
 {
-    m_pUi->m_pBtnEditEMap->setProperty("chosen", bEdit);
-    m_pUi->m_pBtnViewMap->setProperty("chosen", !bEdit);
-    Repolish(m_pUi->m_pBtnEditEMap);
-    Repolish(m_pUi->m_pBtnViewMap);
+    SetStyleState(m_pUi->m_pBtnEditEMap, "chosen", bEdit);
+    SetStyleState(m_pUi->m_pBtnViewMap, "chosen", !bEdit);
 }
 
 void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bTreeHidden = !m_bTreeHidden;
-    m_pUi->m_pBtnShrink->setProperty("treeHidden", m_bTreeHidden);
-    Repolish(m_pUi->m_pBtnShrink);
+    SetStyleState(m_pUi->m_pBtnShrink, "treeHidden", m_bTreeHidden);
     m_pUi->m_pFrameGroupTree->setVisible(!m_bTreeHidden);
 }
 
@@ -929,8 +919,7 @@ int CElectronicMap::ShowOrHideOperate()
         ui.m_pBtnHideShow->move(ui.m_pFrameOperate->x() - ui.m_pBtnHideShow->width(), y);
         m_bNavVisible = true;
     }
-    ui.m_pBtnHideShow->setProperty("navShown", m_bNavVisible);
-    Repolish(ui.m_pBtnHideShow);
+    SetStyleState(ui.m_pBtnHideShow, "navShown", m_bNavVisible);
     return 0;
 }
 

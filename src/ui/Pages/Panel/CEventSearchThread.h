@@ -21,6 +21,7 @@ class CPlaybackEvent;
 // Runs one event search of the page on a thread of its own through the page's playback engine, then
 // hands the found recordings over as rows and time spans in pages of at most 500: after each page it
 // waits until the page has taken it (ContinueSearch) or a stop was asked for.
+// Stays a thread: it is a long-lived reader that waits for the page between pages of rows.
 class CEventSearchThread : public QThread
 {
     Q_OBJECT

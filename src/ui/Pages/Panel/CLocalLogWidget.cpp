@@ -2,7 +2,6 @@
 
 #include "CLogSubTypeModel.h"
 #include "CLogTypeModel.h"
-#include "CLogWriteThread.h"
 #include "LocalLogEvent.h"
 #include "ui_CLocalLogWidget.h"
 
@@ -13,13 +12,13 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CLogBackup.h"
 #include "Public/CProgress.h"
-#include "Public/ChaseDialog.h"
 #include "Public/HandOff.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/GroupComboModel.h"
 #include "Public/Model/StreamComboModel.h"
 #include "Public/Model/UserModel.h"
+#include "Public/OffGuiThread.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "Shell/LogAttachment.h"
@@ -281,20 +280,43 @@ void CLocalLogWidget::OnBackUp(const QString& strPath)
 {
     if (strPath.isEmpty() || m_iLastSearchType == -1)
         return;
-    ChaseDialog chase(this, ":/images/Loading.gif", tr("Writing..."), false);
-    connect(this, &CLocalLogWidget::StopChase, &chase, &ChaseDialog::OnImmediatelyStopChase);
-    CLogWriteThread writer;
-    writer.SetWriteParam(BackupPath(strPath), m_iLastSearchType, m_ui->pLocalLogTreeView->model());
-    connect(&writer, &CLogWriteThread::SendWriteOver, this, &CLocalLogWidget::OnWriteOver,
-            Qt::QueuedConnection);
+    // The rows are copied here: the table may change while the file is written.
+    const QList<LogFileRow> lstRows = TableRows(m_ui->pLocalLogTreeView->model());
     AddOperationLog(OPLOG_LOCAL_LOG_BACKUP, tr("Local Log Backup"));
-    chase.ExecWhile(writer);
-    Vexmira::WaitJoined(&writer);
+    const std::optional<bool> written =
+        RunBehindWaitDialog(this, {tr("Writing...")},
+                            [strFile = BackupPath(strPath), iType = m_iLastSearchType, lstRows]
+                            { return WriteLocalLogFile(strFile, iType, lstRows); });
+    OnWriteOver(written.value_or(false) ? 1 : 0);
+}
+
+QList<LogFileRow> CLocalLogWidget::TableRows(const QAbstractItemModel* pModel)
+{
+    QList<LogFileRow> lstRows;
+    if (!pModel)
+        return lstRows;
+    const int iRows = pModel->rowCount();
+    lstRows.reserve(iRows);
+    for (int iRow = 0; iRow < iRows; ++iRow)
+    {
+        LogFileRow row;
+        for (int iColumn = 0; iColumn < kLocalLogColumns; ++iColumn)
+        {
+            row.lstTexts << (iColumn == kLocalLogActionColumn
+                                 ? QString()
+                                 : pModel->index(iRow, iColumn).data(Qt::DisplayRole).toString());
+        }
+        const QModelIndex action = pModel->index(iRow, kLocalLogActionColumn);
+        row.strPixmap = action.data(VxRole::PixmapPathRole).toString();
+        row.uClipLSH = action.data(VxRole::ClipKeyRole).toUInt();
+        row.uCaptureLSH = action.data(VxRole::CaptureKeyRole).toUInt();
+        lstRows << row;
+    }
+    return lstRows;
 }
 
 void CLocalLogWidget::OnWriteOver(int iResult)
 {
-    emit StopChase();
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (iResult == 1)
         pNotices->ShowInformationAtScreenRightBottom(tr("Backup successful."), this, false);

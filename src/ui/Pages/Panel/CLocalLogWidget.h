@@ -4,11 +4,14 @@
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/ProgressInfo.h"
+#include "Shell/LogFileFormat.h"
 
 #include <QDateTime>
 #include <QModelIndex>
 
 #include <memory>
+
+class QAbstractItemModel;
 
 class CLogSubTypeModel;
 
@@ -44,12 +47,13 @@ public:
     static bool IsCameraRelatedType(int iLogType, int iMinorType);
     // The backup path as written: ".xml" is added unless the path holds it somewhere.
     static QString BackupPath(const QString& strPath);
+    // The table's rows as the log file keeps them, copied on the GUI thread for the writer.
+    static QList<LogFileRow> TableRows(const QAbstractItemModel* pModel);
 
     CLogSearchThread& Worker() { return m_searchThread; }
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
-    void StopChase();
 
 public slots:
     void on_pSearchBtn_clicked();

@@ -16,6 +16,7 @@ class CLogSearchData;
 // Turns the local log search conditions into table rows on a thread of its own, in batches of at most
 // 500 rows: after each batch it waits until the page has shown it (ContinueSearch). The rows are read
 // page by page and at most 100,000 are shown.
+// Stays a thread: it is a long-lived reader that waits for the page between batches.
 class CLogSearchThread : public QThread
 {
     Q_OBJECT

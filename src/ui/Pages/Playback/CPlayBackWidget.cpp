@@ -1,5 +1,6 @@
 #include "CPlayBackWidget.h"
 
+#include "Alarm/Core/CSoundControler.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
@@ -19,8 +20,8 @@
 #include "PlayWnd/MainViewBusiness.h"
 #include "Playback/CPlaybackGroupModel.h"
 #include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackPaneSearch.h"
 #include "Playback/CPlaybackRemote.h"
-#include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackTagToolBar.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Playback/CRecordFileTypeModel.h"
@@ -29,8 +30,8 @@
 #include "Public/CSlider.h"
 #include "Public/CToolButton.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
 #include "Public/FitRectToScreen.h"
+#include "Public/HandOff.h"
 #include "Public/UiUtilities.h"
 #include "Shell/CViewMgr.h"
 #include "ui_CPlaybackWidgetClass.h"
@@ -40,9 +41,11 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <map>
-#include <thread>
+#include <mutex>
 
 using namespace Vexmira;
 
@@ -227,13 +230,9 @@ void CPlayBackWidget::BuildAnalysisFrame()
     auto* pFrame = new QFrame(this, Qt::Dialog | Qt::FramelessWindowHint);
     pFrame->setObjectName(QStringLiteral("m_pAnalysisFrame"));
     pFrame->setMinimumWidth(300);
-    pFrame->setStyleSheet(QStringLiteral("QFrame{background:black;border:2px solid gray;}"));
     auto* pGrid = new QGridLayout(pFrame);
     pGrid->setObjectName(QStringLiteral("pDynamicGridLayout"));
     pGrid->setContentsMargins(4, 2, 4, 2);
-    const QString strButtonSheet = QStringLiteral(
-        " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover{border-image: "
-        "url(:/images/MainView/Preview/hover.png);}");
     auto setUp = [&](QToolButton* pButton, const char* pszName, const char* pszIcon, const QString& strTip,
                      int iColumn)
     {
@@ -241,7 +240,6 @@ void CPlayBackWidget::BuildAnalysisFrame()
         pButton->setIcon(QIcon(QLatin1String(pszIcon)));
         pButton->setToolTip(strTip);
         pButton->setFixedSize(22, 22);
-        pButton->setStyleSheet(strButtonSheet);
         pGrid->addWidget(pButton, 0, iColumn);
     };
     CPlaybackPageData& d = *m_pData;
@@ -298,6 +296,7 @@ void CPlayBackWidget::BuildPanes()
         connect(pPane, &CPlaybackWnd::SignalShowDynamicFrame, this, &CPlayBackWidget::OnShowDynamicFrame);
         connect(pPane, &CPlaybackWnd::SignalSetPlaybackTime, this, &CPlayBackWidget::OnStartPlayback);
         connect(pPane, &CPlaybackWnd::SignalSearchSelected, this, &CPlayBackWidget::OnSearchSelected);
+        ConnectPaneToPage(pPane);
         connect(m_pData->m_pCloseAnalysisBtn, &QToolButton::clicked, pPane, &CPlaybackWnd::OnCloseDynamic);
         connect(pPane, &CPlaybackWnd::SignalEnableAddTag, m_pData->m_pTagToolBar,
                 &CPlaybackTagToolBar::OnEnableAddTag);
@@ -305,6 +304,43 @@ void CPlayBackWidget::BuildPanes()
     m_pData->SelectWindow(0);
     m_pData->m_pSplitLayout->Setup(QStringLiteral(":/template/Default.xml"), m_pUi->m_pPlayAreaFrame,
                                    listPanes, kModeFour);
+}
+
+void CPlayBackWidget::ConnectPaneToPage(CPlaybackWnd* pPane)
+{
+    CPlaybackPageData& d = *m_pData;
+    connect(pPane, &CPlaybackWnd::SignalDrawAreaState, this,
+            [&d](bool bDrawing) { SetStyleState(d.m_pDrawAreaBtn, "drawing", bDrawing); });
+    connect(pPane, &CPlaybackWnd::SignalFullScreenRequested, this,
+            [this] { emit m_pData->m_pFullScreenBtn->clicked(); });
+    CMultiTimeSlider* pSlider = m_pUi->m_pMultiTimeSlider;
+    connect(pPane, &CPlaybackWnd::SignalTimeRowCleared, pSlider, &CMultiTimeSlider::ClearRow);
+    connect(pPane, &CPlaybackWnd::SignalTimeRowResults, pSlider,
+            [pSlider](int iWnd, int iRowType, const QList<CDateTimePair>& spans)
+            {
+                pSlider->RemoveRowType(iRowType, iWnd);
+                pSlider->SetRowSegments(spans, iWnd);
+            });
+    connect(pPane, &CPlaybackWnd::SignalHideTagToolBar, d.m_pTagToolBar, &QWidget::hide);
+    connect(pPane, &CPlaybackWnd::SignalHideAnalysisFrame, d.m_pAnalysisFrame, &QWidget::hide);
+    connect(pPane, &CPlaybackWnd::SignalSmartStepsEnabled, this,
+            [&d](bool bPrevious, bool bNext)
+            {
+                d.m_pPrevEventBtn->setEnabled(bPrevious);
+                d.m_pNextEventBtn->setEnabled(bNext);
+            });
+    connect(pPane, &CPlaybackWnd::SignalSmartStepTaken, this,
+            [&d](bool bNext) { (bNext ? d.m_pNextEventBtn : d.m_pPrevEventBtn)->setEnabled(false); });
+    connect(pPane, &CPlaybackWnd::SignalVolumeEnabled, this,
+            [&d](int iWnd, bool bEnabled) { d.SetVolumeEnabled(iWnd, bEnabled); });
+    connect(pPane, &CPlaybackWnd::SignalVolumeShown, this,
+            [&d](int iWnd, bool bSoundOpen) { d.UpdateVolumeButton(iWnd, bSoundOpen); });
+    connect(pPane, &CPlaybackWnd::SignalSoundOpened, this,
+            [&d](int iWnd)
+            {
+                if (d.GetCurWnd() == iWnd)
+                    d.m_pVolumeBtn->SetValue(CSingleton<CSoundControler>::GetInstance()->GetVolume());
+            });
 }
 
 int CPlayBackWidget::GetPageType()
@@ -481,7 +517,7 @@ void CPlayBackWidget::OnStartPlayback(int iWnd, qint64 i64Time)
         int iSpeed = 0;
         for (const auto& [k, p] : m_pData->m_mapPlayback)
         {
-            const CHandle<CStream> hStream = StreamOf(p);
+            const CHandle<CStream> hStream = StreamOf(p.get());
             if (hStream.IsEmpty() || k >= kSyncPanes)
                 continue;
             if (k != iWnd)
@@ -596,7 +632,7 @@ void CPlayBackWidget::OnRowsRemoved(const QModelIndex& parent, int iFirst, int i
     }
     for (const auto& [i, p] : m_pData->m_mapPlayback)
     {
-        const CHandle<CStream> hStream = StreamOf(p);
+        const CHandle<CStream> hStream = StreamOf(p.get());
         if (hStream.IsEmpty() || !m_pGroupModel->IndexOfStream(hStream).isValid())
         {
             Pane(i)->Reset();
@@ -1063,7 +1099,7 @@ void CPlayBackWidget::GetSearchDateRange(QDate& first, QDate& last) const
     {
         if (i == m_pData->GetCurWnd())
             continue;
-        const SearchCondition c = SearchConditionOf(p);
+        const SearchCondition c = SearchConditionOf(p.get());
         if (c.i64Start != 0 && c.i64End != 0)
         {
             i64Start = std::min(i64Start, c.i64Start);
@@ -1121,10 +1157,10 @@ void CPlayBackWidget::PrepareFilterItems()
         }
         if (m_pData->CanTag(n))
             pSlider->AddFilterItem(n, QIcon(QStringLiteral(":images/public/Timeslider/IconTag.png")),
-                                   tr("Tag"), CPlaybackSearchThread::kLabelType);
+                                   tr("Tag"), CPlaybackPaneSearch::kLabelType);
         if (m_pData->CanSmartSearch(n))
             pSlider->AddFilterItem(n, QIcon(QStringLiteral(":images/public/Timeslider/IconSmart.png")),
-                                   tr("Smart Search"), CPlaybackSearchThread::kSmartType);
+                                   tr("Smart Search"), CPlaybackPaneSearch::kSmartType);
     }
 }
 
@@ -1140,35 +1176,51 @@ bool CPlayBackWidget::RunSearch()
         if (const auto pDevice = hDevice.TryPin(); pDevice && !pDevice->IsLogin())
             mapDevices[pDevice->GetInfo()->LSH] = hDevice;
     }
-    CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD_AND_LABEL);
-    thread.SetBeforeSearch(
-        [mapDevices]
+    CPlaybackPaneSearch::Request request =
+        CPlaybackPaneSearch::MakeRequest(*m_pData, CPlaybackPaneSearch::KIND_RECORD_AND_LABEL);
+    request.before = [mapDevices](std::vector<std::function<void()>>& notices)
+    {
+        // One pool thread a device: logins side by side, ended before the search goes on.
+        QThreadPool logins;
+        logins.setMaxThreadCount(std::max(1, static_cast<int>(mapDevices.size())));
+        std::mutex mutex;
+        for (const auto& entry : mapDevices)
         {
-            std::vector<std::thread> vecLogins;
-            for (const auto& entry : mapDevices)
-            {
-                const CHandle<CDevice> hDevice = entry.second;
-                vecLogins.emplace_back(
-                    [hDevice]
-                    {
-                        const DeviceLoginResult result = LoginDeviceRemembered(hDevice);
-                        if (result.bLogin)
-                            return;
-                        if (const auto pDevice = hDevice.TryPin())
-                            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-                                result.u64Error, LocalToQString(pDevice->GetInfo()->Name),
-                                QCoreApplication::translate("QObject", "logins failed."), nullptr);
-                    });
-            }
-            for (std::thread& login : vecLogins)
-                login.join();
-        });
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this, &CPlayBackWidget::OnSearchFinished);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
-    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread);
-    thread.Start();
-    return chase.exec() == QDialog::Accepted;
+            const CHandle<CDevice> hDevice = entry.second;
+            Vexmira::StartOnPool(&logins,
+                                 [hDevice, &notices, &mutex]
+                                 {
+                                     const DeviceLoginResult result = LoginDeviceRemembered(hDevice);
+                                     if (result.bLogin)
+                                         return;
+                                     QString strName;
+                                     try
+                                     {
+                                         strName = LocalToQString(hDevice->GetInfo()->Name);
+                                     }
+                                     catch (const CHandleException&)
+                                     {
+                                         return;
+                                     }
+                                     std::lock_guard lock(mutex);
+                                     notices.emplace_back(
+                                         [uError = result.u64Error, strName]
+                                         {
+                                             CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
+                                                 uError, strName,
+                                                 QCoreApplication::translate("QObject", "logins failed."),
+                                                 nullptr);
+                                         });
+                                 });
+        }
+        logins.waitForDone();
+        // Orders the logins' notices before the search reads them.
+        std::lock_guard lock(mutex);
+    };
+    if (!CPlaybackPaneSearch::RunBehindWait(this, *m_pData, std::move(request)))
+        return false;
+    OnSearchFinished();
+    return true;
 }
 
 void CPlayBackWidget::OnSearchFinished()

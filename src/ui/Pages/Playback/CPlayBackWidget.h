@@ -26,7 +26,6 @@ class CStream;
 class CCheckRemoteFileExistThread;
 class CPlaybackGroupModel;
 class CPlaybackPageData;
-class CPlaybackSearchThread;
 class CPlaybackWnd;
 class QAction;
 class QDate;
@@ -98,6 +97,8 @@ protected:
 private:
     void BuildAnalysisFrame();
     void BuildPanes();
+    // The page acts on what a pane tells it: its widgets, its time line, its floating frames.
+    void ConnectPaneToPage(CPlaybackWnd* pPane);
     void ResetSearchControls();
     void UpdateCardSearchState();
     bool CardNumberMissing();

@@ -157,7 +157,7 @@ void CUserConfig::BuildForm()
     auto* pLayout = new QVBoxLayout(pForm);
 
     auto* pBasic = new QLabel(tr("Basic info"), pForm);
-    pBasic->setStyleSheet("color: rgb(88, 166, 220);");
+    pBasic->setProperty("heading", true);
     pLayout->addWidget(pBasic);
     auto* pGrid = new QGridLayout;
     m_pUserComboBox = new CComboBox(pForm);
@@ -185,7 +185,7 @@ void CUserConfig::BuildForm()
     pLayout->addLayout(pGrid);
 
     auto* pPermissions = new QLabel(tr("Permissions"), pForm);
-    pPermissions->setStyleSheet("color: rgb(88, 166, 220);");
+    pPermissions->setProperty("heading", true);
     pLayout->addWidget(pPermissions);
     auto* pTrees = new QHBoxLayout;
     m_pLeftTreeView = new CTreeView(pForm);

@@ -41,7 +41,6 @@ void AddUserOperationLog(Vexmira::OperationLogCode iCode, const QString& strText
 CUserManagement::CUserManagement(QWidget* pParent) : CBaseFrame(pParent)
 {
     setObjectName("CUserManagementClass");
-    setStyleSheet("QWidget#CUserManagementClass{background-color: rgb(204, 204, 204);}");
     auto* pLayout = new QVBoxLayout(this);
     auto* pButtons = new QHBoxLayout;
     const struct

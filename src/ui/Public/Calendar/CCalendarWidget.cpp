@@ -24,15 +24,12 @@ CCalendarWidget::CCalendarWidget(QWidget* pParent, Qt::WindowFlags flags) : QWid
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setObjectName(QStringLiteral("CCalendarWidget"));
-    setStyleSheet(QStringLiteral("QWidget#CCalendarWidget{background:none;border:none;}"));
     if (const std::optional<QLocale> locale = GetInterfaceLocale())
         setLocale(*locale);
 
     auto* pOuterLayout = new QVBoxLayout(this);
     auto* pFrame = new QFrame(this);
     pFrame->setObjectName(QStringLiteral("pFrameBack"));
-    pFrame->setStyleSheet(
-        QStringLiteral("QFrame#pFrameBack{background:none;background-color:rgb(155,155,155);}"));
     auto* pGrid = new QGridLayout(pFrame);
 
     m_pModel = new CCalendarModel(pFrame);
@@ -106,7 +103,6 @@ void CCalendarWidget::BuildNavigationBar()
     m_pNavBarBackground->setObjectName(QStringLiteral("qt_calendar_navigationbar"));
     m_pNavBarBackground->setAutoFillBackground(true);
     m_pNavBarBackground->setFixedHeight(26);
-    m_pNavBarBackground->setStyleSheet(QStringLiteral("border:none;background-color: rgb(96, 95, 93);"));
 
     auto makeButton = [this](const char* pszName, const char* pszIcon)
     {
@@ -127,7 +123,6 @@ void CCalendarWidget::BuildNavigationBar()
     boldFont.setBold(true);
     m_pMonthLabel = new QLabel(m_pNavBarBackground);
     m_pMonthLabel->setObjectName(QStringLiteral("qt_calendar_m_monthlabel"));
-    m_pMonthLabel->setStyleSheet(QStringLiteral("background:transparent;"));
     m_pMonthLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_pMonthLabel->setFont(boldFont);
     m_pYearLabel = new QLabel(m_pNavBarBackground);

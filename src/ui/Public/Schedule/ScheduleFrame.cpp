@@ -3,6 +3,7 @@
 #include "CGraphicsView.h"
 #include "InfoMgr/CRecordScheduleMgr.h"
 #include "Public/InterfaceLocale.h"
+#include "Public/UiUtilities.h"
 #include "ScheduleDayScene.h"
 
 #include <QDateTime>
@@ -54,8 +55,6 @@ ScheduleFrame::ScheduleFrame(QWidget* pParent) : QFrame(pParent), m_pTimeLabel(n
 {
     if (const std::optional<QLocale> locale = GetInterfaceLocale())
         setLocale(*locale);
-    setStyleSheet(QStringLiteral(
-        "border-image: url(:/images/public/Schedule/ScheduleFrameBackground.png) 4; border-width: 4px;"));
     auto* pLayout = new QFormLayout(this);
     pLayout->setHorizontalSpacing(0);
     pLayout->setVerticalSpacing(6);
@@ -81,14 +80,13 @@ void ScheduleFrame::AddDayRow(int iRow)
     auto* pLayout = static_cast<QFormLayout*>(layout());
     auto* pButton = new QPushButton(this);
     pButton->setFixedSize(50, 34);
-    pButton->setStyleSheet(QStringLiteral("border:none;"));
+    pButton->setProperty("scheduleDay", true);
     pButton->setText(iRow == 7 ? tr("Holiday") : locale().dayName(iRow + 1, QLocale::ShortFormat));
     connect(pButton, &QPushButton::clicked, this, [this, iRow] { OnBtnClickedDay(iRow); });
 
     auto* pRowWidget = new QWidget(this);
     pRowWidget->setFixedSize(635, 44);
-    pRowWidget->setStyleSheet(QStringLiteral("border: none; border-image: none; background-image: "
-                                             "url(:/images/public/Schedule/ScheduleBackground.png);"));
+    pRowWidget->setObjectName(QStringLiteral("scheduleDayRow"));
     pLayout->insertRow(iRow, pButton, pRowWidget);
     auto* pGrid = new QGridLayout(pRowWidget);
     pGrid->setContentsMargins(10, 26, 49, 4);
@@ -97,7 +95,6 @@ void ScheduleFrame::AddDayRow(int iRow)
     pScene->SetMaxSegmentCount(m_iMaxSegments);
     auto* pView = new CGraphicsView(pScene, pRowWidget);
     pView->setFixedSize(576, 14);
-    pView->setStyleSheet(QStringLiteral("border: none"));
     pView->setBackgroundBrush(
         QBrush(QPixmap(QStringLiteral(":/images/public/Schedule/ScheduleBackgroundScene.png"))));
     pView->SetLocked(m_bViewsLocked);
@@ -123,8 +120,7 @@ void ScheduleFrame::HighlightDay(int iRow)
     {
         QPushButton* pButton = m_dayButtons.at(i);
         const bool bSelected = i == iRow;
-        pButton->setStyleSheet(bSelected ? QStringLiteral("color: rgb(88, 166, 220);border:none;")
-                                         : QStringLiteral("color:rgb(0, 0, 127);border:none;"));
+        SetStyleState(pButton, "selected", bSelected);
         QFont font = pButton->font();
         font.setUnderline(bSelected);
         pButton->setFont(font);

@@ -17,8 +17,6 @@ constexpr int kTemplatesPerKind = 11;
 // Stored template names hold at most this many bytes.
 constexpr size_t kNameBytes = 32;
 
-const char* const s_ButtonStyle = "border-image: url(:/images/button/button.png);";
-const char* const s_ButtonHoverStyle = "border-image: url(:/images/button/button_hover.png);";
 } // namespace
 
 // One row per schedule kind: where its stored templates begin, the segment type it draws, and whether
@@ -212,9 +210,8 @@ void ScheduleWidget::OnTempChanged(int iId)
 
 void ScheduleWidget::HighlightTypeButton(int iType)
 {
-    m_pUi->m_pBtnContinuous->setStyleSheet(
-        QString::fromLatin1(iType == 1 ? s_ButtonHoverStyle : s_ButtonStyle));
-    m_pUi->m_pBtnEvent->setStyleSheet(QString::fromLatin1(iType == 2 ? s_ButtonHoverStyle : s_ButtonStyle));
+    SetStyleState(m_pUi->m_pBtnContinuous, "typeLit", iType == 1);
+    SetStyleState(m_pUi->m_pBtnEvent, "typeLit", iType == 2);
 }
 
 void ScheduleWidget::ApplyTemplateState(int iId)
@@ -225,8 +222,8 @@ void ScheduleWidget::ApplyTemplateState(int iId)
     for (QPushButton* pButton : {m_pUi->m_pBtnContinuous, m_pUi->m_pBtnEvent, m_pUi->m_pBtnOther,
                                  m_pUi->m_pBtnRemove, m_pUi->m_pBtnEmpty, m_pUi->m_pBtnCopy})
         pButton->setEnabled(false);
-    m_pUi->m_pBtnContinuous->setStyleSheet(QString());
-    m_pUi->m_pBtnEvent->setStyleSheet(QString());
+    SetStyleState(m_pUi->m_pBtnContinuous, "typeLit", QVariant());
+    SetStyleState(m_pUi->m_pBtnEvent, "typeLit", QVariant());
     SelectEntry(iId, m_bEditMode);
     if (!m_bEditMode)
     {

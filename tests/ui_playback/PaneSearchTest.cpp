@@ -1,16 +1,15 @@
-// The record search thread over four panes of the playback world (one camera of each recorder): results
-// per pane, labels only where the device family keeps them, failures gathered into one message, a stop
-// that leaves later panes alone, and smart hits where the device reports smart search.
+// The panes' search over four panes of the playback world (one camera of each recorder): results per
+// pane, labels only where the device family keeps them, failures gathered into one message, a stop that
+// leaves later panes alone, and smart hits where the device reports smart search.
 #include "InfoMgr/CStream.h"
 #include "Playback/CPlaybackPageData.h"
+#include "Playback/CPlaybackPaneSearch.h"
 #include "Playback/CPlaybackRemote.h"
-#include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWnd.h"
 #include "World16Support.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QBrush>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 
 using namespace Vexmira;
@@ -27,7 +27,7 @@ using namespace Vexmira;
 namespace
 {
 
-class PlaybackSearchThreadTest : public CWorld16Fixture
+class PlaybackPaneSearchTest : public CWorld16Fixture
 {
 protected:
     void SetUp() override
@@ -56,21 +56,12 @@ protected:
         CWorld16Fixture::TearDown();
     }
 
-    bool RunSearch(int iKinds)
+    // The search as the page runs it, here on the test's thread: request, search, results taken in.
+    void RunSearch(int iKinds)
     {
-        CPlaybackSearchThread thread(m_pData.get(), iKinds);
-        const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
-        thread.Start();
-        return QTest::qWaitFor([&] { return done->load() == 1; }, 20000);
-    }
-    // The ends the thread reports, counted on its own thread (a spy would append there unguarded).
-    static std::shared_ptr<std::atomic<int>> CountEnds(CPlaybackSearchThread& thread)
-    {
-        auto done = std::make_shared<std::atomic<int>>(0);
-        QObject::connect(
-            &thread, &CPlaybackSearchThread::SendWriteOver, &thread, [done] { ++*done; },
-            Qt::DirectConnection);
-        return done;
+        const std::atomic<bool> bStop = false;
+        CPlaybackPaneSearch::Apply(
+            *m_pData, CPlaybackPaneSearch::Run(CPlaybackPaneSearch::MakeRequest(*m_pData, iKinds), bStop));
     }
 
     std::unique_ptr<QWidget> m_pArea;
@@ -79,10 +70,10 @@ protected:
 
 } // namespace
 
-TEST_F(PlaybackSearchThreadTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheDownloadFamily)
+TEST_F(PlaybackPaneSearchTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheDownloadFamily)
 {
     CNoticeWatch notices;
-    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD_AND_LABEL));
+    RunSearch(CPlaybackPaneSearch::KIND_RECORD_AND_LABEL);
     for (int i = 0; i < 4; ++i)
     {
         SCOPED_TRACE(i);
@@ -93,8 +84,9 @@ TEST_F(PlaybackSearchThreadTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheD
         for (const CDateTimePair& span : results.recordSpans)
         {
             // Scheduled recordings are continuous (type 0): blue.
-            EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), 0);
-            EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_BRUSH).value<QBrush>().color(), QColor(103, 121, 254));
+            EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(), 0);
+            EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleBrush).value<QBrush>().color(),
+                      QColor(103, 121, 254));
         }
     }
     // The hybrid recorder is of the download family: its two labels of the hour, yellow; the shop
@@ -104,15 +96,17 @@ TEST_F(PlaybackSearchThreadTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheD
     EXPECT_EQ(hybrid.tags[1]->GetRawStartTime(), QuadrelSim::WorldLocalTime(-1, 10, 40, 30));
     for (const CDateTimePair& span : hybrid.tagSpans)
     {
-        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackSearchThread::kLabelType);
-        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_BRUSH).value<QBrush>().color(), QColor(255, 239, 11));
+        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(),
+                  CPlaybackPaneSearch::kLabelType);
+        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleBrush).value<QBrush>().color(),
+                  QColor(255, 239, 11));
     }
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(m_pData->ResultsOf(i).tags.empty()) << i;
 
     // Kinds 8 and 4 together: the label-only pass follows and asks every pane (a pane asks for its own
     // labels only where its family keeps them).
-    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD_AND_LABEL | CPlaybackSearchThread::KIND_LABEL));
+    RunSearch(CPlaybackPaneSearch::KIND_RECORD_AND_LABEL | CPlaybackPaneSearch::KIND_LABEL);
     EXPECT_EQ(m_pData->ResultsOf(0).tags.size(), 2u);
     ASSERT_EQ(m_pData->ResultsOf(2).tags.size(), 1u);
     EXPECT_EQ(m_pData->ResultsOf(2).tags[0]->GetName(), "Aisle note");
@@ -128,11 +122,11 @@ TEST_F(PlaybackSearchThreadTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheD
     EXPECT_TRUE(notices.Rows().isEmpty()) << "a search where every camera answers adds nothing to the list";
 }
 
-TEST_F(PlaybackSearchThreadTest, TwoRefusedSearchesGiveOneMessageOfTwoLines)
+TEST_F(PlaybackPaneSearchTest, TwoRefusedSearchesGiveOneMessageOfTwoLines)
 {
     CNoticeWatch notices;
     QuadrelSim::FailNext("QDR_FindFile_V30", 29, 2);
-    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD));
+    RunSearch(CPlaybackPaneSearch::KIND_RECORD);
     QStringList rows;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(rows = notices.Rows()).isEmpty(); }));
     ASSERT_EQ(rows.size(), 1);
@@ -147,32 +141,30 @@ TEST_F(PlaybackSearchThreadTest, TwoRefusedSearchesGiveOneMessageOfTwoLines)
     EXPECT_FALSE(m_pData->ResultsOf(3).records.empty());
 }
 
-TEST_F(PlaybackSearchThreadTest, CancelOnTheThirdPaneKeepsTheFourthAndSaysNothing)
+TEST_F(PlaybackPaneSearchTest, AStopOnTheThirdPaneEndsTheSearchThereAndSaysNothing)
 {
-    CNoticeWatch notices;
-    CPlaybackPageData::Results old;
-    old.records.push_back(std::make_shared<CSimplePlaybackFile>("old", 1, 5, 6));
-    m_pData->SetResults(3, old);
     QuadrelSim::Fault hang;
     hang.function = "QDR_FindFile_V30";
     hang.delayMs = -1;
     hang.skip = 2;
     QuadrelSim::InjectFault(hang);
-    CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD);
-    const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
-    thread.Start();
+    std::atomic<bool> bStop = false;
+    std::future<CPlaybackPaneSearch::Outcome> search =
+        std::async(std::launch::async,
+                   [request = CPlaybackPaneSearch::MakeRequest(*m_pData, CPlaybackPaneSearch::KIND_RECORD),
+                    &bStop] { return CPlaybackPaneSearch::Run(request, bStop); });
     EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 20000));
-    thread.OnStopThread();
+    bStop = true;
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done->load() == 1; }, 20000));
+    const CPlaybackPaneSearch::Outcome outcome = search.get();
     for (int i = 0; i < 3; ++i)
-        EXPECT_NE(m_pData->ResultsOf(i).records.at(0)->GetName(), "old") << i;
-    EXPECT_EQ(m_pData->ResultsOf(3).records.at(0)->GetName(), "old");
-    EXPECT_TRUE(notices.Rows().isEmpty());
-    EXPECT_TRUE(CNoticeWatch::Shown().isEmpty());
+        EXPECT_EQ(outcome.results.count(i), 1u) << i;
+    EXPECT_EQ(outcome.results.count(3), 0u);
+    EXPECT_TRUE(outcome.notices.empty());
+    EXPECT_TRUE(m_pData->AllResults().empty()) << "the search itself writes nothing into the page";
 }
 
-TEST_F(PlaybackSearchThreadTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch)
+TEST_F(PlaybackPaneSearchTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch)
 {
     // Tags for the download family, smart search where the login reported it.
     for (const auto& [i, tag, smart] : {std::tuple{0, true, true}, std::tuple{1, false, false},
@@ -182,44 +174,20 @@ TEST_F(PlaybackSearchThreadTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch
         EXPECT_EQ(m_pData->CanSmartSearch(i), smart) << i;
     }
     CNoticeWatch notices;
-    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_RECORD));
+    RunSearch(CPlaybackPaneSearch::KIND_RECORD);
     std::vector<uint8_t>& scope = m_pData->m_vecWnd[0]->MotionScope();
     std::fill(scope.begin(), scope.end(), uint8_t(1));
     m_pData->m_iSensitivity = 3;
     m_pData->SetFirstSearchWnd(0);
-    ASSERT_TRUE(RunSearch(CPlaybackSearchThread::KIND_SMART));
+    RunSearch(CPlaybackPaneSearch::KIND_SMART);
     const CPlaybackPageData::Results results = m_pData->ResultsOf(0);
     ASSERT_FALSE(results.smart.empty());
     for (const CDateTimePair& span : results.smartSpans)
     {
-        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackSearchThread::kSmartType);
-        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_BRUSH).value<QBrush>().color(), QColor(255, 0, 0));
+        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(),
+                  CPlaybackPaneSearch::kSmartType);
+        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleBrush).value<QBrush>().color(),
+                  QColor(255, 0, 0));
     }
     EXPECT_FALSE(results.records.empty()) << "the pane's recordings stay";
-}
-
-// The GUI clears results while four panes are searched: each pane ends with a whole result or none.
-TEST_F(PlaybackSearchThreadTest, ClearingResultsWhileFourPanesAreSearched)
-{
-    CNoticeWatch notices;
-    QuadrelSim::SetSearchBusy(100);
-    CPlaybackSearchThread thread(m_pData.get(), CPlaybackSearchThread::KIND_RECORD_AND_LABEL);
-    const std::shared_ptr<std::atomic<int>> done = CountEnds(thread);
-    thread.Start();
-    int n = 0;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            m_pData->ClearResults(n++ % 4);
-            for (const auto& [i, results] : m_pData->AllResults())
-                EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
-            return done->load() == 1;
-        },
-        20000));
-    for (int i = 0; i < 4; ++i)
-    {
-        const CPlaybackPageData::Results results = m_pData->ResultsOf(i);
-        EXPECT_EQ(results.recordSpans.size(), static_cast<qsizetype>(results.records.size())) << i;
-        EXPECT_EQ(results.tagSpans.size(), static_cast<qsizetype>(results.tags.size())) << i;
-    }
 }
