@@ -61,7 +61,7 @@ protected:
     static void Grant(RightKind kind, int iTarget)
     {
         ASSERT_TRUE(Users()->Login("root", "root password"));
-        ASSERT_TRUE(Users()->GetUserByName("chief")->GrantRight(static_cast<int>(kind), iTarget));
+        ASSERT_TRUE(Users()->GetUserByName("chief")->GrantRight(kind, iTarget));
         SignInChief();
     }
 

@@ -84,9 +84,8 @@ TEST_F(PlaybackPaneSearchTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheDow
         for (const CDateTimePair& span : results.recordSpans)
         {
             // Scheduled recordings are continuous (type 0): blue.
-            EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(), 0);
-            EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleBrush).value<QBrush>().color(),
-                      QColor(103, 121, 254));
+            EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), 0);
+            EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_BRUSH).value<QBrush>().color(), QColor(103, 121, 254));
         }
     }
     // The hybrid recorder is of the download family: its two labels of the hour, yellow; the shop
@@ -96,10 +95,8 @@ TEST_F(PlaybackPaneSearchTest, RecordsWithLabelsFillEveryPaneLabelsOnlyForTheDow
     EXPECT_EQ(hybrid.tags[1]->GetRawStartTime(), QuadrelSim::WorldLocalTime(-1, 10, 40, 30));
     for (const CDateTimePair& span : hybrid.tagSpans)
     {
-        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(),
-                  CPlaybackPaneSearch::kLabelType);
-        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleBrush).value<QBrush>().color(),
-                  QColor(255, 239, 11));
+        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackPaneSearch::kLabelType);
+        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_BRUSH).value<QBrush>().color(), QColor(255, 239, 11));
     }
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(m_pData->ResultsOf(i).tags.empty()) << i;
@@ -184,10 +181,8 @@ TEST_F(PlaybackPaneSearchTest, SmartHitsAreRedWhereTheDeviceReportsSmartSearch)
     ASSERT_FALSE(results.smart.empty());
     for (const CDateTimePair& span : results.smartSpans)
     {
-        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleRecordType).toInt(),
-                  CPlaybackPaneSearch::kSmartType);
-        EXPECT_EQ(span.GetRoleData(CPlaybackPaneSearch::kRoleBrush).value<QBrush>().color(),
-                  QColor(255, 0, 0));
+        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackPaneSearch::kSmartType);
+        EXPECT_EQ(span.GetRoleData(TIMELINE_ROLE_BRUSH).value<QBrush>().color(), QColor(255, 0, 0));
     }
     EXPECT_FALSE(results.records.empty()) << "the pane's recordings stay";
 }

@@ -119,12 +119,12 @@ CHandle<CDevice> DeviceOfLogin(int32_t iUserID)
 bool HasRightForLogin(RightKind kind, int32_t iUserID)
 {
     if (kind != RightKind::RIGHT_DEVICE_PARAMETERS)
-        return Get<CUserMgr>()->HasRight(static_cast<int>(kind), -1);
+        return Get<CUserMgr>()->HasRight(kind, -1);
     const CHandle<CDevice> hDevice = DeviceOfLogin(iUserID);
     if (hDevice.IsEmpty())
         return false;
     const int32_t iDeviceLSH = hDevice.Pin()->GetInfo()->LSH;
-    return Get<CUserMgr>()->HasRight(static_cast<int>(kind), iDeviceLSH);
+    return Get<CUserMgr>()->HasRight(kind, iDeviceLSH);
 }
 
 // A camera right on any camera bound to the channel of that login's device.
@@ -147,7 +147,7 @@ bool HasRightOnChannel(RightKind kind, int32_t iUserID, int32_t iChannel)
         for (const CHandle<CStream>& hStream : vecStreams)
         {
             if (!hStream.IsEmpty() && hStream.Pin()->GetChannel() == hChannel &&
-                HasRightOnCamera(static_cast<int>(kind), hStream))
+                HasRightOnCamera(kind, hStream))
                 return true;
         }
     }

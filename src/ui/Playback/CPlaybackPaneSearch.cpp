@@ -280,19 +280,19 @@ CDateTimePair CPlaybackPaneSearch::MakeSegment(const CPlaybackFile& file)
     bool bCard = false;
     if (ContinuousDetails(file, &iType, &bCard))
     {
-        segment.SetRoleData(kRoleRecordType, iType);
+        segment.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, iType);
         if (const std::optional<QColor> colour = RecordColour(iType, bCard))
-            segment.SetRoleData(kRoleBrush, QBrush(*colour));
+            segment.SetRoleData(TIMELINE_ROLE_BRUSH, QBrush(*colour));
     }
     else if (file.GetType() == CPlaybackFile::TYPE_DVR_LABEL)
     {
-        segment.SetRoleData(kRoleRecordType, kLabelType);
-        segment.SetRoleData(kRoleBrush, QBrush(QColor(255, 239, 11)));
+        segment.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, kLabelType);
+        segment.SetRoleData(TIMELINE_ROLE_BRUSH, QBrush(QColor(255, 239, 11)));
     }
     else if (file.GetType() == CPlaybackFile::TYPE_DVR_SMART)
     {
-        segment.SetRoleData(kRoleRecordType, kSmartType);
-        segment.SetRoleData(kRoleBrush, QBrush(QColor(255, 0, 0)));
+        segment.SetRoleData(TIMELINE_ROLE_RECORD_TYPE, kSmartType);
+        segment.SetRoleData(TIMELINE_ROLE_BRUSH, QBrush(QColor(255, 0, 0)));
     }
     return segment;
 }

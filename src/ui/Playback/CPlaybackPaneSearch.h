@@ -37,8 +37,6 @@ public:
         KIND_LABEL = 4,
         KIND_RECORD_AND_LABEL = 8,
     };
-    static constexpr int kRoleRecordType = 132;
-    static constexpr int kRoleBrush = 133;
     static constexpr int kLabelType = 101;
     static constexpr int kSmartType = 100;
 
