@@ -1,7 +1,7 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
-//                   [--cameras N] [--sync] [--at HH:MM:SS]
+//                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -13,6 +13,10 @@
 // playback page under --demo ticks the first N cameras (--cameras), searches yesterday, plays in step
 // (--sync) and clicks row 0 at a time of yesterday (--at). --world reads the world from FILE in place of
 // QuadrelSim.xml; --again takes a second shot S seconds after the first, "-2" before its suffix.
+// --xwd takes the shots from the X server's root window (xwd, converted to the file's format), as the
+// screen shows it, not as the program would paint it. --dialog opens the Add Group dialog of the camera
+// import page, or the Add DVR dialog of the device page, and takes the shot while it is open, with the line
+//   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends.
 // The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
 // a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 10 s).
@@ -37,6 +41,8 @@
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "Pages/Devices/CAddDvrDialog.h"
+#include "Pages/Devices/CGroupInfoWnd.h"
 #include "Pages/Emap/CElectronicMap.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
@@ -66,6 +72,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -104,6 +111,10 @@ struct DriverOptions
     int iCameras = 0;
     bool bSync = false;
     QTime atTime;
+    // Shots from the X server itself.
+    bool bXwd = false;
+    // The dialog to open and photograph: "addgroup" or "adddvr"; empty for none.
+    QString strDialog;
 };
 
 QString& WorldFile()
@@ -120,8 +131,13 @@ struct DriverPage
 
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
-    {"logs", PageType::LocalLog}, {"alarms", PageType::AlarmEvent}, {"eventsearch", PageType::EventSearch},
-    {"emap", PageType::Emap},     {"playback", PageType::Playback},
+    {"logs", PageType::LocalLog},
+    {"alarms", PageType::AlarmEvent},
+    {"eventsearch", PageType::EventSearch},
+    {"emap", PageType::Emap},
+    {"playback", PageType::Playback},
+    {"import", PageType::CameraImport},
+    {"devices", PageType::DeviceManagement},
 };
 
 int DriverPageType(const char* pszName)
@@ -565,8 +581,31 @@ QString SecondShotName(const QString& strFile)
                                : strFile.left(strFile.size() - strSuffix.size() - 1) + "-2." + strSuffix;
 }
 
+// The X server's root window as it is on the screen; false without an X display or the tools.
+bool TakeXShot(const QString& strFile)
+{
+    const QString strRaw = strFile + ".xwd";
+    const bool bDone =
+        QProcess::execute(QStringLiteral("/usr/bin/xwd"), {"-root", "-silent", "-out", strRaw}) == 0 &&
+        QProcess::execute(QStringLiteral("/usr/bin/convert"), {"xwd:" + strRaw, strFile}) == 0;
+    QFile::remove(strRaw);
+    return bDone && QFileInfo::exists(strFile);
+}
+
+bool& UseXShots()
+{
+    static bool s_bXwd = false;
+    return s_bXwd;
+}
+
 void TakeShot(QWidget* pWindow, const QString& strFile)
 {
+    if (UseXShots())
+    {
+        QDir().mkpath(QFileInfo(strFile).absolutePath());
+        DriverSay((TakeXShot(strFile) ? "shot: " : "shot failed: ") + strFile);
+        return;
+    }
     QPixmap shot;
     if (QScreen* pScreen = QGuiApplication::primaryScreen())
         shot = pScreen->grabWindow(0);
@@ -585,6 +624,54 @@ void TakeShot(QWidget* pWindow, const QString& strFile)
     }
     QDir().mkpath(QFileInfo(strFile).absolutePath());
     DriverSay((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
+}
+
+bool IsAskedDialog(const QString& strDialog, const QDialog* pDialog)
+{
+    return (strDialog == "addgroup" && qobject_cast<const CGroupInfoWnd*>(pDialog) != nullptr) ||
+           (strDialog == "adddvr" && qobject_cast<const CAddDvrDialog*>(pDialog) != nullptr);
+}
+
+// The button an operator clicks for the dialog, on the page that was opened for it.
+void OpenAskedDialog(const QString& strDialog)
+{
+    const int iPage = strDialog == "addgroup" ? PageType::CameraImport : PageType::DeviceManagement;
+    const char* pszButton = strDialog == "addgroup" ? "m_pAddGroupBtn" : "m_pAddBtn";
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+    {
+        if (pFrame.isNull() || pFrame->GetPageType() != iPage)
+            continue;
+        if (auto* pButton = pFrame->findChild<QAbstractButton*>(pszButton))
+        {
+            // Queued: the dialog runs its own event loop.
+            QTimer::singleShot(300, pButton, &QAbstractButton::click);
+            return;
+        }
+    }
+    DriverSay("demo: no button for " + strDialog);
+}
+
+// The dialog on the screen for a second, photographed, told and closed; then the driver ends.
+void ShootDialog(QDialog* pDialog, const QString& strShot)
+{
+    QPointer<QDialog> guard(pDialog);
+    QTimer::singleShot(1500, pDialog,
+                       [guard, strShot]
+                       {
+                           if (guard.isNull())
+                               return;
+                           const QRect frame = guard->frameGeometry();
+                           DriverSay(QStringLiteral("dialog shown: %1 %2 %3 %4 %5")
+                                         .arg(guard->windowTitle())
+                                         .arg(frame.x())
+                                         .arg(frame.y())
+                                         .arg(frame.width())
+                                         .arg(frame.height()));
+                           if (!strShot.isEmpty())
+                               TakeShot(guard.data(), strShot);
+                           guard->reject();
+                           std::raise(SIGTERM);
+                       });
 }
 
 } // namespace
@@ -619,6 +706,11 @@ int main(int argc, char* argv[])
             next(options.iCameras);
         else if (!std::strcmp(argv[i], "--sync"))
             options.bSync = true;
+        else if (!std::strcmp(argv[i], "--xwd"))
+            options.bXwd = true;
+        else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
+                 (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
+            options.strDialog = QString::fromLatin1(argv[++i]);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
                  QTime::fromString(QString::fromLatin1(argv[i + 1]), "hh:mm:ss").isValid())
             options.atTime = QTime::fromString(QString::fromLatin1(argv[++i]), "hh:mm:ss");
@@ -626,8 +718,10 @@ int main(int argc, char* argv[])
         {
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page logs|alarms|eventsearch|playback|emap] "
-                         "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
+                         "[--quit-after S] [--close-at-show] "
+                         "[--page logs|alarms|eventsearch|playback|emap|import|devices] [--world FILE] "
+                         "[--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
+                         "[--dialog addgroup|adddvr]\n",
                          argv[0]);
             return 2;
         }
@@ -644,6 +738,7 @@ int main(int argc, char* argv[])
     }
     if (options.bDemo)
         WriteDemoRestoreFile();
+    UseXShots() = options.bXwd;
 
     VexmiraHooks hooks;
     hooks.onDialog = [&options](QDialog* pDialog)
@@ -665,6 +760,8 @@ int main(int argc, char* argv[])
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
         else if (qobject_cast<CAlarmPreviewWnd*>(pDialog) != nullptr)
             DriverSay("alarm preview"); // stays open: it is what the alarms page shows
+        else if (IsAskedDialog(options.strDialog, pDialog))
+            ShootDialog(pDialog, options.strShot);
         else
             DriverReportAndClose(pDialog);
     };
@@ -727,9 +824,11 @@ int main(int argc, char* argv[])
                                        DemoEmap();
                                    if (bDemo && iPage == PageType::Playback)
                                        DemoPlayback(options);
+                                   if (!options.strDialog.isEmpty())
+                                       OpenAskedDialog(options.strDialog);
                                });
         }
-        if (!options.strShot.isEmpty())
+        if (!options.strShot.isEmpty() && options.strDialog.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;

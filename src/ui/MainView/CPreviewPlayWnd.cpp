@@ -7,6 +7,7 @@
 #include "CPreviewPlayBottom.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
 #include "BusinessRelated/PreviewActions.h"
@@ -428,6 +429,11 @@ bool CPreviewPlayWnd::StartLocalRecord(const Vexmira::CHandle<Vexmira::CStream>&
 {
     if (!IsPreviewing() || !g_CheckStreamPermission(Vexmira::RIGHT_RECORD, hStream, this, NOTIFY_SHOW))
     {
+        return false;
+    }
+    if (const QString strRefusal = g_StorageFolderRefusal(true); !strRefusal.isEmpty())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(strRefusal, this);
         return false;
     }
     if (Preview()->StartRecord())

@@ -1,0 +1,180 @@
+// What a new operator meets first, checked on the real program through its driver in a fresh program folder
+// at a path with a space: the account the README names after the demo's start, and dialogs that show on a
+// plain X server (no compositing manager), with and without a window manager, photographed from the X
+// server itself.
+#include "DriverFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A virtual X server of its own, optionally with a window manager that composites nothing.
+class CXServer
+{
+public:
+    ~CXServer()
+    {
+        for (QProcess* pProcess : {&m_manager, &m_server})
+        {
+            if (pProcess->state() != QProcess::NotRunning)
+            {
+                pProcess->kill();
+                pProcess->waitForFinished(5000);
+            }
+        }
+    }
+
+    // The display's name (":N"), empty when the server did not start.
+    QString Start(bool bWindowManager)
+    {
+        // The server writes its display number once it accepts clients.
+        m_server.start(QStringLiteral("/usr/bin/Xvfb"),
+                       {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+        if (!m_server.waitForStarted(10000))
+            return QString();
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_server.canReadLine() && timer.elapsed() < 20000 && m_server.state() == QProcess::Running)
+            m_server.waitForReadyRead(200);
+        const QString strNumber = QString::fromLatin1(m_server.readLine()).trimmed();
+        if (strNumber.isEmpty())
+            return QString();
+        m_strDisplay = ":" + strNumber;
+        if (bWindowManager)
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", m_strDisplay);
+            m_manager.setProcessEnvironment(env);
+            m_manager.start(QStringLiteral("/usr/bin/openbox"), {"--sm-disable"});
+            if (!m_manager.waitForStarted(10000))
+                return QString();
+        }
+        return m_strDisplay;
+    }
+
+private:
+    QProcess m_server;
+    QProcess m_manager;
+    QString m_strDisplay;
+};
+
+class NewOperatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        CopyDriverFolder(m_dir.path());
+        ASSERT_TRUE(QFile::exists(Path("vx_shell_driver")));
+    }
+
+    QString Path(const QString& strName) const { return m_dir.filePath(strName); }
+
+    // Runs the driver to its end; its standard output. On the offscreen platform without a display.
+    QString RunDriver(const QStringList& args, const QString& strDisplay = QString())
+    {
+        QProcess driver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (strDisplay.isEmpty())
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        else
+        {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", strDisplay);
+        }
+        driver.setProcessEnvironment(env);
+        driver.setWorkingDirectory(m_dir.path());
+        driver.start(Path("vx_shell_driver"), args);
+        EXPECT_TRUE(driver.waitForStarted(10000));
+        if (!driver.waitForFinished(120000))
+        {
+            driver.kill();
+            driver.waitForFinished(5000);
+        }
+        return QString::fromUtf8(driver.readAllStandardOutput()) +
+               QString::fromUtf8(driver.readAllStandardError());
+    }
+
+    QTemporaryDir m_dir{QDir::tempPath() + "/ux2 new operator-XXXXXX"};
+};
+
+// The README names the account the demo's own start registers, and that account logs in.
+TEST_F(NewOperatorTest, TheReadmeNamesTheAccountTheDemoStartRegisters)
+{
+    QFile readme(QStringLiteral(VX_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString strReadme = QString::fromUtf8(readme.readAll()).simplified();
+    const QRegularExpressionMatch account =
+        QRegularExpression("log in as `([^`]+)` with the password `([^`]+)`").match(strReadme);
+    ASSERT_TRUE(account.hasMatch()) << "the README names no account to log in with after the demo's start";
+
+    // As run-demo.sh --quit-after starts it: the driver's own account.
+    const QString strDemo = RunDriver({"--demo", "--quit-after", "1"});
+    ASSERT_TRUE(strDemo.contains("main window shown")) << strDemo.toStdString();
+
+    // A later start, logging in with what the README says.
+    const QString strLater =
+        RunDriver({"--user", account.captured(1), "--password", account.captured(2), "--quit-after", "0"});
+    EXPECT_TRUE(strLater.contains("logged in")) << strLater.toStdString();
+    EXPECT_FALSE(strLater.contains("login refused")) << strLater.toStdString();
+}
+
+// The share of the rectangle's pixels that are not black.
+double LitShare(const QImage& image, const QRect& rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    if (area.isEmpty())
+        return 0.0;
+    qint64 iLit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            iLit += (image.pixel(x, y) & 0xFFFFFF) > 0x101010 ? 1 : 0;
+    return static_cast<double>(iLit) / (static_cast<qint64>(area.width()) * area.height());
+}
+
+// The Add Group and Add DVR dialogs, with and without a window manager, as the X server shows them.
+TEST_F(NewOperatorTest, DialogsShowOnAPlainXServer)
+{
+    for (const char* pszTool : {"/usr/bin/Xvfb", "/usr/bin/xwd", "/usr/bin/convert", "/usr/bin/openbox"})
+        ASSERT_TRUE(QFile::exists(pszTool)) << pszTool << " is missing: scripts/install-deps.sh installs it";
+    struct Case
+    {
+        const char* pszDialog;
+        const char* pszPage;
+        bool bWindowManager;
+    };
+    for (const Case& c : {Case{"addgroup", "import", true}, Case{"addgroup", "import", false},
+                          Case{"adddvr", "devices", false}, Case{"adddvr", "devices", true}})
+    {
+        SCOPED_TRACE(std::string(c.pszDialog) + (c.bWindowManager ? " with" : " without") +
+                     " a window manager");
+        CXServer server;
+        const QString strDisplay = server.Start(c.bWindowManager);
+        ASSERT_FALSE(strDisplay.isEmpty());
+        const QString strShot = Path(QStringLiteral("%1-%2.png").arg(c.pszDialog).arg(c.bWindowManager));
+        const QString strOut = RunDriver({"--demo", "--page", c.pszPage, "--dialog", c.pszDialog, "--xwd",
+                                          "--shot", strShot, "--user", "admin", "--password", "Ux2-Pass-1"},
+                                         strDisplay);
+        const QRegularExpressionMatch shown =
+            QRegularExpression("dialog shown: .* (-?\\d+) (-?\\d+) (\\d+) (\\d+)\\n").match(strOut);
+        ASSERT_TRUE(shown.hasMatch()) << strOut.toStdString();
+        const QImage image(strShot);
+        ASSERT_FALSE(image.isNull()) << strOut.toStdString();
+        const QRect frame(shown.captured(1).toInt(), shown.captured(2).toInt(), shown.captured(3).toInt(),
+                          shown.captured(4).toInt());
+        EXPECT_GT(LitShare(image, frame), 0.5)
+            << "the dialog is black on the screen: " << strShot.toStdString();
+    }
+}
+
+} // namespace
