@@ -285,6 +285,8 @@ void AddDemoSite()
         hDevice->GetChannels(channels);
         for (const Vexmira::CHandle<Vexmira::CChannel>& hChannel : channels)
         {
+            // As the operator's "update name" would: the cameras take the names the devices give them.
+            hChannel->RefreshName();
             if (uPosition < 9 && !hGroup->AddStream(hChannel, uPosition).IsEmpty())
                 ++uPosition;
         }

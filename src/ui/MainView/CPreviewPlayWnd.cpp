@@ -595,9 +595,12 @@ void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
     {
     case Vexmira::CBasePreview::STATE_STARTED:
         SetStartedLook();
+        // The operator sees which camera the window shows, whatever its video carries.
+        m_pPreviewSurface->SetCaption(hStream.IsEmpty() ? QString() : CameraName(hStream));
         emit PreviewStartSig(uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_STOPPED:
+        m_pPreviewSurface->SetCaption(QString());
         SetStopPreivewState(hStream, uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_RECORD_STARTED:

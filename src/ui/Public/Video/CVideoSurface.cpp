@@ -3,6 +3,7 @@
 #include "Public/HandOff.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -169,6 +170,24 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         painter.fillRect(image.width(), 0, width() - image.width(), height(), Qt::black);
     if (image.height() < height())
         painter.fillRect(0, image.height(), image.width(), height() - image.height(), Qt::black);
+    if (!m_strCaption.isEmpty())
+    {
+        // Light text on a dark band: readable on any picture, like a camera's own on-screen name.
+        const QFontMetrics metrics(font());
+        const QString strText = metrics.elidedText(m_strCaption, Qt::ElideRight, std::max(width() - 12, 0));
+        const QRect band(2, 2, metrics.horizontalAdvance(strText) + 8, metrics.height() + 2);
+        painter.fillRect(band, QColor(0, 0, 0, 150));
+        painter.setPen(Qt::white);
+        painter.drawText(band, Qt::AlignCenter, strText);
+    }
+}
+
+void CVideoSurface::SetCaption(const QString& strCaption)
+{
+    if (strCaption == m_strCaption)
+        return;
+    m_strCaption = strCaption;
+    update();
 }
 
 void CVideoSurface::resizeEvent(QResizeEvent* event)

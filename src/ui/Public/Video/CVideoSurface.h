@@ -33,6 +33,10 @@ public:
     // Pictures painted since construction, each counted once however often it is repainted: what the
     // benchmarks call shown frames.
     uint64_t PicturesShown() const { return m_shown.load(); }
+    // A line drawn over the top left of the picture while there is one (the camera a live window
+    // shows); empty for none. GUI thread only.
+    void SetCaption(const QString& strCaption);
+    QString Caption() const { return m_strCaption; }
 
     QSize TargetSize() const override;
     bool IsVisible() const override;
@@ -57,4 +61,5 @@ private:
     std::atomic<uint64_t> m_presented{0};
     uint64_t m_painted = 0;
     std::atomic<uint64_t> m_shown{0};
+    QString m_strCaption;
 };

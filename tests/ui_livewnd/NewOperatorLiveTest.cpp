@@ -1,6 +1,7 @@
-// A fresh install stores no video or picture folder: a live window still takes a snapshot and records,
-// into owner-only folders under the user's home made on first use, and the database keeps its empty
-// value. A stored folder that cannot be written is refused with the setting to fill.
+// A live window names the camera it shows over its picture. A fresh install stores no video or picture
+// folder: a live window still takes a snapshot and records, into owner-only folders under the user's home
+// made on first use, and the database keeps its empty value. A stored folder that cannot be written is
+// refused with the setting to fill.
 #include "DataProcess/CSystemParamDataProcess.h"
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
@@ -22,7 +23,7 @@
 namespace
 {
 
-class LiveWindowFoldersTest : public CLiveWorldFixture
+class NewOperatorLiveTest : public CLiveWorldFixture
 {
 protected:
     void SetUp() override
@@ -68,7 +69,7 @@ protected:
     std::string m_strOldHome;
 };
 
-TEST_F(LiveWindowFoldersTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOfItsOwn)
+TEST_F(NewOperatorLiveTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOfItsOwn)
 {
     const std::string strCapture = m_strHome + "/Vexmira/Capture";
     const std::string strVideo = m_strHome + "/Vexmira/Video";
@@ -123,7 +124,7 @@ TEST_F(LiveWindowFoldersTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOf
     EXPECT_STREQ(stored.VideoFile, "");
 }
 
-TEST_F(LiveWindowFoldersTest, AStoredFolderThatCannotBeWrittenNamesTheSettingToFill)
+TEST_F(NewOperatorLiveTest, AStoredFolderThatCannotBeWrittenNamesTheSettingToFill)
 {
     // A file where a folder should be: not writable whoever runs the test.
     const std::string strFile = m_strAppDir + "/not a folder";
@@ -148,6 +149,38 @@ TEST_F(LiveWindowFoldersTest, AStoredFolderThatCannotBeWrittenNamesTheSettingToF
     EXPECT_TRUE(strVideo.contains("\"Video Files Saved to:\"")) << strVideo.toStdString();
     EXPECT_FALSE(window.IsLocalRecording());
     window.StopPreview();
+}
+
+TEST_F(NewOperatorLiveTest, ALiveWindowNamesItsCameraOverThePicture)
+{
+    const auto cameras = Cameras("192.0.2.97", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    CPreviewPlayWnd window(0);
+    window.resize(400, 300);
+    window.show();
+    EXPECT_TRUE(window.PreviewSurface()->Caption().isEmpty()) << "an empty window names nothing";
+    for (const auto& hCamera : cameras)
+    {
+        ASSERT_TRUE(window.StartPreview(hCamera));
+        const QString strName = QString::fromUtf8(Info(hCamera).Name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->Caption() == strName; }, 5000))
+            << window.PreviewSurface()->Caption().toStdString() << " for " << strName.toStdString();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->CurrentImage().isNull(); }, 5000));
+    // The name is painted: light text on a dark band at the top left.
+    const QImage shown = window.PreviewSurface()->grab().toImage();
+    int iLight = 0;
+    int iDark = 0;
+    for (int y = 3; y < 16; ++y)
+        for (int x = 3; x < 60; ++x)
+        {
+            iLight += qGray(shown.pixel(x, y)) > 200 ? 1 : 0;
+            iDark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    EXPECT_GT(iLight, 10);
+    EXPECT_GT(iDark, 450) << "of 741";
+    window.StopPreview();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->Caption().isEmpty(); }, 5000));
 }
 
 } // namespace
