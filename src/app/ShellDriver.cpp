@@ -1,7 +1,7 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
-//                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr]
+//                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -26,6 +26,7 @@
 #include "VexmiraMain.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Emap/CCameraNode.h"
 #include "Emap/CHotRegionNode.h"
 #include "Frame/CBaseFrame.h"
@@ -41,6 +42,7 @@
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
 #include "Pages/Devices/CAddDvrDialog.h"
 #include "Pages/Devices/CGroupInfoWnd.h"
 #include "Pages/Emap/CElectronicMap.h"
@@ -115,6 +117,8 @@ struct DriverOptions
     bool bXwd = false;
     // The dialog to open and photograph: "addgroup" or "adddvr"; empty for none.
     QString strDialog;
+    // A snapshot of the first live window under --demo.
+    bool bSnapshot = false;
 };
 
 QString& WorldFile()
@@ -313,6 +317,19 @@ void PreviewDemoGroup()
     if (groups.empty() || pView == nullptr)
         return;
     pView->PreviewGroup(groups.front(), true);
+}
+
+// The first live window's snapshot, as its button takes it; the notice it leaves is told.
+void DemoSnapshot()
+{
+    CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+    if (pView == nullptr || pView->GetPlayWndList().isEmpty())
+    {
+        DriverSay("demo: no live window for a snapshot");
+        return;
+    }
+    pView->GetPlayWndList().front()->Snapshot();
+    DriverSay("snapshot: " + CBusinessInterfaceMgr::Instance()->LastNotice());
 }
 
 // Arms the demo devices and has the world send an alarm of a rotating kind and camera now and then:
@@ -710,6 +727,8 @@ int main(int argc, char* argv[])
             options.bSync = true;
         else if (!std::strcmp(argv[i], "--xwd"))
             options.bXwd = true;
+        else if (!std::strcmp(argv[i], "--snapshot"))
+            options.bSnapshot = true;
         else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
                  (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
             options.strDialog = QString::fromLatin1(argv[++i]);
@@ -723,7 +742,7 @@ int main(int argc, char* argv[])
                          "[--quit-after S] [--close-at-show] "
                          "[--page logs|alarms|eventsearch|playback|emap|import|devices] [--world FILE] "
                          "[--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
-                         "[--dialog addgroup|adddvr]\n",
+                         "[--dialog addgroup|adddvr] [--snapshot]\n",
                          argv[0]);
             return 2;
         }
@@ -804,6 +823,8 @@ int main(int argc, char* argv[])
                                            PageType::MainView);
                                    PreviewDemoGroup();
                                });
+            if (options.bSnapshot)
+                QTimer::singleShot(4000, pWindow, [] { DemoSnapshot(); });
         }
         constexpr int kPageOpenMs = 600;
         if (options.iPage != -1)

@@ -5,6 +5,7 @@
 #include "DriverFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -81,10 +82,13 @@ protected:
     QString Path(const QString& strName) const { return m_dir.filePath(strName); }
 
     // Runs the driver to its end; its standard output. On the offscreen platform without a display.
-    QString RunDriver(const QStringList& args, const QString& strDisplay = QString())
+    QString RunDriver(const QStringList& args, const QString& strDisplay = QString(),
+                      const QString& strHome = QString())
     {
         QProcess driver;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!strHome.isEmpty())
+            env.insert("HOME", strHome);
         if (strDisplay.isEmpty())
             env.insert("QT_QPA_PLATFORM", "offscreen");
         else
@@ -127,6 +131,23 @@ TEST_F(NewOperatorTest, TheReadmeNamesTheAccountTheDemoStartRegisters)
         RunDriver({"--user", account.captured(1), "--password", account.captured(2), "--quit-after", "0"});
     EXPECT_TRUE(strLater.contains("logged in")) << strLater.toStdString();
     EXPECT_FALSE(strLater.contains("login refused")) << strLater.toStdString();
+}
+
+// A fresh install's first snapshot from the live view lands in the user's home.
+TEST_F(NewOperatorTest, AFreshInstallTakesASnapshotFromTheLiveView)
+{
+    const QString strHome = Path("home of the operator");
+    ASSERT_TRUE(QDir().mkpath(strHome));
+    const QString strOut = RunDriver(
+        {"--demo", "--snapshot", "--quit-after", "7", "--user", "admin", "--password", "Ux2-Pass-1"},
+        QString(), strHome);
+    ASSERT_TRUE(strOut.contains("snapshot: ")) << strOut.toStdString();
+    QStringList pictures;
+    QDirIterator it(strHome + "/Vexmira/Capture", {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pictures << it.next();
+    EXPECT_EQ(pictures.size(), 1) << strOut.toStdString();
+    EXPECT_FALSE(strOut.contains("Get hard device information failed.")) << strOut.toStdString();
 }
 
 // The share of the rectangle's pixels that are not black.
