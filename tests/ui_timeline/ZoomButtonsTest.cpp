@@ -35,7 +35,6 @@ template <typename Slider> void CheckZoomButtons(Slider& slider, const char* psz
 
     // A whole day: the minus has nothing longer to show, the plus halves it.
     ASSERT_EQ(WindowWidth(pView), 86400);
-              << pView->width() << "x" << pView->height() << " en " << pPlus->isEnabled() << "\n";
     QTest::mouseClick(pMinus, Qt::LeftButton);
     EXPECT_EQ(WindowWidth(pView), 86400);
     QTest::mouseClick(pPlus, Qt::LeftButton);
