@@ -633,6 +633,17 @@
     </message>
 </context>
 <context>
+    <name>CChartFrame</name>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
@@ -5350,6 +5361,17 @@
     </message>
     <message>
         <source>Device Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskSpace</name>
+    <message>
+        <source>No folder is set for these files. Choose one in System Option, &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written. Choose another in System Option, &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
