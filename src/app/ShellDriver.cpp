@@ -5,7 +5,8 @@
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
-//   opened: TYPE", "shot: FILE". --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
+//   opened: TYPE", "shot: FILE", and 4 s after the show "live: WINDOW CAMERA" for each window of the first
+//   live view that shows a camera. --demo adds the devices of QuadrelSim.xml, a group of their cameras and a
 //   restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
@@ -798,6 +799,21 @@ int main(int argc, char* argv[])
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s_start);
         DriverSay(QStringLiteral("main window shown %1").arg(ms.count()));
+        // What each window of the first live view shows, once restored previews have started.
+        QTimer::singleShot(4000, pWindow,
+                           []
+                           {
+                               CMainViewMulit* pView =
+                                   Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+                               if (pView == nullptr)
+                                   return;
+                               const QList<CPreviewPlayWnd*>& windows = pView->GetPlayWndList();
+                               for (int i = 0; i < windows.size(); ++i)
+                                   if (windows[i]->IsPreviewing())
+                                       DriverSay(QStringLiteral("live: %1 %2")
+                                                     .arg(i)
+                                                     .arg(windows[i]->PreviewSurface()->Caption()));
+                           });
         // Restored pages come in through posted events.
         QTimer::singleShot(500, pWindow,
                            []

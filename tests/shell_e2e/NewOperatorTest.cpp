@@ -150,6 +150,38 @@ TEST_F(NewOperatorTest, AFreshInstallTakesASnapshotFromTheLiveView)
     EXPECT_FALSE(strOut.contains("Get hard device information failed.")) << strOut.toStdString();
 }
 
+QStringList LinesStarting(const QString& strOut, const QString& strStart)
+{
+    QStringList lines;
+    for (const QString& strLine : strOut.split('\n'))
+        if (strLine.startsWith(strStart))
+            lines << strLine;
+    return lines;
+}
+
+// A restart brings back the page left in front and each live window's camera.
+TEST_F(NewOperatorTest, ARestartBringsBackTheViewAsItWasLeft)
+{
+    const QStringList login = {"--user", "admin", "--password", "Ux2-Pass-1"};
+    const QString strFirst = RunDriver(QStringList{"--demo", "--quit-after", "6"} + login);
+    const QStringList live = LinesStarting(strFirst, "live: ");
+    ASSERT_EQ(live.size(), 9) << strFirst.toStdString();
+    EXPECT_TRUE(live.contains("live: 7 Warehouse recorder_Yard camera")) << live.join('\n').toStdString();
+
+    const QString strAgain = RunDriver(QStringList{"--quit-after", "6"} + login);
+    EXPECT_EQ(LinesStarting(strAgain, "live: "), live) << strAgain.toStdString();
+    // Page 16 is the alarm panel at the foot, always shown.
+    EXPECT_EQ(LinesStarting(strAgain, "page visible: "), QStringList({"page visible: 2", "page visible: 16"}))
+        << strAgain.toStdString();
+
+    // The e-map left in front comes back in front, on its map.
+    const QString strMap = RunDriver(QStringList{"--demo", "--page", "emap", "--quit-after", "8"} + login);
+    ASSERT_TRUE(strMap.contains("emap: Ground floor")) << strMap.toStdString();
+    const QString strLast = RunDriver(QStringList{"--quit-after", "3"} + login);
+    EXPECT_EQ(LinesStarting(strLast, "page visible: "), QStringList({"page visible: 3", "page visible: 16"}))
+        << strLast.toStdString();
+}
+
 // The share of the rectangle's pixels that are not black.
 double LitShare(const QImage& image, const QRect& rect)
 {
