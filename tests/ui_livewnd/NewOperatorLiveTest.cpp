@@ -11,6 +11,7 @@
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QImage>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,26 @@ TEST_F(NewOperatorLiveTest, ALiveWindowNamesItsCameraOverThePicture)
     EXPECT_GT(iDark, 450) << "of 741";
     window.StopPreview();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->Caption().isEmpty(); }, 5000));
+}
+
+// An empty window of a split has a frame an operator can see against its black picture and its
+// neighbours; the selected one's is yellow.
+TEST_F(NewOperatorLiveTest, AnEmptyWindowShowsItsFrame)
+{
+    CPreviewPlayWnd window(0);
+    window.resize(200, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto border = [&]
+    {
+        const QImage shown = window.grab().toImage();
+        return QColor(shown.pixel(shown.width() / 2, 0));
+    };
+    EXPECT_GT(qGray(border().rgb()), 60) << border().name().toStdString();
+    window.SetSelected(1);
+    window.style()->unpolish(&window);
+    window.style()->polish(&window);
+    EXPECT_EQ(border(), QColor(Qt::yellow)) << border().name().toStdString();
 }
 
 } // namespace
