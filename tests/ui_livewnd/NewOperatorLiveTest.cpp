@@ -95,10 +95,12 @@ TEST_F(NewOperatorLiveTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOfIt
     ASSERT_TRUE(window.StartLocalRecord(cameras[0]))
         << CBusinessInterfaceMgr::Instance()->LastNotice().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, 5000));
+    EXPECT_TRUE(window.PreviewSurface()->HasRecordMark()) << "a recording window says so without the mouse";
     // Some seconds of video in the file before it is closed.
     const QImage first = window.PreviewSurface()->CurrentImage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->CurrentImage() != first; }, 5000));
     EXPECT_TRUE(window.StopLocalRecord());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->HasRecordMark(); }, 5000));
     const auto clips = [&]
     {
         std::vector<Vexmira::CLIPFILE_DATA> rows;

@@ -601,13 +601,16 @@ void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
         break;
     case Vexmira::CBasePreview::STATE_STOPPED:
         m_pPreviewSurface->SetCaption(QString());
+        m_pPreviewSurface->SetRecordMark(false);
         SetStopPreivewState(hStream, uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_RECORD_STARTED:
+        m_pPreviewSurface->SetRecordMark(true);
         SetRecordLook(true);
         emit SignalRecordState(true, uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_RECORD_STOPPED:
+        m_pPreviewSurface->SetRecordMark(false);
         SetRecordLook(false);
         emit SignalRecordState(false, uStreamLsh);
         break;

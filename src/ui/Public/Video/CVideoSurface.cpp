@@ -180,6 +180,25 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         painter.setPen(Qt::white);
         painter.drawText(band, Qt::AlignCenter, strText);
     }
+    if (m_bRecordMark)
+    {
+        // Seen without the mouse over the window, unlike the tool bar's record button.
+        const QFontMetrics metrics(font());
+        const QString strMark = QStringLiteral("\u25CF REC");
+        const int iWidth = metrics.horizontalAdvance(strMark) + 8;
+        const QRect band(std::max(width() - iWidth - 2, 0), 2, iWidth, metrics.height() + 2);
+        painter.fillRect(band, QColor(0, 0, 0, 150));
+        painter.setPen(QColor(255, 40, 40));
+        painter.drawText(band, Qt::AlignCenter, strMark);
+    }
+}
+
+void CVideoSurface::SetRecordMark(bool bShown)
+{
+    if (bShown == m_bRecordMark)
+        return;
+    m_bRecordMark = bShown;
+    update();
 }
 
 void CVideoSurface::SetCaption(const QString& strCaption)

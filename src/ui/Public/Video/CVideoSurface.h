@@ -37,6 +37,9 @@ public:
     // shows); empty for none. GUI thread only.
     void SetCaption(const QString& strCaption);
     QString Caption() const { return m_strCaption; }
+    // A red "REC" at the top right while the picture is being recorded. GUI thread only.
+    void SetRecordMark(bool bShown);
+    bool HasRecordMark() const { return m_bRecordMark; }
 
     QSize TargetSize() const override;
     bool IsVisible() const override;
@@ -62,4 +65,5 @@ private:
     uint64_t m_painted = 0;
     std::atomic<uint64_t> m_shown{0};
     QString m_strCaption;
+    bool m_bRecordMark = false;
 };
