@@ -4064,6 +4064,13 @@
     </message>
 </context>
 <context>
+    <name>CSelectCutNum</name>
+    <message>
+        <source>%1 windows on a %2 x %2 grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
