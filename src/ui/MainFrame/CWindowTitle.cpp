@@ -373,8 +373,10 @@ bool CWindowTitle::ScreenAllowsFullScreen() const
     {
         return false;
     }
+    // Refused only where the whole screen shows no more than the smallest size cut to it (both sides
+    // short): a 1280 x 720 screen is wider than 1024, and its full screen is the only way to use it all.
     const QRect rcScreen = pScreen->geometry();
-    return rcScreen.width() >= 1024 && rcScreen.height() >= 768;
+    return rcScreen.width() >= 1024 || rcScreen.height() >= 768;
 }
 
 void CWindowTitle::ChangSizeToFull()
