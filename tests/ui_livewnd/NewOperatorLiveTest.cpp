@@ -170,12 +170,12 @@ TEST_F(NewOperatorLiveTest, ALiveWindowNamesItsCameraOverThePicture)
             << window.PreviewSurface()->Caption().toStdString() << " for " << strName.toStdString();
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->CurrentImage().isNull(); }, 5000));
-    // The name is painted: light text on a dark band at the top left.
+    // The name is painted: light text on a dark band at the foot, on the right.
     const QImage shown = window.PreviewSurface()->grab().toImage();
     int iLight = 0;
     int iDark = 0;
-    for (int y = 3; y < 16; ++y)
-        for (int x = 3; x < 60; ++x)
+    for (int y = shown.height() - 16; y < shown.height() - 3; ++y)
+        for (int x = shown.width() - 60; x < shown.width() - 3; ++x)
         {
             iLight += qGray(shown.pixel(x, y)) > 200 ? 1 : 0;
             iDark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;

@@ -175,7 +175,12 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         // Light text on a dark band: readable on any picture, like a camera's own on-screen name.
         const QFontMetrics metrics(font());
         const QString strText = metrics.elidedText(m_strCaption, Qt::ElideRight, std::max(width() - 12, 0));
-        const QRect band(2, 2, metrics.horizontalAdvance(strText) + 8, metrics.height() + 2);
+        // At the foot on the right: the picture's own marks (a camera's corner patch, a time code at the
+        // foot on the left) stay in sight even in the small windows of a large split.
+        const int iWidth = metrics.horizontalAdvance(strText) + 8;
+        const int iHeight = metrics.height() + 2;
+        const QRect band(std::max(width() - iWidth - 2, 0), std::max(height() - iHeight - 2, 0), iWidth,
+                         iHeight);
         painter.fillRect(band, QColor(0, 0, 0, 150));
         painter.setPen(Qt::white);
         painter.drawText(band, Qt::AlignCenter, strText);

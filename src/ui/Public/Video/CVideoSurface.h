@@ -33,8 +33,8 @@ public:
     // Pictures painted since construction, each counted once however often it is repainted: what the
     // benchmarks call shown frames.
     uint64_t PicturesShown() const { return m_shown.load(); }
-    // A line drawn over the top left of the picture while there is one (the camera a live window
-    // shows); empty for none. GUI thread only.
+    // A line drawn over the foot of the picture, on the right, while there is one (the camera a live
+    // window shows); empty for none. GUI thread only.
     void SetCaption(const QString& strCaption);
     QString Caption() const { return m_strCaption; }
     // A red "REC" at the top right while the picture is being recorded. GUI thread only.
