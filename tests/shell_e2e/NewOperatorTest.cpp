@@ -230,4 +230,28 @@ TEST_F(NewOperatorTest, DialogsShowOnAPlainXServer)
     }
 }
 
+// Under a window manager that places a window where the mouse is, the main window still opens wholly on
+// the screen, where the restore file says.
+TEST_F(NewOperatorTest, TheMainWindowOpensOnTheScreenUnderAWindowManager)
+{
+    CXServer server;
+    const QString strDisplay = server.Start(true);
+    ASSERT_FALSE(strDisplay.isEmpty());
+    const QString strOut =
+        RunDriver({"--demo", "--quit-after", "4", "--user", "admin", "--password", "Ux2-Pass-1"}, strDisplay);
+    ASSERT_TRUE(strOut.contains("main window shown")) << strOut.toStdString();
+    QFile restore(Path("ClientRestore.xml"));
+    ASSERT_TRUE(restore.open(QIODevice::ReadOnly));
+    const QString strViews = QString::fromUtf8(restore.readAll());
+    const auto value = [&](const char* pszName)
+    {
+        return QRegularExpression(QStringLiteral(" %1=\"(-?\\d+)\"").arg(pszName))
+            .match(strViews)
+            .captured(1)
+            .toInt();
+    };
+    const QRect window(value("X"), value("Y"), value("Width"), value("Height"));
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(window)) << strViews.toStdString();
+}
+
 } // namespace
