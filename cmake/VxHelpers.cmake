@@ -193,16 +193,22 @@ function(vx_add_test name)
                                            VX_TEST_LOCK "${A_LOCK}")
 endfunction()
 
-# vx_add_ux_test(name filter): the cases of test program `name` matching the GoogleTest filter, run once
-# more as the test ux.<name> labelled ux: what a new user meets first (ctest -L ux).
+# vx_add_ux_test(name filter [LABEL label]): the cases of test program `name` matching the GoogleTest
+# filter, run once more as the test <label>.<name> labelled <label> (ux unless given): what a new user
+# meets first (ctest -L ux, ctest -L ux2).
 function(vx_add_ux_test name filter)
+  cmake_parse_arguments(A "" "LABEL" "" ${ARGN})
+  if(NOT A_LABEL)
+    set(A_LABEL ux)
+  endif()
   get_target_property(platform ${name} VX_TEST_PLATFORM)
   get_target_property(timeout ${name} VX_TEST_TIMEOUT)
   get_target_property(lock ${name} VX_TEST_LOCK)
-  add_test(NAME ux.${name} COMMAND ${name} --gtest_filter=${filter})
-  set_tests_properties(ux.${name} PROPERTIES LABELS ux TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
+  add_test(NAME ${A_LABEL}.${name} COMMAND ${name} --gtest_filter=${filter})
+  set_tests_properties(${A_LABEL}.${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${timeout}
+                                                     ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
   if(lock)
-    set_tests_properties(ux.${name} PROPERTIES RESOURCE_LOCK ${lock})
+    set_tests_properties(${A_LABEL}.${name} PROPERTIES RESOURCE_LOCK ${lock})
   endif()
 endfunction()
 

@@ -11,6 +11,7 @@ PACKAGES=(
   libqt6svg6 qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xauth xvfb
   zlib1g-dev libavcodec-dev libavutil-dev libswscale-dev qt6-multimedia-dev
   libzip-dev libcurl4-openssl-dev openssl procps
+  libxcb1-dev x11-apps imagemagick openbox
 )
 # Packages dpkg does not know are missing too (dpkg-query names them on stderr only).
 declare -A installed=()

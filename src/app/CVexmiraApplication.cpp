@@ -1,5 +1,7 @@
 #include "CVexmiraApplication.h"
 
+#include "CX11Colormaps.h"
+
 #include "MainView/CMainViewContainer.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -101,6 +103,7 @@ CVexmiraApplication::CVexmiraApplication(int& argc, char** argv, const VexmiraHo
     m_strAppDir = QDir(strAppDir.isEmpty() ? applicationDirPath() : strAppDir).absolutePath();
     if (m_pHooks != nullptr && m_pHooks->onDialog)
         installEventFilter(new CDialogWatcher(m_pHooks, this));
+    installEventFilter(new CX11Colormaps(this));
     setEffectEnabled(Qt::UI_AnimateMenu, false);
     setQuitOnLastWindowClosed(false);
     SetAppFont();

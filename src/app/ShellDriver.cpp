@@ -1,11 +1,12 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
-//                   [--cameras N] [--sync] [--at HH:MM:SS]
+//                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
-//   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library). --demo
+//   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library), and 4 s
+//   after the show "live: WINDOW CAMERA" for each window of the first live view that shows a camera. --demo
 //   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
@@ -13,6 +14,10 @@
 // playback page under --demo ticks the first N cameras (--cameras), searches yesterday, plays in step
 // (--sync) and clicks row 0 at a time of yesterday (--at). --world reads the world from FILE in place of
 // QuadrelSim.xml; --again takes a second shot S seconds after the first, "-2" before its suffix.
+// --xwd takes the shots from the X server's root window (xwd, converted to the file's format), as the
+// screen shows it, not as the program would paint it. --dialog opens the Add Group dialog of the camera
+// import page, or the Add DVR dialog of the device page, and takes the shot while it is open, with the line
+//   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends.
 // The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
 // a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 10 s).
@@ -22,6 +27,7 @@
 #include "VexmiraMain.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Emap/CCameraNode.h"
 #include "Emap/CHotRegionNode.h"
 #include "Frame/CBaseFrame.h"
@@ -37,6 +43,9 @@
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
+#include "Pages/Devices/CAddDvrDialog.h"
+#include "Pages/Devices/CGroupInfoWnd.h"
 #include "Pages/Emap/CElectronicMap.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
@@ -67,6 +76,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -105,6 +115,12 @@ struct DriverOptions
     int iCameras = 0;
     bool bSync = false;
     QTime atTime;
+    // Shots from the X server itself.
+    bool bXwd = false;
+    // The dialog to open and photograph: "addgroup" or "adddvr"; empty for none.
+    QString strDialog;
+    // A snapshot of the first live window under --demo.
+    bool bSnapshot = false;
 };
 
 QString& WorldFile()
@@ -129,6 +145,8 @@ constexpr DriverPage kDriverPages[] = {
     {"tvwall", PageType::TVWall},
     {"decoders", PageType::DecoderManagement},
     {"screens", PageType::ScreenManagement},
+    {"import", PageType::CameraImport},
+    {"devices", PageType::DeviceManagement},
 };
 
 int DriverPageType(const char* pszName)
@@ -276,6 +294,8 @@ void AddDemoSite()
         hDevice->GetChannels(channels);
         for (const Vexmira::CHandle<Vexmira::CChannel>& hChannel : channels)
         {
+            // As the operator's "update name" would: the cameras take the names the devices give them.
+            hChannel->RefreshName();
             if (uPosition < 9 && !hGroup->AddStream(hChannel, uPosition).IsEmpty())
                 ++uPosition;
         }
@@ -302,6 +322,19 @@ void PreviewDemoGroup()
     if (groups.empty() || pView == nullptr)
         return;
     pView->PreviewGroup(groups.front(), true);
+}
+
+// The first live window's snapshot, as its button takes it; the notice it leaves is told.
+void DemoSnapshot()
+{
+    CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+    if (pView == nullptr || pView->GetPlayWndList().isEmpty())
+    {
+        DriverSay("demo: no live window for a snapshot");
+        return;
+    }
+    pView->GetPlayWndList().front()->Snapshot();
+    DriverSay("snapshot: " + CBusinessInterfaceMgr::Instance()->LastNotice());
 }
 
 // Arms the demo devices and has the world send an alarm of a rotating kind and camera now and then:
@@ -572,8 +605,31 @@ QString SecondShotName(const QString& strFile)
                                : strFile.left(strFile.size() - strSuffix.size() - 1) + "-2." + strSuffix;
 }
 
+// The X server's root window as it is on the screen; false without an X display or the tools.
+bool TakeXShot(const QString& strFile)
+{
+    const QString strRaw = strFile + ".xwd";
+    const bool bDone =
+        QProcess::execute(QStringLiteral("/usr/bin/xwd"), {"-root", "-silent", "-out", strRaw}) == 0 &&
+        QProcess::execute(QStringLiteral("/usr/bin/convert"), {"xwd:" + strRaw, strFile}) == 0;
+    QFile::remove(strRaw);
+    return bDone && QFileInfo::exists(strFile);
+}
+
+bool& UseXShots()
+{
+    static bool s_bXwd = false;
+    return s_bXwd;
+}
+
 void TakeShot(QWidget* pWindow, const QString& strFile)
 {
+    if (UseXShots())
+    {
+        QDir().mkpath(QFileInfo(strFile).absolutePath());
+        DriverSay((TakeXShot(strFile) ? "shot: " : "shot failed: ") + strFile);
+        return;
+    }
     QPixmap shot;
     if (QScreen* pScreen = QGuiApplication::primaryScreen())
         shot = pScreen->grabWindow(0);
@@ -592,6 +648,54 @@ void TakeShot(QWidget* pWindow, const QString& strFile)
     }
     QDir().mkpath(QFileInfo(strFile).absolutePath());
     DriverSay((shot.save(strFile) ? "shot: " : "shot failed: ") + strFile);
+}
+
+bool IsAskedDialog(const QString& strDialog, const QDialog* pDialog)
+{
+    return (strDialog == "addgroup" && qobject_cast<const CGroupInfoWnd*>(pDialog) != nullptr) ||
+           (strDialog == "adddvr" && qobject_cast<const CAddDvrDialog*>(pDialog) != nullptr);
+}
+
+// The button an operator clicks for the dialog, on the page that was opened for it.
+void OpenAskedDialog(const QString& strDialog)
+{
+    const int iPage = strDialog == "addgroup" ? PageType::CameraImport : PageType::DeviceManagement;
+    const char* pszButton = strDialog == "addgroup" ? "m_pAddGroupBtn" : "m_pAddBtn";
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+    {
+        if (pFrame.isNull() || pFrame->GetPageType() != iPage)
+            continue;
+        if (auto* pButton = pFrame->findChild<QAbstractButton*>(pszButton))
+        {
+            // Queued: the dialog runs its own event loop.
+            QTimer::singleShot(300, pButton, &QAbstractButton::click);
+            return;
+        }
+    }
+    DriverSay("demo: no button for " + strDialog);
+}
+
+// The dialog on the screen for a second, photographed, told and closed; then the driver ends.
+void ShootDialog(QDialog* pDialog, const QString& strShot)
+{
+    QPointer<QDialog> guard(pDialog);
+    QTimer::singleShot(1500, pDialog,
+                       [guard, strShot]
+                       {
+                           if (guard.isNull())
+                               return;
+                           const QRect frame = guard->frameGeometry();
+                           DriverSay(QStringLiteral("dialog shown: %1 %2 %3 %4 %5")
+                                         .arg(guard->windowTitle())
+                                         .arg(frame.x())
+                                         .arg(frame.y())
+                                         .arg(frame.width())
+                                         .arg(frame.height()));
+                           if (!strShot.isEmpty())
+                               TakeShot(guard.data(), strShot);
+                           guard->reject();
+                           std::raise(SIGTERM);
+                       });
 }
 
 } // namespace
@@ -626,6 +730,13 @@ int main(int argc, char* argv[])
             next(options.iCameras);
         else if (!std::strcmp(argv[i], "--sync"))
             options.bSync = true;
+        else if (!std::strcmp(argv[i], "--xwd"))
+            options.bXwd = true;
+        else if (!std::strcmp(argv[i], "--snapshot"))
+            options.bSnapshot = true;
+        else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
+                 (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
+            options.strDialog = QString::fromLatin1(argv[++i]);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
                  QTime::fromString(QString::fromLatin1(argv[i + 1]), "hh:mm:ss").isValid())
             options.atTime = QTime::fromString(QString::fromLatin1(argv[++i]), "hh:mm:ss");
@@ -634,8 +745,9 @@ int main(int argc, char* argv[])
             std::fprintf(stderr,
                          "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
                          "[--quit-after S] [--close-at-show] [--page "
-                         "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens] "
-                         "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS]\n",
+                         "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
+                         "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
+                         "[--dialog addgroup|adddvr] [--snapshot]\n",
                          argv[0]);
             return 2;
         }
@@ -652,6 +764,7 @@ int main(int argc, char* argv[])
     }
     if (options.bDemo)
         WriteDemoRestoreFile();
+    UseXShots() = options.bXwd;
 
     VexmiraHooks hooks;
     hooks.onDialog = [&options](QDialog* pDialog)
@@ -673,6 +786,8 @@ int main(int argc, char* argv[])
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
         else if (qobject_cast<CAlarmPreviewWnd*>(pDialog) != nullptr)
             DriverSay("alarm preview"); // stays open: it is what the alarms page shows
+        else if (IsAskedDialog(options.strDialog, pDialog))
+            ShootDialog(pDialog, options.strShot);
         else
             DriverReportAndClose(pDialog);
     };
@@ -692,6 +807,21 @@ int main(int argc, char* argv[])
         DriverSay(Vexmira::CSingleton<CWalluxBridge>::GetInstance()->IsLoaded(&strMissing)
                       ? QStringLiteral("wallux: loaded")
                       : QStringLiteral("wallux: missing ") + QString::fromStdString(strMissing));
+        // What each window of the first live view shows, once restored previews have started.
+        QTimer::singleShot(4000, pWindow,
+                           []
+                           {
+                               CMainViewMulit* pView =
+                                   Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+                               if (pView == nullptr)
+                                   return;
+                               const QList<CPreviewPlayWnd*>& windows = pView->GetPlayWndList();
+                               for (int i = 0; i < windows.size(); ++i)
+                                   if (windows[i]->IsPreviewing())
+                                       DriverSay(QStringLiteral("live: %1 %2")
+                                                     .arg(i)
+                                                     .arg(windows[i]->PreviewSurface()->Caption()));
+                           });
         // Restored pages come in through posted events.
         QTimer::singleShot(500, pWindow,
                            []
@@ -717,6 +847,8 @@ int main(int argc, char* argv[])
                                            PageType::MainView);
                                    PreviewDemoGroup();
                                });
+            if (options.bSnapshot)
+                QTimer::singleShot(4000, pWindow, [] { DemoSnapshot(); });
         }
         constexpr int kPageOpenMs = 600;
         if (options.iPage != -1)
@@ -739,9 +871,11 @@ int main(int argc, char* argv[])
                                        DemoEmap();
                                    if (bDemo && iPage == PageType::Playback)
                                        DemoPlayback(options);
+                                   if (!options.strDialog.isEmpty())
+                                       OpenAskedDialog(options.strDialog);
                                });
         }
-        if (!options.strShot.isEmpty())
+        if (!options.strShot.isEmpty() && options.strDialog.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;

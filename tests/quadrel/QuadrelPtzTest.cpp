@@ -74,6 +74,19 @@ TEST_F(QuadrelPtzTest, NewDirectionReplacesTheRunningOneAndZoomStaysInRange)
     EXPECT_DOUBLE_EQ(State().zoom, 30.0);
 }
 
+// A dome leaves the factory with presets 1 to 4: a new operator's first "call preset 2" turns it.
+TEST_F(QuadrelPtzTest, FactoryPresetsCanBeCalledAtOnce)
+{
+    const QuadrelSim::PtzState start = State();
+    for (uint32_t uPreset : {2u, 4u, 1u, 3u})
+    {
+        ASSERT_EQ(QDR_PTZPreset_Other(m_iUser, 1, 39, uPreset), QDR_TRUE) << uPreset;
+        EXPECT_DOUBLE_EQ(State().pan, 90.0 * (uPreset - 1)) << uPreset;
+    }
+    EXPECT_NE(State().zoom, start.zoom) << "preset 3 zooms in";
+    EXPECT_EQ(QDR_PTZPreset_Other(m_iUser, 1, 39, 5), QDR_FALSE) << "a preset never set";
+}
+
 TEST_F(QuadrelPtzTest, AutoScanPresetsAndRoutes)
 {
     ASSERT_TRUE(Control(29, 0, 3));

@@ -27,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include <set>
 #include <thread>
 
@@ -323,6 +327,53 @@ TEST_F(AlarmPanel, FourWorldThreadsRaiseAlarmsWhileThePanelListens)
     EXPECT_TRUE(WaitRows(16));
     EXPECT_EQ(Proxy()->rowCount(), 16);
     EXPECT_EQ(Model()->GetPreviewAlarms().size(), 16);
+}
+
+using AlarmPanelNewOperator = AlarmPanel;
+
+// The alarm an operator chose stays chosen while new alarms arrive, and its row stays readable once the
+// list has lost the focus.
+TEST_F(AlarmPanelNewOperator, TheChosenAlarmStaysChosenAndReadable)
+{
+    // The list shown, as the operator raises it.
+    Child<QPushButton>("btnShowHideContent")->click();
+    const int iBefore = Model()->rowCount();
+    Model()->OnAlarm(Motion(1).get());
+    Model()->OnAlarm(Motion(2).get());
+    // Rows of earlier tests' alarms may still come in: at least these two.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model()->rowCount() >= iBefore + 2; }, 5000));
+    CTableView* pView = m_pPanel->GetView();
+    ASSERT_TRUE(pView->isVisible());
+    pView->selectionModel()->select(pView->model()->index(1, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QString strChosen =
+        pView->selectionModel()->selectedRows(CAlarmModel::ColumnContent).value(0).data().toString();
+    ASSERT_FALSE(strChosen.isEmpty());
+    Box("pMotionChBox")->setFocus();
+
+    const int iChosenFrom = Model()->rowCount();
+    Model()->OnAlarm(Motion(3).get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model()->rowCount() > iChosenFrom; }, 5000));
+    QCoreApplication::processEvents();
+    const QModelIndexList chosen = pView->selectionModel()->selectedRows(CAlarmModel::ColumnContent);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front().data().toString(), strChosen) << "the selection moved to another alarm";
+
+    // Text pixels in the chosen cell: far from the cell's own background.
+    const QRect cell = pView->visualRect(chosen.front());
+    const QImage shown = pView->viewport()->grab(cell).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++counts[shown.pixel(x, y)];
+    const QRgb background = std::max_element(counts.begin(), counts.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; })
+                                ->first;
+    int iText = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            iText += std::abs(qGray(shown.pixel(x, y)) - qGray(background)) > 80 ? 1 : 0;
+    EXPECT_GT(iText, 20) << "the chosen row shows no text";
 }
 
 } // namespace

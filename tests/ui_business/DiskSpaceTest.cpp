@@ -136,13 +136,12 @@ TEST_F(DiskSpace, RealFoldersAreMeasuredAtTheirNearestExistingFolder)
 
 TEST_F(DiskSpace, EmptyPathsCheckTheConfiguredFolders)
 {
-    // An empty stored folder (the settings refuse to set one, an old database may hold one) cannot
-    // be measured.
+    // An empty stored folder (a fresh install; the settings refuse to set one) stands for the folders
+    // under the user's home.
     ASSERT_TRUE(ExecuteSQL("UPDATE TCfg_SystemParam SET CaptureFile = '', VideoFile = '';", {}));
     Params().Init();
-    ASSERT_TRUE(g_GetCapturePath().isEmpty());
-    EXPECT_EQ(3, g_CheckPictureDiskSpace(QString()));
-    EXPECT_EQ(3, g_CheckVideoDiskSpace(QString()));
+    EXPECT_EQ(g_GetCapturePath().toStdString(), CSystemParam::DefaultCaptureFolder());
+    EXPECT_EQ(g_GetVideoPath().toStdString(), CSystemParam::DefaultVideoFolder());
 
     CSystemParam* pParam = Params().GetSystemParam();
     ASSERT_TRUE(pParam->SetCaptureFile("/srv/pictures/"));

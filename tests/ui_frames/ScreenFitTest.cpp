@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "Frame/PageTypes.h"
+#include "Public/CPushButton.h"
 
 #include <QScreen>
 
@@ -63,6 +64,25 @@ TEST_F(ScreenFit, TheViewSizesAndADraggedOutTabStayOnTheScreen)
     DragCurrentTabOut(Frame0());
     ASSERT_EQ(DetachedFrames().size(), 1u);
     EXPECT_EQ(DetachedFrames().front()->geometry(), QRect(1280 - 1024, 0, 1024, 720));
+}
+
+using ScreenFitMaximise = CWindowFixture;
+
+// A 1280 x 720 screen: the window fits it at its first size, and the maximise button gives the whole screen.
+TEST_F(ScreenFitMaximise, TheWindowFitsAndMaximisesOnAWideLowScreen)
+{
+    OpenWindow();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(Available().contains(m_pWindow->frameGeometry())) << "the bottom bar stays on the screen";
+    CWindowTitle* pTitle = Frame0()->GetTitle();
+    pTitle->MaxButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_pWindow->isFullScreen());
+    EXPECT_EQ(m_pWindow->geometry().size(), QSize(1280, 720));
+    pTitle->MaxButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pWindow->isFullScreen());
+    EXPECT_TRUE(Available().contains(m_pWindow->frameGeometry()));
 }
 
 } // namespace

@@ -176,4 +176,22 @@ TEST_F(PopupClosing, AClickOnTheOpeningButtonClosesWithoutReopening)
     EXPECT_TRUE(m_pParams->isVisible());
 }
 
+// A choice closes the picker, and the two layouts of 10 (and of 13) windows say which grid they are.
+TEST(NewOperatorSplitPicker, AChoiceClosesThePickerAndTwinCountsSayTheirGrid)
+{
+    QWidget button;
+    CSelectCutNum picker(&button);
+    picker.ShowModesUpTo(64);
+    picker.show();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_NE(picker.Button(6)->toolTip(), picker.Button(9)->toolTip());
+    EXPECT_EQ(picker.Button(6)->toolTip(), "10 windows on a 4 x 4 grid");
+    EXPECT_EQ(picker.Button(10)->toolTip(), "13 windows on a 5 x 5 grid");
+    QSignalSpy spy(&picker, &CSelectCutNum::SignalClickedBtn);
+    QTest::mouseClick(picker.Button(4), Qt::LeftButton);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 4);
+    EXPECT_FALSE(picker.isVisible()) << "the picker stays open after a choice";
+}
+
 } // namespace

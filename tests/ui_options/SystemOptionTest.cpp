@@ -403,7 +403,10 @@ TEST_F(SystemOptionTest, ChangedFoldersMustBeWritableFoldersOutsideTheSystem)
                 chooser == &Form::m_pCmbPicSavePath ? Stored().CaptureFile : Stored().DeviceConfigFile;
             if (c.stored.empty())
             {
-                EXPECT_STREQ("", pszStored);
+                // Unchanged: the picture folder a fresh install uses, no configuration folder.
+                EXPECT_EQ(chooser == &Form::m_pCmbPicSavePath ? Vexmira::CSystemParam::DefaultCaptureFolder()
+                                                              : std::string(),
+                          std::string(pszStored));
                 EXPECT_FALSE(Stored().IsResumePreview);
                 EXPECT_EQ(1, dialog.Form()->m_pStackedWidget->currentIndex());
                 ASSERT_NE(nullptr, CToolLabel::Instance());

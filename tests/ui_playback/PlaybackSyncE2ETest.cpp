@@ -219,6 +219,32 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     m_pPage->StopWork();
 }
 
+using PlaybackSyncStep = PlaybackSyncE2E;
+
+// In step, each "Single Frame" moves the pane's picture on by a frame, press after press.
+TEST_F(PlaybackSyncStep, SingleFrameInStepMovesThePictureEachPress)
+{
+    m_pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(true);
+    Search({Camera(0, 0), Camera(0, 1), Camera(0, 2), Camera(0, 3)});
+    ASSERT_EQ(Data()->m_mapPlayback.size(), 4u);
+    emit Slider()->MouseClick(0, static_cast<time_t>(m_iYesterday10));
+    int iFirst = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (iFirst = Barcode(0)) >= 0; }, TimeLimit(10000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Barcode(0) > iFirst; }, TimeLimit(10000)));
+    for (int iPress = 0; iPress < 4; ++iPress)
+    {
+        SCOPED_TRACE(iPress);
+        Pane(0)->OnSingleFrame();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Data()->PlaybackOf(0)->IsPaused() || iPress > 0; },
+                                    TimeLimit(5000)));
+        const int iHeld = Barcode(0);
+        Pane(0)->OnSingleFrame();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(0) != iHeld; }, TimeLimit(5000)))
+            << "the picture stays at frame " << iHeld;
+    }
+    m_pPage->StopWork();
+}
+
 TEST_F(PlaybackSyncE2E, ADeviceThatDoesNotAnswerKeepsTheGuiResponsiveAndIsRemembered)
 {
     // Recorder 1 logs in again for the search, and its login hangs until released.

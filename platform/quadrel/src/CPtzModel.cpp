@@ -361,6 +361,21 @@ PtzState CPtzModel::State(int deviceId, int channel, int64_t now)
     return state;
 }
 
+CPtzModel::Channel& CPtzModel::At(int deviceId, int channel)
+{
+    const auto [it, bNew] = m_mapChannels.try_emplace({deviceId, channel});
+    if (bNew)
+    {
+        constexpr double kPans[] = {0.0, 90.0, 180.0, 270.0};
+        for (int i = 0; i < 4; ++i)
+        {
+            it->second.presets[static_cast<size_t>(i + 1)] = Position{kPans[i], 30.0, 1.0 + i};
+            it->second.presetSet[static_cast<size_t>(i + 1)] = true;
+        }
+    }
+    return it->second;
+}
+
 void CPtzModel::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mtx);

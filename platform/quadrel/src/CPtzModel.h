@@ -74,7 +74,9 @@ private:
         int64_t patternSince = 0;
     };
 
-    Channel& At(int deviceId, int channel) { return m_mapChannels[{deviceId, channel}]; }
+    // A channel first met has the factory presets 1 to 4 (the four sides of its view), as a dome
+    // leaves the factory with a few, so a first "call preset" moves it.
+    Channel& At(int deviceId, int channel);
     // Brings the position up to the time and leaves the motions running from there.
     void Settle(Channel& ch, int64_t now);
     static void Move(Position& pos, const Motion& motion, int64_t ms);

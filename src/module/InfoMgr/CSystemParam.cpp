@@ -9,6 +9,11 @@
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/Utilities/Utilities.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace Vexmira
 {
 
@@ -20,9 +25,48 @@ bool CSystemParam::IsVideoFolderShortEnough(const std::string& path)
     return length + kLongestRecordingName < sizeof(CLIPFILE_DATA::FilePath);
 }
 
+namespace
+{
+
+std::string HomeFolder()
+{
+    if (const char* pszHome = std::getenv("HOME"); pszHome != nullptr && *pszHome == '/')
+        return pszHome;
+    const passwd* pUser = ::getpwuid(::geteuid());
+    return pUser != nullptr && pUser->pw_dir != nullptr ? pUser->pw_dir : std::string();
+}
+
+} // namespace
+
+std::string CSystemParam::DefaultVideoFolder()
+{
+    const std::string strHome = HomeFolder();
+    return strHome.empty() ? std::string() : strHome + "/Vexmira/Video";
+}
+
+std::string CSystemParam::DefaultCaptureFolder()
+{
+    const std::string strHome = HomeFolder();
+    return strHome.empty() ? std::string() : strHome + "/Vexmira/Capture";
+}
+
 CSystemParam::CSystemParam(const SYSTEM_PARAM_DATA& data, bool isDefault)
     : m_struData(data), m_bDefault(isDefault)
 {
+    FillDefaultFolders();
+}
+
+void CSystemParam::FillDefaultFolders()
+{
+    // A fresh install stores no folder: snapshots and recordings still need one to work at once.
+    std::lock_guard<std::mutex> lock(m_mtxData);
+    m_bVideoFolderDefault = m_struData.VideoFile[0] == '\0' && !DefaultVideoFolder().empty() &&
+                            IsVideoFolderShortEnough(DefaultVideoFolder());
+    if (m_bVideoFolderDefault)
+        CopyFixedText(m_struData.VideoFile, DefaultVideoFolder());
+    m_bCaptureFolderDefault = m_struData.CaptureFile[0] == '\0' && !DefaultCaptureFolder().empty();
+    if (m_bCaptureFolderDefault)
+        CopyFixedText(m_struData.CaptureFile, DefaultCaptureFolder());
 }
 
 CSystemParam::~CSystemParam()
@@ -196,8 +240,14 @@ bool CSystemParam::Save()
 {
     if (!m_bModified)
         return true;
+    // A default folder the user never chose is stored as it was read: empty.
+    SYSTEM_PARAM_DATA stored = GetDataCopy();
+    if (m_bVideoFolderDefault && SameFixedText(stored.VideoFile, DefaultVideoFolder()))
+        stored.VideoFile[0] = '\0';
+    if (m_bCaptureFolderDefault && SameFixedText(stored.CaptureFile, DefaultCaptureFolder()))
+        stored.CaptureFile[0] = '\0';
     // A failed write (a full disk) keeps the change to be saved again.
-    if (!CSystemParamDataProcess::Save(m_struData))
+    if (!CSystemParamDataProcess::Save(stored))
         return false;
     m_bModified = false;
     m_bDefault = false;
@@ -223,6 +273,7 @@ void CSystemParam::RestoreDefault()
     m_bPlayPerformanceChanged = false;
     m_bNetworkPerformanceChanged = false;
     m_bDefault = true;
+    FillDefaultFolders();
 }
 
 } // namespace Vexmira

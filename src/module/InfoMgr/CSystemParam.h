@@ -55,6 +55,10 @@ public:
     // folder itself, the system's folders and one too long for the files written below it.
     bool SetVideoFile(const std::string& path);
     bool SetCaptureFile(const std::string& path);
+    // The folders a fresh install uses while none is stored: "Vexmira/Video" and "Vexmira/Capture" in
+    // the user's home. They are held in memory only; the stored empty value stays until one is chosen.
+    static std::string DefaultVideoFolder();
+    static std::string DefaultCaptureFolder();
     bool SetDeviceConfigFile(const std::string& path);
     bool SetMotionSoundFile(const std::string& path);
     bool SetVideoAbnormalSoundFile(const std::string& path);
@@ -76,6 +80,8 @@ public:
 
 private:
     bool MayChange() const;
+    // Puts the default folders in place of stored empty ones.
+    void FillDefaultFolders();
     template <typename T> bool Store(T& field, T value);
     // Refuses an empty text; compares and stores at most the field's width less one byte.
     template <size_t N> bool StoreText(char (&field)[N], const std::string& value, bool* pChanged = nullptr);
@@ -88,6 +94,9 @@ private:
     bool m_bVideoFileChanged = false;
     bool m_bPlayPerformanceChanged = false;
     bool m_bNetworkPerformanceChanged = false;
+    // The folder fields that hold a default, not a stored value.
+    bool m_bVideoFolderDefault = false;
+    bool m_bCaptureFolderDefault = false;
 };
 
 } // namespace Vexmira

@@ -5,10 +5,12 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture.h"
+#include "Public/FileAccess/FileAccess.h"
 #include "Public/UiUtilities.h"
 
 #include <basal/Basal.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <vector>
@@ -78,6 +80,25 @@ QString g_GetVideoPath()
 {
     const Vexmira::SYSTEM_PARAM_DATA* pData = SystemData();
     return pData != nullptr ? LocalToQString(pData->VideoFile) : QString();
+}
+
+QString g_StorageFolderRefusal(bool bVideo)
+{
+    const QString strFolder = bVideo ? g_GetVideoPath() : g_GetCapturePath();
+    std::string strCanonical;
+    if (Vexmira::CheckStorageFolder(QStringToStdString(strFolder), strCanonical) == Vexmira::FOLDER_USABLE)
+        return QString();
+    // Named as the options page names the setting, so the operator knows where to go.
+    const QString strSetting =
+        bVideo ? QCoreApplication::translate("CSystemOptionWidget", "Video Files Saved to:")
+               : QCoreApplication::translate("CSystemOptionWidget", "Images Saved to:");
+    if (strFolder.isEmpty())
+        return QCoreApplication::translate("DiskSpace", "No folder is set for these files. Choose one in "
+                                                        "System Option, \"%1\"")
+            .arg(strSetting);
+    return QCoreApplication::translate("DiskSpace", "The folder \"%1\" cannot be written. Choose another in "
+                                                    "System Option, \"%2\"")
+        .arg(strFolder, strSetting);
 }
 
 void g_ClearChannelPictures()

@@ -36,6 +36,9 @@ int g_CheckVideoDiskSpace(const QString& strPath);
 bool g_GetDiskSpace(const QString& strPath, uint64_t& u64Total, uint64_t& u64Free);
 QString g_GetCapturePath();
 QString g_GetVideoPath();
+// Empty when the snapshot (or, with bVideo, the video) folder can take files; else the text that says
+// which setting to fill.
+QString g_StorageFolderRefusal(bool bVideo);
 
 // Removes every device's folder of cached channel pictures; other entries stay.
 void g_ClearChannelPictures();

@@ -332,10 +332,18 @@ void CWindowTitle::ChangeToFixedSize(int iCode)
     {
         return;
     }
+    const QSize size = iCode == SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768);
+    // A window not shown yet gets its place first: a window manager places a window that comes without
+    // one where it likes (under the mouse, partly off the screen), and the move after it was a no-op.
+    if (!m_pWindow->isVisible())
+    {
+        const QRect first = FitWindowToScreen(m_pWindow->pos(), size);
+        m_pWindow->setFixedSize(first.size());
+        m_pWindow->move(first.topLeft());
+    }
     m_pWindow->showNormal();
     // A size larger than the screen is cut to it, and the window kept on it.
-    const QRect fitted =
-        FitWindowToScreen(m_pWindow->pos(), iCode == SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768));
+    const QRect fitted = FitWindowToScreen(m_pWindow->pos(), size);
     m_pWindow->setFixedSize(fitted.size());
     m_pWindow->move(fitted.topLeft());
     SizeAction(iCode)->setChecked(true);
@@ -364,8 +372,10 @@ bool CWindowTitle::ScreenAllowsFullScreen() const
     {
         return false;
     }
+    // Refused only where the whole screen shows no more than the smallest size cut to it (both sides
+    // short): a 1280 x 720 screen is wider than 1024, and its full screen is the only way to use it all.
     const QRect rcScreen = pScreen->geometry();
-    return rcScreen.width() >= 1024 && rcScreen.height() >= 768;
+    return rcScreen.width() >= 1024 || rcScreen.height() >= 768;
 }
 
 void CWindowTitle::ChangSizeToFull()

@@ -7,6 +7,7 @@
 #include "ILiveViewHost.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
 #include "BusinessRelated/PreviewActions.h"
@@ -429,6 +430,11 @@ bool CPreviewPlayWnd::StartLocalRecord(const Vexmira::CHandle<Vexmira::CStream>&
     {
         return false;
     }
+    if (const QString strRefusal = g_StorageFolderRefusal(true); !strRefusal.isEmpty())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(strRefusal, this);
+        return false;
+    }
     if (Preview()->StartRecord())
     {
         emit LocalRecordSignal();
@@ -588,16 +594,22 @@ void CPreviewPlayWnd::UpdatePreviewState(int iState, uint uStreamLsh)
     {
     case Vexmira::CBasePreview::STATE_STARTED:
         SetStartedLook();
+        // The operator sees which camera the window shows, whatever its video carries.
+        m_pPreviewSurface->SetCaption(hStream.IsEmpty() ? QString() : CameraName(hStream));
         emit PreviewStartSig(uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_STOPPED:
+        m_pPreviewSurface->SetCaption(QString());
+        m_pPreviewSurface->SetRecordMark(false);
         SetStopPreivewState(hStream, uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_RECORD_STARTED:
+        m_pPreviewSurface->SetRecordMark(true);
         SetRecordLook(true);
         emit SignalRecordState(true, uStreamLsh);
         break;
     case Vexmira::CBasePreview::STATE_RECORD_STOPPED:
+        m_pPreviewSurface->SetRecordMark(false);
         SetRecordLook(false);
         emit SignalRecordState(false, uStreamLsh);
         break;

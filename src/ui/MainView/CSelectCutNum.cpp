@@ -11,6 +11,7 @@ namespace
 struct SplitButton
 {
     const char* pszIcon;
+    int iGrid;
     int iWindows;
     int iRow;
     int iColumn;
@@ -18,15 +19,23 @@ struct SplitButton
 
 // By split type: the layouts of the template, in mode order, placed in the grid by window count.
 constexpr SplitButton SPLIT_BUTTONS[CSelectCutNum::SPLIT_TYPES] = {
-    {":/images/MainView/CutWnd/Cut_1_1.png", 1, 0, 0},   {":/images/MainView/CutWnd/Cut_2_4.png", 4, 0, 1},
-    {":/images/MainView/CutWnd/Cut_3_6.png", 6, 0, 2},   {":/images/MainView/CutWnd/Cut_3_9.png", 9, 0, 4},
-    {":/images/MainView/CutWnd/Cut_4_8.png", 8, 0, 3},   {":/images/MainView/CutWnd/Cut_4_10.png", 10, 0, 5},
-    {":/images/MainView/CutWnd/Cut_4_13.png", 13, 1, 1}, {":/images/MainView/CutWnd/Cut_4_16.png", 16, 1, 4},
-    {":/images/MainView/CutWnd/Cut_5_10.png", 10, 1, 0}, {":/images/MainView/CutWnd/Cut_5_13.png", 13, 1, 2},
-    {":/images/MainView/CutWnd/Cut_5_14.png", 14, 1, 3}, {":/images/MainView/CutWnd/Cut_5_17.png", 17, 1, 5},
-    {":/images/MainView/CutWnd/Cut_5_19.png", 19, 2, 0}, {":/images/MainView/CutWnd/Cut_5_22.png", 22, 2, 1},
-    {":/images/MainView/CutWnd/Cut_5_25.png", 25, 2, 2}, {":/images/MainView/CutWnd/Cut_7_32.png", 32, 2, 3},
-    {":/images/MainView/CutWnd/Cut_8_64.png", 64, 2, 4},
+    {":/images/MainView/CutWnd/Cut_1_1.png", 1, 1, 0, 0},
+    {":/images/MainView/CutWnd/Cut_2_4.png", 2, 4, 0, 1},
+    {":/images/MainView/CutWnd/Cut_3_6.png", 3, 6, 0, 2},
+    {":/images/MainView/CutWnd/Cut_3_9.png", 3, 9, 0, 4},
+    {":/images/MainView/CutWnd/Cut_4_8.png", 4, 8, 0, 3},
+    {":/images/MainView/CutWnd/Cut_4_10.png", 4, 10, 0, 5},
+    {":/images/MainView/CutWnd/Cut_4_13.png", 4, 13, 1, 1},
+    {":/images/MainView/CutWnd/Cut_4_16.png", 4, 16, 1, 4},
+    {":/images/MainView/CutWnd/Cut_5_10.png", 5, 10, 1, 0},
+    {":/images/MainView/CutWnd/Cut_5_13.png", 5, 13, 1, 2},
+    {":/images/MainView/CutWnd/Cut_5_14.png", 5, 14, 1, 3},
+    {":/images/MainView/CutWnd/Cut_5_17.png", 5, 17, 1, 5},
+    {":/images/MainView/CutWnd/Cut_5_19.png", 5, 19, 2, 0},
+    {":/images/MainView/CutWnd/Cut_5_22.png", 5, 22, 2, 1},
+    {":/images/MainView/CutWnd/Cut_5_25.png", 5, 25, 2, 2},
+    {":/images/MainView/CutWnd/Cut_7_32.png", 7, 32, 2, 3},
+    {":/images/MainView/CutWnd/Cut_8_64.png", 8, 64, 2, 4},
 };
 } // namespace
 
@@ -42,6 +51,8 @@ CSelectCutNum::CSelectCutNum(QWidget* pParent) : CBottomBarPopup(pParent), m_pLa
         pButton->setIcon(GetCachedIcon(split.pszIcon));
         pButton->setIconSize(QSize(40, 32));
         pButton->setText(QString::number(split.iWindows));
+        // Two layouts of 10 and two of 13 windows differ only by their grid: the tip says which.
+        pButton->setToolTip(tr("%1 windows on a %2 x %2 grid").arg(split.iWindows).arg(split.iGrid));
         pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         pButton->setMaximumHeight(45);
         m_pLayout->addWidget(pButton, split.iRow, split.iColumn);
@@ -72,6 +83,8 @@ void CSelectCutNum::ClickedBtn(QToolButton* pButton)
     if (iIndex >= 0)
     {
         emit SignalClickedBtn(static_cast<int>(iIndex) + 1);
+        // The choice is made: the picker goes, as a menu would.
+        hide();
     }
 }
 

@@ -138,6 +138,11 @@ bool PreviewSnapshot(Vexmira::CBasePreview* pPreview, QString& strFilePath, QWid
         {
             return false;
         }
+        if (const QString strRefusal = g_StorageFolderRefusal(false); !strRefusal.isEmpty())
+        {
+            CBusinessInterfaceMgr::Instance()->ShowInformation(strRefusal, pParent);
+            return false;
+        }
         const int iSpace = g_CheckPictureDiskSpace(QString());
         if (iSpace != 0)
         {

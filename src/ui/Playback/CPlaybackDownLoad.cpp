@@ -322,6 +322,12 @@ void CPlaybackDownLoad::ShowNotice(const QString& strText, bool bPath)
 
 void CPlaybackDownLoad::OnDownLoad()
 {
+    // Downloads go to the video folder: one that cannot take them is named before anything starts.
+    if (const QString strRefusal = g_StorageFolderRefusal(true); !strRefusal.isEmpty())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(strRefusal, this);
+        return;
+    }
     if (!CheckDownloadDiskSpace())
         return;
     CPlaybackRemote* pRemote = Playback();

@@ -12,6 +12,7 @@
 #include "Playback/StreamFileNames.h"
 #include "PreviewEx/PreviewCodes.h"
 #include "Public/CSingleton.h"
+#include "Public/FileAccess/FileAccess.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -372,6 +373,9 @@ bool CBasePreview::Capture()
                                 std::to_string(GetProcessClockMs()) + ".jpg";
     const std::string strPath = strFolder + strName;
     std::error_code error;
+    // A folder made here on first use is the user's alone: the pictures show what the cameras saw.
+    if (!strRoot.empty() && !std::filesystem::exists(strRoot, error))
+        MakePrivateDir(strRoot);
     if (strRoot.empty() || !IsInsideFolder(strPath, strRoot) ||
         (std::filesystem::create_directories(strFolder, error), error))
     {

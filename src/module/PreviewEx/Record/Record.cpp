@@ -6,11 +6,13 @@
 #include "Playback/StreamFileNames.h"
 #include "PreviewEx/PreviewCodes.h"
 #include "Public/CSingleton.h"
+#include "Public/FileAccess/FileAccess.h"
 
 #include <stowen/Stowen.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -75,6 +77,10 @@ CStowenClass* Storage()
     if (!s_store)
         return nullptr;
     const std::string strFolder = VideoFolder();
+    // A folder made here on first use is the user's alone.
+    std::error_code error;
+    if (!strFolder.empty() && !std::filesystem::exists(strFolder, error))
+        MakePrivateDir(strFolder);
     if (strFolder != s_strFolder || strFolder.empty())
     {
         s_strFolder = strFolder;

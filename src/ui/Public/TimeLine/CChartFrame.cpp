@@ -16,6 +16,9 @@ CChartFrame::CChartFrame(QWidget* pParent)
     {
         pButton->setAutoRepeat(true);
     }
+    // The level names count the other way round from what the operator sees: "zoom in" shows more time.
+    m_pZoomInBtn->setToolTip(tr("Zoom out"));
+    m_pZoomOutBtn->setToolTip(tr("Zoom in"));
     connect(m_pZoomInBtn, &QPushButton::pressed, this, &CChartFrame::SignalZoomIn);
     connect(m_pZoomOutBtn, &QPushButton::pressed, this, &CChartFrame::SignalZoomOut);
     connect(m_pMoveRightBtn, &QPushButton::pressed, this, &CChartFrame::SignalMoveRight);

@@ -20,8 +20,10 @@ CChartView::CChartView(QWidget* pParent) : CChartFrame(pParent)
     m_pZoomOutBtn->setFixedSize(32, 26);
     m_pZoomInBtn->setIconSize(QSize(32, 26));
     m_pZoomOutBtn->setIconSize(QSize(32, 26));
-    m_pZoomInBtn->setIcon(QIcon(":/images/public/Timeslider/zoomin.png"));
-    m_pZoomOutBtn->setIcon(QIcon(":/images/public/Timeslider/zoomout.png"));
+    // "Zoom in" lowers the level, which shows a longer stretch: its picture is the minus, and the
+    // button that shows a shorter stretch carries the plus.
+    m_pZoomInBtn->setIcon(QIcon(":/images/public/Timeslider/zoomout.png"));
+    m_pZoomOutBtn->setIcon(QIcon(":/images/public/Timeslider/zoomin.png"));
     m_pMoveLeftBtn->move(3, 19);
     for (CPushButton* pButton : {static_cast<CPushButton*>(m_pMoveLeftBtn),
                                  static_cast<CPushButton*>(m_pMoveRightBtn), m_pZoomInBtn, m_pZoomOutBtn})
@@ -29,12 +31,7 @@ CChartView::CChartView(QWidget* pParent) : CChartFrame(pParent)
         pButton->setAutoRepeat(true);
         pButton->hide();
     }
-    connect(m_pZoomInBtn, &QPushButton::pressed, this, &CChartView::SignalZoomIn);
-    connect(m_pZoomOutBtn, &QPushButton::pressed, this, &CChartView::SignalZoomOut);
-    connect(m_pMoveRightBtn, &QPushButton::pressed, this, &CChartView::SignalMoveRight);
-    connect(m_pMoveLeftBtn, &QPushButton::pressed, this, &CChartView::SignalMoveLeft);
-    connect(m_pMoveLeftBtn, &CDelayButton::SignalDelayRelease, this, &CChartView::SignalDelayRelease);
-    connect(m_pMoveRightBtn, &CDelayButton::SignalDelayRelease, this, &CChartView::SignalDelayRelease);
+    // The frame connects the buttons already: connected again, each press moved two steps.
 }
 
 void CChartView::SetButtonsShown(bool bShown, int iRightMargin)

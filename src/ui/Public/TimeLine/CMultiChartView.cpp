@@ -17,8 +17,8 @@ CMultiChartView::CMultiChartView(QWidget* pParent)
     const std::pair<CPushButton*, const char*> buttons[] = {
         {m_pMoveLeftBtn, ":/images/public/Timeslider/MultiMoveLeft.png"},
         {m_pMoveRightBtn, ":/images/public/Timeslider/MultiMoveRight.png"},
-        {m_pZoomInBtn, ":/images/public/Timeslider/MultiZoomin.png"},
-        {m_pZoomOutBtn, ":/images/public/Timeslider/MultiZoomout.png"}};
+        {m_pZoomInBtn, ":/images/public/Timeslider/MultiZoomout.png"},
+        {m_pZoomOutBtn, ":/images/public/Timeslider/MultiZoomin.png"}};
     for (const auto& [pButton, pszIcon] : buttons)
     {
         pButton->setFixedSize(19, 19);

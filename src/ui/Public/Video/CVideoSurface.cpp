@@ -3,6 +3,7 @@
 #include "Public/HandOff.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -169,6 +170,48 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         painter.fillRect(image.width(), 0, width() - image.width(), height(), Qt::black);
     if (image.height() < height())
         painter.fillRect(0, image.height(), image.width(), height() - image.height(), Qt::black);
+    if (!m_strCaption.isEmpty())
+    {
+        // Light text on a dark band: readable on any picture, like a camera's own on-screen name.
+        const QFontMetrics metrics(font());
+        const QString strText = metrics.elidedText(m_strCaption, Qt::ElideRight, std::max(width() - 12, 0));
+        // At the foot on the right: the picture's own marks (a camera's corner patch, a time code at the
+        // foot on the left) stay in sight even in the small windows of a large split.
+        const int iWidth = metrics.horizontalAdvance(strText) + 8;
+        const int iHeight = metrics.height() + 2;
+        const QRect band(std::max(width() - iWidth - 2, 0), std::max(height() - iHeight - 2, 0), iWidth,
+                         iHeight);
+        painter.fillRect(band, QColor(0, 0, 0, 150));
+        painter.setPen(Qt::white);
+        painter.drawText(band, Qt::AlignCenter, strText);
+    }
+    if (m_bRecordMark)
+    {
+        // Seen without the mouse over the window, unlike the tool bar's record button.
+        const QFontMetrics metrics(font());
+        const QString strMark = QStringLiteral("\u25CF REC");
+        const int iWidth = metrics.horizontalAdvance(strMark) + 8;
+        const QRect band(std::max(width() - iWidth - 2, 0), 2, iWidth, metrics.height() + 2);
+        painter.fillRect(band, QColor(0, 0, 0, 150));
+        painter.setPen(QColor(255, 40, 40));
+        painter.drawText(band, Qt::AlignCenter, strMark);
+    }
+}
+
+void CVideoSurface::SetRecordMark(bool bShown)
+{
+    if (bShown == m_bRecordMark)
+        return;
+    m_bRecordMark = bShown;
+    update();
+}
+
+void CVideoSurface::SetCaption(const QString& strCaption)
+{
+    if (strCaption == m_strCaption)
+        return;
+    m_strCaption = strCaption;
+    update();
 }
 
 void CVideoSurface::resizeEvent(QResizeEvent* event)

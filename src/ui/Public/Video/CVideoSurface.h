@@ -33,6 +33,13 @@ public:
     // Pictures painted since construction, each counted once however often it is repainted: what the
     // benchmarks call shown frames.
     uint64_t PicturesShown() const { return m_shown.load(); }
+    // A line drawn over the foot of the picture, on the right, while there is one (the camera a live
+    // window shows); empty for none. GUI thread only.
+    void SetCaption(const QString& strCaption);
+    QString Caption() const { return m_strCaption; }
+    // A red "REC" at the top right while the picture is being recorded. GUI thread only.
+    void SetRecordMark(bool bShown);
+    bool HasRecordMark() const { return m_bRecordMark; }
 
     QSize TargetSize() const override;
     bool IsVisible() const override;
@@ -57,4 +64,6 @@ private:
     std::atomic<uint64_t> m_presented{0};
     uint64_t m_painted = 0;
     std::atomic<uint64_t> m_shown{0};
+    QString m_strCaption;
+    bool m_bRecordMark = false;
 };
