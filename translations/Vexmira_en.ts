@@ -696,6 +696,17 @@
     </message>
 </context>
 <context>
+    <name>CChartFrame</name>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
@@ -3433,6 +3444,13 @@
     </message>
 </context>
 <context>
+    <name>CPlaybackEditTagClass</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlaybackPaneSearch</name>
     <message>
         <source>Searching completed.</source>
@@ -4224,6 +4242,13 @@
     <name>CSearchLineEditUi</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSelectCutNum</name>
+    <message>
+        <source>%1 windows on a %2 x %2 grid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5547,6 +5572,17 @@
     </message>
     <message>
         <source>Device Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskSpace</name>
+    <message>
+        <source>No folder is set for these files. Choose one in System Option, &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written. Choose another in System Option, &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -382,6 +382,5 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     ASSERT_EQ(pRemote->GetRecordLabels().size(), uBefore + 1);
     const PlaybackSpans spans = m_data.ResultsOf(0).tagSpans;
     ASSERT_EQ(spans.size(), static_cast<qsizetype>(uBefore + 1));
-    EXPECT_EQ(spans.back().GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(),
-              CPlaybackPaneSearch::kLabelType);
+    EXPECT_EQ(spans.back().GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackPaneSearch::kLabelType);
 }
