@@ -120,6 +120,8 @@ TEST_F(QuadrelConfig, SetThenGetReturnsEveryByteUnchanged)
         {QDR_GET_ZEROCHAN_CFG, QDR_SET_ZEROCHAN_CFG, 1, sizeof(QDR_ZEROCHAN_CFG)},
         {QDR_GET_ZERO_ZOOM, QDR_SET_ZERO_ZOOM, 1, sizeof(QDR_ZERO_ZOOM_CFG)},
     };
+    // Random bytes would reboot the device or cut its accounts: only the store is under test here.
+    ASSERT_TRUE(SetConfigEffects(m_device, false));
     std::mt19937 random(7);
     for (const Case& c : cases)
     {
