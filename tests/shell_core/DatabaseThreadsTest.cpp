@@ -229,5 +229,5 @@ TEST_F(DatabaseThreadsTest, UpgradeJob)
     RunJob(thread);
     EXPECT_TRUE(thread.IsSuccess());
     EXPECT_TRUE(thread.GetError().isEmpty());
-    EXPECT_EQ("100010000", Version("NetSys.db"));
+    EXPECT_EQ("100020000", Version("NetSys.db"));
 }
