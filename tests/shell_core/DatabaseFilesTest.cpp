@@ -13,7 +13,7 @@ namespace
 
 const std::string kBenchmarkVersion = "100020000";
 const std::string kOlder = "100000000";
-const std::string kNewer = "100020000";
+const std::string kNewer = "100030000";
 
 } // namespace
 

@@ -173,7 +173,7 @@ TEST_F(DatabaseThreadsTest, ImportOfAListOfFiles)
     std::ofstream(capital) << "words";
     const std::string newer = Copy(Db("NetSys.db"), "newer.db");
     ASSERT_EQ("",
-              Sql(newer, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100020000 WHERE ConfigType = 0;"));
+              Sql(newer, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100030000 WHERE ConfigType = 0;"));
     struct Case
     {
         const char* name;
