@@ -78,6 +78,24 @@ bool IsRepeatedHour(const std::string& strHour)
     return false;
 }
 
+// Rows read in the order of their text, each with its hour of text: those of a repeated hour in the
+// order of their times.
+template <typename Row> void PutInTimeOrder(std::vector<Row>& rows, const std::vector<std::string>& vecHours)
+{
+    size_t uFirst = 0;
+    while (uFirst < rows.size())
+    {
+        size_t uEnd = uFirst + 1;
+        while (uEnd < rows.size() && vecHours[uEnd] == vecHours[uFirst])
+            ++uEnd;
+        if (uEnd - uFirst > 1 && IsRepeatedHour(vecHours[uFirst]))
+            std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(uFirst),
+                             rows.begin() + static_cast<std::ptrdiff_t>(uEnd),
+                             [](const Row& a, const Row& b) { return a.HappenTime < b.HappenTime; });
+        uFirst = uEnd;
+    }
+}
+
 void ReadInto(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
 {
     CAlarmLogDataProcess::ReadRow(rs, row);
@@ -224,21 +242,7 @@ template <typename Row> bool CLocalLogSearch::ReadPage(std::vector<Row>& out, in
                  kProcesses[iLogType], static_cast<int>(kPageRows), static_cast<int>(out.size()));
         vecHours.resize(out.size());
     }
-    std::vector<size_t> vecOrder(out.size());
-    for (size_t i = 0; i < vecOrder.size(); ++i)
-        vecOrder[i] = i;
-    std::stable_sort(vecOrder.begin(), vecOrder.end(),
-                     [&](size_t a, size_t b)
-                     {
-                         if (vecHours[a] != vecHours[b])
-                             return vecHours[a] < vecHours[b];
-                         return out[a].HappenTime < out[b].HappenTime;
-                     });
-    std::vector<Row> sorted;
-    sorted.reserve(out.size());
-    for (const size_t i : vecOrder)
-        sorted.push_back(out[i]);
-    out.swap(sorted);
+    PutInTimeOrder(out, vecHours);
     m_i64Read += static_cast<int64_t>(out.size());
     return bRead && !out.empty();
 }
