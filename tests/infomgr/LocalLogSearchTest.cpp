@@ -306,6 +306,28 @@ TEST_F(CPagedLogSearchTest, TheRepeatedAutumnHourKeepsItsTwoPassesApart)
                          [&](const Entry& e) { return row.Content == std::string(e.content); });
         EXPECT_EQ(entry == entries.end() ? i64First - 5400 : entry->i64Time, row.HappenTime);
     }
+
+    // The alarm and operation logs keep their passes apart the same way.
+    for (const int64_t i64Time : {i64Second + 600, i64First + 600})
+    {
+        AddAlarm(-1, -1, 1, 8, i64Time);
+        tagOperationLogData operation;
+        operation.HappenTime = i64Time;
+        operation.LogType = 1;
+        operation.CurrentUserLSH = 1;
+        ASSERT_TRUE(COperationLogDataProcess::Insert(operation));
+    }
+    for (const int64_t i64Pass : {i64First, i64Second})
+    {
+        const std::vector<ALARM_LOG_DATA> alarms =
+            ReadAll<ALARM_LOG_DATA>({0, -1, -1, -1, -1, i64Pass, i64Pass + 3599});
+        ASSERT_EQ(1u, alarms.size());
+        EXPECT_EQ(i64Pass + 600, alarms[0].HappenTime);
+        const std::vector<tagOperationLogData> operations =
+            ReadAll<tagOperationLogData>({1, -1, -1, -1, -1, i64Pass, i64Pass + 3599});
+        ASSERT_EQ(1u, operations.size());
+        EXPECT_EQ(i64Pass + 600, operations[0].HappenTime);
+    }
     zone.Restore();
 }
 
