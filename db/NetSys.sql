@@ -6,9 +6,11 @@
 -- * TCfg_SystemParam: the column at position 15 is DatabaseVersion (the one integer the settings
 --   record reads by position and never writes); position 16 is Reserved, which nothing reads.
 -- * DatabaseVersion is an INTEGER: first * 10^8 + second * 10^6 + third * 10^4 + fourth while the
---   second part is 0 (else third * 10^3 + fourth). This schema is 1.0.1.0, 100010000, kept in the
+--   second part is 0 (else third * 10^3 + fourth). This schema is 1.0.2.0, 100020000, kept in the
 --   defaults row of TCfg_SystemParam and in TInfo_Version. 1.0.1.0 adds the indexes below and nothing
---   else; an older file gains them through the upgrade, which copies its rows into a copy of this one.
+--   else; 1.0.2.0 adds HappenUtc, the time in seconds since 1970, as the last column of the three log
+--   tables (the local text repeats the autumn hour; rows without it are read by their text). An older
+--   file gains them through the upgrade, which copies its rows into a copy of this one.
 -- * The defaults row (ConfigType 0) of TCfg_SystemParam: TV-wall dwell time 5 s, logs kept 30 days,
 --   play-window tool bar on, no automatic start or login, high network and play performance, full
 --   display scale, no time synchronisation (at 00:00:00), no resumed preview, instant playback 3 min,
@@ -51,7 +53,8 @@ CREATE TABLE TLog_Alarm (
   CurrentUserLSH INTEGER,
   Comment TEXT,
   IsSnapshot INTEGER,
-  SnapShotFileLSH INTEGER
+  SnapShotFileLSH INTEGER,
+  HappenUtc INTEGER
 );
 
 CREATE TABLE TInfo_Channel (
@@ -236,7 +239,8 @@ CREATE TABLE TLog_Operation (
   IsSnapshot INTEGER,
   SnapShotFileLSH INTEGER,
   IsClip INTEGER,
-  ClipFileLSH INTEGER
+  ClipFileLSH INTEGER,
+  HappenUtc INTEGER
 );
 
 CREATE TABLE TLog_System (
@@ -244,7 +248,8 @@ CREATE TABLE TLog_System (
   HappenTime TEXT,
   LogType INTEGER,
   Content TEXT,
-  CurrentUserLSH INTEGER
+  CurrentUserLSH INTEGER,
+  HappenUtc INTEGER
 );
 
 CREATE TABLE TInfo_User (
@@ -403,14 +408,14 @@ CREATE INDEX IX_StateGroup_Module ON TState_Group (ModuleNo);
 
 -- Seed rows ---------------------------------------------------------------------------------------
 
-INSERT INTO TInfo_Version (DatabaseVersion) VALUES (100010000);
+INSERT INTO TInfo_Version (DatabaseVersion) VALUES (100020000);
 
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority,
   IsEnableToolBar, IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile,
   VideoAbnormalSoundFile, AlarmInputSoundFile, DeviceAbnormalSoundFile, ConfigType, DatabaseVersion,
   Reserved, NetworkPerformance, PlayPerformance, DisplayScale, IsAutoSyncTime, SyncTime, IsResumePreview,
   InstantPlaybackTime, COMJoystick)
-VALUES (5, 30, 0, 0, 1, 0, 0, '', '', '', '', '', '', '', 0, 100010000, NULL, 0, 0, 0, 0, '00:00:00', 0,
+VALUES (5, 30, 0, 0, 1, 0, 0, '', '', '', '', '', '', '', 0, 100020000, NULL, 0, 0, 0, 0, '00:00:00', 0,
   180, 0);
 
 -- Templates 1 to 66, names empty.

@@ -84,8 +84,8 @@ TEST_F(CDatabaseVersionReadTest, ReadsTheShippedFilesWithoutChangingThem)
     {
     };
     ASSERT_EQ(::stat(NetSysPath().c_str(), &before), 0);
-    EXPECT_EQ(VersionText(CDatabaseVersion::ReadDBVersion(NetSysPath())), "1.0.1.0");
-    EXPECT_EQ(VersionText(CDatabaseVersion::ReadInfoVersion(NetSysPath())), "1.0.1.0");
+    EXPECT_EQ(VersionText(CDatabaseVersion::ReadDBVersion(NetSysPath())), "1.0.2.0");
+    EXPECT_EQ(VersionText(CDatabaseVersion::ReadInfoVersion(NetSysPath())), "1.0.2.0");
     // The resource file has no system-parameter table: zero.
     EXPECT_EQ(VersionText(CDatabaseVersion::ReadInfoVersion(ResourceSysPath())), "1.0.1.0");
     EXPECT_FALSE(CDatabaseVersion::ReadDBVersion(ResourceSysPath()).IsValid());

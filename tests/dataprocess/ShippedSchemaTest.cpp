@@ -198,8 +198,8 @@ TEST_F(CShippedSchemaTest, SeedRows)
     EXPECT_EQ(
         Scalar("SELECT ConfigType || ',' || DatabaseVersion || ',' || LogRetentionTime || ',' || SyncTime "
                "FROM TCfg_SystemParam;"),
-        "0,100010000,30,00:00:00");
-    EXPECT_EQ(Scalar("SELECT group_concat(DatabaseVersion) FROM TInfo_Version;"), "100010000");
+        "0,100020000,30,00:00:00");
+    EXPECT_EQ(Scalar("SELECT group_concat(DatabaseVersion) FROM TInfo_Version;"), "100020000");
     for (const char* table : {"TInfo_User", "TInfo_Device", "TCfg_Email", "TLog_Alarm", "TState_Module"})
         EXPECT_EQ(Scalar(std::string("SELECT COUNT(*) FROM ") + table + ";"), "0") << table;
 

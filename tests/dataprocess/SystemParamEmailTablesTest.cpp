@@ -94,7 +94,7 @@ TEST_F(CSystemParamEmailTablesTest, DefaultsRowAndMissingUserRow)
     EXPECT_EQ(out.LogRetentionTime, 30);
     EXPECT_TRUE(out.IsEnableToolBar);
     EXPECT_FALSE(out.IsAutoLogin);
-    EXPECT_EQ(out.DatabaseVersion, 100010000);
+    EXPECT_EQ(out.DatabaseVersion, 100020000);
     EXPECT_EQ(Text(out.SyncTime), "00:00:00");
     EXPECT_EQ(out.InstantPlaybackTime, 180);
     // The window-switch values are not part of the row.

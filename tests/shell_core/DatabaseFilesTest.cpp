@@ -11,9 +11,9 @@ using namespace ShellCoreTest;
 namespace
 {
 
-const std::string kBenchmarkVersion = "100010000";
+const std::string kBenchmarkVersion = "100020000";
 const std::string kOlder = "100000000";
-const std::string kNewer = "100020000";
+const std::string kNewer = "100030000";
 
 } // namespace
 

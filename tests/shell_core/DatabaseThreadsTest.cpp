@@ -173,7 +173,7 @@ TEST_F(DatabaseThreadsTest, ImportOfAListOfFiles)
     std::ofstream(capital) << "words";
     const std::string newer = Copy(Db("NetSys.db"), "newer.db");
     ASSERT_EQ("",
-              Sql(newer, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100020000 WHERE ConfigType = 0;"));
+              Sql(newer, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100030000 WHERE ConfigType = 0;"));
     struct Case
     {
         const char* name;
@@ -229,5 +229,5 @@ TEST_F(DatabaseThreadsTest, UpgradeJob)
     RunJob(thread);
     EXPECT_TRUE(thread.IsSuccess());
     EXPECT_TRUE(thread.GetError().isEmpty());
-    EXPECT_EQ("100010000", Version("NetSys.db"));
+    EXPECT_EQ("100020000", Version("NetSys.db"));
 }

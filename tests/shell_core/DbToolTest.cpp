@@ -136,6 +136,26 @@ TEST(DbToolTest, UpdateCarriesTheOldRowsIntoTheStagedCopy)
     EXPECT_EQ("100000000", Sql(old, "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0;"));
 }
 
+// A log of 1.0.1.0, whose tables have no time in seconds yet, comes over with its rows; they keep
+// only their text and are read by it.
+TEST(DbToolTest, UpdateCarriesLogRowsWrittenWithoutTheirTimeInSeconds)
+{
+    CScratchDir dir;
+    const std::string old = dir / "old.db";
+    const std::string staged = dir / "staged.db";
+    Copy(kBenchmark, old);
+    ASSERT_EQ("", Sql(old, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000 WHERE ConfigType = 0;"
+                           "ALTER TABLE TLog_System DROP COLUMN HappenUtc;"
+                           "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) "
+                           "VALUES ('2026-10-25 02:30:00', 1, 'old', 1);"));
+    Copy(kBenchmark, staged);
+
+    ASSERT_EQ(1, RunTool("NetSysApp", {"-update", "-level=1", Q(old), Q(staged)}));
+    EXPECT_EQ(
+        "2026-10-25 02:30:00|old|1",
+        Sql(staged, "SELECT HappenTime || '|' || Content || '|' || (HappenUtc IS NULL) FROM TLog_System;"));
+}
+
 // Sources that are no database, or missing files, fail with 4 and leave the staged file as it was.
 TEST(DbToolTest, UpdateRefusesWhatIsNoDatabase)
 {

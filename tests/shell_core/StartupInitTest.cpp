@@ -83,12 +83,12 @@ TEST_F(StartupInitTest, TheProgramDatabaseTheStartUses)
         std::string version; // of NetSys.db afterwards
     };
     const std::vector<Case> cases = {
-        {"the shipped files", [] {}, true, {}, "100010000"},
+        {"the shipped files", [] {}, true, {}, "100020000"},
         {"older than the benchmark: upgraded",
          [this] { SetVersion("NetSys.db", "100000000"); },
          true,
          {},
-         "100010000"},
+         "100020000"},
         {"newer: used as it is", [this] { SetVersion("NetSys.db", "100020000"); }, true, {}, "100020000"},
         {"missing with a staged copy: the copy whatever its version",
          [this]
@@ -104,7 +104,7 @@ TEST_F(StartupInitTest, TheProgramDatabaseTheStartUses)
          [this] { std::filesystem::remove(Db("NetSys.db")); },
          true,
          {},
-         "100010000"},
+         "100020000"},
         {"all three missing",
          [this]
          {
@@ -132,7 +132,7 @@ TEST_F(StartupInitTest, TheProgramDatabaseTheStartUses)
          },
          false,
          {"Database exception occurs, please reinstall the database. code: 0"},
-         "100010000"},
+         "100020000"},
     };
     for (const Case& c : cases)
     {
@@ -330,7 +330,7 @@ TEST_F(StartupInitTest, AKilledUpgradeLosesNoDeviceOrGroup)
                                        "TInfo_Group WHERE Name IN ('lobby', 'gate') ORDER BY Name);"));
         EXPECT_EQ("door,yard", Sql(Db("NetSys.db"), "SELECT group_concat(Name) FROM (SELECT Name FROM "
                                                     "TInfo_Device ORDER BY Name);"));
-        EXPECT_EQ("100010000", Version("NetSys.db"));
+        EXPECT_EQ("100020000", Version("NetSys.db"));
         FiniModule();
     }
 }

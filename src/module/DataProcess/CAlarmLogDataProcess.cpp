@@ -15,7 +15,7 @@ namespace Vexmira
 namespace
 {
 
-constexpr const char* kSelectHead = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
+const std::string kSelectHead = std::string("SELECT * FROM TLog_Alarm WHERE (") + LOG_TIME_BETWEEN;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void CAlarmLogDataProcess::ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& 
     row.ChannelLSH = rs.GetInt(2);
     row.NVRLSH = rs.GetInt(3);
     row.DecoderLSH = rs.GetInt(4);
-    row.HappenTime = rs.GetDateTime(5);
+    row.HappenTime = rs.GetDateTime(5, 13);
     row.LogType = rs.GetInt(6);
     CopyFixedText(row.Content, rs.GetString(7));
     CopyFixedText(row.Details, rs.GetString(8));
@@ -67,8 +67,8 @@ bool ReadRows(const std::string& sql, const CSQLiteParams& params, std::vector<A
 const std::vector<std::string>& CAlarmLogDataProcess::Columns()
 {
     static const std::vector<std::string> s_columns = {
-        "LSH",     "DeviceLSH", "ChannelLSH",     "NVRLSH",  "DecoderLSH", "HappenTime",     "LogType",
-        "Content", "Details",   "CurrentUserLSH", "Comment", "IsSnapshot", "SnapShotFileLSH"};
+        "LSH",     "DeviceLSH", "ChannelLSH",     "NVRLSH",  "DecoderLSH", "HappenTime",      "LogType",
+        "Content", "Details",   "CurrentUserLSH", "Comment", "IsSnapshot", "SnapShotFileLSH", "HappenUtc"};
     return s_columns;
 }
 
@@ -80,9 +80,9 @@ bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
     FormatDateTime(row.HappenTime, happenTime);
     static const std::string kInsert =
         "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, "
-        "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
-    const std::array<CSQLiteValue, 12> values{row.DeviceLSH,
+        "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH, HappenUtc) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    const std::array<CSQLiteValue, 13> values{row.DeviceLSH,
                                               row.ChannelLSH,
                                               row.NVRLSH,
                                               row.DecoderLSH,
@@ -93,7 +93,8 @@ bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
                                               row.CurrentUserLSH,
                                               CSQLiteValue::Borrow(row.Comment),
                                               row.IsSnapshot ? 1 : 0,
-                                              row.SnapShotFileLSH};
+                                              row.SnapShotFileLSH,
+                                              LogUtcValue(row.HappenTime, happenTime)};
     return InsertValues(kInsert, values, row.LSH);
 }
 
@@ -126,7 +127,8 @@ bool CAlarmLogDataProcess::Select(std::vector<ALARM_LOG_DATA>& out, int32_t logT
         return true;
 
     std::string sql = kSelectHead;
-    CSQLiteParams params{FormatDateTime(beginTime), FormatDateTime(endTime)};
+    CSQLiteParams params;
+    AppendLogTimeBounds(params, beginTime, endTime);
     if (logType != -1)
     {
         sql += " AND LogType = ?";
@@ -154,7 +156,8 @@ bool CAlarmLogDataProcess::Select(std::vector<ALARM_LOG_DATA>& out, int32_t logT
         return true;
 
     std::string sql = kSelectHead;
-    CSQLiteParams params{FormatDateTime(beginTime), FormatDateTime(endTime)};
+    CSQLiteParams params;
+    AppendLogTimeBounds(params, beginTime, endTime);
     sql += " AND DecoderLSH <> -1";
     if (currentUserLSH != -1)
     {

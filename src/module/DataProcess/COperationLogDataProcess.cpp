@@ -51,8 +51,9 @@ std::vector<int> CategoryCodes(int category)
 void BuildHead(std::string& sql, CSQLiteParams& params, int category, int userLsh, int64_t begin, int64_t end)
 {
     const std::vector<int> codes = CategoryCodes(category);
-    sql = "SELECT * FROM TLog_Operation WHERE (HappenTime >= ? AND HappenTime <= ?";
-    params = {FormatDateTime(begin), FormatDateTime(end)};
+    sql = std::string("SELECT * FROM TLog_Operation WHERE (") + LOG_TIME_BETWEEN;
+    params.clear();
+    AppendLogTimeBounds(params, begin, end);
     if (!codes.empty())
         AppendKeyList(sql, params, "LogType", codes);
     if (userLsh != -1)
@@ -94,7 +95,7 @@ void COperationLogDataProcess::ReadRow(const CSQLite3Recordset& rs, tagOperation
     row.DeviceLSH = rs.GetInt(1);
     row.GroupLSH = rs.GetInt(2);
     row.StreamLSH = rs.GetInt(3);
-    row.HappenTime = rs.GetDateTime(4);
+    row.HappenTime = rs.GetDateTime(4, 12);
     row.LogType = rs.GetInt(5);
     CopyFixedText(row.Content, rs.GetString(6));
     row.CurrentUserLSH = rs.GetInt(7);
@@ -120,8 +121,9 @@ bool COperationLogDataProcess::CategoryRange(int category, int& first, int& last
 const std::vector<std::string>& COperationLogDataProcess::Columns()
 {
     static const std::vector<std::string> s_columns = {
-        "LSH",     "DeviceLSH",      "GroupLSH",   "StreamLSH",       "HappenTime", "LogType",
-        "Content", "CurrentUserLSH", "IsSnapshot", "SnapShotFileLSH", "IsClip",     "ClipFileLSH"};
+        "LSH",     "DeviceLSH",   "GroupLSH",       "StreamLSH",  "HappenTime",
+        "LogType", "Content",     "CurrentUserLSH", "IsSnapshot", "SnapShotFileLSH",
+        "IsClip",  "ClipFileLSH", "HappenUtc"};
     return s_columns;
 }
 
@@ -132,12 +134,13 @@ bool COperationLogDataProcess::Insert(const tagOperationLogData& entry)
     // Made once: the log writer inserts many rows a pass.
     static const std::string kInsert =
         "INSERT INTO TLog_Operation (DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, "
-        "CurrentUserLSH, IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+        "CurrentUserLSH, IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH, HappenUtc) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
     return ExecuteSQL(kInsert,
                       {entry.DeviceLSH, entry.GroupLSH, entry.StreamLSH, CSQLiteValue::Borrow(happenTime),
                        entry.LogType, CSQLiteValue::Borrow(entry.Content), entry.CurrentUserLSH,
-                       entry.IsSnapshot, entry.SnapShotFileLSH, entry.IsClip, entry.ClipFileLSH});
+                       entry.IsSnapshot, entry.SnapShotFileLSH, entry.IsClip, entry.ClipFileLSH,
+                       LogUtcValue(entry.HappenTime, happenTime)});
 }
 
 bool COperationLogDataProcess::Select(std::vector<tagOperationLogData>& out, int category, int userLsh,

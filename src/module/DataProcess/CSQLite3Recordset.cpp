@@ -232,6 +232,13 @@ int64_t CSQLite3Recordset::GetDateTime(int index) const
     return ToLocalTime(broken);
 }
 
+int64_t CSQLite3Recordset::GetDateTime(int index, int utcIndex) const
+{
+    if (IsValidIndex(utcIndex) && OnRow() && !IsNull(utcIndex))
+        return GetInt64(utcIndex);
+    return GetDateTime(index);
+}
+
 int64_t CSQLite3Recordset::GetTime(int index) const
 {
     CheckIndex(index);

@@ -55,6 +55,9 @@ public:
     // or the time lies outside 1970..3000.
     int64_t GetDateTime(int index) const;
     int64_t GetDateTime(const std::string& name) const;
+    // The time kept in seconds since 1970 at utcIndex where the row has one (the repeated autumn hour
+    // reads twice the same in local text), else the local text at index as above.
+    int64_t GetDateTime(int index, int utcIndex) const;
     // "%H:%M:%S" as that time of day on 4 January 1970, local time: 0 unless exactly 8 bytes.
     int64_t GetTime(int index) const;
     int64_t GetTime(const std::string& name) const;

@@ -13,15 +13,15 @@ namespace Vexmira
 
 const std::vector<std::string>& CSystemLogDataProcess::Columns()
 {
-    static const std::vector<std::string> s_columns = {"LSH", "HappenTime", "LogType", "Content",
-                                                       "CurrentUserLSH"};
+    static const std::vector<std::string> s_columns = {"LSH",     "HappenTime",     "LogType",
+                                                       "Content", "CurrentUserLSH", "HappenUtc"};
     return s_columns;
 }
 
 void CSystemLogDataProcess::ReadRow(const CSQLite3Recordset& rs, tagSystemLogData& row)
 {
     row.LSH = rs.GetInt(0);
-    row.HappenTime = rs.GetDateTime(1);
+    row.HappenTime = rs.GetDateTime(1, 5);
     row.LogType = rs.GetInt(2);
     CopyFixedText(row.Content, rs.GetString(3));
     row.CurrentUserLSH = rs.GetInt(4);
@@ -33,17 +33,20 @@ bool CSystemLogDataProcess::Insert(const tagSystemLogData& entry)
     FormatDateTime(entry.HappenTime, happenTime);
     // Made once: the log writer inserts many rows a pass.
     static const std::string kInsert =
-        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);";
-    return ExecuteSQL(kInsert, {CSQLiteValue::Borrow(happenTime), entry.LogType,
-                                CSQLiteValue::Borrow(entry.Content), entry.CurrentUserLSH});
+        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH, HappenUtc) "
+        "VALUES (?, ?, ?, ?, ?);";
+    return ExecuteSQL(kInsert,
+                      {CSQLiteValue::Borrow(happenTime), entry.LogType, CSQLiteValue::Borrow(entry.Content),
+                       entry.CurrentUserLSH, LogUtcValue(entry.HappenTime, happenTime)});
 }
 
 bool CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& out, int logType, int userLsh,
                                    int64_t begin, int64_t end)
 {
     out.clear();
-    std::string sql = "SELECT * FROM TLog_System WHERE (HappenTime >= ? AND HappenTime <= ?";
-    CSQLiteParams params = {FormatDateTime(begin), FormatDateTime(end)};
+    std::string sql = std::string("SELECT * FROM TLog_System WHERE (") + LOG_TIME_BETWEEN;
+    CSQLiteParams params;
+    AppendLogTimeBounds(params, begin, end);
     if (logType != -1)
     {
         sql += " AND LogType = ?";

@@ -7,6 +7,7 @@
 #include "Public/CError.h"
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CSingleton.h"
+#include "Public/FormatDateTime.h"
 #include "Public/ModuleText.h"
 #include <kolt/Kolt.h>
 
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <memory>
 
@@ -255,6 +258,24 @@ void AppendKeyList(std::string& sql, CSQLiteParams& params, const char* column, 
 {
     sql += " AND ";
     AppendInList(sql, params, column, keys);
+}
+
+void AppendLogTimeBounds(CSQLiteParams& params, int64_t begin, int64_t end)
+{
+    // More than any change of a zone's offset.
+    constexpr int64_t kWidening = 3 * 3600;
+    const int64_t wideBegin =
+        begin < std::numeric_limits<int64_t>::min() + kWidening ? begin : begin - kWidening;
+    const int64_t wideEnd = end > std::numeric_limits<int64_t>::max() - kWidening ? end : end + kWidening;
+    params.insert(params.end(), {FormatDateTimeBound(wideBegin), FormatDateTimeBound(wideEnd),
+                                 FormatDateTimeBound(begin), FormatDateTimeBound(end), begin, end});
+}
+
+CSQLiteValue LogUtcValue(int64_t time, const char (&text)[20])
+{
+    if (time < 0 || std::strcmp(text, "0000-00-00 00:00:00") == 0)
+        return nullptr;
+    return time;
 }
 
 std::string MakePlaceholders(size_t count)

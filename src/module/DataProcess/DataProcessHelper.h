@@ -64,6 +64,16 @@ void AppendInList(std::string& sql, CSQLiteParams& params, const char* column, c
                   bool bUnsigned = false);
 // " AND " followed by the list above.
 void AppendKeyList(std::string& sql, CSQLiteParams& params, const char* column, const std::vector<int>& keys);
+// The time condition of the log tables, with the values AppendLogTimeBounds binds. Rows keep their
+// time in seconds since 1970 in HappenUtc beside the local text, and are bounded by it: the text of
+// the repeated autumn hour names two hours. Rows written without it are bounded by their text as
+// before. The outer text bounds, widened by more than any clock change, keep the time index in use.
+constexpr const char* LOG_TIME_BETWEEN =
+    "HappenTime >= ? AND HappenTime <= ? AND (CASE WHEN HappenUtc IS NULL THEN HappenTime >= ? AND "
+    "HappenTime <= ? ELSE HappenUtc >= ? AND HappenUtc <= ? END)";
+void AppendLogTimeBounds(CSQLiteParams& params, int64_t begin, int64_t end);
+// What a log writer keeps in HappenUtc for a time written as text: null when the text holds none.
+CSQLiteValue LogUtcValue(int64_t time, const char (&text)[20]);
 // "?, ?, ?" for count values, for IN lists and VALUES rows.
 std::string MakePlaceholders(size_t count);
 

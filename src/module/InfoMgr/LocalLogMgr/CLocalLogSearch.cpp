@@ -8,6 +8,8 @@
 #include "Public/FormatDateTime.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <new>
 
 namespace Vexmira
@@ -18,14 +20,16 @@ namespace
 
 // The statements are constants; every value is bound, lists as JSON arrays.
 const std::string kAlarmWhere =
-    " WHERE HappenTime >= ? AND HappenTime <= ? AND (? OR CurrentUserLSH = ?)"
+    std::string(" WHERE ") + LOG_TIME_BETWEEN +
+    " AND (? OR CurrentUserLSH = ?)"
     " AND ((? AND (? OR LogType = ?) AND DeviceLSH IN (SELECT value FROM json_each(?))"
     " AND (ChannelLSH = -1 OR ChannelLSH IN (SELECT value FROM json_each(?)))) OR (? AND DecoderLSH <> -1))";
 const std::string kOperationWhere =
-    " WHERE HappenTime >= ? AND HappenTime <= ? AND (? OR LogType BETWEEN ? AND ?)"
+    std::string(" WHERE ") + LOG_TIME_BETWEEN +
+    " AND (? OR LogType BETWEEN ? AND ?)"
     " AND (? OR CurrentUserLSH = ?) AND (? OR GroupLSH = -1 OR (GroupLSH = ? AND (? OR StreamLSH = ?)))";
 const std::string kSystemWhere =
-    " WHERE HappenTime >= ? AND HappenTime <= ? AND (? OR LogType = ?) AND (? OR CurrentUserLSH = ?)";
+    std::string(" WHERE ") + LOG_TIME_BETWEEN + " AND (? OR LogType = ?) AND (? OR CurrentUserLSH = ?)";
 
 const char* const kTables[] = {"TLog_Alarm", "TLog_Operation", "TLog_System"};
 // The names the overflow is logged under.
@@ -42,6 +46,54 @@ std::string JsonList(const std::vector<int32_t>& vecKeys)
         strList += ToString(vecKeys[i]);
     }
     return strList + "]";
+}
+
+// Whether some local time of the hour "%Y-%m-%d %H" is shown twice, as when the clocks go back.
+bool IsRepeatedHour(const std::string& strHour)
+{
+    std::tm hour{};
+    if (std::sscanf(strHour.c_str(), "%d-%d-%d %d", &hour.tm_year, &hour.tm_mon, &hour.tm_mday,
+                    &hour.tm_hour) != 4)
+        return false;
+    hour.tm_year -= 1900;
+    hour.tm_mon -= 1;
+    for (const int iSecond : {0, 1799, 1800, 3599})
+    {
+        int64_t i64Found[2] = {-1, -1};
+        for (const int iDst : {0, 1})
+        {
+            std::tm broken = hour;
+            broken.tm_min = iSecond / 60;
+            broken.tm_sec = iSecond % 60;
+            broken.tm_isdst = iDst;
+            const std::time_t t = std::mktime(&broken);
+            if (t != static_cast<std::time_t>(-1) &&
+                FormatDateTime(static_cast<int64_t>(t)).compare(0, 13, strHour) == 0 &&
+                broken.tm_min == iSecond / 60 && broken.tm_sec == iSecond % 60)
+                i64Found[iDst] = static_cast<int64_t>(t);
+        }
+        if (i64Found[0] != -1 && i64Found[1] != -1 && i64Found[0] != i64Found[1])
+            return true;
+    }
+    return false;
+}
+
+// Rows read in the order of their text, each with its hour of text: those of a repeated hour in the
+// order of their times.
+template <typename Row> void PutInTimeOrder(std::vector<Row>& rows, const std::vector<std::string>& vecHours)
+{
+    size_t uFirst = 0;
+    while (uFirst < rows.size())
+    {
+        size_t uEnd = uFirst + 1;
+        while (uEnd < rows.size() && vecHours[uEnd] == vecHours[uFirst])
+            ++uEnd;
+        if (uEnd - uFirst > 1 && IsRepeatedHour(vecHours[uFirst]))
+            std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(uFirst),
+                             rows.begin() + static_cast<std::ptrdiff_t>(uEnd),
+                             [](const Row& a, const Row& b) { return a.HappenTime < b.HappenTime; });
+        uFirst = uEnd;
+    }
 }
 
 void ReadInto(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row)
@@ -99,7 +151,8 @@ const std::string& CLocalLogSearch::Where() const
 CSQLiteParams CLocalLogSearch::WhereParams() const
 {
     const LocalLogCondition& c = m_condition;
-    CSQLiteParams params{FormatDateTimeBound(c.i64Start), FormatDateTimeBound(c.i64End)};
+    CSQLiteParams params;
+    AppendLogTimeBounds(params, c.i64Start, c.i64End);
     const bool bAnyMinor = c.iMinorType == -1;
     const bool bAnyUser = c.iUserLSH == -1;
     switch (c.iLogType)
@@ -148,30 +201,48 @@ template <typename Row> bool CLocalLogSearch::ReadPage(std::vector<Row>& out, in
     const int64_t i64Limit = std::min<int64_t>(kPageRows, kMaxRows - m_i64Read);
     if (i64Limit <= 0)
         return false;
+    // Read in the order of the text, which the index holds; only the rows of an hour the clocks go
+    // back over stand in another order in time, so a page ending in such an hour takes the rest of it,
+    // and a page is put in time order within each hour.
     const std::string sql = std::string("SELECT * FROM ") + kTables[iLogType] + Where() +
                             " AND (HappenTime, LSH) > (?, ?) ORDER BY HappenTime, LSH LIMIT ?;";
-    CSQLiteParams params = WhereParams();
-    params.insert(params.end(), {m_strLastTime, m_i64LastLSH, i64Limit});
+    const std::string sqlRestOfHour = std::string("SELECT * FROM ") + kTables[iLogType] + Where() +
+                                      " AND (HappenTime, LSH) > (?, ?) AND HappenTime <= ?"
+                                      " ORDER BY HappenTime, LSH LIMIT ?;";
+    std::vector<std::string> vecHours;
     bool bRead = false;
     try
     {
         out.reserve(static_cast<size_t>(i64Limit));
-        bRead = QueryRows(sql, params,
-                          [&](const CSQLite3Recordset& rs)
-                          {
-                              Row row;
-                              ReadInto(rs, row);
-                              m_strLastTime = rs.GetString(iTimeColumn);
-                              m_i64LastLSH = row.LSH;
-                              out.push_back(row);
-                          });
+        const auto onRow = [&](const CSQLite3Recordset& rs)
+        {
+            Row row;
+            ReadInto(rs, row);
+            m_strLastTime = rs.GetString(iTimeColumn);
+            m_i64LastLSH = row.LSH;
+            out.push_back(row);
+            vecHours.push_back(m_strLastTime.substr(0, 13));
+        };
+        CSQLiteParams params = WhereParams();
+        params.insert(params.end(), {m_strLastTime, m_i64LastLSH, i64Limit});
+        bRead = QueryRows(sql, params, onRow);
+        const int64_t i64Rest = kMaxRows - m_i64Read - static_cast<int64_t>(out.size());
+        if (bRead && static_cast<int64_t>(out.size()) == i64Limit && i64Rest > 0 &&
+            m_strLastTime.size() == 19 && IsRepeatedHour(vecHours.back()))
+        {
+            CSQLiteParams rest = WhereParams();
+            rest.insert(rest.end(), {m_strLastTime, m_i64LastLSH, vecHours.back() + ":59:59", i64Rest});
+            bRead = QueryRows(sqlRestOfHour, rest, onRow);
+        }
     }
     catch (const std::bad_alloc&)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[qe]%s::Select, vector exceeds the maximum limit, max size: %d, real size: %d",
                  kProcesses[iLogType], static_cast<int>(kPageRows), static_cast<int>(out.size()));
+        vecHours.resize(out.size());
     }
+    PutInTimeOrder(out, vecHours);
     m_i64Read += static_cast<int64_t>(out.size());
     return bRead && !out.empty();
 }

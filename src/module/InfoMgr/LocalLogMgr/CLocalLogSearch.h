@@ -47,8 +47,10 @@ public:
     // The matching entries, counted up to kMaxRows + 1; a count above kMaxRows is logged as an
     // overflow. -1 when the read failed.
     int64_t CountRows();
-    // The next page (at most kPageRows rows, never beyond kMaxRows in all) into out, which is cleared;
-    // false when no row followed or the read failed. The vector must be that of the log type.
+    // The next page into out, which is cleared: kPageRows rows, and when the last one falls in an hour
+    // of local time the clocks go back over, the rest of that hour (never beyond kMaxRows in all); in
+    // time order. False when no row followed or the read
+    // failed. The vector must be that of the log type.
     bool NextPage(std::vector<ALARM_LOG_DATA>& out);
     bool NextPage(std::vector<tagOperationLogData>& out);
     bool NextPage(std::vector<tagSystemLogData>& out);
