@@ -221,9 +221,17 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
 
 using PlaybackSyncStep = PlaybackSyncE2E;
 
-// In step, each "Single Frame" moves the pane's picture on by a frame, press after press.
+// In step, each "Single Frame" moves the pictures on by a frame, press after press. Panes more than a
+// second ahead of the earliest wait for it, so on a loaded machine the step may show in another pane.
 TEST_F(PlaybackSyncStep, SingleFrameInStepMovesThePictureEachPress)
 {
+    const auto Pictures = [this]
+    {
+        std::vector<int> vec;
+        for (int i = 0; i < 4; ++i)
+            vec.push_back(Barcode(i));
+        return vec;
+    };
     m_pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(true);
     Search({Camera(0, 0), Camera(0, 1), Camera(0, 2), Camera(0, 3)});
     ASSERT_EQ(Data()->m_mapPlayback.size(), 4u);
@@ -237,10 +245,10 @@ TEST_F(PlaybackSyncStep, SingleFrameInStepMovesThePictureEachPress)
         Pane(0)->OnSingleFrame();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Data()->PlaybackOf(0)->IsPaused() || iPress > 0; },
                                     TimeLimit(5000)));
-        const int iHeld = Barcode(0);
+        const std::vector<int> held = Pictures();
         Pane(0)->OnSingleFrame();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(0) != iHeld; }, TimeLimit(5000)))
-            << "the picture stays at frame " << iHeld;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Pictures() != held; }, TimeLimit(5000)))
+            << "the pictures stay at frame " << held[0] << " of pane 0";
     }
     m_pPage->StopWork();
 }
