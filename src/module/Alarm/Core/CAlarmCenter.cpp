@@ -56,6 +56,8 @@ bool Matches(const CAlarmListener& listener, const CAlarmInfo& alarm)
     return listener.GetDeviceFilter() == -1 || alarm.GetDeviceLSH() == listener.GetDeviceFilter();
 }
 
+} // namespace
+
 bool IsSameAlarm(const CAlarmInfo* pFirst, const CAlarmInfo* pSecond)
 {
     if (!pFirst || !pSecond)
@@ -65,6 +67,9 @@ bool IsSameAlarm(const CAlarmInfo* pFirst, const CAlarmInfo* pSecond)
            pFirst->GetChannelLSH() == pSecond->GetChannelLSH() &&
            pFirst->GetSourceText() == pSecond->GetSourceText();
 }
+
+namespace
+{
 
 // Milliseconds of the tick counted so far, and whether the tick is injected.
 uint64_t TickTotalMs(bool* pInjected = nullptr)
