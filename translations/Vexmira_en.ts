@@ -2737,6 +2737,10 @@
         <source>Stopping...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start voice talking failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
@@ -3233,6 +3237,14 @@
         <source>Smart Search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remote Recording Files Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
@@ -3677,6 +3689,14 @@
         <source>No remote record privilege.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
@@ -4002,6 +4022,10 @@
         <source>Files download</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>logins failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProgress</name>
@@ -4249,6 +4273,13 @@
     <name>CSelectCutNum</name>
     <message>
         <source>%1 windows on a %2 x %2 grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSoundTalkMgr</name>
+    <message>
+        <source>Start voice talking failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7353,10 +7384,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The total patrol path number has already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7381,19 +7408,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>logins failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -199,6 +199,28 @@ TEST_F(CAlarmCenterTest, TickSecondsCrossTheWrap)
     EXPECT_EQ(uStart + 12, GetTickSeconds());
 }
 
+// The thread sweeps on the injected tick: moving it on is enough, with no real pause to wait out.
+TEST_F(CAlarmCenterTest, TheThreadSweepsOnTheInjectedTick)
+{
+    CAlarmRecorder recorder;
+    Center()->AddListener(&recorder);
+    ASSERT_TRUE(Center()->Start());
+    Center()->ProcessAlarm({Motion(1)});
+    // Returns once a sweep has read the tick after it moved on.
+    const auto passOnThread = [this](uint32_t uMs)
+    {
+        m_uTickMs += uMs;
+        const uint64_t u64Before = Center()->GetStats().m_u64Sweeps;
+        return WaitUntil([u64Before] { return Center()->GetStats().m_u64Sweeps > u64Before; });
+    };
+    EXPECT_TRUE(passOnThread(9000));
+    EXPECT_EQ(0, recorder.Count("-"));
+    EXPECT_TRUE(passOnThread(2000));
+    EXPECT_TRUE(WaitUntil([&recorder] { return recorder.Count("-") == 1; }));
+    Center()->Stop();
+    Center()->RemoveListener(&recorder);
+}
+
 TEST_F(CAlarmCenterTest, StartTwiceRunsOneThread)
 {
     ASSERT_TRUE(Center()->Start());

@@ -10,9 +10,7 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "ModuleCore/CAlarmAppLog.h"
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 using namespace Vexmira;
 
@@ -96,8 +94,10 @@ TEST_F(AlarmRoadE2E, FromTheWorldToTheAlarmLogAndBack)
     }
     EXPECT_EQ((std::vector<std::string>{"+3 DVR C1"}), m_recorder.Heard());
     QuadrelSim::AdvanceClock(9000);
-    // A sweep at 9 s of world time, here rather than after the thread's pause: nothing ends yet.
-    CAlarmCenter::GetInstance()->Sweep();
+    // The centre's thread sweeps on the world clock: its first sweep at 9 s ends nothing yet.
+    const uint64_t u64Sweeps = CAlarmCenter::GetInstance()->GetStats().m_u64Sweeps;
+    EXPECT_TRUE(
+        WaitUntil([u64Sweeps] { return CAlarmCenter::GetInstance()->GetStats().m_u64Sweeps > u64Sweeps; }));
     EXPECT_EQ(0, m_recorder.Count("-"));
     QuadrelSim::AdvanceClock(2000);
     EXPECT_TRUE(WaitUntil([this] { return m_recorder.Count("-") == 1; }));

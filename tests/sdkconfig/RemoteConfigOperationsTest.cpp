@@ -261,11 +261,14 @@ TEST_F(RemoteConfigOperations, EveryOperationRefusesANegativeLoginWithoutACall)
         {"RemoteConfigApp::RebootDevice", [&] { return remote.RebootDevice(-1); }},
         {"RemoteConfigApp::RestoreConfig", [&] { return remote.RestoreConfig(-1); }},
         {"RemoteConfigApp::RemoteControlArm",
-         [&] { return remote.RemoteControlArm(-1, 3205, pool.Get<tagCfgBlock<40>>()); }},
-        {"RemoteConfigApp::RemoteControlStudy",
-         [&] { return remote.RemoteControlStudy(-1, 3205, pool.Get<tagCfgBlock<24>>()); }},
+         [&] { return remote.RemoteControlArm(-1, QDR_REMOTE_CONTROL_ARM, pool.Get<tagCfgBlock<40>>()); }},
+        {"RemoteConfigApp::RemoteControlStudy", [&]
+         { return remote.RemoteControlStudy(-1, QDR_REMOTE_CONTROL_STUDY, pool.Get<tagCfgBlock<24>>()); }},
         {"RemoteConfigApp::RemoteControlDetectorStudy",
-         [&] { return remote.RemoteControlDetectorStudy(-1, 3205, pool.Get<tagCfgBlock<24>>()); }},
+         [&] {
+             return remote.RemoteControlDetectorStudy(-1, QDR_DOOR_DETECTOR_STUDY,
+                                                      pool.Get<tagCfgBlock<24>>());
+         }},
         {"RemoteConfigApp::SetWPSConnectCfg",
          [&] { return remote.SetWPSConnectCfg(-1, pool.Get<tagCfgBlock<80>>()); }},
         {"RemoteConfigApp::UpdateWpsDevicePin", [&] { return remote.UpdateWpsDevicePin(-1); }},
@@ -521,7 +524,7 @@ TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
 
     // Remote control: the caller's block gets its size word; a negative command makes no call.
     auto pArm = std::make_unique<tagCfgBlock<40>>();
-    EXPECT_EQ(0, remote.RemoteControlArm(iUserID, 3205, pArm.get()));
+    EXPECT_EQ(0, remote.RemoteControlArm(iUserID, QDR_REMOTE_CONTROL_ARM, pArm.get()));
     EXPECT_EQ(40, pArm->bytes[0]);
     QuadrelSim::ClearJournal();
     EXPECT_EQ(-1, remote.RemoteControlArm(iUserID, -1, pArm.get()));

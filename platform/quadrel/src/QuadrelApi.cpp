@@ -461,10 +461,10 @@ extern "C"
             uint32_t size;
             bool sizeWord;
         };
-        static constexpr Rule RULES[] = {{3205, 40, true},
-                                         {3206, 40, true},
-                                         {3207, 24, true},
-                                         {3208, 24, true},
+        static constexpr Rule RULES[] = {{QDR_REMOTE_CONTROL_ARM, 40, true},
+                                         {QDR_REMOTE_CONTROL_DISARM, 40, true},
+                                         {QDR_REMOTE_CONTROL_STUDY, 24, true},
+                                         {QDR_DOOR_DETECTOR_STUDY, 24, true},
                                          {QDR_WPS_CONNECT, 80, false},
                                          {QDR_UPDATE_WPS_PIN, 0, false},
                                          {QDR_SET_SINGLE_VIDEO_EFFECT, 24, false},

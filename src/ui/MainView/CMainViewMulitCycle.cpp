@@ -27,8 +27,6 @@
 #include "Shell/CViewMgr.h"
 #include "StreamState/CStreamStateWnd.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace
@@ -642,9 +640,8 @@ void CMainViewMulit::OnGroupMenuVoiceTalk(uint uStreamLsh)
     if (!pTalk->StartVoiceTalk(hStream))
     {
         // A talk that never started is not logged as started.
-        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-            pTalk->GetErrorCode(), QString(),
-            QCoreApplication::translate("QObject", "Start voice talking failed."), this);
+        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(pTalk->GetErrorCode(), QString(),
+                                                                tr("Start voice talking failed."), this);
         return;
     }
     g_AddStreamOperationLog(Vexmira::OPLOG_START_VOICE_TALK, hStream);

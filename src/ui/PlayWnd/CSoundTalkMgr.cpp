@@ -69,9 +69,8 @@ bool CSoundTalkMgr::StartTalk(const Vexmira::CHandle<Vexmira::CStream>& hStream)
     {
         return true;
     }
-    CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-        Talk()->GetErrorCode(), QString(),
-        QCoreApplication::translate("QObject", "Start voice talking failed."), m_pFrame);
+    CBusinessInterfaceMgr::Instance()->ShowErrorInformation(Talk()->GetErrorCode(), QString(),
+                                                            tr("Start voice talking failed."), m_pFrame);
     return false;
 }
 

@@ -187,7 +187,8 @@ bool LoginStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidge
         const DeviceLoginResult result = LoginDeviceRemembered(hDevice);
         if (!result.bLogin)
             CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-                result.u64Error, LocalToQString(hDevice->GetInfo()->Name), Tr("logins failed."), pParent);
+                result.u64Error, LocalToQString(hDevice->GetInfo()->Name),
+                QCoreApplication::translate("CPreviewPlayWnd", "logins failed."), pParent);
         return result.bLogin;
     }
     catch (const Vexmira::CHandleException&)

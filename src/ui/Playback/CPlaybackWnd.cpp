@@ -643,8 +643,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
         break;
     case CStreamPlayer::EVENT_CLIP_STARTED:
         SetRecordState(true);
-        AddPlaybackLog(OPLOG_START_PLAYBACK,
-                       QCoreApplication::translate("QObject", "Remote Start Recording"));
+        AddPlaybackLog(OPLOG_START_PLAYBACK, tr("Remote Start Recording"));
         break;
     case CStreamPlayer::EVENT_CLIP_STOPPED:
         SetRecordState(false);
@@ -653,7 +652,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
     {
         const CLIPFILE_DATA& clip = event.GetPlayerFile();
         g_AddClipOperationLog(OPLOG_STOP_PLAYBACK, m_iGroupLSH.load(), m_iStreamLSH.load(),
-                              QCoreApplication::translate("QObject", "Remote Stop Recording"), clip.LSH);
+                              tr("Remote Stop Recording"), clip.LSH);
         const QString strPath = LocalToQString(clip.FilePath);
         if (!strPath.isEmpty())
             CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strPath, m_pData->m_pPage,

@@ -520,6 +520,10 @@ extern "C"
         QDR_GET_SINGLE_VIDEO_EFFECT = 6105,
         QDR_SET_SINGLE_VIDEO_EFFECT = 6106,
         QDR_DELETE_INVALID_DISK = 6107,
+        QDR_REMOTE_CONTROL_ARM = 3205,
+        QDR_REMOTE_CONTROL_DISARM = 3206,
+        QDR_REMOTE_CONTROL_STUDY = 3207,
+        QDR_DOOR_DETECTOR_STUDY = 3208,
         QDR_WPS_CONNECT = 3220,
         QDR_UPDATE_WPS_PIN = 3223,
     };
@@ -527,8 +531,9 @@ extern "C"
     // entry.
     QDR_BOOL QDR_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
                                  uint32_t conditionSize, void* status, void* result, uint32_t resultSize);
-    // Commands 3205-3208 (blocks of 40, 24, 24 bytes that begin with their size), 3220 (80 bytes),
-    // 3223 (no block), 6106 (24 bytes) and 6107 (40 bytes); QDR_ERR_PARAMETER for a wrong size.
+    // Arm and disarm (40-byte blocks) and the two studies (24-byte blocks) begin with their block's size;
+    // QDR_WPS_CONNECT takes 80 bytes, QDR_UPDATE_WPS_PIN no block, QDR_SET_SINGLE_VIDEO_EFFECT 24 bytes
+    // and QDR_DELETE_INVALID_DISK 40 bytes; QDR_ERR_PARAMETER for a wrong size.
     QDR_BOOL QDR_RemoteControl(int32_t userId, uint32_t command, void* block, uint32_t size);
     // Every login of the device breaks (QDR_EXCEPTION_EXCHANGE) and resumes 20 s of world time later.
     QDR_BOOL QDR_RebootDVR(int32_t userId);

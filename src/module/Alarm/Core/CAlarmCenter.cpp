@@ -18,7 +18,10 @@ namespace Vexmira
 namespace
 {
 
-constexpr int32_t kSweepPauseMs = 500;
+// The pause between sweeps, in milliseconds of the alarm tick.
+constexpr uint64_t kSweepPauseMs = 500;
+// How often the thread looks at an injected tick, which moves on without telling anyone.
+constexpr uint32_t kInjectedLookMs = 5;
 
 struct CTickState
 {
@@ -65,7 +68,11 @@ bool IsSameAlarm(const CAlarmInfo* pFirst, const CAlarmInfo* pSecond)
            pFirst->GetSourceText() == pSecond->GetSourceText();
 }
 
-uint32_t GetTickSeconds()
+namespace
+{
+
+// Milliseconds of the tick counted so far, and whether the tick is injected.
+uint64_t TickTotalMs(bool* pInjected = nullptr)
 {
     CTickState& state = TickState();
     std::lock_guard<std::mutex> lock(state.m_mutex);
@@ -73,7 +80,16 @@ uint32_t GetTickSeconds()
     // Unsigned difference: a wrap of the counter between two calls still counts right.
     state.m_u64TotalMs += static_cast<uint32_t>(uNow - state.m_uLast);
     state.m_uLast = uNow;
-    return static_cast<uint32_t>(state.m_u64TotalMs / 1000);
+    if (pInjected)
+        *pInjected = static_cast<bool>(state.m_source);
+    return state.m_u64TotalMs;
+}
+
+} // namespace
+
+uint32_t GetTickSeconds()
+{
+    return static_cast<uint32_t>(TickTotalMs() / 1000);
 }
 
 void SetAlarmTickSource(std::function<uint32_t()> source)
@@ -281,6 +297,7 @@ void CAlarmCenter::Sweep()
     {
         KOLT_Guard guard(m_mtxLock);
         uNow = GetTickSeconds();
+        ++m_stats.m_u64Sweeps;
     }
     for (;;)
     {
@@ -325,6 +342,7 @@ CAlarmCenterStats CAlarmCenter::GetStats() const
 
 bool CAlarmCenter::InitInstance()
 {
+    m_u64NextSweepMs = TickTotalMs();
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][CAlarmCenter::InitInstance]开始线程");
     return true;
 }
@@ -336,8 +354,19 @@ void CAlarmCenter::ExitInstance()
 
 bool CAlarmCenter::Run()
 {
-    Sweep();
-    KOLT_Sleep(kSweepPauseMs);
+    // The pause runs on the alarm tick: a test that moves an injected tick on gets its sweep at once
+    // instead of after the real pause. One short look per call, so that Stop is not held up.
+    bool bInjected = false;
+    const uint64_t u64Now = TickTotalMs(&bInjected);
+    if (u64Now >= m_u64NextSweepMs)
+    {
+        Sweep();
+        m_u64NextSweepMs = u64Now + kSweepPauseMs;
+    }
+    if (bInjected)
+        KOLT_Sleep(kInjectedLookMs);
+    else
+        KOLT_Sleep(static_cast<uint32_t>(m_u64NextSweepMs - std::min(u64Now, m_u64NextSweepMs)));
     return true;
 }
 

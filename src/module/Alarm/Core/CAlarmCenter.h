@@ -30,6 +30,7 @@ struct CAlarmCenterStats
     uint64_t m_u64Refreshed = 0; // repetitions of a held alarm
     uint64_t m_u64New = 0;       // told to the listeners as new
     uint64_t m_u64Ended = 0;     // told to the listeners as ended
+    uint64_t m_u64Sweeps = 0;    // sweeps that have read the tick
 };
 
 // Same sender, kind, channel and text: a repetition of a current alarm. The time is not compared.
@@ -37,7 +38,7 @@ bool IsSameAlarm(const CAlarmInfo* pFirst, const CAlarmInfo* pSecond);
 // Whole seconds of the millisecond tick, counted across wraps of its 32 bits.
 uint32_t GetTickSeconds();
 // Replaces the millisecond tick (tests); null restores the steady clock. The count goes on from where
-// it was.
+// it was. The centre's thread sweeps on this tick, every 500 ms of it.
 void SetAlarmTickSource(std::function<uint32_t()> source);
 
 // The one place every alarm passes through on its way to the listeners: it drops alarms of unknown
@@ -106,7 +107,8 @@ private:
     std::recursive_mutex m_mtxDelivery;
     mutable KOLT_Mutex m_mtxLock;
     CLogGate m_gateListenerFault;
-    CAlarmCenterStats m_stats; // under m_mtxLock
+    CAlarmCenterStats m_stats;     // under m_mtxLock
+    uint64_t m_u64NextSweepMs = 0; // the thread's own: the tick of its next sweep
 };
 
 } // namespace Vexmira

@@ -162,7 +162,8 @@ public:
     int RestoreConfig(int32_t iUserID) const;
 
     // Remote control: 0 or -1. The three caller-chosen commands write the block's size into its first
-    // word; a negative command gives -1 without a call.
+    // word; a negative command gives -1 without a call. Arm takes QDR_REMOTE_CONTROL_ARM or
+    // QDR_REMOTE_CONTROL_DISARM, the studies QDR_REMOTE_CONTROL_STUDY and QDR_DOOR_DETECTOR_STUDY.
     int RemoteControlArm(int32_t iUserID, int32_t iCommand, tagCfgBlock<40>* pBlock) const;
     int RemoteControlStudy(int32_t iUserID, int32_t iCommand, tagCfgBlock<24>* pBlock) const;
     int RemoteControlDetectorStudy(int32_t iUserID, int32_t iCommand, tagCfgBlock<24>* pBlock) const;

@@ -1049,7 +1049,7 @@ void CPlayBackWidget::AssignCameras(const std::vector<CHandle<CStream>>& vecStre
         CPlaybackWnd* pPane = Pane(k);
         pPane->SetStream(hStream);
         g_AddOperationLog(pPane->GetGroupLSH(), pPane->GetStreamLSH(), OPLOG_START_REMOTE_PLAYBACK,
-                          QCoreApplication::translate("QObject", "Remote Recording Files Query"));
+                          tr("Remote Recording Files Query"));
         if (k < kSyncPanes && m_pData->m_pSynPlayback != nullptr)
             m_pData->m_pSynPlayback->Add(p, pPane->GetPlayHwnd());
         ++k;
@@ -1207,8 +1207,7 @@ bool CPlayBackWidget::RunSearch()
                                          [uError = result.u64Error, strName]
                                          {
                                              CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-                                                 uError, strName,
-                                                 QCoreApplication::translate("QObject", "logins failed."),
+                                                 uError, strName, CPlayBackWidget::tr("logins failed."),
                                                  nullptr);
                                          });
                                  });
