@@ -25,6 +25,7 @@
 #include "Shell/CSplashScreen.h"
 #include "Startup/CLoginDevice.h"
 #include "Startup/DatabaseFiles.h"
+#include "pexd/CAddDeviceThread.h"
 #include <kolt/Kolt.h>
 
 #include <QCoreApplication>
@@ -117,8 +118,10 @@ public:
     ~CLoginWorkers()
     {
         DeleteLoginDevices(m_lstWorkers);
-        // A login whose wait was cancelled in a dialog runs on; the module must not stop under it.
+        // A login or batch add whose wait was cancelled in a dialog runs on; the module must not stop
+        // under it.
         CDeviceLoginJob::WaitForDropped();
+        CAddDeviceThread::WaitForDropped();
     }
     CLoginWorkers(const CLoginWorkers&) = delete;
     CLoginWorkers& operator=(const CLoginWorkers&) = delete;

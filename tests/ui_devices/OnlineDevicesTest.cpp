@@ -6,16 +6,21 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/Table/CTableView.h"
+#include "pexd/CAddDeviceThread.h"
 #include "pexd/COnlineDeviceDialog.h"
 #include "pexd/QtPexd.h"
 #include "support/AddDeviceDialogDriver.h"
 #include "support/DiscoverableDevice.h"
 #include "support/WaitTestSupport.h"
 
+#include <quadrel/Quadrel.h>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <chrono>
 #include <random>
 
 namespace
@@ -315,37 +320,60 @@ TEST_F(OnlineDevicesTest, TheDeviceLimitStopsABatchAndIsReported)
     EXPECT_TRUE(Manager()->GetDeviceByName("192.0.2.73").IsEmpty());
 }
 
-// Cancelling the wait ends the batch after the device in hand; a device added before the cancel
-// keeps its row although the worker is gone by the time the row is made.
-TEST_F(OnlineDevicesTest, ACancelledBatchStillListsWhatItAdded)
+// Cancel returns at once while the device in hand is slow to answer: the batch ends after it, the
+// rest fail at once, and its late report changes nothing; the device in hand keeps its row although the
+// dialog is gone by the time the row is made.
+TEST_F(OnlineDevicesTest, CancelReturnsAtOnceAndTheLateBatchReportChangesNothing)
 {
     AddWorld(DiscoverableSetup("192.0.2.71", PORT, "SIM-NEW-0001", m_strSecret, "rc"));
     AddWorld(DiscoverableSetup("192.0.2.72", PORT, "SIM-NEW-0002", m_strSecret, "rc"));
-    QuadrelSim::Fault hang;
-    hang.function = "QDR_Login_V30";
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
+    const int iSlow = QuadrelSim::FindDevice("192.0.2.71", PORT);
+    ASSERT_GT(iSlow, 0);
+    QDR_SetConnectTime(15000, 0);
+    QuadrelSim::PauseClock();
+    ASSERT_TRUE(QuadrelSim::SetLatency(iSlow, 5000));
+    const int iLogins = QuadrelSim::CountCalls("QDR_Login_V30");
     CAddDvrDialog dialog(Vexmira::CHandle<Vexmira::CDevice>(), nullptr);
     dialog.EnterBatchMode();
     dialog.SetOnlineDevices({Found("192.0.2.71"), Found("192.0.2.72")});
     dialog.findChild<QCheckBox*>("m_pImportCheck")->setChecked(false);
     dialog.show();
     Field(dialog, "m_pPasswordLEdit")->setText(QString::fromStdString(m_strSecret));
-    bool bWaitShown = false;
+    const QString strBefore = Notices()->LastNotice();
+    std::chrono::steady_clock::time_point cancelled;
     WhenModal<ChaseDialog>(
-        [&bWaitShown](ChaseDialog* pWait)
+        [&cancelled](ChaseDialog* pWait)
         {
-            bWaitShown = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 5000);
-            // The login in hand returns; the cancel comes before its row is made.
-            QuadrelSim::ReleaseHangs();
+            // The first device is stored before its login, which waits for the world's clock.
+            EXPECT_TRUE(
+                QTest::qWaitFor([] { return !Manager()->GetDeviceByName("192.0.2.71").IsEmpty(); }, 5000));
+            cancelled = std::chrono::steady_clock::now();
             QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
         });
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    EXPECT_TRUE(bWaitShown);
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_NE(cancelled, std::chrono::steady_clock::time_point());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(), 200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), iLogins) << "the cancel waited for the login";
+
+    // The late answer: the world's clock runs until the batch has ended.
+    EXPECT_TRUE(QTest::qWaitFor(
+        []
+        {
+            QuadrelSim::AdvanceClock(5000);
+            return !CAddDeviceThread::AnyRunning();
+        },
+        20000));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), iLogins + 1);
     QCoreApplication::processEvents();
-    ASSERT_GE(Manager()->GetDeviceCount(), 1);
-    EXPECT_EQ(Devices()->rowCount(), Manager()->GetDeviceCount());
+    EXPECT_EQ(Notices()->LastNotice(), strBefore);
+    EXPECT_TRUE(dialog.GetAddedDeviceLSHs().isEmpty());
+    EXPECT_TRUE(Manager()->GetDeviceByName("192.0.2.72").IsEmpty());
+    EXPECT_EQ(Manager()->GetDeviceCount(), 1);
+    EXPECT_EQ(Devices()->rowCount(), 1);
+    QuadrelSim::ResumeClock();
 }
 
 } // namespace

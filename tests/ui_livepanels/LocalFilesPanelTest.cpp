@@ -5,9 +5,9 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
-#include "MainView/CCopyFileThread.h"
 #include "MainView/CDisplayPicture.h"
 #include "MainView/CDisplayPlayBackVideo.h"
+#include "MainView/CFileCopier.h"
 #include "PlayWnd/CBasePlayWnd.h"
 #include "Public/CFileDialog.h"
 #include "Public/CPicLabel.h"
@@ -29,6 +29,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -365,34 +367,26 @@ TEST_F(LocalFilesPanel, AStoppedCopyReportsTheFilesNotCopiedWhole)
     QStringList destinations;
     for (int i = 1; i <= 10; ++i)
     {
-        sources << WriteFile(m_strCapture + QString("file %1.mp4").arg(i),
-                             CCopyFileThread::CHUNK_BYTES * 5 / 2);
+        sources << WriteFile(m_strCapture + QString("file %1.mp4").arg(i), CFileCopier::CHUNK_BYTES * 5 / 2);
         destinations << strOut + QString("file %1.mp4").arg(i);
     }
     // An older copy of the fifth stays as it was.
     WriteFile(destinations[4], 7);
-    CCopyFileThread thread;
-    thread.SetFiles(sources, destinations, true);
-    QObject::connect(
-        &thread, &CCopyFileThread::SignalChunkCopied, &thread,
-        [&thread, &sources](const QString& strSource, qint64)
-        {
-            if (strSource == sources[4])
-                thread.OnStopCopyFileThread();
-        },
-        Qt::DirectConnection);
-    QList<QVariantList> finished;
-    QObject::connect(&thread, &CCopyFileThread::SendSaveFinish, &thread,
-                     [&finished](bool bResult, const QStringList& failed) {
-                         finished << QVariantList{bResult, failed};
-                     });
-    thread.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }));
-    ASSERT_EQ(1, finished.size());
-    EXPECT_FALSE(finished[0][0].toBool());
-    EXPECT_EQ(sources.mid(4), finished[0][1].toStringList());
+    CFileCopier copier;
+    copier.SetFiles(sources, destinations, true);
+    copier.fnChunkCopied = [&copier, &sources](const QString& strSource, qint64)
+    {
+        if (strSource == sources[4])
+            copier.Stop();
+    };
+    QStringList failed;
+    bool bResult = true;
+    std::thread worker([&] { bResult = copier.CopyFiles(failed); });
+    worker.join();
+    EXPECT_FALSE(bResult);
+    EXPECT_EQ(sources.mid(4), failed);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(CCopyFileThread::CHUNK_BYTES * 5 / 2, QFileInfo(destinations[i]).size()) << i;
+        EXPECT_EQ(CFileCopier::CHUNK_BYTES * 5 / 2, QFileInfo(destinations[i]).size()) << i;
     EXPECT_EQ(7, QFileInfo(destinations[4]).size());
     for (int i = 5; i < 10; ++i)
         EXPECT_FALSE(QFileInfo::exists(destinations[i])) << i;
@@ -407,13 +401,13 @@ TEST_F(LocalFilesPanel, AStoppedCopyReportsTheFilesNotCopiedWhole)
 
 TEST_F(LocalFilesPanel, CopyListsOfDifferentLengthsCopyNothing)
 {
-    CCopyFileThread thread;
-    thread.SetFiles({"a", "b"}, {"c"}, true);
+    CFileCopier copier;
+    copier.SetFiles({"a", "b"}, {"c"}, true);
     QStringList failed;
-    EXPECT_TRUE(thread.CopyFiles(failed)) << "nothing set, nothing to copy";
+    EXPECT_TRUE(copier.CopyFiles(failed)) << "nothing set, nothing to copy";
     EXPECT_TRUE(failed.isEmpty());
-    thread.SetFiles({m_strCapture + "missing.jpg"}, {m_strCapture + "copy.jpg"}, false);
-    EXPECT_FALSE(thread.CopyFiles(failed));
+    copier.SetFiles({m_strCapture + "missing.jpg"}, {m_strCapture + "copy.jpg"}, false);
+    EXPECT_FALSE(copier.CopyFiles(failed));
     EXPECT_EQ(QStringList{m_strCapture + "missing.jpg"}, failed);
 }
 

@@ -8,11 +8,12 @@
 
 #include <kolt/Kolt.h>
 
-#include <QSignalSpy>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 using namespace Vexmira;
 
@@ -34,42 +35,24 @@ protected:
     void SetUp() override
     {
         CDiscoveryFixture::SetUp();
-        qRegisterMetaType<QList<uint>>("QList<uint>");
         CSingleton<CModelMgr>::GetInstance()->Rebuild();
     }
 
-    struct Outcome
+    // Runs the adding on a worker as the batch add does, then makes the rows it handed over.
+    static CAddDeviceThread::Outcome Run(CAddDeviceThread& adder)
     {
-        QList<uint> added;
-        QStringList failed;
-        bool limit = false;
-        QStringList importFailures;
-        bool importReported = false;
-    };
-
-    // Runs the worker as the batch add does and waits for its end.
-    Outcome Run(const QList<PEXD_DEVICE_INFO>& items, bool bImport, const std::string& strPassword)
-    {
-        Outcome outcome;
-        CAddDeviceThread thread(items, "admin", QString::fromStdString(strPassword),
-                                CAddDeviceThread::DEVICES, bImport);
-        QObject::connect(&thread, &CAddDeviceThread::SignalAddEnd, &thread,
-                         [&](const QList<uint>& added, const QStringList& failed, bool limit)
-                         {
-                             outcome.added = added;
-                             outcome.failed = failed;
-                             outcome.limit = limit;
-                         });
-        QObject::connect(&thread, &CAddDeviceThread::SignalImportEnd, &thread,
-                         [&](const QStringList& failures)
-                         {
-                             outcome.importFailures = failures;
-                             outcome.importReported = true;
-                         });
-        QSignalSpy over(&thread, &CAddDeviceThread::SignalOver);
-        thread.start();
-        EXPECT_TRUE(over.wait(10000));
+        CAddDeviceThread::Outcome outcome;
+        std::thread worker([&adder, &outcome] { outcome = adder.Run(); });
+        worker.join();
+        QCoreApplication::processEvents();
         return outcome;
+    }
+    static CAddDeviceThread::Outcome Run(const QList<PEXD_DEVICE_INFO>& items, bool bImport,
+                                         const std::string& strPassword)
+    {
+        CAddDeviceThread adder(items, "admin", QString::fromStdString(strPassword), CAddDeviceThread::DEVICES,
+                               bImport);
+        return Run(adder);
     }
 
     static DeviceModel* Devices()
@@ -90,11 +73,12 @@ TEST_F(AddDeviceThreadTest, AddsEachDeviceWithItsRowAndImportsItsCameras)
     AddDiscoverable("192.0.2.72", "SIM-NEW-0002");
     const int iGroupsBefore = Groups()->GetGroupCount();
     const int iTreeRowsBefore = GroupTree()->rowCount();
-    const Outcome outcome = Run({Found("192.0.2.71"), Found("192.0.2.72")}, true, m_strSecret);
-    EXPECT_EQ(2, outcome.added.size());
-    EXPECT_TRUE(outcome.failed.isEmpty());
-    EXPECT_FALSE(outcome.limit);
-    EXPECT_TRUE(outcome.importReported);
+    const CAddDeviceThread::Outcome outcome =
+        Run({Found("192.0.2.71"), Found("192.0.2.72")}, true, m_strSecret);
+    EXPECT_EQ(2, outcome.addedKeys.size());
+    EXPECT_TRUE(outcome.failedAddresses.isEmpty());
+    EXPECT_FALSE(outcome.bLimitReached);
+    EXPECT_TRUE(outcome.bImportReported);
     EXPECT_TRUE(outcome.importFailures.isEmpty()) << outcome.importFailures.join('\n').toStdString();
 
     // The rows are there when the end is handled, made on the GUI thread.
@@ -122,11 +106,11 @@ TEST_F(AddDeviceThreadTest, SameAddressTwiceFailsTheSecondAloneAndTheRestStillIm
     AddDiscoverable("192.0.2.71", "SIM-NEW-0001");
     AddDiscoverable("192.0.2.72", "SIM-NEW-0002");
     const int iGroupsBefore = Groups()->GetGroupCount();
-    const Outcome outcome =
+    const CAddDeviceThread::Outcome outcome =
         Run({Found("192.0.2.71"), Found("192.0.2.71"), Found("192.0.2.72")}, true, m_strSecret);
-    EXPECT_EQ(2, outcome.added.size());
-    EXPECT_EQ(QStringList{"192.0.2.71"}, outcome.failed);
-    EXPECT_TRUE(outcome.importReported);
+    EXPECT_EQ(2, outcome.addedKeys.size());
+    EXPECT_EQ(QStringList{"192.0.2.71"}, outcome.failedAddresses);
+    EXPECT_TRUE(outcome.bImportReported);
     EXPECT_EQ(iGroupsBefore + 2, Groups()->GetGroupCount());
     EXPECT_EQ(2, Groups()->GetGroupByName("192.0.2.72")->GetStreamCount());
 }
@@ -149,18 +133,18 @@ TEST_F(AddDeviceThreadTest, RefusedItemsFailWithTheirAddress)
     };
     for (const Case& c : cases)
     {
-        const Outcome outcome = Run({c.item}, false, c.password);
-        EXPECT_TRUE(outcome.added.isEmpty()) << c.what;
-        EXPECT_EQ(QStringList{QString::fromLatin1(c.item.szIPv4Address)}, outcome.failed) << c.what;
-        EXPECT_FALSE(outcome.importReported) << c.what;
+        const CAddDeviceThread::Outcome outcome = Run({c.item}, false, c.password);
+        EXPECT_TRUE(outcome.addedKeys.isEmpty()) << c.what;
+        EXPECT_EQ(QStringList{QString::fromLatin1(c.item.szIPv4Address)}, outcome.failedAddresses) << c.what;
+        EXPECT_FALSE(outcome.bImportReported) << c.what;
     }
     EXPECT_EQ(0, Manager()->GetDeviceCount());
 }
 
 TEST_F(AddDeviceThreadTest, DeviceThatDoesNotAnswerIsAddedAndItsImportSaysSo)
 {
-    const Outcome outcome = Run({Found("192.0.2.79")}, true, m_strSecret);
-    EXPECT_EQ(1, outcome.added.size());
+    const CAddDeviceThread::Outcome outcome = Run({Found("192.0.2.79")}, true, m_strSecret);
+    EXPECT_EQ(1, outcome.addedKeys.size());
     EXPECT_EQ(QStringList{"192.0.2.79: Failed to connect to the device."}, outcome.importFailures);
     EXPECT_EQ(1, Devices()->rowCount());
 }
@@ -168,15 +152,10 @@ TEST_F(AddDeviceThreadTest, DeviceThatDoesNotAnswerIsAddedAndItsImportSaysSo)
 TEST_F(AddDeviceThreadTest, StoppedBeforeItStartsFailsEveryItem)
 {
     AddDiscoverable("192.0.2.71", "SIM-NEW-0001");
-    CAddDeviceThread thread({Found("192.0.2.71"), Found("192.0.2.72")}, "admin",
-                            QString::fromStdString(m_strSecret), CAddDeviceThread::DEVICES, false);
-    QStringList failed;
-    QObject::connect(&thread, &CAddDeviceThread::SignalAddEnd, &thread,
-                     [&](const QList<uint>&, const QStringList& list, bool) { failed = list; });
-    QSignalSpy over(&thread, &CAddDeviceThread::SignalOver);
-    thread.OnStopThread();
-    thread.start();
-    ASSERT_TRUE(over.wait(10000));
+    CAddDeviceThread adder({Found("192.0.2.71"), Found("192.0.2.72")}, "admin",
+                           QString::fromStdString(m_strSecret), CAddDeviceThread::DEVICES, false);
+    adder.Stop();
+    const QStringList failed = Run(adder).failedAddresses;
     EXPECT_EQ((QStringList{"192.0.2.71", "192.0.2.72"}), failed);
     EXPECT_EQ(0, Manager()->GetDeviceCount());
 }

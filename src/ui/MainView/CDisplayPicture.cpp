@@ -1,6 +1,6 @@
 #include "CDisplayPicture.h"
 
-#include "CCopyFileThread.h"
+#include "CFileCopier.h"
 #include "ui_CPictureFilterBar.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -16,9 +16,9 @@
 #include "Public/CPicLabelList.h"
 #include "Public/CUserDataInterface.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/StreamComboModel.h"
+#include "Public/OffGuiThread.h"
 #include "Public/SnapShotDialog.h"
 #include "Public/UiUtilities.h"
 
@@ -312,14 +312,31 @@ bool CDisplayPicture::SaveAs(const QStringList& files, bool bPicture, bool bOver
     {
         return false;
     }
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), true);
-    connect(this, &CDisplayPicture::StopSaveChase, &chase, &ChaseDialog::OnImmediatelyStopChase);
-    CCopyFileThread thread;
-    thread.SetFiles(files, destinations, bOverwrite);
-    connect(&thread, &CCopyFileThread::SendSaveFinish, this, &CDisplayPicture::OnSaveAsFinished,
-            Qt::QueuedConnection);
-    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CCopyFileThread::OnStopCopyFileThread);
-    chase.ExecWhile(thread);
+    auto pCopier = std::make_shared<CFileCopier>();
+    pCopier->SetFiles(files, destinations, bOverwrite);
+    struct Copied
+    {
+        bool bResult = false;
+        QStringList failed;
+    };
+    WaitDialogOptions options{tr("Writing...")};
+    options.bCancelAllowed = true;
+    const std::optional<Copied> copied = RunBehindWaitDialog(this, options,
+                                                             [pCopier]
+                                                             {
+                                                                 Copied result;
+                                                                 result.bResult =
+                                                                     pCopier->CopyFiles(result.failed);
+                                                                 return result;
+                                                             });
+    if (!copied)
+    {
+        // The copy ends on its own after the chunk in hand and removes its part file; its report is
+        // dropped.
+        pCopier->Stop();
+        return true;
+    }
+    OnSaveAsFinished(copied->bResult, copied->failed);
     return true;
 }
 
@@ -367,7 +384,6 @@ bool CDisplayPicture::ChooseDestinations(const QStringList& files, QStringList& 
 
 void CDisplayPicture::OnSaveAsFinished(bool bResult, const QStringList& failed)
 {
-    emit StopSaveChase();
     if (bResult)
     {
         ShowNotice(tr("Save as successed."), false);

@@ -90,9 +90,6 @@ public:
     SnapShotDialog* Viewer() const;
     const Vexmira::CHandle<Vexmira::CGroup>& Group() const { return m_hGroup; }
 
-signals:
-    void StopSaveChase();
-
 public slots:
     void OnSearch();
     void StreamComboSelected(int iIndex);

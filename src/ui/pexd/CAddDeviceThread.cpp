@@ -25,8 +25,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMetaObject>
 #include <QMutexLocker>
+
+#include <condition_variable>
+#include <mutex>
 
 using Vexmira::CHandle;
 using Vexmira::CHandleException;
@@ -41,6 +43,11 @@ constexpr uint32_t ErrDeviceExists = 0x1010B;
 constexpr uint32_t ErrNotNVR = 0x50109;
 constexpr uint32_t ErrNVRExists = 0x5010A;
 
+// The runs under way, counted from their making on the GUI thread to their end on the worker.
+std::mutex s_mtxRunning;
+std::condition_variable s_cvRunning;
+int s_iRunning = 0;
+
 } // namespace
 
 CAddDeviceThread::CAddDeviceThread(const QList<PEXD_DEVICE_INFO>& items, const QString& strUserName,
@@ -48,21 +55,42 @@ CAddDeviceThread::CAddDeviceThread(const QList<PEXD_DEVICE_INFO>& items, const Q
     : m_items(items), m_strUserName(strUserName), m_strPassword(strPassword), m_iKind(iKind),
       m_bImportCameras(bImportCameras)
 {
-    Vexmira::MarkThreadEnd(this);
+    std::lock_guard lock(s_mtxRunning);
+    ++s_iRunning;
 }
 
 CAddDeviceThread::~CAddDeviceThread()
 {
-    OnStopThread();
-    Vexmira::WaitJoined(this);
+    EndRunning();
     m_strPassword.fill(QChar(0));
 }
 
-void CAddDeviceThread::OnStopThread()
+void CAddDeviceThread::EndRunning()
+{
+    if (!m_bRunning)
+        return;
+    m_bRunning = false;
+    std::lock_guard lock(s_mtxRunning);
+    --s_iRunning;
+    s_cvRunning.notify_all();
+}
+
+void CAddDeviceThread::WaitForDropped()
+{
+    std::unique_lock lock(s_mtxRunning);
+    s_cvRunning.wait(lock, [] { return s_iRunning == 0; });
+}
+
+bool CAddDeviceThread::AnyRunning()
+{
+    std::lock_guard lock(s_mtxRunning);
+    return s_iRunning > 0;
+}
+
+void CAddDeviceThread::Stop()
 {
     QMutexLocker lock(&m_mutex);
     m_bStop = true;
-    m_condition.wakeOne();
 }
 
 bool CAddDeviceThread::IsStopped()
@@ -73,29 +101,21 @@ bool CAddDeviceThread::IsStopped()
 
 void CAddDeviceThread::OnGuiThread(std::function<void()> fn)
 {
-    // Not on the worker object: a cancelled batch deletes it, and a device added before must still
-    // get its row.
+    // Not on a widget: a cancelled batch has left its dialog, and a device added before must still get
+    // its row.
     Vexmira::InvokeHanded(QCoreApplication::instance(), std::move(fn));
 }
 
-void CAddDeviceThread::run()
+CAddDeviceThread::Outcome CAddDeviceThread::Run()
 {
     if (m_iKind == DEVICES)
         AddDevices();
     else if (m_iKind == NVRS)
         AddNVRs();
-    // The outcome is announced on the GUI thread, in one hand-off the thread checker can follow; a
-    // worker deleted before it arrives announces nothing, as a disconnected one would.
-    Vexmira::InvokeHanded(this,
-                          [this, added = m_addedKeys, failed = m_failedAddresses, bLimit = m_bLimitReached,
-                           importFailures = m_importFailures,
-                           bImport = m_iKind == DEVICES && m_bImportCameras]
-                          {
-                              emit SignalAddEnd(added, failed, bLimit);
-                              if (bImport)
-                                  emit SignalImportEnd(importFailures);
-                              emit SignalOver();
-                          });
+    Outcome outcome{m_addedKeys, m_failedAddresses, m_bLimitReached, m_iKind == DEVICES && m_bImportCameras,
+                    m_importFailures};
+    EndRunning();
+    return outcome;
 }
 
 void CAddDeviceThread::AddDevices()
@@ -343,5 +363,3 @@ bool CAddDeviceThread::CanAddCamera(const CHandle<Vexmira::CGroup>& hGroup)
     m_importFailures << m_strPrefix + tr("Already has maximum cameras.");
     return false;
 }
-
-#include "moc_CAddDeviceThread.cpp"

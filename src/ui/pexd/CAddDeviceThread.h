@@ -3,12 +3,11 @@
 #include "Discovery/PexdDeviceInfo.h"
 #include "InfoMgr/CHandle.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <functional>
 
@@ -19,14 +18,12 @@ class CGroup;
 } // namespace Vexmira
 
 // Adds devices (kind 0) or NVRs (kind 2) found by LAN discovery, all with one user name and password,
-// and may put each new device's cameras into a group named after it. The module work runs on this
-// thread; rows and groups of the shared models are added on the GUI thread, queued before the end
-// signals, so they are there when the caller handles SignalOver. The caller starts it, and destroys
-// it after SignalOver.
-// Stays a thread: it hands rows to the shared models while it runs, not one result at its end.
-class CAddDeviceThread : public QThread
+// and may put each new device's cameras into a group named after it. Run does the module work on the
+// caller's worker; rows and groups of the shared models are added on the GUI thread, queued before Run
+// returns, so they are there when the caller handles the outcome.
+class CAddDeviceThread
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(CAddDeviceThread)
 
 public:
     enum Kind
@@ -35,21 +32,28 @@ public:
         NVRS = 2,
     };
 
+    struct Outcome
+    {
+        QList<uint> addedKeys;
+        QStringList failedAddresses;
+        bool bLimitReached = false;
+        bool bImportReported = false;
+        QStringList importFailures;
+    };
+
     CAddDeviceThread(const QList<PEXD_DEVICE_INFO>& items, const QString& strUserName,
                      const QString& strPassword, int iKind, bool bImportCameras);
-    ~CAddDeviceThread() override;
+    ~CAddDeviceThread();
+    CAddDeviceThread(const CAddDeviceThread&) = delete;
+    CAddDeviceThread& operator=(const CAddDeviceThread&) = delete;
 
-signals:
-    void SignalAddEnd(QList<uint> addedKeys, QStringList failedAddresses, bool bLimitReached);
-    void SignalImportEnd(QStringList importFailures);
-    void SignalOver();
-
-public slots:
-    // Every item not handled yet fails at once.
-    void OnStopThread();
-
-protected:
-    void run() override;
+    // On a worker, once.
+    Outcome Run();
+    // From any thread: every item not handled yet fails at once.
+    void Stop();
+    // Waits for the runs whose wait was cancelled (shut-down and tests).
+    static void WaitForDropped();
+    static bool AnyRunning();
 
 private:
     void AddDevices();
@@ -62,12 +66,14 @@ private:
     Vexmira::CHandle<Vexmira::CGroup> CreateGroup(const std::string& strName);
     bool CanAddCamera(const Vexmira::CHandle<Vexmira::CGroup>& hGroup);
     bool IsStopped();
+    void EndRunning();
     // Posts an error found while adding to the event list.
     static void PostError(uint64_t uError);
     // Runs on the GUI thread, in the order queued.
     void OnGuiThread(std::function<void()> fn);
 
     bool m_bStop = false;
+    bool m_bRunning = true;
     const QList<PEXD_DEVICE_INFO> m_items;
     const QString m_strUserName;
     QString m_strPassword;
@@ -76,7 +82,6 @@ private:
     bool m_bLimitReached = false;
     bool m_bImportCameras;
     QMutex m_mutex;
-    QWaitCondition m_condition;
     QList<uint> m_addedKeys;
     QStringList m_failedAddresses;
     QStringList m_importFailures;

@@ -16,11 +16,11 @@
 #include "Public/COfferedTextFilter.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
-#include "Public/ChaseDialog.h"
 #include "Public/ClientConfigList.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/CTempSettings.h"
 #include "Public/Model/DeviceModel.h"
+#include "Public/OffGuiThread.h"
 #include "Public/UiUtilities.h"
 #include "Shell/DeviceBroadCastModel.h"
 #include "WalluxBridge/CWalluxBridge.h"
@@ -586,23 +586,22 @@ void CAddDvrDialog::OnBatchAddDVR()
         }
     }
     accept();
-    qRegisterMetaType<QList<uint>>("QList<uint>");
-    CAddDeviceThread worker(m_lstOnlineDevices, strUser, strPassword, CAddDeviceThread::DEVICES,
-                            IsImportToGroup());
-    connect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
-    connect(&worker, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
+    auto pAdder = std::make_shared<CAddDeviceThread>(m_lstOnlineDevices, strUser, strPassword,
+                                                     CAddDeviceThread::DEVICES, IsImportToGroup());
+    WaitDialogOptions options{tr("Adding...")};
+    options.bCancelAllowed = true;
+    std::optional<CAddDeviceThread::Outcome> outcome =
+        RunBehindWaitDialog(this, options, [pAdder] { return pAdder->Run(); });
+    if (!outcome)
     {
-        ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
-        connect(&worker, &CAddDeviceThread::SignalOver, &chase, &ChaseDialog::SetStopChase);
-        connect(&chase, &ChaseDialog::SignalCancel, &worker, &CAddDeviceThread::OnStopThread);
-        worker.start(QThread::InheritPriority);
-        if (chase.exec() == 0)
-        {
-            disconnect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
-            disconnect(&worker, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
-        }
+        // The worker ends on its own after the item in hand; the rest fail at once, and what it
+        // reports is dropped.
+        pAdder->Stop();
+        return;
     }
-    // The worker's end waits for the item in hand; the rest fail at once.
+    OnAddEnd(outcome->addedKeys, outcome->failedAddresses, outcome->bLimitReached);
+    if (outcome->bImportReported)
+        OnImportEnd(outcome->importFailures);
 }
 
 void CAddDvrDialog::OnAddEnd(const QList<uint>& lstAdded, const QStringList& lstFailed, bool bLimitReached)

@@ -1,6 +1,4 @@
-#include "CCopyFileThread.h"
-
-#include "Public/HandOff.h"
+#include "CFileCopier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,28 +6,7 @@
 
 #include <vector>
 
-CCopyFileThread::CCopyFileThread(QObject* pParent) : QThread(pParent)
-{
-    Vexmira::MarkThreadEnd(this);
-    // The result goes out from this object's thread once the copy has ended: receivers read the failed list
-    // the copy built, and a copy made by Qt's queue would share its data out of the thread checker's sight.
-    connect(
-        this, &QThread::finished, this,
-        [this]
-        {
-            Vexmira::TsanAcquire(this);
-            emit SendSaveFinish(m_bResult, m_listFailed);
-        },
-        Qt::QueuedConnection);
-}
-
-CCopyFileThread::~CCopyFileThread()
-{
-    // The file lists go with this object: the copy must have let go of them, seen by the thread checker too.
-    Vexmira::WaitJoined(this);
-}
-
-void CCopyFileThread::SetFiles(const QStringList& sources, const QStringList& destinations, bool bOverwrite)
+void CFileCopier::SetFiles(const QStringList& sources, const QStringList& destinations, bool bOverwrite)
 {
     if (sources.size() != destinations.size())
     {
@@ -42,18 +19,7 @@ void CCopyFileThread::SetFiles(const QStringList& sources, const QStringList& de
     m_bOverwrite = bOverwrite;
 }
 
-void CCopyFileThread::OnStopCopyFileThread()
-{
-    m_bStop = true;
-}
-
-void CCopyFileThread::run()
-{
-    m_listFailed.clear();
-    m_bResult = CopyFiles(m_listFailed);
-}
-
-bool CCopyFileThread::CopyFiles(QStringList& failed)
+bool CFileCopier::CopyFiles(QStringList& failed)
 {
     if (m_listSources.size() != m_listDestinations.size())
     {
@@ -76,7 +42,7 @@ bool CCopyFileThread::CopyFiles(QStringList& failed)
     return bResult;
 }
 
-bool CCopyFileThread::CopyOne(const QString& strSource, const QString& strDestination)
+bool CFileCopier::CopyOne(const QString& strSource, const QString& strDestination)
 {
     QFile source(strSource);
     if (!QFileInfo(source).isFile() || !source.open(QIODevice::ReadOnly))
@@ -122,9 +88,8 @@ bool CCopyFileThread::CopyOne(const QString& strSource, const QString& strDestin
             return false;
         }
         i64Copied += i64Read;
-        emit SignalChunkCopied(strSource, i64Copied);
+        if (fnChunkCopied)
+            fnChunkCopied(strSource, i64Copied);
     }
     return destination.commit();
 }
-
-#include "moc_CCopyFileThread.cpp"
