@@ -3677,6 +3677,10 @@
         <source>No remote record privilege.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tag Control: this device does not support tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
