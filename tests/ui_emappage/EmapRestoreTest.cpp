@@ -10,6 +10,13 @@
 class EmapRestore : public EmapPageFixture
 {
 protected:
+    // Earlier tests of this run have opened and closed groups of the same keys.
+    void SetUp() override
+    {
+        CViewStateStore::Instance()->Clear();
+        ASSERT_NO_FATAL_FAILURE(EmapPageFixture::SetUp());
+    }
+
     void TearDown() override
     {
         CViewStateStore::Instance()->Clear();
@@ -25,7 +32,6 @@ protected:
         ASSERT_TRUE(CViewMgr().WriteRestoreFile(strPath));
         m_pPage.reset();
         Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
-        CViewStateStore::Instance()->SetShownMapGroup(-1);
         CViewStateStore::Instance()->Clear();
         ASSERT_TRUE(CViewMgr().ReadRestoreFile(strPath));
         ShowPage();
@@ -74,8 +80,9 @@ TEST_F(EmapRestore, AnOlderFileOrAGoneGroupOpensOnTheFirstGroup)
     for (const QByteArray& text : cases)
     {
         SCOPED_TRACE(text.constData());
-        CViewStateStore::Instance()->SetShownMapGroup(m_hYard->GetInfo()->LSH);
-        CViewStateStore::Instance()->SetCollapsed("Emap", m_hGate->GetInfo()->LSH, true);
+        // What an earlier read left is replaced, not added to.
+        CViewStateStore::Instance()->SetRestored(m_hYard->GetInfo()->LSH,
+                                                 {{QStringLiteral("Emap"), {m_hGate->GetInfo()->LSH}}});
         QFile file(strPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);

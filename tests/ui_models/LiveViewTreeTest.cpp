@@ -649,9 +649,9 @@ TEST(LiveViewServices, SelectedWindowIndexAndEmptyLiveView)
 
 } // namespace
 
-// The groups the operator closed stay closed in the next tree of that name, whatever else it shows;
-// opened again they are forgotten, and a tree without a name leaves no trace.
-TEST_F(LiveViewTree, ClosedGroupsStayClosedInTheNextTreeOfThatName)
+// The groups the operator closed stay closed after a restart in the tree of that name; opened again
+// they are forgotten, and a tree without a name leaves no trace.
+TEST_F(LiveViewTree, ClosedGroupsStayClosedAfterARestartInTheTreeOfThatName)
 {
     CViewStateStore& store = *CViewStateStore::Instance();
     store.Clear();
@@ -666,6 +666,9 @@ TEST_F(LiveViewTree, ClosedGroupsStayClosedInTheNextTreeOfThatName)
             list << tree.isExpanded(Model().index(iRow, 0));
         return list;
     };
+    // A restart: what was written is what is read.
+    const auto restart = [&] { store.SetRestored(store.ShownMapGroup(), store.CollapsedGroups()); };
+    restart();
     TestView next;
     next.setModel(&Model());
     EXPECT_EQ((QList<bool>{true, true, true}), expanded(next)) << "no name, nothing kept";
@@ -676,6 +679,7 @@ TEST_F(LiveViewTree, ClosedGroupsStayClosedInTheNextTreeOfThatName)
 
     next.expand(Model().index(2, 0));
     EXPECT_FALSE(store.IsCollapsed(QStringLiteral("MainView"), m_hYard->GetInfo()->LSH));
+    restart();
     TestView third;
     third.setModel(&Model());
     third.KeepGroupExpansion(QStringLiteral("MainView"));

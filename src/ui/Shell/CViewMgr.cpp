@@ -90,15 +90,15 @@ bool CViewMgr::ReadRestoreFile(const QString& strPath)
         return false;
     m_vecRestore.clear();
     // A file written before the map and the trees were kept leaves both as a first start has them.
-    CViewStateStore* pState = CViewStateStore::Instance();
-    pState->Clear();
+    int iShownMapGroup = -1;
+    QMap<QString, QSet<int>> mapCollapsed;
     const int iChildren = root.GetChildCount();
     for (int i = 0; i < iChildren; ++i)
     {
         const CXmlElement views = root.GetChild(i);
         if (views.GetName() == "EMap")
         {
-            pState->SetShownMapGroup(ReadAttribute(views, "Group"));
+            iShownMapGroup = ReadAttribute(views, "Group");
             continue;
         }
         if (views.GetName() == "Tree")
@@ -111,7 +111,7 @@ bool CViewMgr::ReadRestoreFile(const QString& strPath)
                 int iGroup = -1;
                 if (views.GetChild(k).GetName() == "Collapsed" && views.GetChild(k).GetValue(iGroup) &&
                     iGroup >= 0)
-                    pState->SetCollapsed(strTree, iGroup, true);
+                    mapCollapsed[strTree].insert(iGroup);
             }
             continue;
         }
@@ -145,6 +145,7 @@ bool CViewMgr::ReadRestoreFile(const QString& strPath)
         }
         m_vecRestore.push_back(std::move(pView));
     }
+    CViewStateStore::Instance()->SetRestored(iShownMapGroup, mapCollapsed);
     m_bRestored = true;
     return true;
 }

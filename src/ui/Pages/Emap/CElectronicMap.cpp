@@ -465,7 +465,7 @@ void CElectronicMap::EnsureMapSelected()
         return;
     // The map shown when the program last closed, else the first group's.
     QModelIndex first = m_pModel->index(0, 0);
-    const int iShown = CViewStateStore::Instance()->ShownMapGroup();
+    const int iShown = CViewStateStore::Instance()->TakeRestoredMapGroup();
     if (iShown >= 0)
     {
         const QModelIndex shown =

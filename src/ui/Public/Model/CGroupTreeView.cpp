@@ -321,7 +321,7 @@ void CMainTreeView::ApplyGroupExpansion()
     for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
     {
         const auto hGroup = pModel->GetGroup(iRow);
-        if (!hGroup.IsEmpty() && pStore->IsCollapsed(m_strExpansionName, hGroup->GetInfo()->LSH))
+        if (!hGroup.IsEmpty() && pStore->IsRestoredCollapsed(m_strExpansionName, hGroup->GetInfo()->LSH))
             collapse(pModel->index(iRow, 0));
     }
     m_bApplying = false;

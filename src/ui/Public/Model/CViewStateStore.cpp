@@ -1,9 +1,27 @@
 #include "CViewStateStore.h"
 
+#include <utility>
+
 CViewStateStore* CViewStateStore::Instance()
 {
     static CViewStateStore s_store;
     return &s_store;
+}
+
+void CViewStateStore::SetRestored(int iShownMapGroup, const QMap<QString, QSet<int>>& mapCollapsed)
+{
+    m_iRestoredMapGroup = m_iShownMapGroup = iShownMapGroup;
+    m_mapRestoredCollapsed = m_mapCollapsed = mapCollapsed;
+}
+
+int CViewStateStore::TakeRestoredMapGroup()
+{
+    return std::exchange(m_iRestoredMapGroup, -1);
+}
+
+bool CViewStateStore::IsRestoredCollapsed(const QString& strTree, int iGroupLSH) const
+{
+    return m_mapRestoredCollapsed.value(strTree).contains(iGroupLSH);
 }
 
 bool CViewStateStore::IsCollapsed(const QString& strTree, int iGroupLSH) const
@@ -21,6 +39,7 @@ void CViewStateStore::SetCollapsed(const QString& strTree, int iGroupLSH, bool b
 
 void CViewStateStore::Clear()
 {
-    m_iShownMapGroup = -1;
+    m_iRestoredMapGroup = m_iShownMapGroup = -1;
+    m_mapRestoredCollapsed.clear();
     m_mapCollapsed.clear();
 }
