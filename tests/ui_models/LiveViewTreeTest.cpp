@@ -12,6 +12,7 @@
 #include "MainView/CPreviewPlayWnd.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Model/CViewStateStore.h"
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
 #include "infomgr/RootSignIn.h"
@@ -647,3 +648,41 @@ TEST(LiveViewServices, SelectedWindowIndexAndEmptyLiveView)
 }
 
 } // namespace
+
+// The groups the operator closed stay closed after a restart in the tree of that name; opened again
+// they are forgotten, and a tree without a name leaves no trace.
+TEST_F(LiveViewTree, ClosedGroupsStayClosedAfterARestartInTheTreeOfThatName)
+{
+    CViewStateStore& store = *CViewStateStore::Instance();
+    store.Clear();
+    View().KeepGroupExpansion(QStringLiteral("MainView"));
+    View().collapse(Model().index(2, 0));
+    EXPECT_TRUE(store.IsCollapsed(QStringLiteral("MainView"), m_hYard->GetInfo()->LSH));
+
+    const auto expanded = [&](CMainTreeView& tree)
+    {
+        QList<bool> list;
+        for (int iRow = 0; iRow < Model().rowCount(); ++iRow)
+            list << tree.isExpanded(Model().index(iRow, 0));
+        return list;
+    };
+    // A restart: what was written is what is read.
+    const auto restart = [&] { store.SetRestored(store.ShownMapGroup(), store.CollapsedGroups()); };
+    restart();
+    TestView next;
+    next.setModel(&Model());
+    EXPECT_EQ((QList<bool>{true, true, true}), expanded(next)) << "no name, nothing kept";
+    next.collapse(Model().index(0, 0));
+    next.KeepGroupExpansion(QStringLiteral("MainView"));
+    EXPECT_EQ((QList<bool>{false, true, false}), expanded(next));
+    EXPECT_FALSE(store.IsCollapsed(QStringLiteral("MainView"), m_hLobby->GetInfo()->LSH));
+
+    next.expand(Model().index(2, 0));
+    EXPECT_FALSE(store.IsCollapsed(QStringLiteral("MainView"), m_hYard->GetInfo()->LSH));
+    restart();
+    TestView third;
+    third.setModel(&Model());
+    third.KeepGroupExpansion(QStringLiteral("MainView"));
+    EXPECT_EQ((QList<bool>{true, true, true}), expanded(third));
+    store.Clear();
+}

@@ -308,6 +308,11 @@ TEST_F(PlaybackPaneTest, TagControlsAndTheClipAndSoundNotices)
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_TAG)->isEnabled());
     EXPECT_TRUE(Pane(0)->Action(CPlaybackWnd::TOOL_TAG)->isEnabled());
     EXPECT_FALSE(Pane(1)->Button(CPlaybackWnd::TOOL_TAG)->isEnabled());
+    EXPECT_FALSE(Pane(1)->Action(CPlaybackWnd::TOOL_TAG)->isEnabled());
+    EXPECT_TRUE(Pane(1)->Button(CPlaybackWnd::TOOL_TAG)->toolTip().contains("does not support tags"));
+    EXPECT_EQ(Pane(1)->Button(CPlaybackWnd::TOOL_TAG)->toolTip(),
+              Pane(1)->Action(CPlaybackWnd::TOOL_TAG)->toolTip());
+    EXPECT_EQ("Tag Control", Pane(0)->Button(CPlaybackWnd::TOOL_TAG)->toolTip());
     QSignalSpy enable(Pane(1), &CPlaybackWnd::SignalEnableAddTag);
     Pane(1)->OnSelectedThis();
     EXPECT_EQ(enable.count(), 0) << "nothing for a device without tags";
@@ -377,6 +382,14 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     EXPECT_EQ(pRemote->GetRecordLabels().size(), uBefore);
     pRemote->StopDownload();
     QuadrelSim::SetPlaybackRate(8.0);
+
+    // A device that refuses the tag says why, and no tag appears.
+    QuadrelSim::FailNext("QDR_InsertRecordLabel", 23);
+    Pane(0)->OnAddDefaultTag();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 2; }));
+    EXPECT_TRUE(shown.at(1).at(0).toString().contains("Device doesn't support this function."))
+        << shown.at(1).at(0).toString().toStdString();
+    EXPECT_EQ(pRemote->GetRecordLabels().size(), uBefore);
 
     Pane(0)->OnAddDefaultTag();
     ASSERT_EQ(pRemote->GetRecordLabels().size(), uBefore + 1);

@@ -155,6 +155,7 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* pModel)
     {
         return;
     }
+    m_pGroupView->KeepGroupExpansion(QStringLiteral("MainView"));
     m_pGroupView->setCurrentIndex(pModel->index(0, 0));
     connect(m_pGroupView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { OnGroupSelectionChanged(current); });

@@ -889,6 +889,11 @@ void CPlaybackWnd::UpdateTagControls()
     emit SignalVolumeShown(m_iIndex, pRemote->IsSoundOpened());
     const bool bCanTag = m_pData->CanTag(m_iIndex);
     SetToolEnabled(TOOL_TAG, bCanTag);
+    // A greyed button alone leaves the operator guessing: the tip says why.
+    const QString strTip =
+        bCanTag ? tr("Tag Control") : tr("Tag Control: this device does not support tags.");
+    m_arrButtons[TOOL_TAG]->setToolTip(strTip);
+    m_arrActions[TOOL_TAG]->setToolTip(strTip);
     if (m_pData->GetCurWnd() != m_iIndex || !bCanTag)
         return;
     bool bEnable = false;

@@ -4,6 +4,7 @@
 #include "ClientWriterProperty.h"
 #include "Public/CXmlElement.h"
 #include "Public/FileAccess/FileAccess.h"
+#include "Public/Model/CViewStateStore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -88,10 +89,32 @@ bool CViewMgr::ReadRestoreFile(const QString& strPath)
     if (!root.Load(strPath))
         return false;
     m_vecRestore.clear();
+    // A file written before the map and the trees were kept leaves both as a first start has them.
+    int iShownMapGroup = -1;
+    QMap<QString, QSet<int>> mapCollapsed;
     const int iChildren = root.GetChildCount();
     for (int i = 0; i < iChildren; ++i)
     {
         const CXmlElement views = root.GetChild(i);
+        if (views.GetName() == "EMap")
+        {
+            iShownMapGroup = ReadAttribute(views, "Group");
+            continue;
+        }
+        if (views.GetName() == "Tree")
+        {
+            std::string strName;
+            views.GetAttribute("Name", strName);
+            const QString strTree = QString::fromStdString(strName);
+            for (int k = 0; k < views.GetChildCount(); ++k)
+            {
+                int iGroup = -1;
+                if (views.GetChild(k).GetName() == "Collapsed" && views.GetChild(k).GetValue(iGroup) &&
+                    iGroup >= 0)
+                    mapCollapsed[strTree].insert(iGroup);
+            }
+            continue;
+        }
         if (views.GetName() != "Views")
             continue;
         auto pView = std::make_unique<ClientReaderProperty>();
@@ -122,6 +145,7 @@ bool CViewMgr::ReadRestoreFile(const QString& strPath)
         }
         m_vecRestore.push_back(std::move(pView));
     }
+    CViewStateStore::Instance()->SetRestored(iShownMapGroup, mapCollapsed);
     m_bRestored = true;
     return true;
 }
@@ -172,6 +196,21 @@ bool CViewMgr::WriteRestoreFile(const QString& strPath)
         views.SetAttribute("Height", QString::number(size.height()));
         for (const int iType : pView->m_lstPages)
             views.AddChild("View").SetValue(std::to_string(iType));
+    }
+    // After the views, where a reader that knows only them passes over it.
+    const CViewStateStore* pState = CViewStateStore::Instance();
+    if (pState->ShownMapGroup() >= 0)
+        root.AddChild("EMap").SetAttribute("Group", QString::number(pState->ShownMapGroup()));
+    for (auto it = pState->CollapsedGroups().cbegin(); it != pState->CollapsedGroups().cend(); ++it)
+    {
+        if (it.value().isEmpty())
+            continue;
+        CXmlElement tree = root.AddChild("Tree");
+        tree.SetAttribute("Name", it.key());
+        QList<int> lstGroups(it.value().cbegin(), it.value().cend());
+        std::sort(lstGroups.begin(), lstGroups.end());
+        for (const int iGroup : lstGroups)
+            tree.AddChild("Collapsed").SetValue(std::to_string(iGroup));
     }
     // Window places are the user's own, whatever the umask.
     return root.Save(strPath) && Vexmira::NarrowFileToOwner(strPath.toStdString());

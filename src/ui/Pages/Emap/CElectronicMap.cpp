@@ -28,6 +28,7 @@
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Model/CViewStateStore.h"
 #include "Public/Model/EmapModel.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
@@ -86,7 +87,10 @@ CElectronicMap::CElectronicMap(QWidget* pParent)
     m_pModel =
         qobject_cast<EmapModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::EmapModelKey));
     if (m_pModel != nullptr)
+    {
         m_pUi->m_pGroupsTree->setModel(m_pModel);
+        m_pUi->m_pGroupsTree->KeepGroupExpansion(QStringLiteral("Emap"));
+    }
 
     m_pMapScene = new QGraphicsScene(m_pUi->m_pViewMap);
     m_pUi->m_pViewMap->setScene(m_pMapScene);
@@ -254,6 +258,13 @@ void CElectronicMap::ShowMap()
     EMAP_MAP_INFO info;
     QList<EMAP_HOTSPOT_INFO> hotSpots;
     QList<EMAP_HOTZONE_INFO> hotZones;
+    if (m_curGroupIndex.isValid() && m_pModel != nullptr)
+    {
+        // The next start opens on this map again.
+        const auto hShown = m_pModel->GetGroup(m_curGroupIndex.row());
+        if (!hShown.IsEmpty())
+            CViewStateStore::Instance()->SetShownMapGroup(hShown->GetInfo()->LSH);
+    }
     if (!m_curGroupIndex.isValid() || m_pModel == nullptr)
     {
         m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPageAddMap);
@@ -452,7 +463,16 @@ void CElectronicMap::EnsureMapSelected()
 {
     if (m_curGroupIndex.isValid() || m_pModel == nullptr)
         return;
-    const QModelIndex first = m_pModel->index(0, 0);
+    // The map shown when the program last closed, else the first group's.
+    QModelIndex first = m_pModel->index(0, 0);
+    const int iShown = CViewStateStore::Instance()->TakeRestoredMapGroup();
+    if (iShown >= 0)
+    {
+        const QModelIndex shown =
+            m_pModel->IndexOfGroup(CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByLSH(iShown));
+        if (shown.isValid())
+            first = shown;
+    }
     m_curGroupIndex = first;
     if (first.isValid())
         m_pUi->m_pGroupsTree->setCurrentIndex(first);

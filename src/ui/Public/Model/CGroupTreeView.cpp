@@ -5,6 +5,7 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "Public/DragData.h"
 #include "Public/Model/CStreamItem.h"
+#include "Public/Model/CViewStateStore.h"
 #include "Public/Model/EmapModel.h"
 #include "Public/Table/CTableDelegate.h"
 
@@ -292,6 +293,48 @@ void CGroupTreeView::dropEvent(QDropEvent* pEvent)
 CMainTreeView::CMainTreeView(QWidget* pParent) : CTreeView(pParent)
 {
     SetUpTreeLook(this);
+    connect(this, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { RecordGroupExpansion(index, false); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { RecordGroupExpansion(index, true); });
+}
+
+void CMainTreeView::KeepGroupExpansion(const QString& strTree)
+{
+    m_strExpansionName = strTree;
+    ApplyGroupExpansion();
+}
+
+void CMainTreeView::setModel(QAbstractItemModel* pModel)
+{
+    CTreeView::setModel(pModel);
+    ApplyGroupExpansion();
+}
+
+void CMainTreeView::ApplyGroupExpansion()
+{
+    const auto* pModel = qobject_cast<const CGroupModel*>(model());
+    if (m_strExpansionName.isEmpty() || pModel == nullptr)
+        return;
+    const CViewStateStore* pStore = CViewStateStore::Instance();
+    m_bApplying = true;
+    for (int iRow = 0; iRow < pModel->rowCount(); ++iRow)
+    {
+        const auto hGroup = pModel->GetGroup(iRow);
+        if (!hGroup.IsEmpty() && pStore->IsRestoredCollapsed(m_strExpansionName, hGroup->GetInfo()->LSH))
+            collapse(pModel->index(iRow, 0));
+    }
+    m_bApplying = false;
+}
+
+void CMainTreeView::RecordGroupExpansion(const QModelIndex& index, bool bCollapsed)
+{
+    const auto* pModel = qobject_cast<const CGroupModel*>(model());
+    if (m_bApplying || m_strExpansionName.isEmpty() || pModel == nullptr || index.parent().isValid())
+        return;
+    const auto hGroup = pModel->GetGroup(index.row());
+    if (!hGroup.IsEmpty())
+        CViewStateStore::Instance()->SetCollapsed(m_strExpansionName, hGroup->GetInfo()->LSH, bCollapsed);
 }
 
 CEMapGroupView::CEMapGroupView(QWidget* pParent) : CMainTreeView(pParent) {}

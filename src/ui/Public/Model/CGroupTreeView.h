@@ -69,6 +69,18 @@ class CMainTreeView : public CTreeView
 
 public:
     explicit CMainTreeView(QWidget* pParent = nullptr);
+
+    // From now on the tree's group rows open and close as they were left under this name, and each
+    // change is kept for the next start.
+    void KeepGroupExpansion(const QString& strTree);
+    void setModel(QAbstractItemModel* pModel) override;
+
+private:
+    void ApplyGroupExpansion();
+    void RecordGroupExpansion(const QModelIndex& index, bool bCollapsed);
+
+    QString m_strExpansionName;
+    bool m_bApplying = false;
 };
 
 // The camera tree of the e-map pages: reports presses and right clicks, and lets a camera that is not
