@@ -149,6 +149,7 @@ void CVidraPort::Wake()
 
 bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t bufferSize)
 {
+    m_renderer.SetCaption({}); // the last source's device does not caption the next one
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_source != Source::None)
     {
@@ -192,6 +193,7 @@ bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t buf
 
 bool CVidraPort::OpenFile(const char* path)
 {
+    m_renderer.SetCaption({}); // the last source's device does not caption the next one
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!path || !*path)
     {

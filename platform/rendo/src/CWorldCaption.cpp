@@ -99,14 +99,13 @@ void CWorldCaption::Set(const std::string& text)
 
 void CWorldCaption::Paint(QImage& image, const QRect& source, int frameHeight, uint32_t packedTime)
 {
-    if (image.isNull() || source.isEmpty())
+    // Only a device's stream carries a caption; plain clips show their picture untouched.
+    if (image.isNull() || source.isEmpty() || m_text.empty())
         return;
     const int scale = ScaleFor(image.height());
     if (m_dirty || scale != m_scale || packedTime != m_time)
     {
-        std::vector<std::string> lines;
-        if (!m_text.empty())
-            lines = SplitLines(m_text);
+        std::vector<std::string> lines = SplitLines(m_text);
         if (vxs::UnpackLocalTime(packedTime) >= 0)
         {
             const uint32_t p = packedTime;

@@ -16,7 +16,7 @@ namespace rendo
 class CWorldCaption
 {
 public:
-    // Lines split by '\n'; empty for none.
+    // Lines split by '\n'; empty for none (and then no clock either).
     void Set(const std::string& text);
     // image: the rendered frame; source: the part of the frame it shows; frameHeight: the frame's.
     void Paint(QImage& image, const QRect& source, int frameHeight, uint32_t packedTime);
