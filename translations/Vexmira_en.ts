@@ -3697,6 +3697,10 @@
         <source>Remote Stop Recording</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tag Control: this device does not support tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
