@@ -11,6 +11,8 @@ class QAbstractItemModel;
 // Saves the rows of the device-log result table as an XML file on a thread of its own. The texts are
 // copied from the table when the parameters are set, on the GUI thread, so the thread never reads the
 // GUI's model.
+// Stays a thread: the device-log dialog names it and hears its end by signal; the writing itself is
+// WriteRemoteLogFile, a plain function any other caller can run off the GUI thread.
 class CRemoteLogWriteThread : public QThread
 {
     Q_OBJECT

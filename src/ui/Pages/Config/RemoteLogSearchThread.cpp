@@ -158,6 +158,7 @@ void RemoteLogSearchThread::ReadSearch(int32_t iHandle, std::vector<tagLogEntry>
         if (iResult == QDR_FIND_FOUND)
             vecEntries.push_back(Compact(*pRecord));
         else if (iResult == QDR_FIND_BUSY)
+            // A busy device gives nothing to wait on: it is asked again after a short pause.
             QThread::msleep(kBusySleepMs);
         else
             break;

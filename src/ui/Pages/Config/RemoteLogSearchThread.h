@@ -18,6 +18,7 @@ class QTextCodec;
 // Reads every entry of a device-log search (the ordinary one and the S.M.A.R.T. one), sorts them
 // oldest first and hands the owner rows in batches of 50, waiting after each until the owner has
 // taken it. The owner opens both searches; the thread reads and closes them.
+// Stays a thread: it is a long-lived reader that waits for the owner between batches.
 class RemoteLogSearchThread : public QThread
 {
     Q_OBJECT
