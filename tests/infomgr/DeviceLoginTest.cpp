@@ -367,7 +367,7 @@ TEST_F(DeviceLoginTest, ExceptionFromTheWorldLogsTheDeviceOut)
 
 TEST_F(DeviceLoginTest, RefreshFollowsChannelsTheDeviceTurnsOff)
 {
-    AddWorld(EncoderSetup("192.0.2.70"));
+    const int id = AddWorld(EncoderSetup("192.0.2.70"));
     CHandle<CDevice> hDevice = AddByAddress("refreshing", "192.0.2.70");
     ASSERT_TRUE(hDevice->Login());
     CDeviceEventLog log(hDevice);
@@ -383,7 +383,10 @@ TEST_F(DeviceLoginTest, RefreshFollowsChannelsTheDeviceTurnsOff)
         QDR_GetDVRConfig(hDevice->GetUserID(), QDR_GET_IPPARA_CFG, 0, &struIP, sizeof(struIP), nullptr));
     struIP.analogEnable[1] = 0;
     struIP.streams[1].enable = 0;
-    ASSERT_TRUE(QDR_SetDVRConfig(hDevice->GetUserID(), QDR_SET_IPPARA_CFG, 0, &struIP, sizeof(struIP)));
+    // Turned off at the device itself: a change over the SDK would also restart it, at a moment of the
+    // world's own, and break the session the refresh uses.
+    const auto* pBytes = reinterpret_cast<const uint8_t*>(&struIP);
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, QDR_GET_IPPARA_CFG, 0, {pBytes, pBytes + sizeof(struIP)}));
 
     EXPECT_TRUE(hDevice->RefreshDevice());
     EXPECT_EQ((std::vector<int>{CDevice::EVENT_REFRESHED}), log.m_vecEvents);
@@ -507,6 +510,9 @@ TEST_F(DeviceLoginTest, HostileDeviceRepliesMakeBoundedListsAndOverflowNothing)
         }
         ASSERT_TRUE(QDR_SetDVRConfig(hDevice->GetUserID(), QDR_SET_IPPARA_CFG, 0, config.data(),
                                      static_cast<uint32_t>(config.size())));
+        // A changed analog enable restarts the device: let that happen before the next login, not
+        // during it.
+        QuadrelSim::SettleEvents();
         hDevice->Logout();
         ASSERT_TRUE(hDevice->Login());
         EXPECT_TRUE(hDevice->RefreshDevice());
