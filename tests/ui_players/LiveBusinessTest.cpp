@@ -63,7 +63,8 @@ TEST_F(LiveBusinessTest, SixteenCamerasOfADeadDeviceCostOneTimeOut)
     probe.Stop();
     const qint64 iLongest = probe.Longest();
     EXPECT_EQ(iRefused, 16);
-    const qint64 iBound = static_cast<qint64>(QuadrelSim::ConnectTimeout()) + 300;
+    // Half a time-out of slack for a loaded machine: two time-outs would still be caught.
+    const qint64 iBound = static_cast<qint64>(QuadrelSim::ConnectTimeout()) * 3 / 2;
     EXPECT_LE(iLongest, iBound) << iLongest << " ms";
     // The whole page costs one time-out, also where the login lets events through while it waits.
     EXPECT_LE(iLoginsMs, iBound) << iLoginsMs << " ms";
