@@ -539,11 +539,13 @@ TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
 
     // A restore brings the factory blocks back.
     auto pNtp = std::make_unique<tagCfgBlock<80>>();
-    pNtp->bytes[9] = 1;
+    ASSERT_EQ(0, remote.GetNTPCfg(iUserID, pNtp.get()));
+    const auto factory = *pNtp;
+    pNtp->bytes[9] ^= 1;
     ASSERT_EQ(0, remote.SetNTPCfg(iUserID, pNtp.get()));
     EXPECT_GT(remote.RestoreConfig(iUserID), 0);
     EXPECT_EQ(0, remote.GetNTPCfg(iUserID, pNtp.get()));
-    EXPECT_EQ(0, pNtp->bytes[9]);
+    EXPECT_EQ(factory.bytes, pNtp->bytes);
 
     // A reboot breaks the login for a while; a negative login makes no call.
     QuadrelSim::ClearJournal();

@@ -1,5 +1,6 @@
 #include "CConfigCatalog.h"
 
+#include "CDeviceConfigDefaults.h"
 #include "CSimDevice.h"
 
 #include <cstring>
@@ -22,43 +23,6 @@ void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
 {
     const uint32_t middle[4] = {6, 6, 6, 6};
     std::memcpy(block, middle, sizeof(middle));
-}
-
-void FillDeviceParam(const CSimDevice& device, int32_t, uint8_t* block)
-{
-    const DeviceSetup& s = device.Setup();
-    auto* p = As<QDR_DEVICE_PARAM>(block);
-    p->size = sizeof(QDR_DEVICE_PARAM);
-    CopyText(p->deviceName, sizeof(p->deviceName), s.name);
-    p->deviceId = static_cast<uint32_t>(device.Id());
-    p->recycleRecord = 1;
-    CopyText(reinterpret_cast<char*>(p->serialNumber), sizeof(p->serialNumber), s.serial, true);
-    p->softwareVersion = s.softwareVersion;
-    p->softwareBuildDate = 0x00180101;
-    p->dspVersion = 0x00050000;
-    p->dspBuildDate = 0x00180101;
-    p->alarmInCount = static_cast<uint8_t>(s.alarmInCount);
-    p->alarmOutCount = static_cast<uint8_t>(s.alarmOutCount);
-    p->rs232Count = 1;
-    p->rs485Count = 1;
-    p->networkPortCount = 1;
-    p->diskControllerCount = s.diskCount > 0 ? 1 : 0;
-    p->diskCount = static_cast<uint8_t>(s.diskCount);
-    p->deviceTypeByte = static_cast<uint8_t>(s.deviceType <= 255 ? s.deviceType : 255);
-    p->analogChannels = static_cast<uint8_t>(s.analogCount);
-    p->startChannel = static_cast<uint8_t>(s.startChannel);
-    if (s.kind == DeviceKind::Decoder)
-    {
-        p->decodeChannels = static_cast<uint8_t>(s.decodeChannels);
-        p->vgaCount = static_cast<uint8_t>(s.vgaOutputs);
-    }
-    else
-    {
-        p->vgaCount = s.analogCount + s.ipCount > 1 ? 1 : 0;
-    }
-    p->usbCount = 2;
-    p->audioChannels = s.analogCount > 0 ? 1 : 0;
-    p->maxIpChannels = static_cast<uint8_t>(s.ipCount);
 }
 
 void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
@@ -290,9 +254,11 @@ void FillExceptions(const CSimDevice& device, int32_t, uint8_t* block)
         p->handlers[t].handleType = 0x02;
 }
 
+using D = CDeviceConfigDefaults;
+
 const ConfigCommand kCommands[] = {
     {QDR_GET_DEVICE_PARAM, QDR_SET_DEVICE_PARAM, sizeof(QDR_DEVICE_PARAM), ConfigScope::Device, true,
-     FillDeviceParam},
+     D::DeviceParam},
     {0, QDR_SET_TIME, sizeof(QDR_TIME), ConfigScope::Device, true, FillZeros},
     {QDR_GET_INTELLIGENT_CFG, QDR_SET_INTELLIGENT_CFG, sizeof(QDR_INTELLIGENT_CFG), ConfigScope::Device,
      false, FillIntelligent},
@@ -316,59 +282,68 @@ const ConfigCommand kCommands[] = {
     {QDR_GET_ZERO_ZOOM, QDR_SET_ZERO_ZOOM, sizeof(QDR_ZERO_ZOOM_CFG), ConfigScope::ZeroChannel, false,
      FillZeroZoom},
     // Blocks of the calls of their own.
-    {KEY_GET_RTSP, KEY_SET_RTSP, 60, ConfigScope::Device, false, FillZeros},
-    {KEY_GET_SCALE, KEY_SET_SCALE, 20, ConfigScope::Device, false, FillZeros},
-    {KEY_IPC_PROTOCOLS, 0, 1016, ConfigScope::Device, false, FillZeros},
-    {KEY_UPNP_NAT, 0, 3992, ConfigScope::Device, false, FillZeros},
-    {KEY_GET_ATM_FRAME, KEY_SET_ATM_FRAME, 2084, ConfigScope::Device, false, FillZeros},
-    {KEY_ATM_PROTOCOL, 0, 36920, ConfigScope::Device, false, FillZeros},
+    {KEY_GET_RTSP, KEY_SET_RTSP, sizeof(QDR_RTSPCFG), ConfigScope::Device, false, D::Rtsp},
+    {KEY_GET_SCALE, KEY_SET_SCALE, sizeof(QDR_SCALECFG), ConfigScope::Device, false, D::Scale},
+    {KEY_IPC_PROTOCOLS, 0, sizeof(QDR_IPC_PROTO_LIST), ConfigScope::Device, false, D::IpcProtocols},
+    {KEY_UPNP_NAT, 0, 3992, ConfigScope::Device, false, D::SizeOnly<3992>},
+    {KEY_GET_ATM_FRAME, KEY_SET_ATM_FRAME, sizeof(QDR_ATM_FRAME_FORMAT), ConfigScope::Device, false,
+     D::AtmFrame},
+    {KEY_ATM_PROTOCOL, 0, sizeof(QDR_ATM_PROTOCOL), ConfigScope::Device, false, D::AtmProtocols},
     {KEY_PD_LIST, 0, 2760, ConfigScope::Device, false, FillZeros, true},
     {KEY_ARRAY_LIST, 0, 1544, ConfigScope::Device, false, FillZeros, true},
     {KEY_VD_LIST, 0, 18440, ConfigScope::Device, false, FillZeros, true},
     {KEY_ARRAY_SPACE, 0, 2052, ConfigScope::Device, false, FillZeros},
-    {KEY_PTZ_PROTOCOLS, 0, 4016, ConfigScope::Device, false, FillZeros},
-    {KEY_PTZ_PROTOCOLS_EX, 0, 4016, ConfigScope::VideoChannel, false, FillZeros},
+    {KEY_PTZ_PROTOCOLS, 0, sizeof(QDR_PTZ_PROTOCOL_LIST), ConfigScope::Device, false, D::PtzProtocols},
+    {KEY_PTZ_PROTOCOLS_EX, 0, sizeof(QDR_PTZ_PROTOCOL_LIST), ConfigScope::VideoChannel, false,
+     D::PtzProtocols},
     {KEY_GET_VIDEO_EFFECT, KEY_SET_VIDEO_EFFECT, 16, ConfigScope::VideoChannel, false, FillVideoEffect},
-    // Opaque blocks of the configuration dialogs: size and scope only, zero by default.
-    {1100, 1101, 180, ConfigScope::Device, false, FillZeros, false, false},
-    {1000, 1001, 1956, ConfigScope::Device, false, FillZeros, false, false},
-    {1010, 1011, 1900, ConfigScope::Device, false, FillZeros, false, false},
-    {224, 225, 80, ConfigScope::Device, false, FillZeros, false, false},
-    {128, 129, 68, ConfigScope::Device, false, FillZeros, false, false},
-    {1012, 1013, 564, ConfigScope::Device, false, FillZeros, false, true},
-    {134, 135, 108, ConfigScope::Device, false, FillZeros, false, false},
-    {6103, 6104, 108, ConfigScope::Device, false, FillZeros, false, false},
-    {1114, 1115, 320, ConfigScope::Device, false, FillZeros, false, false},
-    {6111, 6112, 360, ConfigScope::Device, false, FillZeros, false, false},
-    {6114, 6115, 272, ConfigScope::Device, false, FillZeros, false, false},
-    {307, 306, 296, ConfigScope::Device, false, FillZeros, false, true},
-    {309, 308, 8, ConfigScope::Device, false, FillZeros, false, true},
-    {305, 0, 1048, ConfigScope::Device, false, FillZeros, false, false},
-    {3218, 3219, 36, ConfigScope::Device, false, FillZeros, false, false},
-    {3221, 0, 44, ConfigScope::Device, false, FillZeros, false, false},
-    {155649, 155650, 68, ConfigScope::Device, false, FillZeros, false, false},
-    {6005, 6006, 12, ConfigScope::Device, false, FillZeros, false, false},
-    {6009, 0, 52, ConfigScope::Device, false, FillZeros, false, false},
+    // Blocks of the configuration dialogs.
+    {1100, 1101, sizeof(QDR_DEVICECFG_V40), ConfigScope::Device, false, D::DeviceCfgV40, false, false},
+    {1000, 1001, sizeof(QDR_NETCFG_V30), ConfigScope::Device, false, D::NetCfg, false, false},
+    {1010, 1011, sizeof(QDR_DDNSCFG), ConfigScope::Device, false, D::Ddns, false, false},
+    {224, 225, sizeof(QDR_NTPCFG), ConfigScope::Device, false, D::Ntp, false, false},
+    {128, 129, sizeof(QDR_ZONE_DST_CFG), ConfigScope::Device, false, D::ZoneDst, false, false},
+    {1012, 1013, sizeof(QDR_EMAILCFG), ConfigScope::Device, false, D::Email, false, true},
+    {134, 135, sizeof(QDR_FTPCFG), ConfigScope::Device, false, D::Ftp, false, false},
+    {6103, 6104, sizeof(QDR_FTPCFG), ConfigScope::Device, false, D::Ftp, false, false},
+    {1114, 1115, sizeof(QDR_SNMPCFG), ConfigScope::Device, false, D::Snmp, false, false},
+    {6111, 6112, sizeof(QDR_UPNPCFG), ConfigScope::Device, false, D::Upnp, false, false},
+    {6114, 6115, sizeof(QDR_POECFG), ConfigScope::Device, false, D::Poe, false, false},
+    {307, 306, sizeof(QDR_WIFICFG), ConfigScope::Device, false, D::Wifi, false, true},
+    {309, 308, sizeof(QDR_WIFI_WORKMODE), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_WIFI_WORKMODE)>,
+     false, true},
+    {305, 0, sizeof(QDR_WIFI_APLIST), ConfigScope::Device, false, D::WifiAccessPoints, false, false},
+    {3218, 3219, sizeof(QDR_WPSCFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_WPSCFG)>, false,
+     false},
+    {3221, 0, sizeof(QDR_WPS_PIN), ConfigScope::Device, false, D::WpsPin, false, false},
+    {155649, 155650, sizeof(QDR_MENU_OUTPUT_CFG), ConfigScope::Device, false, D::MenuOutput, false, false},
+    {6005, 6006, sizeof(QDR_SYNC_IPC_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_SYNC_IPC_CFG)>,
+     false, false},
+    {6009, 0, sizeof(QDR_NET_USING_INFO), ConfigScope::Device, false, D::NetUsing, false, false},
     {1006, 1007, sizeof(QDR_USER_CFG), ConfigScope::Device, false, FillUsers, false, false},
     {1034, 1035, sizeof(QDR_EXCEPTION_CFG), ConfigScope::Device, false, FillExceptions, false, false},
     {1036, 1037, sizeof(QDR_RS232_CFG), ConfigScope::Device, false, FillSerial, false, false},
-    {1056, 1057, 1224, ConfigScope::Device, false, FillZeros, false, false},
-    {6109, 6110, 68, ConfigScope::Device, false, FillZeros, false, false},
-    {6120, 6121, 148, ConfigScope::Device, false, FillZeros, false, false},
-    {1134, 1135, 48, ConfigScope::Device, false, FillZeros, true, false},
-    {6001, 6002, 40, ConfigScope::Device, false, FillZeros, true, false},
-    {1060, 0, 10660, ConfigScope::Device, false, FillZeros, false, false},
-    {0, 6008, 68, ConfigScope::IpChannel, false, FillZeros, false, false},
-    {0, 6012, 276, ConfigScope::IpChannel, false, FillZeros, false, false},
-    {1104, 1105, 288, ConfigScope::Device, false, FillZeros, false, false},
-    {3209, 3210, 15332, ConfigScope::FixedOne, false, FillZeros, false, false},
-    {1028, 0, 1372, ConfigScope::Device, false, FillZeros, false, false},
+    {1056, 1057, sizeof(QDR_HDGROUP_CFG), ConfigScope::Device, false, D::HdGroups, false, false},
+    {6109, 6110, sizeof(QDR_DRAW_FRAME_CFG), ConfigScope::Device, false,
+     D::SizeOnly<sizeof(QDR_DRAW_FRAME_CFG)>, false, false},
+    {6120, 6121, sizeof(QDR_ESATA_MINISAS_CFG), ConfigScope::Device, false,
+     D::SizeOnly<sizeof(QDR_ESATA_MINISAS_CFG)>, false, false},
+    {1134, 1135, sizeof(QDR_RAID_ADAPTER_INFO), ConfigScope::Device, false, D::RaidAdapter, true, false},
+    {6001, 6002, sizeof(QDR_RAID_SWITCH_CFG), ConfigScope::Device, false, D::RaidSwitch, true, false},
+    {1060, 0, sizeof(QDR_IPPARA_CFG_V30), ConfigScope::Device, false, D::IpParaV30, false, false},
+    {0, 6008, sizeof(QDR_IPC_PASSWORD), ConfigScope::IpChannel, false, FillZeros, false, false},
+    {0, 6012, sizeof(QDR_IPC_NETCFG), ConfigScope::IpChannel, false, FillZeros, false, false},
+    {1104, 1105, sizeof(QDR_ZERO_PREVIEW_CFG), ConfigScope::Device, false, D::ZeroPreview, false, false},
+    {3209, 3210, sizeof(QDR_AUX_ALARM_CFG), ConfigScope::FixedOne, false, D::AuxAlarms, false, false},
+    {1028, 0, sizeof(QDR_VIDEOOUT_CFG), ConfigScope::Device, false, D::VideoOut, false, false},
     {1248, 1249, 276, ConfigScope::AlarmInput, false, FillZeros, false, false},
     {1026, 1027, 280, ConfigScope::AlarmOutput, false, FillZeros, false, false},
     {1250, 1251, 276, ConfigScope::AlarmOutput, false, FillZeros, false, false},
-    {1052, 0, 1284, ConfigScope::Device, false, FillZeros, false, false},
-    {6116, 6117, 812, ConfigScope::Protocol, false, FillZeros, false, false},
-    {1067, 1068, 152, ConfigScope::Device, false, FillZeros, true, false},
+    {1052, 0, sizeof(QDR_IPALARMOUT_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_IPALARMOUT_CFG)>,
+     false, false},
+    {6116, 6117, sizeof(QDR_CUSTOM_PROTOCOL), ConfigScope::Protocol, false, D::CustomProtocol, false, false},
+    {1067, 1068, sizeof(QDR_CCDPARAM_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_CCDPARAM_CFG)>,
+     true, false},
     {1286, 1287, 248, ConfigScope::VideoChannel, false, FillZeros, false, false},
     {6201, 0, 68, ConfigScope::VideoChannel, false, FillZeros, true, false},
     {1058, 1059, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},

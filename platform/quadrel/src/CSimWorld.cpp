@@ -914,6 +914,22 @@ bool CSimWorld::OnDevice(int id, const std::function<void(CSimDevice&)>& action)
     return true;
 }
 
+namespace
+{
+
+// Empties the entries of an IP alarm list whose IP device is gone.
+template <typename List, typename Gone> void DropEntriesOf(std::vector<uint8_t>& block, const Gone& gone)
+{
+    List list;
+    std::memcpy(&list, block.data(), sizeof(list));
+    for (auto& e : list.entries)
+        if (gone(e.ipDevice))
+            std::memset(&e, 0, sizeof(e));
+    std::memcpy(block.data(), &list, sizeof(list));
+}
+
+} // namespace
+
 void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
                               const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
@@ -934,26 +950,9 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
     auto gone = [&](uint8_t ipDevice)
     { return ipDevice != 0 && (ipDevice > 64 || now.ipDevices[ipDevice - 1].enable == 0); };
     if (const ConfigCommand* in = CConfigCatalog::Find(QDR_GET_IPALARMIN_CFG, &isSet))
-    {
-        std::vector<uint8_t>& block = device.Block(*in, 0);
-        QDR_IPALARMIN_CFG list;
-        std::memcpy(&list, block.data(), sizeof(list));
-        for (QDR_IPALARMIN_ENTRY& e : list.entries)
-            if (gone(e.ipDevice))
-                std::memset(&e, 0, sizeof(e));
-        std::memcpy(block.data(), &list, sizeof(list));
-    }
+        DropEntriesOf<QDR_IPALARMIN_CFG>(device.Block(*in, 0), gone);
     if (const ConfigCommand* out = CConfigCatalog::Find(1052, &isSet))
-    {
-        // 4-byte size, then 64 entries of 20 bytes: byte 0 the owning IP device, byte 1 its output.
-        std::vector<uint8_t>& block = device.Block(*out, 0);
-        for (size_t e = 0; e < 64; ++e)
-        {
-            uint8_t* p = block.data() + 4 + e * 20;
-            if (gone(p[0]))
-                std::memset(p, 0, 20);
-        }
-    }
+        DropEntriesOf<QDR_IPALARMOUT_CFG>(device.Block(*out, 0), gone);
     // A changed analog channel enable restarts the device.
     if (std::memcmp(old.analogEnable, now.analogEnable, sizeof(old.analogEnable)) != 0)
     {

@@ -1521,3 +1521,6 @@ static_assert(offsetof(QDR_LOG_V30, remoteHost) == 64);
 static_assert(offsetof(QDR_LOG_V30, channel) == 212);
 static_assert(offsetof(QDR_LOG_V30, info) == 232);
 #endif
+
+// Device-wide configuration records.
+#include <quadrel/QuadrelDeviceConfig.h>

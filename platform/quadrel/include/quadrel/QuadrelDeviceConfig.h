@@ -1,0 +1,749 @@
+#pragma once
+// Device-wide configuration records of the SDK: general parameters, network and its services, time,
+// storage, IP cameras, zero-channel preview, auxiliary alarms, ATM, and the lists of protocols.
+// Included by Quadrel.h. Packed, little-endian; texts are 8-bit and NUL-padded in fixed fields. Bytes
+// named reserved belong to the device: a get answers what the last set stored.
+
+#include <quadrel/Quadrel.h>
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+#pragma pack(push, 1)
+
+    // An address as the devices send it: IPv4 text, then IPv6 text.
+    typedef struct
+    {
+        char ipv4[16];
+        char ipv6[128];
+    } QDR_IPADDR;
+
+    // 1100 / 1101: the general device parameters.
+    typedef struct
+    {
+        QDR_DEVICE_PARAM common; // the older record's fields; its size word holds 180 here
+        uint8_t zeroChannels;
+        uint8_t support1; // bit 5: RAID
+        uint8_t reserved1;
+        uint8_t ipcPlug;     // IP cameras plug and play
+        uint8_t storageMode; // 0 disk groups, 1 quota, 2 draw frame
+        uint8_t support2;    // bit 0: SNMP version 3
+        uint16_t deviceType;
+        char deviceTypeName[24];
+        uint8_t reserved2[16];
+    } QDR_DEVICECFG_V40;
+
+    // A network card of the network record.
+    typedef struct
+    {
+        QDR_IPADDR address;
+        QDR_IPADDR mask;
+        uint32_t netInterface; // 1-6: 10M half ... 1000M full, 5 auto
+        uint16_t devicePort;
+        uint16_t mtu;
+        uint8_t mac[6];
+        uint8_t reserved[2];
+    } QDR_ETHERNET_V30;
+
+    typedef struct
+    {
+        uint32_t enable;
+        char userName[32];
+        char password[16];
+        QDR_IPADDR address; // the address the dial-up gave
+    } QDR_PPPOE_CFG;
+
+    // 1000 / 1001: the network record.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_ETHERNET_V30 ethernet[2];
+        uint8_t reserved1[288];
+        QDR_IPADDR alarmHost;
+        uint8_t reserved2[4];
+        uint16_t alarmHostPort;
+        uint8_t useDhcp; // 0xFF: the device has no DHCP
+        uint8_t reserved3;
+        QDR_IPADDR dns1;
+        QDR_IPADDR dns2;
+        char resolverName[64];
+        uint8_t reserved4[2];
+        uint16_t httpPort;
+        QDR_IPADDR multicast;
+        QDR_IPADDR gateway;
+        QDR_PPPOE_CFG pppoe;
+        uint8_t reserved5[64];
+    } QDR_NETCFG_V30;
+
+    // 1010 / 1011: dynamic DNS.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t hostType; // index into the device's DDNS types
+        uint8_t reserved1[2];
+        char serverName[64];
+        char domain[64];
+        uint16_t port;
+        uint8_t reserved2[1762];
+    } QDR_DDNSCFG;
+
+    // 224 / 225: time synchronisation.
+    typedef struct
+    {
+        char server[64];
+        uint16_t interval; // minutes
+        uint8_t enable;
+        int8_t differenceHours; // time zone against UTC
+        int8_t differenceMinutes;
+        uint8_t reserved1;
+        uint16_t port;
+        uint8_t reserved2[8];
+    } QDR_NTPCFG;
+
+    typedef struct
+    {
+        uint32_t month;   // 0 January - 11 December
+        uint32_t week;    // 0 the first - 4 the last
+        uint32_t weekday; // 0 Sunday - 6 Saturday
+        uint32_t hour;
+        uint32_t minute;
+    } QDR_DST_POINT;
+
+    // 128 / 129: time zone and daylight saving.
+    typedef struct
+    {
+        uint32_t size;
+        int32_t zoneMinutes; // offset of the time zone against UTC
+        uint8_t reserved1[12];
+        uint32_t dstEnable;
+        uint8_t dstBias; // minutes
+        uint8_t reserved2[3];
+        QDR_DST_POINT begin;
+        QDR_DST_POINT end;
+    } QDR_ZONE_DST_CFG;
+
+    typedef struct
+    {
+        char name[32];
+        char address[48];
+    } QDR_EMAIL_RECEIVER;
+
+    // 1012 / 1013: mail the device sends.
+    typedef struct
+    {
+        uint32_t size;
+        char account[32];
+        char password[32];
+        char senderName[32];
+        char senderAddress[48];
+        char smtpServer[48];
+        QDR_EMAIL_RECEIVER receivers[3];
+        uint8_t attachPicture;
+        uint8_t ssl;
+        uint8_t authenticate;
+        uint8_t interval;
+        uint16_t smtpPort;
+        uint8_t reserved[122];
+    } QDR_EMAILCFG;
+
+    // 134 / 135 and 6103 / 6104 (the second server): picture upload.
+    typedef struct
+    {
+        uint32_t enable;
+        char server[16];
+        uint16_t port;
+        uint8_t reserved1[2];
+        char userName[32];
+        char password[16];
+        uint8_t directoryMode; // 0 the root folder, 1 by device, 2 by device and channel
+        uint8_t reserved2[35];
+    } QDR_FTPCFG;
+
+    // 1114 / 1115.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t version; // 1, 2 (2c), 3
+        uint16_t port;
+        uint16_t trapPort;
+        uint8_t reserved1[2];
+        char readCommunity[32];
+        char writeCommunity[32];
+        char trapAddress[16];
+        uint8_t reserved2[228];
+    } QDR_SNMPCFG;
+
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t protocol; // 0 TCP, 1 UDP
+        uint16_t internalPort;
+        uint16_t externalPort;
+        uint8_t reserved[14];
+    } QDR_UPNP_MAP;
+
+    // 6111 / 6112.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t mappingMode; // 0 automatic, 1 manual
+        uint8_t reserved1[2];
+        QDR_UPNP_MAP maps[16];
+        uint8_t reserved2[32];
+    } QDR_UPNPCFG;
+
+    // 6114 / 6115: the internal network of the PoE ports.
+    typedef struct
+    {
+        QDR_IPADDR address;
+        char mask[16];
+        uint8_t reserved[112];
+    } QDR_POECFG;
+
+    // 307 / 306.
+    typedef struct
+    {
+        uint32_t size;
+        char ssid[32];
+        uint32_t workMode;     // 0 managed, 1 ad hoc
+        uint32_t securityMode; // 0 none ... 3 WPA2
+        uint32_t keyLength;
+        char key[64];
+        uint8_t useDhcp;
+        uint8_t reserved1[3];
+        QDR_IPADDR address;
+        char mask[16];
+        char gateway[16];
+        uint8_t reserved2[4];
+    } QDR_WIFICFG;
+
+    // 309 / 308: which interface the device works on.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t mode; // 0 wired, 1 wireless
+        uint8_t reserved[3];
+    } QDR_WIFI_WORKMODE;
+
+    typedef struct
+    {
+        char ssid[32];
+        uint32_t signal; // percent
+        uint32_t securityMode;
+        uint8_t bssid[6];
+        uint8_t reserved[6];
+    } QDR_WIFI_AP;
+
+    // 305: the access points in reach.
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t count;
+        QDR_WIFI_AP entries[20];
+    } QDR_WIFI_APLIST;
+
+    // 3218 / 3219.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable; // 1: a save asks the device to connect by WPS
+        uint8_t reserved[31];
+    } QDR_WPSCFG;
+
+    // 3221.
+    typedef struct
+    {
+        uint32_t size;
+        char pin[8];
+        uint8_t reserved[32];
+    } QDR_WPS_PIN;
+
+    // 155649 / 155650.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t mode; // 0 automatic, 1 main CVBS, 2 HDMI, 3 VGA
+        uint8_t reserved[63];
+    } QDR_MENU_OUTPUT_CFG;
+
+    // 6005 / 6006: IP cameras follow the recorder's settings.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t reserved[7];
+    } QDR_SYNC_IPC_CFG;
+
+    // 6009: bandwidth in kbit/s.
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t previewKbps;
+        uint32_t playbackKbps;
+        uint32_t ipcModuleKbps;
+        uint8_t reserved[36];
+    } QDR_NET_USING_INFO;
+
+    typedef struct
+    {
+        uint32_t groupNo; // 1-16, 0 a free slot
+        uint8_t channels[64];
+        uint8_t reserved[8];
+    } QDR_HD_GROUP;
+
+    // 1056 / 1057.
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t groupCount;
+        QDR_HD_GROUP groups[16];
+    } QDR_HDGROUP_CFG;
+
+    // 6109 / 6110: the share of the disks kept for draw-frame recording.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t percent;
+        uint8_t reserved[63];
+    } QDR_DRAW_FRAME_CFG;
+
+    // 6120 / 6121: what the eSATA and miniSAS ports are used for.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t esataUsage[4]; // 0 backup, 1 recording
+        uint8_t miniSasUsage[4];
+        uint8_t reserved[136];
+    } QDR_ESATA_MINISAS_CFG;
+
+    // 1134.
+    typedef struct
+    {
+        uint32_t size;
+        char model[12];
+        uint16_t firmware;
+        uint16_t raidLevels; // bit n: RAID level n can be made
+        uint8_t reserved[28];
+    } QDR_RAID_ADAPTER_INFO;
+
+    // 6001 / 6002.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t raidMode; // 1 on
+        uint8_t reserved[35];
+    } QDR_RAID_SWITCH_CFG;
+
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t ipDevice; // 1-based, 0 no camera
+        uint8_t channel;
+        uint8_t reserved[33];
+    } QDR_IPCHAN_INFO;
+
+    // 1060: the older IP-channel block, 32 channels.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t analogEnable[32];
+        QDR_IPDEVICE_INFO ipDevices[32];
+        QDR_IPCHAN_INFO channels[32];
+    } QDR_IPPARA_CFG_V30;
+
+    // 6008, per IP channel.
+    typedef struct
+    {
+        uint32_t size;
+        char oldPassword[16];
+        char newPassword[16];
+        uint8_t reserved[32];
+    } QDR_IPC_PASSWORD;
+
+    // 6012, per IP channel.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_IPADDR address;
+        uint16_t port;
+        uint8_t reserved[126];
+    } QDR_IPC_NETCFG;
+
+    // 1104 / 1105: the zero channel's split screen.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t splitMode; // 0 1x1, 1 2x2, 2 3x3, 3 4x4
+        uint8_t reserved1;
+        uint16_t dwellTime;      // code
+        uint8_t windowOrder[32]; // channel number per window, 255 none
+        uint8_t reserved2[248];
+    } QDR_ZERO_PREVIEW_CFG;
+
+    typedef struct
+    {
+        char name[32];
+        uint8_t enable;
+        uint8_t reserved[3];
+        uint32_t handling;
+        uint8_t alarmOutputs[96];
+        uint8_t recordChannels[64];
+        uint8_t reserved2[64];
+    } QDR_AUX_PIR;
+
+    typedef struct
+    {
+        char name[32];
+        uint8_t enable;
+        uint8_t reserved[3];
+        uint32_t handling;
+        uint8_t alarmOutputs[96];
+        uint8_t recordChannels[64];
+        uint8_t reserved2[32];
+    } QDR_AUX_WIRELESS;
+
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t reserved[3];
+        uint32_t handling;
+        uint8_t alarmOutputs[96];
+        uint8_t recordChannels[64];
+        uint8_t reserved2[64];
+    } QDR_AUX_EMERGENCY;
+
+    // An auxiliary alarm; kind 1 lays a QDR_AUX_PIR over the block, 2 eight QDR_AUX_WIRELESS, 3 a
+    // QDR_AUX_EMERGENCY.
+    typedef struct
+    {
+        uint8_t kind;
+        uint8_t reserved[3];
+        uint8_t block[1904];
+    } QDR_AUX_ALARM_ENTRY;
+
+    // 3209 / 3210, channel 1.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_AUX_ALARM_ENTRY entries[8];
+        uint8_t reserved[64];
+    } QDR_AUX_ALARM_CFG;
+
+    // 1028.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t reserved1[10];
+        uint8_t videoStandard; // 0 PAL, 1 NTSC
+        uint8_t reserved2[1357];
+    } QDR_VIDEOOUT_CFG;
+
+    typedef struct
+    {
+        uint8_t ipDevice; // 1-based IP device number, 0 unused
+        uint8_t output;   // alarm output number on that IP device
+        uint8_t reserved[18];
+    } QDR_IPALARMOUT_ENTRY;
+
+    // 1052.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_IPALARMOUT_ENTRY entries[64];
+    } QDR_IPALARMOUT_CFG;
+
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t type;      // 0 video and audio, 1 video
+        uint8_t transport; // 0 TCP, 1 UDP
+        uint8_t reserved1;
+        uint16_t port;
+        uint8_t reserved2[2];
+        char path[128];
+    } QDR_CUSTOM_STREAM;
+
+    // 6116 / 6117, per protocol 1-16.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t reserved1[3];
+        char name[32];
+        QDR_CUSTOM_STREAM mainStream;
+        QDR_CUSTOM_STREAM subStream;
+        uint8_t reserved2[500];
+    } QDR_CUSTOM_PROTOCOL;
+
+    // 1067 / 1068: read and written whole by the camera image dialog.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t reserved[148];
+    } QDR_CCDPARAM_CFG;
+
+    // QDR_GetRtspConfig / QDR_SetRtspConfig.
+    typedef struct
+    {
+        uint32_t size;
+        uint16_t port;
+        uint8_t reserved[54];
+    } QDR_RTSPCFG;
+
+    // QDR_GetScaleCFG_V30 / QDR_SetScaleCFG_V30: 1 scales the picture to the output.
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t mainScale;
+        uint32_t spotScale;
+        uint8_t reserved[8];
+    } QDR_SCALECFG;
+
+    typedef struct
+    {
+        uint32_t code;
+        char description[16];
+    } QDR_PROTO_ENTRY;
+
+    // QDR_GetIPCProtoList.
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t count;
+        QDR_PROTO_ENTRY entries[50];
+        uint8_t reserved[8];
+    } QDR_IPC_PROTO_LIST;
+
+    // QDR_GetPTZProtocol / QDR_GetPTZProtocol_Ex.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_PROTO_ENTRY entries[200];
+        uint32_t count;
+        uint8_t reserved[8];
+    } QDR_PTZ_PROTOCOL_LIST;
+
+    // QDR_GetAtmFrameFormat_V30 / QDR_SetAtmFrameFormat_V30.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t inputMode; // 0 network interception, 1 IP network, 2 serial interception, 3 serial network
+        uint8_t reserved1[34];
+        QDR_IPADDR atmAddress;
+        uint16_t port;
+        uint8_t reserved2[2];
+        uint32_t protocol;
+        uint8_t packetIdentity[40];
+        uint8_t packetIdentity2[32];
+        uint8_t layout1[120];
+        uint8_t layout2[1008];
+        uint8_t layout3[120];
+        uint8_t layout4[120];
+        uint8_t triggerChannels[80];
+        uint8_t reserved3[372];
+    } QDR_ATM_FRAME_FORMAT;
+
+    typedef struct
+    {
+        uint32_t code;
+        char description[32];
+    } QDR_ATM_PROTO_ENTRY;
+
+    typedef struct
+    {
+        uint32_t count;
+        QDR_ATM_PROTO_ENTRY entries[256];
+    } QDR_ATM_PROTO_LIST;
+
+    // QDR_GetAtmProtocol: the protocols of each input mode and the custom one.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_ATM_PROTO_LIST networkInterception;
+        QDR_ATM_PROTO_LIST serialInterception;
+        QDR_ATM_PROTO_LIST ipNetwork;
+        QDR_ATM_PROTO_LIST serialNetwork;
+        QDR_ATM_PROTO_ENTRY custom;
+    } QDR_ATM_PROTOCOL;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+}
+
+static_assert(sizeof(QDR_IPADDR) == 144);
+static_assert(sizeof(QDR_DEVICECFG_V40) == 180);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.deviceName) == 4);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.deviceId) == 36);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.recycleRecord) == 40);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.serialNumber) == 44);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.softwareVersion) == 92);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.softwareBuildDate) == 96);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.dspVersion) == 100);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.dspBuildDate) == 104);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.panelVersion) == 108);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.hardwareVersion) == 112);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.alarmInCount) == 116);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.alarmOutCount) == 117);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.diskCount) == 122);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.deviceTypeByte) == 123);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.analogChannels) == 124);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.startChannel) == 125);
+static_assert(offsetof(QDR_DEVICECFG_V40, common.maxIpChannels) == 131);
+static_assert(offsetof(QDR_DEVICECFG_V40, zeroChannels) == 132);
+static_assert(offsetof(QDR_DEVICECFG_V40, support1) == 133);
+static_assert(offsetof(QDR_DEVICECFG_V40, ipcPlug) == 135);
+static_assert(offsetof(QDR_DEVICECFG_V40, storageMode) == 136);
+static_assert(offsetof(QDR_DEVICECFG_V40, support2) == 137);
+static_assert(offsetof(QDR_DEVICECFG_V40, deviceType) == 138);
+static_assert(offsetof(QDR_DEVICECFG_V40, deviceTypeName) == 140);
+static_assert(sizeof(QDR_ETHERNET_V30) == 304);
+static_assert(offsetof(QDR_ETHERNET_V30, mask) == 144);
+static_assert(offsetof(QDR_ETHERNET_V30, netInterface) == 288);
+static_assert(offsetof(QDR_ETHERNET_V30, devicePort) == 292);
+static_assert(offsetof(QDR_ETHERNET_V30, mtu) == 294);
+static_assert(offsetof(QDR_ETHERNET_V30, mac) == 296);
+static_assert(sizeof(QDR_PPPOE_CFG) == 196);
+static_assert(offsetof(QDR_PPPOE_CFG, userName) == 4);
+static_assert(offsetof(QDR_PPPOE_CFG, password) == 36);
+static_assert(sizeof(QDR_NETCFG_V30) == 1956);
+static_assert(offsetof(QDR_NETCFG_V30, ethernet) == 4);
+static_assert(offsetof(QDR_NETCFG_V30, ethernet) + sizeof(QDR_ETHERNET_V30) == 308);
+static_assert(offsetof(QDR_NETCFG_V30, alarmHost) == 900);
+static_assert(offsetof(QDR_NETCFG_V30, alarmHostPort) == 1048);
+static_assert(offsetof(QDR_NETCFG_V30, useDhcp) == 1050);
+static_assert(offsetof(QDR_NETCFG_V30, dns1) == 1052);
+static_assert(offsetof(QDR_NETCFG_V30, dns2) == 1196);
+static_assert(offsetof(QDR_NETCFG_V30, resolverName) == 1340);
+static_assert(offsetof(QDR_NETCFG_V30, httpPort) == 1406);
+static_assert(offsetof(QDR_NETCFG_V30, multicast) == 1408);
+static_assert(offsetof(QDR_NETCFG_V30, gateway) == 1552);
+static_assert(offsetof(QDR_NETCFG_V30, pppoe) == 1696);
+static_assert(sizeof(QDR_DDNSCFG) == 1900);
+static_assert(sizeof(QDR_NTPCFG) == 80);
+static_assert(sizeof(QDR_DST_POINT) == 20);
+static_assert(sizeof(QDR_ZONE_DST_CFG) == 68);
+static_assert(offsetof(QDR_ZONE_DST_CFG, dstEnable) == 20);
+static_assert(offsetof(QDR_ZONE_DST_CFG, dstBias) == 24);
+static_assert(offsetof(QDR_ZONE_DST_CFG, begin) == 28);
+static_assert(offsetof(QDR_ZONE_DST_CFG, begin) + offsetof(QDR_DST_POINT, week) == 32);
+static_assert(offsetof(QDR_ZONE_DST_CFG, begin) + offsetof(QDR_DST_POINT, weekday) == 36);
+static_assert(offsetof(QDR_ZONE_DST_CFG, begin) + offsetof(QDR_DST_POINT, hour) == 40);
+static_assert(offsetof(QDR_ZONE_DST_CFG, begin) + offsetof(QDR_DST_POINT, minute) == 44);
+static_assert(offsetof(QDR_ZONE_DST_CFG, end) == 48);
+static_assert(offsetof(QDR_ZONE_DST_CFG, end) + offsetof(QDR_DST_POINT, minute) == 64);
+static_assert(sizeof(QDR_EMAILCFG) == 564);
+static_assert(sizeof(QDR_FTPCFG) == 108);
+static_assert(sizeof(QDR_SNMPCFG) == 320);
+static_assert(sizeof(QDR_UPNP_MAP) == 20);
+static_assert(sizeof(QDR_UPNPCFG) == 360);
+static_assert(sizeof(QDR_POECFG) == 272);
+static_assert(offsetof(QDR_POECFG, address) == 0);
+static_assert(sizeof(QDR_WIFICFG) == 296);
+static_assert(sizeof(QDR_WIFI_WORKMODE) == 8);
+static_assert(sizeof(QDR_WIFI_APLIST) == 1048);
+static_assert(sizeof(QDR_WPSCFG) == 36);
+static_assert(offsetof(QDR_WPSCFG, enable) == 4);
+static_assert(sizeof(QDR_WPS_PIN) == 44);
+static_assert(sizeof(QDR_MENU_OUTPUT_CFG) == 68);
+static_assert(offsetof(QDR_MENU_OUTPUT_CFG, mode) == 4);
+static_assert(sizeof(QDR_SYNC_IPC_CFG) == 12);
+static_assert(offsetof(QDR_SYNC_IPC_CFG, enable) == 4);
+static_assert(sizeof(QDR_NET_USING_INFO) == 52);
+static_assert(offsetof(QDR_NET_USING_INFO, previewKbps) == 4);
+static_assert(offsetof(QDR_NET_USING_INFO, playbackKbps) == 8);
+static_assert(offsetof(QDR_NET_USING_INFO, ipcModuleKbps) == 12);
+static_assert(sizeof(QDR_HD_GROUP) == 76);
+static_assert(sizeof(QDR_HDGROUP_CFG) == 1224);
+static_assert(offsetof(QDR_HDGROUP_CFG, groupCount) == 4);
+static_assert(offsetof(QDR_HDGROUP_CFG, groups) == 8);
+static_assert(offsetof(QDR_HD_GROUP, channels) == 4);
+static_assert(sizeof(QDR_DRAW_FRAME_CFG) == 68);
+static_assert(sizeof(QDR_ESATA_MINISAS_CFG) == 148);
+static_assert(sizeof(QDR_RAID_ADAPTER_INFO) == 48);
+static_assert(offsetof(QDR_RAID_ADAPTER_INFO, raidLevels) == 18);
+static_assert(sizeof(QDR_RAID_SWITCH_CFG) == 40);
+static_assert(offsetof(QDR_RAID_SWITCH_CFG, raidMode) == 4);
+static_assert(sizeof(QDR_IPCHAN_INFO) == 36);
+static_assert(sizeof(QDR_IPPARA_CFG_V30) == 10660);
+static_assert(sizeof(QDR_IPC_PASSWORD) == 68);
+static_assert(offsetof(QDR_IPC_PASSWORD, oldPassword) == 4);
+static_assert(offsetof(QDR_IPC_PASSWORD, newPassword) == 20);
+static_assert(sizeof(QDR_IPC_NETCFG) == 276);
+static_assert(offsetof(QDR_IPC_NETCFG, address) == 4);
+static_assert(offsetof(QDR_IPC_NETCFG, port) == 148);
+static_assert(sizeof(QDR_ZERO_PREVIEW_CFG) == 288);
+static_assert(offsetof(QDR_ZERO_PREVIEW_CFG, splitMode) == 4);
+static_assert(offsetof(QDR_ZERO_PREVIEW_CFG, dwellTime) == 6);
+static_assert(offsetof(QDR_ZERO_PREVIEW_CFG, windowOrder) == 8);
+static_assert(sizeof(QDR_AUX_PIR) == 264);
+static_assert(offsetof(QDR_AUX_PIR, enable) == 32);
+static_assert(offsetof(QDR_AUX_PIR, handling) == 36);
+static_assert(offsetof(QDR_AUX_PIR, alarmOutputs) == 40);
+static_assert(offsetof(QDR_AUX_PIR, recordChannels) == 136);
+static_assert(sizeof(QDR_AUX_WIRELESS) == 232);
+static_assert(offsetof(QDR_AUX_WIRELESS, enable) == 32);
+static_assert(offsetof(QDR_AUX_WIRELESS, handling) == 36);
+static_assert(offsetof(QDR_AUX_WIRELESS, alarmOutputs) == 40);
+static_assert(offsetof(QDR_AUX_WIRELESS, recordChannels) == 136);
+static_assert(sizeof(QDR_AUX_EMERGENCY) == 232);
+static_assert(offsetof(QDR_AUX_EMERGENCY, handling) == 4);
+static_assert(offsetof(QDR_AUX_EMERGENCY, alarmOutputs) == 8);
+static_assert(offsetof(QDR_AUX_EMERGENCY, recordChannels) == 104);
+static_assert(8 * sizeof(QDR_AUX_WIRELESS) <= sizeof(QDR_AUX_ALARM_ENTRY::block));
+static_assert(sizeof(QDR_AUX_ALARM_ENTRY) == 1908);
+static_assert(offsetof(QDR_AUX_ALARM_ENTRY, block) == 4);
+static_assert(sizeof(QDR_AUX_ALARM_CFG) == 15332);
+static_assert(offsetof(QDR_AUX_ALARM_CFG, entries) == 4);
+static_assert(offsetof(QDR_AUX_ALARM_CFG, reserved) == 15268);
+static_assert(sizeof(QDR_VIDEOOUT_CFG) == 1372);
+static_assert(offsetof(QDR_VIDEOOUT_CFG, videoStandard) == 14);
+static_assert(sizeof(QDR_IPALARMOUT_ENTRY) == 20);
+static_assert(sizeof(QDR_IPALARMOUT_CFG) == 1284);
+static_assert(offsetof(QDR_IPALARMOUT_CFG, entries) == 4);
+static_assert(sizeof(QDR_CUSTOM_STREAM) == 136);
+static_assert(sizeof(QDR_CUSTOM_PROTOCOL) == 812);
+static_assert(sizeof(QDR_CCDPARAM_CFG) == 152);
+static_assert(sizeof(QDR_RTSPCFG) == 60);
+static_assert(offsetof(QDR_RTSPCFG, port) == 4);
+static_assert(sizeof(QDR_SCALECFG) == 20);
+static_assert(offsetof(QDR_SCALECFG, mainScale) == 4);
+static_assert(offsetof(QDR_SCALECFG, spotScale) == 8);
+static_assert(sizeof(QDR_PROTO_ENTRY) == 20);
+static_assert(sizeof(QDR_IPC_PROTO_LIST) == 1016);
+static_assert(offsetof(QDR_IPC_PROTO_LIST, count) == 4);
+static_assert(offsetof(QDR_IPC_PROTO_LIST, entries) == 8);
+static_assert(sizeof(QDR_PTZ_PROTOCOL_LIST) == 4016);
+static_assert(offsetof(QDR_PTZ_PROTOCOL_LIST, entries) == 4);
+static_assert(offsetof(QDR_PTZ_PROTOCOL_LIST, count) == 4004);
+static_assert(sizeof(QDR_ATM_FRAME_FORMAT) == 2084);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, enable) == 4);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, inputMode) == 5);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, atmAddress) == 40);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, port) == 184);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, protocol) == 188);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, packetIdentity) == 192);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, packetIdentity2) == 232);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, layout1) == 264);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, layout2) == 384);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, layout3) == 1392);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, layout4) == 1512);
+static_assert(offsetof(QDR_ATM_FRAME_FORMAT, triggerChannels) == 1632);
+static_assert(sizeof(QDR_ATM_PROTO_ENTRY) == 36);
+static_assert(sizeof(QDR_ATM_PROTO_LIST) == 9220);
+static_assert(sizeof(QDR_ATM_PROTOCOL) == 36920);
+static_assert(offsetof(QDR_ATM_PROTOCOL, networkInterception) == 4);
+static_assert(offsetof(QDR_ATM_PROTOCOL, serialInterception) == 9224);
+static_assert(offsetof(QDR_ATM_PROTOCOL, ipNetwork) == 18444);
+static_assert(offsetof(QDR_ATM_PROTOCOL, serialNetwork) == 27664);
+static_assert(offsetof(QDR_ATM_PROTOCOL, custom) == 36884);
+#endif
