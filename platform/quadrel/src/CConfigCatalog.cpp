@@ -1,5 +1,6 @@
 #include "CConfigCatalog.h"
 
+#include "CChannelConfigDefaults.h"
 #include "CSimDevice.h"
 
 #include <cstring>
@@ -329,7 +330,7 @@ const ConfigCommand kCommands[] = {
     {KEY_PTZ_PROTOCOLS, 0, 4016, ConfigScope::Device, false, FillZeros},
     {KEY_PTZ_PROTOCOLS_EX, 0, 4016, ConfigScope::VideoChannel, false, FillZeros},
     {KEY_GET_VIDEO_EFFECT, KEY_SET_VIDEO_EFFECT, 16, ConfigScope::VideoChannel, false, FillVideoEffect},
-    // Opaque blocks of the configuration dialogs: size and scope only, zero by default.
+    // Blocks of the configuration dialogs: zero by default unless the row names its factory fill.
     {1100, 1101, 180, ConfigScope::Device, false, FillZeros, false, false},
     {1000, 1001, 1956, ConfigScope::Device, false, FillZeros, false, false},
     {1010, 1011, 1900, ConfigScope::Device, false, FillZeros, false, false},
@@ -363,29 +364,36 @@ const ConfigCommand kCommands[] = {
     {1104, 1105, 288, ConfigScope::Device, false, FillZeros, false, false},
     {3209, 3210, 15332, ConfigScope::FixedOne, false, FillZeros, false, false},
     {1028, 0, 1372, ConfigScope::Device, false, FillZeros, false, false},
-    {1248, 1249, 276, ConfigScope::AlarmInput, false, FillZeros, false, false},
-    {1026, 1027, 280, ConfigScope::AlarmOutput, false, FillZeros, false, false},
-    {1250, 1251, 276, ConfigScope::AlarmOutput, false, FillZeros, false, false},
+    {1248, 1249, 276, ConfigScope::AlarmInput, false, CChannelConfigDefaults::FillHolidaySchedule, false,
+     false},
+    {1026, 1027, 280, ConfigScope::AlarmOutput, false, CChannelConfigDefaults::FillAlarmOut, false, false},
+    {1250, 1251, 276, ConfigScope::AlarmOutput, false, CChannelConfigDefaults::FillAlarmOutHoliday, false,
+     false},
     {1052, 0, 1284, ConfigScope::Device, false, FillZeros, false, false},
     {6116, 6117, 812, ConfigScope::Protocol, false, FillZeros, false, false},
     {1067, 1068, 152, ConfigScope::Device, false, FillZeros, true, false},
-    {1286, 1287, 248, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {6201, 0, 68, ConfigScope::VideoChannel, false, FillZeros, true, false},
-    {1058, 1059, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {3201, 3202, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1004, 1005, 508, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1252, 1253, 92, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1282, 1283, 596, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1280, 1281, 1840, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {6118, 6119, 36, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1030, 1031, 420, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1042, 1043, 784, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1278, 1279, 160, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {6124, 6125, 132, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1242, 1243, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1244, 1245, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1246, 1247, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1240, 1241, 2340, ConfigScope::Device, false, FillZeros, false, false},
+    {1286, 1287, 248, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillEffectMode, false, false},
+    {6201, 0, 68, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillAccessCamera, true, false},
+    {1058, 1059, 8, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillAudioEncode, false, false},
+    {3201, 3202, 8, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillAudioIn, false, false},
+    {1004, 1005, 508, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillRecord, false, true},
+    {1252, 1253, 92, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillHolidayRecord, false,
+     true},
+    {1282, 1283, 596, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillSnapshotSchedule, false,
+     true},
+    {1280, 1281, 1840, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillCapture, false, true},
+    {6118, 6119, 36, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillStreamCabac, false, true},
+    {1030, 1031, 420, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillShowString, false, false},
+    {1042, 1043, 784, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillPtzDecoder, false, false},
+    {1278, 1279, 160, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillDiskQuota, false, false},
+    {6124, 6125, 132, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillChannelNic, false, false},
+    {1242, 1243, 276, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillHolidaySchedule, false,
+     true},
+    {1244, 1245, 276, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillHolidaySchedule, false,
+     true},
+    {1246, 1247, 276, ConfigScope::VideoChannel, false, CChannelConfigDefaults::FillHolidaySchedule, false,
+     true},
+    {1240, 1241, 2340, ConfigScope::Device, false, CChannelConfigDefaults::FillHolidays, false, false},
 };
 
 } // namespace
