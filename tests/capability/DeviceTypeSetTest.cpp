@@ -293,6 +293,65 @@ TEST(DeviceTypeSetTest, EdgeCases)
     EXPECT_TRUE(pTypes->IsBit0Set(0x01) && !pTypes->IsBit0Set(0xFE));
 }
 
+TEST(DeviceTypeSetTest, VersionFeatureTypesByVersionAndType)
+{
+    const CDeviceTypeSet* pTypes = Types();
+    struct Case
+    {
+        uint32_t nVersion;
+        int iType;
+        bool bFeature;
+    };
+    const Case cases[] = {
+        // Major 3 on: every type, also one no list names.
+        {0x03000000, 66, true},
+        {0xFF000000, 0, true},
+        {0x02FF0000, 66, false},
+        // Minor 2 on for the older families, both lists; minor 1 or a minor in the low bits is not enough.
+        {0x00020000, 71, true},
+        {0x00020000, 75, true},
+        {0x00020000, 88, true},
+        {0x00020000, 65, true},
+        {0x00020000, 92, true},
+        {0x00020000, 182, true},
+        {0x00010000, 71, false},
+        {0x00010000, 65, false},
+        {0x0001FFFF, 98, false},
+        {0x00020000, 70, false},
+        {0x00020000, 89, false},
+        {0x00020000, 93, false},
+        {0x00020000, 175, false},
+        // The newer families at any version; 2201 is in both lists.
+        {0, 112, true},
+        {0, 116, true},
+        {0, 120, true},
+        {0, 185, true},
+        {0, 194, true},
+        {0, 205, true},
+        {0, 2005, true},
+        {0, 2201, true},
+        {0, 76, true},
+        {0, 199, true},
+        {0, 2007, true},
+        {0, 2205, true},
+        {0, 114, false},
+        {0, 192, false},
+        {0, 2003, false},
+        {0, 2006, false},
+        {0, 2206, false},
+        // Unlike the NFS table: 71 is not in the newer families, 2205 is at any version.
+        {0x04000000, 71, true},
+        {0, 71, false},
+        // The whole type value is compared: no low 16 bits.
+        {0, 0x10000 + 112, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.bFeature, pTypes->IsVersionFeatureType(c.nVersion, c.iType))
+            << std::hex << c.nVersion << std::dec << " type " << c.iType;
+    }
+}
+
 TEST(DeviceTypeSetTest, RightsAndItemsPerType)
 {
     const CDeviceTypeSet* pTypes = Types();

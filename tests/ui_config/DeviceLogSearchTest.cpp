@@ -4,6 +4,7 @@
 #include "Pages/Config/RemoteLogEvent.h"
 #include "Pages/Config/RemoteLogSearchThread.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "Public/UiUtilities.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -219,8 +220,8 @@ TEST_F(DeviceLogSearch, RowsShowTheEntryCutToItsFields)
     EXPECT_TRUE(Text(*pHidden, 8, Qt::ToolTipRole).isEmpty());
 
     // UTF-8 names stay UTF-8; a name cut inside a character keeps the rest readable.
-    EXPECT_EQ(QString::fromUtf8("Grüße"), RemoteLogSearchThread::DeviceText("Grüße", 16, pGbk));
-    EXPECT_EQ("abc", RemoteLogSearchThread::DeviceText("abcdef", 3, pGbk));
+    EXPECT_EQ(QString::fromUtf8("Grüße"), DeviceTextToQString("Grüße", 16, pGbk));
+    EXPECT_EQ("abc", DeviceTextToQString("abcdef", 3, pGbk));
 }
 
 TEST_F(DeviceLogSearch, OldestFirstStableUnderEveryZone)

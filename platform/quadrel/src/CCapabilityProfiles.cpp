@@ -99,6 +99,9 @@ bool LacksCommand(const DeviceSetup& setup, uint32_t key)
     case 1280:
     case 1282:
     case 6118:
+    case 1242: // holiday arming of the detections
+    case 1244:
+    case 1246:
         return type == 32;
     case 6103: // the second FTP block of one family
         return type != 188 && type != 189 && type != 2004;

@@ -1,5 +1,6 @@
 #include "CConfigCatalog.h"
 
+#include "CChannelConfigDefaults.h"
 #include "CDeviceConfigDefaults.h"
 #include "CSimDevice.h"
 
@@ -10,6 +11,8 @@ namespace QuadrelSim
 
 namespace
 {
+
+using Channel = CChannelConfigDefaults;
 
 template <typename T> T* As(uint8_t* block)
 {
@@ -336,31 +339,51 @@ const ConfigCommand kCommands[] = {
     {1104, 1105, sizeof(QDR_ZERO_PREVIEW_CFG), ConfigScope::Device, false, D::ZeroPreview, false, false},
     {3209, 3210, sizeof(QDR_AUX_ALARM_CFG), ConfigScope::FixedOne, false, D::AuxAlarms, false, false},
     {1028, 0, sizeof(QDR_VIDEOOUT_CFG), ConfigScope::Device, false, D::VideoOut, false, false},
-    {1248, 1249, 276, ConfigScope::AlarmInput, false, FillZeros, false, false},
-    {1026, 1027, 280, ConfigScope::AlarmOutput, false, FillZeros, false, false},
-    {1250, 1251, 276, ConfigScope::AlarmOutput, false, FillZeros, false, false},
     {1052, 0, sizeof(QDR_IPALARMOUT_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_IPALARMOUT_CFG)>,
      false, false},
     {6116, 6117, sizeof(QDR_CUSTOM_PROTOCOL), ConfigScope::Protocol, false, D::CustomProtocol, false, false},
     {1067, 1068, sizeof(QDR_CCDPARAM_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_CCDPARAM_CFG)>,
      true, false},
-    {1286, 1287, 248, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {6201, 0, 68, ConfigScope::VideoChannel, false, FillZeros, true, false},
-    {1058, 1059, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {3201, 3202, 8, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1004, 1005, 508, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1252, 1253, 92, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1282, 1283, 596, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1280, 1281, 1840, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {6118, 6119, 36, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1030, 1031, 420, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1042, 1043, 784, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1278, 1279, 160, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {6124, 6125, 132, ConfigScope::VideoChannel, false, FillZeros, false, false},
-    {1242, 1243, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1244, 1245, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1246, 1247, 276, ConfigScope::VideoChannel, false, FillZeros, false, true},
-    {1240, 1241, 2340, ConfigScope::Device, false, FillZeros, false, false},
+    {QDR_GET_ALARMIN_HOLIDAY_CFG, QDR_SET_ALARMIN_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
+     ConfigScope::AlarmInput, false, Channel::FillHolidaySchedule, false, false},
+    {QDR_GET_ALARMOUT_CFG, QDR_SET_ALARMOUT_CFG, sizeof(QDR_ALARMOUT_CFG), ConfigScope::AlarmOutput, false,
+     Channel::FillAlarmOut, false, false},
+    {QDR_GET_ALARMOUT_HOLIDAY_CFG, QDR_SET_ALARMOUT_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
+     ConfigScope::AlarmOutput, false, Channel::FillAlarmOutHoliday, false, false},
+    {QDR_GET_EFFECT_MODE_CFG, QDR_SET_EFFECT_MODE_CFG, sizeof(QDR_EFFECT_MODE_CFG), ConfigScope::VideoChannel,
+     false, Channel::FillEffectMode, false, false},
+    {QDR_GET_ACCESS_CAMERA_CFG, 0, sizeof(QDR_ACCESS_CAMERA_CFG), ConfigScope::VideoChannel, false,
+     Channel::FillAccessCamera, true, false},
+    {QDR_GET_AUDIO_ENCODE_CFG, QDR_SET_AUDIO_ENCODE_CFG, sizeof(QDR_AUDIO_ENCODE_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillAudioEncode, false, false},
+    {QDR_GET_AUDIO_IN_CFG, QDR_SET_AUDIO_IN_CFG, sizeof(QDR_AUDIO_IN_CFG), ConfigScope::VideoChannel, false,
+     Channel::FillAudioIn, false, false},
+    {QDR_GET_RECORD_CFG, QDR_SET_RECORD_CFG, sizeof(QDR_RECORD_CFG), ConfigScope::VideoChannel, false,
+     Channel::FillRecord, false, true},
+    {QDR_GET_HOLIDAY_RECORD_CFG, QDR_SET_HOLIDAY_RECORD_CFG, sizeof(QDR_HOLIDAY_RECORD_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillHolidayRecord, false, true},
+    {QDR_GET_SNAPSHOT_SCHED_CFG, QDR_SET_SNAPSHOT_SCHED_CFG, sizeof(QDR_SNAPSHOT_SCHED_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillSnapshotSchedule, false, true},
+    {QDR_GET_CAPTURE_CFG, QDR_SET_CAPTURE_CFG, sizeof(QDR_CAPTURE_CFG), ConfigScope::VideoChannel, false,
+     Channel::FillCapture, false, true},
+    {QDR_GET_STREAM_CABAC_CFG, QDR_SET_STREAM_CABAC_CFG, sizeof(QDR_STREAM_CABAC_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillStreamCabac, false, true},
+    {QDR_GET_SHOWSTRING_CFG, QDR_SET_SHOWSTRING_CFG, sizeof(QDR_SHOWSTRING_CFG), ConfigScope::VideoChannel,
+     false, Channel::FillShowString, false, false},
+    {QDR_GET_PTZ_DECODER_CFG, QDR_SET_PTZ_DECODER_CFG, sizeof(QDR_PTZ_DECODER_CFG), ConfigScope::VideoChannel,
+     false, Channel::FillPtzDecoder, false, false},
+    {QDR_GET_DISK_QUOTA_CFG, QDR_SET_DISK_QUOTA_CFG, sizeof(QDR_DISK_QUOTA_CFG), ConfigScope::VideoChannel,
+     false, Channel::FillDiskQuota, false, false},
+    {QDR_GET_CHAN_NIC_CFG, QDR_SET_CHAN_NIC_CFG, sizeof(QDR_CHAN_NIC_CFG), ConfigScope::VideoChannel, false,
+     Channel::FillChannelNic, false, false},
+    {QDR_GET_MOTION_HOLIDAY_CFG, QDR_SET_MOTION_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillHolidaySchedule, false, true},
+    {QDR_GET_VIDEOLOSS_HOLIDAY_CFG, QDR_SET_VIDEOLOSS_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillHolidaySchedule, false, true},
+    {QDR_GET_TAMPER_HOLIDAY_CFG, QDR_SET_TAMPER_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
+     ConfigScope::VideoChannel, false, Channel::FillHolidaySchedule, false, true},
+    {QDR_GET_HOLIDAY_CFG, QDR_SET_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_CFG), ConfigScope::Device, false,
+     Channel::FillHolidays, false, false},
 };
 
 } // namespace

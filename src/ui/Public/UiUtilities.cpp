@@ -1,6 +1,7 @@
 #include "UiUtilities.h"
 
 #include "ClientConfigList.h"
+#include "Public/Utilities/DeviceText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -189,6 +190,26 @@ QString FixedNameToQString(const char* pName, size_t uSize)
     if (pName == nullptr)
         return QString();
     return Codec(false)->toUnicode(pName, static_cast<int>(qstrnlen(pName, static_cast<uint>(uSize))));
+}
+
+QString DeviceTextToQString(const char* pField, size_t uWidth, QTextCodec* pCodec)
+{
+    const Vexmira::DeviceTextField field = Vexmira::ReadDeviceText(pField, uWidth);
+    const QByteArrayView bytes(field.bytes.data(), static_cast<qsizetype>(field.bytes.size()));
+    QString strText = field.bUtf8 || pCodec == nullptr
+                          ? QString::fromUtf8(bytes)
+                          : pCodec->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
+    for (QChar& c : strText)
+    {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    }
+    return strText;
+}
+
+QString DeviceTextToQString(const char* pField, size_t uWidth, bool bLanguageCodec)
+{
+    return DeviceTextToQString(pField, uWidth, Codec(bLanguageCodec));
 }
 
 std::string QStringToStdString(const QString& strText, bool bLanguageCodec)

@@ -15,6 +15,7 @@
 #include <string>
 
 class QMimeData;
+class QTextCodec;
 class QWidget;
 
 // Free helpers of the UI layer: cached pixmaps, masks of frameless windows, screen clamping and
@@ -80,6 +81,17 @@ QString FixedNameToQString(const char* pName, size_t uSize);
 template <size_t N> QString FixedNameToQString(const char (&name)[N])
 {
     return FixedNameToQString(name, N);
+}
+
+// A text field of a device record: read within the field up to its first zero byte, UTF-8 when it is
+// (a character cut by the end of a full field left out), else through the codec (none: UTF-8 with
+// replacement characters); control characters become blanks.
+QString DeviceTextToQString(const char* pField, size_t uWidth, QTextCodec* pCodec);
+// The same through the client codec, or the language codec when bLanguageCodec is set.
+QString DeviceTextToQString(const char* pField, size_t uWidth, bool bLanguageCodec = false);
+template <size_t N> QString DeviceTextToQString(const char (&field)[N], bool bLanguageCodec = false)
+{
+    return DeviceTextToQString(field, N, bLanguageCodec);
 }
 
 // Four dotted decimal parts 0 to 255 (digits only), the last not 0.

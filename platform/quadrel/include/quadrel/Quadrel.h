@@ -6,6 +6,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <quadrel/QuadrelChannelConfig.h>
+
 #ifdef __cplusplus
 extern "C"
 {

@@ -4,7 +4,9 @@
 #include "Public/CSingleton.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
+#include <utility>
 
 namespace Vexmira
 {
@@ -118,6 +120,45 @@ public:
     bool TestSupportBit0(int iByte) const { return IsBit0Set(iByte); }
     bool IsLocalRightShown(int iType, int iIndex) const { return HasLocalRights(iType, iIndex); }
     bool IsRemoteRightShown(int iType, int iIndex) const { return IsRemoteRightOffered(iType, iIndex); }
+    // Firmware that has the newer network-disk and device features: any type from major version 3,
+    // some older families from minor version 2, the newer families at any version. Not the NFS table:
+    // the type lists differ.
+    bool IsVersionFeatureType(uint32_t nVersion, int iType) const
+    {
+        const auto InRanges = [iType](std::initializer_list<std::pair<int, int>> ranges)
+        {
+            for (const auto& [iFirst, iLast] : ranges)
+            {
+                if (iType >= iFirst && iType <= iLast)
+                    return true;
+            }
+            return false;
+        };
+        const uint32_t nMajor = nVersion >> 24;
+        const uint32_t nMinor = (nVersion >> 16) & 0xFF;
+        if (nMajor >= 3)
+            return true;
+        if (nMinor >= 2 && InRanges({{65, 65},
+                                     {68, 68},
+                                     {71, 75},
+                                     {81, 88},
+                                     {90, 92},
+                                     {95, 98},
+                                     {173, 174},
+                                     {181, 182},
+                                     {2201, 2201}}))
+            return true;
+        return InRanges({{76, 77},
+                         {112, 113},
+                         {116, 120},
+                         {185, 191},
+                         {194, 199},
+                         {204, 205},
+                         {2001, 2002},
+                         {2004, 2005},
+                         {2007, 2007},
+                         {2201, 2205}});
+    }
 
 private:
     CDeviceTypeSet();

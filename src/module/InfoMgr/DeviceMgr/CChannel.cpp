@@ -5,6 +5,7 @@
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CError.h"
+#include "Public/Utilities/DeviceText.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -134,8 +135,7 @@ bool CChannel::RefreshName()
         SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SDK, QDR_GetLastError());
         return false;
     }
-    const std::string strName(struPicture.channelName,
-                              ::strnlen(struPicture.channelName, sizeof(struPicture.channelName)));
+    const std::string strName = DeviceTextToStdString(struPicture.channelName);
     if (strName.empty())
     {
         return true;

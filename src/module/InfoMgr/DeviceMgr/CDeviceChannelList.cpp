@@ -9,6 +9,7 @@
 #include "InfoMgr/DeviceReplies/DeviceReplies.h"
 #include "Log/LogService.h"
 #include "Public/ModuleText.h"
+#include "Public/Utilities/DeviceText.h"
 #include "Public/Utilities/Utilities.h"
 
 #include <quadrel/Quadrel.h>
@@ -438,7 +439,7 @@ std::vector<int32_t> CDevice::LinkedChannels(const uint8_t* pAlarmInReply) const
 std::string CDevice::AlarmInName(const uint8_t* pAlarmInReply, const std::string& strFallbackSuffix) const
 {
     const auto* pConfig = reinterpret_cast<const QDR_ALARMIN_CFG*>(pAlarmInReply);
-    std::string strName(pConfig->name, ::strnlen(pConfig->name, sizeof(pConfig->name)));
+    std::string strName = DeviceTextToStdString(pConfig->name);
     if (strName.empty())
     {
         strName = FixedText(m_struData.Name) + "_" + strFallbackSuffix;

@@ -5,8 +5,8 @@
 #include "Public/ClientConfigList.h"
 #include "Public/HandOff.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "Public/UiUtilities.h"
 
-#include <QByteArrayView>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -105,22 +105,6 @@ void RemoteLogSearchThread::SortEntries(std::vector<tagLogEntry>& vecEntries)
                      { return std::lexicographical_compare(a.aTime, a.aTime + 6, b.aTime, b.aTime + 6); });
 }
 
-QString RemoteLogSearchThread::DeviceText(const char* pText, size_t uMax, QTextCodec* pCodec)
-{
-    if (pText == nullptr)
-        return QString();
-    const QByteArrayView bytes(pText, static_cast<qsizetype>(qstrnlen(pText, static_cast<uint>(uMax))));
-    QString strText = bytes.isValidUtf8() || pCodec == nullptr
-                          ? QString::fromUtf8(bytes)
-                          : pCodec->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
-    for (QChar& c : strText)
-    {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    }
-    return strText;
-}
-
 CTreeViewItem* RemoteLogSearchThread::MakeRow(const tagLogEntry& entry, int iNumber, int iDeviceType,
                                               QTextCodec* pCodec)
 {
@@ -131,14 +115,14 @@ CTreeViewItem* RemoteLogSearchThread::MakeRow(const tagLogEntry& entry, int iNum
                                             entry.aTime[4], entry.aTime[5]));
     pItem->SetItemText(2, trans.GetMajorTypeText(entry.iMajor));
     pItem->SetItemText(3, trans.GetMinorTypeText(entry.iMajor, entry.iMinor));
-    pItem->SetItemText(4, DeviceText(entry.szRemoteUser, sizeof(entry.szRemoteUser), pCodec));
-    pItem->SetItemText(5, DeviceText(entry.szLocalUser, sizeof(entry.szLocalUser), pCodec));
-    pItem->SetItemText(6, DeviceText(entry.szHost, sizeof(entry.szHost), pCodec));
+    pItem->SetItemText(4, DeviceTextToQString(entry.szRemoteUser, sizeof(entry.szRemoteUser), pCodec));
+    pItem->SetItemText(5, DeviceTextToQString(entry.szLocalUser, sizeof(entry.szLocalUser), pCodec));
+    pItem->SetItemText(6, DeviceTextToQString(entry.szHost, sizeof(entry.szHost), pCodec));
     pItem->SetItemText(7, entry.iChannel != 0 ? tr("Camera ") + QString::asprintf("%02d", entry.iChannel)
                                               : QString());
     const QString strInfo = iDeviceType == kDeviceTypeWithoutDescription
                                 ? QString()
-                                : DeviceText(entry.strInfo.c_str(), entry.strInfo.size(), pCodec);
+                                : DeviceTextToQString(entry.strInfo.c_str(), entry.strInfo.size(), pCodec);
     pItem->SetItemText(8, strInfo);
     pItem->SetItemToolTip(8, strInfo);
     return pItem;

@@ -56,9 +56,6 @@ public:
     // Oldest first by the six time fields; entries of one second keep the order they were read in.
     static void SortEntries(std::vector<tagLogEntry>& vecEntries);
     static CTreeViewItem* MakeRow(const tagLogEntry& entry, int iNumber, int iDeviceType, QTextCodec* pCodec);
-    // A text of the device: at most uMax bytes up to the first zero, UTF-8 when it is valid, else
-    // through the codec (the client's language codec); control characters become blanks.
-    static QString DeviceText(const char* pText, size_t uMax, QTextCodec* pCodec);
 
 signals:
     void SetLogInfoToView(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
