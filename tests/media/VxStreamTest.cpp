@@ -147,6 +147,32 @@ TEST(VxStreamFormat, PacketHeaderFieldsAndLimits)
     }
 }
 
+// A device's caption rides in padding: a reader passes it on as padding, and only tagged padding is a
+// caption.
+TEST(VxStreamFormat, CaptionIsPaddingThatReadsBack)
+{
+    std::vector<uint8_t> bytes = vxs::HeadBytes(vxs::StreamHead{});
+    vxs::AppendCaptionPacket(bytes, "Lobby DVR\nEntrance", 40, vxs::PackFields(2026, 12, 16, 2, 3, 4));
+    vxs::CStreamReader reader;
+    reader.Feed(bytes.data(), bytes.size());
+    vxs::StreamItem item;
+    ASSERT_TRUE(reader.Next(&item));
+    ASSERT_EQ(vxs::StreamItem::Head, item.kind);
+    ASSERT_TRUE(reader.Next(&item));
+    EXPECT_EQ(vxs::PACKET_PADDING, item.packet.type);
+    std::string text;
+    ASSERT_TRUE(vxs::ReadCaptionPayload(item.payload, item.packet.length, &text));
+    EXPECT_EQ("Lobby DVR\nEntrance", text);
+
+    const uint8_t zeros[8] = {};
+    const uint8_t tagOnly[4] = {'V', 'X', 'C', 'A'};
+    EXPECT_FALSE(vxs::ReadCaptionPayload(zeros, sizeof(zeros), &text)) << "plain padding";
+    EXPECT_FALSE(vxs::ReadCaptionPayload(tagOnly, 3, &text)) << "cut short";
+    EXPECT_FALSE(vxs::ReadCaptionPayload(nullptr, 0, &text));
+    EXPECT_TRUE(vxs::ReadCaptionPayload(tagOnly, sizeof(tagOnly), &text));
+    EXPECT_EQ("", text);
+}
+
 // Damage applied to a synthetic stream of a head and 12 packets, and what a reader still finds.
 TEST(VxStreamFormat, ResyncTable)
 {

@@ -94,6 +94,14 @@ public:
         const uint32_t packed = vxs::PackLocalTime(now / 1000);
         for (size_t at : block.packets)
             vxs::RestampPacket(m_bytes.data() + at, m_uStamp, packed);
+        // The caption goes with every key frame, so a viewer that joins or skips ahead has it at once.
+        if (block.key)
+        {
+            m_caption.clear();
+            vxs::AppendCaptionPacket(m_caption, World().LiveCaption(m_iDevice, m_iChannel, m_bZero), m_uStamp,
+                                     packed);
+            m_bytes.insert(m_bytes.begin(), m_caption.begin(), m_caption.end());
+        }
         Deliver(m_bytes);
         m_uStamp += static_cast<uint32_t>(interval > 0 ? interval : FRAME_MS);
         m_uPos = following;
@@ -153,6 +161,7 @@ private:
     size_t m_uPos = 0;
     uint32_t m_uStamp = 0;
     std::vector<uint8_t> m_bytes;
+    std::vector<uint8_t> m_caption;
 };
 
 // Every producer's blocks go out from one world thread, each device's channels on the device's frame

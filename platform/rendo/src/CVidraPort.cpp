@@ -149,6 +149,7 @@ void CVidraPort::Wake()
 
 bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t bufferSize)
 {
+    m_renderer.SetCaption({}); // the last source's device does not caption the next one
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_source != Source::None)
     {
@@ -192,6 +193,7 @@ bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t buf
 
 bool CVidraPort::OpenFile(const char* path)
 {
+    m_renderer.SetCaption({}); // the last source's device does not caption the next one
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!path || !*path)
     {
@@ -541,6 +543,7 @@ bool CVidraPort::RefreshPlay()
     QRect crop;
     VIDRA_DRAW_CB draw = nullptr;
     void* user = nullptr;
+    uint32_t shown = vxs::PACKED_TIME_NONE;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_source == Source::None)
@@ -555,12 +558,13 @@ bool CVidraPort::RefreshPlay()
         crop = m_crop;
         draw = m_drawCb;
         user = m_drawUser;
+        shown = m_shownTime;
     }
     // On the caller's thread; the surface only stores the picture and asks for a repaint later.
     CSurfacePin pin(token);
     if (pin && pin->IsVisible())
     {
-        const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, draw, user);
+        const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, draw, user, shown);
         if (!image.isNull())
             pin->Present(image);
     }
@@ -724,6 +728,10 @@ bool CVidraPort::DecodeNext(bool* sourceEnd)
     case vxs::PACKET_AUDIO:
         DecodeAudio(item);
         break;
+    case vxs::PACKET_PADDING:
+        if (std::string caption; vxs::ReadCaptionPayload(item.payload, item.packet.length, &caption))
+            m_renderer.SetCaption(caption);
+        break;
     default:
         break;
     }
@@ -863,7 +871,8 @@ void CVidraPort::Present(Queued& queued)
             std::optional<CDecodePool::CallOut> callOut; // the draw hook is the caller's
             if (drawCb)
                 callOut.emplace();
-            const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, drawCb, drawUser);
+            const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, drawCb, drawUser,
+                                                   queued.packedTime);
             callOut.reset();
             if (!image.isNull())
                 pin->Present(image);
