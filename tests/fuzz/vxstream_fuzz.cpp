@@ -1,13 +1,16 @@
 // Arbitrary bytes through the stream reader in pieces the input chooses, and through the file index:
 // every item handed out must be a valid head or packet lying inside what was fed, and memory stays
-// within the reader's capacity.
+// within the reader's capacity. Padding is read as a caption and as a camera view, and a view read is
+// drawn.
 #include <vxstream/CStreamIndex.h>
 #include <vxstream/CStreamReader.h>
+#include <vxstream/CameraView.h>
 #include <vxstream/VxStream.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,6 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     : !vxs::ReadPacketHeader(item.bytes, item.size, nullptr) ||
                           item.size != vxs::PACKET_HEADER_SIZE + item.packet.length)
                 std::abort();
+            if (item.kind == vxs::StreamItem::Packet && item.packet.type == vxs::PACKET_PADDING)
+            {
+                std::string caption;
+                vxs::ReadCaptionPayload(item.payload, item.packet.length, &caption);
+                vxs::CameraView view;
+                if (vxs::ReadViewPayload(item.payload, item.packet.length, &view))
+                {
+                    uint8_t plane[6 * 4] = {};
+                    uint8_t shown[6 * 4];
+                    vxs::DrawViewPlane(view, plane, 6, 6, 4, shown, 6);
+                }
+            }
         }
         size_t tail = 0;
         reader.Tail(&tail);

@@ -44,6 +44,13 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_barcodes.push_back(barcode);
         m_variants.push_back(variant);
+        m_last = image.copy();
+    }
+    // The picture shown last (null before the first).
+    QImage Last()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_last;
     }
     // The variant of every picture shown (-1 where the patch matched none).
     std::vector<int> Variants()
@@ -68,6 +75,7 @@ private:
     std::mutex m_mutex;
     std::vector<int> m_barcodes;
     std::vector<int> m_variants;
+    QImage m_last;
 };
 
 // Records the type and size of every block it is given.

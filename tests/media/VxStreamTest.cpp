@@ -2,6 +2,7 @@
 #include "support/LocalTimeTestSupport.h"
 #include <vxstream/CStreamIndex.h>
 #include <vxstream/CStreamReader.h>
+#include <vxstream/CameraView.h>
 #include <vxstream/TestPattern.h>
 #include <vxstream/VxStream.h>
 
@@ -144,6 +145,102 @@ TEST(VxStreamFormat, PacketHeaderFieldsAndLimits)
         p.length = c.length;
         vxs::WritePacketHeader(p, b);
         EXPECT_EQ(c.valid, vxs::ReadPacketHeader(b, sizeof(b), nullptr)) << int(c.type) << " " << c.length;
+    }
+}
+
+// A device's caption rides in padding: a reader passes it on as padding, and only tagged padding is a
+// caption.
+TEST(VxStreamFormat, CaptionIsPaddingThatReadsBack)
+{
+    std::vector<uint8_t> bytes = vxs::HeadBytes(vxs::StreamHead{});
+    vxs::AppendCaptionPacket(bytes, "Lobby DVR\nEntrance", 40, vxs::PackFields(2026, 12, 16, 2, 3, 4));
+    vxs::CStreamReader reader;
+    reader.Feed(bytes.data(), bytes.size());
+    vxs::StreamItem item;
+    ASSERT_TRUE(reader.Next(&item));
+    ASSERT_EQ(vxs::StreamItem::Head, item.kind);
+    ASSERT_TRUE(reader.Next(&item));
+    EXPECT_EQ(vxs::PACKET_PADDING, item.packet.type);
+    std::string text;
+    ASSERT_TRUE(vxs::ReadCaptionPayload(item.payload, item.packet.length, &text));
+    EXPECT_EQ("Lobby DVR\nEntrance", text);
+
+    const uint8_t zeros[8] = {};
+    const uint8_t tagOnly[4] = {'V', 'X', 'C', 'A'};
+    EXPECT_FALSE(vxs::ReadCaptionPayload(zeros, sizeof(zeros), &text)) << "plain padding";
+    EXPECT_FALSE(vxs::ReadCaptionPayload(tagOnly, 3, &text)) << "cut short";
+    EXPECT_FALSE(vxs::ReadCaptionPayload(nullptr, 0, &text));
+    EXPECT_TRUE(vxs::ReadCaptionPayload(tagOnly, sizeof(tagOnly), &text));
+    EXPECT_EQ("", text);
+}
+
+// Where a PTZ camera looks rides in padding too: home reads back exactly as home, and a view no camera
+// can have is no view.
+TEST(VxStreamFormat, CameraViewIsPaddingThatReadsBack)
+{
+    const vxs::CameraView views[] = {{}, {-3.0, -15.0 / 34.0, 1.0}, {0.5, 0.25, 30.0}};
+    for (const vxs::CameraView& view : views)
+    {
+        std::vector<uint8_t> bytes;
+        vxs::AppendViewPacket(bytes, view, 40, vxs::PACKED_TIME_NONE);
+        vxs::PacketHeader header;
+        ASSERT_TRUE(vxs::ReadPacketHeader(bytes.data(), bytes.size(), &header));
+        EXPECT_EQ(vxs::PACKET_PADDING, header.type);
+        const uint8_t* payload = bytes.data() + vxs::PACKET_HEADER_SIZE;
+        std::string caption;
+        EXPECT_FALSE(vxs::ReadCaptionPayload(payload, header.length, &caption));
+        vxs::CameraView read{9, 9, 9};
+        ASSERT_TRUE(vxs::ReadViewPayload(payload, header.length, &read));
+        EXPECT_NEAR(view.x, read.x, 1e-4);
+        EXPECT_NEAR(view.y, read.y, 1e-4);
+        EXPECT_NEAR(view.zoom, read.zoom, 1e-4);
+        EXPECT_EQ(view.IsHome(), read.IsHome());
+    }
+    std::vector<uint8_t> bytes;
+    vxs::AppendViewPacket(bytes, {0, 0, 0.5}, 40, vxs::PACKED_TIME_NONE);
+    vxs::CameraView read;
+    EXPECT_FALSE(vxs::ReadViewPayload(bytes.data() + vxs::PACKET_HEADER_SIZE, 16, &read))
+        << "zoomed out of the scene";
+    EXPECT_FALSE(vxs::ReadViewPayload(bytes.data() + vxs::PACKET_HEADER_SIZE, 15, &read)) << "cut short";
+    const uint8_t zeros[16] = {};
+    EXPECT_FALSE(vxs::ReadViewPayload(zeros, sizeof(zeros), &read)) << "plain padding";
+}
+
+// The scene is the picture repeated: a turn by half a field of view shows the picture's halves swapped,
+// a turn by a whole one the picture itself, and a zoom the middle of the picture enlarged.
+TEST(VxStreamPattern, AViewShowsItsPartOfTheRepeatedPicture)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    std::vector<uint8_t> source(W * H);
+    for (int i = 0; i < W * H; ++i)
+        source[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7 + i / W);
+    const auto at = [&](int x, int y) { return source[static_cast<size_t>(y * W + x)]; };
+    struct Case
+    {
+        const char* name;
+        vxs::CameraView view;
+        std::function<uint8_t(int, int)> expected;
+    };
+    const Case cases[] = {
+        {"home", {}, [&](int x, int y) { return at(x, y); }},
+        {"half a turn right", {0.5, 0, 1}, [&](int x, int y) { return at((x + W / 2) % W, y); }},
+        {"a whole turn left", {-1, 0, 1}, [&](int x, int y) { return at(x, y); }},
+        {"a quarter down", {0, 0.25, 1}, [&](int x, int y) { return at(x, (y + H / 4) % H); }},
+        {"a quarter up", {0, -0.25, 1}, [&](int x, int y) { return at(x, (y + H - H / 4) % H); }},
+        {"twice as close", {0, 0, 2}, [&](int x, int y) { return at(W / 4 + x / 2, H / 4 + y / 2); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> target(W * H + 8, 0xEE);
+        vxs::DrawViewPlane(c.view, source.data(), W, W, H, target.data(), W);
+        int wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                wrong += target[static_cast<size_t>(y * W + x)] != c.expected(x, y) ? 1 : 0;
+        EXPECT_EQ(0, wrong);
+        EXPECT_EQ(0xEE, target[W * H]) << "wrote past the plane";
     }
 }
 

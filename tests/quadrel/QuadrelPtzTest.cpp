@@ -84,7 +84,12 @@ TEST_F(QuadrelPtzTest, FactoryPresetsCanBeCalledAtOnce)
         EXPECT_DOUBLE_EQ(State().pan, 90.0 * (uPreset - 1)) << uPreset;
     }
     EXPECT_NE(State().zoom, start.zoom) << "preset 3 zooms in";
-    EXPECT_EQ(QDR_PTZPreset_Other(m_iUser, 1, 39, 5), QDR_FALSE) << "a preset never set";
+    // A preset never set is refused with why, not as a failed operation.
+    EXPECT_EQ(QDR_PTZPreset_Other(m_iUser, 1, 39, 5), QDR_FALSE);
+    EXPECT_EQ(QDR_GetLastError(), static_cast<uint32_t>(QDR_ERR_NOT_EXIST));
+    int32_t iError = 0;
+    EXPECT_STREQ(QDR_GetErrorMsg(&iError), "What the call names does not exist on the device.");
+    EXPECT_EQ(iError, 229);
 }
 
 TEST_F(QuadrelPtzTest, AutoScanPresetsAndRoutes)

@@ -1,5 +1,6 @@
 #include <stowen/Stowen.h>
 #include <stowen/StowenControl.h>
+#include <vxstream/VxStream.h>
 
 #include <gtest/gtest.h>
 
@@ -202,8 +203,8 @@ int32_t OnRecordMessage(int32_t code, char* text, int32_t, void*)
     return 1;
 }
 
-// One file recorded under a key: its head and a packet, then closed; the paths reported as done.
-std::vector<std::string> RecordOneFile(CStowenClass& store, const QString& folder, const char* key)
+// The record mode below a folder, with no file reported done yet.
+StowenParam RecordParam(const QString& folder)
 {
     {
         std::lock_guard<std::mutex> lock(g_doneMutex);
@@ -215,6 +216,13 @@ std::vector<std::string> RecordOneFile(CStowenClass& store, const QString& folde
     StowenPath entry{};
     std::strncpy(entry.szPath, folder.toUtf8().constData(), sizeof(entry.szPath) - 1);
     param.listFolders.push_back(entry);
+    return param;
+}
+
+// One file recorded under a key: its head and a packet, then closed; the paths reported as done.
+std::vector<std::string> RecordOneFile(CStowenClass& store, const QString& folder, const char* key)
+{
+    const StowenParam param = RecordParam(folder);
     const StowenOptions options;
     const std::string head(40, 'h');
     const std::string packet(64, 'p');
@@ -255,4 +263,152 @@ TEST_F(StowenTest, AFinishedRecordingIsReportedByItsWholePath)
     EXPECT_GT(done[0].size(), 260u);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(done[0]))) << done[0];
     EXPECT_EQ(0u, done[0].rfind(folder.toStdString() + "/", 0));
+}
+
+namespace
+{
+
+// A recording written in given pieces, cut past 200 bytes; the finished files in order.
+class StowenCutTest : public StowenTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StowenTest::SetUp());
+        const StowenParam param = RecordParam(m_dir.filePath("Video"));
+        ASSERT_TRUE(m_store->Init(&param));
+        ASSERT_TRUE(m_store->OpenRecord(KEY, nullptr, &m_options));
+        Stowen_SetRecordCutBytes(200);
+        vxs::StreamHead head;
+        head.width = 64;
+        head.height = 48;
+        const std::vector<uint8_t> bytes = vxs::HeadBytes(head);
+        ASSERT_TRUE(m_store->WriteRecord(KEY, STOWEN_BLOCK_HEAD, bytes.data(),
+                                         static_cast<uint32_t>(bytes.size()), &m_options));
+    }
+
+    void TearDown() override
+    {
+        Stowen_SetRecordCutBytes(0);
+        StowenTest::TearDown();
+    }
+
+    // A packet of 100 payload bytes.
+    void Append(std::vector<uint8_t>& out, uint8_t type)
+    {
+        vxs::PacketHeader header;
+        header.type = type;
+        header.sequence = m_uSequence++;
+        header.stamp = m_uSequence * 40;
+        header.length = 100;
+        const std::vector<uint8_t> payload(header.length, type);
+        vxs::AppendPacket(out, header, payload.data());
+    }
+
+    void Write(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(
+            m_store->WriteRecord(KEY, 2, bytes.data(), static_cast<uint32_t>(bytes.size()), &m_options));
+    }
+
+    // Each finished file: the types of its packets, which must be whole and follow a head.
+    std::vector<std::vector<int>> Close()
+    {
+        m_store->CloseRecord(KEY, &m_options);
+        std::vector<std::string> done;
+        {
+            std::lock_guard<std::mutex> lock(g_doneMutex);
+            done = g_done;
+        }
+        std::vector<std::vector<int>> files;
+        for (const std::string& path : done)
+        {
+            QFile file(QString::fromStdString(path));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+            const QByteArray data = file.readAll();
+            const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+            const size_t size = static_cast<size_t>(data.size());
+            vxs::StreamHead head;
+            EXPECT_TRUE(vxs::ReadHead(bytes, size, &head)) << path;
+            std::vector<int> types;
+            size_t at = vxs::HEAD_SIZE;
+            vxs::PacketHeader packet;
+            while (at < size && vxs::ReadPacketHeader(bytes + at, size - at, &packet))
+            {
+                types.push_back(packet.type);
+                at += vxs::PACKET_HEADER_SIZE + packet.length;
+            }
+            EXPECT_EQ(size, at) << path << ": ends inside a packet or holds something else";
+            files.push_back(types);
+        }
+        return files;
+    }
+
+    static constexpr const char* KEY = "192.0.2.10_8000_1";
+    StowenOptions m_options;
+    uint16_t m_uSequence = 0;
+};
+
+constexpr int K = vxs::PACKET_KEY;
+constexpr int D = vxs::PACKET_DELTA;
+constexpr int P = vxs::PACKET_PADDING;
+constexpr int A = vxs::PACKET_AUDIO;
+
+} // namespace
+
+// Once past the size, the next key frame starts a new file, and the padding in front of it (the
+// device's caption) goes with it, whether the key frame opens a write or comes in its middle.
+TEST_F(StowenCutTest, AFileIsCutAtTheNextKeyFrameWithThePaddingInFrontOfIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::vector<int>> writes; // the packets of each write
+        std::vector<std::vector<int>> files;  // the packets of each file made
+    };
+    const std::vector<Case> cases = {
+        {"a key frame opens each write", {{K}, {D}, {D}, {K}, {D}, {K}}, {{K, D, D}, {K, D}, {K}}},
+        {"a caption before each key frame",
+         {{P, K}, {D}, {D}, {P, K}, {D}, {P, K}},
+         {{P, K, D, D}, {P, K, D}, {P, K}}},
+        {"the key frame inside a write",
+         {{P, K, D, D}, {A, P, P, K, D}, {D, P, K}},
+         {{P, K, D, D, A}, {P, P, K, D, D}, {P, K}}},
+        {"padding not in front of the key frame stays",
+         {{K, D}, {P, D}, {P, A, K}},
+         {{K, D, P, D, P, A}, {K}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        for (const std::vector<int>& write : c.writes)
+        {
+            std::vector<uint8_t> bytes;
+            for (int type : write)
+                Append(bytes, static_cast<uint8_t>(type));
+            ASSERT_NO_FATAL_FAILURE(Write(bytes));
+        }
+        EXPECT_EQ(c.files, Close());
+    }
+}
+
+// A write that starts inside a packet is no place to cut: the file waits for one that starts a packet.
+TEST_F(StowenCutTest, AWriteStartingInsideAPacketIsNotCut)
+{
+    std::vector<uint8_t> gop;
+    Append(gop, K);
+    Append(gop, D);
+    Append(gop, D);
+    ASSERT_NO_FATAL_FAILURE(Write(gop));
+    std::vector<uint8_t> next;
+    Append(next, P);
+    Append(next, K);
+    const std::vector<uint8_t> first(next.begin(), next.begin() + 10);
+    const std::vector<uint8_t> rest(next.begin() + 10, next.end());
+    ASSERT_NO_FATAL_FAILURE(Write(first));
+    ASSERT_NO_FATAL_FAILURE(Write(rest));
+    ASSERT_NO_FATAL_FAILURE(Write(next));
+    EXPECT_EQ((std::vector<std::vector<int>>{{K, D, D, P, K}, {P, K}}), Close());
 }

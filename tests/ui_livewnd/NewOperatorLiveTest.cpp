@@ -8,18 +8,27 @@
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "Public/Video/CVideoSurface.h"
+#include "live/PictureBarcode.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
+#include <vector>
+
+#include <quadrel/SimControl.h>
+#include <vxstream/TestPattern.h>
 
 namespace
 {
@@ -184,6 +193,121 @@ TEST_F(NewOperatorLiveTest, ALiveWindowNamesItsCameraOverThePicture)
     EXPECT_GT(iDark, 450) << "of 741";
     window.StopPreview();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->Caption().isEmpty(); }, 5000));
+}
+
+// The world's test video says which device and channel it comes from and runs a clock, drawn at the
+// top right of the picture in its own 5 x 7 font: read back here cell by cell.
+class WorldPictureReader
+{
+public:
+    explicit WorldPictureReader(const QImage& image)
+        : m_image(image.convertToFormat(QImage::Format_RGB32)), m_iScale(m_image.height() >= 400 ? 2 : 1)
+    {
+    }
+
+    // The lines of the caption box, top down; empty when there is none.
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        const int s = m_iScale;
+        for (int iTop = 3 * s; iTop + 9 * s <= m_image.height(); iTop += 9 * s)
+        {
+            const std::string line = ReadLine(iTop);
+            if (line.empty())
+                break;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    std::string ReadLine(int iTop) const
+    {
+        static const std::string strChars = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.:-_/()#?";
+        const int s = m_iScale;
+        const QRgb ink = qRgb(240, 240, 240);
+        const QRgb box = qRgb(16, 16, 16);
+        std::string strLine;
+        for (int x = m_image.width() - 2 * s - 6 * s; x >= 0; x -= 6 * s)
+        {
+            uint8_t rows[7] = {};
+            bool bClean = true;
+            for (int r = 0; r < 9 && bClean; ++r)
+                for (int c = 0; c < 6 && bClean; ++c)
+                {
+                    const QRgb px = m_image.pixel(x + c * s + s / 2, iTop + r * s + s / 2);
+                    if (px == ink && r < 7 && c < 5)
+                        rows[r] |= static_cast<uint8_t>(0x10 >> c);
+                    else if (px != box)
+                        bClean = false;
+                }
+            if (!bClean)
+                break;
+            const auto it =
+                std::find_if(strChars.begin(), strChars.end(),
+                             [&](char ch) { return std::memcmp(vxs::GlyphRows(ch), rows, 7) == 0; });
+            if (it == strChars.end())
+                break;
+            strLine.insert(strLine.begin(), *it);
+        }
+        const size_t iFirst = strLine.find_first_not_of(' ');
+        return iFirst == std::string::npos ? std::string() : strLine.substr(iFirst);
+    }
+
+    QImage m_image;
+    int m_iScale;
+};
+
+TEST_F(NewOperatorLiveTest, TheWorldPictureNamesItsDeviceAndChannelAndRunsAClock)
+{
+    int iWorldId = -1;
+    const auto cameras = Cameras("192.0.2.98", 2, &iWorldId);
+    ASSERT_EQ(cameras.size(), 2u);
+    QuadrelSim::DeviceSetup setup;
+    ASSERT_TRUE(QuadrelSim::GetDevice(iWorldId, &setup));
+    const QString strDevice = QString::fromStdString(setup.name).toUpper();
+    ASSERT_FALSE(strDevice.isEmpty());
+    std::vector<std::unique_ptr<CPreviewPlayWnd>> windows;
+    for (size_t i = 0; i < cameras.size(); ++i)
+    {
+        windows.push_back(std::make_unique<CPreviewPlayWnd>(static_cast<int>(i)));
+        windows.back()->resize(480, 360);
+        windows.back()->show();
+        ASSERT_TRUE(windows.back()->StartPreview(cameras[i]));
+    }
+    const QRegularExpression clock("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
+    std::vector<std::string> firstClocks;
+    for (size_t i = 0; i < windows.size(); ++i)
+    {
+        const QString strChannel = QString("Camera %1").arg(i + 1, 2, 10, QChar('0')).toUpper();
+        std::vector<std::string> lines;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                lines = WorldPictureReader(windows[i]->PreviewSurface()->CurrentImage()).Lines();
+                return lines.size() == 3;
+            },
+            5000))
+            << "lines read: " << lines.size();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(QString::fromStdString(lines[0]), strDevice);
+        EXPECT_EQ(QString::fromStdString(lines[1]), strChannel);
+        EXPECT_TRUE(clock.match(QString::fromStdString(lines[2])).hasMatch()) << lines[2];
+        firstClocks.push_back(lines[2]);
+        // What tests read from the picture stays readable beside it.
+        EXPECT_GE(ReadPictureBarcode(windows[i]->PreviewSurface()->CurrentImage()), 0);
+    }
+    // The clock runs with the world's.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const auto lines = WorldPictureReader(windows[0]->PreviewSurface()->CurrentImage()).Lines();
+            return lines.size() == 3 && lines[2] != firstClocks[0] &&
+                   clock.match(QString::fromStdString(lines[2])).hasMatch();
+        },
+        10000));
+    for (auto& window : windows)
+        window->StopPreview();
 }
 
 // An empty window of a split has a frame an operator can see against its black picture and its

@@ -169,6 +169,58 @@ TEST_F(PtzPanel, TheCameraOfTheWorldMovesPresetsReturnAndThreeDZooms)
     EXPECT_DOUBLE_EQ(1.0, World().zoom);
 }
 
+// The picture shows where the camera looks: at home the whole frame as it always was (its patch and
+// barcode where the readers look), turned by a preset a part of the repeated scene further down, and
+// at home again once a preset stored there is called. A preset never set is refused with why.
+TEST_F(PtzPanel, ThePictureFollowsTheCameraAndAnUnsetPresetSaysWhy)
+{
+    CPTZControlWnd* pPanel = BoundPanel(m_hStream);
+    CBarcodeSurface& surface = *m_vecSurfaces.back();
+    // The variant patch's colour at a point of the last picture, given as parts of its size.
+    const auto variantAt = [&](double u, double v)
+    {
+        const QImage image = surface.Last();
+        if (image.isNull())
+            return -2;
+        const QColor c =
+            image.pixelColor(static_cast<int>(u * image.width()), static_cast<int>(v * image.height()));
+        return vxs::NearestVariant(
+            {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())});
+    };
+    const double u = 20.0 / 352;
+    const double v = 20.0 / 288;
+    // Factory preset 1 looks 15 degrees higher than home, half a picture of 34 degrees: the scene
+    // above comes into view, and what was at the top of the picture shows that much further down.
+    const double vTurned = v + 15.0 / 34;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0 && variantAt(u, v) >= 0; }, 5000));
+    const int iVariant = variantAt(u, v);
+    ASSERT_GE(iVariant, 0);
+    EXPECT_GE(surface.Barcodes().back(), 0) << "the whole frame, barcode and all";
+
+    CTableView* pPresets = Presets(pPanel);
+    pPresets->setCurrentIndex(pPresets->GetIndex(9, 0));
+    pPanel->OnSavePresetData(QStringLiteral("Home"), QPoint());
+    pPresets->setCurrentIndex(pPresets->GetIndex(0, 0));
+    QTest::mouseClick(Child<QToolButton>(pPanel, "m_pBtnPresetRun"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return variantAt(u, vTurned) == iVariant && variantAt(u, v) != iVariant; }, 5000))
+        << "home " << variantAt(u, v) << ", turned " << variantAt(u, vTurned);
+
+    pPresets->setCurrentIndex(pPresets->GetIndex(9, 0));
+    QTest::mouseClick(Child<QToolButton>(pPanel, "m_pBtnPresetRun"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return variantAt(u, v) == iVariant && variantAt(u, vTurned) != iVariant; }, 5000))
+        << "home " << variantAt(u, v) << ", turned " << variantAt(u, vTurned);
+    EXPECT_TRUE(m_watch->Rows().isEmpty()) << m_watch->Rows().join('\n').toStdString();
+
+    pPresets->setCurrentIndex(pPresets->GetIndex(19, 0));
+    QTest::mouseClick(Child<QToolButton>(pPanel, "m_pBtnPresetRun"), Qt::LeftButton);
+    ASSERT_EQ(1, m_watch->Rows().size());
+    EXPECT_EQ("gate controls PTZ failed. Error code is 229.Not existed.",
+              m_watch->Rows().front().toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return variantAt(u, v) == iVariant; }, 5000)) << "the camera stays";
+}
+
 TEST_F(PtzPanel, PanelsOnOneChannelShareLightAndThreeD)
 {
     CPTZControlWnd* pFirst = BoundPanel(m_hStream);

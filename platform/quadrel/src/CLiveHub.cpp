@@ -4,6 +4,7 @@
 #include "CRecordIndex.h"
 #include "CSimWorld.h"
 #include <quadrel/SimControl.h>
+#include <vxstream/CameraView.h>
 #include <vxstream/ClipBlocks.h>
 #include <vxstream/VxStream.h>
 
@@ -94,6 +95,19 @@ public:
         const uint32_t packed = vxs::PackLocalTime(now / 1000);
         for (size_t at : block.packets)
             vxs::RestampPacket(m_bytes.data() + at, m_uStamp, packed);
+        m_prefix.clear();
+        // The caption goes with every key frame, so a viewer that joins or skips ahead has it at once.
+        if (block.key)
+            vxs::AppendCaptionPacket(m_prefix, World().LiveCaption(m_iDevice, m_iChannel, m_bZero), m_uStamp,
+                                     packed);
+        // A turned or zoomed camera says where it looks before every frame, and once more when it is
+        // home again.
+        const vxs::CameraView view =
+            m_bZero ? vxs::CameraView() : CPtzModel::Instance().View(m_iDevice, m_iChannel, now);
+        if (!view.IsHome() || !(view == m_lastView))
+            vxs::AppendViewPacket(m_prefix, view, m_uStamp, packed);
+        m_lastView = view;
+        m_bytes.insert(m_bytes.begin(), m_prefix.begin(), m_prefix.end());
         Deliver(m_bytes);
         m_uStamp += static_cast<uint32_t>(interval > 0 ? interval : FRAME_MS);
         m_uPos = following;
@@ -153,6 +167,8 @@ private:
     size_t m_uPos = 0;
     uint32_t m_uStamp = 0;
     std::vector<uint8_t> m_bytes;
+    std::vector<uint8_t> m_prefix; // padding in front of the block: caption, view
+    vxs::CameraView m_lastView;
 };
 
 // Every producer's blocks go out from one world thread, each device's channels on the device's frame

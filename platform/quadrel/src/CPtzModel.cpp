@@ -135,14 +135,20 @@ CPtzModel::Position CPtzModel::RouteAt(const Channel& ch, int64_t elapsed) const
     return ch.pos;
 }
 
-void CPtzModel::Settle(Channel& ch, int64_t now)
+CPtzModel::Position CPtzModel::PositionAt(const Channel& ch, int64_t now) const
 {
     if (ch.runningRoute)
-        ch.pos = RouteAt(ch, now - ch.routeSince);
-    else if (ch.patternRunning)
-        ch.pos = PatternAt(ch, now - ch.patternSince);
-    else
-        Move(ch.pos, ch.motion, now - ch.motion.since);
+        return RouteAt(ch, now - ch.routeSince);
+    if (ch.patternRunning)
+        return PatternAt(ch, now - ch.patternSince);
+    Position pos = ch.pos;
+    Move(pos, ch.motion, now - ch.motion.since);
+    return pos;
+}
+
+void CPtzModel::Settle(Channel& ch, int64_t now)
+{
+    ch.pos = PositionAt(ch, now);
     ch.motion.since = now;
 }
 
@@ -205,7 +211,7 @@ uint32_t CPtzModel::Preset(int deviceId, int channel, uint32_t command, uint32_t
         return QDR_ERR_NONE;
     case QDR_PTZ_GOTO_PRESET:
         if (!ch.presetSet[preset])
-            return QDR_ERR_OPERATION;
+            return QDR_ERR_NOT_EXIST;
         StopPrograms(ch, now);
         ch.pos = ch.presets[preset];
         return QDR_ERR_NONE;
@@ -359,6 +365,23 @@ PtzState CPtzModel::State(int deviceId, int channel, int64_t now)
     state.patternRecording = ch.recording;
     state.patternRunning = ch.patternRunning;
     return state;
+}
+
+vxs::CameraView CPtzModel::View(int deviceId, int channel, int64_t now)
+{
+    std::lock_guard<std::mutex> lock(m_mtx);
+    const auto it = m_mapChannels.find({deviceId, channel});
+    if (it == m_mapChannels.end())
+        return {};
+    // Only looked at: the pictures leave the mechanics' state as the calls left it.
+    const Position pos = PositionAt(it->second, now);
+    // A turn by one field of view shows the next copy of the picture; the home position shows it whole.
+    const Position home;
+    vxs::CameraView view;
+    view.x = (pos.pan - home.pan) / FOV_H;
+    view.y = (pos.tilt - home.tilt) / FOV_V;
+    view.zoom = pos.zoom;
+    return view;
 }
 
 CPtzModel::Channel& CPtzModel::At(int deviceId, int channel)

@@ -5,6 +5,7 @@
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
+#include <vxstream/CameraView.h>
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     uint32_t SelZoomIn(int deviceId, int channel, const QDR_POINT_FRAME& frame, int64_t now);
     uint32_t ResetLens(int deviceId, int channel, int64_t now);
     PtzState State(int deviceId, int channel, int64_t now);
+    // What the channel's picture shows now; home for a channel no PTZ call has reached.
+    vxs::CameraView View(int deviceId, int channel, int64_t now);
     void Reset();
 
 private:
@@ -77,6 +80,8 @@ private:
     // A channel first met has the factory presets 1 to 4 (the four sides of its view), as a dome
     // leaves the factory with a few, so a first "call preset" moves it.
     Channel& At(int deviceId, int channel);
+    // Where the running motion or program has brought the channel by the time.
+    Position PositionAt(const Channel& ch, int64_t now) const;
     // Brings the position up to the time and leaves the motions running from there.
     void Settle(Channel& ch, int64_t now);
     static void Move(Position& pos, const Motion& motion, int64_t ms);

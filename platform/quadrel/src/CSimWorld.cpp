@@ -715,6 +715,16 @@ bool CSimWorld::IsLiveSourceUp(int deviceId, int channel, bool zeroChannel)
     return device && device->Setup().reachable && ChannelError(device, channel, zeroChannel) == QDR_ERR_NONE;
 }
 
+std::string CSimWorld::LiveCaption(int deviceId, int channel, bool zeroChannel)
+{
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(deviceId);
+    if (!device)
+        return {};
+    return device->Setup().name + "\n" +
+           (zeroChannel ? std::string("Zero channel") : device->ChannelName(channel));
+}
+
 uint32_t CSimWorld::TalkSource(int32_t userId, int* deviceId)
 {
     int id = -1;

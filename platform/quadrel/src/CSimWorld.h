@@ -79,6 +79,8 @@ public:
     uint32_t LiveSourceOf(int deviceId, int channel, bool zeroChannel);
     // Whether the device answers and the channel is on line now.
     bool IsLiveSourceUp(int deviceId, int channel, bool zeroChannel);
+    // What the device writes over its live picture: its name and the channel's, one a line.
+    std::string LiveCaption(int deviceId, int channel, bool zeroChannel);
     // A voice talk on a login: QDR_ERR_NOT_SUPPORTED for a device without audio.
     uint32_t TalkSource(int32_t userId, int* deviceId);
     // An alarm channel on a login: session and round trip; QDR_ERR_...

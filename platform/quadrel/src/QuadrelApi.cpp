@@ -123,6 +123,8 @@ extern "C"
             return "The login does not exist.";
         case QDR_ERR_NOT_REGISTERED:
             return "The device is not registered at the IP server.";
+        case QDR_ERR_NOT_EXIST:
+            return "What the call names does not exist on the device.";
         default:
             return "Unknown error.";
         }

@@ -24,8 +24,14 @@ QImage& CFrameRenderer::PooledImage(const QSize& size)
     return m_pool.back();
 }
 
+void CFrameRenderer::SetCaption(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_caption.Set(text);
+}
+
 QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSize& target, int32_t port,
-                              VIDRA_DRAW_CB draw, void* user)
+                              VIDRA_DRAW_CB draw, void* user, uint32_t packedTime)
 {
     if (!frame || target.isEmpty())
         return QImage();
@@ -64,6 +70,8 @@ QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSi
         m_scaler.Scale(planes, frame->linesize, out[0], outStride[0]);
     else
         ff::sws_scale(m_pSws, planes, frame->linesize, 0, source.height(), out, outStride);
+    // Part of the device's picture, so under what the caller draws.
+    m_caption.Paint(image, source, frame->height, packedTime);
     if (draw)
     {
         QPainter painter(&image);

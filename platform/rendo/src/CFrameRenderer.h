@@ -2,6 +2,7 @@
 // One conversion of a decoded frame, cropped to the display region, straight to the surface's size
 // into a pooled RGB32 picture; the draw hook paints on it.
 
+#include "CWorldCaption.h"
 #include "CYuvScaler.h"
 #include "rendo/Rendo.h"
 
@@ -10,6 +11,7 @@
 #include <QSize>
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 struct AVFrame;
@@ -27,8 +29,11 @@ public:
     CFrameRenderer& operator=(const CFrameRenderer&) = delete;
 
     // crop: empty for the whole picture. Returns a null image when the conversion fails.
+    // packedTime: the frame's, for the device's clock on it.
     QImage Render(const AVFrame* frame, const QRect& crop, const QSize& target, int32_t port,
-                  VIDRA_DRAW_CB draw, void* user);
+                  VIDRA_DRAW_CB draw, void* user, uint32_t packedTime);
+    // The device's caption from the stream.
+    void SetCaption(const std::string& text);
 
 private:
     QImage& PooledImage(const QSize& size);
@@ -37,6 +42,7 @@ private:
     SwsContext* m_pSws = nullptr;
     CYuvScaler m_scaler;
     std::vector<QImage> m_pool;
+    CWorldCaption m_caption;
 };
 
 // A picture of the whole frame at its own size (snapshots).

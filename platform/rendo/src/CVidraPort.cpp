@@ -149,6 +149,7 @@ void CVidraPort::Wake()
 
 bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t bufferSize)
 {
+    m_renderer.SetCaption({}); // the last source's device does not caption the next one
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_source != Source::None)
     {
@@ -172,6 +173,7 @@ bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t buf
     if (length > vxs::HEAD_SIZE)
         m_ring.Write(header + vxs::HEAD_SIZE, std::min<size_t>(length - vxs::HEAD_SIZE, m_ring.Free()));
     m_reader.Reset();
+    m_view = vxs::CameraView();
     m_displayBuf = m_openMode == VIDRA_STREAM_REALTIME ? 5 : 15;
     if (!OpenDecoder())
     {
@@ -192,6 +194,7 @@ bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t buf
 
 bool CVidraPort::OpenFile(const char* path)
 {
+    m_renderer.SetCaption({}); // the last source's device does not caption the next one
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!path || !*path)
     {
@@ -227,6 +230,7 @@ bool CVidraPort::OpenFile(const char* path)
     m_fileEnd = false;
     m_endNotified = false;
     m_reader.Reset();
+    m_view = vxs::CameraView();
     m_displayBuf = 15;
     m_level = 0;
     m_posBaseSet = false;
@@ -541,6 +545,7 @@ bool CVidraPort::RefreshPlay()
     QRect crop;
     VIDRA_DRAW_CB draw = nullptr;
     void* user = nullptr;
+    uint32_t shown = vxs::PACKED_TIME_NONE;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_source == Source::None)
@@ -555,12 +560,13 @@ bool CVidraPort::RefreshPlay()
         crop = m_crop;
         draw = m_drawCb;
         user = m_drawUser;
+        shown = m_shownTime;
     }
     // On the caller's thread; the surface only stores the picture and asks for a repaint later.
     CSurfacePin pin(token);
     if (pin && pin->IsVisible())
     {
-        const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, draw, user);
+        const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, draw, user, shown);
         if (!image.isNull())
             pin->Present(image);
     }
@@ -724,6 +730,12 @@ bool CVidraPort::DecodeNext(bool* sourceEnd)
     case vxs::PACKET_AUDIO:
         DecodeAudio(item);
         break;
+    case vxs::PACKET_PADDING:
+        if (std::string caption; vxs::ReadCaptionPayload(item.payload, item.packet.length, &caption))
+            m_renderer.SetCaption(caption);
+        else
+            vxs::ReadViewPayload(item.payload, item.packet.length, &m_view);
+        break;
     default:
         break;
     }
@@ -788,6 +800,8 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
         if (ff::avcodec_receive_frame(m_pDecoder, frame) < 0)
             break;
         m_spareFrames.pop_back();
+        if (!m_view.IsHome())
+            frame = Viewed(frame);
         const uint32_t stamp = static_cast<uint32_t>(frame->pts);
         uint32_t packed = vxs::PACKED_TIME_NONE;
         for (const auto& [s, t] : m_stampTimes)
@@ -797,6 +811,34 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back({frame, stamp, packed, m_chunkArrival});
     }
+}
+
+AVFrame* CVidraPort::Viewed(AVFrame* decoded)
+{
+    if (decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P)
+        return decoded;
+    AVFrame* viewed = ff::av_frame_alloc();
+    if (!viewed)
+        return decoded;
+    viewed->format = decoded->format;
+    viewed->width = decoded->width;
+    viewed->height = decoded->height;
+    if (ff::av_frame_get_buffer(viewed, 0) < 0)
+    {
+        ff::av_frame_free(&viewed);
+        return decoded;
+    }
+    viewed->pts = decoded->pts;
+    for (int plane = 0; plane < 3; ++plane)
+    {
+        const int width = plane == 0 ? decoded->width : (decoded->width + 1) / 2;
+        const int height = plane == 0 ? decoded->height : (decoded->height + 1) / 2;
+        vxs::DrawViewPlane(m_view, decoded->data[plane], decoded->linesize[plane], width, height,
+                           viewed->data[plane], viewed->linesize[plane]);
+    }
+    ff::av_frame_unref(decoded);
+    m_spareFrames.push_back(decoded);
+    return viewed;
 }
 
 void CVidraPort::DecodeAudio(const vxs::StreamItem& item)
@@ -863,7 +905,8 @@ void CVidraPort::Present(Queued& queued)
             std::optional<CDecodePool::CallOut> callOut; // the draw hook is the caller's
             if (drawCb)
                 callOut.emplace();
-            const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, drawCb, drawUser);
+            const QImage image = m_renderer.Render(frame, crop, pin->TargetSize(), m_port, drawCb, drawUser,
+                                                   queued.packedTime);
             callOut.reset();
             if (!image.isNull())
                 pin->Present(image);

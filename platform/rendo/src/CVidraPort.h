@@ -10,6 +10,7 @@
 #include "rendo/RendoControl.h"
 #include <vxstream/CStreamIndex.h>
 #include <vxstream/CStreamReader.h>
+#include <vxstream/CameraView.h>
 
 #include <QRect>
 
@@ -101,6 +102,9 @@ private:
     bool DecodeNext(bool* sourceEnd); // turn: one item
     void DecodeVideo(const vxs::StreamItem& item);
     void DecodeAudio(const vxs::StreamItem& item);
+    // The decoded picture as the camera's view shows it: a new frame, and the decoded one goes back
+    // to the spares; the decoded one itself when the view cannot be drawn.
+    AVFrame* Viewed(AVFrame* decoded);
     bool OpenDecoder();
     void CloseDecoder();
     void ClearQueue();
@@ -169,6 +173,7 @@ private:
     std::vector<AVFrame*> m_spareFrames; // emptied, for the decoder's next pictures
     std::deque<Queued> m_queue;
     bool m_skipToKey = false;
+    vxs::CameraView m_view; // where the source's camera looks, from its stream
     Clock::time_point m_anchorClock;
     uint32_t m_anchorStamp = 0;
     Clock::time_point m_anchorArrived; // live: when the data of the anchor's frame came

@@ -30,6 +30,7 @@ struct Calls
     decltype(&::av_buffer_unref) buffer_unref = nullptr;
     decltype(&::av_frame_alloc) frame_alloc = nullptr;
     decltype(&::av_frame_clone) frame_clone = nullptr;
+    decltype(&::av_frame_get_buffer) frame_get_buffer = nullptr;
     decltype(&::av_frame_unref) frame_unref = nullptr;
     decltype(&::av_frame_free) frame_free = nullptr;
     decltype(&::av_log_set_level) log_set_level = nullptr;
@@ -84,8 +85,10 @@ void LoadOnce()
         Resolve(util, "av_buffer_alloc", c.buffer_alloc) && Resolve(util, "av_buffer_ref", c.buffer_ref) &&
         Resolve(util, "av_buffer_is_writable", c.buffer_is_writable) &&
         Resolve(util, "av_buffer_unref", c.buffer_unref) && Resolve(util, "av_frame_alloc", c.frame_alloc) &&
-        Resolve(util, "av_frame_clone", c.frame_clone) && Resolve(util, "av_frame_unref", c.frame_unref) &&
-        Resolve(util, "av_frame_free", c.frame_free) && Resolve(util, "av_log_set_level", c.log_set_level) &&
+        Resolve(util, "av_frame_clone", c.frame_clone) &&
+        Resolve(util, "av_frame_get_buffer", c.frame_get_buffer) &&
+        Resolve(util, "av_frame_unref", c.frame_unref) && Resolve(util, "av_frame_free", c.frame_free) &&
+        Resolve(util, "av_log_set_level", c.log_set_level) &&
         Resolve(scale, "sws_getContext", c.getContext) &&
         Resolve(scale, "sws_getCachedContext", c.getCachedContext) && Resolve(scale, "sws_scale", c.scale) &&
         Resolve(scale, "sws_freeContext", c.freeContext);
@@ -183,6 +186,11 @@ AVFrame* av_frame_alloc()
 AVFrame* av_frame_clone(const AVFrame* frame)
 {
     return g_calls.frame_clone(frame);
+}
+
+int av_frame_get_buffer(AVFrame* frame, int align)
+{
+    return g_calls.frame_get_buffer(frame, align);
 }
 
 void av_frame_unref(AVFrame* frame)

@@ -35,6 +35,7 @@ int av_buffer_is_writable(const AVBufferRef* buffer);
 void av_buffer_unref(AVBufferRef** buffer);
 AVFrame* av_frame_alloc();
 AVFrame* av_frame_clone(const AVFrame* frame);
+int av_frame_get_buffer(AVFrame* frame, int align);
 void av_frame_unref(AVFrame* frame);
 void av_frame_free(AVFrame** frame);
 void av_log_set_level(int level);

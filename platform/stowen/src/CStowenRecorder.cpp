@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,19 @@ int64_t SteadyMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The clock part of a file name: never one given before, so that a file cut in the millisecond its
+// predecessor was opened gets a name of its own.
+int64_t FileClock()
+{
+    static std::atomic<int64_t> last{0};
+    int64_t previous = last.load();
+    int64_t next;
+    do
+        next = std::max(SteadyMs(), previous + 1);
+    while (!last.compare_exchange_weak(previous, next));
+    return next;
 }
 
 // A key as one file-name part: letters, digits, '.', '-', '_' and '#' (IPv6 keys); others become '_'.
@@ -60,11 +74,28 @@ void MakeOwnerFolder(const QByteArray& folder)
     ::mkdir(folder.constData(), 0700);
 }
 
-bool StartsWithKeyFrame(const uint8_t* data, uint32_t size)
+constexpr size_t NO_CUT = SIZE_MAX;
+
+// Where a write may start a new file: at its first key frame, or at the padding packets right in
+// front of it (a device's caption goes with the key frame it precedes). Packets are read from the
+// write's start; one that starts inside a packet offers no place. NO_CUT for none.
+size_t KeyFrameCut(const uint8_t* data, size_t size)
 {
-    vxs::PacketHeader header;
-    return size >= vxs::PACKET_HEADER_SIZE && vxs::ReadPacketHeader(data, size, &header) &&
-           header.type == vxs::PACKET_KEY;
+    size_t padding = NO_CUT; // where the run of padding before the current packet began
+    for (size_t at = 0; at < size;)
+    {
+        vxs::PacketHeader header;
+        if (!vxs::ReadPacketHeader(data + at, size - at, &header))
+            return NO_CUT;
+        if (header.type == vxs::PACKET_KEY)
+            return padding == NO_CUT ? at : padding;
+        if (header.type != vxs::PACKET_PADDING)
+            padding = NO_CUT;
+        else if (padding == NO_CUT)
+            padding = at;
+        at += vxs::PACKET_HEADER_SIZE + header.length;
+    }
+    return NO_CUT;
 }
 } // namespace
 
@@ -171,13 +202,26 @@ bool CStowenStore::WriteRecord(const char* key, int32_t type, const void* data, 
             return false;
     }
     const uint64_t limit = g_cutBytes ? g_cutBytes.load() : static_cast<uint64_t>(m_iLimitMiB) * MIB;
-    if ((record.bytes >= limit || SteadyMs() - record.startMs >= CUT_AFTER_MS) &&
-        StartsWithKeyFrame(bytes, size))
+    if (record.bytes >= limit || SteadyMs() - record.startMs >= CUT_AFTER_MS)
     {
-        FinishFile(record);
-        if (!OpenFile(record))
-            return false;
+        // What comes before the cut still ends the old file.
+        const size_t cut = KeyFrameCut(bytes, size);
+        if (cut != NO_CUT)
+        {
+            if (cut > 0 && !WriteBytes(record, bytes, cut))
+                return false;
+            FinishFile(record);
+            if (!OpenFile(record))
+                return false;
+            bytes += cut;
+            size -= static_cast<uint32_t>(cut);
+        }
     }
+    return WriteBytes(record, bytes, size);
+}
+
+bool CStowenStore::WriteBytes(Record& record, const uint8_t* bytes, size_t size)
+{
     if (std::fwrite(bytes, 1, size, record.file) != size || std::fflush(record.file) != 0)
         return FailFile(record);
     record.bytes += size;
@@ -197,7 +241,7 @@ bool CStowenStore::OpenFile(Record& record)
     const QString folder = m_strVideoRoot + '/' + now.toString("yyyyMMdd");
     MakeOwnerFolder(QFile::encodeName(folder));
     record.path = folder + '/' + record.keyPart + '_' + now.toString("yyyyMMddHHmmss") + '_' +
-                  QString::number(SteadyMs()) + ".mp4";
+                  QString::number(FileClock()) + ".mp4";
     if (QFile::encodeName(record.path).size() >= PATH_MAX)
     {
         Post(STOWEN_MSG_WRITE_FAILED, std::string(), record.user);

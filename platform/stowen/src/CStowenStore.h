@@ -59,6 +59,8 @@ private:
     bool Refuse(int32_t error);
     bool OpenFile(Record& record);
     void FinishFile(Record& record);
+    // Appends to the open file; a failed write fails the file.
+    bool WriteBytes(Record& record, const uint8_t* bytes, size_t size);
     // After a failed write: the file keeps its whole packets (one holding no packet goes) and the
     // failure is posted once for the recording.
     bool FailFile(Record& record);

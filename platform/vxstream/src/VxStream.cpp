@@ -12,6 +12,7 @@ namespace
 {
 constexpr uint8_t HEAD_SYNC[4] = {'V', 'X', 'S', '1'};
 constexpr uint8_t PACKET_SYNC[4] = {'V', 'X', 'P', 'K'};
+constexpr uint8_t CAPTION_TAG[4] = {'V', 'X', 'C', 'A'};
 } // namespace
 
 uint32_t Crc32(const void* data, size_t length)
@@ -148,6 +149,28 @@ void AppendPacket(std::vector<uint8_t>& out, const PacketHeader& header, const u
     WritePacketHeader(header, out.data() + at);
     if (header.length)
         std::memcpy(out.data() + at + PACKET_HEADER_SIZE, payload, header.length);
+}
+
+void AppendCaptionPacket(std::vector<uint8_t>& out, const std::string& text, uint32_t stamp,
+                         uint32_t packedTime)
+{
+    std::string payload(reinterpret_cast<const char*>(CAPTION_TAG), sizeof(CAPTION_TAG));
+    payload += text.substr(0, 256);
+    PacketHeader header;
+    header.type = PACKET_PADDING;
+    header.stamp = stamp;
+    header.packedTime = packedTime;
+    header.length = static_cast<uint32_t>(payload.size());
+    AppendPacket(out, header, reinterpret_cast<const uint8_t*>(payload.data()));
+}
+
+bool ReadCaptionPayload(const uint8_t* data, size_t length, std::string* text)
+{
+    if (!data || length < sizeof(CAPTION_TAG) || std::memcmp(data, CAPTION_TAG, sizeof(CAPTION_TAG)) != 0)
+        return false;
+    if (text)
+        text->assign(reinterpret_cast<const char*>(data) + sizeof(CAPTION_TAG), length - sizeof(CAPTION_TAG));
+    return true;
 }
 
 void RestampPacket(uint8_t* data, uint32_t stamp, uint32_t packedTime)

@@ -16,12 +16,12 @@ constexpr size_t STOWEN_STORED_PATH_SIZE = 261; // the path buffer of Store
 
 // ---- record mode ------------------------------------------------------------------------------
 // A recording per key, written in the stream format to <folder>/<YYYYMMDD>/<key>_<time>_<clock>.mp4 and
-// cut at a key frame once a file passes the size limit (iReserved3, MiB) or ten minutes. Messages come
-// on the library's own thread: STOWEN_MSG_FILE_DONE with the path at STOWEN_DONE_PATH_OFFSET of the
-// text, STOWEN_MSG_FILE_DROPPED with the path of an own oldest file removed for free space (below
-// 2 GiB), STOWEN_MSG_WRITE_FAILED; the record argument is the user data of the key's open. A path
-// goes whole, NUL-terminated, with its length in bytes as the value argument (a file whose path
-// would reach PATH_MAX is not made).
+// cut at a key frame (with the padding right in front of it) once a file passes the size limit
+// (iReserved3, MiB) or ten minutes. Messages come on the library's own thread: STOWEN_MSG_FILE_DONE
+// with the path at STOWEN_DONE_PATH_OFFSET of the text, STOWEN_MSG_FILE_DROPPED with the path of an own
+// oldest file removed for free space (below 2 GiB), STOWEN_MSG_WRITE_FAILED; the record argument is the user
+// data of the key's open. A path goes whole, NUL-terminated, with its length in bytes as the value argument
+// (a file whose path would reach PATH_MAX is not made).
 enum : int32_t
 {
     STOWEN_MODE_RECORD = 64,

@@ -23,6 +23,9 @@ struct Rgb
 // Variants 0..3 are A..D.
 Rgb VariantColour(int variant);
 char VariantLetter(int variant);
+// Seven rows of a 5 x 7 glyph, bit 4 the left column; upper case, digits and some signs, '?' for
+// anything else. Drawn without a font of the system, so pictures are the same everywhere.
+const uint8_t* GlyphRows(char c);
 
 // Draws frame `index` of a variant into YUV 4:2:0 planes (BT.601, limited range). Even sizes.
 void DrawTestFrame(int variant, int index, int width, int height, uint8_t* y, int yStride, uint8_t* u,

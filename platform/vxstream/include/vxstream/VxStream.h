@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vxs
@@ -110,6 +111,13 @@ void RestampPacket(uint8_t* data, uint32_t stamp, uint32_t packedTime);
 uint32_t PackFields(int year, int month, int day, int hour, int minute, int second);
 uint32_t PackLocalTime(int64_t secondsSince1970); // through the local time zone
 int64_t UnpackLocalTime(uint32_t packed);         // -1 for none or an impossible date
+
+// The device's caption rides in a padding packet (readers skip padding): "VXCA", then the UTF-8 text,
+// its lines split by '\n'.
+void AppendCaptionPacket(std::vector<uint8_t>& out, const std::string& text, uint32_t stamp,
+                         uint32_t packedTime);
+// False when the padding is not a caption.
+bool ReadCaptionPayload(const uint8_t* data, size_t length, std::string* text);
 
 // Little-endian helpers.
 inline uint16_t Get16(const uint8_t* p)
