@@ -20,7 +20,8 @@
 // import page, or the Add DVR dialog of the device page, and takes the shot while it is open, with the line
 //   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends.
 // --live-view N shows the live view in its 64-window split previewing the first group of at least N
-// cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N" as --quit-after ends it.
+// cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N players: N decoding: N" as
+// --quit-after ends it.
 // The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
 // a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 10 s).
@@ -86,6 +87,7 @@
 #include <QTimer>
 
 #include <quadrel/SimControl.h>
+#include <rendo/RendoControl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -375,8 +377,18 @@ void SayMemory()
         for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
             iPreviewing += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->CurrentImage().isNull() ? 1 : 0;
     }
-    DriverSay(
-        QStringLiteral("memory: %1 playing: %2").arg(lstFields.join(QStringLiteral(" "))).arg(iPreviewing));
+    int iDecoding = 0;
+    for (int32_t port = 0; port < VIDRA_MAX_PORTS; ++port)
+    {
+        RendoPortCounters counters;
+        if (RendoControl_GetCounters(port, &counters) && counters.decoded > 0)
+            ++iDecoding;
+    }
+    DriverSay(QStringLiteral("memory: %1 playing: %2 players: %3 decoding: %4")
+                  .arg(lstFields.join(QStringLiteral(" ")))
+                  .arg(iPreviewing)
+                  .arg(RendoControl_OpenPorts())
+                  .arg(iDecoding));
 }
 
 // The first live window's snapshot, as its button takes it; the notice it leaves is told.

@@ -181,9 +181,11 @@ int LiveViewMemory(const QString& strDriver, const QStringList& lstDriverArgs,
             return i >= 0 && i + 1 < words.size() ? words[i + 1].toLongLong() : -1;
         };
         const double dPeak = static_cast<double>(after("VmHWM:")) / 1024.0;
-        std::printf("live_view windows_playing=%lld threads=%lld peak_rss_mb=%.0f rss_mb=%.0f after %d s "
+        std::printf("live_view windows_playing=%lld players=%lld decoding=%lld threads=%lld peak_rss_mb=%.0f "
+                    "rss_mb=%.0f "
+                    "after %d s "
                     "(target peak <= 350: %s; load %s)\n",
-                    after("playing:"), after("Threads:"), dPeak,
+                    after("playing:"), after("players:"), after("decoding:"), after("Threads:"), dPeak,
                     static_cast<double>(after("VmRSS:")) / 1024.0, iSeconds, dPeak <= 350 ? "met" : "NOT met",
                     LoadAverage().c_str());
         return 0;
