@@ -314,7 +314,7 @@ TEST_F(RendoTest, InputBufferGrowsToItsSizeKeepingTheBytesInOrder)
         at += n;
     }
     EXPECT_GT(at, 1000u * 1024) << "the buffer took less than its size";
-    EXPECT_LT(Vidra_GetSourceBufferRemain(m_port), kBlock);
+    EXPECT_GT(Vidra_GetSourceBufferRemain(m_port), 1024u * 1024 - kBlock);
     ASSERT_TRUE(Vidra_Play(m_port, nullptr));
     while (at < clip.size())
     {

@@ -42,7 +42,8 @@ constexpr uint32_t FILE_PLAYER_BUFFER_BYTES = 512 * 1024;
 constexpr uint32_t DISPLAY_FRAMES = 5;
 // Input goes to the player and the analyser in pieces no longer than this, so a long block never
 // waits for more room than either has.
-constexpr uint32_t PIECE_BYTES = 1024 * 1024;
+constexpr uint32_t PIECE_BYTES = 256 * 1024;
+static_assert(PIECE_BYTES <= FILE_PLAYER_BUFFER_BYTES, "a piece must fit in the player's input");
 // A feeder waiting for room in the player's input looks at the stop and non-blocking flags at least
 // this often; otherwise it is woken when the player takes input.
 constexpr uint32_t INPUT_WAIT_MS = 100;
