@@ -289,9 +289,9 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
     EXPECT_EQ(0u, Counters().dropped);
 }
 
-// The input buffer starts small and grows up to its size as a feeder gets ahead: the bytes held, which
-// by then wrap round the end of the small buffer, stay in order through each growth.
-TEST_F(RendoTest, InputBufferGrowsToItsSizeKeepingTheBytesInOrder)
+// A feeder ahead of the player fills the input buffer to its size, and the bytes, which wrap round its
+// end, are all decoded and shown in order.
+TEST_F(RendoTest, AFullInputBufferKeepsTheBytesInOrderRoundItsEnd)
 {
     const std::vector<uint8_t> clip = ReadBytes(MediaPath("A_main.vxs"));
     size_t frames = 0;
@@ -314,7 +314,6 @@ TEST_F(RendoTest, InputBufferGrowsToItsSizeKeepingTheBytesInOrder)
         at += n;
     }
     EXPECT_GT(at, 1000u * 1024) << "the buffer took less than its size";
-    EXPECT_GT(Vidra_GetSourceBufferRemain(m_port), 1024u * 1024 - kBlock);
     ASSERT_TRUE(Vidra_Play(m_port, nullptr));
     while (at < clip.size())
     {

@@ -6,20 +6,11 @@
 namespace rendo
 {
 
-namespace
-{
-// What a ring holds at first: a live stream read as fast as it comes never needs more, so 64 open ports
-// no longer keep their whole buffers each; one that falls behind (a file sent faster than it plays)
-// grows its ring up to its capacity.
-constexpr size_t FIRST_STORAGE = 128 * 1024;
-} // namespace
-
 void CInputRing::Reset(size_t capacity)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_storage = std::min(capacity, FIRST_STORAGE);
-        m_data.reset(m_storage ? new uint8_t[m_storage] : nullptr);
+        m_data.reset(capacity ? new uint8_t[capacity] : nullptr);
         m_capacity = capacity;
         m_head = m_size = 0;
         ++m_resets;
@@ -34,10 +25,8 @@ bool CInputRing::Write(const uint8_t* data, size_t length)
         return length == 0;
     if (m_size == 0)
         m_since = std::chrono::steady_clock::now();
-    if (length > m_storage - m_size)
-        Grow(m_size + length);
-    const size_t tail = (m_head + m_size) % m_storage;
-    const size_t first = std::min(length, m_storage - tail);
+    const size_t tail = (m_head + m_size) % m_capacity;
+    const size_t first = std::min(length, m_capacity - tail);
     std::memcpy(m_data.get() + tail, data, first);
     std::memcpy(m_data.get(), data + first, length - first);
     m_size += length;
@@ -52,29 +41,16 @@ size_t CInputRing::Read(uint8_t* out, size_t max, std::chrono::steady_clock::tim
         return 0;
     if (since)
         *since = m_since;
-    const size_t first = std::min(n, m_storage - m_head);
+    const size_t first = std::min(n, m_capacity - m_head);
     std::memcpy(out, m_data.get() + m_head, first);
     std::memcpy(out + first, m_data.get(), n - first);
     m_size -= n;
     // Emptied: the next block starts at the front again, so a stream read as fast as it comes keeps
     // reusing the first few pages (warm in cache) instead of walking through the whole ring.
-    m_head = m_size == 0 ? 0 : (m_head + n) % m_storage;
+    m_head = m_size == 0 ? 0 : (m_head + n) % m_capacity;
     lock.unlock();
     m_room.notify_all();
     return n;
-}
-
-void CInputRing::Grow(size_t needed)
-{
-    const size_t storage = std::min(m_capacity, std::max(needed, m_storage * 2));
-    std::unique_ptr<uint8_t[]> data(new uint8_t[storage]);
-    // The bytes held go to the front of the new storage, in order.
-    const size_t first = std::min(m_size, m_storage - m_head);
-    std::memcpy(data.get(), m_data.get() + m_head, first);
-    std::memcpy(data.get() + first, m_data.get(), m_size - first);
-    m_data = std::move(data);
-    m_storage = storage;
-    m_head = 0;
 }
 
 size_t CInputRing::Buffered() const

@@ -27,13 +27,10 @@ public:
     bool WaitForRoom(size_t length, std::chrono::milliseconds timeout);
 
 private:
-    void Grow(size_t needed); // m_mutex held; needed <= m_capacity
-
     mutable std::mutex m_mutex;
     std::condition_variable m_room; // bytes were read, or the ring was emptied or reset
     uint64_t m_resets = 0;
     std::unique_ptr<uint8_t[]> m_data; // not zeroed: only written bytes are read
-    size_t m_storage = 0;              // the bytes m_data holds, grown up to m_capacity as needed
     size_t m_capacity = 0;
     size_t m_head = 0; // next byte to read
     size_t m_size = 0;
