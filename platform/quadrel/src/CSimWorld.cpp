@@ -562,17 +562,6 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
         return QDR_ERR_NOPRIVILEGE;
-    if (!set && !device->HasBlock(entry->Key(), index))
-    {
-        // Never set: the defaults go straight into the answer. The world's devices stand for remote
-        // ones, and a thousand of them no longer keep in the program's memory a copy of every block a
-        // login reads (50 MB at 1,000 encoders).
-        std::memset(out, 0, entry->size);
-        entry->fillDefault(*device, index, static_cast<uint8_t*>(out));
-        if (returned)
-            *returned = entry->size;
-        return QDR_ERR_NONE;
-    }
     std::vector<uint8_t>& block = device->Block(*entry, index);
     if (set)
     {
