@@ -2,6 +2,7 @@
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
+//                   [--live-view N]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -18,6 +19,9 @@
 // screen shows it, not as the program would paint it. --dialog opens the Add Group dialog of the camera
 // import page, or the Add DVR dialog of the device page, and takes the shot while it is open, with the line
 //   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends.
+// --live-view N shows the live view in its 64-window split previewing the first group of at least N
+// cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N players: N decoding: N" as
+// --quit-after ends it.
 // The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
 // a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 10 s).
@@ -83,6 +87,7 @@
 #include <QTimer>
 
 #include <quadrel/SimControl.h>
+#include <rendo/RendoControl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +126,9 @@ struct DriverOptions
     QString strDialog;
     // A snapshot of the first live window under --demo.
     bool bSnapshot = false;
+    // The live view in split mode 17 previewing the first group with at least this many cameras; 0 for
+    // none. The driver says "memory: ..." as it quits.
+    int iLiveView = 0;
 };
 
 QString& WorldFile()
@@ -322,6 +330,65 @@ void PreviewDemoGroup()
     if (groups.empty() || pView == nullptr)
         return;
     pView->PreviewGroup(groups.front(), true);
+}
+
+// The live view in front, in its largest split, previewing the first group of at least iCameras cameras
+// (else the largest group).
+void PreviewLargeGroup(int iCameras)
+{
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
+    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
+    CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+    if (groups.empty() || pView == nullptr)
+    {
+        DriverSay("live view: no group to preview");
+        return;
+    }
+    Vexmira::CHandle<Vexmira::CGroup> hChosen = groups.front();
+    for (const Vexmira::CHandle<Vexmira::CGroup>& hGroup : groups)
+    {
+        if (hGroup->GetStreamCount() > hChosen->GetStreamCount())
+            hChosen = hGroup;
+        if (hChosen->GetStreamCount() >= iCameras)
+            break;
+    }
+    pView->SetCutMode(17);
+    pView->PreviewGroup(hChosen, false);
+}
+
+// The process's memory and threads from the kernel, for the memory script.
+void SayMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    QStringList lstFields;
+    if (status.open(QIODevice::ReadOnly))
+    {
+        for (const QByteArray& line : status.readAll().split('\n'))
+        {
+            for (const char* pszKey : {"VmHWM:", "VmRSS:", "Threads:"})
+                if (line.startsWith(pszKey))
+                    lstFields << QString::fromLatin1(line.simplified());
+        }
+    }
+    int iPreviewing = 0;
+    if (CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2))
+    {
+        for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
+            iPreviewing += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->CurrentImage().isNull() ? 1 : 0;
+    }
+    int iDecoding = 0;
+    for (int32_t port = 0; port < VIDRA_MAX_PORTS; ++port)
+    {
+        RendoPortCounters counters;
+        if (RendoControl_GetCounters(port, &counters) && counters.decoded > 0)
+            ++iDecoding;
+    }
+    DriverSay(QStringLiteral("memory: %1 playing: %2 players: %3 decoding: %4")
+                  .arg(lstFields.join(QStringLiteral(" ")))
+                  .arg(iPreviewing)
+                  .arg(RendoControl_OpenPorts())
+                  .arg(iDecoding));
 }
 
 // The first live window's snapshot, as its button takes it; the notice it leaves is told.
@@ -734,6 +801,8 @@ int main(int argc, char* argv[])
             options.bXwd = true;
         else if (!std::strcmp(argv[i], "--snapshot"))
             options.bSnapshot = true;
+        else if (!std::strcmp(argv[i], "--live-view"))
+            next(options.iLiveView);
         else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
                  (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
             options.strDialog = QString::fromLatin1(argv[++i]);
@@ -747,7 +816,7 @@ int main(int argc, char* argv[])
                          "[--quit-after S] [--close-at-show] [--page "
                          "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
-                         "[--dialog addgroup|adddvr] [--snapshot]\n",
+                         "[--dialog addgroup|adddvr] [--snapshot] [--live-view N]\n",
                          argv[0]);
             return 2;
         }
@@ -900,8 +969,19 @@ int main(int argc, char* argv[])
                                                       });
                                });
         }
+        if (options.iLiveView > 0)
+        {
+            const int iCameras = options.iLiveView;
+            QTimer::singleShot(300, pWindow, [iCameras] { PreviewLargeGroup(iCameras); });
+        }
         if (options.iQuitAfter >= 0)
-            QTimer::singleShot(options.iQuitAfter * 1000, pWindow, [] { std::raise(SIGTERM); });
+            QTimer::singleShot(options.iQuitAfter * 1000, pWindow,
+                               [bMemory = options.iLiveView > 0]
+                               {
+                                   if (bMemory)
+                                       SayMemory();
+                                   std::raise(SIGTERM);
+                               });
         if (auto* pMain = qobject_cast<CMainWindow*>(pWindow); pMain != nullptr && options.bCloseAtShow)
         {
             // As when the close comes in while the first show still handles events.

@@ -21,6 +21,7 @@
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/FormatDateTime.h"
 #include "Public/StartupMarks.h"
+#include "Public/Utilities/HeapArenas.h"
 #include "Public/Utilities/Utilities.h"
 #include "Shell/CSplashScreen.h"
 #include "Startup/CLoginDevice.h"
@@ -223,6 +224,7 @@ void OfferRepair()
 
 int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
 {
+    Vexmira::BoundHeapArenas();
     // Without TZ the C library reads the zone file again at every local conversion, and the time lines
     // make many; a zone changed while the program runs is then seen only at the next start.
     if (std::getenv("TZ") == nullptr)

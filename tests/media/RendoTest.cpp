@@ -289,6 +289,49 @@ TEST_F(RendoTest, FileModeStreamWaitsForRoomInsteadOfDropping)
     EXPECT_EQ(0u, Counters().dropped);
 }
 
+// A feeder ahead of the player fills the input buffer to its size, and the bytes, which wrap round its
+// end, are all decoded and shown in order.
+TEST_F(RendoTest, AFullInputBufferKeepsTheBytesInOrderRoundItsEnd)
+{
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("A_main.vxs"));
+    size_t frames = 0;
+    for (const ClipItem& item : SplitItems(clip))
+        frames +=
+            !item.head && (item.packet.type == vxs::PACKET_KEY || item.packet.type == vxs::PACKET_DELTA);
+    ASSERT_GT(clip.size(), 1024u * 1024);
+    RendoControl_SetFileTimeScale(16.0);
+    ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_FILE));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 1024 * 1024));
+    ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &RendoTest::Record));
+    // Not playing: the decoder reads until its display queue is full, then the buffer fills to its size.
+    constexpr uint32_t kBlock = 48 * 1024;
+    size_t at = 40;
+    while (at < clip.size())
+    {
+        const uint32_t n = static_cast<uint32_t>(std::min<size_t>(kBlock, clip.size() - at));
+        if (!Vidra_InputData(m_port, clip.data() + at, n))
+            break;
+        at += n;
+    }
+    EXPECT_GT(at, 1000u * 1024) << "the buffer took less than its size";
+    ASSERT_TRUE(Vidra_Play(m_port, nullptr));
+    while (at < clip.size())
+    {
+        const uint32_t n = static_cast<uint32_t>(std::min<size_t>(kBlock, clip.size() - at));
+        ASSERT_TRUE(Vidra_WaitInputRoom(m_port, n, 20000));
+        ASSERT_TRUE(Vidra_InputData(m_port, clip.data() + at, n));
+        at += n;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().presented == frames; }, TimeLimit(20000)));
+    EXPECT_EQ(frames, Counters().decoded);
+    EXPECT_EQ(0u, Counters().dropped);
+    // Every picture shown, in order: a byte out of place would have broken a frame.
+    const std::vector<int> barcodes = Barcodes();
+    ASSERT_EQ(frames, barcodes.size());
+    for (size_t i = 1; i < barcodes.size(); ++i)
+        ASSERT_EQ(barcodes[i - 1] + 1, barcodes[i]) << "frame " << i;
+}
+
 // A feeder waiting for room wakes when the player takes input or its buffer is emptied or closed, and
 // otherwise gives up at its time-out; it learns whether its block fits now.
 TEST_F(RendoTest, WaitForInputRoomEndsWhenTheBufferChanges)

@@ -14,10 +14,12 @@ extern "C"
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sched.h>
@@ -50,22 +52,19 @@ inline Usage UsageNow()
     return {cpu, usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
-// The CPU seconds so far of the player's decode workers and of the GUI (main) thread; the rest of the
-// process is its total less these. Read from the kernel's per-thread times, at its clock-tick grain.
-struct ThreadSplit
-{
-    double decode = 0;
-    double gui = 0;
-};
+// Each thread's CPU seconds so far, summed by thread name; the GUI (main) thread as "gui". Read from the
+// kernel's per-thread times, at its clock-tick grain. Threads that ended meanwhile are lost to it, so a
+// stretch is measured while its threads run.
+using ThreadTimes = std::map<std::string, double>;
 
-inline ThreadSplit ThreadSplitNow(const char* decodeName)
+inline ThreadTimes ThreadTimesNow()
 {
-    ThreadSplit split;
+    ThreadTimes times;
     const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
     const std::string self = std::to_string(getpid());
     DIR* dir = opendir("/proc/self/task");
     if (!dir)
-        return split;
+        return times;
     while (const dirent* entry = readdir(dir))
     {
         const std::string tid = entry->d_name;
@@ -75,10 +74,8 @@ inline ThreadSplit ThreadSplitNow(const char* decodeName)
         std::string stat;
         std::getline(statFile, stat);
         const size_t close = stat.rfind(')'); // the name may hold spaces and brackets
-        std::ifstream commFile("/proc/self/task/" + tid + "/comm");
-        std::string comm;
-        std::getline(commFile, comm);
-        if (close == std::string::npos)
+        const size_t open = stat.find('(');
+        if (close == std::string::npos || open == std::string::npos)
             continue;
         // After the name: the state and 10 more fields, then utime and stime.
         std::istringstream rest(stat.substr(close + 2));
@@ -88,26 +85,85 @@ inline ThreadSplit ThreadSplitNow(const char* decodeName)
         unsigned long long user = 0, system = 0;
         if (!(rest >> user >> system))
             continue;
-        const double seconds = static_cast<double>(user + system) / tick;
-        if (tid == self)
-            split.gui += seconds;
-        else if (comm == decodeName)
-            split.decode += seconds;
+        const std::string name = tid == self ? "gui" : stat.substr(open + 1, close - open - 1);
+        times[name] += static_cast<double>(user + system) / tick;
     }
     closedir(dir);
+    return times;
+}
+
+// A stretch's CPU time by thread name, the simulated world's threads (named with worldPrefix) summed
+// apart from the program's own. total is the process's CPU time over the stretch: what no named thread
+// took (threads that ended meanwhile) counts as the program's.
+struct CpuSplit
+{
+    double world = 0;
+    double own = 0;
+    ThreadTimes byName; // the stretch's seconds per name
+};
+
+inline CpuSplit SplitCpu(const ThreadTimes& before, const ThreadTimes& after, double total,
+                         const std::string& worldPrefix)
+{
+    CpuSplit split;
+    for (const auto& [name, seconds] : after)
+    {
+        const auto it = before.find(name);
+        const double spent = std::max(0.0, seconds - (it == before.end() ? 0.0 : it->second));
+        split.byName[name] = spent;
+        if (name.rfind(worldPrefix, 0) == 0)
+            split.world += spent;
+    }
+    split.own = std::max(0.0, total - split.world);
     return split;
 }
 
-// A stretch's CPU time split between the decode workers, the GUI thread and the rest of the process, in
-// seconds and in shares of the bare decode's time: where a ratio over the bare decode comes from.
-inline void PrintSplit(const ThreadSplit& before, const ThreadSplit& after, double total, double bare)
+// "cpu_threads name=seconds ..." over the named threads that took time, busiest first, and the shares
+// of the reference's time of the decode workers, the GUI thread and the rest of the program.
+inline void PrintCpuSplit(const CpuSplit& split, const char* decodeName, double reference)
 {
-    const double decode = after.decode - before.decode;
-    const double gui = after.gui - before.gui;
-    const double other = std::max(0.0, total - decode - gui);
-    const double base = std::max(bare, 1e-6);
-    std::printf("cpu_split decode=%.2fs gui=%.2fs other=%.2fs; over_bare decode=%.3f gui=%.3f other=%.3f\n",
-                decode, gui, other, decode / base, gui / base, other / base);
+    std::vector<std::pair<std::string, double>> names(split.byName.begin(), split.byName.end());
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("cpu_threads");
+    for (const auto& [name, seconds] : names)
+        if (seconds >= 0.005)
+            std::printf(" %s=%.2fs", name.c_str(), seconds);
+    std::printf("\n");
+    const auto of = [&](const std::string& name)
+    {
+        const auto it = split.byName.find(name);
+        return it == split.byName.end() ? 0.0 : it->second;
+    };
+    const double decode = of(decodeName);
+    const double gui = of("gui");
+    const double other = std::max(0.0, split.own - decode - gui);
+    const double base = std::max(reference, 1e-6);
+    std::printf("cpu_world=%.2fs cpu_own=%.2fs (decode=%.2fs gui=%.2fs other=%.2fs); over_paced_bare "
+                "decode=%.3f gui=%.3f other=%.3f\n",
+                split.world, split.own, decode, gui, other, decode / base, gui / base, other / base);
+}
+
+// The process's resident memory now and its peak so far, in megabytes.
+inline double StatusMegabytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(key) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(prefix, 0) == 0)
+            return std::atof(line.c_str() + prefix.size()) / 1024.0;
+    return 0;
+}
+inline double ResidentMegabytes()
+{
+    return StatusMegabytes("VmRSS");
+}
+inline double PeakResidentMegabytes()
+{
+    return StatusMegabytes("VmHWM");
+}
+inline int ThreadCount()
+{
+    return static_cast<int>(StatusMegabytes("Threads") * 1024.0 + 0.5);
 }
 
 inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path)

@@ -1,12 +1,12 @@
 // The live view under load: a world of 4 encoders with 16 cameras each (sub stream, CIF, 25 fps) in one
 // group, previewed by the program's own main-view container and page in one split mode on the screen;
 // after a warm-up the stretch is measured, then bare libavcodec decodes the same packets (4 workers) in
-// the same process. Prints the ratio of the two CPU times (this process only; the X server's share
-// apart), the lowest frame rate a shown tile painted, the frames dropped, the GUI thread's longest
-// stall and the resident memory.
-//   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S] [--paced-bare 1]
+// the same process, once as fast as it goes and once fed at the streams' pace. Prints the program's own
+// threads' CPU time over the paced bare decode's (own_ratio; the simulated world's threads, the unpaced
+// figure and the X server's share apart), the lowest frame rate a shown tile painted, the frames
+// dropped, the longest wall gap between two ticks of the GUI thread and the peak resident memory.
+//   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S]
 //   vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]
-// --paced-bare 1 also decodes as many frames bare at the streams' pace, and prints that CPU time apart.
 // With --shots the screen is photographed in each mode once every shown tile plays, as
 // live-<grid>.png, beside live-<grid>.tiles: one line "x y width height variant" per shown tile.
 #include "BareDecode.h"
@@ -29,6 +29,7 @@
 #include "Public/CGuiStallProbe.h"
 #include "Public/InstallVexmiraLook.h"
 #include "Public/UiMetaTypes.h"
+#include "Public/Utilities/HeapArenas.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Resources/VxUiResources.h"
 
@@ -79,7 +80,6 @@ struct Options
     int warmup = 3;
     QString shots;
     std::vector<int> modes{1, 2, 4, 8, 17};
-    bool pacedBare = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o)
@@ -100,8 +100,6 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->warmup = std::atoi(value);
         else if (key == "--shots")
             o->shots = QString::fromLocal8Bit(value);
-        else if (key == "--paced-bare")
-            o->pacedBare = std::atoi(value) != 0;
         else if (key == "--modes")
         {
             o->modes.clear();
@@ -192,17 +190,6 @@ uint64_t DroppedFrames()
             uDropped += counters.dropped;
     }
     return uDropped;
-}
-
-double ResidentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-    {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    }
-    return 0;
 }
 
 // The X server of this display (an Xvfb started for it); -1 when there is none to be found.
@@ -351,24 +338,30 @@ int Measure(CMainViewMulit* pView, const Options& o)
     const double xserver0 = xserver > 0 ? ProcessCpu(xserver) : 0;
     const uint64_t uDropped0 = DroppedFrames();
     const VxBench::Usage usage0 = VxBench::UsageNow();
-    const VxBench::ThreadSplit split0 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
+    const VxBench::ThreadTimes times0 = VxBench::ThreadTimesNow();
     QElapsedTimer wall;
     wall.start();
     CGuiStallProbe probe;
     VxBench::Run(o.seconds * 1000);
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
     const VxBench::Usage usage1 = VxBench::UsageNow();
-    const VxBench::ThreadSplit split1 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
+    const VxBench::ThreadTimes times1 = VxBench::ThreadTimesNow();
     const double xserverCpu = xserver > 0 ? ProcessCpu(xserver) - xserver0 : 0;
     const uint64_t uDropped = DroppedFrames() - uDropped0;
+    const double rssMb = VxBench::ResidentMegabytes();
+    const double peakMb = VxBench::PeakResidentMegabytes();
+    const int iThreads = VxBench::ThreadCount();
     qApp->removeEventFilter(&paints);
     const std::vector<ShownTile> tiles = ShownTiles(pView);
     double minFps = 1e9;
     for (const ShownTile& tile : tiles)
         minFps = std::min(minFps, paints.Paints(tile.pSurface) / dWall);
-    const double rssMb = ResidentMegabytes();
+    const double cpuLive = usage1.cpu - usage0.cpu;
+    const VxBench::CpuSplit split =
+        VxBench::SplitCpu(times0, times1, cpuLive, QuadrelSim::WORLD_THREAD_PREFIX);
 
-    // The same cameras' packets, as many frames as the live stretch showed, bare.
+    // The same cameras' packets, as many frames as the live stretch showed, bare: first as fast as they
+    // go, then as many again at the streams' pace (the reference: what a live client must do).
     std::vector<std::vector<std::vector<uint8_t>>> clips;
     for (const ShownTile& tile : tiles)
         clips.push_back(VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile.hStream), true)));
@@ -388,27 +381,30 @@ int Measure(CMainViewMulit* pView, const Options& o)
     const VxBench::Usage usage2 = VxBench::UsageNow();
     VxBench::DecodeBare(decoders, uFrames, iWorkers);
     const VxBench::Usage usage3 = VxBench::UsageNow();
-    const double cpuLive = usage1.cpu - usage0.cpu;
     const double cpuBare = usage3.cpu - usage2.cpu;
-    const double ratio = cpuLive / std::max(cpuBare, 1e-6);
-    // When asked: as many frames again, bare, fed at the streams' pace.
-    const double cpuPaced = o.pacedBare ? VxBench::PacedBareCpu(decoders, uFrames, uFrames, iWorkers) : 0;
+    const double cpuPaced = VxBench::PacedBareCpu(decoders, uFrames, uFrames, iWorkers);
+    const double ownRatio = split.own / std::max(cpuPaced, 1e-6);
 
     std::printf("windows=%d mode=%d (%s) seconds=%d platform=%s cores=%d load=%s\n", o.windows, o.mode,
                 qPrintable(CInterfaceSplitManager::GetTemplateName(o.mode)), o.seconds,
                 qPrintable(QGuiApplication::platformName()), VxBench::AllowedCores(),
                 VxBench::LoadAverage().c_str());
-    std::printf("cpu_live=%.2fs cpu_bare=%.2fs shown_tiles=%zu\n", cpuLive, cpuBare, tiles.size());
-    VxBench::PrintSplit(split0, split1, cpuLive, cpuBare);
-    if (o.pacedBare)
-        std::printf("cpu_bare_paced=%.2fs paced_over_bare=%.3f live_over_paced=%.3f\n", cpuPaced,
-                    cpuPaced / std::max(cpuBare, 1e-6), cpuLive / std::max(cpuPaced, 1e-6));
-    std::printf("ratio=%.3f min_fps=%.2f dropped=%llu gui_stall_max_ms=%lld rss_mb=%.0f xserver_cpu=%.2fs\n",
-                ratio, minFps, static_cast<unsigned long long>(uDropped),
-                static_cast<long long>(probe.Longest()), rssMb, xserverCpu);
-    const bool bHard = minFps >= 24.5 && uDropped == 0 && probe.Longest() < 40;
-    std::printf("targets min_fps>=24.5 dropped=0 gui_stall_max_ms<40: %s; ratio<=1.35: %s\n",
-                bHard ? "met" : "NOT met", ratio <= 1.35 ? "met" : "NOT met");
+    std::printf("cpu_live=%.2fs cpu_bare_paced=%.2fs cpu_bare_unpaced=%.2fs shown_tiles=%zu threads=%d\n",
+                cpuLive, cpuPaced, cpuBare, tiles.size(), iThreads);
+    VxBench::PrintCpuSplit(split, RENDO_DECODE_THREAD_NAME, cpuPaced);
+    std::printf("own_ratio=%.3f ratio_unpaced=%.3f paced_over_unpaced=%.3f total_over_paced=%.3f\n", ownRatio,
+                split.own / std::max(cpuBare, 1e-6), cpuPaced / std::max(cpuBare, 1e-6),
+                cpuLive / std::max(cpuPaced, 1e-6));
+    std::printf(
+        "min_fps=%.2f dropped=%llu gui_gap_max_ms=%lld gui_busy_max_ms=%lld peak_rss_mb=%.0f rss_mb=%.0f "
+        "xserver_cpu=%.2fs\n",
+        minFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(probe.Longest()),
+        static_cast<long long>(probe.LongestBusy()), peakMb, rssMb, xserverCpu);
+    const auto met = [](bool bMet) { return bMet ? "met" : "NOT met"; };
+    std::printf("targets min_fps>=24.5: %s; dropped=0: %s; gui_gap_max_ms<40: %s; own_ratio<=1.35: %s; "
+                "peak_rss_mb<=300: %s (load %s)\n",
+                met(minFps >= 24.5), met(uDropped == 0), met(probe.Longest() < 40), met(ownRatio <= 1.35),
+                met(peakMb <= 300), VxBench::LoadAverage().c_str());
     std::fflush(stdout);
     return 0;
 }
@@ -417,12 +413,13 @@ int Measure(CMainViewMulit* pView, const Options& o)
 
 int main(int argc, char** argv)
 {
+    // As the program does: the same heap, so that the memory compared is the program's.
+    Vexmira::BoundHeapArenas();
     Options o;
     if (!ParseOptions(argc, argv, &o))
     {
         std::fprintf(stderr,
                      "usage: vx_liveview_bench [--windows N] [--mode 1-17] [--seconds S] [--warmup S]\n"
-                     "                         [--paced-bare 1]\n"
                      "       vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]\n");
         return 2;
     }

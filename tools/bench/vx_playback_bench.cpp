@@ -1,12 +1,13 @@
 // The remote playback page on the sixteen-camera playback world: N cameras searched for yesterday and
 // each clicked at 10:00 in its row (split 16 beyond nine), a warm-up, then a measured stretch of the
 // process CPU time, the pictures each pane showed, the frames the player dropped and the GUI thread's
-// longest stall; then bare libavcodec decodes as many frames of the same recordings; last, four panes
-// clicked in step and the spread of their play times.
-//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE] [--paced-bare 1]
-// Prints "ratio min_fps dropped gui_stall_max_ms sync_spread_s" and whether the targets are met; it only
-// prints (exit 0) unless the page cannot be set up. --paced-bare 1 also decodes as many frames bare at the
-// streams' pace, and prints that CPU time apart.
+// longest wall gap between ticks and the peak resident memory; then bare libavcodec decodes as many
+// frames of the same recordings, as fast as it goes and then at the streams' pace (the reference); last,
+// four panes clicked in step and the spread of their play times.
+//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]
+// Prints the program's own threads' CPU over the paced bare decode (own_ratio; the simulated world's
+// threads and the unpaced figure apart), "min_fps dropped gui_gap_max_ms peak_rss_mb sync_spread_s" and
+// whether the targets are met; it only prints (exit 0) unless the page cannot be set up.
 #include "BareDecode.h"
 #include "BenchEventLoop.h"
 #include "BenchModule.h"
@@ -30,6 +31,7 @@
 #include "Public/InstallVexmiraLook.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/UiMetaTypes.h"
+#include "Public/Utilities/HeapArenas.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Resources/VxUiResources.h"
 
@@ -67,7 +69,6 @@ struct Options
     int seconds = 20;
     int warmup = 3;
     std::string world = VX_SOURCE_DIR "/tests/fixtures/world16.xml";
-    bool pacedBare = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o)
@@ -84,8 +85,6 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->warmup = std::atoi(value);
         else if (key == "--world")
             o->world = value;
-        else if (key == "--paced-bare")
-            o->pacedBare = std::atoi(value) != 0;
         else
             return false;
     }
@@ -181,12 +180,13 @@ bool AllPlaying(CPlayBackWidget& page, int n, int64_t i64From)
 
 int main(int argc, char** argv)
 {
+    // As the program does: the same heap, so that the memory compared is the program's.
+    Vexmira::BoundHeapArenas();
     Options o;
     if (!ParseOptions(argc, argv, &o))
     {
         std::fprintf(stderr,
-                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n"
-                     "                          [--paced-bare 1]\n");
+                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -231,12 +231,15 @@ int main(int argc, char** argv)
     const PlayerCounts countsBefore = PlayerCountsNow();
     CGuiStallProbe probe;
     const VxBench::Usage usage0 = VxBench::UsageNow();
-    const VxBench::ThreadSplit split0 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
+    const VxBench::ThreadTimes times0 = VxBench::ThreadTimesNow();
     QElapsedTimer wall;
     wall.start();
     VxBench::Run(o.seconds * 1000);
     const VxBench::Usage usage1 = VxBench::UsageNow();
-    const VxBench::ThreadSplit split1 = VxBench::ThreadSplitNow(RENDO_DECODE_THREAD_NAME);
+    const VxBench::ThreadTimes times1 = VxBench::ThreadTimesNow();
+    const double dPeakMb = VxBench::PeakResidentMegabytes();
+    const double dRssMb = VxBench::ResidentMegabytes();
+    const int iThreads = VxBench::ThreadCount();
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
     const qint64 iStall = probe.Longest();
     const qint64 iStallBusy = probe.LongestBusy();
@@ -249,6 +252,8 @@ int main(int argc, char** argv)
     const uint64_t uDropped = countsAfter.dropped - countsBefore.dropped;
     const uint64_t uDecoded = countsAfter.decoded - countsBefore.decoded;
     const double dCpuPage = usage1.cpu - usage0.cpu;
+    const VxBench::CpuSplit split =
+        VxBench::SplitCpu(times0, times1, dCpuPage, QuadrelSim::WORLD_THREAD_PREFIX);
     pPage->OnStopAllPlayback();
     VxBench::Run(500);
 
@@ -273,10 +278,9 @@ int main(int argc, char** argv)
     const VxBench::Usage usage2 = VxBench::UsageNow();
     VxBench::DecodeBare(decoders, uFramesPerPane, iWorkers);
     const double dCpuBare = VxBench::UsageNow().cpu - usage2.cpu;
-    const double dRatio = dCpuPage / std::max(dCpuBare, 1e-6);
-    // When asked: as many frames again, bare, fed at the streams' pace.
-    const double dCpuPaced =
-        o.pacedBare ? VxBench::PacedBareCpu(decoders, uFramesPerPane, uFramesPerPane, iWorkers) : 0;
+    // As many frames again, bare, fed at the streams' pace: the reference.
+    const double dCpuPaced = VxBench::PacedBareCpu(decoders, uFramesPerPane, uFramesPerPane, iWorkers);
+    const double dOwnRatio = split.own / std::max(dCpuPaced, 1e-6);
 
     // Four panes in step: clicked together at 10:00, their play times compared for a few seconds.
     pPage->OnFourCut();
@@ -305,20 +309,25 @@ int main(int argc, char** argv)
     VxBench::Run(500);
     pPage.reset();
 
-    std::printf("panes=%d seconds=%d warmup=%d frames_per_pane=%zu workers=%d load=%s\n", o.panes, o.seconds,
-                o.warmup, uFramesPerPane, iWorkers, VxBench::LoadAverage().c_str());
-    std::printf("cpu_page=%.2fs cpu_bare=%.2fs gui_stall_busy_ms=%lld\n", dCpuPage, dCpuBare,
-                static_cast<long long>(iStallBusy));
-    VxBench::PrintSplit(split0, split1, dCpuPage, dCpuBare);
-    if (o.pacedBare)
-        std::printf("cpu_bare_paced=%.2fs paced_over_bare=%.3f page_over_paced=%.3f\n", dCpuPaced,
-                    dCpuPaced / std::max(dCpuBare, 1e-6), dCpuPage / std::max(dCpuPaced, 1e-6));
-    std::printf("ratio=%.3f min_fps=%.2f dropped=%llu gui_stall_max_ms=%lld sync_spread_s=%lld\n", dRatio,
-                dMinFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(iStall),
-                static_cast<long long>(i64Spread));
-    const bool bHard = dMinFps >= 24.5 && uDropped == 0 && iStall < 40 && i64Spread >= 0 && i64Spread <= 2;
-    std::printf("targets min_fps>=24.5 dropped=0 gui_stall_max_ms<40 sync_spread_s<=2: %s; ratio<=1.40: %s\n",
-                bHard ? "met" : "NOT met", dRatio <= 1.40 ? "met" : "NOT met");
+    std::printf("panes=%d seconds=%d warmup=%d frames_per_pane=%zu workers=%d cores=%d load=%s\n", o.panes,
+                o.seconds, o.warmup, uFramesPerPane, iWorkers, VxBench::AllowedCores(),
+                VxBench::LoadAverage().c_str());
+    std::printf("cpu_page=%.2fs cpu_bare_paced=%.2fs cpu_bare_unpaced=%.2fs threads=%d\n", dCpuPage,
+                dCpuPaced, dCpuBare, iThreads);
+    VxBench::PrintCpuSplit(split, RENDO_DECODE_THREAD_NAME, dCpuPaced);
+    std::printf("own_ratio=%.3f ratio_unpaced=%.3f paced_over_unpaced=%.3f total_over_paced=%.3f\n",
+                dOwnRatio, split.own / std::max(dCpuBare, 1e-6), dCpuPaced / std::max(dCpuBare, 1e-6),
+                dCpuPage / std::max(dCpuPaced, 1e-6));
+    std::printf(
+        "min_fps=%.2f dropped=%llu gui_gap_max_ms=%lld gui_busy_max_ms=%lld peak_rss_mb=%.0f rss_mb=%.0f "
+        "sync_spread_s=%lld\n",
+        dMinFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(iStall),
+        static_cast<long long>(iStallBusy), dPeakMb, dRssMb, static_cast<long long>(i64Spread));
+    const auto met = [](bool bMet) { return bMet ? "met" : "NOT met"; };
+    std::printf("targets min_fps>=24.5: %s; dropped=0: %s; gui_gap_max_ms<40: %s; own_ratio<=1.35: %s; "
+                "peak_rss_mb<=250: %s; sync_spread_s<=2: %s (load %s)\n",
+                met(dMinFps >= 24.5), met(uDropped == 0), met(iStall < 40), met(dOwnRatio <= 1.35),
+                met(dPeakMb <= 250), met(i64Spread >= 0 && i64Spread <= 2), VxBench::LoadAverage().c_str());
     std::fflush(stdout);
     CSingleton<CLocalLogMgr>::GetInstance()->Release();
     QDR_Cleanup();

@@ -5,7 +5,10 @@
 // bare Qt window of the login window's size is started beside it in every run as the reference. One
 // warm-up, then the runs; prints only.
 //
-// Usage: vx_startup_bench [--devices N] [--cameras N] [--groups N] [--runs K]
+// With --live-view S it instead starts the program once on that site, shows the live view's 64 windows
+// previewing a group, and after S seconds prints the program's peak resident memory.
+//
+// Usage: vx_startup_bench [--devices N] [--cameras N] [--groups N] [--runs K] [--live-view S]
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -147,6 +150,50 @@ bool MarkedStart(const QString& strProgram, const QStringList& lstArgs, const st
     return true;
 }
 
+// The program on the site with 64 live windows for iSeconds; prints its own account of its memory.
+int LiveViewMemory(const QString& strDriver, const QStringList& lstDriverArgs,
+                   const std::filesystem::path& folder, int iSeconds)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains("QT_QPA_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", env.contains("DISPLAY") ? "xcb" : "offscreen");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QString::fromStdString(folder.string()));
+    program.setStandardErrorFile(QString::fromStdString((folder / "live-view.err").string()));
+    program.start(strDriver, lstDriverArgs +
+                                 QStringList{"--live-view", "64", "--quit-after", QString::number(iSeconds)});
+    if (!program.waitForFinished((iSeconds + 180) * 1000))
+    {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+    const QList<QByteArray> lines = program.readAllStandardOutput().split('\n');
+    for (const QByteArray& line : lines)
+    {
+        if (!line.startsWith("memory: "))
+            continue;
+        // "memory: VmHWM: N kB VmRSS: N kB Threads: N playing: N"
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const auto after = [&](const char* pszKey)
+        {
+            const qsizetype i = words.indexOf(QByteArray(pszKey));
+            return i >= 0 && i + 1 < words.size() ? words[i + 1].toLongLong() : -1;
+        };
+        const double dPeak = static_cast<double>(after("VmHWM:")) / 1024.0;
+        std::printf("live_view windows_playing=%lld players=%lld decoding=%lld threads=%lld peak_rss_mb=%.0f "
+                    "rss_mb=%.0f "
+                    "after %d s "
+                    "(target peak <= 350: %s; load %s)\n",
+                    after("playing:"), after("players:"), after("decoding:"), after("Threads:"), dPeak,
+                    static_cast<double>(after("VmRSS:")) / 1024.0, iSeconds, dPeak <= 350 ? "met" : "NOT met",
+                    LoadAverage().c_str());
+        return 0;
+    }
+    std::printf("FAILED: the program said nothing of its memory (exit %d)\n", program.exitCode());
+    return 1;
+}
+
 double MsBetween(long long llFromNs, long long llToNs)
 {
     return static_cast<double>(llToNs - llFromNs) / 1e6;
@@ -176,6 +223,7 @@ int main(int argc, char** argv)
     int iCameras = 4000;
     int iGroups = 40;
     int iRuns = 5;
+    int iLiveView = 0;
     for (int i = 1; i < argc; ++i)
     {
         int* pValue = nullptr;
@@ -187,9 +235,13 @@ int main(int argc, char** argv)
             pValue = &iGroups;
         else if (!std::strcmp(argv[i], "--runs"))
             pValue = &iRuns;
+        else if (!std::strcmp(argv[i], "--live-view"))
+            pValue = &iLiveView;
         if (pValue == nullptr || i + 1 >= argc || (*pValue = std::atoi(argv[++i])) < 1)
         {
-            std::fprintf(stderr, "usage: %s [--devices N] [--cameras N] [--groups N] [--runs K]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--devices N] [--cameras N] [--groups N] [--runs K] [--live-view S]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -219,6 +271,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "building the site failed: %s\n", build.readAllStandardError().constData());
         return 2;
     }
+    const QString strDriver = QString::fromStdString((folder / "vx_shell_driver").string());
+    const QStringList lstDriverArgs = {"--user", "admin", "--password", "Bench-12345"};
+    if (iLiveView > 0)
+    {
+        std::printf("site: %d devices, %d cameras in %d groups (load %s)\n", iDevices, iCameras, iGroups,
+                    LoadAverage().c_str());
+        return LiveViewMemory(strDriver, lstDriverArgs, folder, iLiveView);
+    }
     const std::filesystem::path pipe = folder / "marks";
     const int iPipe =
         ::mkfifo(pipe.c_str(), 0600) == 0 ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
@@ -227,8 +287,6 @@ int main(int argc, char** argv)
         std::perror("marks pipe");
         return 2;
     }
-    const QString strDriver = QString::fromStdString((folder / "vx_shell_driver").string());
-    const QStringList lstDriverArgs = {"--user", "admin", "--password", "Bench-12345"};
     const QString strBare = QString::fromStdString((bin / "vx_bare_window").string());
     std::printf("site: %d devices, %d cameras in %d groups (load %s)\n", iDevices, iCameras, iGroups,
                 LoadAverage().c_str());

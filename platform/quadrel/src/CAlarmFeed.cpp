@@ -49,7 +49,12 @@ void CAlarmFeed::Post(int32_t command, const QDR_ALARMER& alarmer, std::vector<u
     {
         std::lock_guard<std::mutex> lock(m_mtx);
         if (!m_thread.joinable())
-            m_thread = std::thread([this] { Run(); });
+            m_thread = std::thread(
+                [this]
+                {
+                    NameWorldThread("qdr-alarm");
+                    Run();
+                });
         m_dqMessages.push_back({command, alarmer, std::move(record), std::move(picture)});
     }
     m_cvWork.notify_one();

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace QuadrelSim
 {
@@ -23,6 +26,21 @@ constexpr uint32_t TALK_FRAME_BYTES = 320; // 40 ms of 8-kHz G.711
 
 } // namespace
 
+std::shared_ptr<const vxs::ClipBlocks> SharedClipBlocks(const std::string& path)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const vxs::ClipBlocks>> clips;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (std::shared_ptr<const vxs::ClipBlocks> clip = clips[path].lock())
+        return clip;
+    auto clip = std::make_shared<vxs::ClipBlocks>();
+    std::string problem;
+    if (!vxs::LoadClipBlocks(path, clip.get(), &problem))
+        return nullptr;
+    clips[path] = clip;
+    return clip;
+}
+
 // One looping source shared by its viewers. Delivery holds m_mtxDeliver, so removing a viewer waits
 // for a callback in flight (the lock is re-entrant: a viewer may stop itself from its callback).
 // Its schedule (m_iNext, the clip position, the stamp) is the ticker's: set before it joins, then only
@@ -30,8 +48,9 @@ constexpr uint32_t TALK_FRAME_BYTES = 320; // 40 ms of 8-kHz G.711
 class CLiveProducer
 {
 public:
-    CLiveProducer(int deviceId, int channel, bool zeroChannel, vxs::ClipBlocks clip)
-        : m_iDevice(deviceId), m_iChannel(channel), m_bZero(zeroChannel), m_clip(std::move(clip))
+    CLiveProducer(int deviceId, int channel, bool zeroChannel, std::shared_ptr<const vxs::ClipBlocks> clip)
+        : m_iDevice(deviceId), m_iChannel(channel), m_bZero(zeroChannel), m_pClip(std::move(clip)),
+          m_head(m_pClip->head)
     {
     }
 
@@ -54,10 +73,10 @@ public:
     {
         std::lock_guard<std::recursive_mutex> lock(m_mtxDeliver);
         vxs::StreamHead head;
-        if (vxs::ReadHead(m_clip.head.data(), m_clip.head.size(), &head))
+        if (vxs::ReadHead(m_head.data(), m_head.size(), &head))
         {
             ++head.profileSerial;
-            m_clip.head = vxs::HeadBytes(head);
+            m_head = vxs::HeadBytes(head);
         }
         for (Viewer& viewer : m_viewers)
             viewer.headSent = false;
@@ -73,21 +92,21 @@ public:
         if (now - m_iNext > MAX_LAG_MS)
             m_iNext +=
                 (now - m_iNext) / FRAME_MS * FRAME_MS; // whole frames: the device's clock keeps its phase
-        const size_t count = m_clip.blocks.size();
+        const size_t count = m_pClip->blocks.size();
         if (m_bJump.exchange(false))
         {
             for (size_t step = 1; step <= count; ++step)
-                if (m_clip.blocks[(m_uPos + step) % count].key)
+                if (m_pClip->blocks[(m_uPos + step) % count].key)
                 {
                     m_uPos = (m_uPos + step) % count;
                     break;
                 }
         }
-        const vxs::ClipBlock& block = m_clip.blocks[m_uPos];
+        const vxs::ClipBlock& block = m_pClip->blocks[m_uPos];
         const size_t following = (m_uPos + 1) % count;
         const int64_t interval = following == 0
-                                     ? static_cast<int64_t>(m_clip.loopMs) - block.stamp
-                                     : static_cast<int64_t>(m_clip.blocks[following].stamp) - block.stamp;
+                                     ? static_cast<int64_t>(m_pClip->loopMs) - block.stamp
+                                     : static_cast<int64_t>(m_pClip->blocks[following].stamp) - block.stamp;
         m_iNext += interval > 0 ? interval : FRAME_MS;
         if (CLiveHub::Instance().IsSilent() || !World().IsLiveSourceUp(m_iDevice, m_iChannel, m_bZero))
             return; // nothing goes out; the clip stands still, as a stalled device's would
@@ -140,7 +159,7 @@ private:
             if (!viewer.headSent)
             {
                 it->headSent = true;
-                std::vector<uint8_t> head = m_clip.head;
+                std::vector<uint8_t> head = m_head;
                 viewer.sink(handle, QDR_SYSHEAD, head.data(), static_cast<uint32_t>(head.size()),
                             viewer.user);
             }
@@ -159,7 +178,8 @@ private:
     const int m_iDevice;
     const int m_iChannel;
     const bool m_bZero;
-    vxs::ClipBlocks m_clip;
+    const std::shared_ptr<const vxs::ClipBlocks> m_pClip;
+    std::vector<uint8_t> m_head; // the clip's, or a new one after NewHead
     std::recursive_mutex m_mtxDeliver;
     std::vector<Viewer> m_viewers;
     std::atomic<bool> m_bJump{false};
@@ -198,7 +218,12 @@ public:
             std::lock_guard<std::mutex> lock(m_mtx);
             m_producers.push_back(producer);
             if (!m_thread.joinable())
-                m_thread = std::thread([this] { Run(); });
+                m_thread = std::thread(
+                    [this]
+                    {
+                        NameWorldThread("qdr-live");
+                        Run();
+                    });
         }
         m_bChanged = true;
         World().Clock().Kick();
@@ -331,9 +356,9 @@ int32_t CLiveHub::Subscribe(const Key& key, int32_t handle, LiveSink sink, void*
     auto it = m_mapProducers.find(key);
     if (it == m_mapProducers.end())
     {
-        vxs::ClipBlocks clip;
-        std::string problem;
-        if (!vxs::LoadClipBlocks(MediaClipPath(std::get<1>(key), std::get<2>(key)), &clip, &problem))
+        std::shared_ptr<const vxs::ClipBlocks> clip =
+            SharedClipBlocks(MediaClipPath(std::get<1>(key), std::get<2>(key)));
+        if (!clip)
         {
             *error = QDR_ERR_OPERATION;
             return -1;
@@ -501,7 +526,12 @@ int32_t CLiveHub::StartVoice(int32_t userId, QDR_VOICEDATA_CALLBACK callback, vo
     talk->callback = callback;
     talk->user = user;
     Talk* raw = talk.get();
-    talk->thread = std::thread([this, raw] { RunTalk(raw); });
+    talk->thread = std::thread(
+        [this, raw]
+        {
+            NameWorldThread("qdr-talk");
+            RunTalk(raw);
+        });
     m_mapTalks.emplace(raw->handle, std::move(talk));
     return raw->handle;
 }

@@ -14,12 +14,22 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
+namespace vxs
+{
+struct ClipBlocks;
+}
+
 namespace QuadrelSim
 {
+
+// The blocks of a media clip, shared by every stream of the world that plays it while any does: 64
+// cameras showing four clips hold four copies, not 64. Null when the clip cannot be read.
+std::shared_ptr<const vxs::ClipBlocks> SharedClipBlocks(const std::string& path);
 
 class CLiveProducer;
 class CLiveTicker;

@@ -1,5 +1,6 @@
 #include "CPlaybackHub.h"
 
+#include "CLiveHub.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -176,21 +177,21 @@ class CPlaybackStream : public std::enable_shared_from_this<CPlaybackStream>
 {
 public:
     CPlaybackStream(CPlaybackHub::Owner owner, int32_t handle, int deviceId, int channel,
-                    std::vector<RecordedSpan> spans, vxs::ClipBlocks clip)
+                    std::vector<RecordedSpan> spans, std::shared_ptr<const vxs::ClipBlocks> clip)
         : m_owner(owner), m_iHandle(handle), m_iDevice(deviceId), m_iChannel(channel),
-          m_spans(std::move(spans)), m_clip(std::move(clip))
+          m_spans(std::move(spans)), m_pClip(std::move(clip)), m_head(m_pClip->head)
     {
         vxs::StreamHead head;
-        if (vxs::ReadHead(m_clip.head.data(), m_clip.head.size(), &head))
+        if (vxs::ReadHead(m_head.data(), m_head.size(), &head))
         {
             head.kind = vxs::KIND_FILE;
             head.sourceTag = static_cast<uint32_t>(deviceId) << 16 | static_cast<uint32_t>(channel & 0xFFFF);
-            m_clip.head = vxs::HeadBytes(head);
+            m_head = vxs::HeadBytes(head);
         }
-        CFramePlan plan(m_clip, m_spans);
+        CFramePlan plan(*m_pClip, m_spans);
         CFramePlan::Frame frame;
         while (plan.Next(&frame))
-            m_iTotal += m_clip.blocks[frame.block].bytes.size();
+            m_iTotal += m_pClip->blocks[frame.block].bytes.size();
     }
     ~CPlaybackStream()
     {
@@ -221,7 +222,12 @@ public:
             return;
         m_bStarted = true;
         // The thread keeps the stream alive while it runs: a callback may close its own handle.
-        m_thread = std::thread([self = shared_from_this()] { self->Run(); });
+        m_thread = std::thread(
+            [self = shared_from_this()]
+            {
+                NameWorldThread("qdr-playback");
+                self->Run();
+            });
     }
     void Pause(bool pause)
     {
@@ -276,9 +282,9 @@ private:
     {
         CWorldClock& clock = PlayWorld().Clock();
         const int64_t origin = PlaybackStampOrigin();
-        std::vector<uint8_t> head = m_clip.head;
+        std::vector<uint8_t> head = m_head;
         Deliver(QDR_SYSHEAD, head.data(), static_cast<uint32_t>(head.size()));
-        CFramePlan plan(m_clip, m_spans);
+        CFramePlan plan(*m_pClip, m_spans);
         CFramePlan::Frame frame;
         int64_t due = clock.Now();
         int64_t lastKeyStamp = -1;
@@ -301,7 +307,7 @@ private:
             }
             if (!Wait(due))
                 break;
-            const vxs::ClipBlock& block = m_clip.blocks[frame.block];
+            const vxs::ClipBlock& block = m_pClip->blocks[frame.block];
             bytes = block.bytes;
             const uint32_t stamp = static_cast<uint32_t>(std::max<int64_t>(0, frame.recMs - origin));
             const uint32_t packed = vxs::PackLocalTime(frame.recMs / 1000);
@@ -349,7 +355,8 @@ private:
     const int m_iDevice;
     const int m_iChannel;
     const std::vector<RecordedSpan> m_spans;
-    vxs::ClipBlocks m_clip;
+    const std::shared_ptr<const vxs::ClipBlocks> m_pClip; // shared with the world's other streams of it
+    std::vector<uint8_t> m_head;                          // the clip's, marked as this recording's
     uint64_t m_iTotal = 0;
 
     std::mutex m_mtx; // never held during a callback
@@ -381,9 +388,8 @@ int32_t CPlaybackHub::Open(Owner owner, int recorderId, int channel, int clipCha
         *error = QDR_ERR_NOT_SUPPORTED;
         return -1;
     }
-    vxs::ClipBlocks clip;
-    std::string problem;
-    if (!vxs::LoadClipBlocks(MediaClipPath(clipChannel, false), &clip, &problem))
+    std::shared_ptr<const vxs::ClipBlocks> clip = SharedClipBlocks(MediaClipPath(clipChannel, false));
+    if (!clip)
     {
         *error = QDR_ERR_OPERATION;
         return -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <pthread.h>
 
 namespace QuadrelSim
 {
@@ -15,6 +16,11 @@ int64_t SystemMs()
         .count();
 }
 } // namespace
+
+void NameWorldThread(const char* name)
+{
+    pthread_setname_np(pthread_self(), name);
+}
 
 CWorldClock::CWorldClock()
 {

@@ -11,6 +11,9 @@
 namespace QuadrelSim
 {
 
+// Names the calling world thread (at most 15 characters, starting with WORLD_THREAD_PREFIX).
+void NameWorldThread(const char* name);
+
 class CWorldClock
 {
 public:

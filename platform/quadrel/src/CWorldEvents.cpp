@@ -27,7 +27,12 @@ void CWorldEvents::Schedule(int64_t due, std::function<void()> action)
         if (!m_thrWorker.joinable())
         {
             m_pStop = std::make_shared<std::atomic<bool>>(false);
-            m_thrWorker = std::thread([this, stop = m_pStop] { Run(stop); });
+            m_thrWorker = std::thread(
+                [this, stop = m_pStop]
+                {
+                    NameWorldThread("qdr-events");
+                    Run(stop);
+                });
         }
         std::lock_guard<std::mutex> lock(m_mtxQueue);
         m_mapQueue.emplace(due, std::move(action));

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "FfmpegCalls.h"
 
 namespace rendo
@@ -14,9 +16,14 @@ CFrameRenderer::~CFrameRenderer()
 
 QImage& CFrameRenderer::PooledImage(const QSize& size)
 {
+    // Pictures of an earlier size (the window was resized, the split changed) are not drawn again: keep
+    // none of them, or each port holds up to four of any size it ever had.
+    m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(),
+                                [&](const QImage& image) { return image.size() != size; }),
+                 m_pool.end());
     // A picture the surface still holds is shared; writing into it would copy, so take a free one.
     for (QImage& image : m_pool)
-        if (image.size() == size && image.isDetached())
+        if (image.isDetached())
             return image;
     if (m_pool.size() >= 4)
         m_pool.erase(m_pool.begin());

@@ -31,10 +31,19 @@ constexpr uint32_t CODE_CLIP_FILE = 17;
 constexpr uint32_t CODE_NO_ANALYSER = 20;
 constexpr uint32_t CODE_NO_PORT = 25;
 constexpr uint32_t HEADER_BYTES = 40;
+// The player's input: a live stream is read as it comes and never fills it; a recording is sent ahead as
+// fast as there is room, so a file-mode player fills its whole buffer: half a megabyte is several seconds
+// of a main stream, and 16 panes no longer hold 32 MB of it.
 constexpr uint32_t PLAYER_BUFFER_BYTES = 2 * 1024 * 1024;
+constexpr uint32_t FILE_PLAYER_BUFFER_BYTES = 512 * 1024;
+// Decoded frames a player holds ahead of the picture shown. Live frames are shown as they come; a
+// recording is decoded ahead, and each frame held is a whole picture (600 KB at D1): five are a fifth of
+// a second for the decode workers to fall behind by, where fifteen held 150 MB for 16 panes.
+constexpr uint32_t DISPLAY_FRAMES = 5;
 // Input goes to the player and the analyser in pieces no longer than this, so a long block never
 // waits for more room than either has.
-constexpr uint32_t PIECE_BYTES = 1024 * 1024;
+constexpr uint32_t PIECE_BYTES = 256 * 1024;
+static_assert(PIECE_BYTES <= FILE_PLAYER_BUFFER_BYTES, "a piece must fit in the player's input");
 // A feeder waiting for room in the player's input looks at the stop and non-blocking flags at least
 // this often; otherwise it is woken when the player takes input.
 constexpr uint32_t INPUT_WAIT_MS = 100;
@@ -173,9 +182,10 @@ bool CPlayStream::Play(const uint8_t* pHeader, uint32_t uiHeaderLength, void* pW
     Stop();
     if (!Vidra_SetStreamOpenMode(m_iPort, bRealTime ? 0 : 1) ||
         !Vidra_SetDisplayCallBack(m_iPort, &PlayPortDisplayCallback) ||
-        !Vidra_OpenStream(m_iPort, pHeader, uiHeaderLength, PLAYER_BUFFER_BYTES))
+        !Vidra_OpenStream(m_iPort, pHeader, uiHeaderLength,
+                          bRealTime ? PLAYER_BUFFER_BYTES : FILE_PLAYER_BUFFER_BYTES))
         return PlayerFailed();
-    if (!Vidra_SetDisplayBuf(m_iPort, bRealTime ? 5 : 15))
+    if (!Vidra_SetDisplayBuf(m_iPort, DISPLAY_FRAMES))
     {
         PlayerFailed();
         Vidra_CloseStream(m_iPort);

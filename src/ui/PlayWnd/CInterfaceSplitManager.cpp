@@ -160,6 +160,11 @@ bool CInterfaceSplitManager::ApplyTemplate(const QString& strName)
     {
         pGrid->setColumnStretch(i, columns[i].trimmed().toInt(nullptr, 10));
     }
+    // On the screen the windows take their places now, not at the next pass of the event loop: a player
+    // started meanwhile would draw its first pictures at the size a window had before (640 by 480 in a
+    // new one), 64 of them at once. A hidden view is laid out when it shows.
+    if (m_pParent->isVisible())
+        pGrid->activate();
     m_pTemplate = pTemplate;
     m_bSingleWindow = false;
     return true;

@@ -14,6 +14,10 @@
 namespace QuadrelSim
 {
 
+// The world's own threads are named with this prefix, so a profile or a benchmark can tell the
+// simulated devices' CPU time from the program's.
+inline constexpr const char* WORLD_THREAD_PREFIX = "qdr-";
+
 enum class DeviceKind
 {
     Encoder,      // DVR or encoder; default type 65
