@@ -486,6 +486,52 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
               PlaybackRowsFrom(uRowsBefore));
 }
 
+// Cancel while the recorder takes 5 s of world time to answer the search: the page is back at once, the late
+// answer changes nothing, and once it has come a new search fills the page.
+TEST_F(EventSearchPageTest, CancelWhileTheAnswerIsSlowDropsTheLateAnswer)
+{
+    CEventSearch page;
+    page.show();
+    const Ui ui = UiOf(page);
+    ASSERT_TRUE(SelectGroup(ui, "entrance"));
+    Yesterday(ui);
+    ui.pStream->setCurrentIndex(0);
+    QuadrelSim::PauseClock();
+    QuadrelSim::InjectFault({"QDR_FindFileByEvent", 0, 5000, 1});
+    const int iFinds = QuadrelSim::CountCalls("QDR_FindFileByEvent");
+    qint64 i64CancelMs = -1;
+    WhenModal<ChaseDialog>(
+        [&](ChaseDialog* pChase)
+        {
+            QElapsedTimer cancel;
+            cancel.start();
+            pChase->reject();
+            i64CancelMs = cancel.elapsed();
+        });
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_GE(i64CancelMs, 0);
+    EXPECT_LT(i64CancelMs, 200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(page.SearchThread().isRunning()) << "the answer is still on its way";
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            QuadrelSim::AdvanceClock(5000);
+            return page.SearchThread().isFinished();
+        },
+        20000));
+    EXPECT_GT(QuadrelSim::CountCalls("QDR_FindFileByEvent"), iFinds);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, ui.pTable->model()->rowCount()) << "the late answer is dropped";
+    EXPECT_EQ(0, page.findChild<CTimeSlider*>("frameTimeSlider")->RecordSeries()->RectCount());
+    EXPECT_FALSE(m_lstNotices.contains("No files to find."));
+
+    QuadrelSim::ResumeClock();
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_EQ(kManyEvents, ui.pTable->model()->rowCount());
+}
+
 TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)
 {
     // Three devices that do not answer: every login hangs until released.
