@@ -353,6 +353,8 @@ void CEventSearch::OnSearchEvent()
     const qint64 i64Stop = stop.toSecsSinceEpoch();
     if (m_searchThread.isRunning())
         return; // the abandoned search has not come back yet
+    // An abandoned search that ended was never joined: joined now, before its conditions are rewritten.
+    WaitJoined(&m_searchThread);
     DetachDevice();
     const int iKind = m_ui->m_pRBtnMotion->isChecked() ? 1 : 2;
     const bool bResolved =
