@@ -143,10 +143,35 @@ protected:
         QObject::disconnect(c);
         return bDone;
     }
+    // Presses Search, cancels its wait dialog once it is up and waits for the page: the milliseconds the
+    // Cancel took, -1 when the search never came back.
+    static qint64 SearchAndCancel(CEventSearch& page, const Ui& ui)
+    {
+        qint64 i64CancelMs = -1;
+        WhenModal<ChaseDialog>(
+            [&](ChaseDialog* pChase)
+            {
+                QElapsedTimer cancel;
+                cancel.start();
+                pChase->reject();
+                i64CancelMs = cancel.elapsed();
+            });
+        return Search(page, ui) ? i64CancelMs : -1;
+    }
     void Yesterday(const Ui& ui) const
     {
         ui.pStart->setDateTime(QDateTime::fromSecsSinceEpoch(m_i64Day));
         ui.pStop->setDateTime(QDateTime::fromSecsSinceEpoch(m_i64Day).addSecs(86399));
+    }
+    // Shows the page set to search the entrance group's first camera over yesterday.
+    Ui OnTheEntranceYesterday(CEventSearch& page) const
+    {
+        page.show();
+        const Ui ui = UiOf(page);
+        EXPECT_TRUE(SelectGroup(ui, "entrance"));
+        Yesterday(ui);
+        ui.pStream->setCurrentIndex(0);
+        return ui;
     }
 
     CHandle<CGroup> m_hGroup;
@@ -187,11 +212,7 @@ TEST_F(EventSearchPageTest, AMotionSearchListsEveryEventOfTheDayAndNothingFoundS
 TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
 {
     CEventSearch page;
-    page.show();
-    const Ui ui = UiOf(page);
-    ASSERT_TRUE(SelectGroup(ui, "entrance"));
-    Yesterday(ui);
-    ui.pStream->setCurrentIndex(0);
+    const Ui ui = OnTheEntranceYesterday(page);
     ASSERT_TRUE(Search(page, ui));
     ASSERT_EQ(kManyEvents, ui.pTable->model()->rowCount());
 
@@ -486,6 +507,39 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
               PlaybackRowsFrom(uRowsBefore));
 }
 
+// Cancel while the recorder takes 5 s of world time to answer the search: the page is back at once, the late
+// answer changes nothing, and once it has come a new search fills the page.
+TEST_F(EventSearchPageTest, CancelWhileTheAnswerIsSlowDropsTheLateAnswer)
+{
+    CEventSearch page;
+    const Ui ui = OnTheEntranceYesterday(page);
+    QuadrelSim::PauseClock();
+    QuadrelSim::InjectFault({"QDR_FindFileByEvent", 0, 5000, 1});
+    const int iFinds = QuadrelSim::CountCalls("QDR_FindFileByEvent");
+    const qint64 i64CancelMs = SearchAndCancel(page, ui);
+    EXPECT_GE(i64CancelMs, 0);
+    EXPECT_LT(i64CancelMs, 200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(page.SearchThread().isRunning()) << "the answer is still on its way";
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            QuadrelSim::AdvanceClock(5000);
+            return page.SearchThread().isFinished();
+        },
+        20000));
+    EXPECT_GT(QuadrelSim::CountCalls("QDR_FindFileByEvent"), iFinds);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, ui.pTable->model()->rowCount()) << "the late answer is dropped";
+    EXPECT_EQ(0, page.findChild<CTimeSlider*>("frameTimeSlider")->RecordSeries()->RectCount());
+    EXPECT_FALSE(m_lstNotices.contains("No files to find."));
+
+    QuadrelSim::ResumeClock();
+    ASSERT_TRUE(Search(page, ui));
+    EXPECT_EQ(kManyEvents, ui.pTable->model()->rowCount());
+}
+
 TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelComesBackAtOnce)
 {
     // Three devices that do not answer: every login hangs until released.
@@ -531,16 +585,7 @@ TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelCom
     EXPECT_TRUE(page.AlarmInputModel()->IsLoginPending());
     ui.pMotion->setChecked(true);
     ui.pStream->setCurrentIndex(0);
-    qint64 i64CancelMs = -1;
-    WhenModal<ChaseDialog>(
-        [&](ChaseDialog* pChase)
-        {
-            QElapsedTimer cancel;
-            cancel.start();
-            pChase->reject();
-            i64CancelMs = cancel.elapsed();
-        });
-    ASSERT_TRUE(Search(page, ui));
+    const qint64 i64CancelMs = SearchAndCancel(page, ui);
     EXPECT_GE(i64CancelMs, 0);
     EXPECT_LT(i64CancelMs, 100);
     EXPECT_TRUE(page.SearchThread().isRunning()) << "the hanging login was left to the worker";

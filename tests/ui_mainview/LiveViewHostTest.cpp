@@ -7,6 +7,7 @@
 #include "MainView/ILiveViewHost.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Shell/CViewMgr.h"
 #include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QTest>
@@ -119,4 +120,70 @@ TEST_F(LiveViewHostTest, APageMadeWithAFakeHostTellsItAndHearsItsWindows)
     ASSERT_TRUE(m_pView->UiStartStreamPreview(cameras[0], Window(0)));
     m_pView->StopPlayWnd(Window(0));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.menus[iLsh]; }, 5000));
+}
+
+// The page tells its windows what they would otherwise ask of it, each time it changes: its group cycle,
+// which window fills the play area, full screen. A window that leaves the page forgets it.
+TEST_F(LiveViewHostTest, ThePageTellsItsWindowsItsStateSoThatTheyNeedNotAsk)
+{
+    using State = CPreviewPlayWnd::ViewState;
+    const auto states = [this]
+    {
+        std::vector<State> vec;
+        for (CPreviewPlayWnd* pWnd : m_pView->GetPlayWndList())
+            vec.push_back(pWnd->GetViewState());
+        return vec;
+    };
+    const State none;
+    const State maximized{false, true, false};
+    EXPECT_EQ(states(), std::vector<State>(4, none));
+
+    // One window per split: the first fills the area.
+    m_pView->SetCutMode(1);
+    EXPECT_EQ(states(), (std::vector<State>{maximized, none, none, none}));
+    m_pView->SetCutMode(2);
+    EXPECT_EQ(states(), std::vector<State>(4, none));
+
+    // A double click shows a window alone and the next brings the grid back.
+    const auto cameras = Cameras("192.0.2.171", 2);
+    ASSERT_EQ(cameras.size(), 2u);
+    ASSERT_TRUE(m_pView->UiStartStreamPreview(cameras[0], Window(1)));
+    emit Window(1)->DoubleClickedSignal();
+    EXPECT_EQ(states(), (std::vector<State>{none, maximized, none, none}));
+    EXPECT_TRUE(m_pView->IsPlayWndMaximized(Window(1)));
+    emit Window(1)->DoubleClickedSignal();
+    EXPECT_EQ(states(), std::vector<State>(4, none));
+    m_pView->StopPlayWnd(Window(1));
+
+    // The group cycle: started and stopped.
+    ASSERT_TRUE(m_pView->StartGroupCycle(g_GetStreamGroup(cameras[0]), 60, true));
+    for (const State& state : states())
+        EXPECT_TRUE(state.bGroupCycling);
+    m_pView->StopGroupCycle();
+    EXPECT_EQ(states(), std::vector<State>(4, none));
+
+    // Full screen, and back by Escape.
+    QWidget frame;
+    m_pView->setParent(&frame);
+    frame.resize(800, 600);
+    frame.show();
+    GetViewMgr()->AddView(0, &frame, &frame);
+    GetViewMgr()->InsertPage(0, 0, m_pView->GetPageType());
+    m_pView->ToggleFullScreen();
+    EXPECT_TRUE(m_pView->IsFullScreen());
+    for (const State& state : states())
+        EXPECT_TRUE(state.bFullScreen);
+    QTest::keyClick(m_pView->GetPlayArea(), Qt::Key_Escape);
+    EXPECT_EQ(states(), std::vector<State>(4, none));
+    GetViewMgr()->RemoveView(0);
+    m_pView->setParent(nullptr);
+
+    // A window lent elsewhere keeps nothing of this page.
+    m_pView->SetCutMode(1);
+    CPreviewPlayWnd* pFirst = Window(0);
+    ASSERT_TRUE(pFirst->GetViewState().bMaximized);
+    m_pView->SetAvaliablePlayWnd(m_pView->GetPlayWndList().mid(1));
+    EXPECT_EQ(pFirst->GetViewState(), none);
+    EXPECT_EQ(pFirst->ParentView(), nullptr);
+    delete pFirst;
 }

@@ -4,13 +4,17 @@
 #include "Shell/DeviceBroadCastModel.h"
 #include "ShellTestFixture.h"
 
+#include "Public/ChaseDialog.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
+#include "support/ModalTestSupport.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace Vexmira;
@@ -151,9 +155,58 @@ TEST_F(Broadcast, AHeaderClickThatChangesNothingStartsNoPass)
     const int64_t iCalls = QuadrelSim::Journal().size();
     const QString strLast = Notices()->LastNotice();
     // Every row already unchecked: nothing to do.
-    Model().OnHeadClicked(Qt::Unchecked);
+    EXPECT_FALSE(Model().BeginPass(Qt::Unchecked));
     EXPECT_EQ(static_cast<int64_t>(QuadrelSim::Journal().size()), iCalls);
     EXPECT_EQ(Notices()->LastNotice(), strLast);
+}
+
+// Cancel while the first device's join hangs: the dialog is back at once and the pass stops after that
+// device. The late join reaches the model even with the dialog closed meanwhile, so its broadcast is
+// not lost, and a dialog opened later runs header passes of its own.
+TEST_F(Broadcast, CancelReturnsAtOnceAndALateJoinIsKeptNotLost)
+{
+    ASSERT_EQ(Model().rowCount(), 3);
+    DeviceBroadCastModel* pModel = &Model();
+    const QString strLast = Notices()->LastNotice();
+    QuadrelSim::InjectFault({"QDR_AddDVR_V30", 0, -1, 1});
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point cancelled;
+    WhenModal<ChaseDialog>(
+        [&cancelled](ChaseDialog* pChase)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() > 0; }, 5000));
+            cancelled = Clock::now();
+            pChase->reject();
+        });
+    ClickHeaderBox();
+    const Clock::time_point back = Clock::now();
+    ASSERT_NE(cancelled, Clock::time_point());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(), 200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the join is still on its way";
+    EXPECT_TRUE(pModel->IsPassRunning());
+    EXPECT_EQ(State(0), Qt::Unchecked);
+
+    m_pDialog.reset();
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor([pModel] { return !pModel->IsPassRunning(); }, 5000));
+    EXPECT_EQ(pModel->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(pModel->item(1)->checkState(), Qt::Unchecked) << "the pass stopped after the device at hand";
+    EXPECT_TRUE(pModel->IsBroadcasting(Key(m_hGate)));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_AddDVR_V30"), 1);
+    EXPECT_EQ(QuadrelSim::BroadcastDeviceCount(), 1);
+    EXPECT_EQ(Notices()->LastNotice(), strLast) << "a cancelled pass is not announced";
+
+    // A new dialog: its header box adds the rest, and unchecking stops every device, the late one too.
+    ASSERT_EQ(Dialog().Model(), pModel);
+    ClickHeaderBox();
+    EXPECT_FALSE(pModel->IsPassRunning());
+    EXPECT_EQ(State(1), Qt::Checked);
+    EXPECT_EQ(QuadrelSim::BroadcastDeviceCount(), 2);
+    SetRow(0, false);
+    SetRow(1, false);
+    EXPECT_EQ(QuadrelSim::BroadcastDeviceCount(), 0);
+    EXPECT_FALSE(QuadrelSim::IsClientAudioRunning());
 }
 
 TEST_F(Broadcast, WithoutTheRightNothingReachesTheDevice)

@@ -274,6 +274,7 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QList<CPreviewPlayWnd*>& listWnd)
         m_listPlayWnd[i]->hide();
     }
     SelectPlayWnd(m_listPlayWnd.first(), true);
+    PushViewState();
     qDebug().noquote() << "==tib== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " +
                               QString::number(iMode) +
                               " m_iPlayWndCount = " + QString::number(GetPlayWndCount()) +
@@ -368,6 +369,7 @@ int CMainViewMulit::SetCutMode(int iMode)
     }
     m_pSplitManager->SetMode(iMode);
     m_typeSplite = iMode;
+    PushViewState();
     m_host.ScheduleStateRecord();
     CPreviewPlayWnd* pActive = m_pCurPlayWnd;
     if (pActive == nullptr || GetPlayWndPos(pActive) < 0 || GetPlayWndPos(pActive) >= iCount)
@@ -470,8 +472,20 @@ Vexmira::CHandle<Vexmira::CGroup> CMainViewMulit::GetGroupAt(int iRow) const
 
 bool CMainViewMulit::IsPlayWndMaximized(const CPreviewPlayWnd* pWnd) const
 {
-    // The area's frame takes its border: a window fills the area when it fills what is inside it.
-    return pWnd != nullptr && pWnd->width() == m_pUi->m_pFramePlayArea->contentsRect().width();
+    // Said by the layout, not by the geometry, which follows only once the layout has run: shown
+    // alone, or the one window of a one-window split.
+    return pWnd != nullptr &&
+           (pWnd == m_pSplitManager->GetSingleWindow() ||
+            (CInterfaceSplitManager::GetGridSize(m_typeSplite) == 1 && GetPlayWndPos(pWnd) == 0));
+}
+
+void CMainViewMulit::PushViewState()
+{
+    const bool bGroupCycling = IsGroupCycling();
+    for (CPreviewPlayWnd* pWnd : m_listPlayWnd)
+    {
+        pWnd->SetViewState({bGroupCycling, IsPlayWndMaximized(pWnd), m_bFullScreen});
+    }
 }
 
 void CMainViewMulit::ShowSnapshotNotice(const QString& strPath)
@@ -583,6 +597,7 @@ void CMainViewMulit::OnFullScreenBtnClicked()
     pView->hide();
     SetCutMode(m_typeSplite);
     m_bFullScreen = true;
+    PushViewState();
     if (bPanelShown)
     {
         m_pPTZControlWnd->show();
@@ -604,6 +619,7 @@ void CMainViewMulit::LeaveFullScreen()
     m_pViewFrame->show();
     m_pViewFrame.clear();
     m_bFullScreen = false;
+    PushViewState();
 }
 
 void CMainViewMulit::ToggleFullScreen()
@@ -658,10 +674,12 @@ void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* pWnd)
         if (pWnd->IsPreviewing())
         {
             m_pSplitManager->ShowSingleWindow(pWnd);
+            PushViewState();
         }
         return;
     }
     m_pSplitManager->RestoreLayout();
+    PushViewState();
 }
 
 void CMainViewMulit::OnCutBtnNumClicked(int iMode)

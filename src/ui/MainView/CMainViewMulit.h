@@ -96,6 +96,8 @@ public:
     Vexmira::CHandle<Vexmira::CGroup> GetGroupAt(int iRow) const;
     bool IsPlayWndMaximized(const CPreviewPlayWnd* pWnd) const;
     bool IsFullScreen() const { return m_bFullScreen; }
+    // Tells every window what it would otherwise ask: cycling, maximised, full screen.
+    void PushViewState();
     void ToggleFullScreen();
     void LeaveFullScreen();
     void ShowSnapshotNotice(const QString& strPath);

@@ -220,6 +220,7 @@ void CMainViewMulit::StopGroupCycle()
     if (IsGroupCycling())
     {
         m_pCycle->Stop();
+        PushViewState();
         SetPlayWndUpdatesEnabled(true);
         m_host.ScheduleStateRecord();
     }
@@ -372,6 +373,7 @@ bool CMainViewMulit::StartCyclePreview(const std::vector<void*>& vecHandles,
         {
             return false;
         }
+        PushViewState();
         m_host.ScheduleStateRecord();
         return IsGroupCycling();
     }

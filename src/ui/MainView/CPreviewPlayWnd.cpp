@@ -256,6 +256,7 @@ Vexmira::CPreviewStream* CPreviewPlayWnd::Preview() const
 void CPreviewPlayWnd::SetParentView(CMainViewMulit* pView)
 {
     m_pParentView = pView;
+    m_viewState = {};
 }
 
 void CPreviewPlayWnd::SetSelected(int iSelected)
@@ -649,7 +650,7 @@ void CPreviewPlayWnd::SetStartedLook()
     emit SignalPreviewWndEnableUpdate(0);
     UpdateZeroChannelState(GetStream());
     // A window of a page whose group cycle runs is stopped by the cycle, not by hand.
-    if (m_pParentView != nullptr && m_pParentView->IsGroupCycling())
+    if (m_viewState.bGroupCycling)
     {
         m_pStopAction->setEnabled(false);
         Bottom()->m_pStop->setEnabled(false);
@@ -1451,7 +1452,7 @@ bool CPreviewPlayWnd::HandleZeroChannelDoubleClick(const QMouseEvent* pEvent)
     }
     if (g_IsZeroChannelZoomed(hStream))
     {
-        if (m_pParentView != nullptr && m_pParentView->IsPlayWndMaximized(this))
+        if (m_viewState.bMaximized)
         {
             g_SetZeroChannelZoom(hStream, 0, 0, false);
         }
@@ -1614,7 +1615,7 @@ void CPreviewPlayWnd::ShowMenu(const QPoint& point)
 {
     if (m_pParentView != nullptr)
     {
-        m_pFullScreenAction->setText(m_pParentView->IsFullScreen()
+        m_pFullScreenAction->setText(m_viewState.bFullScreen
                                          ? Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Exit Full Screen"))
                                          : Tr(QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Full Screen")));
     }

@@ -54,8 +54,21 @@ public:
     int GetIndex() const { return m_iIndex; }
     int GetWndIndex() const { return m_iIndex; }
 
+    // What the page the window sits in tells it of itself whenever it changes, so that the window
+    // need not ask; a window of no page has none of it.
+    struct ViewState
+    {
+        bool bGroupCycling = false; // the page's group cycle runs: it stops the windows, not a hand
+        bool bMaximized = false;    // the window fills the play area
+        bool bFullScreen = false;   // the play area is full screen
+        bool operator==(const ViewState&) const = default;
+    };
+
+    // Leaving a page resets the view state.
     void SetParentView(CMainViewMulit* pView);
     CMainViewMulit* ParentView() const { return m_pParentView; }
+    void SetViewState(const ViewState& state) { m_viewState = state; }
+    const ViewState& GetViewState() const { return m_viewState; }
     // 0 or 1; any other value changes nothing.
     void SetSelected(int iSelected);
     bool IsSelected() const { return m_bSelected; }
@@ -283,6 +296,7 @@ private:
 
     const int m_iIndex;
     CMainViewMulit* m_pParentView = nullptr;
+    ViewState m_viewState;
     CVideoSurface* m_pPreviewSurface;
     CPreviewPlayBottom* m_pBottom = nullptr;
     CMainviewPreviewWndTop* m_pTop = nullptr;

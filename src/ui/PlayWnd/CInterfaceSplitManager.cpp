@@ -115,7 +115,7 @@ bool CInterfaceSplitManager::LoadTemplates(const QString& strPath, CSplitTemplat
 
 bool CInterfaceSplitManager::SetMode(int iMode)
 {
-    if (iMode == m_iMode && !m_bSingleWindow)
+    if (iMode == m_iMode && m_pSingleWindow == nullptr)
     {
         return true;
     }
@@ -166,7 +166,7 @@ bool CInterfaceSplitManager::ApplyTemplate(const QString& strName)
     if (m_pParent->isVisible())
         pGrid->activate();
     m_pTemplate = pTemplate;
-    m_bSingleWindow = false;
+    m_pSingleWindow = nullptr;
     return true;
 }
 
@@ -176,7 +176,7 @@ void CInterfaceSplitManager::RestoreLayout()
     {
         return;
     }
-    m_bSingleWindow = false;
+    m_pSingleWindow = nullptr;
     ApplyTemplate(GetTemplateName(m_iMode));
 }
 
@@ -190,7 +190,7 @@ void CInterfaceSplitManager::ShowSingleWindow(QWidget* pWindow)
     ShowOnlyWindow(pWindow);
     NewGrid(m_pParent)->addWidget(pWindow, 0, 0, 1, 1);
     pWindow->show();
-    m_bSingleWindow = true;
+    m_pSingleWindow = pWindow;
 }
 
 void CInterfaceSplitManager::ShowSingleWindow(int iIndex)
@@ -203,7 +203,7 @@ void CInterfaceSplitManager::ShowSingleWindow(int iIndex)
 
 bool CInterfaceSplitManager::IsSingleWindow(QWidget* pWindow) const
 {
-    return m_bSingleWindow && pWindow != nullptr && pWindow->isVisible();
+    return m_pSingleWindow != nullptr && pWindow != nullptr && pWindow->isVisible();
 }
 
 QWidget* CInterfaceSplitManager::GetNeighbourWindow(QWidget* pWindow, int iDirection) const

@@ -70,6 +70,8 @@ public:
     void ShowSingleWindow(QWidget* pWindow);
     void ShowSingleWindow(int iIndex);
     bool IsSingleWindow(QWidget* pWindow) const;
+    // The window shown over the whole area, or null.
+    QWidget* GetSingleWindow() const { return m_pSingleWindow; }
     // Direction 0 previous, 1 up, 2 next, 3 down.
     QWidget* GetNeighbourWindow(QWidget* pWindow, int iDirection) const;
     QWidget* GetWindow(int iIndex) const;
@@ -99,7 +101,7 @@ private:
     SplitTemplate* m_pTemplate = nullptr;
     QWidget* m_pParent = nullptr;
     std::unique_ptr<CSplitTemplateStore> m_pStore;
-    bool m_bSingleWindow = false;
+    QWidget* m_pSingleWindow = nullptr;
 };
 
 // The playback page's face of the same manager.

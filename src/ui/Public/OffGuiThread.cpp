@@ -23,20 +23,26 @@ bool RunBehindWaitDialog(QWidget* pParent, const WaitDialogOptions& options, QTh
     return MakeWaitDialog(pParent, options)->ExecWhile(thread) == QDialog::Accepted;
 }
 
-bool WaitBehindDialog(QWidget* pParent, const WaitDialogOptions& options, QThread* pThread)
+bool WaitBehindDialog(QWidget* pParent, const WaitDialogOptions& options, QThread& thread,
+                      const std::function<void()>& start)
 {
     std::unique_ptr<ChaseDialog> pChase = MakeWaitDialog(pParent, options);
-    QObject::connect(pThread, &QThread::finished, pChase.get(), &ChaseDialog::OnImmediatelyStopChase,
+    QObject::connect(&thread, &QThread::finished, pChase.get(), &ChaseDialog::OnImmediatelyStopChase,
                      Qt::QueuedConnection);
     // Started from inside the dialog's loop: an end reported before exec() would be lost.
+    QTimer::singleShot(0, pChase.get(), start);
+    return pChase->exec() == QDialog::Accepted;
+}
+
+bool WaitBehindDialog(QWidget* pParent, const WaitDialogOptions& options, QThread* pThread)
+{
     bool bStarted = false;
-    QTimer::singleShot(0, pChase.get(),
-                       [pThread, &bStarted]
-                       {
-                           bStarted = true;
-                           pThread->start(QThread::InheritPriority);
-                       });
-    const bool bEnded = pChase->exec() == QDialog::Accepted;
+    const bool bEnded = WaitBehindDialog(pParent, options, *pThread,
+                                         [pThread, &bStarted]
+                                         {
+                                             bStarted = true;
+                                             pThread->start(QThread::InheritPriority);
+                                         });
     if (!bStarted)
         delete pThread;
     return bEnded && bStarted;

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,11 @@ class QWidget;
 struct WaitDialogOptions;
 // Shows the wait dialog while the thread (started from inside its loop) runs; false when cancelled.
 bool WaitBehindDialog(QWidget* pParent, const WaitDialogOptions& options, QThread* pThread);
+// Shows the wait dialog while a worker thread the system names runs; start() starts it from inside the
+// dialog's loop. True when the thread ended; on Cancel false at once, the thread left to end on its own:
+// the caller tells it to stop and drops what it still sends.
+bool WaitBehindDialog(QWidget* pParent, const WaitDialogOptions& options, QThread& thread,
+                      const std::function<void()>& start);
 
 struct WaitDialogOptions
 {

@@ -90,7 +90,6 @@ void CBroadCastThread::run()
     // The map and the errors go to the GUI thread through Qt's event queue.
     Vexmira::TsanRelease(this);
     emit SignalBroadcastEnd(m_mapBroadcast, m_lstErrors, bAdded);
-    emit SignalOver();
     Vexmira::TsanRelease(this);
 }
 

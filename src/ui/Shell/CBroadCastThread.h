@@ -24,7 +24,6 @@ public:
     void StopDevice(unsigned int uKey);
 
 signals:
-    void SignalOver();
     void SignalBroadcastEnd(const QMap<unsigned int, int>& mapBroadcast, const QStringList& lstErrors,
                             bool bAdded);
     void SignalRowResult(unsigned int uKey, bool bChecked);

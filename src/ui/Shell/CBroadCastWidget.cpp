@@ -5,14 +5,16 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CBroadCastThread.h"
 #include "DeviceBroadCastModel.h"
-#include "Public/ChaseDialog.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/OffGuiThread.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMetaType>
+#include <QPointer>
+
+#include <memory>
 
 using Vexmira::CSingleton;
 
@@ -32,43 +34,75 @@ CBroadCastWidget::CBroadCastWidget(QWidget* pParent)
     {
         m_pModel = new DeviceBroadCastModel;
         pModels->RegisterModel(CModelMgr::BroadcastModelKey, m_pModel);
-        // Only the dialog that made the model runs its header passes.
-        connect(m_pModel, &DeviceBroadCastModel::SignalBeginThread, this,
-                &CBroadCastWidget::OnBeginBroadCastThread);
     }
     m_pView->setModel(m_pModel);
     m_pView->setRootIsDecorated(false);
     if (auto* pHeader = qobject_cast<CHeaderView*>(m_pView->header()))
     {
         pHeader->SetAutoCheck(false);
-        connect(pHeader, &CHeaderView::SignalHeadClicked, m_pModel, &DeviceBroadCastModel::OnHeadClicked);
+        connect(pHeader, &CHeaderView::SignalHeadClicked, this, &CBroadCastWidget::OnHeadClicked);
     }
+}
+
+void CBroadCastWidget::OnHeadClicked(int iState)
+{
+    if (m_pModel->BeginPass(iState))
+        OnBeginBroadCastThread();
 }
 
 void CBroadCastWidget::OnBeginBroadCastThread()
 {
     qRegisterMetaType<QMap<unsigned int, int>>("QMap<unsigned int, int>");
-    CBroadCastThread thread(m_pModel);
-    connect(&thread, &CBroadCastThread::SignalBroadcastEnd, this, &CBroadCastWidget::OnBroadcastEnd);
-    connect(&thread, &CBroadCastThread::SignalRowResult, m_pModel, &DeviceBroadCastModel::OnRowResult);
-    ChaseDialog chase(parentWidget(), QStringLiteral(":/images/Loading.gif"), tr("Processing..."), true);
-    connect(&thread, &CBroadCastThread::SignalOver, &chase, &ChaseDialog::SetStopChase);
-    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CBroadCastThread::OnStopThread,
-            Qt::DirectConnection);
-    thread.start(QThread::InheritPriority);
-    chase.exec();
-    thread.wait();
-    Vexmira::TsanAcquire(&thread);
-    // Results still queued for us arrive before the thread object goes.
-    QCoreApplication::sendPostedEvents(m_pModel);
-    QCoreApplication::sendPostedEvents(this);
+    // The pass may outlive this dialog after a Cancel: what it did goes to the model, which outlives
+    // both, so that no broadcast handle it opened is lost. The thread deletes itself once joined.
+    auto* pThread = new CBroadCastThread(m_pModel);
+    DeviceBroadCastModel* pModel = m_pModel;
+    auto pCancelled = std::make_shared<bool>(false); // GUI thread only
+    connect(pThread, &CBroadCastThread::SignalRowResult, pModel, &DeviceBroadCastModel::OnRowResult);
+    connect(pThread, &CBroadCastThread::SignalBroadcastEnd, pModel,
+            [pModel, pCancelled, pMark = static_cast<const void*>(pThread)](
+                const QMap<unsigned int, int>& mapBroadcast, const QStringList& lstErrors, bool bAdded)
+            {
+                Vexmira::TsanAcquire(pMark);
+                pModel->EndPass(mapBroadcast);
+                // A cancelled pass's late end is not announced; its refusals are in the event list.
+                if (!*pCancelled)
+                    ShowPassNotice(lstErrors, bAdded);
+            });
+    Vexmira::MarkThreadEnd(pThread);
+    connect(
+        pThread, &QThread::finished, pThread,
+        [pThread]
+        {
+            Vexmira::WaitJoined(pThread);
+            pThread->deleteLater();
+        },
+        Qt::QueuedConnection);
+    bool bStarted = false;
+    QPointer<CBroadCastThread> pAlive(pThread);
+    const bool bEnded = WaitBehindDialog(parentWidget(), {tr("Processing..."), true}, *pThread,
+                                         [pThread, &bStarted]
+                                         {
+                                             bStarted = true;
+                                             pThread->start(QThread::InheritPriority);
+                                         });
+    if (bEnded)
+        return;
+    *pCancelled = true;
+    if (!bStarted)
+    {
+        delete pThread;
+        pModel->EndPass(pModel->BroadcastMap());
+    }
+    else if (pAlive)
+    {
+        // It stops after the row at hand; the rows it did still reach the model.
+        pAlive->OnStopThread();
+    }
 }
 
-void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& mapBroadcast,
-                                      const QStringList& lstErrors, bool bAdded)
+void CBroadCastWidget::ShowPassNotice(const QStringList& lstErrors, bool bAdded)
 {
-    Vexmira::TsanAcquire(sender());
-    m_pModel->EndPass(mapBroadcast);
     QString strNotice = lstErrors.join(QString());
     if (strNotice.isEmpty())
         strNotice = bAdded ? tr("Start broadcast succeed.") : tr("Stop broadcast succeed.");

@@ -2,7 +2,6 @@
 
 #include "Public/CBaseDialog.h"
 
-#include <QMap>
 #include <QStringList>
 
 class CTableView;
@@ -10,6 +9,7 @@ class DeviceBroadCastModel;
 
 // The voice broadcast dialog: the devices with a check box each; the header box adds or removes all
 // of them on a worker behind a wait dialog. Not modal; closing it leaves the broadcast running.
+// Cancel returns at once: the worker stops after the device at hand and what it did reaches the model.
 class CBroadCastWidget : public CBaseDialog
 {
     Q_OBJECT
@@ -21,11 +21,13 @@ public:
     DeviceBroadCastModel* Model() const { return m_pModel; }
 
 public slots:
+    void OnHeadClicked(int iState);
+    // Runs the pass the model has begun.
     void OnBeginBroadCastThread();
-    void OnBroadcastEnd(const QMap<unsigned int, int>& mapBroadcast, const QStringList& lstErrors,
-                        bool bAdded);
 
 private:
+    static void ShowPassNotice(const QStringList& lstErrors, bool bAdded);
+
     CTableView* m_pView;
     DeviceBroadCastModel* m_pModel = nullptr;
 };

@@ -275,10 +275,10 @@ void DeviceBroadCastModel::OnSlotDeviceEvent(const CDeviceEvent& event)
     SetRowChecked(iRow, false);
 }
 
-void DeviceBroadCastModel::OnHeadClicked(int iState)
+bool DeviceBroadCastModel::BeginPass(int iState)
 {
     if (m_bPassRunning)
-        return;
+        return false;
     m_lstPending.clear();
     const bool bCheck = iState == Qt::Checked;
     for (int i = 0; i < rowCount(); ++i)
@@ -289,11 +289,11 @@ void DeviceBroadCastModel::OnHeadClicked(int iState)
             m_lstPending.append({pItem->data(DeviceKeyRole).toUInt(), bChecked, pItem->text()});
     }
     if (m_lstPending.isEmpty())
-        return;
+        return false;
     DisconnectOwnChanges();
     m_bPassRunning = true;
     m_mapStoppedDuringPass.clear();
-    emit SignalBeginThread();
+    return true;
 }
 
 void DeviceBroadCastModel::OnRowResult(unsigned int uKey, bool bChecked)

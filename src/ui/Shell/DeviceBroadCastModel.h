@@ -63,8 +63,9 @@ public:
     static int LeaveBroadcast(QMap<unsigned int, int>& mapBroadcast, unsigned int uKey,
                               const QString& strLogText);
 
-signals:
-    void SignalBeginThread();
+    // A click on the header's box: lists the rows a pass is to change; true when the caller is to run
+    // the pass (then it ends with EndPass). Nothing while a pass runs.
+    bool BeginPass(int iState);
 
 public slots:
     void OnSlotDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
@@ -72,7 +73,6 @@ public slots:
     void OnSlotRowsAboutToBeRemoved(const QModelIndex& parent, int iFirst, int iLast);
     void OnSlotDeviceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void OnSlotDeviceEvent(const CDeviceEvent& event);
-    void OnHeadClicked(int iState);
     // A row result of the pass, posted by its worker.
     void OnRowResult(unsigned int uKey, bool bChecked);
 

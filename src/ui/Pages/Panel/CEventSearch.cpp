@@ -20,7 +20,6 @@
 #include "Public/CCustomEvent.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
 #include "Public/CustomEventTypes.h"
 #include "Public/HandOff.h"
 #include "Public/Model/CDeviceEvent.h"
@@ -28,6 +27,7 @@
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/GroupComboModel.h"
 #include "Public/Model/StreamComboModel.h"
+#include "Public/OffGuiThread.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 
@@ -353,6 +353,8 @@ void CEventSearch::OnSearchEvent()
     const qint64 i64Stop = stop.toSecsSinceEpoch();
     if (m_searchThread.isRunning())
         return; // the abandoned search has not come back yet
+    // An abandoned search that ended was never joined: joined now, before its conditions are rewritten.
+    WaitJoined(&m_searchThread);
     DetachDevice();
     const int iKind = m_ui->m_pRBtnMotion->isChecked() ? 1 : 2;
     const bool bResolved =
@@ -373,15 +375,18 @@ void CEventSearch::OnSearchEvent()
     g_AddOperationLog(m_iGroupLSH, m_iStreamLSH, OPLOG_START_REMOTE_PLAYBACK,
                       tr("Remote Recording Files Query"));
 
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&m_searchThread, &CEventSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
-    connect(&m_searchThread, &CEventSearchThread::SignalSearchFail, &chase, &ChaseDialog::OnSlotRejectChase);
-    connect(&chase, &ChaseDialog::SignalCancel, this, &CEventSearch::OnCancelEventSearch);
     m_bDropResults = false;
-    m_searchThread.StartSearch();
     m_iSearchKind = iKind;
     QTimer::singleShot(0, this, &CEventSearch::SignalSearchStarted);
-    const bool bAccepted = chase.exec() == QDialog::Accepted;
+    // The worker pages its rows over while the dialog shows; it ends once they are all taken or the
+    // search failed.
+    const bool bEnded = WaitBehindDialog(this, {tr("Search..."), true}, m_searchThread,
+                                         [this] { m_searchThread.StartSearch(); });
+    if (bEnded)
+        WaitJoined(&m_searchThread);
+    else
+        OnCancelEventSearch();
+    const bool bAccepted = bEnded && m_searchThread.IsFound();
     if (bAccepted)
     {
         if (!m_playbackEvent.GetChannelIndex().empty())

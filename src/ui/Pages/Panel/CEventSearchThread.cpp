@@ -81,14 +81,15 @@ CTreeViewItem* CEventSearchThread::MakeRow(qint64 i64Start, const QString& strTy
 
 void CEventSearchThread::run()
 {
+    m_bFound = false;
     if (m_pEngine == nullptr)
         return;
     // A device gone meanwhile is left for the search to report; a failed login shows as its error.
     if (const auto pDevice = m_hDevice.TryPin(); pDevice && !pDevice->IsLogin())
         pDevice->Login();
-    const bool bFound = m_bMotion ? m_pEngine->FindEventFiles(m_hChannel, m_i64Start, m_i64End)
-                                  : m_pEngine->FindEventFiles(m_hAlarmIn, m_i64Start, m_i64End);
-    if (!bFound)
+    m_bFound = m_bMotion ? m_pEngine->FindEventFiles(m_hChannel, m_i64Start, m_i64End)
+                         : m_pEngine->FindEventFiles(m_hAlarmIn, m_i64Start, m_i64End);
+    if (!m_bFound)
     {
         emit SignalSearchFail();
         const uint64_t u64Error = m_pEngine->GetErrorCode();

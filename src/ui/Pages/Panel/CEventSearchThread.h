@@ -46,6 +46,8 @@ public:
     void StopSearch();
     // The page has taken the last page of rows.
     void ContinueSearch();
+    // Whether the last search got an answer; read once the thread has been joined.
+    bool IsFound() const { return m_bFound; }
 
     // Column 0 the start in local time, column 1 the kind's name.
     static CTreeViewItem* MakeRow(qint64 i64Start, const QString& strType);
@@ -77,4 +79,5 @@ private:
     std::mutex m_mutex;
     Vexmira::CPlaybackEvent* m_pEngine = nullptr;
     bool m_bMotion = true;
+    bool m_bFound = false;
 };
