@@ -29,6 +29,12 @@ bool WaitBehindDialog(QWidget* pParent, const WaitDialogOptions& options, QThrea
     std::unique_ptr<ChaseDialog> pChase = MakeWaitDialog(pParent, options);
     QObject::connect(&thread, &QThread::finished, pChase.get(), &ChaseDialog::OnImmediatelyStopChase,
                      Qt::QueuedConnection);
+    // The thread's end mark was connected before the dialog: the post to the dialog comes after it, so
+    // the end is marked again behind that post (once), for whoever joins the thread later.
+    QThread* pThread = &thread;
+    QObject::connect(
+        pThread, &QThread::finished, pThread, [pThread] { Vexmira::TsanRelease(pThread); },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     // Started from inside the dialog's loop: an end reported before exec() would be lost.
     QTimer::singleShot(0, pChase.get(), start);
     return pChase->exec() == QDialog::Accepted;
