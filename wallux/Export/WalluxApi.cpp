@@ -3,6 +3,7 @@
 #include <wallux/WalluxApi.h>
 
 #include "DataProcess/CSecretStore.h"
+#include "DataProcess/FixedText.h"
 #include "Public/CSingleton.h"
 #include "Public/Utilities/TrustedFile.h"
 #include "module/CWallRights.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,18 @@ void CopyOut(const Wallux::tagDecoderData& decoder, Wallux::tagDecoderData* pOut
 {
     std::memcpy(pOut, &decoder, sizeof(decoder));
     Vexmira::CSecretStore::Wipe(pOut->UserPwd);
+}
+
+// The found decoder's record; false, the caller's record untouched, when nothing was found.
+bool CopyOut(const Wallux::CHandle<Wallux::CDecoder>& hDecoder, Wallux::tagDecoderData* pOut)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder)
+        return false;
+    Wallux::tagDecoderData found = pDecoder->CopyDecoderData();
+    CopyOut(found, pOut);
+    Vexmira::CSecretStore::Wipe(found.UserPwd);
+    return true;
 }
 
 // The plugins folder beside the program, when it is one code may be loaded from.
@@ -197,11 +211,13 @@ extern "C"
     int32_t WALLUX_GetAllDecoders(Wallux::tagDecoderData* pDecoders, int32_t iCapacity)
     {
         WALLUX_GUARD("WALLUX_GetAllDecoders", int32_t{0}, {
-            const std::vector<Wallux::tagDecoderData> vecDecoders =
-                Holder<Wallux::CDecoderMgr>()->GetAllDecoders();
+            std::vector<Wallux::tagDecoderData> vecDecoders =
+                Holder<Wallux::CDecoderMgr>()->GetAllDecoderRecords();
             const int32_t iCount = static_cast<int32_t>(vecDecoders.size());
             for (int32_t i = 0; pDecoders != nullptr && i < std::min(iCount, iCapacity); ++i)
                 CopyOut(vecDecoders[static_cast<size_t>(i)], pDecoders + i);
+            for (Wallux::tagDecoderData& decoder : vecDecoders)
+                Vexmira::CSecretStore::Wipe(decoder.UserPwd);
             return iCount;
         });
     }
@@ -209,59 +225,64 @@ extern "C"
     bool WALLUX_FindeDecoderBySN(const char* pszSerial, Wallux::tagDecoderData* pDecoder)
     {
         WALLUX_GUARD("WALLUX_FindeDecoderBySN", false, {
-            Wallux::tagDecoderData found;
-            if (pszSerial == nullptr || pDecoder == nullptr ||
-                !Holder<Wallux::CDecoderMgr>()->FindDecoderBySN(pszSerial, found))
+            if (pszSerial == nullptr || pDecoder == nullptr)
                 return false;
-            CopyOut(found, pDecoder);
-            Vexmira::CSecretStore::Wipe(found.UserPwd);
-            return true;
+            return CopyOut(Holder<Wallux::CDecoderMgr>()->FindDecoderBySN(pszSerial), pDecoder);
         });
     }
 
     bool WALLUX_FindeDecoderByLsh(int32_t iLSH, Wallux::tagDecoderData* pDecoder)
     {
         WALLUX_GUARD("WALLUX_FindeDecoderByLsh", false, {
-            Wallux::tagDecoderData found;
-            if (pDecoder == nullptr || !Holder<Wallux::CDecoderMgr>()->FindDecoderByLsh(iLSH, found))
-                return false;
-            CopyOut(found, pDecoder);
-            Vexmira::CSecretStore::Wipe(found.UserPwd);
-            return true;
+            return pDecoder != nullptr &&
+                   CopyOut(Holder<Wallux::CDecoderMgr>()->FindDecoderByLsh(iLSH), pDecoder);
         });
     }
 
     bool WALLUX_SetGuardDecoder(const char* pszName, int32_t iOn)
     {
         WALLUX_GUARD("WALLUX_SetGuardDecoder", false, {
-            return pszName != nullptr && Holder<Wallux::CDecoderMgr>()->SetGuard(pszName, (iOn & 0xff) != 0);
+            if (pszName == nullptr)
+                return false;
+            const auto pDecoder = Holder<Wallux::CDecoderMgr>()->FindDecoderByName(pszName).TryPin();
+            if (!pDecoder)
+                return false;
+            pDecoder->SetGuard((iOn & 0xff) != 0, true);
+            return true;
         });
     }
 
     bool WALLUX_StartDecoderPatrol(void)
     {
-        // The decoders' logins and arming come with the device model; a pass has nothing to do yet.
-        return true;
+        WALLUX_GUARD("WALLUX_StartDecoderPatrol", false, {
+            Holder<Wallux::CDecoderMgr>()->Patrol(true);
+            return true;
+        });
     }
 
     bool WALLUX_StopDecoderPatrol(void)
     {
-        return true;
+        WALLUX_GUARD("WALLUX_StopDecoderPatrol", false, {
+            Holder<Wallux::CDecoderMgr>()->Patrol(false);
+            return true;
+        });
     }
 
     int32_t WALLUX_GetFactoryType(Wallux::tagFactoryType* pTypes, int32_t iCapacity)
     {
-        // The protocols every decoder speaks; those a logged-in decoder reports come with its login.
-        static const std::pair<int32_t, const char*> kFixed[] = {
-            {14, "DAHUA"}, {34, "SUNELL"}, {37, "YAAN"}, {36, "LAUNCH"}, {41, "HBGK"}, {43, "HIGHEASY"}};
-        const int32_t iCount = static_cast<int32_t>(std::size(kFixed));
-        for (int32_t i = 0; pTypes != nullptr && i < std::min(iCount, iCapacity); ++i)
-        {
-            pTypes[i] = Wallux::tagFactoryType();
-            pTypes[i].Type = kFixed[i].first;
-            std::strncpy(pTypes[i].Name, kFixed[i].second, sizeof(pTypes[i].Name) - 1);
-        }
-        return iCount;
+        WALLUX_GUARD("WALLUX_GetFactoryType", int32_t{0}, {
+            std::map<int32_t, std::string> mapTypes;
+            Holder<Wallux::CDecoderMgr>()->GetFactoryType(mapTypes);
+            int32_t i = 0;
+            for (auto it = mapTypes.begin(); pTypes != nullptr && it != mapTypes.end() && i < iCapacity;
+                 ++it, ++i)
+            {
+                pTypes[i] = Wallux::tagFactoryType();
+                pTypes[i].Type = it->first;
+                Vexmira::CopyFixedText(pTypes[i].Name, it->second);
+            }
+            return static_cast<int32_t>(mapTypes.size());
+        });
     }
 
     void WALLUX_SetFindSMSCallBack(Wallux::FindSMSCallBack pFn)

@@ -52,7 +52,7 @@ CDeviceManageDlg::~CDeviceManageDlg() = default;
 void CDeviceManageDlg::FillList()
 {
     const std::vector<tagDecoderData> vecDecoders =
-        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders();
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoderRecords();
     m_pDecoderList->setRowCount(static_cast<int>(vecDecoders.size()));
     for (int i = 0; i < static_cast<int>(vecDecoders.size()); ++i)
     {

@@ -5,10 +5,12 @@
 #include "Public/CSingleton.h"
 #include "module/CWallRights.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
+#include "module/DecRc/DECRCCDecoderFactory.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CMatrixDataProcess.h"
-#include "module/ResourceData/CScreenBackGroundDataProcess.h"
 #include "module/ResourceData/WalluxDatabase.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/WalluxGuard.h"
 #include <quadrel/Quadrel.h>
 
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -81,14 +84,14 @@ void DisplayMainFrame::InitModel()
         std::vector<Wallux::tagMatrixData> vecMatrices;
         Wallux::CMatrixDataProcess::SelectByDomain(vecMatrices, 0);
         Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Load();
-        std::vector<Wallux::tagScreenBackGroundData> vecBackGrounds;
-        Wallux::CScreenBackGroundDataProcess::Select(vecBackGrounds);
+        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->LoadAll();
     });
 }
 
 bool DisplayMainFrame::Release()
 {
     Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Clear();
+    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->ReleaseAll();
     if (s_bSdkStarted.exchange(false))
         QDR_Cleanup();
     return true;
@@ -200,15 +203,43 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const Wallux::tagDecode
     {
     case 1:
     {
-        const int32_t iKey = decoders.AddDecoder(decoder);
+        decoder.LSH = -1;
+        decoders.CreateDecoderRows(decoder);
+        if (decoder.LSH < 0)
+            return false;
+        if (decoders.AddDecoder(decoder, false).IsEmpty())
+        {
+            decoders.DeleteDecoderRows(decoder.LSH);
+            return false;
+        }
         if (pNewKey != nullptr)
-            *pNewKey = iKey;
-        return iKey >= 0;
+            *pNewKey = decoder.LSH;
+        DECRCCDecoderFactory::CreateDecoderRc(decoder);
+        return true;
     }
     case 2:
-        return decoders.ModifyDecoder(decoder);
+    {
+        const auto pFound = decoders.FindDecoderByLsh(decoder.LSH).TryPin();
+        if (!pFound)
+            return false;
+        const Wallux::tagDecoderData old = pFound->CopyDecoderData();
+        const auto same = [](const char* a, const char* b) { return std::strncmp(a, b, 64) == 0; };
+        // New login data take effect at the next login; the patrol logs it in again.
+        if (!same(old.Address, decoder.Address) || old.Port != decoder.Port ||
+            !same(old.UserName, decoder.UserName) || !same(old.UserPwd, decoder.UserPwd))
+            pFound->Logout();
+        return pFound->ModifyByAddress(decoder.Name, decoder.Address, decoder.Port, decoder.UserName,
+                                       decoder.UserPwd, true);
+    }
     case 3:
-        return decoders.RemoveDecoder(decoder.LSH);
+    {
+        const Wallux::CHandle<Wallux::CDecoder> hFound = decoders.FindDecoderByLsh(decoder.LSH);
+        if (hFound.IsEmpty())
+            return false;
+        decoders.RemoveDecoder(hFound, true);
+        Wallux::CDecoderOutputDataProcess::DeleteByDecoderLSH(decoder.LSH);
+        return true;
+    }
     default:
         return false;
     }

@@ -1,12 +1,22 @@
 #include "CDecoderMgr.h"
 
-#include "DataProcess/CSecretStore.h"
+#include "CDeviceTypeSet.h"
+#include "DecoderLogin.h"
+
 #include "DataProcess/FixedText.h"
+#include "Public/CSingleton.h"
+#include "module/DecRc/DECRCCDecoderFactory.h"
 #include "module/ResourceData/CDecoderDataProcess.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenServerDataProcess.h"
+#include "module/WalluxGuard.h"
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
+#include <QDebug>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace Wallux
@@ -15,130 +25,405 @@ namespace Wallux
 namespace
 {
 
-template <typename Match>
-bool FindIn(const std::vector<tagDecoderData>& vecDecoders, Match&& match, tagDecoderData& out)
+bool SameSerial(const tagDecoderData& rec, const std::string& strSerial)
 {
-    const auto it = std::find_if(vecDecoders.begin(), vecDecoders.end(), match);
-    if (it == vecDecoders.end())
-        return false;
-    out = *it;
-    return true;
+    return Vexmira::FixedText(rec.Identifier) == Vexmira::KeptText<sizeof(rec.Identifier)>(strSerial);
 }
 
 } // namespace
 
+CDecoderMgr::~CDecoderMgr()
+{
+    try
+    {
+        Clear();
+    }
+    catch (...)
+    {
+        LogCaught("CDecoderMgr::~CDecoderMgr");
+    }
+}
+
 void CDecoderMgr::Load()
 {
-    std::vector<tagDecoderData> vecRead;
-    CDecoderDataProcess::Select(vecRead);
-    std::unique_lock lock(m_mtxList);
-    m_vecDecoders.swap(vecRead);
-    for (tagDecoderData& old : vecRead)
-        Vexmira::CSecretStore::Wipe(old.UserPwd);
+    Clear();
+    std::vector<tagDecoderData> vecRows;
+    CDecoderDataProcess::Select(vecRows);
+    for (tagDecoderData& rec : vecRows)
+    {
+        CHandle<CDecoder> hDecoder = m_decoderOwner.Create(rec);
+        hDecoder->SetLoginPending(rec.SubSysType == kTypeSpliceDecoder);
+        {
+            std::unique_lock lock(m_mtxList);
+            m_vecDecoders.push_back(hDecoder);
+        }
+        DECRCCDecoderFactory::CreateDecoderRc(rec);
+        Vexmira::CSecretStore::Wipe(rec.UserPwd);
+    }
 }
 
 void CDecoderMgr::Clear()
 {
-    std::vector<tagDecoderData> vecOld;
+    std::vector<CHandle<CDecoder>> vecOld;
     {
         std::unique_lock lock(m_mtxList);
-        m_vecDecoders.swap(vecOld);
+        vecOld.swap(m_vecDecoders);
     }
-    for (tagDecoderData& old : vecOld)
-        Vexmira::CSecretStore::Wipe(old.UserPwd);
+    // Outside the list's lock: each decoder takes its own lock as it logs out.
+    m_decoderOwner.DestroyAll(vecOld);
 }
 
-std::vector<tagDecoderData> CDecoderMgr::GetAllDecoders() const
+int32_t CDecoderMgr::GetDecoderCount() const
 {
     std::shared_lock lock(m_mtxList);
-    return m_vecDecoders;
+    return static_cast<int32_t>(m_vecDecoders.size());
 }
 
-bool CDecoderMgr::FindDecoderBySN(const std::string& strSerial, tagDecoderData& out) const
+CHandle<CDecoder> CDecoderMgr::GetDecoderAt(int32_t iIndex) const
 {
     std::shared_lock lock(m_mtxList);
-    return FindIn(
-        m_vecDecoders,
-        [&strSerial](const tagDecoderData& d) { return Vexmira::FixedText(d.Identifier) == strSerial; }, out);
+    if (iIndex < 0 || iIndex >= static_cast<int32_t>(m_vecDecoders.size()))
+        return CHandle<CDecoder>();
+    return m_vecDecoders[static_cast<size_t>(iIndex)];
 }
 
-bool CDecoderMgr::FindDecoderByLsh(int32_t iLSH, tagDecoderData& out) const
+void CDecoderMgr::GetAllDecoders(std::vector<CHandle<CDecoder>>& out) const
 {
     std::shared_lock lock(m_mtxList);
-    return FindIn(
-        m_vecDecoders, [iLSH](const tagDecoderData& d) { return d.LSH == iLSH; }, out);
+    out = m_vecDecoders;
 }
 
-bool CDecoderMgr::FindDecoderByName(const std::string& strName, tagDecoderData& out) const
+void CDecoderMgr::GetStandaloneDecoders(std::vector<CHandle<CDecoder>>& out) const
 {
     std::shared_lock lock(m_mtxList);
-    return FindIn(
-        m_vecDecoders, [&strName](const tagDecoderData& d) { return Vexmira::FixedText(d.Name) == strName; },
-        out);
-}
-
-bool CDecoderMgr::SetGuard(const std::string& strName, bool bOn)
-{
-    std::unique_lock lock(m_mtxList);
-    const auto it =
-        std::find_if(m_vecDecoders.begin(), m_vecDecoders.end(),
-                     [&strName](const tagDecoderData& d) { return Vexmira::FixedText(d.Name) == strName; });
-    if (it == m_vecDecoders.end())
-        return false;
-    tagDecoderData changed = *it;
-    changed.GuardState = bOn ? 1 : 0;
-    CDecoderDataProcess::Update(changed);
-    *it = changed;
-    return true;
-}
-
-int32_t CDecoderMgr::AddDecoder(const tagDecoderData& decoder)
-{
-    tagDecoderData added = decoder;
-    added.LSH = -1;
-    CDecoderDataProcess::Insert(added);
-    if (added.LSH < 0)
-        return -1;
-    std::unique_lock lock(m_mtxList);
-    m_vecDecoders.push_back(added);
-    return added.LSH;
-}
-
-bool CDecoderMgr::ModifyDecoder(const tagDecoderData& decoder)
-{
-    std::unique_lock lock(m_mtxList);
-    const auto it = std::find_if(m_vecDecoders.begin(), m_vecDecoders.end(),
-                                 [&decoder](const tagDecoderData& d) { return d.LSH == decoder.LSH; });
-    if (it == m_vecDecoders.end())
-        return false;
-    tagDecoderData changed = decoder;
-    // The matrix and slot of a decoder are fixed when it is stored.
-    changed.Lsh_Matrix = it->Lsh_Matrix;
-    changed.SlotNum = it->SlotNum;
-    CDecoderDataProcess::Update(changed);
-    *it = changed;
-    return true;
-}
-
-bool CDecoderMgr::RemoveDecoder(int32_t iLSH)
-{
-    tagDecoderData removed;
+    for (const CHandle<CDecoder>& hDecoder : m_vecDecoders)
     {
-        std::unique_lock lock(m_mtxList);
-        const auto it = std::find_if(m_vecDecoders.begin(), m_vecDecoders.end(),
-                                     [iLSH](const tagDecoderData& d) { return d.LSH == iLSH; });
-        if (it == m_vecDecoders.end())
+        const auto pDecoder = hDecoder.TryPin();
+        if (pDecoder && pDecoder->CopyDecoderData().Lsh_Matrix <= 0)
+            out.push_back(hDecoder);
+    }
+}
+
+std::vector<tagDecoderData> CDecoderMgr::GetAllDecoderRecords() const
+{
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    GetAllDecoders(vecDecoders);
+    std::vector<tagDecoderData> vecRecords;
+    for (const CHandle<CDecoder>& hDecoder : vecDecoders)
+    {
+        if (const auto pDecoder = hDecoder.TryPin())
+            vecRecords.push_back(pDecoder->CopyDecoderData());
+    }
+    return vecRecords;
+}
+
+template <typename Match> CHandle<CDecoder> CDecoderMgr::FindFirst(Match&& match) const
+{
+    std::shared_lock lock(m_mtxList);
+    for (const CHandle<CDecoder>& hDecoder : m_vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        if (pDecoder && match(*pDecoder))
+            return hDecoder;
+    }
+    return CHandle<CDecoder>();
+}
+
+CHandle<CDecoder> CDecoderMgr::FindDecoderByLsh(int32_t iLSH) const
+{
+    return FindFirst([iLSH](const CDecoder& decoder) { return decoder.CopyDecoderData().LSH == iLSH; });
+}
+
+CHandle<CDecoder> CDecoderMgr::FindDecoderByName(const std::string& strName) const
+{
+    return FindFirst([&strName](const CDecoder& decoder)
+                     { return Vexmira::FixedText(decoder.CopyDecoderData().Name) == strName; });
+}
+
+CHandle<CDecoder> CDecoderMgr::FindDecoderBySN(const std::string& strSerial) const
+{
+    return FindFirst([&strSerial](const CDecoder& decoder)
+                     { return SameSerial(decoder.CopyDecoderData(), strSerial); });
+}
+
+CHandle<CDecoder> CDecoderMgr::FindDecoderByUserID(int32_t iUserID) const
+{
+    return FindFirst([iUserID](const CDecoder& decoder) { return decoder.GetUserID() == iUserID; });
+}
+
+CHandle<CDecoder> CDecoderMgr::FindDecoderByAddress(const std::string& strAddress, uint16_t usPort) const
+{
+    if (strAddress.empty())
+        return CHandle<CDecoder>();
+    return FindFirst(
+        [&](const CDecoder& decoder)
+        {
+            const tagDecoderData rec = decoder.CopyDecoderData();
+            return SameText64(rec.Address, strAddress) && rec.Port == usPort;
+        });
+}
+
+bool CDecoderMgr::FindDecoderBySlot(int32_t iMatrixLSH, int32_t iSlot, CHandle<CDecoder>& out) const
+{
+    const CHandle<CDecoder> hFound = FindFirst(
+        [&](const CDecoder& decoder)
+        {
+            const tagDecoderData rec = decoder.CopyDecoderData();
+            return rec.Lsh_Matrix == iMatrixLSH && rec.SlotNum == iSlot;
+        });
+    if (hFound.IsEmpty())
+        return false;
+    out = hFound;
+    return true;
+}
+
+int32_t CDecoderMgr::IndexOf(const CHandle<CDecoder>& hDecoder) const
+{
+    const auto it = std::find(m_vecDecoders.begin(), m_vecDecoders.end(), hDecoder);
+    return it == m_vecDecoders.end() ? -1 : static_cast<int32_t>(it - m_vecDecoders.begin());
+}
+
+bool CDecoderMgr::ExistsOther(const std::function<bool(const tagDecoderData&)>& test, int32_t iOwnLSH) const
+{
+    for (const CHandle<CDecoder>& hDecoder : m_vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        if (!pDecoder)
+            continue;
+        const tagDecoderData rec = pDecoder->CopyDecoderData();
+        if (rec.LSH != iOwnLSH && test(rec))
+            return true;
+    }
+    return false;
+}
+
+bool CDecoderMgr::FillLoginInfo(const std::string& strName, const std::string& strAddress, uint16_t usPort,
+                                const std::string& strUser, const std::string& strPassword,
+                                tagDecoderData& rec, int32_t iLoginType, int32_t iScreenServer)
+{
+    std::unique_lock lock(m_mtxList);
+    if (strName.empty() || strAddress.empty() || strUser.empty() || strPassword.empty())
+        return false;
+    Vexmira::CopyFixedText(rec.Name, strName);
+    Vexmira::CopyFixedText(rec.Address, strAddress);
+    Vexmira::CopyFixedText(rec.UserName, strUser);
+    Vexmira::CopyFixedText(rec.UserPwd, strPassword);
+    rec.Port = usPort;
+    rec.LoginType = iLoginType;
+    rec.IsScreenServer = iScreenServer;
+    std::memset(rec.IDForLoginIPServer, 0, sizeof(rec.IDForLoginIPServer));
+    return true;
+}
+
+bool CDecoderMgr::MakeAddressInfo(const std::string& strName, const std::string& strAddress, uint16_t usPort,
+                                  const std::string& strUser, const std::string& strPassword,
+                                  tagDecoderData& rec, int32_t iScreenServer)
+{
+    return FillLoginInfo(strName, strAddress, usPort, strUser, strPassword, rec, CDecoder::LOGIN_BY_ADDRESS,
+                         iScreenServer);
+}
+
+bool CDecoderMgr::MakeHostNameInfo(const std::string& strName, const std::string& strHost, uint16_t usPort,
+                                   const std::string& strUser, const std::string& strPassword,
+                                   tagDecoderData& rec, int32_t iScreenServer)
+{
+    return FillLoginInfo(strName, strHost, usPort, strUser, strPassword, rec, CDecoder::LOGIN_BY_HOST_NAME,
+                         iScreenServer);
+}
+
+bool CDecoderMgr::MakeIPServerInfo(const std::string& strName, uint16_t usServerPort,
+                                   const std::string& strUser, const std::string& strPassword,
+                                   const std::string& strServer, const std::string& strSerial,
+                                   const std::string& strIdentity, tagDecoderData& rec)
+{
+    std::unique_lock lock(m_mtxList);
+    if (strName.empty() || strServer.empty() || strUser.empty() || strPassword.empty())
+        return false;
+    for (const CHandle<CDecoder>& hDecoder : m_vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        if (!pDecoder)
+            continue;
+        const tagDecoderData other = pDecoder->CopyDecoderData();
+        if (!SameSerial(other, strSerial) && SameText64(other.Name, strName))
             return false;
-        removed = *it;
-        m_vecDecoders.erase(it);
     }
-    if (removed.IsScreenServer == 1)
-        CScreenServerDataProcess::Delete(iLSH);
-    else
-        CDecoderDataProcess::Delete(iLSH);
-    CDecoderOutputDataProcess::DeleteByDecoderLSH(iLSH);
-    Vexmira::CSecretStore::Wipe(removed.UserPwd);
+    Vexmira::CopyFixedText(rec.Name, strName);
+    rec.ServerPort = usServerPort;
+    Vexmira::CopyFixedText(rec.UserName, strUser);
+    Vexmira::CopyFixedText(rec.UserPwd, strPassword);
+    Vexmira::CopyFixedText(rec.IDForLoginIPServer, strIdentity);
+    Vexmira::CopyFixedText(rec.IPServerAddr, strServer);
+    rec.LoginType = CDecoder::LOGIN_BY_IP_SERVER;
     return true;
+}
+
+bool CDecoderMgr::CheckDecoderLegal(tagDecoderData& rec, int32_t& iErrorKind) const
+{
+    std::shared_lock lock(m_mtxList);
+    iErrorKind = CHECK_OK;
+    QDR_DEVICEINFO_V30 info;
+    char szAddress[65];
+    LoginAttempt attempt = LoginAttempt::Tried;
+    const int32_t iUserID = LoginWithRecord(rec, info, szAddress, attempt);
+    if (attempt == LoginAttempt::NoAddress)
+        return false;
+    if (iUserID < 0)
+    {
+        qDebug("[Wallux][CDecoder][CheckDecoderLegal] faild:[QDR_Login_V30],lastError:%d",
+               static_cast<int>(QDR_GetLastError()));
+        iErrorKind = CHECK_NO_LOGIN;
+        return false;
+    }
+    const uint16_t usType = ReportedDeviceType(info);
+    QDR_Logout_V30(iUserID);
+    if (Vexmira::CSingleton<CDeviceTypeSet>::GetInstance()->IsDecoderType(usType))
+    {
+        Vexmira::CopyFixedText(rec.Identifier, ReportedSerial(info));
+        return true;
+    }
+    qDebug("[Wallux][CDecoder][CheckDecoderLegal] faild:DeviceType Error,DVRType:%d", usType);
+    iErrorKind = CHECK_NOT_DECODER;
+    return false;
+}
+
+bool CDecoderMgr::CreateDecoderRows(tagDecoderData& rec)
+{
+    CDecoderDataProcess::Insert(rec);
+    for (tagDecoderOutputData& row : CDecoder::DefaultOutputRows(rec))
+        CDecoderOutputDataProcess::Insert(row);
+    return true;
+}
+
+CHandle<CDecoder> CDecoderMgr::AddDecoder(tagDecoderData& rec, bool bSave)
+{
+    std::unique_lock lock(m_mtxList);
+    for (const CHandle<CDecoder>& hDecoder : m_vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        if (!pDecoder)
+            continue;
+        const tagDecoderData other = pDecoder->CopyDecoderData();
+        if (SameText64(other.Name, Vexmira::FixedText(rec.Name)) ||
+            (SameText64(other.Address, Vexmira::FixedText(rec.Address)) && other.Port == rec.Port))
+            return CHandle<CDecoder>();
+    }
+    if (bSave)
+        CDecoderDataProcess::Insert(rec);
+    CHandle<CDecoder> hDecoder = m_decoderOwner.Create(rec);
+    if (!hDecoder.IsEmpty())
+        m_vecDecoders.push_back(hDecoder);
+    return hDecoder;
+}
+
+bool CDecoderMgr::DeleteDecoderRows(int32_t iLSH)
+{
+    CDecoderDataProcess::Delete(iLSH);
+    CDecoderOutputDataProcess::DeleteByDecoderLSH(iLSH);
+    return true;
+}
+
+void CDecoderMgr::RemoveDecoder(const CHandle<CDecoder>& hDecoder, bool bDeleteRow)
+{
+    int32_t iIndex = -1;
+    {
+        std::shared_lock lock(m_mtxList);
+        iIndex = IndexOf(hDecoder);
+    }
+    RemoveDecoderAt(iIndex, bDeleteRow);
+}
+
+void CDecoderMgr::RemoveDecoderAt(int32_t iIndex, bool bDeleteRow)
+{
+    CHandle<CDecoder> hDecoder;
+    {
+        std::unique_lock lock(m_mtxList);
+        if (iIndex < 0 || iIndex >= static_cast<int32_t>(m_vecDecoders.size()))
+            return;
+        hDecoder = m_vecDecoders[static_cast<size_t>(iIndex)];
+        const auto pDecoder = hDecoder.TryPin();
+        if (bDeleteRow && pDecoder)
+        {
+            const tagDecoderData rec = pDecoder->CopyDecoderData();
+            if (rec.IsScreenServer == 1)
+                CScreenServerDataProcess::Delete(rec.LSH);
+            else
+                CDecoderDataProcess::Delete(rec.LSH);
+        }
+    }
+    if (const auto pDecoder = hDecoder.TryPin())
+        pDecoder->Notify(CDecoder::EVENT_REMOVED);
+    {
+        std::unique_lock lock(m_mtxList);
+        const auto it = std::find(m_vecDecoders.begin(), m_vecDecoders.end(), hDecoder);
+        if (it != m_vecDecoders.end())
+            m_vecDecoders.erase(it);
+    }
+    // Every copy of the handle turns empty now; a call in flight on another thread keeps the object
+    // until it returns, and the object logs out as it goes.
+    m_decoderOwner.Destroy(hDecoder);
+}
+
+bool CDecoderMgr::RemoveOutput(const CHandle<CDecoder>& /*hDecoder*/, int32_t /*iOutputIndex*/)
+{
+    return true;
+}
+
+void CDecoderMgr::Patrol(bool bRun)
+{
+    if (!bRun)
+        return;
+    const int32_t iCount = GetDecoderCount();
+    for (int32_t i = 0; i < iCount; ++i)
+    {
+        // A decoder removed meanwhile shortens the list: the indices past its end give empty handles.
+        const auto pDecoder = GetDecoderAt(i).TryPin();
+        if (!pDecoder)
+            continue;
+        const bool bLoggedIn = pDecoder->IsLoggedIn() || pDecoder->Login();
+        const bool bWantsArming = pDecoder->CopyDecoderData().GuardState != 0 && !pDecoder->IsArmed();
+        if (bLoggedIn && bWantsArming)
+            pDecoder->SetGuard(true, false);
+    }
+}
+
+bool CDecoderMgr::GetFactoryType(std::map<int32_t, std::string>& types) const
+{
+    for (const auto& [iType, pszName] : {std::pair<int32_t, const char*>{14, "DAHUA"},
+                                         {34, "SUNELL"},
+                                         {37, "YAAN"},
+                                         {36, "LAUNCH"},
+                                         {41, "HBGK"},
+                                         {43, "HIGHEASY"}})
+        types.emplace(iType, pszName);
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    GetAllDecoders(vecDecoders);
+    bool bAllAnswered = true;
+    for (const CHandle<CDecoder>& hDecoder : vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        const int32_t iUserID = pDecoder ? pDecoder->GetUserID() : -1;
+        // A decoder that is not logged in cannot say; the others still can.
+        if (iUserID < 0)
+            continue;
+        QDR_IPC_PROTO_LIST list;
+        std::memset(&list, 0, sizeof(list));
+        if (!QDR_GetIPCProtoList(iUserID, &list))
+        {
+            bAllAnswered = false;
+            continue;
+        }
+        const uint32_t uCount = std::min<uint32_t>(list.count, std::size(list.entries));
+        for (uint32_t i = 0; i < uCount; ++i)
+        {
+            const QDR_PROTO_ENTRY& entry = list.entries[i];
+            if (entry.code != 0)
+                types.emplace(
+                    static_cast<int32_t>(entry.code),
+                    std::string(entry.description, ::strnlen(entry.description, sizeof(entry.description))));
+        }
+    }
+    return bAllAnswered;
 }
 
 } // namespace Wallux

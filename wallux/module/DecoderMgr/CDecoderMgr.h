@@ -1,9 +1,14 @@
 #pragma once
 
-#include "Public/CNoncopyable.h"
+#include "CDecoder.h"
 
+#include "InfoMgr/CHandleOwner.h"
+#include "Public/CNoncopyable.h"
 #include <wallux/WalluxApi.h>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -16,35 +21,86 @@ template <typename T> class CSingleton;
 namespace Wallux
 {
 
-// The library's decoders, as their records in the order of the table. The list is guarded by a
-// reader-writer lock: the host's alarm, log-search and login threads read it while the GUI thread
-// loads, changes and clears it. Reached through Vexmira::CSingleton<CDecoderMgr>::GetInstance().
+// The library's owner of every decoder. Lookups answer handles, empty when nothing matches; a handle
+// pins its decoder for the length of a call, so a decoder the GUI thread removes while the host's login
+// or alarm thread uses it goes only when that call returns. The list is guarded by a reader-writer lock,
+// held only while the list itself is read or changed: logins and arming run under each decoder's own
+// lock. Lock order: the list's lock before a decoder's. Reached through
+// Vexmira::CSingleton<CDecoderMgr>::GetInstance().
 class CDecoderMgr : public Vexmira::CNoncopyable
 {
     friend class Vexmira::CSingleton<CDecoderMgr>;
 
 public:
-    // Replaces the list with the table's rows; throws CError kind 3 on a database failure.
+    // Error kinds of a trial login.
+    enum
+    {
+        CHECK_OK = 0,
+        CHECK_NO_LOGIN = 1,
+        CHECK_NOT_DECODER = 2,
+    };
+
+    // One decoder per row of the table, in row order; throws CError kind 3 on a database failure.
     void Load();
+    // Destroys every decoder (each logs out); the list ends empty.
     void Clear();
-    std::vector<tagDecoderData> GetAllDecoders() const;
-    bool FindDecoderBySN(const std::string& strSerial, tagDecoderData& out) const;
-    bool FindDecoderByLsh(int32_t iLSH, tagDecoderData& out) const;
-    bool FindDecoderByName(const std::string& strName, tagDecoderData& out) const;
-    // Stores the guard state of the named decoder in its record and row; false when none has the name.
-    bool SetGuard(const std::string& strName, bool bOn);
-    // Stores a new decoder's row and keeps its record; its key, -1 when it was not stored.
-    int32_t AddDecoder(const tagDecoderData& decoder);
-    // Rewrites the record and row of the decoder with the record's key; false when there is none.
-    bool ModifyDecoder(const tagDecoderData& decoder);
-    // Removes the decoder's rows (a screen server's row instead when the record stands for one).
-    bool RemoveDecoder(int32_t iLSH);
+
+    int32_t GetDecoderCount() const;
+    CHandle<CDecoder> GetDecoderAt(int32_t iIndex) const;
+    void GetAllDecoders(std::vector<CHandle<CDecoder>>& out) const;
+    void GetStandaloneDecoders(std::vector<CHandle<CDecoder>>& out) const;
+    // Copies of every record, in list order, for the host.
+    std::vector<tagDecoderData> GetAllDecoderRecords() const;
+
+    CHandle<CDecoder> FindDecoderByLsh(int32_t iLSH) const;
+    CHandle<CDecoder> FindDecoderByName(const std::string& strName) const;
+    CHandle<CDecoder> FindDecoderBySN(const std::string& strSerial) const;
+    CHandle<CDecoder> FindDecoderByUserID(int32_t iUserID) const;
+    CHandle<CDecoder> FindDecoderByAddress(const std::string& strAddress, uint16_t usPort) const;
+    bool FindDecoderBySlot(int32_t iMatrixLSH, int32_t iSlot, CHandle<CDecoder>& out) const;
+
+    int32_t IndexOf(const CHandle<CDecoder>& hDecoder) const;
+    // Whether a decoder other than the one with that key satisfies the test; no list lock (the list
+    // changes on the GUI thread only, which is where the modify operations call this).
+    bool ExistsOther(const std::function<bool(const tagDecoderData&)>& test, int32_t iOwnLSH) const;
+
+    bool MakeAddressInfo(const std::string& strName, const std::string& strAddress, uint16_t usPort,
+                         const std::string& strUser, const std::string& strPassword, tagDecoderData& rec,
+                         int32_t iScreenServer);
+    bool MakeHostNameInfo(const std::string& strName, const std::string& strHost, uint16_t usPort,
+                          const std::string& strUser, const std::string& strPassword, tagDecoderData& rec,
+                          int32_t iScreenServer);
+    bool MakeIPServerInfo(const std::string& strName, uint16_t usServerPort, const std::string& strUser,
+                          const std::string& strPassword, const std::string& strServer,
+                          const std::string& strSerial, const std::string& strIdentity, tagDecoderData& rec);
+    // Logs in with the record's data and out again: true for a decoder, whose serial number goes into the
+    // record.
+    bool CheckDecoderLegal(tagDecoderData& rec, int32_t& iErrorKind) const;
+    bool CreateDecoderRows(tagDecoderData& rec);
+    CHandle<CDecoder> AddDecoder(tagDecoderData& rec, bool bSave);
+    bool DeleteDecoderRows(int32_t iLSH);
+
+    void RemoveDecoder(const CHandle<CDecoder>& hDecoder, bool bDeleteRow);
+    void RemoveDecoderAt(int32_t iIndex, bool bDeleteRow);
+    bool RemoveOutput(const CHandle<CDecoder>& hDecoder, int32_t iOutputIndex);
+
+    // One pass: logs in every decoder that is not, and arms those whose guard state asks for it.
+    void Patrol(bool bRun);
+    // The IP-camera protocols the decoders speak, by number; false when a logged-in decoder did not say.
+    bool GetFactoryType(std::map<int32_t, std::string>& types) const;
 
 private:
     CDecoderMgr() = default;
+    ~CDecoderMgr();
 
+    template <typename Match> CHandle<CDecoder> FindFirst(Match&& match) const;
+    bool FillLoginInfo(const std::string& strName, const std::string& strAddress, uint16_t usPort,
+                       const std::string& strUser, const std::string& strPassword, tagDecoderData& rec,
+                       int32_t iLoginType, int32_t iScreenServer);
+
+    Vexmira::CHandleOwner<CDecoder> m_decoderOwner;
+    std::vector<CHandle<CDecoder>> m_vecDecoders;
     mutable std::shared_mutex m_mtxList;
-    std::vector<tagDecoderData> m_vecDecoders;
 };
 
 } // namespace Wallux

@@ -1,0 +1,52 @@
+#include "DECRCCDecoderMgr.h"
+
+namespace Wallux
+{
+
+DECRCCDecoderMgr& DECRCCDecoderMgr::GetInstance()
+{
+    static DECRCCDecoderMgr s_mgr;
+    return s_mgr;
+}
+
+bool DECRCCDecoderMgr::AddDecoderRc(std::unique_ptr<DECRCCDecoder>& pRc)
+{
+    if (pRc == nullptr)
+        return false;
+    std::lock_guard lock(m_mutex);
+    const int32_t iKey = pRc->GetDecoderLsh();
+    if (m_mapDecoders.count(iKey) != 0)
+        return false;
+    m_mapDecoders.emplace(iKey, std::move(pRc));
+    return true;
+}
+
+bool DECRCCDecoderMgr::FindDecoderRc(int32_t iDecoderLsh, DECRCCDecoder*& pOut) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_mapDecoders.find(iDecoderLsh);
+    if (it == m_mapDecoders.end())
+        return false;
+    pOut = it->second.get();
+    return true;
+}
+
+bool DECRCCDecoderMgr::RemoveDecoderRc(int32_t iDecoderLsh)
+{
+    std::unique_ptr<DECRCCDecoder> pGone;
+    std::lock_guard lock(m_mutex);
+    const auto it = m_mapDecoders.find(iDecoderLsh);
+    if (it == m_mapDecoders.end())
+        return false;
+    pGone = std::move(it->second);
+    m_mapDecoders.erase(it);
+    return true;
+}
+
+void DECRCCDecoderMgr::RemoveAll()
+{
+    std::lock_guard lock(m_mutex);
+    m_mapDecoders.clear();
+}
+
+} // namespace Wallux
