@@ -1,6 +1,7 @@
 #pragma once
 // One device of the world: its description, its state and its stored configuration blocks.
 
+#include "CSimDecoder.h"
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
@@ -85,6 +86,9 @@ public:
     int m_iFormatsDone = 0;
     int m_iUpgradesDone = 0;
     std::map<int, int> m_mapAlarmOutState;
+
+    // What a decoder shows and keeps (built on first use).
+    CSimDecoder m_decoder;
 
     // Wrong passwords and codes given through discovery, and the world time the lock-out ends.
     int m_iDiscoveryBadTries = 0;
