@@ -129,9 +129,14 @@ protected:
     }
 };
 
+// Abilities and logins against what the wall library expects of them.
+using DecoderWorldGolden = DecoderWorld;
+// What a decoder's outputs show.
+using DecoderOutputPicture = DecoderWorld;
+
 // ---- abilities and logins -------------------------------------------------------------------------
 
-TEST(DecoderWorldGolden, AbilitiesEqualTheirGoldenFilesAndParseIntoTheSetupsCounts)
+TEST_F(DecoderWorldGolden, AbilitiesEqualTheirGoldenFilesAndParseIntoTheSetupsCounts)
 {
     QTemporaryDir temp(QDir::tempPath() + "/vx decoder golden XXXXXX");
     ASSERT_TRUE(temp.isValid());
@@ -175,7 +180,7 @@ TEST(DecoderWorldGolden, AbilitiesEqualTheirGoldenFilesAndParseIntoTheSetupsCoun
               std::vector<uint8_t>(card.begin() + 8 + 660 + 528, card.begin() + 8 + 660 + 532));
 }
 
-TEST_F(DecoderWorld, AbilitiesFollowTheSetup)
+TEST_F(DecoderWorldGolden, AbilitiesFollowTheSetup)
 {
     QuadrelSim::DeviceSetup setup = Decoder("192.0.2.40", 28);
     setup.vgaOutputs = 3;
@@ -212,7 +217,7 @@ TEST_F(DecoderWorld, AbilitiesFollowTheSetup)
     EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_NOT_SUPPORTED), QDR_GetLastError());
 }
 
-TEST_F(DecoderWorld, OlderDecodersTellTheirCountsInTheLoginAndAnswerNoAbility)
+TEST_F(DecoderWorldGolden, OlderDecodersTellTheirCountsInTheLoginAndAnswerNoAbility)
 {
     for (int type : {20, 4})
     {
@@ -240,7 +245,7 @@ TEST_F(DecoderWorld, OlderDecodersTellTheirCountsInTheLoginAndAnswerNoAbility)
     }
 }
 
-TEST_F(DecoderWorld, SpliceDecodersReportType255WithSixtyFourInTheirSerial)
+TEST_F(DecoderWorldGolden, SpliceDecodersReportType255WithSixtyFourInTheirSerial)
 {
     Add(Decoder("192.0.2.43", 701));
     QDR_DEVICEINFO_V30 info{};
@@ -263,7 +268,7 @@ TEST_F(DecoderWorld, SpliceDecodersReportType255WithSixtyFourInTheirSerial)
     EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_NOT_SUPPORTED), QDR_GetLastError());
 }
 
-TEST_F(DecoderWorld, WrongPasswordAndIpServerLookups)
+TEST_F(DecoderWorldGolden, WrongPasswordAndIpServerLookups)
 {
     QuadrelSim::DeviceSetup server = Device(DeviceKind::IPServer, "192.0.2.250");
     server.port = 7071;
@@ -626,7 +631,7 @@ TEST_F(DecoderWorld, ScriptedAlarmsCarryTheDecodersSerial)
 
 // ---- the picture of an output ------------------------------------------------------------------------
 
-TEST_F(DecoderWorld, DecoderOutputPictureShowsTheCameraOrWhyNot)
+TEST_F(DecoderOutputPicture, ShowsTheCameraOrWhyNotAfterADirectDynamicStart)
 {
     const int id = Add(Decoder("192.0.2.40", 27));
     Add(Camera("192.0.2.21", "Yard camera", "Cam-1"));

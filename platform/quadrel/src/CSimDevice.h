@@ -39,8 +39,12 @@ public:
     std::vector<uint8_t>& Block(const ConfigCommand& command, int32_t index);
     bool HasBlock(uint32_t key, int32_t index) const;
     void ResetChannelBlocks();
-    // Factory defaults again for every block.
-    void ResetAllBlocks() { m_mapBlocks.clear(); }
+    // Factory defaults again for every block, and for what a decoder shows.
+    void ResetAllBlocks()
+    {
+        m_mapBlocks.clear();
+        m_decoder = CSimDecoder();
+    }
     // The blocks a set or an import stored, by command key and index.
     const std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>>& StoredBlocks() const
     {

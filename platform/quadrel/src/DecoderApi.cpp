@@ -124,6 +124,27 @@ void FillChanInfo(const CSimDecoder& decoder, int channel, const CSimDecoder::Ch
     }
 }
 
+// The fields both status records share for a channel.
+template <typename State>
+void FillChannelState(const CSimDecoder::Channel& c, const CSimDecoder::Source* shown, State& s)
+{
+    s.enabled = c.enabled ? 1 : 0;
+    s.state = StateOf(shown);
+    s.sourceKind = static_cast<uint8_t>(c.sourceKind);
+    s.loopOn = c.loopOn ? 1 : 0;
+    if (shown)
+    {
+        std::memcpy(s.deviceAddress, shown->device.deviceAddress, sizeof(s.deviceAddress));
+        s.devicePort = shown->device.devicePort;
+        s.deviceChannel = shown->device.channel;
+    }
+    if (IsDecoding(shown))
+    {
+        s.frameRate = 25;
+        s.bitRate = 2048u * 1024u;
+    }
+}
+
 uint32_t CheckItems(uint32_t count, const void* condition, uint32_t conditionSize, const void* status,
                     uint32_t recordSize, uint32_t itemSize)
 {
@@ -365,6 +386,36 @@ uint32_t ChannelAction(int32_t userId, uint32_t channel,
                      });
 }
 
+// The calls that switch a channel's flag on or off, and read it back.
+QDR_BOOL SwitchChannel(const char* function, int32_t userId, uint32_t channel, uint32_t on,
+                       const std::function<uint32_t(CSimDecoder::Channel&, bool)>& change)
+{
+    CSimCall call(function, QDR_FALSE, true);
+    call.Args("userId=%d, channel=%u, enable=%u", userId, channel, on);
+    QDR_BOOL result = QDR_FALSE;
+    if (!Start(call, userId, on <= 1, &result))
+        return result;
+    return Outcome(call,
+                   ChannelAction(userId, channel,
+                                 [&](CSimDecoder&, CSimDecoder::Channel& c) { return change(c, on == 1); }));
+}
+
+QDR_BOOL ReadSwitch(const char* function, int32_t userId, uint32_t channel, uint32_t* on,
+                    bool CSimDecoder::Channel::*flag)
+{
+    CSimCall call(function, QDR_FALSE, true);
+    call.Args("userId=%d, channel=%u", userId, channel);
+    QDR_BOOL result = QDR_FALSE;
+    if (!Start(call, userId, on != nullptr, &result))
+        return result;
+    return Outcome(call, ChannelAction(userId, channel,
+                                       [&](CSimDecoder&, CSimDecoder::Channel& c) -> uint32_t
+                                       {
+                                           *on = c.*flag ? 1 : 0;
+                                           return QDR_ERR_NONE;
+                                       }));
+}
+
 } // namespace QuadrelSim::DecoderCalls
 
 namespace QDec = QuadrelSim::DecoderCalls;
@@ -455,32 +506,18 @@ extern "C"
 
     QDR_BOOL QDR_MatrixSetDecChanEnable(int32_t userId, uint32_t channel, uint32_t enable)
     {
-        CSimCall call("QDR_MatrixSetDecChanEnable", QDR_FALSE, true);
-        call.Args("userId=%d, channel=%u, enable=%u", userId, channel, enable);
-        QDR_BOOL result = QDR_FALSE;
-        if (!QDec::Start(call, userId, enable <= 1, &result))
-            return result;
-        return QDec::Outcome(call, QDec::ChannelAction(userId, channel,
-                                                       [&](CSimDecoder&, CSimDecoder::Channel& c) -> uint32_t
-                                                       {
-                                                           c.enabled = enable == 1;
-                                                           return QDR_ERR_NONE;
-                                                       }));
+        return QDec::SwitchChannel("QDR_MatrixSetDecChanEnable", userId, channel, enable,
+                                   [](CSimDecoder::Channel& c, bool on) -> uint32_t
+                                   {
+                                       c.enabled = on;
+                                       return QDR_ERR_NONE;
+                                   });
     }
 
     QDR_BOOL QDR_MatrixGetDecChanEnable(int32_t userId, uint32_t channel, uint32_t* enable)
     {
-        CSimCall call("QDR_MatrixGetDecChanEnable", QDR_FALSE, true);
-        call.Args("userId=%d, channel=%u", userId, channel);
-        QDR_BOOL result = QDR_FALSE;
-        if (!QDec::Start(call, userId, enable != nullptr, &result))
-            return result;
-        return QDec::Outcome(call, QDec::ChannelAction(userId, channel,
-                                                       [&](CSimDecoder&, CSimDecoder::Channel& c) -> uint32_t
-                                                       {
-                                                           *enable = c.enabled ? 1 : 0;
-                                                           return QDR_ERR_NONE;
-                                                       }));
+        return QDec::ReadSwitch("QDR_MatrixGetDecChanEnable", userId, channel, enable,
+                                &CSimDecoder::Channel::enabled);
     }
 
     QDR_BOOL QDR_MatrixSetLoopDecChanInfo_V30(int32_t userId, uint32_t channel,
@@ -540,36 +577,22 @@ extern "C"
 
     QDR_BOOL QDR_MatrixSetLoopDecChanEnable(int32_t userId, uint32_t channel, uint32_t enable)
     {
-        CSimCall call("QDR_MatrixSetLoopDecChanEnable", QDR_FALSE, true);
-        call.Args("userId=%d, channel=%u, enable=%u", userId, channel, enable);
-        QDR_BOOL result = QDR_FALSE;
-        if (!QDec::Start(call, userId, enable <= 1, &result))
-            return result;
-        return QDec::Outcome(call, QDec::ChannelAction(userId, channel,
-                                                       [&](CSimDecoder&, CSimDecoder::Channel& c) -> uint32_t
-                                                       {
-                                                           if (enable == 1 && c.sourceKind != 2)
-                                                               return QDR_ERR_ORDER;
-                                                           if (enable == 1 && !c.loopOn)
-                                                               c.loopStartMs = World().Clock().Now();
-                                                           c.loopOn = enable == 1;
-                                                           return QDR_ERR_NONE;
-                                                       }));
+        return QDec::SwitchChannel("QDR_MatrixSetLoopDecChanEnable", userId, channel, enable,
+                                   [](CSimDecoder::Channel& c, bool on) -> uint32_t
+                                   {
+                                       if (on && c.sourceKind != 2)
+                                           return QDR_ERR_ORDER;
+                                       if (on && !c.loopOn)
+                                           c.loopStartMs = World().Clock().Now();
+                                       c.loopOn = on;
+                                       return QDR_ERR_NONE;
+                                   });
     }
 
     QDR_BOOL QDR_MatrixGetLoopDecChanEnable(int32_t userId, uint32_t channel, uint32_t* enable)
     {
-        CSimCall call("QDR_MatrixGetLoopDecChanEnable", QDR_FALSE, true);
-        call.Args("userId=%d, channel=%u", userId, channel);
-        QDR_BOOL result = QDR_FALSE;
-        if (!QDec::Start(call, userId, enable != nullptr, &result))
-            return result;
-        return QDec::Outcome(call, QDec::ChannelAction(userId, channel,
-                                                       [&](CSimDecoder&, CSimDecoder::Channel& c) -> uint32_t
-                                                       {
-                                                           *enable = c.loopOn ? 1 : 0;
-                                                           return QDR_ERR_NONE;
-                                                       }));
+        return QDec::ReadSwitch("QDR_MatrixGetLoopDecChanEnable", userId, channel, enable,
+                                &CSimDecoder::Channel::loopOn);
     }
 
     QDR_BOOL QDR_MatrixGetDecChanInfo_V30(int32_t userId, uint32_t channel, QDR_MATRIX_DEC_CHAN_INFO* info)
@@ -614,21 +637,9 @@ extern "C"
                                           const CSimDecoder::Source* shown =
                                               decoder.ShownSource(first + i, now);
                                           s.channel = static_cast<uint8_t>(first + i);
-                                          s.enabled = c->enabled ? 1 : 0;
-                                          s.state = QDec::StateOf(shown);
-                                          s.sourceKind = static_cast<uint8_t>(c->sourceKind);
-                                          s.loopOn = c->loopOn ? 1 : 0;
-                                          if (shown)
-                                          {
-                                              std::memcpy(s.deviceAddress, shown->device.deviceAddress,
-                                                          sizeof(s.deviceAddress));
-                                              s.devicePort = shown->device.devicePort;
-                                              s.deviceChannel = shown->device.channel;
-                                          }
+                                          QDec::FillChannelState(*c, shown, s);
                                           if (QDec::IsDecoding(shown))
                                           {
-                                              s.bitRate = 2048u * 1024u;
-                                              s.frameRate = 25;
                                               s.width = 1920;
                                               s.height = 1080;
                                           }
@@ -692,23 +703,7 @@ extern "C"
                                   itemStatus = QDR_ERR_CHANNEL;
                               else
                               {
-                                  const CSimDecoder::Source* shown = decoder.ShownSource(channel, now);
-                                  answer.enabled = c->enabled ? 1 : 0;
-                                  answer.state = QDec::StateOf(shown);
-                                  answer.sourceKind = static_cast<uint8_t>(c->sourceKind);
-                                  answer.loopOn = c->loopOn ? 1 : 0;
-                                  if (shown)
-                                  {
-                                      std::memcpy(answer.deviceAddress, shown->device.deviceAddress,
-                                                  sizeof(answer.deviceAddress));
-                                      answer.devicePort = shown->device.devicePort;
-                                      answer.deviceChannel = shown->device.channel;
-                                  }
-                                  if (QDec::IsDecoding(shown))
-                                  {
-                                      answer.frameRate = 25;
-                                      answer.bitRate = 2048u * 1024u;
-                                  }
+                                  QDec::FillChannelState(*c, decoder.ShownSource(channel, now), answer);
                                   ++done;
                               }
                               std::memcpy(static_cast<uint8_t*>(result) + sizeof(answer) * i, &answer,
