@@ -301,6 +301,55 @@ TEST_F(DecoderWorldGolden, WrongPasswordAndIpServerLookups)
     EXPECT_STREQ("192.0.2.45", address);
 }
 
+TEST_F(DecoderWorldGolden, WorldFilesDescribeTheAbilities)
+{
+    const std::string xml = R"(<QuadrelSim>
+      <Device kind="decoder" type="706" address="192.0.2.41" vgaFirst="3" hdmiFirst="11" bigScreens="6"
+              abilityExt="2" hdmiResolutions="125967420,83978300">
+        <User name="admin" password="Secret-1"/>
+      </Device>
+      <Device kind="decoder" type="201" address="192.0.2.42" slotBase="32">
+        <User name="admin" password="Secret-1"/>
+        <Slot kind="2" channels="4" outputs="2" first="1" divisions="1,4" interfaces="12" resolutions="67207228"/>
+      </Device>
+    </QuadrelSim>)";
+    std::string error;
+    ASSERT_TRUE(QuadrelSim::LoadWorldXml(xml, &error)) << error;
+    const int32_t wall = Login("192.0.2.41");
+    ASSERT_GE(wall, 0);
+    QDR_DECODER_ABILITY_V41 a{};
+    ASSERT_TRUE(QDR_GetDeviceAbility(wall, QDR_ABILITY_DECODER_V41, nullptr, 0, &a, sizeof(a)));
+    EXPECT_EQ(11, a.hdmiFirst);
+    EXPECT_EQ(6, a.bigScreens);
+    EXPECT_EQ(2, a.abilityExt);
+    EXPECT_EQ(83978300u, a.hdmiResolutions[1]);
+    const int32_t card = Login("192.0.2.42");
+    ASSERT_GE(card, 0);
+    auto c = std::make_unique<QDR_CARD_DECODER_ABILITY>();
+    ASSERT_TRUE(QDR_GetDeviceAbility(card, QDR_ABILITY_CARD_DECODER, nullptr, 0, c.get(), sizeof(*c)));
+    EXPECT_EQ(32, c->base);
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 1, 1, 0}),
+              std::vector<uint8_t>(c->entries[0].interfaces, c->entries[0].interfaces + 5));
+    EXPECT_EQ(67207228u, c->entries[0].vgaResolutions[0]);
+    EXPECT_EQ(67207228u, c->entries[0].hdmiResolutions[0]);
+    EXPECT_EQ(0u, c->entries[0].dviResolutions[0]);
+    // Its outputs are numbered from the base: 33 and 34, decoded by channels from 32.
+    EXPECT_EQ(32, QuadrelSim::PeekDisplayCfg(2, 33).at(16));
+    EXPECT_TRUE(QuadrelSim::PeekDisplayCfg(2, 1).empty());
+
+    std::string codes = "1";
+    for (int i = 1; i < 33; ++i)
+        codes += ",1";
+    const std::string tooMany =
+        R"(<QuadrelSim><Device kind="decoder" address="192.0.2.41" vgaResolutions=")" + codes +
+        R"("/></QuadrelSim>)";
+    EXPECT_FALSE(QuadrelSim::LoadWorldXml(tooMany, &error));
+    EXPECT_FALSE(QuadrelSim::LoadWorldXml(
+        R"(<QuadrelSim><Device kind="decoder" address="192.0.2.41" bigScreens="300"/></QuadrelSim>)",
+        &error));
+    EXPECT_NE(std::string::npos, error.find("bigScreens")) << error;
+}
+
 // ---- kept state -----------------------------------------------------------------------------------------
 
 TEST_F(DecoderWorld, DisplayConfigurationsRoundTripAndArePeekable)
@@ -666,6 +715,22 @@ TEST_F(DecoderOutputPicture, ShowsTheCameraOrWhyNotAfterADirectDynamicStart)
     // The camera's window holds its test picture's colour bars; the failed one is dark red.
     EXPECT_NE(image.pixel(10, 10), image.pixel(480 + 10, 10));
     EXPECT_GT(qRed(image.pixel(480 + 10, 10)), qGreen(image.pixel(480 + 10, 10)));
+
+    // A channel the camera lacks, and a stream-media server that is not there, fail the same way.
+    QDR_MATRIX_DYNAMIC_SOURCE noChannel = Source("192.0.2.21", 2, "Cam-1");
+    ASSERT_TRUE(QDR_MatrixStartDynamic_V30(login, 3, &noChannel));
+    EXPECT_EQ("connect failed", QuadrelSim::DecoderOutputTexts(id, 1).at(2));
+    QDR_MATRIX_DYNAMIC_SOURCE viaServer = good;
+    viaServer.server.useServer = 1;
+    std::strcpy(viaServer.server.serverAddress, "192.0.2.50");
+    viaServer.server.serverPort = 554;
+    ASSERT_TRUE(QDR_MatrixStartDynamic_V30(login, 3, &viaServer));
+    EXPECT_EQ("connect failed", QuadrelSim::DecoderOutputTexts(id, 1).at(2));
+    QuadrelSim::DeviceSetup sms = Device(DeviceKind::StreamServer, "192.0.2.50");
+    sms.port = 554;
+    Add(sms);
+    ASSERT_TRUE(QDR_MatrixStartDynamic_V30(login, 3, &viaServer));
+    EXPECT_EQ("Yard camera", QuadrelSim::DecoderOutputTexts(id, 1).at(2));
 
     // The right password again: the window shows the camera.
     const QDR_MATRIX_DYNAMIC_SOURCE fixed = Source("192.0.2.21", 1, "Cam-1");

@@ -70,7 +70,32 @@ CSimDecoder::Source TakeSource(const QDR_DECODE_SERVER_PART& server, const QDR_D
     const std::string user = FieldText(device.userName, sizeof(device.userName));
     const std::string password = FieldText(device.password, sizeof(device.password));
     int cameraId = -1;
-    if (World().DeviceAccount(address, device.devicePort, user, password, &cameraId) == QDR_ERR_NONE)
+    bool reached =
+        World().DeviceAccount(address, device.devicePort, user, password, &cameraId) == QDR_ERR_NONE;
+    // The camera's channel must be there and send pictures.
+    World().OnDevice(cameraId,
+                     [&](CSimDevice& camera)
+                     {
+                         bool isIp = false;
+                         int index = 0;
+                         reached = reached && camera.VideoChannel(device.channel, &isIp, &index) &&
+                                   camera.IsVideoChannelOnline(device.channel);
+                     });
+    // Through a stream-media server, that server must answer at its address and one of its ports.
+    if (reached && server.useServer == 1)
+    {
+        const std::string host = FieldText(server.serverAddress, sizeof(server.serverAddress));
+        bool found = false;
+        for (int id : World().DeviceIds())
+        {
+            DeviceSetup s;
+            found = found || (World().GetDevice(id, &s) && s.kind == DeviceKind::StreamServer &&
+                              s.reachable && s.address == host &&
+                              (s.port == server.serverPort || s.privatePort == server.serverPort));
+        }
+        reached = found;
+    }
+    if (reached)
     {
         source.verdict = CSimDecoder::Verdict::Decoding;
         source.cameraDevice = cameraId;
