@@ -171,7 +171,9 @@ TEST_F(DecoderWorldGolden, AbilitiesEqualTheirGoldenFilesAndParseIntoTheSetupsCo
         EXPECT_EQ(counts.dvi, c.dvi);
         EXPECT_EQ(counts.bigScreens, c.bigScreens);
         if (type != 201)
+        {
             EXPECT_EQ(counts.firstChannel, c.firstChannel);
+        }
     }
     // The card decoder's HD card lists its modes per output at 528 + 12 j of its entry.
     const std::vector<uint8_t> card = HexBytes(ReadFile(GOLDEN / "201/624.hex"));

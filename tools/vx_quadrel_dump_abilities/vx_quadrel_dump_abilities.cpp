@@ -66,7 +66,7 @@ const int DECODER_TYPES[] = {27, 28, 29, 201, 701, 703, 706, 131, 133};
 std::string HexLines(const std::vector<uint8_t>& bytes)
 {
     std::string text;
-    char part[8];
+    char part[24];
     for (size_t i = 0; i < bytes.size(); ++i)
     {
         if (i % 32 == 0)

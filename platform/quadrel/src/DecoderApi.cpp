@@ -407,7 +407,7 @@ uint32_t ChannelAction(int32_t userId, uint32_t channel,
                      [&](CSimDevice&, CSimDecoder& decoder) -> uint32_t
                      {
                          CSimDecoder::Channel* c = decoder.FindChannel(static_cast<int>(channel));
-                         return c ? action(decoder, *c) : QDR_ERR_CHANNEL;
+                         return c ? action(decoder, *c) : uint32_t{QDR_ERR_CHANNEL};
                      });
 }
 
