@@ -610,6 +610,19 @@ TEST_F(DecoderWorld, WallPositionsWindowsScenesAndBigScreensAreKept)
     EXPECT_FALSE(QDR_SetDVRConfig(wall, QDR_SET_JOIN_CFG, 2, &join, sizeof(join)));
 }
 
+TEST_F(DecoderWorld, DecodersListTheProtocolsOfTheCamerasTheyDecode)
+{
+    Add(Decoder("192.0.2.40", 27));
+    const int32_t login = Login("192.0.2.40");
+    ASSERT_GE(login, 0);
+    std::vector<uint8_t> list(1016, 0);
+    ASSERT_TRUE(QDR_GetIPCProtoList(login, list.data())) << QDR_GetLastError();
+    uint32_t count = 0;
+    std::memcpy(&count, list.data() + 4, 4);
+    EXPECT_EQ(3u, count);
+    EXPECT_STREQ("ONVIF", reinterpret_cast<const char*>(list.data() + 8 + 20 + 4));
+}
+
 TEST_F(DecoderWorld, LogosDisplayControlAndPictureAdjustment)
 {
     Add(Decoder("192.0.2.40", 27));
