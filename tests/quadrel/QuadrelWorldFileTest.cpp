@@ -179,7 +179,8 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
     ASSERT_TRUE(QDR_Init());
     const std::vector<int> ids = DeviceIds();
     ASSERT_FALSE(ids.empty()) << DefaultWorldFile();
-    int encoders = 0, nvrs = 0, decoders = 0;
+    int encoders = 0, nvrs = 0;
+    std::vector<int> decoders;
     for (int id : ids)
     {
         DeviceSetup setup;
@@ -187,7 +188,8 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
         EXPECT_EQ(0u, setup.address.rfind("192.0.2.", 0)) << setup.address; // documentation addresses only
         encoders += setup.kind == DeviceKind::Encoder || setup.kind == DeviceKind::Camera;
         nvrs += setup.kind == DeviceKind::NVR && setup.deviceType == 202;
-        decoders += setup.kind == DeviceKind::Decoder;
+        if (setup.kind == DeviceKind::Decoder)
+            decoders.push_back(setup.deviceType);
         if (setup.kind != DeviceKind::StreamServer && setup.kind != DeviceKind::IPServer)
         {
             EXPECT_GT(setup.analogCount + setup.ipCount + setup.decodeChannels, 0) << setup.name;
@@ -195,7 +197,8 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
     }
     EXPECT_GE(encoders, 2);
     EXPECT_EQ(1, nvrs);
-    EXPECT_EQ(1, decoders);
+    // The wall decoder, the video wall, the card decoder and the splice decoder.
+    EXPECT_EQ((std::vector<int>{27, 706, 201, 701}), decoders);
 
     // The hybrid recorder of the demo runs its two cards bonded.
     int bonded = 0;

@@ -1,7 +1,9 @@
 // Writes the capability documents each profiled device type of the simulated world answers, one file
 // per type and ability: DIR/<type>/<ability>.xml. Abilities a type refuses get no file.
+// With --decoders: the binary decoder abilities (608, or 624 for type 201) of each decoder profile,
+// as DIR/<type>/<ability>.hex, 32 bytes a line behind their offset.
 //
-// Usage: vx_quadrel_dump_abilities DIR
+// Usage: vx_quadrel_dump_abilities [--decoders] DIR
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
@@ -58,16 +60,85 @@ std::string Request(int ability)
     }
 }
 
+// The decoder types with a profile of their own that answer a binary ability.
+const int DECODER_TYPES[] = {27, 28, 29, 201, 701, 703, 706, 131, 133};
+
+std::string HexLines(const std::vector<uint8_t>& bytes)
+{
+    std::string text;
+    char part[24];
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        if (i % 32 == 0)
+        {
+            std::snprintf(part, sizeof(part), "%04zx", i);
+            text += part;
+        }
+        std::snprintf(part, sizeof(part), " %02x", bytes[i]);
+        text += part;
+        if (i % 32 == 31 || i + 1 == bytes.size())
+            text += '\n';
+    }
+    return text;
+}
+
+int DumpDecoders(const std::filesystem::path& dir)
+{
+    int written = 0;
+    for (int type : DECODER_TYPES)
+    {
+        QuadrelSim::DeviceSetup setup;
+        setup.kind = QuadrelSim::DeviceKind::Decoder;
+        setup.deviceType = type;
+        setup.address = "192.0.2." + std::to_string(100 + written);
+        setup.users = {{"admin", "Dump-1"}};
+        std::string error;
+        if (QuadrelSim::AddDevice(setup, &error) < 0)
+        {
+            std::fprintf(stderr, "type %d: %s\n", type, error.c_str());
+            return 1;
+        }
+        QDR_DEVICEINFO_V30 info{};
+        const int32_t userId = QDR_Login_V30(setup.address.c_str(), setup.port, "admin", "Dump-1", &info);
+        const uint32_t ability = type == 201 ? QDR_ABILITY_CARD_DECODER : QDR_ABILITY_DECODER_V41;
+        std::vector<uint8_t> answer(type == 201 ? sizeof(QDR_CARD_DECODER_ABILITY)
+                                                : sizeof(QDR_DECODER_ABILITY_V41));
+        if (userId < 0 || !QDR_GetDeviceAbility(userId, ability, nullptr, 0, answer.data(),
+                                                static_cast<uint32_t>(answer.size())))
+        {
+            std::fprintf(stderr, "type %d: ability %u refused (%u)\n", type, ability, QDR_GetLastError());
+            return 1;
+        }
+        std::filesystem::create_directories(dir / std::to_string(type));
+        std::ofstream(dir / std::to_string(type) / (std::to_string(ability) + ".hex"), std::ios::binary)
+            << HexLines(answer);
+        ++written;
+        QDR_Logout_V30(userId);
+    }
+    std::printf("%d decoder abilities\n", written);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool decoders = argc == 3 && std::strcmp(argv[1], "--decoders") == 0;
+    if (argc != 2 && !decoders)
     {
-        std::fprintf(stderr, "usage: vx_quadrel_dump_abilities DIR\n");
+        std::fprintf(stderr, "usage: vx_quadrel_dump_abilities [--decoders] DIR\n");
         return 2;
     }
-    const std::filesystem::path dir = argv[1];
+    const std::filesystem::path dir = argv[argc - 1];
+    if (decoders)
+    {
+        QuadrelSim::ResetWorld();
+        if (!QDR_Init())
+            return 1;
+        const int result = DumpDecoders(dir);
+        QDR_Cleanup();
+        return result;
+    }
     QuadrelSim::ResetWorld();
     if (!QDR_Init())
         return 1;

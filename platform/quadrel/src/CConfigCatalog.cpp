@@ -287,7 +287,8 @@ const ConfigCommand kCommands[] = {
     // Blocks of the calls of their own.
     {KEY_GET_RTSP, KEY_SET_RTSP, sizeof(QDR_RTSPCFG), ConfigScope::Device, false, D::Rtsp},
     {KEY_GET_SCALE, KEY_SET_SCALE, sizeof(QDR_SCALECFG), ConfigScope::Device, false, D::Scale},
-    {KEY_IPC_PROTOCOLS, 0, sizeof(QDR_IPC_PROTO_LIST), ConfigScope::Device, false, D::IpcProtocols},
+    // Decoders list the protocols of the cameras they can decode.
+    {KEY_IPC_PROTOCOLS, 0, sizeof(QDR_IPC_PROTO_LIST), ConfigScope::Device, true, D::IpcProtocols},
     {KEY_UPNP_NAT, 0, 3992, ConfigScope::Device, false, D::SizeOnly<3992>},
     {KEY_GET_ATM_FRAME, KEY_SET_ATM_FRAME, sizeof(QDR_ATM_FRAME_FORMAT), ConfigScope::Device, false,
      D::AtmFrame},

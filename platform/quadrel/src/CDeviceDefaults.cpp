@@ -1,5 +1,6 @@
 #include "CDeviceDefaults.h"
 
+#include "CSimDecoder.h"
 #include "CTestPicture.h"
 
 #include <algorithm>
@@ -102,7 +103,8 @@ bool DivisionsOk(const std::vector<int>& list, size_t maxCount)
 
 std::string MadeUpSerial(const DeviceSetup& setup)
 {
-    std::string serial = "SIM" + std::to_string(setup.deviceType) + "-";
+    // Splice decoders report type 255 and tell themselves apart by "64" at the serial's index 3.
+    std::string serial = setup.deviceType == 701 ? "SPL64-" : "SIM" + std::to_string(setup.deviceType) + "-";
     for (char c : setup.address)
         if (std::isalnum(static_cast<unsigned char>(c)))
             serial += c;
@@ -246,8 +248,8 @@ bool CompleteDecoder(DeviceSetup& setup, std::string* error)
     {
         if (setup.decoderSlots.empty())
         {
-            setup.decoderSlots.push_back({0, 4, 4, 1, {1, 4}});
-            setup.decoderSlots.push_back({2, 2, 2, 5, {1, 4, 9}});
+            setup.decoderSlots.push_back({0, 4, 4, 1, {1, 4}, -1, {}});
+            setup.decoderSlots.push_back({2, 2, 2, 5, {1, 4, 9}, -1, {}});
         }
         if (setup.decoderSlots.size() > 6)
             return Fail(error, "more than 6 decoder slots");
@@ -277,19 +279,39 @@ bool CompleteDecoder(DeviceSetup& setup, std::string* error)
     }
     else
     {
-        Take(setup.decodeChannels, 4);
-        Take(setup.vgaOutputs, 1);
-        Take(setup.bncOutputs, 4);
-        Take(setup.hdmiOutputs, 0);
-        Take(setup.dviOutputs, 0);
+        const DecoderProfile profile = DecoderProfileOf(setup.deviceType);
+        Take(setup.decodeChannels, profile.channels);
+        Take(setup.vgaOutputs, profile.vga);
+        Take(setup.bncOutputs, profile.bnc);
+        Take(setup.hdmiOutputs, profile.hdmi);
+        Take(setup.dviOutputs, profile.dvi);
     }
+    Take(setup.bigScreens, DecoderProfileOf(setup.deviceType).bigScreens);
+    Take(setup.vgaFirst, 1);
+    Take(setup.bncFirst, 9);
+    Take(setup.hdmiFirst, 25);
+    Take(setup.dviFirst, 29);
+    TakeList(setup.vgaResolutions, {67207228, 84017212, 125967420});
+    TakeList(setup.hdmiResolutions, {125967420, 125967410, 83978300});
+    TakeList(setup.dviResolutions, {67207228, 125967420});
+    for (DecoderSlotSetup& slot : setup.decoderSlots)
+    {
+        Take(slot.interfaces, slot.kind == 2 ? 4 | 8 : 1);
+        TakeList(slot.resolutions, {67207228, 125967420});
+    }
+    if (setup.vgaResolutions.size() > 32 || setup.hdmiResolutions.size() > 32 ||
+        setup.dviResolutions.size() > 32 ||
+        std::any_of(setup.decoderSlots.begin(), setup.decoderSlots.end(),
+                    [](const DecoderSlotSetup& slot) { return slot.resolutions.size() > 32; }))
+        return Fail(error, "at most 32 resolution codes per output type");
     TakeList(setup.vgaDivisions, {1, 4, 9, 16});
     TakeList(setup.bncDivisions, {1, 4});
     TakeList(setup.hdmiDivisions, {1, 4, 9, 16});
     TakeList(setup.dviDivisions, {1, 4});
     if (!InRange(setup.decodeChannels, 0, 255) || !InRange(setup.vgaOutputs, 0, 8) ||
         !InRange(setup.bncOutputs, 0, 16) || !InRange(setup.hdmiOutputs, 0, 4) ||
-        !InRange(setup.dviOutputs, 0, 4) || !InRange(setup.slotBase, 0, 255))
+        !InRange(setup.dviOutputs, 0, 4) || !InRange(setup.slotBase, 0, 255) ||
+        !InRange(setup.bigScreens, 0, 255) || !InRange(setup.abilityExt, 0, 255))
         return Fail(error, "decoder counts out of range (vga 0-8, bnc 0-16, hdmi 0-4, dvi 0-4)");
     if (!DivisionsOk(setup.vgaDivisions, 12) || !DivisionsOk(setup.bncDivisions, 4) ||
         !DivisionsOk(setup.hdmiDivisions, 8) || !DivisionsOk(setup.dviDivisions, 8))

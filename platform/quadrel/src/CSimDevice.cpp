@@ -269,6 +269,10 @@ void CSimDevice::FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const
     if (m_struSetup.kind == DeviceKind::Decoder)
     {
         info.analogChannels = static_cast<uint8_t>(m_struSetup.decodeChannels);
+        info.audioChannels = DecoderProfileOf(m_struSetup.deviceType).audio ? 1 : 0;
+        // Splice decoders do not fit their type into the login's word.
+        if (m_struSetup.deviceType == 701)
+            info.deviceType = 255;
         return;
     }
     info.analogChannels = static_cast<uint8_t>(m_struSetup.analogCount);
@@ -317,6 +321,13 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
 {
     const bool decoder = m_struSetup.kind == DeviceKind::Decoder;
     const int t = m_struSetup.deviceType;
+    if (decoder && (type == QDR_ABILITY_DECODER_V41 || type == QDR_ABILITY_CARD_DECODER))
+    {
+        const uint32_t error = DecoderAbility(m_struSetup, type, answer);
+        if (error == QDR_ERR_NONE)
+            LayHostileBytes(answer);
+        return error;
+    }
     if (type == QDR_ABILITY_DECODER && decoder && t != 201 && t != 20 && t != 4)
     {
         QDR_DECODER_ABILITY a{};

@@ -1,6 +1,7 @@
 #pragma once
 // One device of the world: its description, its state and its stored configuration blocks.
 
+#include "CSimDecoder.h"
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
@@ -38,8 +39,12 @@ public:
     std::vector<uint8_t>& Block(const ConfigCommand& command, int32_t index);
     bool HasBlock(uint32_t key, int32_t index) const;
     void ResetChannelBlocks();
-    // Factory defaults again for every block.
-    void ResetAllBlocks() { m_mapBlocks.clear(); }
+    // Factory defaults again for every block, and for what a decoder shows.
+    void ResetAllBlocks()
+    {
+        m_mapBlocks.clear();
+        m_decoder = CSimDecoder();
+    }
     // The blocks a set or an import stored, by command key and index.
     const std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>>& StoredBlocks() const
     {
@@ -85,6 +90,9 @@ public:
     int m_iFormatsDone = 0;
     int m_iUpgradesDone = 0;
     std::map<int, int> m_mapAlarmOutState;
+
+    // What a decoder shows and keeps (built on first use).
+    CSimDecoder m_decoder;
 
     // Wrong passwords and codes given through discovery, and the world time the lock-out ends.
     int m_iDiscoveryBadTries = 0;

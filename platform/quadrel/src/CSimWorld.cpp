@@ -542,6 +542,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
     if (const uint32_t error = LockedSessionDevice(userId, &id, lock))
         return error;
     CSimDevice* device = Device(id);
+    if (device->Setup().kind == DeviceKind::Decoder && IsDecoderScreenCommand(command))
+        return DecoderScreenConfig(*device, command, channel, set, in, out, size, returned);
     bool isSet = false;
     const ConfigCommand* entry = CConfigCatalog::Find(command, &isSet);
     if (!entry || isSet != set || (!device->HasVideo() && !(entry->decoders && device->IsSdkDevice())) ||

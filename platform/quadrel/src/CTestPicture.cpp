@@ -83,6 +83,16 @@ QImage Render(int width, int height, const CTestPicture::Caption& caption)
 
 } // namespace
 
+QImage CTestPicture::Picture(int width, int height, const Caption& caption)
+{
+    return Render(std::max(8, width), std::max(8, height), caption);
+}
+
+void CTestPicture::Label(QImage& image, int x, int y, int scale, const std::string& text)
+{
+    DrawText(image, x, y, std::max(1, scale), text);
+}
+
 bool CTestPicture::Dimensions(int code, int* width, int* height)
 {
     if (code < 0 || code >= static_cast<int>(sizeof(kSizes) / sizeof(kSizes[0])))

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace QuadrelSim
 {
 
@@ -26,6 +28,9 @@ public:
     static bool SaveJpeg(const std::string& path, int sizeCode, int quality, const Caption& caption);
     // The same picture as JPEG bytes in memory.
     static bool EncodeJpeg(std::vector<uint8_t>* jpeg, int sizeCode, int quality, const Caption& caption);
+    // The picture of any size, and white text of the picture's font drawn onto an image.
+    static QImage Picture(int width, int height, const Caption& caption);
+    static void Label(QImage& image, int x, int y, int scale, const std::string& text);
 };
 
 } // namespace QuadrelSim

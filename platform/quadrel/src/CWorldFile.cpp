@@ -193,6 +193,15 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d)
     a.List("hdmiDivisions", d.hdmiDivisions);
     a.List("dviDivisions", d.dviDivisions);
     a.Int("slotBase", d.slotBase, 0, 255);
+    a.Int("vgaFirst", d.vgaFirst, 0, 255);
+    a.Int("bncFirst", d.bncFirst, 0, 255);
+    a.Int("hdmiFirst", d.hdmiFirst, 0, 255);
+    a.Int("dviFirst", d.dviFirst, 0, 255);
+    a.List("vgaResolutions", d.vgaResolutions);
+    a.List("hdmiResolutions", d.hdmiResolutions);
+    a.List("dviResolutions", d.dviResolutions);
+    a.Int("bigScreens", d.bigScreens, 0, 255);
+    a.Int("abilityExt", d.abilityExt, 0, 255);
     a.Port("privatePort", d.privatePort);
     a.Port("lowerPort", d.lowerPort);
     a.Port("upperPort", d.upperPort);
@@ -450,13 +459,16 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     }
     else if (name == QLatin1String("Slot"))
     {
-        CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions"}, problem);
+        CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions"},
+                      problem);
         DecoderSlotSetup s;
         a.Int("kind", s.kind, 0, 2);
         a.Int("channels", s.channels, 0, 255);
         a.Int("outputs", s.outputs, 0, 8);
         a.Int("first", s.firstOutput, 0, 255);
         a.List("divisions", s.divisions);
+        a.Int("interfaces", s.interfaces, 0, 255);
+        a.List("resolutions", s.resolutions);
         d.decoderSlots.push_back(s);
     }
     else if (problem->empty())
@@ -527,6 +539,15 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "hdmiDivisions",
                                "dviDivisions",
                                "slotBase",
+                               "vgaFirst",
+                               "bncFirst",
+                               "hdmiFirst",
+                               "dviFirst",
+                               "vgaResolutions",
+                               "hdmiResolutions",
+                               "dviResolutions",
+                               "bigScreens",
+                               "abilityExt",
                                "privatePort",
                                "lowerPort",
                                "upperPort",

@@ -2,6 +2,7 @@
 
 #include "CLiveHub.h"
 #include "CPtzModel.h"
+#include "CSimDecoder.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
 
@@ -73,12 +74,20 @@ CPtzModel& Model()
 }
 
 // Checks the login and the camera's PTZ, then hands the device to the model step.
-template <typename Step> QDR_BOOL PtzStep(CSimCall& call, int32_t userId, int32_t channel, Step step)
+// The steps read the channel through their capture: on a decoder's login it becomes the channel of
+// the camera that the decoding channel shows, as the decoder relays the command there.
+template <typename Step> QDR_BOOL PtzStep(CSimCall& call, int32_t userId, int32_t& channel, Step step)
 {
     if (!call.Begin(userId))
         return QDR_FALSE;
     int deviceId = -1;
-    if (const uint32_t error = Hub().Ptz(userId, channel, &deviceId))
+    int32_t cameraChannel = channel;
+    uint32_t error = QuadrelSim::DecodedCamera(userId, channel, &deviceId, &cameraChannel);
+    if (error == QDR_ERR_NOT_SUPPORTED)
+        error = Hub().Ptz(userId, channel, &deviceId);
+    else
+        channel = cameraChannel;
+    if (error)
         return FinishLive(call, error);
     return FinishLive(call, step(deviceId));
 }
@@ -136,6 +145,16 @@ extern "C"
         return PtzStep(call, userId, channel,
                        [&](int deviceId)
                        { return Model().Control(deviceId, channel, command, stop, speed, WorldNow()); });
+    }
+
+    QDR_BOOL QDR_PTZControl_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop)
+    {
+        CSimCall call("QDR_PTZControl_Other", QDR_FALSE, true);
+        call.Args("userId=%d, channel=%d, command=%u, stop=%u", userId, channel, command, stop);
+        // Without a speed the head moves at its middle speed.
+        return PtzStep(call, userId, channel,
+                       [&](int deviceId)
+                       { return Model().Control(deviceId, channel, command, stop, 4, WorldNow()); });
     }
 
     QDR_BOOL QDR_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route,

@@ -2,6 +2,7 @@
 
 #include "CConfigCatalog.h"
 #include "CLiveHub.h"
+#include "CSimDecoder.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
 
@@ -435,6 +436,10 @@ extern "C"
             return QDR_FALSE;
         if (!World().IsInitialised())
             return Finish(call, QDR_ERR_NOT_INIT);
+        if (QuadrelSim::IsDecoderDeviceCommand(command))
+            return Finish(call,
+                          QuadrelSim::DecoderDeviceConfig(userId, command, count, condition, conditionSize,
+                                                          status, nullptr, result, resultSize));
         constexpr uint32_t SINGLE_VIDEO_EFFECT = QDR_GET_SINGLE_VIDEO_EFFECT;
         if (command != SINGLE_VIDEO_EFFECT)
             return Finish(call, QDR_ERR_NOT_SUPPORTED);

@@ -1527,3 +1527,5 @@ static_assert(offsetof(QDR_LOG_V30, info) == 232);
 
 // Device-wide configuration records.
 #include <quadrel/QuadrelDeviceConfig.h>
+// Decoder and matrix calls.
+#include <quadrel/QuadrelDecoder.h>

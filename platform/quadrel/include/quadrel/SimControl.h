@@ -138,6 +138,8 @@ struct DecoderSlotSetup
     int outputs = 0;
     int firstOutput = 1;
     std::vector<int> divisions;
+    int interfaces = -1;          // interface bits of its outputs (1 BNC, 2 DVI, 4 VGA, 8 HDMI, 16 YPbPr)
+    std::vector<int> resolutions; // codes of every interface but BNC; empty: the kind's factory list
 };
 
 // How a device answers LAN discovery (the discovery library). Empty texts and -1 take defaults.
@@ -199,6 +201,17 @@ struct DeviceSetup
     std::vector<int> dviDivisions;
     int slotBase = 0;
     std::vector<DecoderSlotSetup> decoderSlots; // slot decoders (type 201)
+    // Decoders' version-41 ability: first output number of each type (-1: 1, 9, 25, 29), resolution
+    // codes (empty: the type's factory list), big-screen slots and the value after them.
+    int vgaFirst = -1;
+    int bncFirst = -1;
+    int hdmiFirst = -1;
+    int dviFirst = -1;
+    std::vector<int> vgaResolutions;
+    std::vector<int> hdmiResolutions;
+    std::vector<int> dviResolutions;
+    int bigScreens = -1;
+    int abilityExt = 1;
     // A hostile device: bytes laid over the login reply and over the decoder and slot decoder ability
     // answers once they are made, from their first byte; empty leaves the answer as made.
     std::vector<uint8_t> loginReplyBytes;
@@ -495,5 +508,22 @@ struct ConfigFileBlock
 bool ParseConfigFile(const uint8_t* data, size_t size, std::vector<ConfigFileBlock>* blocks,
                      std::string* error = nullptr);
 std::vector<uint8_t> MakeConfigFile(const std::vector<ConfigFileBlock>& blocks);
+
+} // namespace QuadrelSim
+
+namespace QuadrelSim
+{
+
+// ---- decoders -----------------------------------------------------------------------------------
+// The 296-byte display configuration a decoder keeps for an output; empty for no such decoder or
+// output.
+std::vector<uint8_t> PeekDisplayCfg(int id, int output);
+// What each window of an output shows now, in window order: the source camera's name, "connect
+// failed" or "no source".
+std::vector<std::string> DecoderOutputTexts(int id, int output);
+// A PNG of what an output shows now: its window grid, in each window the source camera's name over
+// that camera's test picture, "connect failed" or "no source". The texts are also in the PNG's text
+// chunks "Window1", "Window2", ... Empty for no such decoder or output.
+std::vector<uint8_t> RenderDecoderOutput(int id, int output);
 
 } // namespace QuadrelSim
