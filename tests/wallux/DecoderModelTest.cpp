@@ -431,3 +431,192 @@ TEST_F(DecoderModel, ChangingOutputNineFromBncToVgaMovesTheCounts)
 }
 
 } // namespace
+
+namespace
+{
+
+using Wallux::tagOutputResolution;
+
+// The capability of other decoders: counts and first numbers of each kind, resolutions, divide modes.
+TEST_F(DecoderModel, AVersion41CapabilityNumbersTheOutputsAndGivesThemTheirModes)
+{
+    QuadrelSim::DeviceSetup setup = DecoderSetup("192.0.2.63", 27, "DEC27-V41");
+    setup.decodeChannels = 3;
+    setup.startChannel = 2;
+    setup.vgaOutputs = 2;
+    setup.vgaFirst = 1;
+    setup.hdmiOutputs = 1;
+    setup.hdmiFirst = 3;
+    setup.bncOutputs = 0;
+    setup.dviOutputs = 0;
+    setup.vgaDivisions = {1, 4, 9};
+    setup.hdmiDivisions = {};
+    setup.vgaResolutions = {67207228, 125967420};
+    setup.hdmiResolutions = {394402876};
+    setup.bigScreens = 2;
+    setup.abilityExt = 3;
+    AddWorld(setup);
+    CHandle<CDecoder> hDecoder = Add(Record("v41", "192.0.2.63"));
+    CEventRecorder<CDecoder> events(hDecoder);
+    ASSERT_TRUE(hDecoder->Login());
+    // A new serial number: the set is built anew (8), then the login (1).
+    EXPECT_EQ((std::vector<int>{8, 1}), events.Events());
+    EXPECT_EQ((std::vector<std::string>{"VGA01:1", "VGA02:2", "HDMI01:3"}), Outputs(hDecoder));
+    EXPECT_EQ((std::vector<int>{2, 3, 4}), Channels(hDecoder));
+    const Wallux::tagDecoderData rec = Data(hDecoder);
+    EXPECT_EQ(1, rec.VGAStartNo);
+    EXPECT_EQ(3, rec.HDMIStartNo);
+    EXPECT_EQ(2, rec.BigScreenNum);
+    EXPECT_EQ(3, rec.AbilityExt);
+    EXPECT_EQ("0|2|1|0",
+              Scalar("SELECT BNCOutputNum || '|' || VGAOutputNum || '|' || HDMIOutputNum || '|' || "
+                     "DVIOutputNum FROM TInfo_Decoder"));
+
+    CHandle<CDecOutput> hVga = hDecoder->GetOutputAt(1);
+    CHandle<CDecOutput> hHdmi = hDecoder->GetOutputAt(2);
+    EXPECT_EQ((std::vector<int>{1, 4, 9}), hVga->GetDivideModes());
+    EXPECT_EQ((std::vector<int>{67207228, 125967420}), hVga->GetResolutions(1, CDecOutput::TYPE_VGA));
+    EXPECT_EQ(std::vector<int>{394402876}, hHdmi->GetResolutions(1, CDecOutput::TYPE_HDMI));
+    EXPECT_TRUE(hHdmi->GetResolutions(1, CDecOutput::TYPE_VGA).empty());
+    EXPECT_TRUE(hVga->IsOnline());
+
+    // The same device again: nothing is rebuilt, no 8, the lists are read again.
+    hVga->SetDivideModes({});
+    const int32_t iVgaRow = hVga->GetOutputData()->LSH;
+    hDecoder->Logout();
+    events.Forget();
+    ASSERT_TRUE(hDecoder->Login());
+    EXPECT_EQ(std::vector<int>{1}, events.Events());
+    EXPECT_EQ(iVgaRow, hDecoder->GetOutputAt(1)->GetOutputData()->LSH);
+    EXPECT_EQ((std::vector<int>{1, 4, 9}), hDecoder->GetOutputAt(1)->GetDivideModes());
+
+    // A display entry whose modes are all 0 gives the single mode 1; an output without an entry keeps
+    // its list.
+    std::vector<uint8_t> vecAbility(CDecoder::ABILITY_V41_SIZE, 0);
+    vecAbility[5] = 1;
+    vecAbility[13] = 1;
+    vecAbility[540] = CDecOutput::TYPE_VGA;
+    vecAbility[541] = 1;
+    hDecoder->ApplyDivideModes(vecAbility.data());
+    EXPECT_EQ(std::vector<int>{1}, hDecoder->GetOutputAt(0)->GetDivideModes());
+    EXPECT_EQ((std::vector<int>{1, 4, 9}), hDecoder->GetOutputAt(1)->GetDivideModes());
+}
+
+TEST_F(DecoderModel, ACardDecoderTakesItsGroupsFromTheCardCapability)
+{
+    QuadrelSim::DeviceSetup setup = DecoderSetup("192.0.2.64", 201, "DEC201-CARD");
+    setup.slotBase = 8;
+    QuadrelSim::DecoderSlotSetup bnc;
+    bnc.kind = 0;
+    bnc.channels = 4;
+    bnc.outputs = 2;
+    bnc.firstOutput = 1;
+    bnc.divisions = {1, 4};
+    bnc.interfaces = 1;
+    QuadrelSim::DecoderSlotSetup hd;
+    hd.kind = 2;
+    hd.channels = 2;
+    hd.outputs = 2;
+    hd.firstOutput = 3;
+    hd.divisions = {1, 4, 9, 16};
+    hd.interfaces = 4 | 8;
+    hd.resolutions = {125967420, 83978300};
+    setup.decoderSlots = {bnc, hd};
+    AddWorld(setup);
+    CHandle<CDecoder> hDecoder = Add(Record("card", "192.0.2.64"));
+    ASSERT_TRUE(hDecoder->Login());
+    EXPECT_EQ((std::vector<std::string>{"BNC01:9", "BNC02:10", "HD01:11", "HD02:12"}), Outputs(hDecoder));
+    EXPECT_EQ(6u, Channels(hDecoder).size());
+    EXPECT_EQ(8, hDecoder->GetFirstChannelNo());
+    const Wallux::tagDecoderData rec = Data(hDecoder);
+    EXPECT_EQ(2, rec.BNCOutputNum);
+    EXPECT_EQ(2, rec.VGAOutputNum);
+    EXPECT_EQ(0, rec.BigScreenNum);
+    EXPECT_EQ(0, rec.AbilityExt);
+    EXPECT_EQ(6, hDecoder->GetDecoderKind());
+
+    CHandle<CDecOutput> hBnc = hDecoder->GetOutputAt(0);
+    CHandle<CDecOutput> hHd = hDecoder->GetOutputAt(3);
+    EXPECT_EQ(CDecOutput::TYPE_HD, hHd->GetOutputData()->OutputType);
+    EXPECT_EQ((std::vector<int>{1, 4}), hBnc->GetDivideModes());
+    EXPECT_TRUE(hBnc->GetInterfaceKinds().empty());
+    EXPECT_EQ((std::vector<int>{1, 4, 9, 16}), hHd->GetDivideModes());
+    EXPECT_EQ((std::vector<int>{4, 8}), hHd->GetInterfaceKinds());
+    EXPECT_EQ((std::vector<int>{125967420, 83978300}), hHd->GetResolutions(0, 8));
+    EXPECT_EQ((std::vector<tagOutputResolution>{{0, 4, 125967420}, {0, 4, 83978300}}),
+              hHd->GetResolutionsOfInterface(4));
+}
+
+// Counts a device reports are not trusted past the room of their records.
+TEST_F(DecoderModel, ReportedCountsAreKeptToTheRoomOfTheirRecords)
+{
+    QuadrelSim::DeviceSetup setup = DecoderSetup("192.0.2.65", 27, "DEC27-HOSTILE");
+    std::vector<uint8_t> vecBytes(410, 0);
+    const uint32_t uSize = CDecoder::ABILITY_V41_SIZE;
+    std::memcpy(vecBytes.data(), &uSize, sizeof(uSize));
+    for (const auto& [offset, value] : {std::pair<size_t, uint8_t>{5, 255},
+                                        {6, 1},
+                                        {12, 255},
+                                        {13, 1},
+                                        {144, 255},
+                                        {145, 9},
+                                        {276, 255},
+                                        {277, 25},
+                                        {408, 255},
+                                        {409, 29}})
+        vecBytes[offset] = value;
+    setup.abilityBytes = vecBytes;
+    AddWorld(setup);
+    CHandle<CDecoder> hDecoder = Add(Record("many", "192.0.2.65"));
+    ASSERT_TRUE(hDecoder->Login());
+    const Wallux::tagDecoderData rec = Data(hDecoder);
+    EXPECT_EQ(64, rec.VGAOutputNum + rec.BNCOutputNum + rec.HDMIOutputNum + rec.DVIOutputNum);
+    EXPECT_EQ(64u, Outputs(hDecoder).size());
+    EXPECT_EQ("64", Scalar("SELECT COUNT(*) FROM TInfo_DecoderOutput"));
+    EXPECT_EQ(255u, Channels(hDecoder).size());
+
+    // Six card entries of 255 outputs each, and a count of 255 entries.
+    QuadrelSim::DeviceSetup card = DecoderSetup("192.0.2.66", 201, "DEC201-HOSTILE");
+    std::vector<uint8_t> vecCard(CDecoder::ABILITY_CARD_SIZE, 0);
+    const uint32_t uCardSize = CDecoder::ABILITY_CARD_SIZE;
+    std::memcpy(vecCard.data(), &uCardSize, sizeof(uCardSize));
+    vecCard[4] = 255;
+    for (size_t i = 0; i < 6; ++i)
+    {
+        uint8_t* pEntry = vecCard.data() + 8 + 660 * i;
+        pEntry[1] = 1;
+        pEntry[2] = 255;
+        pEntry[4] = static_cast<uint8_t>(1 + 11 * i);
+    }
+    card.abilityBytes = vecCard;
+    AddWorld(card);
+    CHandle<CDecoder> hCard = Add(Record("cards", "192.0.2.66"));
+    ASSERT_TRUE(hCard->Login());
+    EXPECT_EQ(64, Data(hCard).BNCOutputNum);
+    EXPECT_EQ(64u, Outputs(hCard).size());
+    EXPECT_EQ(6u, Channels(hCard).size());
+}
+
+TEST_F(DecoderModel, AMatrixTypeDecoderConfiguresOnlyItsOutputsThatAreNotBnc)
+{
+    QuadrelSim::DeviceSetup setup = DecoderSetup("192.0.2.67", 131, "DEC131-0001");
+    setup.decodeChannels = 4;
+    setup.vgaOutputs = 1;
+    setup.bncOutputs = 1;
+    setup.hdmiOutputs = 1;
+    setup.dviOutputs = 0;
+    AddWorld(setup);
+    CHandle<CDecoder> hDecoder = Add(Record("matrix", "192.0.2.67"));
+    ASSERT_TRUE(hDecoder->Login());
+    ASSERT_EQ(8, hDecoder->GetDecoderKind());
+    EXPECT_EQ((std::vector<std::string>{"VGA01:1", "BNC01:9", "HDMI01:25"}), Outputs(hDecoder));
+    EXPECT_FALSE(hDecoder->IsBncOutputOfNonMatrix(9));
+    EXPECT_FALSE(hDecoder->CanConfigOutput(9));
+    EXPECT_TRUE(hDecoder->CanConfigOutput(1));
+    EXPECT_FALSE(hDecoder->CanConfigOutput(77));
+    EXPECT_FALSE(hDecoder->HasNoBncOutput());
+    EXPECT_TRUE(hDecoder->IsDigitalOutputOfMatrix(25));
+    EXPECT_FALSE(hDecoder->IsDigitalOutputOfMatrix(1));
+}
+
+} // namespace

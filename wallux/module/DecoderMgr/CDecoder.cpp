@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -74,6 +75,18 @@ constexpr size_t kCardMaxEntries = (CDecoder::ABILITY_CARD_SIZE - kCardEntries) 
 constexpr size_t kCardModes = 528;
 constexpr size_t kCardMaxOutputs = (kCardEntrySize - kCardModes) / 12;
 static_assert(kCardMaxEntries == 6 && kCardMaxOutputs == 11);
+static_assert(sizeof(QDR_DECODER_ABILITY_V41) == CDecoder::ABILITY_V41_SIZE &&
+              offsetof(QDR_DECODER_ABILITY_V41, vgaCount) == kV41Count[1] &&
+              offsetof(QDR_DECODER_ABILITY_V41, bncFirst) == kV41First[0] &&
+              offsetof(QDR_DECODER_ABILITY_V41, hdmiResolutions) == kV41HdmiCodes &&
+              offsetof(QDR_DECODER_ABILITY_V41, dviCount) == kV41Count[3] &&
+              offsetof(QDR_DECODER_ABILITY_V41, displays) == kV41DispTable &&
+              offsetof(QDR_DECODER_ABILITY_V41, bigScreens) == 1052);
+static_assert(sizeof(QDR_CARD_DECODER_ABILITY) == CDecoder::ABILITY_CARD_SIZE &&
+              offsetof(QDR_CARD_DECODER_ABILITY, entries) == kCardEntries &&
+              sizeof(QDR_CARD_DECODER_ENTRY) == kCardEntrySize &&
+              offsetof(QDR_CARD_DECODER_ENTRY, interfaces) == 520 &&
+              offsetof(QDR_CARD_DECODER_ENTRY, divideModes) == kCardModes);
 
 const uint8_t* CardEntry(const uint8_t* pAbility, size_t i)
 {

@@ -8,6 +8,7 @@
 #include "InfoMgr/CHandleOwner.h"
 #include "Public/CErrorCode.h"
 #include <kolt/Kolt.h>
+#include <quadrel/Quadrel.h>
 #include <wallux/WalluxApi.h>
 
 #include <atomic>
@@ -127,9 +128,9 @@ public:
     static std::vector<tagDecoderOutputData> DefaultOutputRows(const tagDecoderData& rec);
 
     // Sizes of the two capability answers the decoder reads.
-    static constexpr uint32_t ABILITY_V41 = 608;
+    static constexpr uint32_t ABILITY_V41 = QDR_ABILITY_DECODER_V41;
     static constexpr uint32_t ABILITY_V41_SIZE = 1184;
-    static constexpr uint32_t ABILITY_CARD = 624;
+    static constexpr uint32_t ABILITY_CARD = QDR_ABILITY_CARD_DECODER;
     static constexpr uint32_t ABILITY_CARD_SIZE = 4032;
     // An output set never grows past this, whatever a device reports.
     static constexpr int32_t MAX_OUTPUTS = 64;
