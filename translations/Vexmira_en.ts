@@ -6660,6 +6660,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unknown login type of decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Invalid input parameters of decoder output.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -316,6 +316,7 @@ constexpr ErrorText s_InfoMgrErrors[] = {
     {0x30109, QT_TRANSLATE_NOOP("QObject", "Decoder index out of range.")},
     {0x3010B, QT_TRANSLATE_NOOP("QObject", "The device is not decoder.")},
     {0x3010C, QT_TRANSLATE_NOOP("QObject", "The decoder already exists.")},
+    {0x3010D, QT_TRANSLATE_NOOP("QObject", "Unknown login type of decoder.")},
     {0x30201, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of decoder output.")},
     {0x30202, QT_TRANSLATE_NOOP("QObject", "Obtain resolution failure.")},
     {0x40101, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of emap.")},
