@@ -63,6 +63,7 @@ TEST(ErrorCodeTranslatorTest, ResourceModelCodesOfModule2Source0)
         {2, 0, 0x30102, "Error code is 196866.DNS of Decoder failure."},
         {2, 0, 0x3010B, "Error code is 196875.The device is not decoder."},
         {2, 0, 0x3010C, "Error code is 196876.The decoder already exists."},
+        {2, 0, 0x3010D, "Error code is 196877.Unknown login type of decoder."},
         {2, 0, 0x90101, "Error code is 590081.Delete the snapshot file failed!"},
         {2, 0, 0x90102, "Error code is 590082.Delete the download/clip file failed!"},
         // a number without a row, and a module without a table, leave the first sentence alone
@@ -260,7 +261,7 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
         }
         EXPECT_EQ(t.m_iRows, iRows) << t.m_pName;
     }
-    // The information manager's 69 rows are spread over objects 1 to 9.
+    // The information manager's 70 rows are spread over objects 1 to 9.
     int iInfoRows = 0;
     for (int32_t iObject = 1; iObject <= 9; ++iObject)
         for (int32_t iLow = 0; iLow < 0x400; ++iLow)
@@ -269,5 +270,5 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
             if (Text(Code1(2, 0), iCode) != "Error code is " + std::to_string(iCode) + ".")
                 ++iInfoRows;
         }
-    EXPECT_EQ(69, iInfoRows);
+    EXPECT_EQ(70, iInfoRows);
 }

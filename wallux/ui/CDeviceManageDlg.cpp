@@ -1,5 +1,6 @@
 #include "CDeviceManageDlg.h"
 
+#include "DataProcess/CSecretStore.h"
 #include "Public/CSingleton.h"
 #include "module/CWallRights.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
@@ -51,8 +52,11 @@ CDeviceManageDlg::~CDeviceManageDlg() = default;
 
 void CDeviceManageDlg::FillList()
 {
-    const std::vector<tagDecoderData> vecDecoders =
+    std::vector<tagDecoderData> vecDecoders =
         Vexmira::CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoderRecords();
+    // The list shows no password: none stays behind in these copies.
+    for (tagDecoderData& decoder : vecDecoders)
+        Vexmira::CSecretStore::Wipe(decoder.UserPwd);
     m_pDecoderList->setRowCount(static_cast<int>(vecDecoders.size()));
     for (int i = 0; i < static_cast<int>(vecDecoders.size()); ++i)
     {
