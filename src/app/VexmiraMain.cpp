@@ -115,7 +115,13 @@ void SetOptionViewHooks()
 class CLoginWorkers
 {
 public:
-    CLoginWorkers() { CreateLoginDevices(m_lstWorkers); }
+    CLoginWorkers() = default;
+    // Once: the devices log in from here on.
+    void Start()
+    {
+        if (m_lstWorkers.empty())
+            CreateLoginDevices(m_lstWorkers);
+    }
     ~CLoginWorkers()
     {
         DeleteLoginDevices(m_lstWorkers);
@@ -186,6 +192,9 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
     app.SetLockWidget(window.findChild<QWidget*>("m_pLockBtn"));
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->SetMessageParent(&window);
     MarkFirstPaint(&window, "main");
+    // The devices log in once the main window has painted: at a large site their first answers (every
+    // camera's state, for every tree of cameras) came before the window's first paint and held it up.
+    OnFirstPaint(&window, [&workers] { workers.Start(); });
     window.show();
     if (pSplash != nullptr)
         pSplash->finish(&window);

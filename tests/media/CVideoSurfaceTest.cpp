@@ -80,6 +80,55 @@ TEST_F(CVideoSurfaceTest, HiddenSurfaceGetsNoPicturesAndResizeFollows)
     EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(160, 90); }, 2000));
 }
 
+TEST(CVideoSurfaceBands, CaptionAndRecordMarkFollowTheirTextAndTheWidth)
+{
+    CVideoSurface surface;
+    surface.resize(320, 240);
+    QImage green(320, 240, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    surface.Present(green);
+    // The dark band's left edge on the foot row, and whether the top right shows the red mark.
+    const auto bandLeft = [&]
+    {
+        const QImage shot = surface.grab().toImage();
+        const int y = shot.height() - 4;
+        int x = shot.width() - 3;
+        while (x > 0 && shot.pixelColor(x - 1, y).green() < 200)
+            --x;
+        return x;
+    };
+    const auto recordShown = [&]
+    {
+        const QImage shot = surface.grab().toImage();
+        for (int x = shot.width() - 60; x < shot.width(); ++x)
+            for (int y = 2; y < 20; ++y)
+                if (shot.pixelColor(x, y).red() > 150 && shot.pixelColor(x, y).green() < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_EQ(317, bandLeft());
+    surface.SetCaption("Gate");
+    const int iShort = bandLeft();
+    EXPECT_LT(iShort, 300);
+    surface.SetCaption("Gate and the loading yard behind it");
+    const int iLong = bandLeft();
+    EXPECT_LT(iLong, iShort);
+    // Too long for the window: cut to what fits, the band stays inside.
+    surface.resize(120, 90);
+    surface.Present(green.scaled(120, 90));
+    EXPECT_GE(bandLeft(), 2);
+    surface.resize(320, 240);
+    surface.Present(green);
+    EXPECT_EQ(iLong, bandLeft());
+    surface.SetCaption(QString());
+    EXPECT_EQ(317, bandLeft());
+    EXPECT_FALSE(recordShown());
+    surface.SetRecordMark(true);
+    EXPECT_TRUE(recordShown());
+    surface.SetRecordMark(false);
+    EXPECT_FALSE(recordShown());
+}
+
 TEST_F(CVideoSurfaceTest, DestroyedWhilePlayingLeavesTheTokenStale)
 {
     auto surface = std::make_unique<CVideoSurface>();

@@ -148,6 +148,48 @@ TEST_F(QuadrelConfig, SetThenGetReturnsEveryByteUnchanged)
     EXPECT_EQ(0, std::memcmp(stored.data(), &time, sizeof(time)));
 }
 
+TEST_F(QuadrelConfig, DevicesOfOneSetupKeepTheirBlocksApart)
+{
+    // A twin of the device at another address: the same defaults, then each its own changes.
+    DeviceSetup setup;
+    ASSERT_TRUE(GetDevice(m_device, &setup));
+    setup.address = "192.0.2.13";
+    setup.serial += "-twin";
+    const int twin = Add(setup);
+    const int32_t twinUser = Login("192.0.2.13");
+    ASSERT_GE(twinUser, 0);
+    ASSERT_TRUE(SetConfigEffects(m_device, false));
+    ASSERT_TRUE(SetConfigEffects(twin, false));
+    const auto twinGet = [&](uint32_t command, int32_t channel, uint32_t size)
+    {
+        std::vector<uint8_t> block(size, 0xEE);
+        EXPECT_TRUE(QDR_GetDVRConfig(twinUser, command, channel, block.data(), size, nullptr));
+        return block;
+    };
+    const auto ipDefaults = Get(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG));
+    ASSERT_EQ(ipDefaults, twinGet(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)));
+
+    // A set on one, then a set on the other, then a poke: each device sees only its own.
+    std::vector<uint8_t> changed = ipDefaults;
+    changed[0] ^= 0xFF;
+    changed.back() ^= 0x5A;
+    ASSERT_TRUE(QDR_SetDVRConfig(m_user, QDR_SET_IPPARA_CFG, 0, changed.data(), sizeof(QDR_IPPARA_CFG)));
+    EXPECT_EQ(changed, Get(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)));
+    EXPECT_EQ(ipDefaults, twinGet(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)));
+    std::vector<uint8_t> twinChanged = ipDefaults;
+    twinChanged[1] ^= 0x11;
+    ASSERT_TRUE(
+        QDR_SetDVRConfig(twinUser, QDR_SET_IPPARA_CFG, 0, twinChanged.data(), sizeof(QDR_IPPARA_CFG)));
+    EXPECT_EQ(twinChanged, twinGet(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)));
+    EXPECT_EQ(changed, Get(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)));
+    const auto picture = twinGet(QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG));
+    std::vector<uint8_t> poked = picture;
+    poked[7] ^= 0x42;
+    ASSERT_TRUE(PokeConfig(m_device, QDR_GET_PICTURE_CFG, 1, poked));
+    EXPECT_EQ(poked, Get(QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG)));
+    EXPECT_EQ(picture, twinGet(QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG)));
+}
+
 TEST_F(QuadrelConfig, BadRequestsFailWithTheirCodeAndChangeNothing)
 {
     const std::vector<uint8_t> before = Get(QDR_GET_COMPRESS_CFG, 1, sizeof(QDR_COMPRESS_CFG));

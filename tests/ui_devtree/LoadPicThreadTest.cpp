@@ -44,6 +44,35 @@ TEST_F(LoadPicThreadTest, EveryOnlineChannelIsCapturedOnceIntoAJpegOffTheGuiThre
     EXPECT_FALSE(tree.PictureTimer()->isActive());
 }
 
+TEST_F(LoadPicThreadTest, AHiddenTreeAsksForNothingUntilItShows)
+{
+    const auto hLobby = AddListed("Lobby", "192.0.2.10");
+    AddListed("Yard", "192.0.2.11");
+    QuadrelSim::ClearJournal();
+    // Made as the page is at start-up: never shown. Rows that change or come meanwhile wait too.
+    m_pTree = std::make_unique<CImportDevTree>();
+    m_pTree->resize(900, 700);
+    ASSERT_EQ(0, m_pTree->SetModel(Model()));
+    emit Model()->dataChanged(Model()->index(0, 0), Model()->index(1, 2));
+    AddListed("Gate", "192.0.2.12");
+    ASSERT_EQ(3, m_pTree->BlockIds().size());
+    EXPECT_EQ(nullptr, m_pTree->Loader());
+    EXPECT_FALSE(m_pTree->PictureTimer()->isActive());
+    EXPECT_EQ(3, m_pTree->PendingBlocks().size());
+
+    // Shown: each missing picture is asked for once.
+    m_pTree->show();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(18, Captures());
+    for (const unsigned int uiBlock : m_pTree->BlockIds())
+    {
+        const QStringList lstShown = Shown(uiBlock);
+        ASSERT_EQ(7, lstShown.size());
+        EXPECT_TRUE(IsJpeg(lstShown[0])) << lstShown[0].toStdString();
+    }
+    EXPECT_EQ(Shown(m_pTree->BlockIds()[0])[0].toStdString(), Online(hLobby)[0]->GetPicturePath());
+}
+
 TEST_F(LoadPicThreadTest, StoredPicturesAreShownAsTheyAreAndOnlyMissingOnesCaptured)
 {
     const auto hDevice = AddListed("Lobby", "192.0.2.10");

@@ -344,6 +344,11 @@ int Measure(CMainViewMulit* pView, const Options& o)
     CGuiStallProbe probe;
     VxBench::Run(o.seconds * 1000);
     const double dWall = static_cast<double>(wall.elapsed()) / 1000.0;
+    // The stretch's own stalls: what follows (reading the clips, the stops behind their wait dialog)
+    // runs on the GUI thread and is no part of live play.
+    const qint64 iGap = std::max(probe.Longest(), probe.SinceLastTick());
+    const qint64 iBusy = probe.LongestBusy();
+    probe.Stop();
     const VxBench::Usage usage1 = VxBench::UsageNow();
     const VxBench::ThreadTimes times1 = VxBench::ThreadTimesNow();
     const double xserverCpu = xserver > 0 ? ProcessCpu(xserver) - xserver0 : 0;
@@ -398,12 +403,12 @@ int Measure(CMainViewMulit* pView, const Options& o)
     std::printf(
         "min_fps=%.2f dropped=%llu gui_gap_max_ms=%lld gui_busy_max_ms=%lld peak_rss_mb=%.0f rss_mb=%.0f "
         "xserver_cpu=%.2fs\n",
-        minFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(probe.Longest()),
-        static_cast<long long>(probe.LongestBusy()), peakMb, rssMb, xserverCpu);
+        minFps, static_cast<unsigned long long>(uDropped), static_cast<long long>(iGap),
+        static_cast<long long>(iBusy), peakMb, rssMb, xserverCpu);
     const auto met = [](bool bMet) { return bMet ? "met" : "NOT met"; };
     std::printf("targets min_fps>=24.5: %s; dropped=0: %s; gui_gap_max_ms<40: %s; own_ratio<=1.35: %s; "
                 "peak_rss_mb<=300: %s (load %s)\n",
-                met(minFps >= 24.5), met(uDropped == 0), met(probe.Longest() < 40), met(ownRatio <= 1.35),
+                met(minFps >= 24.5), met(uDropped == 0), met(iGap < 40), met(ownRatio <= 1.35),
                 met(peakMb <= 300), VxBench::LoadAverage().c_str());
     std::fflush(stdout);
     return 0;

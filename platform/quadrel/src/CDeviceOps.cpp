@@ -373,8 +373,8 @@ uint32_t CDeviceOps::WriteConfigFile(int32_t userId, const std::string& path)
     uint32_t error = World().OnLoginDevice(userId, 5,
                                            [&](CSimDevice& device)
                                            {
-                                               for (const auto& [key, bytes] : device.StoredBlocks())
-                                                   blocks.push_back({key.first, key.second, bytes});
+                                               for (const auto& [key, stored] : device.StoredBlocks())
+                                                   blocks.push_back({key.first, key.second, *stored.bytes});
                                                LogAct(device, 0x86, account);
                                                return static_cast<uint32_t>(QDR_ERR_NONE);
                                            });

@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 namespace QuadrelSim
 {
@@ -124,7 +126,7 @@ bool CSimDevice::IsVideoChannelOnline(int channel)
     if (!VideoChannel(channel, &isIp, &index))
         return false;
     const ConfigCommand* command = CConfigCatalog::Find(QDR_GET_IPPARA_CFG, nullptr);
-    const auto* ip = reinterpret_cast<const QDR_IPPARA_CFG*>(Block(*command, 0).data());
+    const auto* ip = reinterpret_cast<const QDR_IPPARA_CFG*>(ReadBlock(*command, 0).data());
     return isIp ? ip->streams[index].enable != 0 : ip->analogEnable[index] != 0;
 }
 
@@ -163,7 +165,33 @@ bool CSimDevice::IsValidIndex(const ConfigCommand& command, int32_t index) const
     return false;
 }
 
-std::vector<uint8_t>& CSimDevice::Block(const ConfigCommand& command, int32_t index)
+namespace
+{
+
+// The default blocks devices share, the last few different ones of each command: devices of one kind
+// and setup mostly have the same defaults, and a new block is compared with these only.
+constexpr size_t KEPT_DEFAULTS = 16;
+
+std::shared_ptr<std::vector<uint8_t>> SharedDefault(uint32_t key, std::vector<uint8_t>&& bytes)
+{
+    static std::mutex mutex;
+    static std::map<uint32_t, std::deque<std::shared_ptr<std::vector<uint8_t>>>> kept;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& blocks = kept[key];
+    for (const auto& block : blocks)
+    {
+        if (*block == bytes)
+            return block;
+    }
+    blocks.push_front(std::make_shared<std::vector<uint8_t>>(std::move(bytes)));
+    if (blocks.size() > KEPT_DEFAULTS)
+        blocks.pop_back();
+    return blocks.front();
+}
+
+} // namespace
+
+CSimDevice::StoredBlock& CSimDevice::Stored(const ConfigCommand& command, int32_t index)
 {
     const auto key = std::make_pair(command.Key(), index);
     auto it = m_mapBlocks.find(key);
@@ -171,9 +199,25 @@ std::vector<uint8_t>& CSimDevice::Block(const ConfigCommand& command, int32_t in
     {
         std::vector<uint8_t> block(command.size, 0);
         command.fillDefault(*this, index, block.data());
-        it = m_mapBlocks.emplace(key, std::move(block)).first;
+        it = m_mapBlocks.emplace(key, StoredBlock{SharedDefault(key.first, std::move(block)), true}).first;
     }
     return it->second;
+}
+
+std::vector<uint8_t>& CSimDevice::Block(const ConfigCommand& command, int32_t index)
+{
+    StoredBlock& stored = Stored(command, index);
+    if (stored.shared)
+    {
+        stored.bytes = std::make_shared<std::vector<uint8_t>>(*stored.bytes);
+        stored.shared = false;
+    }
+    return *stored.bytes;
+}
+
+const std::vector<uint8_t>& CSimDevice::ReadBlock(const ConfigCommand& command, int32_t index)
+{
+    return *Stored(command, index).bytes;
 }
 
 bool CSimDevice::HasBlock(uint32_t key, int32_t index) const
@@ -444,7 +488,7 @@ bool CSimDevice::HasRight(const std::string& account, int right)
     if (!users || right < 0 || right >= 32)
         return false;
     QDR_USER_CFG table;
-    std::memcpy(&table, Block(*users, 0).data(), sizeof(table));
+    std::memcpy(&table, ReadBlock(*users, 0).data(), sizeof(table));
     for (const QDR_USER_INFO& user : table.users)
     {
         if (user.name[0] != 0 && std::string(user.name, strnlen(user.name, sizeof(user.name))) == account)

@@ -6,6 +6,7 @@
 #include <quadrel/SimControl.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +36,19 @@ public:
     bool IsValidIndex(const ConfigCommand& command, int32_t index) const;
     int32_t IndexOf(const ConfigCommand& command, int32_t channel) const;
 
-    // The stored block of a command and index, factory default until a set stores one.
+    // A stored block: factory default until a set stores one. Defaults are one copy for every device
+    // whose defaults are the same (a thousand encoders' 50 KB IP channel blocks were 50 MB of a client's
+    // memory); a device takes its own copy when it changes one.
+    struct StoredBlock
+    {
+        std::shared_ptr<std::vector<uint8_t>> bytes;
+        bool shared = false;
+    };
+
+    // The block of a command and index, to change.
     std::vector<uint8_t>& Block(const ConfigCommand& command, int32_t index);
+    // The same block to read; valid until the next change of it.
+    const std::vector<uint8_t>& ReadBlock(const ConfigCommand& command, int32_t index);
     bool HasBlock(uint32_t key, int32_t index) const;
     void ResetChannelBlocks();
     // Factory defaults again for every block, and for what a decoder shows.
@@ -46,10 +58,7 @@ public:
         m_decoder = CSimDecoder();
     }
     // The blocks a set or an import stored, by command key and index.
-    const std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>>& StoredBlocks() const
-    {
-        return m_mapBlocks;
-    }
+    const std::map<std::pair<uint32_t, int32_t>, StoredBlock>& StoredBlocks() const { return m_mapBlocks; }
 
     // Whether the account of a login holds a remote right of the user table (always with effects off).
     bool HasRight(const std::string& account, int right);
@@ -104,7 +113,9 @@ private:
 
     int m_iId;
     DeviceSetup m_struSetup;
-    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_mapBlocks;
+    StoredBlock& Stored(const ConfigCommand& command, int32_t index);
+
+    std::map<std::pair<uint32_t, int32_t>, StoredBlock> m_mapBlocks;
     int m_iClientCount = 0;
 };
 

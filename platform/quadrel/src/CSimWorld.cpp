@@ -564,9 +564,9 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
         return QDR_ERR_NOPRIVILEGE;
-    std::vector<uint8_t>& block = device->Block(*entry, index);
     if (set)
     {
+        std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;
         std::memcpy(block.data(), in, entry->size);
         if (device->m_bEffects)
@@ -576,7 +576,7 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         }
         return QDR_ERR_NONE;
     }
-    std::memcpy(out, block.data(), entry->size);
+    std::memcpy(out, device->ReadBlock(*entry, index).data(), entry->size);
     if (returned)
         *returned = entry->size;
     return QDR_ERR_NONE;
@@ -655,7 +655,7 @@ uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA&
         caption.device = device->Setup().name;
         // The channel's name as the device holds it now.
         const auto* picture = reinterpret_cast<const QDR_PICTURE_CFG*>(
-            device->Block(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel).data());
+            device->ReadBlock(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel).data());
         char label[64];
         std::snprintf(label, sizeof(label), "%s %02d %.*s", isIp ? "IP CH" : "CH", index + 1,
                       static_cast<int>(strnlen(picture->channelName, sizeof(picture->channelName))),
@@ -1104,7 +1104,7 @@ bool CSimWorld::PeekConfig(int id, uint32_t command, int32_t channel, std::vecto
 {
     return bytes && OnStoredBlock(id, command, channel,
                                   [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
-                                  { *bytes = device.Block(entry, index); });
+                                  { *bytes = device.ReadBlock(entry, index); });
 }
 
 // ---- stream-media servers ---------------------------------------------------------------------

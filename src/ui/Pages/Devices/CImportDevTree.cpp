@@ -240,22 +240,16 @@ void CImportDevTree::AddOrUpdatePage(int iRow, bool bRefresh)
                          [&](const PendingPicture& old) { return old.request.hChannel == channel.hChannel; });
         if (!bRefresh && itOld != lstOld.cend())
         {
-            // Asked for already: the answer is on its way.
+            // Wanted already: the answer is on its way, or the request waits for the tree to show.
             pending.request.uTicket = itOld->request.uTicket;
+            pending.bAsked = itOld->bAsked;
             pending.bDone = itOld->bDone;
             pending.strPath = itOld->strPath;
-            lstPending << pending;
-            continue;
         }
-        if (!bRefresh && FileExists(CurrentPicture(channel)))
+        else if (!bRefresh && FileExists(CurrentPicture(channel)))
         {
             continue;
         }
-        if (m_pLoader == nullptr)
-        {
-            m_pLoader = new CLoadPicThread(this);
-        }
-        m_pLoader->AddRequest(pending.request);
         lstPending << pending;
     }
     if (lstPending.isEmpty())
@@ -265,10 +259,41 @@ void CImportDevTree::AddOrUpdatePage(int iRow, bool bRefresh)
     }
     m_mapPending.insert(uiBlockId, lstPending);
     ShowPending(uiBlockId);
-    if (!m_pPictureTimer->isActive())
+    if (isVisible())
+    {
+        AskForPending();
+    }
+}
+
+void CImportDevTree::AskForPending()
+{
+    for (QList<PendingPicture>& lstPending : m_mapPending)
+    {
+        for (PendingPicture& pending : lstPending)
+        {
+            if (pending.bAsked || pending.bDone)
+            {
+                continue;
+            }
+            if (m_pLoader == nullptr)
+            {
+                m_pLoader = new CLoadPicThread(this);
+            }
+            m_pLoader->AddRequest(pending.request);
+            pending.bAsked = true;
+        }
+    }
+    if (!m_mapPending.isEmpty() && !m_pPictureTimer->isActive())
     {
         m_pPictureTimer->start(PICTURE_TIMER_MS);
     }
+}
+
+bool CImportDevTree::AllAsked(unsigned int uiBlockId) const
+{
+    const QList<PendingPicture> lstPending = m_mapPending.value(uiBlockId);
+    return std::all_of(lstPending.cbegin(), lstPending.cend(),
+                       [](const PendingPicture& pending) { return pending.bAsked || pending.bDone; });
 }
 
 QStringList CImportDevTree::ShownPictures(const DeviceRow& row) const
@@ -419,7 +444,7 @@ void CImportDevTree::LoadPicture()
         {
             m_mapPending.remove(uiBlockId);
         }
-        else if (!bLoading)
+        else if (!bLoading && AllAsked(uiBlockId))
         {
             // The loader ended (or was stopped) without an answer for some: what is there stays.
             FinishBlock(uiBlockId);
@@ -670,6 +695,12 @@ void CImportDevTree::StopLoading()
     {
         m_pDevInfo->StopFlowTest();
     }
+}
+
+void CImportDevTree::showEvent(QShowEvent* pEvent)
+{
+    QFrame::showEvent(pEvent);
+    AskForPending();
 }
 
 void CImportDevTree::resizeEvent(QResizeEvent* pEvent)

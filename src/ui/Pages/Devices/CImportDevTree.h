@@ -18,7 +18,9 @@ class QTimer;
 
 // The device tree of the import page: one block of channel pictures per device of the device model,
 // titled with the device's name, with the buttons Modify, Remove, Refresh, Import to Group and Config
-// on its title bar. Pictures are captured off the GUI thread and arrive as the loader posts them.
+// on its title bar. Pictures are captured off the GUI thread and arrive as the loader posts them; a
+// tree that has not shown yet asks for none (the page is made at start-up, and at a large site its
+// captures would log in every device and hold thousands of pictures the operator may never look at).
 class CImportDevTree : public QFrame
 {
     Q_OBJECT
@@ -79,6 +81,7 @@ public slots:
     void OnShowDevInfo(uint uiBlockId, QPoint ptPos, bool bShow);
 
 protected:
+    void showEvent(QShowEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void customEvent(QEvent* pEvent) override;
 
@@ -88,6 +91,7 @@ private:
     {
         PictureRequest request;
         int iChannel = 0;
+        bool bAsked = false; // handed to the loader
         bool bDone = false;
         QString strPath;
     };
@@ -101,8 +105,11 @@ private:
 
     bool ReadRow(int iRow, DeviceRow& row) const;
     // Adds the block (block id 0) or brings it up to date, and asks the loader for the pictures that
-    // are missing, or for all of them on a refresh.
+    // are missing, or for all of them on a refresh (once the tree shows).
     void AddOrUpdatePage(int iRow, bool bRefresh);
+    // Hands the loader every awaited picture not asked for yet.
+    void AskForPending();
+    bool AllAsked(unsigned int uiBlockId) const;
     void SetupTitleButtons();
     void RemoveBlock(int iRow);
     int RowOfBlock(unsigned int uiBlockId) const;

@@ -172,30 +172,52 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         painter.fillRect(0, image.height(), image.width(), height() - image.height(), Qt::black);
     if (!m_strCaption.isEmpty())
     {
-        // Light text on a dark band: readable on any picture, like a camera's own on-screen name.
-        const QFontMetrics metrics(font());
-        const QString strText = metrics.elidedText(m_strCaption, Qt::ElideRight, std::max(width() - 12, 0));
-        // At the foot on the right: the picture's own marks (a camera's corner patch, a time code at the
-        // foot on the left) stay in sight even in the small windows of a large split.
-        const int iWidth = metrics.horizontalAdvance(strText) + 8;
-        const int iHeight = metrics.height() + 2;
-        const QRect band(std::max(width() - iWidth - 2, 0), std::max(height() - iHeight - 2, 0), iWidth,
-                         iHeight);
-        painter.fillRect(band, QColor(0, 0, 0, 150));
-        painter.setPen(Qt::white);
-        painter.drawText(band, Qt::AlignCenter, strText);
+        // Light text on a dark band: readable on any picture, like a camera's own on-screen name. At the
+        // foot on the right: the picture's own marks (a camera's corner patch, a time code at the foot on
+        // the left) stay in sight even in the small windows of a large split.
+        const QImage& band = BandImage(m_captionBand, m_strCaption, Qt::white, std::max(width() - 12, 0));
+        const QSize size = band.deviceIndependentSize().toSize();
+        painter.drawImage(
+            QPoint(std::max(width() - size.width() - 2, 0), std::max(height() - size.height() - 2, 0)), band);
     }
     if (m_bRecordMark)
     {
         // Seen without the mouse over the window, unlike the tool bar's record button.
-        const QFontMetrics metrics(font());
-        const QString strMark = QStringLiteral("\u25CF REC");
-        const int iWidth = metrics.horizontalAdvance(strMark) + 8;
-        const QRect band(std::max(width() - iWidth - 2, 0), 2, iWidth, metrics.height() + 2);
-        painter.fillRect(band, QColor(0, 0, 0, 150));
-        painter.setPen(QColor(255, 40, 40));
-        painter.drawText(band, Qt::AlignCenter, strMark);
+        const QImage& band =
+            BandImage(m_recordBand, QStringLiteral("\u25CF REC"), QColor(255, 40, 40), QWIDGETSIZE_MAX);
+        const QSize size = band.deviceIndependentSize().toSize();
+        painter.drawImage(QPoint(std::max(width() - size.width() - 2, 0), 2), band);
     }
+}
+
+const QImage& CVideoSurface::BandImage(Band& band, const QString& strText, const QColor& color,
+                                       int iMaxWidth) const
+{
+    if (!band.image.isNull() && band.strText == strText && band.color == color && band.iMaxWidth == iMaxWidth)
+        return band.image;
+    const QFontMetrics metrics(font());
+    const QString strShown = metrics.elidedText(strText, Qt::ElideRight, iMaxWidth);
+    const QSize size(metrics.horizontalAdvance(strShown) + 8, metrics.height() + 2);
+    const qreal dRatio = devicePixelRatioF();
+    band.image = QImage(size * dRatio, QImage::Format_ARGB32_Premultiplied);
+    band.image.setDevicePixelRatio(dRatio);
+    band.image.fill(QColor(0, 0, 0, 150));
+    QPainter painter(&band.image);
+    painter.setFont(font());
+    painter.setPen(color);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, strShown);
+    band.strText = strText;
+    band.color = color;
+    band.iMaxWidth = iMaxWidth;
+    return band.image;
+}
+
+void CVideoSurface::changeEvent(QEvent* event)
+{
+    // Another font or screen: the bands are laid out anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_captionBand.image = m_recordBand.image = QImage();
+    QWidget::changeEvent(event);
 }
 
 void CVideoSurface::SetRecordMark(bool bShown)

@@ -6,6 +6,7 @@
 
 #include <rendo/VideoSurface.h>
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -50,9 +51,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class CSurfaceTicker;
+    // A line of text on a dark band, laid out and drawn once: a tile repaints 25 times a second, and
+    // shaping its caption each time cost the GUI thread more than the picture itself.
+    struct Band
+    {
+        QString strText;
+        QColor color;
+        int iMaxWidth = -1;
+        QImage image;
+    };
+    const QImage& BandImage(Band& band, const QString& strText, const QColor& color, int iMaxWidth) const;
+
     uintptr_t m_token = 0;
     mutable std::mutex m_mutex;
     QImage m_image;
@@ -66,4 +79,6 @@ private:
     std::atomic<uint64_t> m_shown{0};
     QString m_strCaption;
     bool m_bRecordMark = false;
+    mutable Band m_captionBand;
+    mutable Band m_recordBand;
 };
