@@ -446,7 +446,11 @@ class CRecordingTranslator : public QTranslator
 public:
     QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
     {
-        m_asked.emplace_back(pszContext, QString::fromUtf8(pszSource));
+        // The application asks for its own strings (layout direction) along the way.
+        if (qstrcmp(pszContext, "QGuiApplication") != 0)
+        {
+            m_asked.emplace_back(pszContext, QString::fromUtf8(pszSource));
+        }
         return {};
     }
     bool isEmpty() const override { return false; }
