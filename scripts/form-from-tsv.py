@@ -4,7 +4,11 @@
 A row per widget, layout or spacer, in creation order:
   name, class, parent (widget or layout), page, cell ("row,col[,rowspan,colspan]"; empty in box
   layouts), text (quoted; "" is an empty text; a tab page's title; the form's window title),
-  tab (place in the tab chain), props (";"-joined, see PROPS below).
+  tab (place in the tab chain), props (";"-joined key=value: sizes w, h, size, minw, minh, maxw, maxh,
+  minsize0; hp/vp size policies; role (the style sheet's cfgRole); items (combo items, "/"-joined); rows
+  (page list "text@icon"); icon, isz; idx (current index); ro, hline, mouseTracking; geom; layouts:
+  margins, spacing, hspacing, vspacing, colstretch; spacers: o (h/v), hint, t (size type); any other
+  property as P:name:type=value).
 The form test reads the same table, so the .ui and the checks cannot drift apart unnoticed.
 
 Usage: form-from-tsv.py TABLE.tsv FORM.ui
@@ -182,7 +186,9 @@ def emit(row, parent, out, ind):
         out.append(ind + " " + '<property name="sizeHint" stdset="0">%s</property>' % size(row.prop("hint")))
         out.append(ind + "</spacer>")
     elif row.cls in LAYOUTS:
-        out.append(ind + '<layout class="%s" name="%s">' % (row.cls, row.name))
+        stretch = row.prop("colstretch")
+        extra = ' columnstretch="%s"' % stretch if stretch else ""
+        out.append(ind + '<layout class="%s" name="%s"%s>' % (row.cls, row.name, extra))
         for key, value in row.props:
             if key == "margins":
                 for side, m in zip(("left", "top", "right", "bottom"), value.split(",")):

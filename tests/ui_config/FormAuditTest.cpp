@@ -508,3 +508,114 @@ TEST_F(FormAudit, ThePageListShowsFifteenRowsWithTheirIcons)
 }
 
 } // namespace
+
+namespace
+{
+
+// With VX_FORM_SHOTS naming a folder, writes every page (and the other tabs) as the form shows them.
+TEST_F(FormAudit, ShotsOfEveryPage)
+{
+    const QString strFolder = qEnvironmentVariable("VX_FORM_SHOTS");
+    if (strFolder.isEmpty())
+    {
+        GTEST_SKIP() << "VX_FORM_SHOTS is not set";
+    }
+    m_form.show();
+    auto shoot = [&](const QString& strName)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_form.grab().save(strFolder + "/" + strName + ".png"));
+    };
+    for (int i = 0; i < m_ui.m_pStackedWidget->count(); ++i)
+    {
+        m_ui.m_pListWidget->setCurrentRow(i);
+        m_ui.m_pStackedWidget->setCurrentIndex(i);
+        shoot(m_ui.m_pStackedWidget->widget(i)->objectName());
+    }
+    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Network);
+    m_ui.tabWidget->setCurrentIndex(0);
+    shoot("page_Network-tab");
+    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Alarm);
+    m_ui.m_ptabAlarm->setCurrentIndex(1);
+    shoot("page_Alarm-tab_4");
+    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Files);
+    m_ui.m_pFileStackWidget->setCurrentIndex(1);
+    shoot("page_Files-snapshot");
+    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Other);
+    m_ui.m_pTabWidgetOther->setCurrentIndex(0);
+    shoot("page_Other-tab_8");
+    m_ui.m_pTabWidgetOther->setCurrentIndex(1);
+    shoot("page_Other-tab_9");
+}
+
+} // namespace
+
+namespace
+{
+
+// What a widget needs to show its whole text, 0 when it shows none.
+int NeededWidth(const QWidget* pWidget)
+{
+    if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget))
+    {
+        if (pLabel->text().isEmpty() || pLabel->wordWrap())
+        {
+            return 0;
+        }
+        const QMargins m = pLabel->contentsMargins();
+        return pLabel->fontMetrics().horizontalAdvance(pLabel->text()) + m.left() + m.right() +
+               2 * pLabel->margin();
+    }
+    if (qobject_cast<const QAbstractButton*>(pWidget) != nullptr ||
+        qobject_cast<const QComboBox*>(pWidget) != nullptr ||
+        qobject_cast<const QDateTimeEdit*>(pWidget) != nullptr)
+    {
+        if (const auto* pCombo = qobject_cast<const QComboBox*>(pWidget);
+            pCombo != nullptr && pCombo->count() == 0)
+        {
+            return 0;
+        }
+        return pWidget->sizeHint().width();
+    }
+    return 0;
+}
+
+TEST_F(FormAudit, NoTextIsCutOnAnyPage)
+{
+    m_form.show();
+    QStringList cut;
+    auto check = [&]
+    {
+        QCoreApplication::processEvents();
+        for (QWidget* pWidget : m_form.findChildren<QWidget*>())
+        {
+            if (pWidget->isVisible() && NeededWidth(pWidget) > pWidget->width())
+            {
+                cut << QString("%1 (%2 < %3)")
+                           .arg(pWidget->objectName())
+                           .arg(pWidget->width())
+                           .arg(NeededWidth(pWidget));
+            }
+        }
+    };
+    for (int i = 0; i < m_ui.m_pStackedWidget->count(); ++i)
+    {
+        m_ui.m_pStackedWidget->setCurrentIndex(i);
+        check();
+        for (QTabWidget* pTabs : m_ui.m_pStackedWidget->widget(i)->findChildren<QTabWidget*>())
+        {
+            for (int t = 0; t < pTabs->count(); ++t)
+            {
+                pTabs->setCurrentIndex(t);
+                check();
+            }
+        }
+    }
+    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Files);
+    m_ui.m_pFileStackWidget->setCurrentIndex(1);
+    check();
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+}
+
+} // namespace
