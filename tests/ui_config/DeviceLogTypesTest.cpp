@@ -37,7 +37,8 @@ struct Boxes
     Boxes()
     {
         QObject::connect(&major, &QComboBox::currentIndexChanged, &minor,
-                         [this] { CDeviceLogTypes::FillMinorBox(&minor, CDeviceLogTypes::CurrentCode(&major)); });
+                         [this]
+                         { CDeviceLogTypes::FillMinorBox(&minor, CDeviceLogTypes::CurrentCode(&major)); });
     }
     void Choose(int code) { major.setCurrentIndex(major.findData(code)); }
 };

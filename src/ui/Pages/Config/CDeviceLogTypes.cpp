@@ -11,10 +11,12 @@
 namespace
 {
 
-
 constexpr CDeviceLogTypes::Entry MAJOR_TYPES[] = {
-    {0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")},       {1, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm")},       {2, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception")},
-    {3, QT_TRANSLATE_NOOP("CDeviceConfig", "Operation")}, {4, QT_TRANSLATE_NOOP("CDeviceConfig", "Information")},
+    {0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")},
+    {1, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm")},
+    {2, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception")},
+    {3, QT_TRANSLATE_NOOP("CDeviceConfig", "Operation")},
+    {4, QT_TRANSLATE_NOOP("CDeviceConfig", "Information")},
 };
 
 constexpr CDeviceLogTypes::Entry ALL_ONLY[] = {{0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")}};
@@ -178,7 +180,6 @@ constexpr CDeviceLogTypes::Entry INFORMATION_TYPES[] = {
     {181, QT_TRANSLATE_NOOP("CDeviceConfig", "Delete Expired Picture Files")},
 };
 
-
 static_assert(std::size(ALARM_TYPES) == 1 + 16);
 static_assert(std::size(EXCEPTION_TYPES) == 1 + 14);
 static_assert(std::size(OPERATION_TYPES) == 1 + 99);
@@ -217,8 +218,8 @@ std::span<const CDeviceLogTypes::Entry> CDeviceLogTypes::MinorTypes(int iMajor)
 
 bool CDeviceLogTypes::IsMajorAllowed(int iDeviceType, int iMajor)
 {
-    return iMajor == 0 ||
-           Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsItemAllowedForType(iDeviceType, iMajor);
+    return iMajor == 0 || Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsItemAllowedForType(
+                              iDeviceType, iMajor);
 }
 
 void CDeviceLogTypes::FillMajorBox(QComboBox* pBox, int iDeviceType)
