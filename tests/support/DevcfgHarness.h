@@ -47,9 +47,11 @@ protected:
         setup.serial = "DEVCFG-" + std::to_string(iType) + "-" + strAddress;
         switch (iType)
         {
-        case 31: // a camera: one channel, no IP channels
+        case 31: // a camera: one channel, no IP channels, no alarm ports
             setup.kind = QuadrelSim::DeviceKind::Camera;
             setup.analogCount = 1;
+            setup.alarmInCount = 0;
+            setup.alarmOutCount = 0;
             setup.ipCount = 0;
             setup.zeroCount = 0;
             setup.alarmInputs.clear();
@@ -63,8 +65,7 @@ protected:
             setup.ipSources.clear();
             setup.ipAlarmInputs.clear();
             break;
-        case 202: // an NVR: IP channels only
-            setup.kind = QuadrelSim::DeviceKind::NVR;
+        case 202: // a recorder of IP cameras only
             setup.analogCount = 0;
             setup.alarmInputs.clear();
             break;
@@ -170,6 +171,25 @@ protected:
                                   Argument(entry.arguments, "channel"));
         }
         return vecGets;
+    }
+
+    // The device reads: "<command>/<channel>" for configuration blocks, "ability <n>" for capabilities,
+    // else the call's name.
+    static std::vector<std::string> JournalReads()
+    {
+        std::vector<std::string> vecReads;
+        for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+        {
+            if (entry.function == "QDR_GetDVRConfig")
+                vecReads.push_back(Argument(entry.arguments, "command") + "/" +
+                                   Argument(entry.arguments, "channel"));
+            else if (entry.function == "QDR_GetDeviceAbility")
+                vecReads.push_back("ability " + Argument(entry.arguments, "ability"));
+            else if (entry.function.rfind("QDR_Get", 0) == 0 && entry.function != "QDR_GetLastError" &&
+                     entry.function != "QDR_GetErrorMsg")
+                vecReads.push_back(entry.function);
+        }
+        return vecReads;
     }
 
     static int CountAbilityQueries(uint32_t nAbility)

@@ -219,6 +219,7 @@ public:
             .Leaf("MaxPlayBackNum", 4);
         const LocalOutputs outputs = LocalOutputsOf(m_setup);
         doc.Leaf("VideoOutScaleConfig", outputs.scaling ? 1 : 0).Leaf("IPCPlug", m_setup.ipCount > 0 ? 1 : 0);
+        doc.Leaf("ZeroChanNumber", std::max(0, m_setup.zeroCount));
         if (!outputs.menuModes.empty())
             doc.Open("LocalVout")
                 .Empty("mainVoutType", Doc::Attr("opt", outputs.menuModes))
