@@ -137,6 +137,17 @@ protected:
         return "-";
     }
 
+    // A page shown for the first time lays out its children on a posted request: settle it now.
+    void LayOut()
+    {
+        QCoreApplication::processEvents();
+        for (QLayout* pLayout : m_form.findChildren<QLayout*>())
+        {
+            pLayout->activate();
+        }
+        QCoreApplication::processEvents();
+    }
+
     QWidget m_form;
     Ui_DeviceWndConfig m_ui;
     std::vector<Row> m_rows;
@@ -523,7 +534,7 @@ TEST_F(FormAudit, ShotsOfEveryPage)
     m_form.show();
     auto shoot = [&](const QString& strName)
     {
-        QCoreApplication::processEvents();
+        LayOut();
         EXPECT_TRUE(m_form.grab().save(strFolder + "/" + strName + ".png"));
     };
     for (int i = 0; i < m_ui.m_pStackedWidget->count(); ++i)
@@ -586,7 +597,7 @@ TEST_F(FormAudit, NoTextIsCutOnAnyPage)
     QStringList cut;
     auto check = [&]
     {
-        QCoreApplication::processEvents();
+        LayOut();
         for (QWidget* pWidget : m_form.findChildren<QWidget*>())
         {
             if (pWidget->isVisible() && NeededWidth(pWidget) > pWidget->width())
