@@ -2,7 +2,7 @@
 // layout and spacer where the table puts it, with its class, page, text, sizes and items; the tab
 // chain; texts that read oddly on purpose; item lists that a second translation must not double.
 
-#include "ui_DeviceWndConfig.h"
+#include "Pages/Config/ui_DeviceWndConfig.h"
 
 #include <QFile>
 #include <QFormLayout>
