@@ -11,7 +11,8 @@ A row per widget, layout or spacer, in creation order:
   property as P:name:type=value).
 The form test reads the same table, so the .ui and the checks cannot drift apart unnoticed.
 
-Usage: form-from-tsv.py TABLE.tsv FORM.ui
+Usage: form-from-tsv.py [--check] TABLE.tsv FORM.ui
+With --check it writes nothing and fails when FORM.ui is not what the table gives.
 """
 import sys
 from xml.sax.saxutils import escape
@@ -220,7 +221,14 @@ def emit(row, parent, out, ind):
 
 
 def main():
-    rows = read_rows(sys.argv[1])
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 2:
+        sys.exit(__doc__)
+    table, form = args
+    rows = read_rows(table)
     by_name = {}
     root = None
     for row in rows:
@@ -253,7 +261,14 @@ def main():
     out.append(" <resources/>")
     out.append(" <connections/>")
     out.append("</ui>")
-    open(sys.argv[2], "w", encoding="utf-8").write("\n".join(out) + "\n")
+    text = "\n".join(out) + "\n"
+    if check:
+        with open(form, encoding="utf-8") as f:
+            if f.read() != text:
+                sys.exit("%s is not what %s gives: run scripts/form-from-tsv.py %s %s" % (form, table, table, form))
+        return
+    with open(form, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":
