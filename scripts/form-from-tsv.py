@@ -155,8 +155,11 @@ def widget_props(row, out, ind):
         folder = ":/images/DeviceConfig/devic-config/"
         for entry in rows.split("/"):
             caption, icon = entry.split("@")
+            # The chosen row shows its icon as it is, not tinted with the selection colour.
+            path = escape(folder + icon)
             p("<item>" + prop("text", string(caption)) + prop(
-                "icon", "<iconset><normaloff>%s%s</normaloff></iconset>" % (folder, escape(icon))) + "</item>")
+                "icon", "<iconset><normaloff>%s</normaloff><selectedoff>%s</selectedoff></iconset>" % (path, path))
+              + "</item>")
 
 
 def cell_attrs(row, parent):
