@@ -1,0 +1,28 @@
+// The slots of the Log page: the device-log search and export: not built yet, each does nothing.
+#include "CDeviceConfig.h"
+
+void CDeviceConfig::InitialControls_Log() {}
+
+void CDeviceConfig::FillLogMajorTypes() {}
+
+void CDeviceConfig::ShowDeviceInfo_Log() {}
+
+void CDeviceConfig::QueryRemoteLog() {}
+
+void CDeviceConfig::OnClickRemoteLogBackup() {}
+
+void CDeviceConfig::OnBackUp(const QString&) {}
+
+void CDeviceConfig::OnWriteOver(int) {}
+
+void CDeviceConfig::QueryModeChange() {}
+
+void CDeviceConfig::MainTypeChange() {}
+
+void CDeviceConfig::OnCancelFindLog() {}
+
+void CDeviceConfig::OnSetLogInfoToView(QList<CTreeViewItem*>, int, int) {}
+
+void CDeviceConfig::OnSetLogInfoNullToView() {}
+
+void CDeviceConfig::DeviceLogBackup() {}
