@@ -11,7 +11,8 @@ A row per widget, layout or spacer, in creation order:
   property as P:name:type=value).
 The form test reads the same table, so the .ui and the checks cannot drift apart unnoticed.
 
-Usage: form-from-tsv.py TABLE.tsv FORM.ui
+Usage: form-from-tsv.py [--check] TABLE.tsv FORM.ui
+With --check it writes nothing and fails when FORM.ui is not what the table gives.
 """
 import sys
 from xml.sax.saxutils import escape
@@ -154,8 +155,11 @@ def widget_props(row, out, ind):
         folder = ":/images/DeviceConfig/devic-config/"
         for entry in rows.split("/"):
             caption, icon = entry.split("@")
+            # The chosen row shows its icon as it is, not tinted with the selection colour.
+            path = escape(folder + icon)
             p("<item>" + prop("text", string(caption)) + prop(
-                "icon", "<iconset><normaloff>%s%s</normaloff></iconset>" % (folder, escape(icon))) + "</item>")
+                "icon", "<iconset><normaloff>%s</normaloff><selectedoff>%s</selectedoff></iconset>" % (path, path))
+              + "</item>")
 
 
 def cell_attrs(row, parent):
@@ -220,7 +224,14 @@ def emit(row, parent, out, ind):
 
 
 def main():
-    rows = read_rows(sys.argv[1])
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 2:
+        sys.exit(__doc__)
+    table, form = args
+    rows = read_rows(table)
     by_name = {}
     root = None
     for row in rows:
@@ -253,7 +264,14 @@ def main():
     out.append(" <resources/>")
     out.append(" <connections/>")
     out.append("</ui>")
-    open(sys.argv[2], "w", encoding="utf-8").write("\n".join(out) + "\n")
+    text = "\n".join(out) + "\n"
+    if check:
+        with open(form, encoding="utf-8") as f:
+            if f.read() != text:
+                sys.exit("%s is not what %s gives: run scripts/form-from-tsv.py %s %s" % (form, table, table, form))
+        return
+    with open(form, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":

@@ -5611,6 +5611,853 @@
     </message>
 </context>
 <context>
+    <name>DeviceWndConfig</name>
+    <message>
+        <source>DeviceConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZeroChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode/Decode Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Channels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Raid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update and Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Usage Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Module:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Disk R/W:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiskSpace</name>
     <message>
         <source>No folder is set for these files. Choose one in System Option, &quot;%1&quot;</source>

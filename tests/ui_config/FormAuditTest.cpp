@@ -2,7 +2,8 @@
 // layout and spacer where the table puts it, with its class, page, text, sizes and items; the tab
 // chain; texts that read oddly on purpose; item lists that a second translation must not double.
 
-#include "ui_DeviceWndConfig.h"
+#include "Pages/Config/ui_DeviceWndConfig.h"
+#include "Public/CBaseDialog.h"
 
 #include <QFile>
 #include <QFormLayout>
@@ -321,8 +322,11 @@ TEST_F(FormAudit, EveryLayoutAndSpacerSitsInItsCell)
             QSpacerItem* pSpacer = pItem->spacerItem();
             ASSERT_NE(nullptr, pSpacer);
             EXPECT_EQ(ParseSize(row.Prop("hint")), pSpacer->sizeHint());
-            const QSizePolicy::Policy policy =
-                row.Prop("t") == "Fixed" ? QSizePolicy::Fixed : QSizePolicy::Expanding;
+            const std::map<QString, QSizePolicy::Policy> policies = {{"Fixed", QSizePolicy::Fixed},
+                                                                     {"Expanding", QSizePolicy::Expanding},
+                                                                     {"Preferred", QSizePolicy::Preferred}};
+            ASSERT_EQ(1u, policies.count(row.Prop("t")));
+            const QSizePolicy::Policy policy = policies.at(row.Prop("t"));
             EXPECT_EQ(policy, row.Prop("o") == "h" ? pSpacer->sizePolicy().horizontalPolicy()
                                                    : pSpacer->sizePolicy().verticalPolicy());
         }
@@ -512,46 +516,84 @@ TEST_F(FormAudit, ThePageListShowsFifteenRowsWithTheirIcons)
 namespace
 {
 
-// With VX_FORM_SHOTS naming a folder, writes every page (and the other tabs) as the form shows them.
-TEST_F(FormAudit, ShotsOfEveryPage)
+// The form as the dialog shows it: on the content frame of a frameless base dialog of 900 by 660
+// without its own bottom bar, a page at a time.
+class FormInDialog
 {
-    const QString strFolder = qEnvironmentVariable("VX_FORM_SHOTS");
-    if (strFolder.isEmpty())
+public:
+    FormInDialog() : m_dialog(nullptr, false, false, false, false, true)
     {
-        GTEST_SKIP() << "VX_FORM_SHOTS is not set";
+        m_dialog.setFixedSize(900, 660);
+        ui.setupUi(m_dialog.GetContentFrame());
+        m_dialog.show();
     }
-    m_form.show();
-    auto shoot = [&](const QString& strName)
+
+    QFrame* Frame() const { return m_dialog.GetContentFrame(); }
+
+    // Shows a page (and a tab of it); a page shown for the first time lays out on a posted request.
+    void Show(QWidget* pPage, QTabWidget* pTabs = nullptr, int iTab = 0)
     {
+        ui.m_pListWidget->setCurrentRow(ui.m_pStackedWidget->indexOf(pPage));
+        ui.m_pStackedWidget->setCurrentWidget(pPage);
+        if (pTabs != nullptr)
+        {
+            pTabs->setCurrentIndex(iTab);
+        }
         QCoreApplication::processEvents();
-        EXPECT_TRUE(m_form.grab().save(strFolder + "/" + strName + ".png"));
-    };
-    for (int i = 0; i < m_ui.m_pStackedWidget->count(); ++i)
-    {
-        m_ui.m_pListWidget->setCurrentRow(i);
-        m_ui.m_pStackedWidget->setCurrentIndex(i);
-        shoot(m_ui.m_pStackedWidget->widget(i)->objectName());
+        for (QLayout* pLayout : m_dialog.findChildren<QLayout*>())
+        {
+            pLayout->activate();
+        }
+        QCoreApplication::processEvents();
     }
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Network);
-    m_ui.tabWidget->setCurrentIndex(0);
-    shoot("page_Network-tab");
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Alarm);
-    m_ui.m_ptabAlarm->setCurrentIndex(1);
-    shoot("page_Alarm-tab_4");
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Files);
-    m_ui.m_pFileStackWidget->setCurrentIndex(1);
-    shoot("page_Files-snapshot");
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Other);
-    m_ui.m_pTabWidgetOther->setCurrentIndex(0);
-    shoot("page_Other-tab_8");
-    m_ui.m_pTabWidgetOther->setCurrentIndex(1);
-    shoot("page_Other-tab_9");
-}
 
-} // namespace
+    // Every page, and every tab and inner page once, with a name for each view.
+    template <class F> void ForEachView(F&& visit)
+    {
+        for (int i = 0; i < ui.m_pStackedWidget->count(); ++i)
+        {
+            QWidget* pPage = ui.m_pStackedWidget->widget(i);
+            QList<QTabWidget*> tabs = pPage->findChildren<QTabWidget*>();
+            if (tabs.isEmpty())
+            {
+                Show(pPage);
+                visit(pPage->objectName());
+            }
+            for (QTabWidget* pTabs : tabs)
+            {
+                for (int t = 0; t < pTabs->count(); ++t)
+                {
+                    Show(pPage, pTabs, t);
+                    visit(pPage->objectName() + "-" + pTabs->widget(t)->objectName());
+                }
+            }
+        }
+        ui.m_pFileStackWidget->setCurrentWidget(ui.m_pSnapshotPage);
+        Show(ui.page_Files);
+        visit("page_Files-m_pSnapshotPage");
+        ui.m_pFileStackWidget->setCurrentWidget(ui.m_pRecordPage);
+    }
 
-namespace
+    Ui_DeviceWndConfig ui;
+
+private:
+    CBaseDialog m_dialog;
+};
+
+TEST(FormAuditInDialog, EveryPageFitsTheDialogsFrame)
 {
+    FormInDialog form;
+    const QSize needed = form.Frame()->minimumSizeHint();
+    const QSize frame = form.Frame()->size();
+    EXPECT_LE(needed.width(), frame.width());
+    EXPECT_LE(needed.height(), frame.height());
+    for (int i = 0; i < form.ui.m_pStackedWidget->count(); ++i)
+    {
+        QWidget* pPage = form.ui.m_pStackedWidget->widget(i);
+        EXPECT_LE(pPage->minimumSizeHint().height(), form.ui.m_pStackedWidget->height())
+            << pPage->objectName().toStdString();
+    }
+}
 
 // What a widget needs to show its whole text, 0 when it shows none.
 int NeededWidth(const QWidget* pWidget)
@@ -580,42 +622,40 @@ int NeededWidth(const QWidget* pWidget)
     return 0;
 }
 
-TEST_F(FormAudit, NoTextIsCutOnAnyPage)
+TEST(FormAuditInDialog, NoTextIsCutOnAnyPage)
 {
-    m_form.show();
+    FormInDialog form;
     QStringList cut;
-    auto check = [&]
-    {
-        QCoreApplication::processEvents();
-        for (QWidget* pWidget : m_form.findChildren<QWidget*>())
+    form.ForEachView(
+        [&](const QString&)
         {
-            if (pWidget->isVisible() && NeededWidth(pWidget) > pWidget->width())
+            for (QWidget* pWidget : form.Frame()->findChildren<QWidget*>())
             {
-                cut << QString("%1 (%2 < %3)")
-                           .arg(pWidget->objectName())
-                           .arg(pWidget->width())
-                           .arg(NeededWidth(pWidget));
+                if (pWidget->isVisible() && NeededWidth(pWidget) > pWidget->width())
+                {
+                    cut << QString("%1 (%2 < %3)")
+                               .arg(pWidget->objectName())
+                               .arg(pWidget->width())
+                               .arg(NeededWidth(pWidget));
+                }
             }
-        }
-    };
-    for (int i = 0; i < m_ui.m_pStackedWidget->count(); ++i)
-    {
-        m_ui.m_pStackedWidget->setCurrentIndex(i);
-        check();
-        for (QTabWidget* pTabs : m_ui.m_pStackedWidget->widget(i)->findChildren<QTabWidget*>())
-        {
-            for (int t = 0; t < pTabs->count(); ++t)
-            {
-                pTabs->setCurrentIndex(t);
-                check();
-            }
-        }
-    }
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.page_Files);
-    m_ui.m_pFileStackWidget->setCurrentIndex(1);
-    check();
+        });
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+}
+
+// With VX_FORM_SHOTS naming a folder, writes every page and tab as the dialog shows them.
+TEST(FormAuditInDialog, ShotsOfEveryPage)
+{
+    const QString strFolder = qEnvironmentVariable("VX_FORM_SHOTS");
+    if (strFolder.isEmpty())
+    {
+        GTEST_SKIP() << "VX_FORM_SHOTS is not set";
+    }
+    FormInDialog form;
+    form.ForEachView(
+        [&](const QString& strName)
+        { EXPECT_TRUE(form.Frame()->window()->grab().save(strFolder + "/" + strName + ".png")); });
 }
 
 } // namespace
