@@ -1,9 +1,14 @@
 // The slots of the Log page: the device-log search and export: not built yet, each does nothing.
 #include "CDeviceConfig.h"
+#include "CDeviceLogTypes.h"
+#include "ui_DeviceWndConfig.h"
 
 void CDeviceConfig::InitialControls_Log() {}
 
-void CDeviceConfig::FillLogMajorTypes() {}
+void CDeviceConfig::FillLogMajorTypes()
+{
+    CDeviceLogTypes::FillMajorBox(m_pUi->m_pMainTypecomboBox, DeviceType());
+}
 
 void CDeviceConfig::ShowDeviceInfo_Log() {}
 
@@ -17,7 +22,11 @@ void CDeviceConfig::OnWriteOver(int) {}
 
 void CDeviceConfig::QueryModeChange() {}
 
-void CDeviceConfig::MainTypeChange() {}
+void CDeviceConfig::MainTypeChange()
+{
+    CDeviceLogTypes::FillMinorBox(m_pUi->m_pMinorTypecomboBox,
+                                  CDeviceLogTypes::CurrentCode(m_pUi->m_pMainTypecomboBox));
+}
 
 void CDeviceConfig::OnCancelFindLog() {}
 

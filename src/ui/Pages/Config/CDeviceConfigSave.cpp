@@ -334,6 +334,8 @@ const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
         {{&C::m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
         {{&C::m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
         {{&C::m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synronous ")},
+        // A refused menu output would otherwise go unreported.
+        {{&C::m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
         {{&C::m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
         {{&C::m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
         {{&C::m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
