@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -187,27 +188,28 @@ public:
     // device's code page. Written on a character boundary; compared as the field would keep it.
     CFieldBinding& FixedText(QLineEdit* pEdit, size_t nOffset, size_t nWidth) requires BYTE_RECORD
     {
-        return Add(
-            {[pEdit, nOffset, nWidth](const Record& record)
-             {
-                 if (nOffset <= record.size() && nWidth <= record.size() - nOffset)
-                     pEdit->setText(
-                         FixedTextToQString(reinterpret_cast<const char*>(record.data() + nOffset), nWidth));
-             },
-             [pEdit, nOffset, nWidth](const Record& record)
-             {
-                 if (nOffset > record.size() || nWidth > record.size() - nOffset)
-                     return false;
-                 const auto* pField = reinterpret_cast<const char*>(record.data() + nOffset);
-                 return KeptFieldText(pEdit->text(), nWidth) !=
-                        std::string(pField, ::strnlen(pField, nWidth));
-             },
-             [pEdit, nOffset, nWidth](Target& target)
-             {
-                 if (nOffset <= target.size() && nWidth <= target.size() - nOffset)
-                     Vexmira::CopyFixedTextUnterminated(reinterpret_cast<char*>(target.data() + nOffset),
-                                                        nWidth, DeviceText(pEdit->text()));
-             }});
+        return Add({[pEdit, nOffset, nWidth](const Record& record)
+                    {
+                        if (nOffset <= record.size() && nWidth <= record.size() - nOffset)
+                            pEdit->setText(FixedTextToQString(
+                                reinterpret_cast<const char*>(record.data() + nOffset), nWidth));
+                    },
+                    [pEdit, nOffset, nWidth](const Record& record)
+                    {
+                        if (nOffset > record.size() || nWidth > record.size() - nOffset)
+                            return false;
+                        const auto* pField = reinterpret_cast<const char*>(record.data() + nOffset);
+                        return KeptFieldText(pEdit->text(), nWidth) !=
+                               std::string(pField, ::strnlen(pField, nWidth));
+                    },
+                    [pEdit, nOffset, nWidth](Target& target)
+                    {
+                        if (nOffset > target.size() || nWidth > target.size() - nOffset)
+                            return;
+                        const std::string strKept = KeptFieldText(pEdit->text(), nWidth);
+                        std::memcpy(target.data() + nOffset, strKept.data(), strKept.size());
+                        std::memset(target.data() + nOffset + strKept.size(), 0, nWidth - strKept.size());
+                    }});
     }
 
     // ---- checks --------------------------------------------------------------------------------------
@@ -258,10 +260,21 @@ public:
     }
     // Device texts are in the language code page (the SDK records' own).
     static std::string DeviceText(const QString& strText) { return QStringToStdString(strText, true); }
+    // The bytes a field of nWidth keeps of the text: whole characters of the code page only, so that
+    // a field never ends in half a character, whatever the page's byte patterns.
     static std::string KeptFieldText(const QString& strText, size_t nWidth)
     {
-        const std::string strBytes = DeviceText(strText);
-        return strBytes.substr(0, Vexmira::Utf8PrefixLength(strBytes, nWidth));
+        std::string strKept;
+        for (qsizetype i = 0; i < strText.size();)
+        {
+            const qsizetype n = strText.at(i).isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
+            const std::string strChar = DeviceText(strText.mid(i, n));
+            if (strKept.size() + strChar.size() > nWidth)
+                break;
+            strKept += strChar;
+            i += n;
+        }
+        return strKept;
     }
 
     static bool Checked(const QCheckBox* pBox) { return pBox->checkState() == Qt::Checked; }
