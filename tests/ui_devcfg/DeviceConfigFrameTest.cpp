@@ -11,6 +11,11 @@
 #include <QKeyEvent>
 #include <QSet>
 
+#include <quadrel/Quadrel.h>
+
+#include <atomic>
+#include <memory>
+
 #include <map>
 #include <set>
 
@@ -262,6 +267,70 @@ TEST_F(DeviceConfigFrameTest, KeysSaveAndFlowEventsShowTheirFigures)
             }
             EXPECT_TRUE(JournalSets().empty());
         }));
+}
+
+} // namespace
+
+namespace
+{
+
+// The dialog holding a flow test of the Status page, as that page starts it.
+class CFlowDialog : public CDeviceConfig
+{
+public:
+    using CDeviceConfig::CDeviceConfig;
+    void Hold(int32_t iHandle) { m_aiFlowHandle[0] = iHandle; }
+};
+
+std::atomic<int> s_iReports{0};
+
+void CountReport(int32_t, QDR_FLOW_INFO*, void*)
+{
+    ++s_iReports;
+}
+
+// The flow test's reports post to the dialog: when the dialog goes without being closed (its opener
+// deletes it, the program ends), its destructor stops them, so no report reaches a freed dialog.
+TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.82");
+    const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(iUserID, 0);
+    auto pDialog = std::make_unique<CFlowDialog>(iUserID, nullptr);
+    ASSERT_TRUE(pDialog->ShowDeviceInfo());
+    QDR_FLOW_TEST_PARAM param{};
+    param.size = sizeof(param);
+    param.card = 0;
+    param.interval = 1;
+    s_iReports = 0;
+    const int32_t iHandle = QDR_StartNetworkFlowTest(iUserID, &param, &CountReport, nullptr);
+    ASSERT_GE(iHandle, 0);
+    pDialog->Hold(iHandle);
+    QuadrelSim::AdvanceClock(300);
+    EXPECT_TRUE(QTest::qWaitFor([] { return s_iReports > 0; }));
+    QuadrelSim::ClearJournal();
+    pDialog.reset();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"), 1);
+    const int iReports = s_iReports;
+    QuadrelSim::AdvanceClock(1000);
+    QuadrelSim::SettleEvents();
+    EXPECT_EQ(s_iReports, iReports);
+}
+
+// The dialog reads the device's name, address and login user through the device, one text at a time:
+// the record with its password is not copied.
+TEST_F(DeviceConfigFrameTest, TheDeviceTextsComeOneAtATime)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.83");
+    EXPECT_EQ(hDevice->GetName(), "devcfg 196");
+    EXPECT_EQ(hDevice->GetAddress(), "192.0.2.83");
+    EXPECT_EQ(hDevice->GetLoginUserName(), "admin");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              EXPECT_EQ(dialog.GetDeviceName(), "devcfg 196");
+                              EXPECT_FALSE(dialog.IsDeviceAddressIPv6());
+                          }));
 }
 
 } // namespace
