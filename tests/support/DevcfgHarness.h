@@ -135,6 +135,38 @@ protected:
         return answerer.Asked();
     }
 
+    // Every field the save's rules check holds a valid value; with bOnlyEmpty only the fields a page
+    // left empty (pages that do not show their records yet).
+    static void FillValid(CDeviceConfig& dialog, bool bOnlyEmpty = false)
+    {
+        Ui::DeviceWndConfig& ui = Form(dialog);
+        for (const auto& [pEdit, strText] :
+             std::vector<std::pair<QLineEdit*, QString>>{{ui.m_plineEdit_DeviceNumber, "255"},
+                                                         {ui.m_plineEdit_IPAddress, "192.0.2.90"},
+                                                         {ui.m_plineEdit_IPAddress_6, "0.0.0.0"},
+                                                         {ui.m_plineEdit_DevicePort, "2000"},
+                                                         {ui.m_plineEdit_Mask, "255.255.255.0"},
+                                                         {ui.m_plineEdit_Mask_6, "0.0.0.0"},
+                                                         {ui.m_plineEdit_Gateway, "192.0.2.1"},
+                                                         {ui.m_plineEdit_Gateway_6, "0.0.0.0"},
+                                                         {ui.m_plineEdit_Multicast, ""},
+                                                         {ui.m_plineEdit_HttpPort, "65535"},
+                                                         {ui.m_plineEdit_RtspPort, "554"},
+                                                         {ui.m_plineEdit_MTU, "500"},
+                                                         {ui.m_plineEdit_MTU_6, "9676"},
+                                                         {ui.m_plineEdit_IP, "192.0.2.9"}})
+        {
+            if (!bOnlyEmpty || pEdit->text().isEmpty())
+                pEdit->setText(strText);
+        }
+        if (bOnlyEmpty)
+            return;
+        ui.m_pcomboBox_InputMode->setCurrentIndex(0);
+        ui.m_pChkBoxEnableDST->setChecked(false);
+        ui.m_pStartMonthComboBox->setCurrentIndex(0);
+        ui.m_pEndMonthComboBox->setCurrentIndex(1);
+    }
+
     static void Type(QLineEdit* pEdit, const QString& strText)
     {
         pEdit->selectAll();

@@ -11,6 +11,11 @@
 #include <QKeyEvent>
 #include <QSet>
 
+#include <quadrel/Quadrel.h>
+
+#include <atomic>
+#include <memory>
+
 #include <map>
 #include <set>
 
@@ -197,7 +202,16 @@ TEST_F(DeviceConfigFrameTest, APageIsReadOnItsFirstVisitOnly)
         {Row::ROW_NETWORK,
          {"ability 2", "1000/-1", "1254/-1", "1161/-1", "1010/-1", "224/-1", "1012/-1", "QDR_GetRtspConfig",
           "1114/-1", "128/-1", "6114/-1"}},
+        // The device block, the IP input list, the two local inputs, the IP inputs in use (slots 0 and
+        // 5) with their holidays, and the other alarms of the alarm capability.
+        {Row::ROW_ALARM,
+         {"100/-1", "1050/0", "1024/0", "1248/0", "1024/1", "1248/1", "1024/32", "1248/32", "1024/37",
+          "1248/37", "3209/1"}},
         {Row::ROW_USER, {}},
+        // The quotas of the four analog channels and the two IP channels.
+        {Row::ROW_HDD,
+         {"ability 7", "1038/-1", "1054/-1", "QDR_GetDVRWorkState_V30", "1278/1", "1278/2", "1278/3",
+          "1278/4", "1278/33", "1278/34"}},
         {Row::ROW_EXCEPTION, {"1034/-1"}},
         {Row::ROW_FILES, {}},
         {Row::ROW_LOG, {}},
@@ -262,6 +276,70 @@ TEST_F(DeviceConfigFrameTest, KeysSaveAndFlowEventsShowTheirFigures)
             }
             EXPECT_TRUE(JournalSets().empty());
         }));
+}
+
+} // namespace
+
+namespace
+{
+
+// The dialog holding a flow test of the Status page, as that page starts it.
+class CFlowDialog : public CDeviceConfig
+{
+public:
+    using CDeviceConfig::CDeviceConfig;
+    void Hold(int32_t iHandle) { m_aiFlowHandle[0] = iHandle; }
+};
+
+std::atomic<int> s_iReports{0};
+
+void CountReport(int32_t, QDR_FLOW_INFO*, void*)
+{
+    ++s_iReports;
+}
+
+// The flow test's reports post to the dialog: when the dialog goes without being closed (its opener
+// deletes it, the program ends), its destructor stops them, so no report reaches a freed dialog.
+TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.82");
+    const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(iUserID, 0);
+    auto pDialog = std::make_unique<CFlowDialog>(iUserID, nullptr);
+    ASSERT_TRUE(pDialog->ShowDeviceInfo());
+    QDR_FLOW_TEST_PARAM param{};
+    param.size = sizeof(param);
+    param.card = 0;
+    param.interval = 1;
+    s_iReports = 0;
+    const int32_t iHandle = QDR_StartNetworkFlowTest(iUserID, &param, &CountReport, nullptr);
+    ASSERT_GE(iHandle, 0);
+    pDialog->Hold(iHandle);
+    QuadrelSim::AdvanceClock(300);
+    EXPECT_TRUE(QTest::qWaitFor([] { return s_iReports > 0; }));
+    QuadrelSim::ClearJournal();
+    pDialog.reset();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"), 1);
+    const int iReports = s_iReports;
+    QuadrelSim::AdvanceClock(1000);
+    QuadrelSim::SettleEvents();
+    EXPECT_EQ(s_iReports, iReports);
+}
+
+// The dialog reads the device's name, address and login user through the device, one text at a time:
+// the record with its password is not copied.
+TEST_F(DeviceConfigFrameTest, TheDeviceTextsComeOneAtATime)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.83");
+    EXPECT_EQ(hDevice->GetName(), "devcfg 196");
+    EXPECT_EQ(hDevice->GetAddress(), "192.0.2.83");
+    EXPECT_EQ(hDevice->GetLoginUserName(), "admin");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              EXPECT_EQ(dialog.GetDeviceName(), "devcfg 196");
+                              EXPECT_FALSE(dialog.IsDeviceAddressIPv6());
+                          }));
 }
 
 } // namespace

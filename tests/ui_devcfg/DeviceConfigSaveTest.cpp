@@ -50,35 +50,6 @@ protected:
         ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1006, -1, vecUsers));
     }
 
-    // Every field the rules check holds a valid value (the pages do not show theirs yet).
-    static void FillValid(CDeviceConfig& dialog)
-    {
-        Ui::DeviceWndConfig& ui = Form(dialog);
-        // The General page shows the device's own number: kept while valid, it changes nothing.
-        const qint64 iNumber = ui.m_plineEdit_DeviceNumber->text().trimmed().toLongLong();
-        if (iNumber < 1 || iNumber > 255)
-            ui.m_plineEdit_DeviceNumber->setText("255");
-        for (const auto& [pEdit, strText] :
-             std::vector<std::pair<QLineEdit*, QString>>{{ui.m_plineEdit_IPAddress, "192.0.2.90"},
-                                                         {ui.m_plineEdit_IPAddress_6, "0.0.0.0"},
-                                                         {ui.m_plineEdit_DevicePort, "2000"},
-                                                         {ui.m_plineEdit_Mask, "255.255.255.0"},
-                                                         {ui.m_plineEdit_Mask_6, "0.0.0.0"},
-                                                         {ui.m_plineEdit_Gateway, "192.0.2.1"},
-                                                         {ui.m_plineEdit_Gateway_6, "0.0.0.0"},
-                                                         {ui.m_plineEdit_Multicast, ""},
-                                                         {ui.m_plineEdit_HttpPort, "65535"},
-                                                         {ui.m_plineEdit_RtspPort, "554"},
-                                                         {ui.m_plineEdit_MTU, "500"},
-                                                         {ui.m_plineEdit_MTU_6, "9676"},
-                                                         {ui.m_plineEdit_IP, "192.0.2.9"}})
-            pEdit->setText(strText);
-        ui.m_pcomboBox_InputMode->setCurrentIndex(0);
-        ui.m_pChkBoxEnableDST->setChecked(false);
-        ui.m_pStartMonthComboBox->setCurrentIndex(0);
-        ui.m_pEndMonthComboBox->setCurrentIndex(1);
-    }
-
     static QString Balloon()
     {
         return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()

@@ -24,6 +24,7 @@
 
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CDynChannelCapability.h"
 #include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
@@ -42,11 +43,6 @@
 #include <vector>
 
 class QTimer;
-
-namespace Vexmira
-{
-class CDeviceTypeSet;
-} // namespace Vexmira
 
 namespace Ui
 {

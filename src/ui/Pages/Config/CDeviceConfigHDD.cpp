@@ -2,6 +2,18 @@
 // slots are not built yet and do nothing.
 #include "CDeviceConfig.h"
 
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr size_t QUOTA_BYTES = 160;
+constexpr int QUOTA_SLOTS = 64;
+
+} // namespace
+
 void CDeviceConfig::InitialControls_HDD() {}
 
 void CDeviceConfig::NFSConfig() {}
@@ -70,4 +82,52 @@ void CDeviceConfig::DescribePage_HDD(PageSpec& spec)
     spec.Add(Record("RAID switch", m_struRaidSwitchCfg, &App::GetRaidSwitchCfg, &App::SetRaidSwitchCfg))
         .When([this] { return Types().IsType199(DeviceType()); })
         .NotCompared();
+    // One quota slot per channel: analog channel n in slot n - 1, IP channel i (its stream entry in use)
+    // in slot first digital + i - 1. Channels beyond the 64 slots are skipped.
+    PageRecord quotas;
+    quotas.pszName = "channel quotas";
+    quotas.view = [this] { return CRecordView::Of(m_struQuotaCfg); };
+    quotas.get = [this](int32_t iChannel, uint8_t* pSlot)
+    {
+        Vexmira::tagCfgBlock<QUOTA_BYTES> block;
+        const int iResult = Vexmira::CChannelConfigApp().GetDiskQuotaCfg(m_lUserID, iChannel, &block);
+        if (iResult == 0)
+            std::memcpy(pSlot, block.data(), QUOTA_BYTES);
+        return iResult;
+    };
+    quotas.set = [this](int32_t iChannel, uint8_t* pSlot)
+    {
+        Vexmira::tagCfgBlock<QUOTA_BYTES> block;
+        std::memcpy(block.data(), pSlot, QUOTA_BYTES);
+        return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(m_lUserID, iChannel, &block);
+    };
+    spec.Add(std::move(quotas))
+        .PerChannel(QUOTA_BYTES,
+                    [this]
+                    {
+                        PageRecord::Channels channels;
+                        const int iAnalog = ReadU8(m_struDeviceCfg.Fetched(), 124);
+                        for (int iChannel = 1; iChannel <= iAnalog && iChannel <= QUOTA_SLOTS; ++iChannel)
+                            channels.emplace_back(iChannel, iChannel - 1);
+                        if (!m_bIPParaSupported || !m_pIPParaCfg)
+                            return channels;
+                        for (int i = 0; i < 64; ++i)
+                        {
+                            const int iSlot = m_iStartDChan + i - 1;
+                            if (ReadU8(m_pIPParaCfg->Fetched(), 19033 + 496 * static_cast<size_t>(i)) != 0 &&
+                                iSlot >= 0 && iSlot < QUOTA_SLOTS)
+                                channels.emplace_back(m_iStartDChan + i, iSlot);
+                        }
+                        return channels;
+                    })
+        .When(
+            [this]
+            {
+                const bool bRefused =
+                    !m_struBasicCap.valid || m_struBasicCap.SoftwareCapability.NotSupportDiskQuota;
+                return !bRefused || Types().IsDiskQuotaType(DeviceType());
+            })
+        .NotCompared()
+        .Result(&m_iRetQuota)
+        .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Quota Configuration"));
 }
