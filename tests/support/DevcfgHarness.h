@@ -140,9 +140,12 @@ protected:
     static void FillValid(CDeviceConfig& dialog, bool bOnlyEmpty = false)
     {
         Ui::DeviceWndConfig& ui = Form(dialog);
+        // The General page shows the device's own number: kept while valid, it changes nothing.
+        const qint64 iNumber = ui.m_plineEdit_DeviceNumber->text().trimmed().toLongLong();
+        if (iNumber < 1 || iNumber > 255)
+            ui.m_plineEdit_DeviceNumber->setText("255");
         for (const auto& [pEdit, strText] :
-             std::vector<std::pair<QLineEdit*, QString>>{{ui.m_plineEdit_DeviceNumber, "255"},
-                                                         {ui.m_plineEdit_IPAddress, "192.0.2.90"},
+             std::vector<std::pair<QLineEdit*, QString>>{{ui.m_plineEdit_IPAddress, "192.0.2.90"},
                                                          {ui.m_plineEdit_IPAddress_6, "0.0.0.0"},
                                                          {ui.m_plineEdit_DevicePort, "2000"},
                                                          {ui.m_plineEdit_Mask, "255.255.255.0"},

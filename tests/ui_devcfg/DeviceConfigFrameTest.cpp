@@ -13,6 +13,7 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -283,12 +284,28 @@ TEST_F(DeviceConfigFrameTest, KeysSaveAndFlowEventsShowTheirFigures)
 namespace
 {
 
-// The dialog holding a flow test of the Status page, as that page starts it.
+// The dialog with one more flow test held in a free slot, as the Status page holds its own.
 class CFlowDialog : public CDeviceConfig
 {
 public:
     using CDeviceConfig::CDeviceConfig;
-    void Hold(int32_t iHandle) { m_aiFlowHandle[0] = iHandle; }
+    bool HoldInFreeSlot(int32_t iHandle)
+    {
+        for (int32_t& iSlot : m_aiFlowHandle)
+        {
+            if (iSlot < 0)
+            {
+                iSlot = iHandle;
+                return true;
+            }
+        }
+        return false;
+    }
+    int Running() const
+    {
+        return static_cast<int>(std::count_if(m_aiFlowHandle.begin(), m_aiFlowHandle.end(),
+                                              [](int32_t iHandle) { return iHandle >= 0; }));
+    }
 };
 
 std::atomic<int> s_iReports{0};
@@ -298,7 +315,7 @@ void CountReport(int32_t, QDR_FLOW_INFO*, void*)
     ++s_iReports;
 }
 
-// The flow test's reports post to the dialog: when the dialog goes without being closed (its opener
+// The flow tests' reports post to the dialog: when the dialog goes without being closed (its opener
 // deletes it, the program ends), its destructor stops them, so no report reaches a freed dialog.
 TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
 {
@@ -314,15 +331,17 @@ TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
     s_iReports = 0;
     const int32_t iHandle = QDR_StartNetworkFlowTest(iUserID, &param, &CountReport, nullptr);
     ASSERT_GE(iHandle, 0);
-    pDialog->Hold(iHandle);
+    ASSERT_TRUE(pDialog->HoldInFreeSlot(iHandle));
+    const int iRunning = pDialog->Running();
     QuadrelSim::AdvanceClock(300);
     EXPECT_TRUE(QTest::qWaitFor([] { return s_iReports > 0; }));
     QuadrelSim::ClearJournal();
     pDialog.reset();
-    EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"), 1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"), iRunning);
     const int iReports = s_iReports;
     QuadrelSim::AdvanceClock(1000);
     QuadrelSim::SettleEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(s_iReports, iReports);
 }
 
