@@ -5,8 +5,8 @@
 // writes read back from the SDK journal and the device's stored blocks (PeekConfig).
 
 #include "Pages/Config/CDeviceConfig.h"
+#include "Pages/Config/ui_DeviceWndConfig.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
 #include "ui_devices/DevicesTestFixture.h"
 
 #include <quadrel/SimControl.h>
