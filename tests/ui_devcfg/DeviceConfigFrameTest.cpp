@@ -319,7 +319,8 @@ void CountReport(int32_t, QDR_FLOW_INFO*, void*)
 // deletes it, the program ends), its destructor stops them, so no report reaches a freed dialog.
 TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
 {
-    const auto hDevice = AddProfileDevice(196, "192.0.2.82");
+    // Outside the bonding family the Status page starts no test of its own: the held one is the only.
+    const auto hDevice = AddProfileDevice(65, "192.0.2.82");
     const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
     ASSERT_GE(iUserID, 0);
     auto pDialog = std::make_unique<CFlowDialog>(iUserID, nullptr);

@@ -252,7 +252,7 @@ TEST_F(DeviceConfigSaveTest, ASettingThatNeedsARebootAsksToReboot)
                           [&](CDeviceConfig& dialog)
                           {
                               ShowPage(dialog, Row::ROW_GENERAL);
-                              FillValid(dialog);
+                              FillValid(dialog, true);
                               Edit(dialog, Row::ROW_GENERAL, "menu output", 8, 0x01);
                               QuadrelSim::ClearJournal();
                               CQuestionAnswerer answerer;
