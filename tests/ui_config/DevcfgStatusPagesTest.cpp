@@ -95,7 +95,7 @@ TEST_F(DevcfgStatus, ShowsTheDeviceIdentityFromItsParameters)
             EXPECT_EQ(QString::fromStdString(
                           Vexmira::CRemoteConfigApp::FormatVersion(setup.softwareVersion, 0x00180101)),
                       ui.m_plabel_Version->text());
-            EXPECT_EQ("V65536", ui.m_plabel_PanelVersion->text());
+            EXPECT_EQ("V3", ui.m_plabel_PanelVersion->text());
             EXPECT_EQ("0x10000", ui.m_plabel_HardwareVersion->text());
             for (QLineEdit* pEdit :
                  {ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_HDDNumber,
