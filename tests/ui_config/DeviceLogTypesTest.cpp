@@ -2,6 +2,7 @@
 // type, codes in the boxes' order and captions as tool tips.
 
 #include "Pages/Config/CDeviceLogTypes.h"
+#include "support/DevcfgHarness.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -152,6 +153,28 @@ TEST(DeviceLogTypes, AnUnknownMajorCodeKeepsTheMinorEntries)
 
     QComboBox empty;
     EXPECT_EQ(0, CDeviceLogTypes::CurrentCode(&empty));
+}
+
+// The dialog fills the Log page's boxes once it knows the device type, and refills the minor types
+// when a major type is chosen.
+class DeviceLogTypesDialog : public CDevcfgFixture
+{
+};
+
+TEST_F(DeviceLogTypesDialog, TheLogPageOffersTheTypesOfTheDevice)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.110");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              Ui::DeviceWndConfig& ui = Form(dialog);
+                              EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), Codes(*ui.m_pMainTypecomboBox));
+                              EXPECT_EQ((std::vector<int>{0}), Codes(*ui.m_pMinorTypecomboBox));
+                              ui.m_pMainTypecomboBox->setCurrentIndex(ui.m_pMainTypecomboBox->findData(4));
+                              EXPECT_EQ(Codes(CDeviceLogTypes::MinorTypes(4)),
+                                        Codes(*ui.m_pMinorTypecomboBox));
+                              EXPECT_EQ("SMART Information", ui.m_pMinorTypecomboBox->itemText(2));
+                          }));
 }
 
 } // namespace
