@@ -9,6 +9,7 @@
 #include "Pages/Config/RemoteLogEvent.h"
 #include "Pages/Config/RemoteSnapshotEvent.h"
 #include "Public/CCustomEvent.h"
+#include "Public/HandOff.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 #include "ui_DeviceWndConfig.h"
@@ -839,6 +840,7 @@ void CDeviceConfig::customEvent(QEvent* pEvent)
     case VxEvent::MainCardFlow:
     case VxEvent::SecondCardFlow:
     {
+        Vexmira::TakeHandedEvent(pEvent); // built on the SDK's thread
         const auto* pFlow = static_cast<CCustomEvent*>(pEvent);
         const bool bFirst = pEvent->type() == VxEvent::MainCardFlow;
         (bFirst ? m_pUi->m_pLan1FlowLable : m_pUi->m_pLan2FlowLable)

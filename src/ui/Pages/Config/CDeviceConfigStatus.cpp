@@ -4,6 +4,7 @@
 
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CCustomEvent.h"
+#include "Public/HandOff.h"
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 #include "ui_DeviceWndConfig.h"
@@ -49,7 +50,8 @@ void PostFlow(void* pDialog, QEvent::Type type, const QDR_FLOW_INFO* pInfo)
     auto* pEvent = new CCustomEvent(type);
     pEvent->SetData(QString::number(pInfo->sendRate), SENT_ROLE);
     pEvent->SetData(QString::number(pInfo->receiveRate), RECEIVED_ROLE);
-    QCoreApplication::postEvent(static_cast<QObject*>(pDialog), pEvent);
+    // Complete before it is marked: the dialog takes the mark before it reads the figures.
+    Vexmira::PostHandedEvent(static_cast<QObject*>(pDialog), pEvent);
 }
 
 void FlowTestCallBackLan1(int32_t, QDR_FLOW_INFO* pInfo, void* pUser)
