@@ -92,6 +92,13 @@ def check_includes(root):
                 ):
                     faults.append(f'{where}: a bare name must be a file of the same folder or atop an include root')
                 continue
+            # A form's header named by its folder below an include root stands for the .ui file there.
+            generated = re.fullmatch(r'(.+)/ui_([^/]+)\.h', name)
+            if generated and any(
+                os.path.isfile(os.path.join(root, r, generated.group(1), generated.group(2) + '.ui'))
+                for r in include_roots(path)
+            ):
+                continue
             roots = [r for r in include_roots(path) if os.path.isfile(os.path.join(root, r, name))]
             if not roots:
                 faults.append(f'{where}: names no file below the include roots {include_roots(path)}')

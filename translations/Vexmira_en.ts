@@ -888,7 +888,943 @@
 <context>
     <name>CDeviceConfig</name>
     <message>
-        <source>Not available yet.</source>
+        <source>Display device information, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure general parameters of device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure channel parameters of a device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Box Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pir Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main CVBS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI/VGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., device name, device number, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:User ID is error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:No privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No. range is 1-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port range is 2000-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multicast address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port range is 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtsp port range should be 554 or 1024-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU ranges from 500 to 9676.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month of DST start time and end time are the same. Operation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synronous </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Output Mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Password </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC NetConfig </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poe IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPnP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Draw Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZeroCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling parameters,device does not support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed! Error item:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save settings successful. Device is rebooting now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to exit the modified settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>including device type, channel number, HDD number, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bonding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Resource Usage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pir Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pir Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera has duplicated IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Out Standard Mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Time Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Set Auto-Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Config Hot-Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Repair Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Expand Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local RAID Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Restore Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Export Picture File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Stop Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operation: Operate Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Set Auto-Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Config Hot-Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Repair Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Expand Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote RAID Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Export Picture File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Stop Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operation: Operate Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Expired Picture Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,10 +1875,6 @@
     </message>
     <message>
         <source>Device Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2216,18 +3148,6 @@
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5611,6 +6531,853 @@
     </message>
 </context>
 <context>
+    <name>DeviceWndConfig</name>
+    <message>
+        <source>DeviceConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZeroChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode/Decode Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Channels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Raid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update and Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Usage Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Module:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Disk R/W:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiskSpace</name>
     <message>
         <source>No folder is set for these files. Choose one in System Option, &quot;%1&quot;</source>
@@ -8025,6 +9792,82 @@
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Output Mode Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFS Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Quota Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WIFI Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero Channel Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,7 +2,7 @@
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
-//                   [--live-view N]
+//                   [--live-view N] [--device-config NAME --config-page LIST --shot FILE]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -19,6 +19,9 @@
 // screen shows it, not as the program would paint it. --dialog opens the Add Group dialog of the camera
 // import page, or the Add DVR dialog of the device page, and takes the shot while it is open, with the line
 //   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends.
+// --device-config presses Config on NAME's row of the device page and keeps the configuration dialog
+// open: "devcfg: open_ms=N" from the press to its first paint, then each page of LIST (list texts joined
+// by commas) in front and written to FILE with "-<page>" before its suffix; then the driver ends.
 // --live-view N shows the live view in its 64-window split previewing the first group of at least N
 // cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N players: N decoding: N" as
 // --quit-after ends it.
@@ -78,6 +81,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -126,6 +130,10 @@ struct DriverOptions
     QString strDialog;
     // A snapshot of the first live window under --demo.
     bool bSnapshot = false;
+    // The device whose configuration dialog is opened from the device page, and the pages of it to
+    // photograph (list texts joined by commas).
+    QString strDeviceConfig;
+    QStringList lstConfigPages;
     // The live view in split mode 17 previewing the first group with at least this many cameras; 0 for
     // none. The driver says "memory: ..." as it quits.
     int iLiveView = 0;
@@ -765,6 +773,109 @@ void ShootDialog(QDialog* pDialog, const QString& strShot)
                        });
 }
 
+// FILE.png -> FILE-<page>.png
+QString PageShotName(const QString& strFile, const QString& strPage)
+{
+    const QFileInfo info(strFile);
+    const QString strSuffix = info.suffix();
+    return strSuffix.isEmpty()
+               ? strFile + "-" + strPage
+               : strFile.left(strFile.size() - strSuffix.size() - 1) + "-" + strPage + "." + strSuffix;
+}
+
+// Notes the first paint of the configuration dialog after the Config button was pressed.
+class CDeviceConfigPaintWatch : public QObject
+{
+public:
+    explicit CDeviceConfigPaintWatch(std::chrono::steady_clock::time_point pressed) : m_pressed(pressed) {}
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint && pObject->isWidgetType() &&
+            static_cast<QWidget*>(pObject)->window()->inherits("CDeviceConfig"))
+        {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - m_pressed);
+            DriverSay(QStringLiteral("devcfg: open_ms=%1").arg(ms.count()));
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_pressed;
+};
+
+// Config on the device's row of the device page, as an operator presses it.
+void PressDeviceConfig(const QString& strDevice)
+{
+    for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+    {
+        if (pFrame.isNull() || pFrame->GetPageType() != PageType::DeviceManagement)
+            continue;
+        auto* pTable = pFrame->findChild<QAbstractItemView*>("m_pTreeView");
+        auto* pButton = pFrame->findChild<QAbstractButton*>("m_pConfigBtn");
+        if (pTable == nullptr || pButton == nullptr || pTable->model() == nullptr)
+            break;
+        const QAbstractItemModel* pModel = pTable->model();
+        for (int i = 0; i < pModel->rowCount(); ++i)
+        {
+            if (pModel->index(i, 0).data().toString() != strDevice)
+                continue;
+            pTable->setCurrentIndex(pModel->index(i, 0));
+            // Queued: the dialog runs its own event loop.
+            QTimer::singleShot(0, pButton,
+                               [pButton]
+                               {
+                                   qApp->installEventFilter(
+                                       new CDeviceConfigPaintWatch(std::chrono::steady_clock::now()));
+                                   pButton->click();
+                               });
+            return;
+        }
+        DriverSay("devcfg: no device " + strDevice);
+        return;
+    }
+    DriverSay("devcfg: no device page");
+}
+
+// Each asked page of the open configuration dialog in front and photographed in turn; then the dialog
+// closes and the driver ends.
+void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QString& strShot, int iNext = 0)
+{
+    QPointer<QDialog> guard(pDialog);
+    QTimer::singleShot(
+        iNext == 0 ? 800 : 400, pDialog,
+        [guard, lstPages, strShot, iNext]
+        {
+            if (guard.isNull())
+                return;
+            if (iNext > 0 && !strShot.isEmpty())
+            {
+                const QString strFile = PageShotName(strShot, lstPages[iNext - 1]);
+                QDir().mkpath(QFileInfo(strFile).absolutePath());
+                DriverSay((guard->grab().save(strFile) ? "shot: " : "shot failed: ") + strFile);
+            }
+            if (iNext >= lstPages.size())
+            {
+                guard->reject();
+                std::raise(SIGTERM);
+                return;
+            }
+            auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+            const QList<QListWidgetItem*> items = pList != nullptr
+                                                      ? pList->findItems(lstPages[iNext], Qt::MatchExactly)
+                                                      : QList<QListWidgetItem*>();
+            if (items.isEmpty())
+                DriverSay("devcfg: no page " + lstPages[iNext]);
+            else
+                pList->setCurrentItem(items.first());
+            ShootConfigPages(guard.data(), lstPages, strShot, iNext + 1);
+        });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -806,6 +917,10 @@ int main(int argc, char* argv[])
         else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
                  (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
             options.strDialog = QString::fromLatin1(argv[++i]);
+        else if (!std::strcmp(argv[i], "--device-config") && i + 1 < argc)
+            options.strDeviceConfig = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--config-page") && i + 1 < argc)
+            options.lstConfigPages = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
                  QTime::fromString(QString::fromLatin1(argv[i + 1]), "hh:mm:ss").isValid())
             options.atTime = QTime::fromString(QString::fromLatin1(argv[++i]), "hh:mm:ss");
@@ -816,7 +931,8 @@ int main(int argc, char* argv[])
                          "[--quit-after S] [--close-at-show] [--page "
                          "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
-                         "[--dialog addgroup|adddvr] [--snapshot] [--live-view N]\n",
+                         "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
+                         "[--device-config NAME --config-page LIST --shot FILE]\n",
                          argv[0]);
             return 2;
         }
@@ -857,6 +973,8 @@ int main(int argc, char* argv[])
             DriverSay("alarm preview"); // stays open: it is what the alarms page shows
         else if (IsAskedDialog(options.strDialog, pDialog))
             ShootDialog(pDialog, options.strShot);
+        else if (!options.strDeviceConfig.isEmpty() && pDialog->inherits("CDeviceConfig"))
+            ShootConfigPages(pDialog, options.lstConfigPages, options.strShot); // stays open until shot
         else
             DriverReportAndClose(pDialog);
     };
@@ -944,7 +1062,19 @@ int main(int argc, char* argv[])
                                        OpenAskedDialog(options.strDialog);
                                });
         }
-        if (!options.strShot.isEmpty() && options.strDialog.isEmpty())
+        if (!options.strDeviceConfig.isEmpty())
+        {
+            const QString strDevice = options.strDeviceConfig;
+            QTimer::singleShot(
+                kPageOpenMs, pWindow,
+                [strDevice]
+                {
+                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
+                    // The page lists the devices once it shows.
+                    QTimer::singleShot(500, qApp, [strDevice] { PressDeviceConfig(strDevice); });
+                });
+        }
+        if (!options.strShot.isEmpty() && options.strDialog.isEmpty() && options.strDeviceConfig.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;

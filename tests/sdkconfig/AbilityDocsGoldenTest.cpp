@@ -121,6 +121,14 @@ TEST(AbilityDocsGolden, EveryDocumentParsesIntoItsProfile)
             EXPECT_EQ(iType == 31, hardware.WiFiSupport);
             EXPECT_EQ(iType == 196 ? 2u : 1u, hardware.NetworkCardNumber);
             EXPECT_EQ(iType == 199 ? 1 : -1, hardware.RAIDType);
+            // The software part is read in its element order: the last elements are found too.
+            const CSoftwareCapability software = CBasicCapability(strText).SoftwareCapability;
+            EXPECT_EQ(32u, software.MaxLoginNum);
+            EXPECT_EQ(4u, software.MaxPlayBackNum);
+            EXPECT_TRUE(software.NeedReboot.LocalMainVoutTypeChange);
+            const bool bRecorder = iType != 31 && iType != 205; // the cameras have no local menu
+            EXPECT_EQ(bRecorder, software.VideoOutScaleConfig);
+            EXPECT_EQ(bRecorder, software.LocalVout.mainVoutType.valid);
         }
         if (iAbility == 10)
         {

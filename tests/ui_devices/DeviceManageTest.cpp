@@ -6,8 +6,10 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Pages/Config/CDeviceConfig.h"
 #include "Pages/Devices/CDeviceManage.h"
 #include "Public/CFilterLineEdit.h"
+#include "Public/CTitleWidget.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/Table/CTableView.h"
 #include "support/AddDeviceDialogDriver.h"
@@ -240,7 +242,7 @@ TEST_F(DeviceManageTest, RemovingAsksOnceOrPerDeviceInUseAndKeepsThePlace)
     }
 }
 
-TEST_F(DeviceManageTest, ModifyWritesItsLogAndConfigSaysItIsNotReady)
+TEST_F(DeviceManageTest, ModifyWritesItsLogAndConfigOpensTheDeviceDialog)
 {
     AddWorldEncoder("192.0.2.11", true);
     AddWorldDevice(QuadrelSim::DeviceKind::Encoder, "192.0.2.12", PORT, 705);
@@ -259,13 +261,21 @@ TEST_F(DeviceManageTest, ModifyWritesItsLogAndConfigSaysItIsNotReady)
     const int32_t iFirst = Manager()->GetDeviceByName("a2")->GetInfo()->LSH;
     EXPECT_EQ(LoggedRows(1, "Modify Device", iFirst), 1);
     EXPECT_EQ(Column(page, 0).first(), "a2");
-    for (const int iRow : {0, 1})
-    {
-        SCOPED_TRACE(iRow);
-        Select(page, {iRow});
-        QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
-        EXPECT_EQ(Notices()->LastNotice(), "Not available yet.");
-    }
+    // The encoder's configuration dialog opens over the page and ends through its close button.
+    Select(page, {0});
+    QString strTitle;
+    WhenModal<CDeviceConfig>(
+        [&strTitle](CDeviceConfig* pDialog)
+        {
+            strTitle = pDialog->TitleWidget()->GetTitle();
+            QTest::mouseClick(pDialog->CloseButton(), Qt::LeftButton);
+        });
+    QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
+    EXPECT_EQ(strTitle, "Device Parameters");
+    // The encode server (705) has its own dialog, not built yet.
+    Select(page, {1});
+    QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
+    EXPECT_EQ(Notices()->LastNotice(), "Not available yet.");
     EXPECT_EQ(LoggedRows(3, "Remote setting"), 0);
 }
 

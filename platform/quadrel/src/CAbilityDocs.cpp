@@ -1,6 +1,7 @@
 #include "CAbilityDocs.h"
 
 #include "CCapabilityProfiles.h"
+#include "CLocalOutputs.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -213,9 +214,17 @@ public:
             .Leaf("SNMPSupport", 1)
             .Leaf("SNMPVersion", "1,2,3")
             .Leaf("EmailSupport", 1)
+            .Leaf("ZeroChanNumber", std::max(0, m_setup.zeroCount))
             .Leaf("MaxLoginNum", 32)
             .Leaf("MaxPreviewNum", 16)
             .Leaf("MaxPlayBackNum", 4);
+        // Readers look the elements up in the order of the software part: keep that order.
+        const LocalOutputs outputs = LocalOutputsOf(m_setup);
+        doc.Leaf("VideoOutScaleConfig", outputs.scaling ? 1 : 0).Leaf("IPCPlug", m_setup.ipCount > 0 ? 1 : 0);
+        if (!outputs.menuModes.empty())
+            doc.Open("LocalVout")
+                .Empty("mainVoutType", Doc::Attr("opt", outputs.menuModes))
+                .Close("LocalVout");
         doc.Open("NeedReboot")
             .Leaf("NetMultiCastIPChange", 1)
             .Leaf("LocalMainVoutTypeChange", 1)

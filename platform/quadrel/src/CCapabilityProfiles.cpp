@@ -36,9 +36,14 @@ const CapabilityProfile ROWS[] = {
      SUB},
     {705, Abilities({8}), false, false, false, false, false, false, false, 1, SD, SUB},
     {2301, Abilities({1, 8}), false, false, false, false, false, false, false, 1, HD, SUB},
+    // The encode server answers its basic and alarm abilities only.
+    {200, Abilities({1, 8, 10}), false, false, false, false, false, false, false, 1, SD, SUB},
+    // The ATM recorder: the encoder's abilities.
+    {118, Abilities({1, 3, 4, 5, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, false, 1,
+     SD, SUB},
 };
 
-const int TYPES[] = {65, 196, 199, 202, 31, 43, 205, 705, 2301};
+const int TYPES[] = {65, 196, 199, 202, 31, 43, 205, 705, 2301, 200, 118};
 
 const CapabilityProfile ENCODER = {
     -1, Abilities({1, 3, 4, 5, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, false, 1, SD,

@@ -165,7 +165,7 @@ void CDeviceConfigDefaults::DeviceCfgV40(const CSimDevice& device, int32_t index
     const DeviceSetup& s = device.Setup();
     auto* p = RecordOf<QDR_DEVICECFG_V40>(block);
     p->common.size = sizeof(QDR_DEVICECFG_V40);
-    p->common.panelVersion = 0x00010000;
+    p->common.panelVersion = 3; // the front panel's own firmware
     p->common.hardwareVersion = 0x00010000;
     p->zeroChannels = static_cast<uint8_t>(s.zeroCount > 0 ? s.zeroCount : 0);
     if (ProfileOf(s).raid)

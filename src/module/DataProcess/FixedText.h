@@ -32,6 +32,21 @@ template <size_t N> void CopyFixedText(char (&field)[N], std::string_view text)
     std::memset(field + length, 0, N - length);
 }
 
+// The twin of CopyFixedText for device fields that need no terminator: a full field holds all its
+// bytes of text. At most nWidth bytes, cut on a UTF-8 character boundary, the rest zero-filled.
+inline void CopyFixedTextUnterminated(char* pField, size_t nWidth, std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    const size_t length = Utf8PrefixLength(text, nWidth);
+    std::memcpy(pField, text.data(), length);
+    std::memset(pField + length, 0, nWidth - length);
+}
+
+template <size_t N> void CopyFixedTextUnterminated(char (&field)[N], std::string_view text)
+{
+    CopyFixedTextUnterminated(field, N, text);
+}
+
 // The text of a fixed character field: up to its first zero byte, never past the field.
 template <size_t N> std::string FixedText(const char (&field)[N])
 {

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 QString GetAppDirPath()
 {
@@ -190,6 +191,15 @@ QString FixedNameToQString(const char* pName, size_t uSize)
     if (pName == nullptr)
         return QString();
     return Codec(false)->toUnicode(pName, static_cast<int>(qstrnlen(pName, static_cast<uint>(uSize))));
+}
+
+QString FixedTextToQString(const char* pField, size_t uWidth, bool bLanguageCodec)
+{
+    if (pField == nullptr)
+        return QString();
+    QByteArray copy(static_cast<qsizetype>(uWidth) + 1, '\0');
+    std::memcpy(copy.data(), pField, uWidth);
+    return LocalToQString(copy.constData(), bLanguageCodec);
 }
 
 QString DeviceTextToQString(const char* pField, size_t uWidth, QTextCodec* pCodec)

@@ -83,6 +83,15 @@ template <size_t N> QString FixedNameToQString(const char (&name)[N])
     return FixedNameToQString(name, N);
 }
 
+// A fixed text field of an SDK record that a full field leaves without terminator, read through a
+// zeroed copy one byte longer, with the language codec flag as LocalToQString.
+QString FixedTextToQString(const char* pField, size_t uWidth, bool bLanguageCodec = true);
+// The 32-byte names of the device's records (device, channel and user names).
+inline QString FixedName32ToQString(const char* pName, bool bLanguageCodec = true)
+{
+    return FixedTextToQString(pName, 32, bLanguageCodec);
+}
+
 // A text field of a device record: read within the field up to its first zero byte, UTF-8 when it is
 // (a character cut by the end of a full field left out), else through the codec (none: UTF-8 with
 // replacement characters); control characters become blanks.

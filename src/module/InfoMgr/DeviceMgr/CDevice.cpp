@@ -138,6 +138,24 @@ CDevice::~CDevice()
 
 // ---- queries ------------------------------------------------------------------------------------
 
+std::string CDevice::GetName() const
+{
+    std::shared_lock lock(m_dataLock);
+    return FixedText(m_struData.Name);
+}
+
+std::string CDevice::GetAddress() const
+{
+    std::shared_lock lock(m_dataLock);
+    return FixedText(m_struData.Address);
+}
+
+std::string CDevice::GetLoginUserName() const
+{
+    std::shared_lock lock(m_dataLock);
+    return FixedText(m_struData.UserName);
+}
+
 void CDevice::GetChannels(std::vector<ChannelHandle>& vecChannels) const
 {
     std::shared_lock lock(m_dataLock);

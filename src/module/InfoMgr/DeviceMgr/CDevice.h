@@ -70,6 +70,11 @@ public:
 
     // Read in place by many parts, without a lock.
     const tagDeviceData* GetInfo() const { return &m_struData; }
+    // The record's texts one at a time, under the lock: callers that need the name, the address or the
+    // login user take no copy of the record (and its password).
+    std::string GetName() const;
+    std::string GetAddress() const;
+    std::string GetLoginUserName() const;
     int32_t GetUserID() const { return m_iUserID.load(); }
     bool IsLogin() const { return m_bLogin.load(); }
     int32_t GetStartChannel() const { return m_iStartChannel.load(); }

@@ -18,8 +18,8 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "OpenDeviceConfig.h"
 #include "PageRights.h"
-#include "Pages/Config/CDeviceConfig.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CGroupModel.h"
@@ -322,37 +322,25 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
     }
     try
     {
-        // A device not logged in is logged in behind the wait dialog; a cancelled wait ends here.
+        // A device not logged in is logged in behind the wait dialog; a cancelled wait ends here. The
+        // login tells the device's type.
         const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, this);
         if (iUserID < 0)
         {
             return;
         }
-        const Vexmira::tagDeviceData struData = *hDevice->GetInfo();
-        if (struData.DVRType == EncodingServerType)
+        if (hDevice->GetInfo()->DVRType != EncodingServerType)
         {
-            CSCEServerCfgDlg dialog(nullptr);
-            dialog.SetTitle(tr("Device Parameters"));
-            dialog.SetUserID(iUserID);
-            dialog.ShowParam();
-            if (dialog.exec() == QDialog::Accepted)
-            {
-                g_AddDeviceOperationLog(struData.LSH, Vexmira::OPLOG_REMOTE_SETTING,
-                                        QObject::tr("Remote setting"));
-            }
+            OpenDeviceConfig(hDevice, this);
             return;
         }
-        auto pConfig = std::make_unique<CDeviceConfig>(iUserID, this);
-        pConfig->SetTitle(tr("Device Parameters"));
-        if (!pConfig->ShowDeviceInfo())
+        CSCEServerCfgDlg dialog(nullptr);
+        dialog.SetTitle(tr("Device Parameters"));
+        dialog.SetUserID(iUserID);
+        dialog.ShowParam();
+        if (dialog.exec() == QDialog::Accepted)
         {
-            pConfig.reset();
-            CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
-            return;
-        }
-        if (pConfig->exec() == QDialog::Accepted)
-        {
-            g_AddDeviceOperationLog(struData.LSH, Vexmira::OPLOG_REMOTE_SETTING,
+            g_AddDeviceOperationLog(hDevice->GetInfo()->LSH, Vexmira::OPLOG_REMOTE_SETTING,
                                     QObject::tr("Remote setting"));
         }
     }

@@ -20,8 +20,8 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "OpenDeviceConfig.h"
 #include "PageRights.h"
-#include "Pages/Config/CDeviceConfig.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
@@ -437,32 +437,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint uDeviceLSH)
 
 void CImportStream::OnDeviceTreeRemoteConfig(uint uDeviceLSH)
 {
-    const auto iLSH = static_cast<int32_t>(uDeviceLSH);
-    if (!CheckRight(Vexmira::RIGHT_DEVICE_PARAMETERS, iLSH, tr("No remote config privilege.")))
-        return;
-    const DeviceHandle hDevice = DeviceByKey(uDeviceLSH);
-    if (hDevice.IsEmpty())
-        return;
-    try
-    {
-        // A failed login has been told with the device's name and the reason.
-        const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, this);
-        if (iUserID < 0)
-            return;
-        CDeviceConfig config(iUserID, this);
-        config.SetTitle(tr("Device Parameters"));
-        if (!config.ShowDeviceInfo())
-        {
-            CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
-            return;
-        }
-        if (config.exec() == QDialog::Accepted)
-            g_AddDeviceOperationLog(iLSH, Vexmira::OPLOG_REMOTE_SETTING, QObject::tr("Remote setting"));
-    }
-    catch (const CHandleException&)
-    {
-        // The device went meanwhile.
-    }
+    OpenDeviceConfig(DeviceByKey(uDeviceLSH), this);
 }
 
 void CImportStream::OnExpandAll() {}

@@ -1,0 +1,173 @@
+// The Status page: the device's identity from its general parameters and, for the bonding family, the
+// live rates of its network cards. The flow-test callbacks run on the SDK's threads and only post.
+#include "CDeviceConfig.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Public/CCustomEvent.h"
+#include "Public/HandOff.h"
+#include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
+#include "ui_DeviceWndConfig.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace DevcfgStatusPage
+{
+
+// Fields of the general parameters the page shows.
+constexpr size_t SERIAL = 44;
+constexpr size_t SERIAL_WIDTH = 48;
+constexpr size_t VERSION = 92;
+constexpr size_t BUILD = 96;
+constexpr size_t DSP_VERSION = 100;
+constexpr size_t DSP_BUILD = 104;
+constexpr size_t PANEL_VERSION = 108;
+constexpr size_t HARDWARE_VERSION = 112;
+constexpr size_t ALARM_INS = 116;
+constexpr size_t ALARM_OUTS = 117;
+constexpr size_t DISKS = 122;
+constexpr size_t CHANNELS = 124;
+constexpr size_t TYPE_NAME = 140;
+constexpr size_t TYPE_NAME_WIDTH = 24;
+// The bonding block's switch and the multi-card block's card count.
+constexpr size_t BONDED = 4;
+constexpr size_t CARD_COUNT = 5;
+
+constexpr uint32_t BONDED_INTERFACE = 0x80000000u; // the card index of the bonded cards
+constexpr uint32_t FLOW_INTERVAL = 10;
+constexpr int SENT_ROLE = 33;
+constexpr int RECEIVED_ROLE = 34;
+constexpr int MOBILE_TYPE = 2301;
+
+void PostFlow(void* pDialog, QEvent::Type type, const QDR_FLOW_INFO* pInfo)
+{
+    if (pDialog == nullptr || pInfo == nullptr)
+        return;
+    auto* pEvent = new CCustomEvent(type);
+    pEvent->SetData(QString::number(pInfo->sendRate), SENT_ROLE);
+    pEvent->SetData(QString::number(pInfo->receiveRate), RECEIVED_ROLE);
+    // Complete before it is marked: the dialog takes the mark before it reads the figures.
+    Vexmira::PostHandedEvent(static_cast<QObject*>(pDialog), pEvent);
+}
+
+void FlowTestCallBackLan1(int32_t, QDR_FLOW_INFO* pInfo, void* pUser)
+{
+    PostFlow(pUser, VxEvent::MainCardFlow, pInfo);
+}
+
+void FlowTestCallBackLan2(int32_t, QDR_FLOW_INFO* pInfo, void* pUser)
+{
+    PostFlow(pUser, VxEvent::SecondCardFlow, pInfo);
+}
+
+QDR_FLOW_TEST_PARAM FlowParam(uint32_t nCard)
+{
+    QDR_FLOW_TEST_PARAM param{};
+    param.size = sizeof(param);
+    param.card = nCard;
+    param.interval = FLOW_INTERVAL;
+    return param;
+}
+
+} // namespace DevcfgStatusPage
+
+void CDeviceConfig::InitialControls_Status()
+{
+    using namespace DevcfgStatusPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    for (QLineEdit* pEdit :
+         {ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_HDDNumber,
+          ui.m_plineEdit_AlarmInNumber, ui.m_plineEdit_AlarmOutNumber})
+        pEdit->setEnabled(false);
+    SetHelpBanner(ROW_STATUS, tr("Display device information, "),
+                  tr("including device type, channel number, HDD number, etc."));
+}
+
+void CDeviceConfig::ShowDeviceInfo_Status()
+{
+    using namespace DevcfgStatusPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<const uint8_t> device = m_struDeviceCfg.Working();
+    const auto* pBytes = reinterpret_cast<const char*>(device.data());
+    ui.m_plineEdit_DeviceType->setText(FixedTextToQString(pBytes + TYPE_NAME, TYPE_NAME_WIDTH));
+    ui.m_plineEdit_ChannelNumber->setText(QString::number(ReadU8(device, CHANNELS)));
+    ui.m_plineEdit_HDDNumber->setText(QString::number(ReadU8(device, DISKS)));
+    ui.m_plineEdit_AlarmInNumber->setText(QString::number(ReadU8(device, ALARM_INS)));
+    ui.m_plineEdit_AlarmOutNumber->setText(QString::number(ReadU8(device, ALARM_OUTS)));
+    ui.m_plineEdit_SerialNumber->setText(QString::fromLatin1(
+        pBytes + SERIAL, static_cast<qsizetype>(::strnlen(pBytes + SERIAL, SERIAL_WIDTH))));
+    ui.m_plabel_Version->setText(QString::fromStdString(
+        Vexmira::CRemoteConfigApp::FormatVersion(ReadU32(device, VERSION), ReadU32(device, BUILD))));
+    ui.m_plabel_EncodeVersion->setText(QString::fromStdString(Vexmira::CRemoteConfigApp::FormatVersionShort(
+        ReadU32(device, DSP_VERSION), ReadU32(device, DSP_BUILD))));
+    ui.m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(ReadU32(device, PANEL_VERSION)));
+    ui.m_plabel_HardwareVersion->setText(
+        QStringLiteral("0x%1").arg(ReadU32(device, HARDWARE_VERSION), 0, 16));
+
+    // One row for the bonded interface, else a row per card of the first two; the second card's test
+    // starts first. A test that cannot start leaves its row hidden.
+    if (Types().IsBondingType(DeviceType()))
+    {
+        // Failed reads leave the zeroed blocks: not bonded, not two cards.
+        m_pRemoteConfigApp->GetNetExtCfg(m_lUserID, &m_struBondingCfg.working);
+        m_pRemoteConfigApp->GetBondingCfg(m_lUserID, &m_struMultiNetCardCfg.working);
+        for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
+            pWidget->hide();
+        if (ReadU8(m_struBondingCfg.Working(), BONDED) != 0)
+        {
+            m_status.struFlowTestLan1 = FlowParam(BONDED_INTERFACE);
+            ui.label_36->setText(tr("bonding:"));
+        }
+        else
+        {
+            m_status.struFlowTestLan1 = FlowParam(0);
+            ui.label_36->setText(tr("LAN1:"));
+            if (ReadU8(m_struMultiNetCardCfg.Working(), CARD_COUNT) == 2)
+            {
+                for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
+                    pWidget->show();
+                m_status.struFlowTestLan2 = FlowParam(1);
+                m_aiFlowHandle[1] = QDR_StartNetworkFlowTest(
+                    m_lUserID, &m_status.struFlowTestLan2, FlowTestCallBackLan2, static_cast<QObject*>(this));
+                if (m_aiFlowHandle[1] < 0)
+                {
+                    ui.label_37->hide();
+                    ui.m_pLan2FlowLable->hide();
+                }
+            }
+        }
+        m_aiFlowHandle[0] = QDR_StartNetworkFlowTest(m_lUserID, &m_status.struFlowTestLan1,
+                                                     FlowTestCallBackLan1, static_cast<QObject*>(this));
+        if (m_aiFlowHandle[0] < 0)
+        {
+            ui.label_36->hide();
+            ui.m_pLan1FlowLable->hide();
+        }
+    }
+    else
+    {
+        for (QWidget* pWidget : {ui.label_36, ui.m_pLan1FlowLable, ui.label_37, ui.m_pLan2FlowLable})
+            pWidget->hide();
+    }
+
+    if (DeviceType() == MOBILE_TYPE)
+    {
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{
+                 ui.label_7, ui.m_plineEdit_ChannelNumber, ui.label_8, ui.m_plineEdit_HDDNumber, ui.label_12,
+                 ui.m_plineEdit_AlarmInNumber, ui.label_9, ui.m_plineEdit_AlarmOutNumber, ui.label_28,
+                 ui.m_plabel_PanelVersion, ui.label_29, ui.m_plabel_HardwareVersion, ui.label_27,
+                 ui.m_plabel_EncodeVersion})
+            pWidget->hide();
+    }
+}
+
+void CDeviceConfig::StopNetworkFlowTest()
+{
+    using namespace DevcfgStatusPage;
+    if (Types().IsBondingType(DeviceType()))
+        StopFlowTests();
+}
