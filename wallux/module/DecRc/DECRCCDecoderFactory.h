@@ -11,13 +11,12 @@ namespace Wallux
 class DECRCCDecoder;
 class DECRCCMatrix;
 
-// What the factory needs of a matrix.
+// What the factory needs of a matrix; the matrix keeps its own password and logs itself in.
 struct tagMatrixRcInfo
 {
     int32_t MatrixLsh = 0;
     std::string Address;
     std::string UserName;
-    std::string Password;
     uint16_t Port = 0;
 };
 

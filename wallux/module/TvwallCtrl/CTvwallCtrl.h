@@ -124,8 +124,9 @@ private:
         Require, // a rove window's decoder must be logged in already
         Login,   // log in on the way
     };
+    // bLoginCode: a failed login of a monitor that is not a rove window sets (5, 0, 1).
     bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
-                       tagWndTarget& out);
+                       tagWndTarget& out, bool bLoginCode, int iWndOverride);
     bool CheckWallRight();
 };
 
