@@ -469,6 +469,13 @@ bool CMonitorInfoMgr::RemoveMonitorInfo(const MONITORINFO_ID& id)
     return m_mapMonitors.erase(id.id) != 0;
 }
 
+void CMonitorInfoMgr::RemoveAll()
+{
+    std::map<int, Entry> mapGone;
+    std::unique_lock lock(m_mutex);
+    mapGone.swap(m_mapMonitors);
+}
+
 template <typename Test> void CMonitorInfoMgr::Collect(std::vector<MONITORINFO_ID>& out, Test test) const
 {
     std::shared_lock lock(m_mutex);

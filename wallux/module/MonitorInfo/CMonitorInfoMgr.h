@@ -257,6 +257,7 @@ public:
     std::unique_ptr<MonitorInfo_Base> GetMonitorInfo(const MONITORINFO_ID& id) const;
     std::unique_ptr<RoveMointorInfo> GetRoveMonitorInfo(const MONITORINFO_ID& id) const;
     bool RemoveMonitorInfo(const MONITORINFO_ID& id);
+    void RemoveAll();
     // Appends the monitors standing on that background, in id order.
     bool GetMonitorsOfBackGround(int iBackGroundLsh, std::vector<MONITORINFO_ID>& out) const;
     // False when none.
