@@ -148,7 +148,7 @@ bool BigScreenCtrl::GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOI
 }
 
 bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
-                              const char* pText)
+                              const char* pSetText, const char* pGetText)
 {
     if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iChannel, &join, sizeof(join)))
     {
@@ -157,13 +157,16 @@ bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join
     }
     else
     {
-        BsLog(pText);
+        BsLog(pSetText);
         if (QDR_GetLastError() != kLostAnswer)
             return false;
         Wait(LOST_ANSWER_WAIT_MS);
     }
     join.size = sizeof(join);
-    return QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, &join, sizeof(join), nullptr) != 0;
+    if (QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, &join, sizeof(join), nullptr))
+        return true;
+    BsLog(pGetText);
+    return false;
 }
 
 bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
@@ -190,11 +193,9 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
     for (size_t i = 0; i < vecEntries.size(); ++i)
         std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
     if (!StoreJoin(iLoginId, iScreenNo, join, true,
-                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d"))
-    {
-        BsLog("[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d");
+                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
+                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d"))
         return false;
-    }
     const int iMainSlot = join.mainSlot;
     int iDisplay = join.mainDisplay != 0 ? join.mainDisplay : pMatrix->GetDefaultDisplayNo(iMainSlot);
     int iValue = pMainValue != nullptr ? *pMainValue : 0;
@@ -308,7 +309,8 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, i
         std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
     if (!StoreJoin(
             iLoginId, iScreenIndex + 1, join, false,
-            "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d"))
+            "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d",
+            "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d"))
         return false;
     tagBigScreenEntry entry;
     entry.DecoderLsh = iDecoderLsh;

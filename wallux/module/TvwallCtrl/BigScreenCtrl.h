@@ -91,7 +91,8 @@ private:
     BigScreenCtrl();
 
     bool CheckRight(bool bScreen);
-    bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack, const char* pText);
+    bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack, const char* pSetText,
+                   const char* pGetText);
     bool RoveLoginId(int iKey, int iKind, int32_t* pLoginId);
     bool StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg, const char* pName);
     void Wait(int iMs);
