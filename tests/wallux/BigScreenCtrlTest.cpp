@@ -216,6 +216,77 @@ TEST_F(BigScreenCtrl, TheLeastMatrixLogsInAndReadsItsBoards)
     EXPECT_FALSE(hMatrix->GetJoinAbilityFlag());
 }
 
+TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateverTheStore)
+{
+    AddWorld(DecoderSetup("10.1.4.1", QuadrelSim::MATRIX_DEVICE_TYPE, ""));
+    AddWorld(DecoderSetup("10.1.4.11", 131, ""));
+    Wallux::tagMatrixData matrix;
+    matrix.Lsh = 9;
+    Vexmira::CopyFixedText(matrix.DeviceIP, "10.1.4.1");
+    Vexmira::CopyFixedText(matrix.UserName, kUser);
+    Vexmira::CopyFixedText(matrix.UserPwd, kPassword);
+    matrix.Port = 8000;
+    const auto hMatrix = Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(matrix);
+    ASSERT_TRUE(hMatrix->Login());
+    ASSERT_TRUE(Centre().AddMatrixRc(hMatrix));
+    Wallux::tagDecoderData board = Record("board 1", "10.1.4.11");
+    board.SubSysType = 131;
+    board.Lsh_Matrix = 9;
+    board.SlotNum = 1;
+    const auto hBoard = Add(board);
+    ASSERT_TRUE(hBoard->Login());
+    const int iFirst = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
+    const MONITORINFO_ID a = BoundMonitor(hBoard, iFirst, 0, 0);
+    const MONITORINFO_ID b = BoundMonitor(hBoard, hBoard->GetOutputAt(1)->GetOutputData()->OutputNo, 0, 1);
+
+    int iSlot = 0;
+    int iValue = 0;
+    int iDisplay = 0;
+    ASSERT_TRUE(Centre().JoinMatrixBigScreen(9, 1, {1, 2}, {a, b}, &iSlot, &iValue, &iDisplay));
+    EXPECT_EQ(iSlot, 1);
+    EXPECT_EQ(iValue, 1);
+    EXPECT_EQ(iDisplay, iFirst); // the device's main display: the first member's output
+    // The main board's first output decodes the join's main value.
+    const auto vecCalls = Calls("QDR_MatrixSetDisplayCfg_V41");
+    ASSERT_FALSE(vecCalls.empty());
+    EXPECT_NE(vecCalls.back().arguments.find("userId=" + std::to_string(hBoard->GetUserID()) + ","),
+              std::string::npos);
+    ASSERT_EQ(hMatrix->GetBigScreenMgr()->GetBigScreens().size(), 1u);
+
+    // Kept as the wall relies on it: the entry goes though the device refused the store.
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.command = QDR_SET_JOIN_CFG;
+    fault.error = QDR_ERR_OPERATION;
+    QuadrelSim::InjectFault(fault);
+    EXPECT_TRUE(BigScreens().ClearJoinConfig_Matrix(9, 1));
+    EXPECT_TRUE(hMatrix->GetBigScreenMgr()->GetBigScreens().empty());
+}
+
+TEST_F(BigScreenCtrl, TheMonitorStateIsReadBackFromTheDecoder)
+{
+    const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 25);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, 4));
+    const Wallux::tagStreamData lobby = HostCamera(1, "10.1.3.31", "Lobby");
+    int iErr = 0;
+    ASSERT_TRUE(Wall().MonitorRegionStartShow(id, 2, lobby, &iErr));
+    ASSERT_TRUE(QDR_MatrixSetDecChanEnable(m_hDecoder->GetUserID(), 2, 0));
+    // The monitor's own record forgets; the refresh brings the decoder's state back.
+    const auto pInfo = Monitors().GetMonitorInfo(id);
+    pInfo->ResetOutputBinding();
+    pInfo->SetOutput(m_iLsh, 25, -1, -1);
+    ASSERT_TRUE(Monitors().RefreshMonitorState(id, 2));
+    ASSERT_TRUE(Monitors().RefreshMonitorState(id, 1));
+    int iShow = 0;
+    pInfo->GetWndShowState(2, &iShow);
+    EXPECT_EQ(iShow, 1);
+    pInfo->GetWndShowState(1, &iShow);
+    EXPECT_EQ(iShow, 2);
+    int iCurrent = 0;
+    pInfo->GetCurWnd(&iCurrent);
+    EXPECT_EQ(iCurrent, -1);
+}
+
 class ControlCentre : public BigScreenCtrl
 {
 };
