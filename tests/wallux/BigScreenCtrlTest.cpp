@@ -347,6 +347,43 @@ TEST_F(ControlCentre, AWallControllerCountsOneChannelAndAPlainBncDecoderWritesNo
     }
 }
 
+TEST_F(ControlCentre, ReleasingADecoderBigScreenClosesItsRoveWindowsThenDissolvesIt)
+{
+    const MONITORINFO_ID member = BoundMonitor(m_hDecoder, 25);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}}, 1));
+    int iValue = 0;
+    int iOutput = 0;
+    int iError = 0;
+    ASSERT_TRUE(Centre().JoinDecoderBigScreen(member, 0, {1, 1}, {member}, &iValue, &iOutput, &iError));
+    Wallux::tagMonitorData mainData;
+    mainData.DecoderLsh = m_iLsh;
+    mainData.ScreenNo = 0;
+    mainData.Children = {member};
+    const MONITORINFO_ID main = Monitors().AddMonitorInfo(7, mainData);
+    ASSERT_TRUE(BigScreens().OpenRove_Decoder(m_iLsh, 1, 5, {0, 0, 64, 64}));
+    const MONITORINFO_ID rove = Rove(5, 1);
+    Monitors().GetMonitorInfo(main)->AddChildMonitor(rove);
+    Monitors().GetMonitorInfo(rove)->SetParent(main);
+    QuadrelSim::ClearJournal();
+
+    ASSERT_TRUE(Centre().ReleaseMonitor(main));
+    std::vector<std::string> vecSteps;
+    for (const auto& entry : QuadrelSim::Journal())
+    {
+        if (entry.function == "QDR_SetDeviceConfig" || entry.function == "QDR_SetDVRConfig")
+            vecSteps.push_back(entry.function + " " +
+                               entry.arguments.substr(entry.arguments.find("command=")));
+    }
+    ASSERT_EQ(vecSteps.size(), 2u);
+    EXPECT_EQ(vecSteps[0].rfind("QDR_SetDeviceConfig command=9004", 0), 0u) << vecSteps[0];
+    EXPECT_EQ(vecSteps[1].rfind("QDR_SetDVRConfig command=1141", 0), 0u) << vecSteps[1];
+    EXPECT_EQ(Monitors().GetMonitorInfo(main), nullptr);
+    EXPECT_EQ(Monitors().GetMonitorInfo(rove), nullptr);
+    int iType = 0;
+    Monitors().GetMonitorInfo(member)->GetMonitorType(&iType);
+    EXPECT_EQ(iType, 1);
+}
+
 TEST_F(ControlCentre, ARoveWindowOnScreenBordersKeepsItsEdges)
 {
     struct Case
