@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -366,6 +367,54 @@ TEST_F(WallControl, TheDecodeStateOfAWindowAndItsUsage)
     EXPECT_TRUE(Wall().GetDecoderStatus(m_hDecoder, &status));
     QuadrelSim::FailNext("QDR_MatrixGetDeviceStatus_V41", QDR_ERR_CONNECT);
     EXPECT_TRUE(Wall().GetDecoderStatus(m_hDecoder, &status));
+}
+
+TEST_F(WallControl, TheOutputDialogsFieldsAndTheWindowUsage)
+{
+    EXPECT_FALSE(Wall().ModifyDecoderOutput(m_hDecoder, 2, "", 1, 0, 0));
+    EXPECT_EQ(LastError(), std::make_pair(0, 3u));
+    ASSERT_TRUE(Wall().ModifyDecoderOutput(m_hDecoder, 2, "North wall", 1, 67207228, 3));
+    int iVideo = 0;
+    int iResolution = 0;
+    int iDisplay = 0;
+    ASSERT_TRUE(Wall().GetDecOutputConfig(m_hDecoder, 2, &iVideo, &iResolution, &iDisplay));
+    EXPECT_EQ(std::make_tuple(iVideo, iResolution, iDisplay), std::make_tuple(1, 67207228, 3));
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    ASSERT_TRUE(m_hDecoder->GetOutputByNo(2, hOutput));
+    EXPECT_STREQ(hOutput->GetOutputData()->Name, "North wall");
+
+    // Usage 1 and 2 of the frame are stored as 0 and 2, 3 as 1, anything else as 0.
+    const MONITORINFO_ID id = Divided(2, 4, 0);
+    const int iOutputLsh = hOutput->GetOutputData()->LSH;
+    ASSERT_TRUE(Wallux::GetResourceSysDatabase()->Exec(
+        "INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, Usage) VALUES "
+        "(?, 1, 'r1', 0), (?, 2, 'r2', 0);",
+        {iOutputLsh, iOutputLsh}));
+    const auto usage = [&](int iRegion)
+    {
+        return std::stoi(Scalar("SELECT Usage FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " +
+                                std::to_string(iOutputLsh) + " AND RegionNo = " + std::to_string(iRegion) +
+                                ";"));
+    };
+    for (const auto& [iUsage, iStored] : std::vector<std::pair<int, int>>{{3, 1}, {2, 2}, {7, 0}, {1, 0}})
+    {
+        SCOPED_TRACE(iUsage);
+        ASSERT_TRUE(Wall().SetMonitorRegionUsage(id, 1, iUsage));
+        EXPECT_EQ(usage(1), iStored);
+    }
+    EXPECT_FALSE(Wall().SetMonitorRegionUsage(id, 3, 2));
+    EXPECT_EQ(LastError(), std::make_pair(0, 3u));
+}
+
+TEST_F(WallControl, DisplayControlEnlargesTheSelectedWindow)
+{
+    const MONITORINFO_ID id = Divided(1, 4, 1);
+    int iErr = 0;
+    ASSERT_TRUE(Wall().MonitorRegionStartShow(id, -1, m_lobby, &iErr));
+    ASSERT_TRUE(Wall().MonitorRegionDiaplayControl(id, QDR_DISPLAY_ENLARGE));
+    EXPECT_EQ(Texts(1), std::vector<std::string>{"Lobby"});
+    ASSERT_TRUE(Wall().MonitorRegionDiaplayControl(id, QDR_DISPLAY_RESTORE));
+    EXPECT_EQ(Texts(1).size(), 4u);
 }
 
 // Records the wall writes back: only the fields the operation owns change.
