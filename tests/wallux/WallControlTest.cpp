@@ -118,8 +118,14 @@ TEST_F(WallControl, ARoveWindowWhoseDecoderIsNotLoggedInIsNotLoggedIn)
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), 0);
     EXPECT_EQ(LastError(), std::make_pair(0, 0u));
 
-    // Starting a camera on it logs the decoder in, and the rove window's number is the channel.
+    // A login that fails answers -2; starting a camera otherwise logs the decoder in, and the rove
+    // window's number is the channel.
     int iErr = 0;
+    QuadrelSim::FailNext("QDR_Login_V30", QDR_ERR_CONNECT);
+    EXPECT_FALSE(Wall().MonitorRegionStartShow(rove, -1, m_lobby, &iErr));
+    EXPECT_EQ(iErr, -2);
+    EXPECT_EQ(LastError(), std::make_pair(0, 1u));
+    QuadrelSim::ClearJournal();
     EXPECT_TRUE(Wall().MonitorRegionStartShow(rove, -1, m_lobby, &iErr));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), 1);
     ASSERT_EQ(Calls("QDR_MatrixStartDynamic_V30").size(), 1u);

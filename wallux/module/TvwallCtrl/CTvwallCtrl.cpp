@@ -544,10 +544,27 @@ bool CTvwallCtrl::MonitorRegionStartShow(const MONITORINFO_ID& monitorId, int iW
             return false;
         }
     }
-    else if (!ResolveWindow(monitorId, LoginMode::Login, pLoginText, target, true, -1))
+    else
     {
-        report(TwLastError());
-        return false;
+        // A failed login of the rove window's decoder answers -2, as for any monitor.
+        int iDecoderLsh = -1;
+        const auto pRove = TwMonitors().GetRoveMonitorInfo(monitorId);
+        const auto pDecoder = pRove != nullptr && pRove->GetDecoderLsh(&iDecoderLsh)
+                                  ? TwDecoders().FindDecoderByLsh(iDecoderLsh).TryPin()
+                                  : CHandle<CDecoder>().TryPin();
+        if (pDecoder && !pDecoder->Login())
+        {
+            report(TwLastError());
+            TwLogFail(pLoginText);
+            SetErrorCode(MODULE, 0, ERR_LOGIN);
+            report(-2);
+            return false;
+        }
+        if (!ResolveWindow(monitorId, LoginMode::Login, pLoginText, target, true, -1))
+        {
+            report(TwLastError());
+            return false;
+        }
     }
     QDR_MATRIX_DYNAMIC_SOURCE source{};
     const CTwSourceWiper wipe{source};
