@@ -339,12 +339,10 @@ TEST_F(ControlCentre, AWallControllerCountsOneChannelAndAPlainBncDecoderWritesNo
     const auto hBnc = WallDecoder("10.1.3.22", 20);
     QuadrelSim::ClearJournal();
     const MONITORINFO_ID bnc = BoundMonitor(hBnc, 9, 1, 0);
-    if (hBnc->GetOutputCount(-1) > 0 || true)
-    {
-        const bool bDivided = Centre().SetWindowDivide(bnc, 1, &iCode, &iChannels);
-        EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetDisplayCfg_V41"), 0);
-        (void)bDivided;
-    }
+    EXPECT_TRUE(Centre().SetWindowDivide(bnc, 1, &iCode, &iChannels)) << iCode;
+    EXPECT_EQ(iChannels, 1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetDisplayCfg_V41"), 0);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixGetDisplayCfg_V41"), 0);
 }
 
 TEST_F(ControlCentre, ReleasingADecoderBigScreenClosesItsRoveWindowsThenDissolvesIt)
