@@ -253,6 +253,41 @@ TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateve
               std::string::npos);
     ASSERT_EQ(hMatrix->GetBigScreenMgr()->GetBigScreens().size(), 1u);
 
+    // Rove windows on the matrix screen: opened through its main monitor, raised over each other.
+    Wallux::tagMonitorData mainData;
+    mainData.OwnerLsh = 9;
+    mainData.ScreenNo = 1;
+    mainData.Rect = QRect(0, 0, 480, 240);
+    const MONITORINFO_ID main = Monitors().AddMonitorInfo(2, mainData);
+    ASSERT_TRUE(Centre().OpenRoveWindow(main, 3, 1, {10, 10, 100, 80}));
+    ASSERT_TRUE(Centre().OpenRoveWindow(main, 4, 2, {60, 10, 100, 80}));
+    for (const auto& [iInput, iLayer] : std::vector<std::pair<int, int>>{{3, 1}, {4, 2}})
+    {
+        Wallux::tagMonitorData rove;
+        rove.OwnerLsh = 9;
+        rove.ScreenNo = 1;
+        rove.InputIdx = iInput - 1;
+        rove.LayerNo = iLayer;
+        Monitors().AddMonitorInfo(4, rove);
+    }
+    QuadrelSim::ClearJournal();
+    EXPECT_TRUE(BigScreens().RaiseRoveWindow(9, 1, 2)); // on top already: nothing sent
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+    EXPECT_FALSE(BigScreens().RaiseRoveWindow(9, 1, 0)); // no open window has layer 0
+    ASSERT_TRUE(BigScreens().RaiseRoveWindow(9, 1, 1));
+    QDR_ALL_WINDOWS_CFG all{};
+    ASSERT_TRUE(BigScreens().GetRoveScreenInfo(9, 1, &all));
+    std::vector<std::pair<int, int>> vecLayers;
+    for (const QDR_ROVE_WINDOW& window : all.windows)
+    {
+        if (window.open == 1)
+            vecLayers.emplace_back(window.inputIdx, window.layerIdx);
+    }
+    EXPECT_EQ(vecLayers, (std::vector<std::pair<int, int>>{{3, 2}, {4, 1}}));
+    int iTop = -1;
+    Monitors().GetMaxRoveLayerByScreen(9, 1, &iTop);
+    EXPECT_EQ(iTop, 2);
+
     // Kept as the wall relies on it: the entry goes though the device refused the store.
     QuadrelSim::Fault fault;
     fault.function = "QDR_SetDVRConfig";
