@@ -41,6 +41,11 @@ bool CSimCall::Begin(int32_t userId, uint32_t command)
         world.Sleep(taken->fault.delayMs);
     if (taken->fault.error == 0)
         return true;
+    if (taken->fault.lostAnswer)
+    {
+        m_uLostAnswer = taken->fault.error;
+        return true;
+    }
     Fail(taken->fault.error);
     return false;
 }
@@ -56,6 +61,8 @@ int64_t CSimCall::Fail(uint32_t error)
 
 int64_t CSimCall::Done(int64_t result)
 {
+    if (m_uLostAnswer != 0)
+        return Fail(m_uLostAnswer);
     Journal(result, 0);
     return result;
 }

@@ -144,4 +144,27 @@ const CSimDecoder::Source* CSimDecoder::ShownSource(int channel, int64_t nowMs) 
     return nullptr;
 }
 
+void CSimDecoder::SaveScene(uint32_t scene)
+{
+    m_mapSceneWalls[scene] = Wall{m_mapOutputs, m_mapChannels, m_mapJoins, m_mapAllWindows, m_mapWindows};
+}
+
+bool CSimDecoder::RestoreScene(uint32_t scene)
+{
+    const auto it = m_mapSceneWalls.find(scene);
+    if (it == m_mapSceneWalls.end())
+        return false;
+    m_mapOutputs = it->second.outputs;
+    m_mapChannels = it->second.channels;
+    m_mapJoins = it->second.joins;
+    m_mapAllWindows = it->second.allWindows;
+    m_mapWindows = it->second.windows;
+    return true;
+}
+
+void CSimDecoder::ClearScene(uint32_t scene)
+{
+    m_mapSceneWalls.erase(scene);
+}
+
 } // namespace QuadrelSim

@@ -82,7 +82,23 @@ public:
     std::map<uint32_t, QDR_DEC_SCENE_CFG> m_mapScenes;       // 9007 by scene 1-4
     uint32_t m_uCurrentScene = 0;
 
+    // Scene commands: 4 saves the whole wall into the scene, 3 brings it back (and makes the scene
+    // current), 2 empties the scene. False for a scene never saved.
+    void SaveScene(uint32_t scene);
+    bool RestoreScene(uint32_t scene);
+    void ClearScene(uint32_t scene);
+
 private:
+    struct Wall
+    {
+        std::map<int, Output> outputs;
+        std::map<int, Channel> channels;
+        std::map<int32_t, std::vector<uint8_t>> joins;
+        std::map<int32_t, std::vector<uint8_t>> allWindows;
+        std::map<uint32_t, QDR_DEC_WINDOW_CFG> windows;
+    };
+    std::map<uint32_t, Wall> m_mapSceneWalls;
+
     bool m_bBuilt = false;
     int m_iFirstChannel = 1;
     std::map<int, Output> m_mapOutputs;

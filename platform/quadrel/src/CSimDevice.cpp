@@ -365,7 +365,8 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
 {
     const bool decoder = m_struSetup.kind == DeviceKind::Decoder;
     const int t = m_struSetup.deviceType;
-    if (decoder && (type == QDR_ABILITY_DECODER_V41 || type == QDR_ABILITY_CARD_DECODER))
+    if (decoder &&
+        (type == QDR_ABILITY_DECODER_V41 || type == QDR_ABILITY_CARD_DECODER || type == QDR_ABILITY_MATRIX))
     {
         const uint32_t error = DecoderAbility(m_struSetup, type, answer);
         if (error == QDR_ERR_NONE)

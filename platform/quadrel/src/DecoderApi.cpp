@@ -845,8 +845,16 @@ extern "C"
         return QDec::Outcome(call, QDec::OnDecoder(userId,
                                                    [&](CSimDevice&, CSimDecoder& decoder) -> uint32_t
                                                    {
-                                                       if (command == 3)
+                                                       if (command == 4)
+                                                           decoder.SaveScene(scene);
+                                                       else if (command == 2)
+                                                           decoder.ClearScene(scene);
+                                                       else if (command == 3)
+                                                       {
+                                                           // A scene never saved shows the wall as it is.
+                                                           decoder.RestoreScene(scene);
                                                            decoder.m_uCurrentScene = scene;
+                                                       }
                                                        return QDR_ERR_NONE;
                                                    }));
     }

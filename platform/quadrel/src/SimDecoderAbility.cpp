@@ -103,6 +103,25 @@ void FillCard(const DeviceSetup& s, QDR_CARD_DECODER_ABILITY& a)
     }
 }
 
+// A video matrix: its boards are the slot decoders of the setup, slot n in entry n - 1.
+void FillMatrix(const DeviceSetup& s, QDR_MATRIX_ABILITY& a)
+{
+    a.size = sizeof(a);
+    a.boardCount = static_cast<uint8_t>(std::min<size_t>(s.decoderSlots.size(), 32));
+    for (size_t i = 0; i < a.boardCount; ++i)
+    {
+        const DecoderSlotSetup& slot = s.decoderSlots[i];
+        QDR_MATRIX_BOARD& board = a.boards[i];
+        board.slot = static_cast<uint8_t>(i + 1);
+        board.subSysType = static_cast<uint16_t>(slot.kind == 2 ? 201 : 20);
+        const auto outputs = static_cast<uint8_t>(slot.outputs);
+        if (slot.kind == 2)
+            board.hdmiCount = outputs;
+        else
+            board.bncCount = outputs;
+    }
+}
+
 } // namespace DecoderAbilities
 
 uint32_t DecoderAbility(const DeviceSetup& setup, uint32_t type, std::vector<uint8_t>* answer)
@@ -114,6 +133,13 @@ uint32_t DecoderAbility(const DeviceSetup& setup, uint32_t type, std::vector<uin
     {
         QDR_DECODER_ABILITY_V41 a{};
         DecoderAbilities::FillV41(setup, a);
+        DecoderAbilities::Answer(a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_MATRIX && t == MATRIX_DEVICE_TYPE)
+    {
+        QDR_MATRIX_ABILITY a{};
+        DecoderAbilities::FillMatrix(setup, a);
         DecoderAbilities::Answer(a, answer);
         return QDR_ERR_NONE;
     }

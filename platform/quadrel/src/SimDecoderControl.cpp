@@ -32,8 +32,29 @@ struct WindowView
     int cameraChannel = 0;
 };
 
+// The big screen an output is joined into: "screen N cell K of RxC", empty when it is free.
+std::string JoinOf(const CSimDecoder& decoder, int outputNo)
+{
+    for (const auto& [screen, bytes] : decoder.m_mapJoins)
+    {
+        if (bytes.size() < sizeof(QDR_JOIN_CFG))
+            continue;
+        QDR_JOIN_CFG join;
+        std::memcpy(&join, bytes.data(), sizeof(join));
+        if (join.enable != 1)
+            continue;
+        for (const QDR_JOIN_MEMBER& member : join.members)
+        {
+            if (member.position != 0 && member.position != 255 && member.outputNo == outputNo)
+                return "screen " + std::to_string(screen) + " cell " + std::to_string(member.position) +
+                       " of " + std::to_string(join.rowColumn[0]) + "x" + std::to_string(join.rowColumn[1]);
+        }
+    }
+    return {};
+}
+
 // What the output's windows show, with the world locked; false for no such decoder or output.
-bool ViewOf(int id, int outputNo, std::vector<WindowView>* views)
+bool ViewOf(int id, int outputNo, std::vector<WindowView>* views, std::string* join = nullptr)
 {
     bool found = false;
     World().OnDevice(id,
@@ -48,6 +69,8 @@ bool ViewOf(int id, int outputNo, std::vector<WindowView>* views)
                          if (!output)
                              return;
                          found = true;
+                         if (join)
+                             *join = JoinOf(decoder, outputNo);
                          const int64_t now = World().Clock().Now();
                          const QDR_MATRIX_DISPLAY_CFG_V41& d = output->display;
                          std::vector<int> windows;
@@ -113,7 +136,8 @@ std::vector<std::string> DecoderOutputTexts(int id, int output)
 std::vector<uint8_t> RenderDecoderOutput(int id, int output)
 {
     std::vector<DecoderPictures::WindowView> views;
-    if (!DecoderPictures::ViewOf(id, output, &views) || views.empty())
+    std::string join;
+    if (!DecoderPictures::ViewOf(id, output, &views, &join) || views.empty())
         return {};
     constexpr int WIDTH = 960;
     constexpr int HEIGHT = 540;
@@ -169,6 +193,18 @@ std::vector<uint8_t> RenderDecoderOutput(int id, int output)
             std::copy(from, from + std::min(cell.width(), WIDTH - x0 - 1), to + x0 + 1);
         }
         image.setText(QStringLiteral("Window%1").arg(i + 1), QString::fromStdString(view.text));
+    }
+    if (!join.empty())
+    {
+        // A joined output shows its part of the big screen: a marked band along its top.
+        const int length = static_cast<int>(join.size()) + 7;
+        for (int y = 0; y < 26; ++y)
+        {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line, line + WIDTH, qRgb(200, 120, 0));
+        }
+        CTestPicture::Label(image, std::max(0, (WIDTH - 12 * length) / 2), 2, 2, "JOINED " + join);
+        image.setText(QStringLiteral("Join"), QString::fromStdString(join));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -23,7 +23,7 @@ enum class DeviceKind
     Encoder,      // DVR or encoder; default type 65
     Camera,       // IP camera; default type 31
     NVR,          // default type 202
-    Decoder,      // default type 27
+    Decoder,      // default type 27; a video matrix is a decoder of type MATRIX_DEVICE_TYPE
     StreamServer, // stream-media server (reached through the stream-media client, not by login)
     IPServer,     // resolves registered devices to their address
 };
@@ -130,6 +130,9 @@ struct DiskSetup
     int freeMb = 953864;
     int state = 0; // work-state disk status; 14: the disk cannot be formatted
 };
+
+// A video matrix: logs in like a decoder and answers the matrix ability with its slot decoders as boards.
+inline constexpr int MATRIX_DEVICE_TYPE = 300;
 
 struct DecoderSlotSetup
 {
@@ -254,13 +257,14 @@ bool GetDevice(int id, DeviceSetup* setup); // with the factory defaults filled 
 // ---- faults -----------------------------------------------------------------------------------
 struct Fault
 {
-    std::string function; // e.g. "QDR_Login_V30", "MF_StateQuery"
-    uint32_t error = 0;   // 0: the call still runs (only delayed)
-    int64_t delayMs = 0;  // world time the call waits first; -1 waits until ReleaseHangs
-    int count = 1;        // calls affected
-    int32_t userId = -1;  // only calls on this login; -1 any
-    uint32_t command = 0; // only calls for this ability or command number; 0 any
-    int skip = 0;         // matching calls that pass untouched before the fault applies
+    std::string function;    // e.g. "QDR_Login_V30", "MF_StateQuery"
+    uint32_t error = 0;      // 0: the call still runs (only delayed)
+    int64_t delayMs = 0;     // world time the call waits first; -1 waits until ReleaseHangs
+    int count = 1;           // calls affected
+    int32_t userId = -1;     // only calls on this login; -1 any
+    uint32_t command = 0;    // only calls for this ability or command number; 0 any
+    int skip = 0;            // matching calls that pass untouched before the fault applies
+    bool lostAnswer = false; // the call takes effect, then fails with the error as if its answer was lost
 };
 void InjectFault(const Fault& fault);
 void FailNext(const std::string& function, uint32_t error, int count = 1);
@@ -523,7 +527,8 @@ std::vector<uint8_t> PeekDisplayCfg(int id, int output);
 std::vector<std::string> DecoderOutputTexts(int id, int output);
 // A PNG of what an output shows now: its window grid, in each window the source camera's name over
 // that camera's test picture, "connect failed" or "no source". The texts are also in the PNG's text
-// chunks "Window1", "Window2", ... Empty for no such decoder or output.
+// chunks "Window1", "Window2", ... An output joined into a big screen carries a band across its top and
+// the chunk "Join" ("screen N cell K of RxC"). Empty for no such decoder or output.
 std::vector<uint8_t> RenderDecoderOutput(int id, int output);
 
 } // namespace QuadrelSim

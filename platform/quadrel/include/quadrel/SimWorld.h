@@ -36,6 +36,8 @@ private:
     bool m_bSetsLastError;
     bool m_bFinished = false;
     uint32_t m_uError = 0;
+    // A fault whose call takes effect and then answers with this error, as when the answer is lost.
+    uint32_t m_uLostAnswer = 0;
     int64_t m_iStartMs;
     std::string m_strArguments;
 };

@@ -1,0 +1,536 @@
+// Big screens, rove windows and scenes on the simulated decoders and matrix, and the control centre that
+// routes monitors to them.
+
+#include "WallFixture.h"
+
+#include "module/DecRc/DECRCCDecoder.h"
+#include "module/ScreenMgr/CBigScreenMgr_Base.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
+
+#include <QImage>
+
+namespace
+{
+
+using Wallux::MONITORINFO_ID;
+
+class BigScreenCtrl : public WallWorld
+{
+protected:
+    void SetUp() override
+    {
+        WallWorld::SetUp();
+        m_hDecoder = WallDecoder("10.1.3.20", 701, &m_iWorldId);
+        m_iLsh = Data(m_hDecoder).LSH;
+    }
+
+    // Member entries of outputs, positions from 1.
+    static std::vector<Wallux::tagJoinEntry> Members(const std::vector<int>& vecOutputs)
+    {
+        std::vector<Wallux::tagJoinEntry> vecEntries;
+        for (size_t i = 0; i < vecOutputs.size(); ++i)
+        {
+            Wallux::tagJoinEntry entry{};
+            entry[0] = static_cast<uint8_t>(i + 1);
+            entry[2] = static_cast<uint8_t>(vecOutputs[i]);
+            vecEntries.push_back(entry);
+        }
+        return vecEntries;
+    }
+
+    MONITORINFO_ID Rove(int iWndNo, int iLayer)
+    {
+        Wallux::tagMonitorData data;
+        data.DecoderLsh = m_iLsh;
+        data.WndNo = iWndNo;
+        data.LayerNo = iLayer;
+        return Monitors().AddMonitorInfo(4, data);
+    }
+
+    Wallux::CHandle<Wallux::CDecoder> m_hDecoder;
+    int m_iWorldId = -1;
+    int m_iLsh = -1;
+};
+
+TEST_F(BigScreenCtrl, AJoinWhoseAnswerIsLostIsReadBackAfterTheWait)
+{
+    const MONITORINFO_ID main = BoundMonitor(m_hDecoder, 25);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 3}}, 1));
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.command = QDR_SET_JOIN_CFG;
+    fault.error = 10;
+    fault.lostAnswer = true;
+    QuadrelSim::InjectFault(fault);
+    const int64_t iStart = QuadrelSim::Now();
+
+    int iMainValue = 0;
+    int iMainOutput = 0;
+    int iError = 0;
+    ASSERT_TRUE(BigScreens().SetDecoderJoinConfig_Decoder(main, 0, {1, 2}, Members({25, 26}), &iMainValue,
+                                                          &iMainOutput, &iError));
+    EXPECT_EQ(m_vecWaits, std::vector<int>{1000});
+    EXPECT_EQ(QuadrelSim::Now() - iStart, 1000);
+    EXPECT_EQ(iMainValue, 3);
+    EXPECT_EQ(iMainOutput, 25);
+    const auto vecScreens = m_hDecoder->GetBigScreenMgr()->GetBigScreens();
+    ASSERT_EQ(vecScreens.size(), 1u);
+    EXPECT_EQ(vecScreens[0].MainValue, 3);
+    QDR_JOIN_CFG kept;
+    std::memcpy(&kept, vecScreens[0].Join.data(), sizeof(kept));
+    EXPECT_EQ(kept.enable, 1);
+    EXPECT_EQ(kept.mainDisplay, 25); // as the device answered the read-back
+
+    // The output picture shows it joined.
+    const std::vector<uint8_t> vecPng = QuadrelSim::RenderDecoderOutput(m_iWorldId, 26);
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(vecPng.data(), static_cast<int>(vecPng.size()), "PNG"));
+    EXPECT_EQ(picture.text("Join"), "screen 1 cell 2 of 1x2");
+
+    ASSERT_TRUE(BigScreens().ClearJoinConfig_Decoder(m_iLsh, 0));
+    EXPECT_TRUE(m_hDecoder->GetBigScreenMgr()->GetBigScreens().empty());
+}
+
+TEST_F(BigScreenCtrl, AJoinStoreFailingOtherwiseIsNotRetried)
+{
+    const MONITORINFO_ID main = BoundMonitor(m_hDecoder, 25);
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.command = QDR_SET_JOIN_CFG;
+    fault.error = QDR_ERR_OPERATION;
+    QuadrelSim::InjectFault(fault);
+    int iValue = 0;
+    int iOutput = 0;
+    int iError = 0;
+    EXPECT_FALSE(BigScreens().SetDecoderJoinConfig_Decoder(main, 0, {1, 2}, Members({25, 26}), &iValue,
+                                                           &iOutput, &iError));
+    EXPECT_TRUE(m_vecWaits.empty());
+    EXPECT_TRUE(m_hDecoder->GetBigScreenMgr()->GetBigScreens().empty());
+}
+
+TEST_F(BigScreenCtrl, JoinsOfDevicesNotLoggedInOrTooLargeSendNothing)
+{
+    const MONITORINFO_ID main = BoundMonitor(m_hDecoder, 25);
+    int iValue = 0;
+    int iOutput = 0;
+    int iError = 0;
+    QuadrelSim::ClearJournal();
+    EXPECT_FALSE(BigScreens().SetDecoderJoinConfig_Decoder(
+        main, 0, {1, 102}, Members(std::vector<int>(102, 25)), &iValue, &iOutput, &iError));
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+    m_hDecoder->Logout();
+    QuadrelSim::ClearJournal();
+    EXPECT_FALSE(BigScreens().SetDecoderJoinConfig_Decoder(main, 0, {1, 2}, Members({25, 26}), &iValue,
+                                                           &iOutput, &iError));
+    int iSlot = 1;
+    EXPECT_FALSE(
+        BigScreens().SetDecoderJoinConfig_Matrix(77, 0, {1, 1}, Members({1}), &iSlot, &iValue, &iOutput));
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+}
+
+TEST_F(BigScreenCtrl, RaisingAWindowPutsItOnTopAndTheOthersDownOne)
+{
+    // Windows 1, 2, 3 at layers 1, 2, 3; window 2 is raised.
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(BigScreens().OpenRove_Decoder(m_iLsh, i, i, {i * 10, 0, 64, 64}));
+    const MONITORINFO_ID one = Rove(1, 1);
+    const MONITORINFO_ID two = Rove(2, 2);
+    const MONITORINFO_ID three = Rove(3, 3);
+    ASSERT_TRUE(Centre().RaiseDecoderRove(two));
+    std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> vecSplices;
+    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> vecWindows;
+    ASSERT_TRUE(BigScreens().GetDecoderBigScreenInfo(m_iLsh, vecSplices, vecWindows));
+    std::vector<std::pair<int, uint32_t>> vecLayers;
+    for (const auto& [iWnd, cfg] : vecWindows)
+        vecLayers.emplace_back(iWnd, cfg.layer);
+    EXPECT_EQ(vecLayers, (std::vector<std::pair<int, uint32_t>>{{1, 1}, {3, 2}, {2, 3}}));
+    const auto layer = [](const MONITORINFO_ID& id)
+    {
+        int iLayer = -1;
+        Monitors().GetRoveMonitorInfo(id)->GetLayerNo(&iLayer);
+        return iLayer;
+    };
+    EXPECT_EQ(layer(one), 1);
+    EXPECT_EQ(layer(two), 3);
+    EXPECT_EQ(layer(three), 2);
+
+    // Closing a window that is not on top raises it first, then closes it at the top layer.
+    ASSERT_TRUE(Centre().ReleaseMonitor(three));
+    vecWindows.clear();
+    ASSERT_TRUE(BigScreens().GetDecoderBigScreenInfo(m_iLsh, vecSplices, vecWindows));
+    EXPECT_EQ(vecWindows.size(), 2u);
+    EXPECT_EQ(Monitors().GetMonitorInfo(three), nullptr);
+}
+
+TEST_F(BigScreenCtrl, ScenesSaveSwitchAndNameTheWall)
+{
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, 4));
+    ASSERT_TRUE(BigScreens().SetDecoderSceneControl(m_iLsh, 2, 4));
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}}, 1));
+    EXPECT_EQ(Display(m_iWorldId, 25).windowMode, 1u);
+    int iScene = -1;
+    ASSERT_TRUE(BigScreens().GetDecoderCurrentScene(m_iLsh, &iScene));
+    EXPECT_EQ(iScene, 1); // the device reports 0 before any switch
+    ASSERT_TRUE(BigScreens().SetDecoderSceneControl(m_iLsh, 2, 3));
+    EXPECT_EQ(Display(m_iWorldId, 25).windowMode, 4u);
+    ASSERT_TRUE(BigScreens().GetDecoderCurrentScene(m_iLsh, &iScene));
+    EXPECT_EQ(iScene, 2);
+
+    const QString strLong = QString(40, QChar('N'));
+    ASSERT_TRUE(BigScreens().SetDecoderSceneRename(m_iLsh, 3, strLong));
+    std::vector<std::pair<int, QDR_DEC_SCENE_CFG>> vecScenes;
+    ASSERT_TRUE(BigScreens().GetDecoderSceneInfo(m_hDecoder, vecScenes));
+    ASSERT_EQ(vecScenes.size(), 4u);
+    EXPECT_EQ(std::string(vecScenes[2].second.name, 32), std::string(32, 'N'));
+    EXPECT_STREQ(vecScenes[0].second.name, "Scene 1");
+}
+
+TEST_F(BigScreenCtrl, TheLeastMatrixLogsInAndReadsItsBoards)
+{
+    QuadrelSim::DeviceSetup setup = DecoderSetup("10.1.4.1", QuadrelSim::MATRIX_DEVICE_TYPE, "");
+    QuadrelSim::DecoderSlotSetup bnc;
+    bnc.kind = 0;
+    bnc.channels = 8;
+    bnc.outputs = 4;
+    QuadrelSim::DecoderSlotSetup hd;
+    hd.kind = 2;
+    hd.channels = 4;
+    hd.outputs = 2;
+    setup.decoderSlots = {bnc, hd};
+    AddWorld(setup);
+    Wallux::tagMatrixData rec;
+    rec.Lsh = 9;
+    Vexmira::CopyFixedText(rec.DeviceIP, "10.1.4.1");
+    Vexmira::CopyFixedText(rec.UserName, kUser);
+    Vexmira::CopyFixedText(rec.UserPwd, kPassword);
+    rec.Port = 8000;
+    const auto hMatrix = Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(rec);
+    ASSERT_TRUE(hMatrix.TryPin());
+    EXPECT_EQ(BigScreens().GetMatrixUserID(9), -1);
+    ASSERT_TRUE(hMatrix->Login());
+    EXPECT_GE(BigScreens().GetMatrixUserID(9), 0);
+    EXPECT_EQ(hMatrix->GetBoards().size(), 2u);
+    EXPECT_EQ(hMatrix->GetDefaultDisplayNo(1), 9);
+    EXPECT_EQ(hMatrix->GetDefaultDisplayNo(2), 25);
+    EXPECT_EQ(hMatrix->GetDefaultDisplayNo(3), 0);
+    EXPECT_FALSE(hMatrix->GetJoinAbilityFlag());
+}
+
+TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateverTheStore)
+{
+    AddWorld(DecoderSetup("10.1.4.1", QuadrelSim::MATRIX_DEVICE_TYPE, ""));
+    AddWorld(DecoderSetup("10.1.4.11", 131, ""));
+    Wallux::tagMatrixData matrix;
+    matrix.Lsh = 9;
+    Vexmira::CopyFixedText(matrix.DeviceIP, "10.1.4.1");
+    Vexmira::CopyFixedText(matrix.UserName, kUser);
+    Vexmira::CopyFixedText(matrix.UserPwd, kPassword);
+    matrix.Port = 8000;
+    const auto hMatrix = Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(matrix);
+    ASSERT_TRUE(hMatrix->Login());
+    ASSERT_TRUE(Centre().AddMatrixRc(hMatrix));
+    Wallux::tagDecoderData board = Record("board 1", "10.1.4.11");
+    board.SubSysType = 131;
+    board.Lsh_Matrix = 9;
+    board.SlotNum = 1;
+    const auto hBoard = Add(board);
+    ASSERT_TRUE(hBoard->Login());
+    const int iFirst = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
+    const MONITORINFO_ID a = BoundMonitor(hBoard, iFirst, 0, 0);
+    const MONITORINFO_ID b = BoundMonitor(hBoard, hBoard->GetOutputAt(1)->GetOutputData()->OutputNo, 0, 1);
+
+    int iSlot = 0;
+    int iValue = 0;
+    int iDisplay = 0;
+    ASSERT_TRUE(Centre().JoinMatrixBigScreen(9, 1, {1, 2}, {a, b}, &iSlot, &iValue, &iDisplay));
+    EXPECT_EQ(iSlot, 1);
+    EXPECT_EQ(iValue, 1);
+    EXPECT_EQ(iDisplay, iFirst); // the device's main display: the first member's output
+    // The main board's first output decodes the join's main value.
+    const auto vecCalls = Calls("QDR_MatrixSetDisplayCfg_V41");
+    ASSERT_FALSE(vecCalls.empty());
+    EXPECT_NE(vecCalls.back().arguments.find("userId=" + std::to_string(hBoard->GetUserID()) + ","),
+              std::string::npos);
+    ASSERT_EQ(hMatrix->GetBigScreenMgr()->GetBigScreens().size(), 1u);
+
+    // Rove windows on the matrix screen: opened through its main monitor, raised over each other.
+    Wallux::tagMonitorData mainData;
+    mainData.OwnerLsh = 9;
+    mainData.ScreenNo = 1;
+    mainData.Rect = QRect(0, 0, 480, 240);
+    const MONITORINFO_ID main = Monitors().AddMonitorInfo(2, mainData);
+    ASSERT_TRUE(Centre().OpenRoveWindow(main, 3, 1, {10, 10, 100, 80}));
+    ASSERT_TRUE(Centre().OpenRoveWindow(main, 4, 2, {60, 10, 100, 80}));
+    for (const auto& [iInput, iLayer] : std::vector<std::pair<int, int>>{{3, 1}, {4, 2}})
+    {
+        Wallux::tagMonitorData rove;
+        rove.OwnerLsh = 9;
+        rove.ScreenNo = 1;
+        rove.InputIdx = iInput - 1;
+        rove.LayerNo = iLayer;
+        Monitors().AddMonitorInfo(4, rove);
+    }
+    QuadrelSim::ClearJournal();
+    EXPECT_TRUE(BigScreens().RaiseRoveWindow(9, 1, 2)); // on top already: nothing sent
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+    EXPECT_FALSE(BigScreens().RaiseRoveWindow(9, 1, 0)); // no open window has layer 0
+    ASSERT_TRUE(BigScreens().RaiseRoveWindow(9, 1, 1));
+    QDR_ALL_WINDOWS_CFG all{};
+    ASSERT_TRUE(BigScreens().GetRoveScreenInfo(9, 1, &all));
+    std::vector<std::pair<int, int>> vecLayers;
+    for (const QDR_ROVE_WINDOW& window : all.windows)
+    {
+        if (window.open == 1)
+            vecLayers.emplace_back(window.inputIdx, window.layerIdx);
+    }
+    EXPECT_EQ(vecLayers, (std::vector<std::pair<int, int>>{{3, 2}, {4, 1}}));
+    int iTop = -1;
+    Monitors().GetMaxRoveLayerByScreen(9, 1, &iTop);
+    EXPECT_EQ(iTop, 2);
+
+    // Kept as the wall relies on it: the entry goes though the device refused the store.
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.command = QDR_SET_JOIN_CFG;
+    fault.error = QDR_ERR_OPERATION;
+    QuadrelSim::InjectFault(fault);
+    EXPECT_TRUE(BigScreens().ClearJoinConfig_Matrix(9, 1));
+    EXPECT_TRUE(hMatrix->GetBigScreenMgr()->GetBigScreens().empty());
+}
+
+TEST_F(BigScreenCtrl, TheMonitorStateIsReadBackFromTheDecoder)
+{
+    const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 25);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, 4));
+    const Wallux::tagStreamData lobby = HostCamera(1, "10.1.3.31", "Lobby");
+    int iErr = 0;
+    ASSERT_TRUE(Wall().MonitorRegionStartShow(id, 2, lobby, &iErr));
+    ASSERT_TRUE(QDR_MatrixSetDecChanEnable(m_hDecoder->GetUserID(), 2, 0));
+    // The monitor's own record forgets; the refresh brings the decoder's state back.
+    const auto pInfo = Monitors().GetMonitorInfo(id);
+    pInfo->ResetOutputBinding();
+    pInfo->SetOutput(m_iLsh, 25, -1, -1);
+    ASSERT_TRUE(Monitors().RefreshMonitorState(id, 2));
+    ASSERT_TRUE(Monitors().RefreshMonitorState(id, 1));
+    int iShow = 0;
+    pInfo->GetWndShowState(2, &iShow);
+    EXPECT_EQ(iShow, 1);
+    pInfo->GetWndShowState(1, &iShow);
+    EXPECT_EQ(iShow, 2);
+    int iCurrent = 0;
+    pInfo->GetCurWnd(&iCurrent);
+    EXPECT_EQ(iCurrent, -1);
+}
+
+class ControlCentre : public BigScreenCtrl
+{
+};
+
+TEST_F(ControlCentre, DivisionCodesAndTheResourceLayersText)
+{
+    int iCode = -1;
+    int iChannels = 0;
+    EXPECT_FALSE(Centre().SetWindowDivide({-1, 1}, 4, &iCode, &iChannels));
+    EXPECT_EQ(iCode, 2);
+    EXPECT_FALSE(Centre().SetWindowDivide({987654, 1}, 4, &iCode, &iChannels));
+    EXPECT_EQ(iCode, 3);
+    const MONITORINFO_ID unbound =
+        Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor({1, 1, 1, 1, 0, 0});
+    EXPECT_FALSE(Centre().SetWindowDivide(unbound, 4, &iCode, &iChannels));
+    EXPECT_EQ(iCode, 4);
+    const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 25);
+    Wallux::DECRCCDecoderMgr::GetInstance().RemoveDecoderRc(m_iLsh);
+    EXPECT_FALSE(Centre().SetWindowDivide(id, 4, &iCode, &iChannels));
+    EXPECT_EQ(iCode, 5);
+    Centre().AddDecoderRc(m_hDecoder);
+
+    // 16 channels: outputs 25, 26, 29 and 30 take 4 windows each, the fifth 4-window split runs out.
+    ASSERT_TRUE(Centre().SetWindowDivide(id, 16, &iCode, &iChannels));
+    EXPECT_EQ(iChannels, 16);
+    EXPECT_EQ(Display(m_iWorldId, 25).joinChannels[15], 16);
+    const MONITORINFO_ID second = BoundMonitor(m_hDecoder, 26, 0, 1);
+    EXPECT_FALSE(Centre().SetWindowDivide(second, 9, &iCode, &iChannels));
+    EXPECT_EQ(iCode, Wallux::DECRCC_ERR_NO_RESOURCE);
+    EXPECT_STREQ(Wallux::DECRCCGetErrorText(iCode, 0), "No available resource!");
+    EXPECT_STREQ(Wallux::DECRCCGetErrorText(1275, 0), "Unknow Error");
+
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    m_hDecoder->GetOutputByNo(25, hOutput);
+    EXPECT_EQ(hOutput->GetOutputData()->DivideType, 16);
+    EXPECT_EQ(hOutput->GetOutputData()->EnableWnd, 16);
+}
+
+TEST_F(ControlCentre, AWallControllerCountsOneChannelAndAPlainBncDecoderWritesNothing)
+{
+    int iWallWorld = -1;
+    const auto hWall = WallDecoder("10.1.3.21", 706, &iWallWorld);
+    const MONITORINFO_ID id = BoundMonitor(hWall, 25, 0, 3);
+    int iCode = -1;
+    int iChannels = 0;
+    ASSERT_TRUE(Centre().SetWindowDivide(id, 9, &iCode, &iChannels));
+    EXPECT_EQ(iChannels, 1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetDeviceConfig"), 1);
+
+    const auto hBnc = WallDecoder("10.1.3.22", 20);
+    QuadrelSim::ClearJournal();
+    const MONITORINFO_ID bnc = BoundMonitor(hBnc, 9, 1, 0);
+    EXPECT_TRUE(Centre().SetWindowDivide(bnc, 1, &iCode, &iChannels)) << iCode;
+    EXPECT_EQ(iChannels, 1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetDisplayCfg_V41"), 0);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixGetDisplayCfg_V41"), 0);
+}
+
+TEST_F(ControlCentre, ReleasingADecoderBigScreenClosesItsRoveWindowsThenDissolvesIt)
+{
+    const MONITORINFO_ID member = BoundMonitor(m_hDecoder, 25);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}}, 1));
+    int iValue = 0;
+    int iOutput = 0;
+    int iError = 0;
+    ASSERT_TRUE(Centre().JoinDecoderBigScreen(member, 0, {1, 1}, {member}, &iValue, &iOutput, &iError));
+    Wallux::tagMonitorData mainData;
+    mainData.DecoderLsh = m_iLsh;
+    mainData.ScreenNo = 0;
+    mainData.Children = {member};
+    const MONITORINFO_ID main = Monitors().AddMonitorInfo(7, mainData);
+    ASSERT_TRUE(BigScreens().OpenRove_Decoder(m_iLsh, 1, 5, {0, 0, 64, 64}));
+    const MONITORINFO_ID rove = Rove(5, 1);
+    Monitors().GetMonitorInfo(main)->AddChildMonitor(rove);
+    Monitors().GetMonitorInfo(rove)->SetParent(main);
+    QuadrelSim::ClearJournal();
+
+    ASSERT_TRUE(Centre().ReleaseMonitor(main));
+    std::vector<std::string> vecSteps;
+    for (const auto& entry : QuadrelSim::Journal())
+    {
+        if (entry.function == "QDR_SetDeviceConfig" || entry.function == "QDR_SetDVRConfig")
+            vecSteps.push_back(entry.function + " " +
+                               entry.arguments.substr(entry.arguments.find("command=")));
+    }
+    ASSERT_EQ(vecSteps.size(), 2u);
+    EXPECT_EQ(vecSteps[0].rfind("QDR_SetDeviceConfig command=9004", 0), 0u) << vecSteps[0];
+    EXPECT_EQ(vecSteps[1].rfind("QDR_SetDVRConfig command=1141", 0), 0u) << vecSteps[1];
+    EXPECT_EQ(Monitors().GetMonitorInfo(main), nullptr);
+    EXPECT_EQ(Monitors().GetMonitorInfo(rove), nullptr);
+    int iType = 0;
+    Monitors().GetMonitorInfo(member)->GetMonitorType(&iType);
+    EXPECT_EQ(iType, 1);
+}
+
+TEST_F(ControlCentre, ARoveWindowOnScreenBordersKeepsItsEdges)
+{
+    struct Case
+    {
+        QRect rcScene;
+        QRect rcDecoder;
+    };
+    for (const Case& c : {Case{{240, 0, 480, 240}, {128, 0, 256, 128}},
+                          Case{QRect(QPoint(100, 0), QPoint(479, 239)), {54, 0, 202, 128}},
+                          Case{{100, 30, 50, 60}, {53, 16, 26, 32}}})
+    {
+        SCOPED_TRACE(testing::Message() << c.rcScene.x() << "," << c.rcScene.width());
+        EXPECT_EQ(Wallux::CTvwallCtrlCenter::ToDecoderRect(c.rcScene), c.rcDecoder);
+    }
+    ASSERT_TRUE(BigScreens().OpenRove_Decoder(m_iLsh, 1, 4, {0, 0, 64, 64}));
+    const MONITORINFO_ID rove = Rove(4, 1);
+    Monitors().GetMonitorInfo(rove)->SetRect({240, 0, 480, 240});
+    ASSERT_TRUE(Centre().MoveRoveWindow(rove));
+    std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> vecSplices;
+    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> vecWindows;
+    ASSERT_TRUE(BigScreens().GetDecoderBigScreenInfo(m_iLsh, vecSplices, vecWindows));
+    ASSERT_EQ(vecWindows.size(), 1u);
+    EXPECT_EQ(vecWindows[0].second.x, 128);
+    EXPECT_EQ(vecWindows[0].second.width, 256);
+}
+
+TEST_F(ControlCentre, JoiningMonitorsMarksThemAndAShortListSendsNothing)
+{
+    const MONITORINFO_ID a = BoundMonitor(m_hDecoder, 25, 0, 0);
+    const MONITORINFO_ID b = BoundMonitor(m_hDecoder, 26, 0, 1);
+    const MONITORINFO_ID c = BoundMonitor(m_hDecoder, 29, 1, 0);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 1}}, 1));
+    QuadrelSim::ClearJournal();
+    int iValue = 0;
+    int iOutput = 0;
+    int iError = 0;
+    EXPECT_FALSE(Centre().JoinDecoderBigScreen(a, 0, {2, 2}, {a, b, c}, &iValue, &iOutput, &iError));
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+    ASSERT_TRUE(Centre().JoinDecoderBigScreen(a, 0, {1, 3}, {a, b, c}, &iValue, &iOutput, &iError));
+    for (const MONITORINFO_ID& id : {a, b, c})
+    {
+        int iType = 0;
+        Monitors().GetMonitorInfo(id)->GetMonitorType(&iType);
+        EXPECT_EQ(iType, 3);
+    }
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    m_hDecoder->GetOutputByNo(26, hOutput);
+    EXPECT_EQ(hOutput->GetOutputData()->ScreenType, 3);
+    EXPECT_TRUE(Centre().RemoveMonitor({a.id, 3}));
+}
+
+TEST_F(ControlCentre, ModifyingAScreenBuildsAndRemovesTheCellsThatChange)
+{
+    Wallux::tagScreenBackGroundData rec;
+    Vexmira::CopyFixedText(rec.BackgroundName, "Hall");
+    rec.RowNum = 2;
+    rec.ColumnNum = 2;
+    ASSERT_TRUE(Centre().AddScreen(rec));
+    ASSERT_GT(rec.LSH, 0);
+    std::vector<MONITORINFO_ID> vecIds;
+    Monitors().GetMonitorsOfBackGround(rec.LSH, vecIds);
+    ASSERT_EQ(vecIds.size(), 4u);
+    // The monitor at (0, 1) shows an output, which is let go with it.
+    const auto pBound = Monitors().GetMonitorInfo(vecIds[1]);
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    m_hDecoder->GetOutputByNo(26, hOutput);
+    pBound->SetOutput(m_iLsh, 26, hOutput->GetOutputData()->LSH, -1);
+    hOutput->SetBackGroundPos(rec.LSH, 0, 1);
+
+    rec.RowNum = 3;
+    rec.ColumnNum = 1;
+    ASSERT_TRUE(Centre().ModifyScreen(rec));
+    std::vector<std::string> vecCells;
+    std::vector<MONITORINFO_ID> vecAfter;
+    Monitors().GetMonitorsOfBackGround(rec.LSH, vecAfter);
+    for (const MONITORINFO_ID& id : vecAfter)
+    {
+        int iRow = -1;
+        int iColumn = -1;
+        const auto pInfo = Monitors().GetMonitorInfo(id);
+        pInfo->GetRow(&iRow);
+        pInfo->GetColumn(&iColumn);
+        vecCells.push_back(std::to_string(iRow) + "," + std::to_string(iColumn));
+    }
+    EXPECT_EQ(vecCells, (std::vector<std::string>{"0,0", "1,0", "2,0"}));
+    EXPECT_EQ(hOutput->GetOutputData()->BackGroundLsh, -1);
+    Wallux::tagScreenBackGroundData stored;
+    ASSERT_TRUE(
+        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->FindBackGround(rec.LSH, stored));
+    EXPECT_EQ(stored.RowNum, 3);
+    EXPECT_EQ(stored.ColumnNum, 1);
+
+    Vexmira::CSingleton<Wallux::CWallRights>::GetInstance()->SetScreenManageRight(false);
+    rec.RowNum = 1;
+    EXPECT_FALSE(Centre().ModifyScreen(rec));
+    EXPECT_EQ(LastError(), std::make_pair(0, 4u));
+    EXPECT_FALSE(Centre().RemoveScreen(rec.LSH));
+}
+
+TEST_F(ControlCentre, SwappingMovesTheBoundOutputToTheEmptyCell)
+{
+    const MONITORINFO_ID bound = BoundMonitor(m_hDecoder, 25, 0, 0);
+    const MONITORINFO_ID empty =
+        Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor({1, 1, 1, 1, 1, 2});
+    ASSERT_TRUE(Centre().SwapMonitors(bound, empty));
+    int iRow = -1;
+    int iColumn = -1;
+    Monitors().GetMonitorInfo(bound)->GetRow(&iRow);
+    Monitors().GetMonitorInfo(bound)->GetColumn(&iColumn);
+    EXPECT_EQ(std::make_pair(iRow, iColumn), std::make_pair(1, 2));
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    m_hDecoder->GetOutputByNo(25, hOutput);
+    EXPECT_EQ(hOutput->GetOutputData()->XPos, 1);
+    EXPECT_EQ(hOutput->GetOutputData()->YPos, 2);
+}
+
+} // namespace
