@@ -2,6 +2,9 @@
 
 #include "Public/CNoncopyable.h"
 
+#include <QRect>
+
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +44,26 @@ struct tagMonitorData
     int32_t Column = -1;
     int32_t RowNum = 1;
     int32_t ColumnNum = 1;
+    QRect Rect;
+    bool HasRect = false;
+    char Name[65] = {};
+    int32_t DecoderLsh = -1;
+    int32_t OutputNo = -1;
+    int32_t WndNum = 1;
+    int32_t CurWnd = -1;
+    std::array<int32_t, 16> WndValue{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<int32_t, 16> WndShowState{};
+    std::array<int32_t, 16> WndLoopFlag{};
+    std::array<int32_t, 16> WndLoopState{};
+    std::array<int32_t, 16> WndSound{};
+    std::array<char, 48> WndPtz{};
+    std::vector<MONITORINFO_ID> Children;
+};
+
+struct tagRowColumn
+{
+    int32_t Row = 0;
+    int32_t Column = 0;
 };
 
 // A view of one monitor's stored data; changes through it change the stored data.
@@ -56,6 +79,27 @@ public:
     bool GetMonitorType(int* pType) const;
     bool SetMonitorType(int iType);
     virtual bool IsNormalMonitor() const;
+    bool IsOutputBound() const;
+    bool GetRect(QRect* pRect) const;
+    bool SetRect(const QRect& rect);
+    bool GetName(char* pName, int iMax) const;
+    bool GetWndNum(int* pNum) const;
+    bool SetWndNum(int iNum);
+    bool GetWndValue(int iWnd, int* pValue) const;
+    bool SetWndValue(int iWnd, int iValue);
+    bool SetCurWnd(int iWnd);
+    bool GetCurWnd(int* pWnd) const;
+    bool GetRowColumn(tagRowColumn* p) const;
+    bool GetChildMonitors(std::vector<MONITORINFO_ID>& out, int iType) const;
+    bool GetDecoderLsh(int* p) const;
+    bool GetOutputNo(int* p) const;
+    bool GetWndShowState(int iWnd, int* p) const;
+    bool GetWndLoopFlag(int iWnd, int* p) const;
+    bool GetWndLoopState(int iWnd, int* p) const;
+    bool GetWndSound(int iWnd, int* p) const;
+    bool GetWndPtzByte(int iWnd, int iIndex, char* p) const;
+    bool SetWndPtzByte(int iWnd, int iIndex, char c);
+    tagMonitorData* Data() const { return m_pData.get(); }
 
 private:
     std::shared_ptr<tagMonitorData> m_pData;
@@ -75,8 +119,15 @@ public:
     // Appends the monitors standing on that background, in id order.
     bool GetMonitorsOfBackGround(int iBackGroundLsh, std::vector<MONITORINFO_ID>& out) const;
     int GetMonitorCount() const;
+    int GetDisplayScale() const { return m_iScale; }
+    int GetLastDisplayScale() const { return m_iLastScale; }
+    void SetDisplayScale(int i) { m_iLastScale = m_iScale; m_iScale = i; }
+    void SetLastDisplayScale(int i) { m_iLastScale = i; }
 
 private:
+    int m_iScale = 3;
+    int m_iLastScale = 3;
+
     CMonitorInfoMgr() = default;
 
     struct Entry
