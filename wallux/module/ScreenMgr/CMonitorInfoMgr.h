@@ -121,7 +121,11 @@ public:
     int GetMonitorCount() const;
     int GetDisplayScale() const { return m_iScale; }
     int GetLastDisplayScale() const { return m_iLastScale; }
-    void SetDisplayScale(int i) { m_iLastScale = m_iScale; m_iScale = i; }
+    void SetDisplayScale(int i)
+    {
+        m_iLastScale = m_iScale;
+        m_iScale = i;
+    }
     void SetLastDisplayScale(int i) { m_iLastScale = i; }
 
 private:
