@@ -5,8 +5,9 @@
 #include "DecoderWorldFixture.h"
 
 #include "Public/CSingleton.h"
-#include "module/ScreenMgr/CMonitorInfoMgr.h"
-#include "module/TvwallCtrl/CTvwallCtrlCenter.h"
+#include "module/CWallRights.h"
+#include "module/DecoderMgr/CDecoder.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "ui/Monitor/Monitor.h"
 
 #include <QMenu>
@@ -17,23 +18,26 @@
 class MonitorWorld : public DecoderWorld
 {
 protected:
+    void SetUp() override
+    {
+        DecoderWorld::SetUp();
+        Rights().SetTVWallRight(true);
+    }
+
     void TearDown() override
     {
+        Rights().SetTVWallRight(false);
         for (const Wallux::MONITORINFO_ID& id : m_vecIds)
             InfoMgr().RemoveMonitorInfo(id);
         InfoMgr().SetDisplayScale(3);
         InfoMgr().SetLastDisplayScale(3);
-        Center().m_bMoveResult = true;
         DecoderWorld::TearDown();
     }
 
+    static Wallux::CWallRights& Rights() { return *Vexmira::CSingleton<Wallux::CWallRights>::GetInstance(); }
     static Wallux::CMonitorInfoMgr& InfoMgr()
     {
         return *Vexmira::CSingleton<Wallux::CMonitorInfoMgr>::GetInstance();
-    }
-    static Wallux::CTvwallCtrlCenter& Center()
-    {
-        return *Vexmira::CSingleton<Wallux::CTvwallCtrlCenter>::GetInstance();
     }
 
     struct MonitorSetup
@@ -47,6 +51,8 @@ protected:
         int rows = 1;
         int columns = 1;
         std::vector<Wallux::MONITORINFO_ID> children;
+        int layer = 0;
+        int wndNo = 0;
     };
 
     Wallux::MONITORINFO_ID AddMonitor(const MonitorSetup& setup)
@@ -54,7 +60,6 @@ protected:
         Wallux::tagMonitorData data;
         data.MonitorType = setup.type;
         data.Rect = setup.rect;
-        data.HasRect = true;
         Vexmira::CopyFixedText(data.Name, setup.name);
         data.DecoderLsh = setup.decoderLsh;
         data.OutputNo = setup.outputNo;
@@ -62,6 +67,8 @@ protected:
         data.RowNum = setup.rows;
         data.ColumnNum = setup.columns;
         data.Children = setup.children;
+        data.LayerNo = setup.layer;
+        data.WndNo = setup.wndNo;
         const Wallux::MONITORINFO_ID id = InfoMgr().AddMonitorInfo(setup.type, data);
         m_vecIds.push_back(id);
         return id;
@@ -79,10 +86,10 @@ protected:
     {
         const auto pInfo = InfoMgr().GetMonitorInfo(id);
         ASSERT_TRUE(pInfo);
-        pInfo->Data()->WndShowState[iWnd] = state.show;
-        pInfo->Data()->WndLoopFlag[iWnd] = state.loopFlag;
-        pInfo->Data()->WndLoopState[iWnd] = state.loopState;
-        pInfo->Data()->WndSound[iWnd] = state.sound;
+        pInfo->SetWndShowState(iWnd, state.show);
+        pInfo->SetWndLoopFlag(iWnd, state.loopFlag != 0);
+        pInfo->SetWndLoopState(iWnd, state.loopState);
+        pInfo->SetWndSound(iWnd, state.sound != 0);
     }
 
     static QRect StoredRect(const Wallux::MONITORINFO_ID& id)
@@ -94,8 +101,18 @@ protected:
         return rc;
     }
 
-    // The wall refuses every move from now on.
-    static void RefuseMoves() { Center().m_bMoveResult = false; }
+    // Without the TV-wall right the wall refuses every move.
+    static void RefuseMoves() { Rights().SetTVWallRight(false); }
+
+    // A decoder of the world, held by the manager and logged in; its key.
+    int AddLoggedInDecoder(const std::string& strAddress, int iType = 27)
+    {
+        AddWorld(DecoderSetup(strAddress, iType, ""));
+        const auto hDecoder = Add(Record("wall " + strAddress, strAddress));
+        const auto pDecoder = hDecoder.TryPin();
+        EXPECT_TRUE(pDecoder && pDecoder->Login());
+        return pDecoder ? pDecoder->GetDecoderData()->LSH : -1;
+    }
 
     // A decoder held by the manager with that sub-system type; its key.
     int AddDecoderOfType(int iSubSystem, const std::string& strAddress)

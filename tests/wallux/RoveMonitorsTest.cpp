@@ -34,9 +34,10 @@ protected:
     static CMonitorWidgetMgr& Registry() { return *Vexmira::CSingleton<CMonitorWidgetMgr>::GetInstance(); }
     static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    RoveMonitor* NewRove(const QRect& rect)
+    RoveMonitor* NewRove(const QRect& rect, int iDecoderLsh = -1)
     {
-        const MONITORINFO_ID id = AddMonitor({.type = 4, .rect = rect, .name = "Rove 1"});
+        const MONITORINFO_ID id = AddMonitor(
+            {.type = 4, .rect = rect, .name = "Rove 1", .decoderLsh = iDecoderLsh, .layer = 1, .wndNo = 1});
         auto* pRove = dynamic_cast<RoveMonitor*>(Registry().GetMonitorWidget(id));
         EXPECT_TRUE(pRove);
         // Placed in a scene it is shown; a hidden widget hears of no move.
@@ -119,7 +120,7 @@ TEST_F(RoveMonitors, EdgesMoveTheSidesTheyName)
 TEST_F(RoveMonitors, OnlyRealMovesAreCommittedAndARefusedOneSpringsBack)
 {
     const QRect start(50, 40, 200, 150);
-    RoveMonitor* pRove = NewRove(start);
+    RoveMonitor* pRove = NewRove(start, AddLoggedInDecoder("10.9.1.1"));
     const MONITORINFO_ID id = pRove->GetMonitorId();
 
     Drag(pRove, QRect(50, 40, 201, 150));
@@ -195,6 +196,8 @@ TEST_F(RoveMonitors, PresentScaleRescalesNothingAndResetsDropRoveWindowsOnly)
     QPointer<Monitor> pRove(Registry().GetMonitorWidget(rove));
     QPointer<Monitor> pScreenRove(Registry().GetMonitorWidget(screenRove));
     ASSERT_TRUE(pRove && pScreenRove);
+    InfoMgr().SetDisplayScale(3);
+    InfoMgr().SetLastDisplayScale(3);
     Registry().SetDisplayScale(3);
     EXPECT_EQ(QRect(30, 30, 90, 60), StoredRect(rove));
     Registry().SetDisplayScale(6);

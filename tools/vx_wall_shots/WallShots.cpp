@@ -151,9 +151,9 @@ int main(int argc, char* argv[])
                 vecMonitors[1]->GetMonitorId());
             if (pInfo)
             {
-                pInfo->Data()->WndShowState[0] = 1;
-                pInfo->Data()->WndLoopFlag[0] = 1;
-                pInfo->Data()->WndLoopState[0] = 1;
+                pInfo->SetWndShowState(0, 1);
+                pInfo->SetWndLoopFlag(0, true);
+                pInfo->SetWndLoopState(0, 1);
             }
         }
         if (std::unique_ptr<QMenu> pMenu = vecMonitors[1]->BuildContextMenu(0))

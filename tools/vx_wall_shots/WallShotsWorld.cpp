@@ -179,11 +179,10 @@ MONITORINFO_ID WallShotsWorld::BuildMonitor(const MonitorSetup& setup)
     if (!pInfo)
         return id;
     pInfo->SetRect(setup.rect);
-    tagMonitorData* pData = pInfo->Data();
-    Vexmira::CopyFixedText(pData->Name, setup.name);
-    pData->DecoderLsh = setup.decoderLsh;
-    pData->OutputNo = setup.outputNo;
-    pData->WndNum = setup.windows;
-    pData->Children = setup.children;
+    pInfo->SetName(setup.name.c_str());
+    pInfo->SetOutput(setup.decoderLsh, setup.outputNo, -1, -1);
+    pInfo->SetWndNum(setup.windows);
+    for (const MONITORINFO_ID& child : setup.children)
+        pInfo->AddChildMonitor(child);
     return id;
 }

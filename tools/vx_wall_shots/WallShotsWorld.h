@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/ScreenMgr/CMonitorInfoMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
 
 #include <QRect>
 #include <QTemporaryDir>

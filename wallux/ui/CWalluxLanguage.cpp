@@ -1,6 +1,7 @@
 #include "CWalluxLanguage.h"
 
 #include "WalluxPaths.h"
+#include "module/ClientLanguage.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,7 @@ void CWalluxLanguage::SetLanguage(int iCode)
 {
     if (iCode >= 0 && iCode < kCodes)
         s_iIndex = iCode % kLanguages;
+    SetClientLanguageProperty(s_iIndex);
     if (!Install(s_iIndex))
         Install(0);
 }

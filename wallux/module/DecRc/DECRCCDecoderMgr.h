@@ -10,7 +10,7 @@
 namespace Wallux
 {
 
-// The registry of the decoders' resource objects, by decoder key. It owns what is registered.
+// The registry of the decoders' and matrices' resource objects, by key. It owns what is registered.
 class DECRCCDecoderMgr
 {
 public:
@@ -21,6 +21,9 @@ public:
     // The registered object stays the registry's: use it on the GUI thread only.
     bool FindDecoderRc(int32_t iDecoderLsh, DECRCCDecoder*& pOut) const;
     bool RemoveDecoderRc(int32_t iDecoderLsh);
+    bool AddMatrixRc(std::unique_ptr<DECRCCMatrix>& pRc);
+    bool FindMatrixRc(int32_t iMatrixLsh, DECRCCMatrix*& pOut) const;
+    bool RemoveMatrixRc(int32_t iMatrixLsh);
     void RemoveAll();
 
 private:
@@ -28,6 +31,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<int32_t, std::unique_ptr<DECRCCDecoder>> m_mapDecoders;
+    std::map<int32_t, std::unique_ptr<DECRCCMatrix>> m_mapMatrices;
 };
 
 } // namespace Wallux

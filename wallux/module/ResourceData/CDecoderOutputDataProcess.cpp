@@ -119,4 +119,50 @@ void CDecoderOutputDataProcess::DeleteByDecoderLSH(int decoderLSH)
         });
 }
 
+void CDecoderOutputDataProcess::SelectRegions(std::vector<tagDecoderOutputRegion>& out, int outputLSH)
+{
+    KOLT_Guard guard(OutputTableLock());
+    out.clear();
+    RunTableWork(
+        [&]
+        {
+            Vexmira::CSQLite3Recordset rs;
+            if (!GetResourceSysDatabase()->Query("SELECT DecoderOutputLSH, RegionNo, RegionIndex, Usage FROM "
+                                                 "TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;",
+                                                 {outputLSH}, rs))
+                return;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                out.push_back({rs.GetInt(0), rs.GetInt(1), rs.GetString(2), rs.GetInt(3)});
+        });
+}
+
+void CDecoderOutputDataProcess::UpdateRegion(const std::string& strRegionIndex, int usage, int outputLSH,
+                                             int regionNo)
+{
+    KOLT_Guard guard(OutputTableLock());
+    RunTableWork(
+        [&]
+        {
+            GetResourceSysDatabase()->Exec("UPDATE TInfo_DecoderOutputRegion SET RegionIndex = ?, Usage = ? "
+                                           "WHERE (DecoderOutputLSH = ? AND RegionNo = ?);",
+                                           {strRegionIndex, usage, outputLSH, regionNo});
+        });
+}
+
+void CDecoderOutputDataProcess::DeleteRegion(int outputLSH, int regionNo)
+{
+    KOLT_Guard guard(OutputTableLock());
+    RunTableWork(
+        [&]
+        {
+            if (regionNo == 255)
+                GetResourceSysDatabase()->Exec(
+                    "DELETE FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;", {outputLSH});
+            else
+                GetResourceSysDatabase()->Exec(
+                    "DELETE FROM TInfo_DecoderOutputRegion WHERE (DecoderOutputLSH = ? AND RegionNo = ?);",
+                    {outputLSH, regionNo});
+        });
+}
+
 } // namespace Wallux

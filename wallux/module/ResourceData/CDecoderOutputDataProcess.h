@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct tagDecoderOutputData
 };
 static_assert(std::is_trivially_copyable_v<tagDecoderOutputData>);
 
+// One window region of an output.
+struct tagDecoderOutputRegion
+{
+    int32_t DecoderOutputLSH = -1;
+    int32_t RegionNo = -1;
+    std::string RegionIndex;
+    int32_t Usage = 0;
+};
+
 // TInfo_DecoderOutput of the resource database, read by column position; every value bound. A failure
 // throws CError kind 3.
 class CDecoderOutputDataProcess
@@ -42,6 +52,12 @@ public:
     static void Insert(tagDecoderOutputData& rec);
     static void Update(const tagDecoderOutputData& rec);
     static void DeleteByDecoderLSH(int decoderLSH);
+
+    // TInfo_DecoderOutputRegion: the window regions of one output.
+    static void SelectRegions(std::vector<tagDecoderOutputRegion>& out, int outputLSH);
+    static void UpdateRegion(const std::string& strRegionIndex, int usage, int outputLSH, int regionNo);
+    // Region 255 deletes every region of the output.
+    static void DeleteRegion(int outputLSH, int regionNo);
 };
 
 } // namespace Wallux

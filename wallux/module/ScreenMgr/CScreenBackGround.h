@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CMonitorInfoMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 
 #include <shared_mutex>

@@ -35,6 +35,8 @@ MONITORINFO_ID CScreenBuilder::BuildMonitor(const tagMonitorBuildRequest& reques
     data.Column = request.Column;
     data.RowNum = request.RowNum;
     data.ColumnNum = request.ColumnNum;
+    // One screen measures 240 scene units.
+    data.Rect = QRect(request.Column * 240, request.Row * 240, request.ColumnNum * 240, request.RowNum * 240);
     return Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->AddMonitorInfo(request.MonitorType, data);
 }
 

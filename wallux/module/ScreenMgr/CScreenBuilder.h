@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CMonitorInfoMgr.h"
 #include "Public/CNoncopyable.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 
 namespace Vexmira

@@ -1,21 +1,95 @@
 #pragma once
-// SCAFFOLD until the control interface lands.
-#include "module/ScreenMgr/CMonitorInfoMgr.h"
+
+#include "module/DecoderMgr/CDecoder.h"
+#include "module/MatrixMgr/CMatrixMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/ResourceData/CBigScreenInfoDataProcess.h"
+#include "module/ResourceData/CDecoderOutputDataProcess.h"
+#include "module/ResourceData/CScreenBackGroundDataProcess.h"
+#include "module/ResourceData/CScreenCtrlDataProcess.h"
+
+#include "Public/CNoncopyable.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
 namespace Vexmira
 {
 template <typename T> class CSingleton;
 }
+
 namespace Wallux
 {
-class CTvwallCtrlCenter
+
+// The one place through which pages and monitor widgets change what the wall does: it resolves a monitor
+// to its decoder, output and decoding resources, drives the wall and big-screen controls and brings the
+// output records, monitor information and widgets up to date. No state of its own; GUI thread only.
+class CTvwallCtrlCenter : public Vexmira::CNoncopyable
 {
     friend class Vexmira::CSingleton<CTvwallCtrlCenter>;
 
 public:
-    bool MoveRoveWindow(const MONITORINFO_ID&) { return m_bMoveResult; }
-    bool m_bMoveResult = true;
+    // Result codes of the window divisions; the resource layer's own codes start at 1126.
+    enum
+    {
+        DIVIDE_OK = 0,
+        DIVIDE_NO_ID = 2,
+        DIVIDE_NO_INFO = 3,
+        DIVIDE_NOT_BOUND = 4,
+        DIVIDE_NO_RESOURCE = 5,
+        DIVIDE_CONFIG_FAILED = 6,
+    };
+
+    virtual ~CTvwallCtrlCenter() = default;
+
+    bool SetWindowDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
+    bool ResetWindowDivide(const MONITORINFO_ID& id, int* pCode);
+    bool ReleaseMonitor(const MONITORINFO_ID& id);
+    bool RemoveMonitor(const MONITORINFO_ID& id);
+    bool ClearNormalMonitor(const MONITORINFO_ID& id);
+    bool RemoveNormalMonitor(const MONITORINFO_ID& id);
+    bool SetMonitorScreenType(const MONITORINFO_ID& id, int iState);
+
+    bool JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+                             const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot, int* pMainValue,
+                             int* pMainDisplayNo);
+    bool JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int iScreenNo, const tagRowColumn& rowColumn,
+                              const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainValue,
+                              int* pMainOutputNo, int* pError);
+    bool SaveBigScreenInfo(const tagBigScreenInfoData& rec);
+
+    bool OpenRoveWindow(const MONITORINFO_ID& mainId, int iWndNo, int iLayer, const QRect& rect);
+    bool OpenDecoderRove(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rect);
+    bool MoveRoveWindow(const MONITORINFO_ID& roveId);
+    bool RaiseDecoderRove(const MONITORINFO_ID& id);
+    // The decoder rectangle of a rove window's scene rectangle: edges on screen borders stay there.
+    static QRect ToDecoderRect(const QRect& rcScene);
+
+    bool SetWindowState(const MONITORINFO_ID& id, int iWnd, int iState);
+    bool SwapMonitors(const MONITORINFO_ID& first, const MONITORINFO_ID& second);
+
+    bool AddScreen(tagScreenBackGroundData& rec);
+    bool ModifyScreen(const tagScreenBackGroundData& rec);
+    bool RemoveScreen(int iBackGroundLsh);
+    bool GetScreenOutputs(std::vector<tagDecoderOutputData>& out, int iBackGroundLsh, int iScreenType);
+    bool GetScreenCtrlServers(std::vector<tagScreenCtrlData>& out, int iBackGroundLsh);
+
+    bool AddDecoderRc(const CHandle<CDecoder>& hDecoder);
+    bool ResetDecoderRc(const CHandle<CDecoder>& hDecoder, bool bKeepMonitors);
+    bool RemoveDecoder(int iDecoderLsh);
+    bool AddMatrixRc(const CHandle<CMatrixDev>& hMatrix);
+    bool ResetMatrixRc(const CHandle<CMatrixDev>& hMatrix);
+    bool RemoveMatrix(int iMatrixLsh);
 
 private:
     CTvwallCtrlCenter() = default;
+
+    bool ReleaseMatrixBigScreen(const MONITORINFO_ID& id);
+    bool ReleaseDecoderBigScreen(const MONITORINFO_ID& id);
+    bool CloseDecoderRove(const MONITORINFO_ID& id);
+    bool CheckRight(bool bScreen) const;
 };
+
 } // namespace Wallux

@@ -6,6 +6,17 @@
 namespace Wallux
 {
 
+CMonitorWidgetMgr::CMonitorWidgetMgr()
+{
+    IMonitorWidgetSink::SetSink(&m_sink);
+}
+
+CMonitorWidgetMgr::~CMonitorWidgetMgr()
+{
+    if (IMonitorWidgetSink::GetSink() == &m_sink)
+        IMonitorWidgetSink::SetSink(nullptr);
+}
+
 Monitor* CMonitorWidgetMgr::GetMonitorWidget(const MONITORINFO_ID& id)
 {
     if (id.id == -1 || id.type == 1)
@@ -124,6 +135,44 @@ bool CMonitorWidgetMgr::RemoveMonitorWidget(const MONITORINFO_ID& id)
     m_mapCreated.erase(it);
     pMonitor->hide();
     pMonitor->deleteLater();
+    return true;
+}
+
+void CMonitorWidgetMgr::CSink::ResetMonitorWidget(const MONITORINFO_ID& id)
+{
+    Monitor* pMonitor = nullptr;
+    if (!m_mgr.FindMonitorWidget(id, pMonitor))
+        return;
+    for (int i = 0; i < MONITOR_WINDOWS; ++i)
+        pMonitor->SetWindowMode(i, 1);
+    pMonitor->RefreshTitle();
+    pMonitor->SetWindowCount(1);
+}
+
+void CMonitorWidgetMgr::CSink::RefreshMonitorWidget(const MONITORINFO_ID& id)
+{
+    Monitor* pMonitor = nullptr;
+    if (!m_mgr.FindMonitorWidget(id, pMonitor))
+        return;
+    pMonitor->ReloadGeometry();
+    pMonitor->RefreshTitle();
+}
+
+bool CMonitorWidgetMgr::CSink::SetWindowMode(const MONITORINFO_ID& id, int iWnd, int iMode)
+{
+    Monitor* pMonitor = nullptr;
+    if (!m_mgr.FindMonitorWidget(id, pMonitor))
+        return false;
+    pMonitor->SetWindowMode(iWnd, iMode);
+    return true;
+}
+
+bool CMonitorWidgetMgr::CSink::GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const
+{
+    Monitor* pMonitor = nullptr;
+    if (!m_mgr.FindMonitorWidget(id, pMonitor))
+        return false;
+    out = pMonitor->GetFrameRect();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Public/CNoncopyable.h"
-#include "module/ScreenMgr/CMonitorInfoMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/TvwallCtrl/IMonitorWidgetSink.h"
 
 #include <QList>
 
@@ -46,8 +47,24 @@ public:
     void ResetRoveMonitors();
 
 private:
-    CMonitorWidgetMgr() = default;
-    ~CMonitorWidgetMgr() = default;
+    // What the wall's model asks of the widgets, answered by the registry.
+    class CSink : public IMonitorWidgetSink
+    {
+    public:
+        explicit CSink(CMonitorWidgetMgr& mgr) : m_mgr(mgr) {}
+        bool HasMonitorWidget(const MONITORINFO_ID& id) const override { return m_mgr.IsRegistered(id); }
+        void RemoveMonitorWidget(const MONITORINFO_ID& id) override { m_mgr.RemoveMonitorWidget(id); }
+        void ResetMonitorWidget(const MONITORINFO_ID& id) override;
+        void RefreshMonitorWidget(const MONITORINFO_ID& id) override;
+        bool SetWindowMode(const MONITORINFO_ID& id, int iWnd, int iMode) override;
+        bool GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const override;
+
+    private:
+        CMonitorWidgetMgr& m_mgr;
+    };
+
+    CMonitorWidgetMgr();
+    ~CMonitorWidgetMgr();
 
     static void Detach(Monitor* pMonitor);
     // A detached widget that neither map nor the pool holds any more goes.
@@ -56,6 +73,7 @@ private:
     QList<Monitor*> m_listPool;
     std::map<MONITORINFO_ID, Monitor*> m_mapCreated;
     std::map<MONITORINFO_ID, Monitor*> m_mapNormal;
+    CSink m_sink{*this};
 };
 
 } // namespace Wallux

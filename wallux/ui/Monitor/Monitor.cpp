@@ -38,7 +38,7 @@ CMonitorInfoMgr& InfoMgr()
 QString NameOf(const MonitorInfo_Base& info)
 {
     char szName[65] = {};
-    info.GetName(szName, sizeof(szName) - 1);
+    info.GetName(szName);
     return QString::fromLocal8Bit(szName);
 }
 
@@ -757,9 +757,9 @@ std::unique_ptr<QMenu> Monitor::BuildContextMenu(int iWnd)
         Enable(ENLARGE);
         Enable(RESTORE);
         Enable(PICTURE_ADJUST);
-        int iLoopFlag = 0;
+        bool bLoop = false;
         int iLoopState = 0;
-        if (pInfo->GetWndLoopFlag(w, &iLoopFlag) && iLoopFlag != 0 && pInfo->GetWndLoopState(w, &iLoopState))
+        if (pInfo->GetWndLoopFlag(w, &bLoop) && bLoop && pInfo->GetWndLoopState(w, &iLoopState))
         {
             if (iLoopState == 2)
                 Enable(START_CYCLE_DECODE);
@@ -768,9 +768,9 @@ std::unique_ptr<QMenu> Monitor::BuildContextMenu(int iWnd)
         }
         if (iSubSystem != 703)
         {
-            int iSound = 0;
-            pInfo->GetWndSound(w, &iSound);
-            Enable(iSound != 0 ? CLOSE_SOUND : OPEN_SOUND);
+            bool bSound = false;
+            pInfo->GetWndSound(w, &bSound);
+            Enable(bSound ? CLOSE_SOUND : OPEN_SOUND);
         }
     }
     return pMenu;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PlayWnd/CInterfaceSplitManager.h"
-#include "module/ScreenMgr/CMonitorInfoMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
 
 #include <QColor>
 #include <QFrame>

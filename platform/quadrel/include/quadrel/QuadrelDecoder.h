@@ -19,6 +19,7 @@ extern "C"
     {
         QDR_ABILITY_DECODER_V41 = 608,  // QDR_DECODER_ABILITY_V41
         QDR_ABILITY_CARD_DECODER = 624, // QDR_CARD_DECODER_ABILITY, decoders made of cards (type 201)
+        QDR_ABILITY_MATRIX = 560,       // QDR_MATRIX_ABILITY, video matrices
     };
 
     // ---- commands of QDR_GetDeviceConfig / QDR_SetDeviceConfig / QDR_GetDeviceStatus ------------
@@ -367,6 +368,29 @@ extern "C"
         uint32_t dataSize; // bytes of the picture
     } QDR_LOGO_CFG;
 
+    // A board in a slot of a matrix.
+    typedef struct
+    {
+        uint8_t slot;
+        uint8_t reserved1;
+        uint16_t subSysType;
+        uint8_t bncCount;
+        uint8_t vgaCount;
+        uint8_t hdmiCount;
+        uint8_t dviCount;
+    } QDR_MATRIX_BOARD;
+
+    // Matrix ability (560).
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t joinAbility; // 1: joined screens have no main decoding board
+        uint8_t boardCount;
+        uint8_t reserved1[2];
+        QDR_MATRIX_BOARD boards[32];
+        uint8_t reserved2[296];
+    } QDR_MATRIX_ABILITY;
+
 #pragma pack(pop)
 
     // Each takes a decoder login; outputs and channels are the decoder's numbers (QDR_ERR_CHANNEL for
@@ -520,6 +544,8 @@ static_assert(offsetof(QDR_ROVE_WINDOW, screenWidth) == 18);
 static_assert(sizeof(QDR_ALL_WINDOWS_CFG) == 1308);
 static_assert(offsetof(QDR_ALL_WINDOWS_CFG, windows) == 4);
 static_assert(sizeof(QDR_LOGO_CFG) == 28);
+static_assert(sizeof(QDR_MATRIX_BOARD) == 8);
+static_assert(sizeof(QDR_MATRIX_ABILITY) == 560);
 static_assert(offsetof(QDR_LOGO_CFG, flashing) == 16);
 static_assert(offsetof(QDR_LOGO_CFG, dataSize) == 24);
 #endif

@@ -1,0 +1,794 @@
+#include "BigScreenCtrl.h"
+
+#include "CTvwallCtrl.h"
+#include "module/CWallRights.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/MatrixMgr/CMatrixMgr.h"
+#include "module/ScreenMgr/CBigScreenMgr_Base.h"
+
+#include "Public/CSingleton.h"
+
+#include <QDebug>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Wallux
+{
+
+namespace
+{
+
+constexpr uint32_t kNoError = 0;
+// The device took the store but its answer was lost.
+constexpr uint32_t kLostAnswer = 10;
+
+int BsLastError()
+{
+    return static_cast<int>(QDR_GetLastError());
+}
+
+void BsLog(const char* pText)
+{
+    qDebug(pText, BsLastError());
+}
+
+CMonitorInfoMgr& BsMonitors()
+{
+    return *Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+}
+
+CHandle<CDecoder> BsDecoder(int iDecoderLsh)
+{
+    return Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
+}
+
+CHandle<CMatrixDev> BsMatrix(int iMatrixLsh)
+{
+    CHandle<CMatrixDev> hMatrix;
+    Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixLsh, hMatrix);
+    return hMatrix;
+}
+
+QDR_ROVE_WINDOW MakeRoveEntry(const QRect& rcWindow, const QRect& rcScreen)
+{
+    QDR_ROVE_WINDOW entry{};
+    entry.size = sizeof(entry);
+    entry.x = static_cast<uint16_t>(rcWindow.x());
+    entry.y = static_cast<uint16_t>(rcWindow.y());
+    entry.width = static_cast<uint16_t>(rcWindow.width());
+    entry.height = static_cast<uint16_t>(rcWindow.height());
+    entry.screenHeight = static_cast<uint16_t>(rcScreen.height());
+    entry.screenWidth = static_cast<uint16_t>(rcScreen.width());
+    return entry;
+}
+
+} // namespace
+
+BigScreenCtrl::BigScreenCtrl() : m_fnWait([](int iMs) { QThread::msleep(static_cast<unsigned long>(iMs)); })
+{
+}
+
+void BigScreenCtrl::SetWaitFunction(std::function<void(int)> fnWait)
+{
+    if (fnWait)
+        m_fnWait = std::move(fnWait);
+    else
+        m_fnWait = [](int iMs) { QThread::msleep(static_cast<unsigned long>(iMs)); };
+}
+
+void BigScreenCtrl::Wait(int iMs)
+{
+    m_fnWait(iMs);
+}
+
+bool BigScreenCtrl::CheckRight(bool bScreen)
+{
+    const CWallRights& rights = *Vexmira::CSingleton<CWallRights>::GetInstance();
+    if (bScreen ? rights.HasScreenManageRight() : rights.HasTVWallRight())
+        return true;
+    Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->SetErrorCode(CTvwallCtrl::MODULE, 0,
+                                                                  CTvwallCtrl::ERR_RIGHT);
+    return false;
+}
+
+int32_t BigScreenCtrl::GetMatrixUserID(int iMatrixLsh)
+{
+    const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
+    return pMatrix && pMatrix->IsLogin() ? pMatrix->GetUserID() : -1;
+}
+
+int32_t BigScreenCtrl::GetDecoderUserID(int iDecoderLsh)
+{
+    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
+    if (!pDecoder || !pDecoder->IsLoggedIn())
+    {
+        qDebug("[Wallux][BigScreenCtrl]GetDecoderUserID faild:Login,lastError:%d", BsLastError());
+        return -1;
+    }
+    return pDecoder->GetUserID();
+}
+
+bool BigScreenCtrl::GetJoinScreenInfo_Matrix(int iMatrixLsh, int iScreenNo, QDR_JOIN_CFG* pJoin)
+{
+    if (pJoin == nullptr || !CheckRight(false))
+        return false;
+    const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
+    if (iLoginId < 0)
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:LoginMatrix,lastError:%d");
+        return false;
+    }
+    pJoin->size = sizeof(*pJoin);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenNo, pJoin, sizeof(*pJoin), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin)
+{
+    if (pJoin == nullptr || !CheckRight(false))
+        return false;
+    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (!pDecoder || iLoginId < 0)
+        return false;
+    pJoin->size = sizeof(*pJoin);
+    const int iChannel = iScreenIndex + pDecoder->CopyDecoderData().AbilityExt;
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, pJoin, sizeof(*pJoin), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetJoinScreenInfo faild:QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
+                              const char* pText)
+{
+    if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iChannel, &join, sizeof(join)))
+    {
+        if (!bReadBack)
+            return true;
+    }
+    else
+    {
+        BsLog(pText);
+        if (QDR_GetLastError() != kLostAnswer)
+            return false;
+        Wait(LOST_ANSWER_WAIT_MS);
+    }
+    join.size = sizeof(join);
+    return QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, &join, sizeof(join), nullptr) != 0;
+}
+
+bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+                                                const std::vector<tagJoinEntry>& vecEntries, int* pMainSlot,
+                                                int* pMainValue, int* pMainDisplayNo)
+{
+    if (iScreenNo < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+        return false;
+    const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
+    const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
+    if (!pMatrix || iLoginId < 0)
+        return false;
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    join.enable = 1;
+    join.rowColumn[0] = static_cast<uint8_t>(rowColumn.Row);
+    join.rowColumn[1] = static_cast<uint8_t>(rowColumn.Column);
+    join.mainSlot = static_cast<uint8_t>(pMainSlot != nullptr ? *pMainSlot : 0);
+    if (pMatrix->GetJoinAbilityFlag())
+        join.mainSlot = 255;
+    else if (!SetJoinMainOutput(iMatrixLsh, pMainSlot != nullptr ? *pMainSlot : 0,
+                                pMainValue != nullptr ? *pMainValue : 0, false))
+        return false;
+    for (size_t i = 0; i < vecEntries.size(); ++i)
+        std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
+    if (!StoreJoin(iLoginId, iScreenNo, join, true,
+                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d"))
+    {
+        BsLog("[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    const int iMainSlot = join.mainSlot;
+    int iDisplay = join.mainDisplay != 0 ? join.mainDisplay : pMatrix->GetDefaultDisplayNo(iMainSlot);
+    int iValue = pMainValue != nullptr ? *pMainValue : 0;
+    if (iValue == 0)
+        iValue = 1;
+    if (pMainSlot != nullptr)
+        *pMainSlot = iMainSlot;
+    if (pMainValue != nullptr)
+        *pMainValue = iValue;
+    if (pMainDisplayNo != nullptr)
+        *pMainDisplayNo = iDisplay;
+    tagBigScreenEntry entry;
+    entry.MatrixLsh = iMatrixLsh;
+    entry.ScreenNo = iScreenNo;
+    entry.MainValue = iValue;
+    entry.MainDisplayNo = iDisplay;
+    std::memcpy(entry.Join.data(), &join, sizeof(join));
+    if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
+        pMgr->AddBigScreen(entry);
+    return true;
+}
+
+bool BigScreenCtrl::SetJoinMainOutput(int iMatrixLsh, int iSlot, int iValue, bool bClear)
+{
+    CHandle<CDecoder> hDecoder;
+    if (!Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderBySlot(iMatrixLsh, iSlot, hDecoder))
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    const CHandle<CDecOutput> hOutput = pDecoder ? pDecoder->GetOutputAt(0) : CHandle<CDecOutput>();
+    const auto pOutput = hOutput.TryPin();
+    if (!pOutput)
+        return false;
+    std::vector<tagSlotChannel> vecWindows;
+    if (!bClear)
+        vecWindows.push_back({iSlot, iValue});
+    return Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->SetDecoderOutputConfig(
+        hDecoder, pOutput->GetOutputData()->OutputNo, vecWindows, bClear ? 0 : 1);
+}
+
+bool BigScreenCtrl::ClearJoinConfig_Matrix(int iMatrixLsh, int iScreenNo)
+{
+    if (iMatrixLsh < 0 || iScreenNo < 0 || !CheckRight(false))
+        return false;
+    const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
+    const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
+    if (!pMatrix || iLoginId < 0)
+        return false;
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenNo, &join, sizeof(join), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    const int iMainSlot = join.mainSlot;
+    join.enable = 0;
+    // The entry goes even when the store fails: the wall no longer shows the screen.
+    if (!QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenNo, &join, sizeof(join)))
+        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[QDR_SetDVRConfig],lastError:%d");
+    if (!pMatrix->GetJoinAbilityFlag())
+        SetJoinMainOutput(iMatrixLsh, iMainSlot, 0, true);
+    if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
+        pMgr->RemoveBigScreen(iScreenNo);
+    return true;
+}
+
+bool BigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, int iScreenIndex,
+                                                 const tagRowColumn& rowColumn,
+                                                 const std::vector<tagJoinEntry>& vecEntries, int* pMainValue,
+                                                 int* pMainOutputNo, int* pError)
+{
+    if (iScreenIndex < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+        return false;
+    const auto pInfo = BsMonitors().GetMonitorInfo(mainId);
+    int iDecoderLsh = -1;
+    int iOutputNo = -1;
+    if (pInfo == nullptr || !pInfo->GetDecoderLsh(&iDecoderLsh) || !pInfo->GetOutputNo(&iOutputNo) ||
+        iDecoderLsh < 0 || iOutputNo < 0)
+        return false;
+    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (!pDecoder || iLoginId < 0)
+        return false;
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    join.enable = 1;
+    join.rowColumn[0] = static_cast<uint8_t>(rowColumn.Row);
+    join.rowColumn[1] = static_cast<uint8_t>(rowColumn.Column);
+    join.mainSlot = 1;
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        BsLog("[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    const int iMainValue = cfg.joinChannels[0];
+    if (pMainValue != nullptr)
+        *pMainValue = iMainValue;
+    if (pMainOutputNo != nullptr)
+        *pMainOutputNo = iOutputNo;
+    join.mainSlot = static_cast<uint8_t>(iMainValue);
+    join.videoFormat = cfg.videoFormat;
+    join.resolution = cfg.resolution;
+    if (iMainValue == 0)
+    {
+        if (pError != nullptr)
+            *pError = -1;
+        return false;
+    }
+    for (size_t i = 0; i < vecEntries.size(); ++i)
+        std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
+    if (!StoreJoin(
+            iLoginId, iScreenIndex + 1, join, false,
+            "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d"))
+        return false;
+    tagBigScreenEntry entry;
+    entry.DecoderLsh = iDecoderLsh;
+    entry.ScreenNo = iScreenIndex;
+    entry.MainValue = iMainValue;
+    entry.MainDisplayNo = iOutputNo;
+    std::memcpy(entry.Join.data(), &join, sizeof(join));
+    if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
+        pMgr->AddBigScreen(entry);
+    return true;
+}
+
+bool BigScreenCtrl::ClearJoinConfig_Decoder(int iDecoderLsh, int iScreenIndex)
+{
+    if (iDecoderLsh < 0 || iScreenIndex < 0 || !CheckRight(false))
+        return false;
+    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (!pDecoder || iLoginId < 0)
+        return false;
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenIndex + 1, &join, sizeof(join), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Decoder]faild-QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    join.enable = 0;
+    if (!QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenIndex + 1, &join, sizeof(join)))
+    {
+        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Decoder]faild-[QDR_SetDVRConfig],lastError:%d");
+        return false;
+    }
+    if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
+        pMgr->RemoveBigScreen(iScreenIndex);
+    return true;
+}
+
+bool BigScreenCtrl::ModifyDecoderScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin)
+{
+    if (pJoin == nullptr || !CheckRight(false))
+        return false;
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLoginId < 0)
+        return false;
+    if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenIndex + 1, pJoin, sizeof(*pJoin)))
+        return true;
+    BsLog("[Wallux][BigScreenCtrl][ModifyDecoderScreenInfo] faild:QDR_SetDVRConfig,lastError:%d");
+    if (QDR_GetLastError() != kLostAnswer)
+        return false;
+    Wait(LOST_ANSWER_WAIT_MS);
+    std::memset(pJoin, 0, sizeof(*pJoin));
+    pJoin->size = sizeof(*pJoin);
+    return QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenIndex + 1, pJoin, sizeof(*pJoin), nullptr) !=
+           0;
+}
+
+bool BigScreenCtrl::GetRoveScreenInfo(int iMatrixLsh, int iScreenNo, QDR_ALL_WINDOWS_CFG* pWindows)
+{
+    const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
+    if (pWindows == nullptr || iLoginId < 0 || !CheckRight(false))
+        return false;
+    pWindows->size = sizeof(*pWindows);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_ALLWINCFG, iScreenNo, pWindows, sizeof(*pWindows), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetRoveScreenInfo faild:QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::GetDecodeRoveScreenInfo(int iDecoderLsh, int iChannel, QDR_ALL_WINDOWS_CFG* pWindows)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (pWindows == nullptr || iLoginId < 0 || !CheckRight(false))
+        return false;
+    pWindows->size = sizeof(*pWindows);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_ALLWINCFG, iChannel, pWindows, sizeof(*pWindows), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetDecodeRoveScreenInfo faild:QDR_GetDVRConfig,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::RoveLoginId(int iKey, int iKind, int32_t* pLoginId)
+{
+    *pLoginId = iKind == 2 ? GetMatrixUserID(iKey) : GetDecoderUserID(iKey);
+    return *pLoginId >= 0;
+}
+
+bool BigScreenCtrl::OpenRoveWindow(int iKey, int iChannel, int iInput, int iLayer, const QRect& rcWindow,
+                                   const QRect& rcScreen, int iKind)
+{
+    int32_t iLoginId = -1;
+    if (iChannel < 0 || iInput <= 0 || iLayer < 0 || !CheckRight(false) ||
+        !RoveLoginId(iKey, iKind, &iLoginId))
+        return false;
+    QDR_ROVE_WINDOW entry = MakeRoveEntry(rcWindow, rcScreen);
+    entry.open = 1;
+    entry.inputIdx = static_cast<uint8_t>(iInput);
+    entry.layerIdx = static_cast<uint8_t>(iLayer);
+    if (!QDR_SetDVRConfig(iLoginId, QDR_SET_ROVE_WINDOW, iChannel, &entry, sizeof(entry)))
+    {
+        BsLog("[Wallux][BigScreenCtrl][OpenRoveWindow]faild-[QDR_SetDVRConfig],lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::MoveRoveWindow(int iKey, int iChannel, int iLayer, const QRect& rcWindow,
+                                   const QRect& rcScreen, int iKind)
+{
+    int32_t iLoginId = -1;
+    if (iChannel < 0 || iLayer < 0 || !CheckRight(false) || !RoveLoginId(iKey, iKind, &iLoginId))
+        return false;
+    QDR_ALL_WINDOWS_CFG all{};
+    all.size = sizeof(all);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_ALLWINCFG, iChannel, &all, sizeof(all), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl][MoveRoveWindow]faild-[QDR_GetDVRConfig],lastError:%d");
+        return false;
+    }
+    for (QDR_ROVE_WINDOW& window : all.windows)
+    {
+        if (window.open != 1 || window.layerIdx != iLayer)
+            continue;
+        const QDR_ROVE_WINDOW moved = MakeRoveEntry(rcWindow, rcScreen);
+        window.x = moved.x;
+        window.y = moved.y;
+        window.width = moved.width;
+        window.height = moved.height;
+        window.screenHeight = moved.screenHeight;
+        window.screenWidth = moved.screenWidth;
+        window.size = sizeof(window);
+        if (!QDR_SetDVRConfig(iLoginId, QDR_SET_ROVE_WINDOW, iChannel, &window, sizeof(window)))
+        {
+            BsLog("[Wallux][BigScreenCtrl][MoveRoveWindow]faild-[QDR_SetDVRConfig],lastError:%d");
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool BigScreenCtrl::ClearRoveWindowByLayerIdex(int iKey, int iChannel, int iLayer, int iKind)
+{
+    int32_t iLoginId = -1;
+    if (iChannel < 0 || iLayer < 0 || !CheckRight(false) || !RoveLoginId(iKey, iKind, &iLoginId))
+        return false;
+    QDR_ALL_WINDOWS_CFG all{};
+    all.size = sizeof(all);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_ALLWINCFG, iChannel, &all, sizeof(all), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl][ClearRoveWindowByLayerIdex]faild-[QDR_GetDVRConfig],lastError:%d");
+        return false;
+    }
+    for (QDR_ROVE_WINDOW& window : all.windows)
+    {
+        if (window.open != 1 || window.layerIdx != iLayer)
+            continue;
+        window.open = 0;
+        window.size = sizeof(window);
+        if (!QDR_SetDVRConfig(iLoginId, QDR_SET_ROVE_WINDOW, iChannel, &window, sizeof(window)))
+        {
+            BsLog("[Wallux][BigScreenCtrl][ClearRoveWindowByLayerIdex]faild-[QDR_SetDVRConfig],lastError:%d");
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool BigScreenCtrl::RaiseRoveWindow(int iMatrixLsh, int iChannel, int iLayer)
+{
+    const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
+    if (iChannel < 0 || iLayer < 0 || iLoginId < 0 || !CheckRight(false))
+        return false;
+    int iTop = -1;
+    BsMonitors().GetMaxRoveLayerByScreen(iMatrixLsh, iChannel, &iTop);
+    if (iLayer >= iTop)
+        return true;
+    QDR_ALL_WINDOWS_CFG all{};
+    all.size = sizeof(all);
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_ALLWINCFG, iChannel, &all, sizeof(all), nullptr))
+    {
+        BsLog("[Wallux][BigScreenCtrl][RaiseRoveWindow]faild-[QDR_GetDVRConfig],lastError:%d");
+        return false;
+    }
+    const auto itSelected =
+        std::find_if(std::begin(all.windows), std::end(all.windows),
+                     [iLayer](const QDR_ROVE_WINDOW& w) { return w.open == 1 && w.layerIdx == iLayer; });
+    if (itSelected == std::end(all.windows))
+    {
+        qDebug("[Wallux][BigScreenCtrl][RaiseRoveWindow]faild-GetSelect LayIndex Faild, there hasn't "
+               "avaiable input "
+               "decinfo");
+        return false;
+    }
+    const int iSelectedInput = itSelected->inputIdx;
+    for (int i = 0; i < 32; ++i)
+    {
+        QDR_ROVE_WINDOW& window = all.windows[i];
+        if (window.open != 1 || window.inputIdx == 0 || window.inputIdx == 255 || window.layerIdx < iLayer)
+            continue;
+        qDebug("[Wallux][BigScreenCtrl][RaiseRoveWindow]QDR_GetDVRConfig(QDR_GET_ALLWINCFG):struallWinCfg."
+               "struWinCfg[%d]."
+               "byInputIdx=%d,\t\t\tstruallWinCfg.struWinCfg[%d].byLayerIdx=%d",
+               i, window.inputIdx, i, window.layerIdx);
+        window.layerIdx =
+            static_cast<uint8_t>(window.inputIdx == iSelectedInput ? iTop : window.layerIdx - 1);
+        window.size = sizeof(window);
+        if (!QDR_SetDVRConfig(iLoginId, QDR_SET_ROVE_WINDOW, iChannel, &window, sizeof(window)))
+        {
+            BsLog("[Wallux][BigScreenCtrl][RaiseRoveWindow]faild-[QDR_SetDVRConfig],lastError:%d");
+            return false;
+        }
+        MONITORINFO_ID roveId;
+        if (BsMonitors().FindRoveByInput(iMatrixLsh, iChannel, window.inputIdx - 1, roveId))
+        {
+            if (const auto pRove = BsMonitors().GetRoveMonitorInfo(roveId))
+                pRove->SetLayerNo(window.layerIdx);
+        }
+    }
+    return true;
+}
+
+bool BigScreenCtrl::GetDecoderBigScreenInfo(int iDecoderLsh,
+                                            std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>>& vecSplices,
+                                            std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>>& vecWindows)
+{
+    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (!pDecoder || iLoginId < 0 || !CheckRight(false))
+        return false;
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    std::vector<uint32_t> vecOutputs;
+    for (int i = 0; i < rec.VGAOutputNum; ++i)
+        vecOutputs.push_back(static_cast<uint32_t>(rec.VGAStartNo + i));
+    for (int i = 0; i < rec.HDMIOutputNum; ++i)
+        vecOutputs.push_back(static_cast<uint32_t>(rec.HDMIStartNo + i));
+    if (!vecOutputs.empty())
+    {
+        const auto uCount = static_cast<uint32_t>(vecOutputs.size());
+        std::vector<uint32_t> vecStatus(uCount, 0);
+        std::vector<QDR_OUTPUT_WALL_POS> vecPos(uCount);
+        if (!QDR_GetDeviceConfig(iLoginId, QDR_GET_OUTPUT_SPLICE, uCount, vecOutputs.data(), uCount * 4,
+                                 vecStatus.data(), vecPos.data(), uCount * sizeof(QDR_OUTPUT_WALL_POS)))
+        {
+            BsLog("[Wallux][BigScreenCtrl]GetDecoderBigScreenInfo faild:QDR_GetDeviceConfig,lastError:%d");
+            return false;
+        }
+        for (uint32_t i = 0; i < uCount; ++i)
+        {
+            if (vecPos[i].enable != 0 && vecStatus[i] == kNoError)
+                vecSplices.emplace_back(static_cast<int>(vecOutputs[i]), vecPos[i]);
+        }
+    }
+    std::array<uint32_t, 32> aWindows{};
+    std::array<uint32_t, 32> aStatus{};
+    std::array<QDR_DEC_WINDOW_CFG, 32> aCfg{};
+    for (uint32_t i = 0; i < 32; ++i)
+        aWindows[i] = i + 1;
+    if (!QDR_GetDeviceConfig(iLoginId, QDR_GET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
+                             aStatus.data(), aCfg.data(), sizeof(aCfg)))
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetDecoderBigScreenInfo faild:QDR_GetDeviceConfig,lastError:%d");
+        return false;
+    }
+    for (size_t i = 0; i < 32; ++i)
+    {
+        if (aCfg[i].open == 1 && aStatus[i] == kNoError)
+            vecWindows.emplace_back(static_cast<int>(i + 1), aCfg[i]);
+    }
+    std::stable_sort(vecWindows.begin(), vecWindows.end(),
+                     [](const auto& a, const auto& b) { return a.second.layer < b.second.layer; });
+    return true;
+}
+
+bool BigScreenCtrl::StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg,
+                                       const char* pName)
+{
+    uint32_t uCondition = static_cast<uint32_t>(iWndNo);
+    uint32_t uStatus = 0;
+    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_DEC_WINDOW, 1, &uCondition, sizeof(uCondition), &uStatus, &cfg,
+                             sizeof(cfg)))
+    {
+        qDebug("[Wallux][BigScreenCtrl][%s]faild-[QDR_SetDeviceConfig],lastError:%d", pName, BsLastError());
+        return false;
+    }
+    if (uStatus != kNoError)
+    {
+        qDebug("[Wallux][BigScreenCtrl][%s]faild-[QDR_SetDeviceConfig],ErrorNum:%d", pName,
+               static_cast<int>(uStatus));
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLayer < 0 || iLoginId < 0 || !CheckRight(false))
+        return false;
+    QDR_DEC_WINDOW_CFG cfg{};
+    cfg.size = sizeof(cfg);
+    cfg.open = 1;
+    cfg.layer = static_cast<uint32_t>(iLayer);
+    cfg.x = static_cast<uint16_t>(rcWindow.x());
+    cfg.y = static_cast<uint16_t>(rcWindow.y());
+    cfg.width = static_cast<uint16_t>(rcWindow.width());
+    cfg.height = static_cast<uint16_t>(rcWindow.height());
+    return StoreDecoderWindow(iLoginId, iWndNo, cfg, "OpenRove_Decoder");
+}
+
+bool BigScreenCtrl::MoveRoveWindow_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLayer < 0 || iLoginId < 0 || !CheckRight(false))
+        return false;
+    QDR_DEC_WINDOW_CFG cfg{};
+    cfg.size = sizeof(cfg);
+    cfg.open = 1;
+    cfg.layer = static_cast<uint32_t>(iLayer);
+    cfg.x = static_cast<uint16_t>(rcWindow.x());
+    cfg.y = static_cast<uint16_t>(rcWindow.y());
+    cfg.width = static_cast<uint16_t>(rcWindow.width());
+    cfg.height = static_cast<uint16_t>(rcWindow.height());
+    return StoreDecoderWindow(iLoginId, iWndNo, cfg, "MoveRoveWindow_Decoder");
+}
+
+bool BigScreenCtrl::CloseRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLayer < 0 || iWndNo <= 0 || iLoginId < 0 || !CheckRight(false))
+        return false;
+    QDR_DEC_WINDOW_CFG cfg{};
+    cfg.size = sizeof(cfg);
+    cfg.open = 0;
+    cfg.layer = static_cast<uint32_t>(iLayer);
+    return StoreDecoderWindow(iLoginId, iWndNo, cfg, "CloseRove_Decoder");
+}
+
+bool BigScreenCtrl::RaiseRoveWindow_Decoder(const MONITORINFO_ID& roveId)
+{
+    if (!CheckRight(false))
+        return false;
+    const auto pRove = BsMonitors().GetRoveMonitorInfo(roveId);
+    int iDecoderLsh = -1;
+    int iLayer = 0;
+    int iWndNo = 0;
+    if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetLayerNo(&iLayer) ||
+        !pRove->GetWndNo(&iWndNo))
+        return false;
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLoginId < 0 || iLayer == 0 || iWndNo == 0 || iWndNo > 32)
+        return false;
+    std::array<uint32_t, 32> aWindows{};
+    std::array<uint32_t, 32> aStatus{};
+    std::array<QDR_DEC_WINDOW_CFG, 32> aCfg{};
+    for (uint32_t i = 0; i < 32; ++i)
+        aWindows[i] = i + 1;
+    if (!QDR_GetDeviceConfig(iLoginId, QDR_GET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
+                             aStatus.data(), aCfg.data(), sizeof(aCfg)))
+    {
+        BsLog("[Wallux][BigScreenCtrl][RaiseRoveWindow_Decoder]faild-[QDR_GetDeviceConfig],lastError:%d");
+        return false;
+    }
+    uint32_t uTop = 0;
+    const auto raised = [&](size_t i)
+    { return aCfg[i].open == 1 && aStatus[i] == kNoError && aCfg[i].layer >= static_cast<uint32_t>(iLayer); };
+    std::array<bool, 32> aMoved{};
+    for (size_t i = 0; i < 32; ++i)
+    {
+        if (!raised(i))
+            continue;
+        aMoved[i] = true;
+        uTop = std::max(uTop, aCfg[i].layer);
+        --aCfg[i].layer;
+    }
+    aCfg[static_cast<size_t>(iWndNo - 1)].layer = uTop;
+    aStatus.fill(0);
+    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
+                             aStatus.data(), aCfg.data(), sizeof(aCfg)))
+    {
+        BsLog("[Wallux][BigScreenCtrl][RaiseRoveWindow_Decoder]faild-[QDR_SetDeviceConfig],lastError:%d");
+        return false;
+    }
+    for (size_t i = 0; i < 32; ++i)
+    {
+        if (!aMoved[i])
+            continue;
+        MONITORINFO_ID id;
+        if (BsMonitors().FindRoveByWindow(iDecoderLsh, static_cast<int>(i + 1), id))
+        {
+            if (const auto pWindow = BsMonitors().GetRoveMonitorInfo(id))
+                pWindow->SetLayerNo(static_cast<int>(aCfg[i].layer));
+        }
+    }
+    return true;
+}
+
+bool BigScreenCtrl::GetDecoderSceneInfo(const CHandle<CDecoder>& hDecoder,
+                                        std::vector<std::pair<int, QDR_DEC_SCENE_CFG>>& vecScenes)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || !CheckRight(false))
+        return false;
+    std::array<uint32_t, 4> aScenes{1, 2, 3, 4};
+    std::array<uint32_t, 4> aStatus{};
+    std::array<QDR_DEC_SCENE_CFG, 4> aCfg{};
+    if (!QDR_GetDeviceConfig(pDecoder->GetUserID(), QDR_GET_DEC_SCENE, 4, aScenes.data(), sizeof(aScenes),
+                             aStatus.data(), aCfg.data(), sizeof(aCfg)))
+    {
+        BsLog("[Wallux][BigScreenCtrl]GetDecoderSceneInfo faild:QDR_GetDeviceConfig,lastError:%d");
+        return false;
+    }
+    for (size_t i = 0; i < 4; ++i)
+    {
+        if (aStatus[i] == kNoError)
+            vecScenes.emplace_back(static_cast<int>(i + 1), aCfg[i]);
+    }
+    return true;
+}
+
+bool BigScreenCtrl::SetDecoderSceneRename(int iDecoderLsh, int iSceneNo, const QString& strName)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLoginId < 0 || !CheckRight(false))
+        return false;
+    QDR_DEC_SCENE_CFG cfg{};
+    cfg.size = sizeof(cfg);
+    const QByteArray name = strName.toLocal8Bit();
+    std::memcpy(cfg.name, name.constData(),
+                std::min<size_t>(static_cast<size_t>(name.size()), sizeof(cfg.name)));
+    uint32_t uCondition = static_cast<uint32_t>(iSceneNo);
+    uint32_t uStatus = 0;
+    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_DEC_SCENE, 1, &uCondition, sizeof(uCondition), &uStatus, &cfg,
+                             sizeof(cfg)))
+    {
+        BsLog("[Wallux][BigScreenCtrl]SetDecoderSceneRename faild:QDR_SetDeviceConfig,lastError:%d");
+        return false;
+    }
+    if (uStatus != kNoError)
+    {
+        qDebug("[Wallux][BigScreenCtrl]SetDecoderSceneRename faild:QDR_SetDeviceConfig,lastError:%d",
+               static_cast<int>(uStatus));
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::SetDecoderSceneControl(int iDecoderLsh, int iSceneNo, int iCommand)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (iLoginId < 0 || !CheckRight(false))
+        return false;
+    if (!QDR_MatrixSceneControl(iLoginId, static_cast<uint32_t>(iSceneNo), static_cast<uint32_t>(iCommand),
+                                0))
+    {
+        BsLog("[Wallux][BigScreenCtrl]SetDecoderSceneControl faild:QDR_MatrixSceneControl,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool BigScreenCtrl::GetDecoderCurrentScene(int iDecoderLsh, int* pSceneNo)
+{
+    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
+    if (pSceneNo == nullptr || iLoginId < 0 || !CheckRight(false))
+        return false;
+    uint32_t uScene = 0;
+    if (!QDR_MatrixGetCurrentSceneMode(iLoginId, &uScene))
+    {
+        BsLog(
+            "[Wallux][BigScreenCtrl]GetDecoderCurrentScene faild:QDR_MatrixGetCurrentSceneMode,lastError:%d");
+        return false;
+    }
+    *pSceneNo = uScene == 0 ? 1 : static_cast<int>(uScene);
+    return true;
+}
+
+} // namespace Wallux

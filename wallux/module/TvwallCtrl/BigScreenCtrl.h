@@ -1,0 +1,102 @@
+#pragma once
+
+#include "module/DecoderMgr/CDecoder.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+
+#include "Public/CNoncopyable.h"
+#include <quadrel/Quadrel.h>
+
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Vexmira
+{
+template <typename T> class CSingleton;
+}
+
+namespace Wallux
+{
+
+// One 12-byte member entry of a join: position (255 none), slot, output number.
+using tagJoinEntry = std::array<uint8_t, 12>;
+
+// Carries out the operations of joined screens, their rove windows and a decoder's scenes on the devices,
+// and records what was joined in the big-screen managers. Holds no state but the wait it uses after a
+// store whose answer was lost. GUI thread only.
+class BigScreenCtrl : public Vexmira::CNoncopyable
+{
+    friend class Vexmira::CSingleton<BigScreenCtrl>;
+
+public:
+    // The record has room for this many members.
+    static constexpr size_t MAX_JOIN_ENTRIES = 101;
+    static constexpr int LOST_ANSWER_WAIT_MS = 1000;
+
+    virtual ~BigScreenCtrl() = default;
+
+    // The wait after a join store that failed with error 10; tests advance the world clock instead.
+    void SetWaitFunction(std::function<void(int)> fnWait);
+
+    int32_t GetMatrixUserID(int iMatrixLsh);
+    int32_t GetDecoderUserID(int iDecoderLsh);
+
+    // Joined screens.
+    bool GetJoinScreenInfo_Matrix(int iMatrixLsh, int iScreenNo, QDR_JOIN_CFG* pJoin);
+    bool GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin);
+    bool SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+                                     const std::vector<tagJoinEntry>& vecEntries, int* pMainSlot,
+                                     int* pMainValue, int* pMainDisplayNo);
+    bool SetJoinMainOutput(int iMatrixLsh, int iSlot, int iValue, bool bClear);
+    bool ClearJoinConfig_Matrix(int iMatrixLsh, int iScreenNo);
+    bool SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, int iScreenIndex,
+                                      const tagRowColumn& rowColumn,
+                                      const std::vector<tagJoinEntry>& vecEntries, int* pMainValue,
+                                      int* pMainOutputNo, int* pError);
+    bool ClearJoinConfig_Decoder(int iDecoderLsh, int iScreenIndex);
+    bool ModifyDecoderScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin);
+
+    // Rove windows on big screens; device kind 2 matrix, 7 decoder.
+    bool GetRoveScreenInfo(int iMatrixLsh, int iScreenNo, QDR_ALL_WINDOWS_CFG* pWindows);
+    bool GetDecodeRoveScreenInfo(int iDecoderLsh, int iChannel, QDR_ALL_WINDOWS_CFG* pWindows);
+    bool OpenRoveWindow(int iKey, int iChannel, int iInput, int iLayer, const QRect& rcWindow,
+                        const QRect& rcScreen, int iKind);
+    bool MoveRoveWindow(int iKey, int iChannel, int iLayer, const QRect& rcWindow, const QRect& rcScreen,
+                        int iKind);
+    bool ClearRoveWindowByLayerIdex(int iKey, int iChannel, int iLayer, int iKind);
+    bool RaiseRoveWindow(int iMatrixLsh, int iChannel, int iLayer);
+
+    // Windows of a stand-alone decoder; rectangles in its own units.
+    bool GetDecoderBigScreenInfo(int iDecoderLsh,
+                                 std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>>& vecSplices,
+                                 std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>>& vecWindows);
+    bool OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow);
+    bool MoveRoveWindow_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow);
+    bool CloseRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo);
+    bool RaiseRoveWindow_Decoder(const MONITORINFO_ID& roveId);
+
+    // Scenes of a decoder.
+    bool GetDecoderSceneInfo(const CHandle<CDecoder>& hDecoder,
+                             std::vector<std::pair<int, QDR_DEC_SCENE_CFG>>& vecScenes);
+    bool SetDecoderSceneRename(int iDecoderLsh, int iSceneNo, const QString& strName);
+    bool SetDecoderSceneControl(int iDecoderLsh, int iSceneNo, int iCommand);
+    bool GetDecoderCurrentScene(int iDecoderLsh, int* pSceneNo);
+
+private:
+    BigScreenCtrl();
+
+    bool CheckRight(bool bScreen);
+    bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack, const char* pText);
+    bool RoveLoginId(int iKey, int iKind, int32_t* pLoginId);
+    bool StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg, const char* pName);
+    void Wait(int iMs);
+
+    std::function<void(int)> m_fnWait;
+};
+
+} // namespace Wallux

@@ -1,0 +1,1031 @@
+#include "CTvwallCtrl.h"
+
+#include "module/CWallRights.h"
+#include "module/CallBack/CDeviceChannelCallBack.h"
+#include "module/CallBack/CGroupStreamCallBack.h"
+#include "module/CallBack/CSMSCallBack.h"
+#include "module/CallBack/CSystemParamCallBack.h"
+#include "module/ClientLanguage.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/ResourceData/CDecoderOutputDataProcess.h"
+
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/FixedText.h"
+#include "Public/CSingleton.h"
+#include "Public/Utilities/Utilities.h"
+
+#include <QDebug>
+
+#include <cstring>
+#include <string>
+
+namespace Wallux
+{
+
+namespace
+{
+
+CMonitorInfoMgr& TwMonitors()
+{
+    return *Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+}
+
+CDecoderMgr& TwDecoders()
+{
+    return *Vexmira::CSingleton<CDecoderMgr>::GetInstance();
+}
+
+int TwLastError()
+{
+    return static_cast<int>(QDR_GetLastError());
+}
+
+void TwLogFail(const char* pText)
+{
+    if (pText != nullptr)
+        qDebug(pText, TwLastError());
+}
+
+bool TwValidWnd(int iWnd)
+{
+    return iWnd >= 0 && iWnd < MONITOR_WINDOWS;
+}
+
+// Copies a host text into a fixed device field; false when it does not fit with its end.
+template <size_t N, size_t M> bool TwCopyField(char (&field)[N], const char (&text)[M])
+{
+    const size_t uLength = strnlen(text, M);
+    if (uLength >= N)
+        return false;
+    std::memcpy(field, text, uLength);
+    return true;
+}
+
+// Wipes the camera's password out of a source once the device has it.
+struct CTwSourceWiper
+{
+    QDR_MATRIX_DYNAMIC_SOURCE& source;
+    ~CTwSourceWiper() { Vexmira::CSecretStore::Wipe(source.device.password); }
+};
+
+} // namespace
+
+CTvwallCtrl::CTvwallCtrl()
+{
+    SetErrorCode(MODULE, 0, 0);
+}
+
+int32_t CTvwallCtrl::GetErrorSource() const
+{
+    return static_cast<int32_t>((GetErrorCode() >> 32) & 0xffff);
+}
+
+uint32_t CTvwallCtrl::GetErrorNumber() const
+{
+    return static_cast<uint32_t>(GetErrorCode());
+}
+
+bool CTvwallCtrl::CheckWallRight()
+{
+    if (Vexmira::CSingleton<CWallRights>::GetInstance()->HasTVWallRight())
+        return true;
+    SetErrorCode(MODULE, 0, ERR_RIGHT);
+    return false;
+}
+
+int CTvwallCtrl::ToWindowMode(int iCount)
+{
+    switch (iCount)
+    {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 9:
+    case 16:
+        return iCount;
+    default:
+        return 1;
+    }
+}
+
+int CTvwallCtrl::GetWndDecodeResolution(int iWindowMode, int iDecodingResolution)
+{
+    if (iWindowMode == 0)
+        return 0;
+    if (iDecodingResolution == 4)
+        return 1;
+    if (iDecodingResolution == 8)
+        return 3;
+    return 2;
+}
+
+bool CTvwallCtrl::GetMonitorDecOutput(const MONITORINFO_ID& monitorId, CHandle<CDecoder>& hDecoder,
+                                      CHandle<CDecOutput>& hOutput, int* pWnd)
+{
+    const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
+    if (pInfo == nullptr)
+        return false;
+    int iDecoderLsh = -1;
+    int iOutputNo = -1;
+    if (!pInfo->GetDecoderLsh(&iDecoderLsh) || !pInfo->GetOutputNo(&iOutputNo) || iDecoderLsh < 0 ||
+        iOutputNo < 0)
+        return false;
+    hDecoder = TwDecoders().FindDecoderByLsh(iDecoderLsh);
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || !pDecoder->GetOutputByNo(iOutputNo, hOutput) || !hOutput.TryPin())
+        return false;
+    int iWnd = 0;
+    if (pInfo->IsNormalMonitor())
+    {
+        iWnd = -1;
+        pInfo->GetCurWnd(&iWnd);
+    }
+    if (pWnd != nullptr)
+        *pWnd = iWnd;
+    return true;
+}
+
+bool CTvwallCtrl::GetDecJoinChanInfo(const MONITORINFO_ID&, const CHandle<CDecoder>& hDecoder,
+                                     const CHandle<CDecOutput>& hOutput, int iWnd, int* pSlot, int* pChannel,
+                                     int32_t* pLoginId)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    const auto pOutput = hOutput.TryPin();
+    if (!pDecoder || !pOutput || !pDecoder->IsLoggedIn() || !TwValidWnd(iWnd))
+        return false;
+    int iSlot = 0;
+    int iChannel = 0;
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    const int iOutputNo = pOutput->GetOutputData()->OutputNo;
+    if (rec.SubSysType == 20)
+    {
+        iChannel = iOutputNo - rec.BNCStartNo;
+    }
+    else
+    {
+        QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+        if (!QDR_MatrixGetDisplayCfg_V41(pDecoder->GetUserID(), static_cast<uint32_t>(iOutputNo), &cfg))
+        {
+            TwLogFail(
+                "[Wallux][TvwallCtrl]GetDecJoinChanInfo faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+            return false;
+        }
+        iChannel = cfg.joinChannels[iWnd];
+        iSlot = cfg.joinSlots[iWnd];
+    }
+    if (iChannel < pDecoder->GetFirstChannelNo())
+    {
+        SetErrorCode(MODULE, 0, ERR_NO_RESOURCE);
+        return false;
+    }
+    int32_t iLoginId = pDecoder->GetUserID();
+    if (pDecoder->GetDecoderKind() == 8 && iSlot != rec.SlotNum)
+    {
+        // Another board of the same matrix decodes the window.
+        CHandle<CDecoder> hBoard;
+        if (!TwDecoders().FindDecoderBySlot(rec.Lsh_Matrix, iSlot, hBoard))
+            return false;
+        const auto pBoard = hBoard.TryPin();
+        if (!pBoard || !pBoard->Login())
+            return false;
+        iLoginId = pBoard->GetUserID();
+    }
+    if (pSlot != nullptr)
+        *pSlot = iSlot;
+    if (pChannel != nullptr)
+        *pChannel = iChannel;
+    if (pLoginId != nullptr)
+        *pLoginId = iLoginId;
+    return true;
+}
+
+bool CTvwallCtrl::ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
+                                tagWndTarget& out, bool bLoginCode, int iWndOverride)
+{
+    if (monitorId.type == 4)
+    {
+        const auto pRove = TwMonitors().GetRoveMonitorInfo(monitorId);
+        int iDecoderLsh = -1;
+        int iWndNo = 0;
+        if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetWndNo(&iWndNo))
+            return false;
+        out.Decoder = TwDecoders().FindDecoderByLsh(iDecoderLsh);
+        const auto pDecoder = out.Decoder.TryPin();
+        if (!pDecoder)
+            return false;
+        if (mode == LoginMode::Require && !pDecoder->IsLoggedIn())
+            return false;
+        if (mode == LoginMode::Login && !pDecoder->Login())
+        {
+            TwLogFail(pLoginText);
+            SetErrorCode(MODULE, 0, ERR_LOGIN);
+            return false;
+        }
+        out.Rove = true;
+        out.Wnd = 0;
+        out.Channel = iWndNo;
+        out.LoginId = pDecoder->GetUserID();
+        return true;
+    }
+    if (!GetMonitorDecOutput(monitorId, out.Decoder, out.Output, &out.Wnd))
+        return false;
+    const auto pDecoder = out.Decoder.TryPin();
+    if (!pDecoder)
+        return false;
+    if (!pDecoder->Login())
+    {
+        TwLogFail(pLoginText);
+        if (bLoginCode)
+            SetErrorCode(MODULE, 0, ERR_LOGIN);
+        return false;
+    }
+    if (iWndOverride >= 0)
+        out.Wnd = iWndOverride;
+    if (!TwValidWnd(out.Wnd))
+        return false;
+    return GetDecJoinChanInfo(monitorId, out.Decoder, out.Output, out.Wnd, &out.Slot, &out.Channel,
+                              &out.LoginId);
+}
+
+bool CTvwallCtrl::SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                         const std::vector<tagSlotChannel>& vecWindows, int iWindowMode)
+{
+    if (!CheckWallRight())
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || iOutputNo < 0 || vecWindows.size() > static_cast<size_t>(MAX_WINDOW_PAIRS))
+    {
+        SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+        return false;
+    }
+    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
+    {
+        SetErrorCode(MODULE, 0, ERR_LOGIN);
+        return false;
+    }
+    const int32_t iLoginId = pDecoder->GetUserID();
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
+        return false;
+    }
+    cfg.windowMode = static_cast<uint32_t>(ToWindowMode(iWindowMode));
+    const int iDecoding = pDecoder->CopyDecoderData().DecodingResolution;
+    for (size_t i = 0; i < 36; ++i)
+    {
+        const bool bUsed = i < vecWindows.size();
+        cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(vecWindows[i].Slot) : 0;
+        cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(vecWindows[i].Channel) : 0;
+        cfg.decodeResolutions[i] =
+            bUsed ? static_cast<uint8_t>(GetWndDecodeResolution(iWindowMode, iDecoding)) : 0;
+    }
+    CHandle<CDecOutput> hOutput;
+    pDecoder->GetOutputByNo(iOutputNo, hOutput);
+    const auto pOutput = hOutput.TryPin();
+    if (!pOutput)
+        return false;
+    if (cfg.videoFormat == 0)
+        cfg.videoFormat = ClientLanguageProperty() == 1 ? 2 : 1;
+    if (cfg.resolution == 0 && pOutput->GetOutputData()->OutputType != 0)
+        cfg.resolution = DEFAULT_RESOLUTION;
+    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixSetDisplayCfg_V41],lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
+                                         int iOutputNo, bool bEnable)
+{
+    if (!CheckWallRight())
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || iOutputNo < 0)
+    {
+        SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+        return false;
+    }
+    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
+    {
+        SetErrorCode(MODULE, 0, ERR_LOGIN);
+        return false;
+    }
+    const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
+    if (pInfo == nullptr)
+        return false;
+    int iRow = 0;
+    int iColumn = 0;
+    pInfo->GetRow(&iRow);
+    pInfo->GetColumn(&iColumn);
+    const int32_t iLoginId = pDecoder->GetUserID();
+    QDR_OUTPUT_WALL_POS pos{};
+    pos.size = sizeof(pos);
+    pos.enable = bEnable ? 1 : 0;
+    pos.outputNo = static_cast<uint32_t>(iOutputNo);
+    pos.column = static_cast<uint16_t>(iColumn * 128);
+    pos.row = static_cast<uint16_t>(iRow * 128);
+    uint32_t uCondition = static_cast<uint32_t>(iOutputNo);
+    uint32_t uStatus = 0;
+    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_OUTPUT_WALL_POS, 1, &uCondition, sizeof(uCondition), &uStatus,
+                             &pos, sizeof(pos)))
+    {
+        TwLogFail("[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_SetDeviceConfig],lastError:%d");
+        return false;
+    }
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
+        return false;
+    }
+    if (cfg.videoFormat == 0)
+        cfg.videoFormat = ClientLanguageProperty() == 1 ? 2 : 1;
+    if (cfg.resolution == 0)
+        cfg.resolution = DEFAULT_RESOLUTION;
+    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixSetDisplayCfg_V41],lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                      const std::string& strName, int iVideoFormat, int iResolution,
+                                      int iDisplayFormat)
+{
+    if (!CheckWallRight())
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || strName.empty() || iOutputNo < 0)
+    {
+        SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+        return false;
+    }
+    const int32_t iLoginId = pDecoder->GetUserID();
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        TwLogFail("[Wallux][TvwallCtrl]ModifyDecoderOutput faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        return false;
+    }
+    CHandle<CDecOutput> hOutput;
+    if (!pDecoder->GetOutputByNo(iOutputNo, hOutput) || !hOutput.TryPin())
+        return false;
+    cfg.videoFormat = static_cast<uint8_t>(iVideoFormat);
+    cfg.resolution = static_cast<uint32_t>(iResolution);
+    cfg.displayFormat = static_cast<uint8_t>(iDisplayFormat);
+    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail("[Wallux][TvwallCtrl]ModifyDecoderOutput faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
+        return false;
+    }
+    if (const auto pOutput = hOutput.TryPin())
+        pOutput->SetName(strName);
+    return true;
+}
+
+bool CTvwallCtrl::GetDecOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo, int* pVideoFormat,
+                                     int* pResolution, int* pDisplayFormat)
+{
+    if (!CheckWallRight())
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || iOutputNo < 0)
+    {
+        SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+        return false;
+    }
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(pDecoder->GetUserID(), static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail("[Wallux][TvwallCtrl]GetDecOutputConfig faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+        return false;
+    }
+    if (pVideoFormat != nullptr)
+        *pVideoFormat = cfg.videoFormat;
+    if (pResolution != nullptr)
+        *pResolution = static_cast<int>(cfg.resolution);
+    if (pDisplayFormat != nullptr)
+        *pDisplayFormat = cfg.displayFormat;
+    return true;
+}
+
+bool CTvwallCtrl::GetDeviceInfoByStream(const tagStreamData& stream, QDR_MATRIX_DYNAMIC_SOURCE* pSource)
+{
+    if (pSource == nullptr)
+        return false;
+    std::memset(pSource, 0, sizeof(*pSource));
+    pSource->size = sizeof(*pSource);
+    if (stream.SMSLSH != -1)
+    {
+        tagSMSData sms;
+        const FindSMSCallBack pFind = Vexmira::CSingleton<CSMSCallBack>::GetInstance()->GetFindSMSCallBack();
+        if (pFind != nullptr && pFind(stream.SMSLSH, &sms) &&
+            TwCopyField(pSource->server.serverAddress, sms.Address))
+        {
+            pSource->server.useServer = 1;
+            pSource->server.serverPort = static_cast<uint16_t>(sms.Port);
+            pSource->server.serverProtocol = static_cast<uint8_t>(sms.Protocol);
+        }
+        else
+        {
+            std::memset(&pSource->server, 0, sizeof(pSource->server));
+        }
+    }
+    tagChannelData channel;
+    const GetChannelByStreamCallBack pChannelOf =
+        Vexmira::CSingleton<CGroupStreamCallBack>::GetInstance()->GetGetChannelByStreamCallBack();
+    if (pChannelOf == nullptr || !pChannelOf(stream.LSH, &channel))
+        return false;
+    tagDeviceData device;
+    tagChannelData deviceChannel;
+    const FindDeviceAndChannelCallBack pDeviceOf =
+        Vexmira::CSingleton<CDeviceChannelCallBack>::GetInstance()->GetFindDeviceAndChannelCallBack();
+    if (pDeviceOf == nullptr || !pDeviceOf(channel.LSH, &device, &deviceChannel))
+        return false;
+    // The device's password stays in this copy only as long as the source is built.
+    struct CDeviceWiper
+    {
+        tagDeviceData& rec;
+        ~CDeviceWiper() { Vexmira::CSecretStore::Wipe(rec.UserPwd); }
+    } wipeDevice{device};
+    pSource->device.channel = static_cast<uint8_t>(channel.ChannelNo);
+    pSource->device.transport = static_cast<uint8_t>(stream.Protocol);
+    pSource->device.streamType = static_cast<uint8_t>(stream.StreamType);
+    switch (device.LoginType)
+    {
+    case 0:
+    case 2:
+    case 3:
+        // A longer address would be cut and name another device: refused.
+        if (!TwCopyField(pSource->device.deviceAddress, device.Address))
+        {
+            SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+            return false;
+        }
+        break;
+    case 1:
+    {
+        const std::string strName = Vexmira::FixedText(device.Address);
+        const std::vector<std::string> vecAddresses = Vexmira::ResolveHostAddresses(strName);
+        if (vecAddresses.empty())
+            return false;
+        if (vecAddresses.front().size() > MAX_ADDRESS)
+        {
+            SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+            return false;
+        }
+        std::memcpy(pSource->device.deviceAddress, vecAddresses.front().data(), vecAddresses.front().size());
+        qDebug("[Wallux[TvwallCtrl][GetDeviceInfoByStream]CommonDomain address is %s, sIPV4 is %s.",
+               strName.c_str(), vecAddresses.front().c_str());
+        break;
+    }
+    default:
+        return false;
+    }
+    pSource->device.devicePort = device.Port;
+    std::memcpy(pSource->device.userName, device.UserName, sizeof(pSource->device.userName));
+    std::memcpy(pSource->device.password, device.UserPwd, sizeof(pSource->device.password));
+    pSource->device.makerType = static_cast<uint8_t>(device.CompanyType);
+    return true;
+}
+
+bool CTvwallCtrl::MonitorRegionStartShow(const MONITORINFO_ID& monitorId, int iWnd,
+                                         const tagStreamData& stream, int* pErr)
+{
+    if (!CheckWallRight())
+        return false;
+    int iErr = 0;
+    const auto report = [&](int iValue)
+    {
+        iErr = iValue;
+        if (pErr != nullptr)
+            *pErr = iErr;
+    };
+    tagWndTarget target;
+    const char* pLoginText = "[Wallux][TvwallCtrl]MonitorRegionStartShow faild:Login,lastError:%d";
+    if (monitorId.type != 4)
+    {
+        // A failed login and a window without decoding resources have their own answers.
+        if (!GetMonitorDecOutput(monitorId, target.Decoder, target.Output, &target.Wnd))
+            return false;
+        const auto pDecoder = target.Decoder.TryPin();
+        if (!pDecoder)
+            return false;
+        if (!pDecoder->Login())
+        {
+            report(TwLastError());
+            TwLogFail(pLoginText);
+            SetErrorCode(MODULE, 0, ERR_LOGIN);
+            report(-2);
+            return false;
+        }
+        if (iWnd >= 0)
+            target.Wnd = iWnd;
+        if (!TwValidWnd(target.Wnd))
+            return false;
+        if (!GetDecJoinChanInfo(monitorId, target.Decoder, target.Output, target.Wnd, &target.Slot,
+                                &target.Channel, &target.LoginId))
+        {
+            if (GetErrorNumber() == ERR_NO_RESOURCE && GetErrorSource() == 0)
+                report(-1);
+            return false;
+        }
+    }
+    else if (!ResolveWindow(monitorId, LoginMode::Login, pLoginText, target, true, -1))
+    {
+        report(TwLastError());
+        return false;
+    }
+    QDR_MATRIX_DYNAMIC_SOURCE source{};
+    const CTwSourceWiper wipe{source};
+    if (!GetDeviceInfoByStream(stream, &source))
+        return false;
+    if (!QDR_MatrixStartDynamic_V30(target.LoginId, static_cast<uint32_t>(target.Channel), &source))
+    {
+        report(TwLastError());
+        TwLogFail("[Wallux][TvwallCtrl]MonitorRegionStartShow faild:QDR_MatrixStartDynamic_V30,lastError:%d");
+        return false;
+    }
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
+    {
+        pInfo->SetWndShowState(target.Wnd, 1);
+        pInfo->SetWndLoopFlag(target.Wnd, false);
+        pInfo->SetDecodeSource(target.Wnd, reinterpret_cast<const uint8_t*>(&source.device),
+                               sizeof(source.device));
+    }
+    return true;
+}
+
+bool CTvwallCtrl::MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require,
+                       "[Wallux][TvwallCtrl]MonitorRegionEnableShow faild:Login,lastError:%d", target, true,
+                       -1))
+        return false;
+    if (!QDR_MatrixSetDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), bEnable ? 1 : 0))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]MonitorRegionEnableShow faild:QDR_MatrixSetDecChanEnable,lastError:%d");
+        return false;
+    }
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
+        pInfo->SetWndShowState(target.Wnd, bEnable ? 1 : 2);
+    return true;
+}
+
+bool CTvwallCtrl::GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require,
+                       "[Wallux][TvwallCtrl]GetMonitorRegionEnableShow faild:Login,lastError:%d", target,
+                       true, -1))
+        return false;
+    uint32_t uValue = 0;
+    if (!QDR_MatrixGetDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), &uValue))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]GetMonitorRegionEnableShow faild:QDR_MatrixGetDecChanEnable,lastError:%d");
+        return false;
+    }
+    return uValue == 1;
+}
+
+bool CTvwallCtrl::MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
+                                                  const std::vector<tagStreamData>& vecStreams)
+{
+    if (!CheckWallRight())
+        return false;
+    tagWndTarget target;
+    const char* pLoginText = "[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:Login,lastError:%d";
+    if (monitorId.type == 4)
+    {
+        if (!ResolveWindow(monitorId, LoginMode::Login, pLoginText, target, true, -1))
+            return false;
+    }
+    else
+    {
+        if (!GetMonitorDecOutput(monitorId, target.Decoder, target.Output, &target.Wnd))
+            return false;
+        const auto pDecoder = target.Decoder.TryPin();
+        if (!pDecoder)
+            return false;
+        if (!pDecoder->Login())
+        {
+            TwLogFail(pLoginText);
+            SetErrorCode(MODULE, 0, ERR_LOGIN);
+            return false;
+        }
+        if (!TwValidWnd(target.Wnd))
+            return false;
+    }
+    SYSTEM_PARAM_DATA param;
+    const GetSystemParamDataCallBack pParam =
+        Vexmira::CSingleton<CSystemParamCallBack>::GetInstance()->GetGetSystemParamDataCallBack();
+    if (pParam == nullptr || !pParam(&param))
+        return false;
+    auto pList = std::make_unique<QDR_MATRIX_LOOP_LIST>();
+    std::memset(pList.get(), 0, sizeof(*pList));
+    // The passwords leave with the call and nothing else keeps them.
+    struct CListWiper
+    {
+        QDR_MATRIX_LOOP_LIST& list;
+        ~CListWiper()
+        {
+            for (QDR_MATRIX_LOOP_ENTRY& entry : list.entries)
+                Vexmira::CSecretStore::Wipe(entry.device.password);
+        }
+    } wipeList{*pList};
+    pList->size = sizeof(*pList);
+    pList->cycleTime = static_cast<uint32_t>(param.TVWallCycleTime);
+    if (vecStreams.size() > static_cast<size_t>(MAX_LOOP_CAMERAS))
+        qDebug("[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo: %d cameras, the first %d loop",
+               static_cast<int>(vecStreams.size()), MAX_LOOP_CAMERAS);
+    const size_t uCount = std::min(vecStreams.size(), static_cast<size_t>(MAX_LOOP_CAMERAS));
+    for (size_t i = 0; i < uCount; ++i)
+    {
+        QDR_MATRIX_LOOP_ENTRY& entry = pList->entries[i];
+        entry.inUse = 1;
+        QDR_MATRIX_DYNAMIC_SOURCE source{};
+        const CTwSourceWiper wipe{source};
+        if (!GetDeviceInfoByStream(vecStreams[i], &source))
+        {
+            SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+            return false;
+        }
+        entry.server = source.server;
+        entry.device = source.device;
+    }
+    if (!target.Rove && !GetDecJoinChanInfo(monitorId, target.Decoder, target.Output, target.Wnd,
+                                            &target.Slot, &target.Channel, &target.LoginId))
+        return false;
+    if (!QDR_MatrixSetLoopDecChanInfo_V30(target.LoginId, static_cast<uint32_t>(target.Channel), pList.get()))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:QDR_MatrixSetLoopDecChanInfo_V30,"
+            "lastError:%d");
+        return false;
+    }
+    if (!QDR_MatrixSetLoopDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), 1))
+    {
+        TwLogFail("[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:QDR_MatrixSetLoopDecChanEnable,"
+                  "lastError:%d");
+        return false;
+    }
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
+    {
+        pInfo->SetWndShowState(target.Wnd, 1);
+        pInfo->SetWndLoopState(target.Wnd, 1);
+        pInfo->SetWndLoopFlag(target.Wnd, true);
+        pInfo->SetLoopSource(target.Wnd, reinterpret_cast<const uint8_t*>(pList.get()), sizeof(*pList));
+    }
+    return true;
+}
+
+bool CTvwallCtrl::GetMonitorRegionLoopDecChanInfo(const MONITORINFO_ID& monitorId,
+                                                  QDR_MATRIX_LOOP_LIST* pList)
+{
+    tagWndTarget target;
+    if (pList == nullptr || !CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require, nullptr, target, true, -1))
+        return false;
+    return QDR_MatrixGetLoopDecChanInfo_V30(target.LoginId, static_cast<uint32_t>(target.Channel), pList) !=
+           0;
+}
+
+bool CTvwallCtrl::MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId, bool bOn)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require,
+                       "[Wallux][TvwallCtrl]MonitorRegionEnableLoopSwitch faild:Login,lastError:%d", target,
+                       true, -1))
+        return false;
+    if (!QDR_MatrixSetLoopDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), bOn ? 1 : 0))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail("[Wallux][TvwallCtrl]MonitorRegionEnableLoopSwitch "
+                  "faild:QDR_MatrixSetLoopDecChanEnable,lastError:%d");
+        return false;
+    }
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
+        pInfo->SetWndLoopState(target.Wnd, bOn ? 1 : 2);
+    return true;
+}
+
+bool CTvwallCtrl::GetMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require,
+                       "[Wallux][TvwallCtrl]GetMonitorRegionEnableLoopSwitch faild:Login,lastError:%d",
+                       target, true, -1))
+        return false;
+    uint32_t uValue = 0;
+    if (!QDR_MatrixGetLoopDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), &uValue))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail("[Wallux][TvwallCtrl]GetMonitorRegionEnableLoopSwitch faild:QDR_MatrixGetLoopDecChanEnable,"
+                  "lastError:%d");
+        return false;
+    }
+    return uValue == 1;
+}
+
+bool CTvwallCtrl::GetMonitorDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MATRIX_DEC_CHAN_INFO* pInfo)
+{
+    tagWndTarget target;
+    if (pInfo == nullptr || !CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require,
+                       "[Wallux][TvwallCtrl]GetMonitorDecChanInfo faild:Login,lastError:%d", target, true,
+                       -1))
+        return false;
+    pInfo->size = sizeof(*pInfo);
+    if (!QDR_MatrixGetDecChanInfo_V30(target.LoginId, static_cast<uint32_t>(target.Channel), pInfo))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]GetMonitorDecChanInfo faild:QDR_MatrixGetDecChanInfo_V30,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::GetDecoderStatus(const CHandle<CDecoder>& hDecoder, QDR_DECODER_STATUS_V41* pStatus)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!CheckWallRight() || !pDecoder || !pDecoder->Login())
+        return false;
+    if (!QDR_MatrixGetDeviceStatus_V41(pDecoder->GetUserID(), pStatus))
+        TwLogFail("[Wallux][TvwallCtrl][GetDecoderStatus] faild:[QDR_MatrixGetDeviceStatus],lastError:%d");
+    return true;
+}
+
+bool CTvwallCtrl::GetDecoderStatus(const CHandle<CDecoder>& hDecoder, int* pChannel,
+                                   QDR_DEC_CHAN_STATUS* pStatus)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!CheckWallRight() || !pDecoder || !pDecoder->Login() || pChannel == nullptr || *pChannel < 0)
+        return false;
+    QDR_DEC_CHAN_STATUS_COND cond{};
+    cond.size = sizeof(cond);
+    cond.channel = static_cast<uint32_t>(*pChannel);
+    cond.count = 1;
+    uint32_t uStatus = 0;
+    if (!QDR_GetDeviceStatus(pDecoder->GetUserID(), QDR_GET_DEC_CHAN_STATUS, 1, &cond, sizeof(cond), &uStatus,
+                             pStatus, sizeof(QDR_DEC_CHAN_STATUS)))
+        TwLogFail("[Wallux][TvwallCtrl][GetDecoderStatus] faild:[QDR_GetDeviceStatus],lastError:%d");
+    return true;
+}
+
+bool CTvwallCtrl::SetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId, bool bOn)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() || !ResolveWindow(monitorId, LoginMode::Require, nullptr, target, false, -1))
+        return false;
+    int iOutputNo = target.Channel;
+    if (!target.Rove)
+        iOutputNo = target.Output.TryPin() ? target.Output.TryPin()->GetOutputData()->OutputNo : -1;
+    const int32_t iLoginId = target.Decoder.TryPin() ? target.Decoder.TryPin()->GetUserID() : -1;
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    cfg.size = sizeof(cfg);
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecOutputSoundSwitch faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+        return false;
+    }
+    cfg.size = sizeof(cfg);
+    cfg.audioOn = bOn ? 1 : 0;
+    cfg.audioWindow = static_cast<uint8_t>(target.Wnd + 1);
+    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecOutputSoundSwitch faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
+        return false;
+    }
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
+        pInfo->SetWndSound(target.Wnd, bOn);
+    return true;
+}
+
+bool CTvwallCtrl::GetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() || !ResolveWindow(monitorId, LoginMode::Require, nullptr, target, false, -1))
+        return false;
+    int iOutputNo = target.Channel;
+    if (!target.Rove)
+        iOutputNo = target.Output.TryPin() ? target.Output.TryPin()->GetOutputData()->OutputNo : -1;
+    const int32_t iLoginId = target.Decoder.TryPin() ? target.Decoder.TryPin()->GetUserID() : -1;
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    cfg.size = sizeof(cfg);
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+    {
+        SetErrorCode(MODULE, 1, QDR_GetLastError());
+        TwLogFail(
+            "[Wallux][TvwallCtrl]GetDecOutputSoundSwitch faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+        return false;
+    }
+    return cfg.audioOn == 1 && cfg.audioWindow == target.Wnd + 1;
+}
+
+bool CTvwallCtrl::MonitorRegionDiaplayControl(const MONITORINFO_ID& monitorId, int iCommand)
+{
+    tagWndTarget target;
+    if (!CheckWallRight() ||
+        !ResolveWindow(monitorId, LoginMode::Require,
+                       "[Wallux][TvwallCtrl]MonitorRegionDiaplayControl faild:Login,lastError:%d", target,
+                       false, -1))
+        return false;
+    const auto pDecoder = target.Decoder.TryPin();
+    if (!pDecoder)
+        return false;
+    uint32_t uTarget = static_cast<uint32_t>(target.Channel);
+    uint32_t uWindow = iCommand == 2 ? 0 : 1;
+    if (!target.Rove)
+    {
+        const auto pOutput = target.Output.TryPin();
+        uTarget = pOutput ? static_cast<uint32_t>(pOutput->GetOutputData()->OutputNo) : 0;
+        uWindow = iCommand == 2 ? 0 : static_cast<uint32_t>(target.Wnd + 1);
+    }
+    if (!QDR_MatrixDiaplayControl(pDecoder->GetUserID(), uTarget, static_cast<uint32_t>(iCommand), uWindow))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]MonitorRegionDiaplayControl faild:QDR_MatrixDiaplayControl,lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::MonitorUpdateLogo(const MONITORINFO_ID& monitorId, int iX, int iY, bool bFlashing,
+                                    uint32_t uSize, const void* pData)
+{
+    if (iX < 0 || iY < 0 || uSize > MAX_LOGO_SIZE || pData == nullptr || !CheckWallRight() ||
+        monitorId.type == 4)
+        return false;
+    tagWndTarget target;
+    if (!ResolveWindow(monitorId, LoginMode::Login,
+                       "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[Login],lastError:%d", target, false,
+                       -1))
+        return false;
+    const auto pDecoder = target.Decoder.TryPin();
+    if (pDecoder && pDecoder->GetDecoderKind() == 8)
+        target.LoginId = pDecoder->GetUserID();
+    QDR_LOGO_CFG cfg{};
+    cfg.x = static_cast<uint32_t>(iX);
+    cfg.y = static_cast<uint32_t>(iY);
+    cfg.flashing = bFlashing ? 1 : 0;
+    cfg.dataSize = uSize;
+    if (!QDR_UploadLogo(target.LoginId, static_cast<uint32_t>(target.Channel), &cfg, pData))
+    {
+        TwLogFail("[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[QDR_UploadLogo],lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::MonitorLogoSwitch(const MONITORINFO_ID& monitorId, int iValue)
+{
+    if (!CheckWallRight() || monitorId.type == 4)
+        return false;
+    tagWndTarget target;
+    if (!ResolveWindow(monitorId, LoginMode::Login,
+                       "[Wallux][TvwallCtrl][MonitorLogoSwitch] faild:[Login],lastError:%d", target, false,
+                       -1))
+        return false;
+    const auto pDecoder = target.Decoder.TryPin();
+    if (pDecoder && pDecoder->GetDecoderKind() == 8)
+        target.LoginId = pDecoder->GetUserID();
+    if (!QDR_LogoSwitch(target.LoginId, static_cast<uint32_t>(target.Channel), static_cast<uint32_t>(iValue)))
+    {
+        TwLogFail("[Wallux][TvwallCtrl][MonitorLogoSwitch] faild:[QDR_LogoSwitch],lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::MonitorPicAdjust(const MONITORINFO_ID& monitorId, int iType, int iValue)
+{
+    if (!CheckWallRight())
+        return false;
+    const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
+    if (pInfo == nullptr)
+        return false;
+    int iWnd = -1;
+    std::vector<MONITORINFO_ID> vecMembers;
+    pInfo->GetCurWnd(&iWnd);
+    pInfo->GetChildMonitors(vecMembers, 1);
+    if (iWnd < 0 || static_cast<size_t>(iWnd) >= vecMembers.size())
+        return false;
+    CHandle<CDecoder> hDecoder;
+    CHandle<CDecOutput> hOutput;
+    if (!GetMonitorDecOutput(vecMembers[static_cast<size_t>(iWnd)], hDecoder, hOutput, nullptr))
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    const auto pOutput = hOutput.TryPin();
+    if (!pDecoder || !pOutput)
+        return false;
+    if (!pDecoder->Login())
+    {
+        TwLogFail("[Wallux][TvwallCtrl][MonitorPicAdjust] faild:[Login],lastError:%d");
+        return false;
+    }
+    if (!QDR_MatrixPicAdjust(pDecoder->GetUserID(), static_cast<uint32_t>(pOutput->GetOutputData()->OutputNo),
+                             static_cast<uint32_t>(iType), iValue))
+    {
+        TwLogFail("[Wallux][TvwallCtrl][MonitorPicAdjust] faild:[QDR_MatrixPicAdjust],lastError:%d");
+        return false;
+    }
+    return true;
+}
+
+bool CTvwallCtrl::SetMonitorRegionUsage(const MONITORINFO_ID& monitorId, int iWnd, int iUsage)
+{
+    if (!CheckWallRight())
+        return false;
+    CHandle<CDecoder> hDecoder;
+    CHandle<CDecOutput> hOutput;
+    if (!GetMonitorDecOutput(monitorId, hDecoder, hOutput, nullptr) || !TwValidWnd(iWnd))
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    const auto pOutput = hOutput.TryPin();
+    if (!pDecoder || !pOutput || !pDecoder->Login())
+        return false;
+    const int iOutputLsh = pOutput->GetOutputData()->LSH;
+    std::vector<tagDecoderOutputRegion> vecRegions;
+    CDecoderOutputDataProcess::SelectRegions(vecRegions, iOutputLsh);
+    const tagDecoderOutputRegion* pRegion = nullptr;
+    for (const tagDecoderOutputRegion& region : vecRegions)
+    {
+        if (region.RegionNo == iWnd)
+            pRegion = &region;
+    }
+    if (pRegion == nullptr)
+    {
+        SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+        return false;
+    }
+    const int iStored = iUsage == 2 ? 2 : (iUsage == 3 ? 1 : 0);
+    CDecoderOutputDataProcess::UpdateRegion(pRegion->RegionIndex, iStored, iOutputLsh, iWnd);
+    return true;
+}
+
+bool CTvwallCtrl::GetMonitorDecodeInfo(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
+                                       int* pChannel, int* pWnd, int* pIndexInKind, int* pOutputKind)
+{
+    if (!CheckWallRight())
+        return false;
+    const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
+    if (monitorId.type == 7 || monitorId.type == 4)
+        return pInfo != nullptr && pInfo->GetDecodeChan(pChannel);
+    const auto pDecoder = hDecoder.TryPin();
+    if (pInfo == nullptr || !pDecoder)
+        return false;
+    int iWnd = -1;
+    int iOutputNo = -1;
+    pInfo->GetCurWnd(&iWnd);
+    if (!TwValidWnd(iWnd) || !pInfo->GetOutputNo(&iOutputNo))
+        return false;
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(pDecoder->GetUserID(), static_cast<uint32_t>(iOutputNo), &cfg))
+        return false;
+    const int iChannel = cfg.joinChannels[iWnd];
+    if (iChannel < pDecoder->GetFirstChannelNo())
+        return false;
+    CHandle<CDecOutput> hOutput;
+    pDecoder->GetOutputByNo(iOutputNo, hOutput);
+    const auto pOutput = hOutput.TryPin();
+    if (!pOutput)
+        return false;
+    if (pChannel != nullptr)
+        *pChannel = iChannel;
+    if (pWnd != nullptr)
+        *pWnd = iWnd;
+    const int iType = pOutput->GetOutputData()->OutputType;
+    if (pOutputKind != nullptr)
+        *pOutputKind = iType >= 0 && iType <= 4 ? iType : 0;
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    const int aiStarts[4] = {rec.BNCStartNo, rec.VGAStartNo, rec.HDMIStartNo, rec.DVIStartNo};
+    if (pIndexInKind != nullptr && iType >= 0 && iType <= 3)
+        *pIndexInKind = iOutputNo - aiStarts[iType];
+    return true;
+}
+
+} // namespace Wallux

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "module/DecoderMgr/CDecoder.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+
+#include "Public/CErrorCode.h"
+#include "Public/CNoncopyable.h"
+#include <quadrel/Quadrel.h>
+#include <wallux/WalluxApi.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Vexmira
+{
+template <typename T> class CSingleton;
+}
+
+namespace Wallux
+{
+
+class TvwallScene;
+
+// The decoding channel of one window of a division: the board (slot) and its channel.
+struct tagSlotChannel
+{
+    int32_t Slot = 0;
+    int32_t Channel = 0;
+};
+
+// Turns wall operations into decoder calls: it finds the decoder, output, window and decoding channel
+// behind a monitor, logs the decoder in when needed, calls the device and writes the window's new state
+// into the monitor's information. Its only state is its last error (module 5). GUI thread only.
+class CTvwallCtrl : public Vexmira::CNoncopyable, public Vexmira::CBaseErrorCode
+{
+    friend class Vexmira::CSingleton<CTvwallCtrl>;
+
+public:
+    enum : uint32_t
+    {
+        MODULE = 5,
+        ERR_LOGIN = 1,
+        ERR_NO_RESOURCE = 2,
+        ERR_ARGUMENT = 3,
+        ERR_RIGHT = 4,
+    };
+    // A decode source's device address fits 15 characters and its end.
+    static constexpr size_t MAX_ADDRESS = 15;
+    static constexpr int MAX_LOOP_CAMERAS = 64;
+    static constexpr int MAX_WINDOW_PAIRS = 36;
+    static constexpr uint32_t MAX_LOGO_SIZE = 102400;
+    static constexpr uint32_t DEFAULT_RESOLUTION = 67207228;
+
+    virtual ~CTvwallCtrl() = default;
+
+    // Outputs.
+    bool SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                const std::vector<tagSlotChannel>& vecWindows, int iWindowMode);
+    bool SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
+                                int iOutputNo, bool bEnable);
+    bool ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo, const std::string& strName,
+                             int iVideoFormat, int iResolution, int iDisplayFormat);
+    bool GetDecOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo, int* pVideoFormat,
+                            int* pResolution, int* pDisplayFormat);
+
+    // Windows of monitors.
+    bool MonitorRegionStartShow(const MONITORINFO_ID& monitorId, int iWnd, const tagStreamData& stream,
+                                int* pErr);
+    bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
+    bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
+    bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
+                                         const std::vector<tagStreamData>& vecStreams);
+    bool GetMonitorRegionLoopDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MATRIX_LOOP_LIST* pList);
+    bool MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId, bool bOn);
+    bool GetMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId);
+    bool GetMonitorDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MATRIX_DEC_CHAN_INFO* pInfo);
+
+    // Display operations.
+    bool GetDecoderStatus(const CHandle<CDecoder>& hDecoder, QDR_DECODER_STATUS_V41* pStatus);
+    bool GetDecoderStatus(const CHandle<CDecoder>& hDecoder, int* pChannel, QDR_DEC_CHAN_STATUS* pStatus);
+    bool SetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId, bool bOn);
+    bool GetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId);
+    bool MonitorRegionDiaplayControl(const MONITORINFO_ID& monitorId, int iCommand);
+    bool MonitorUpdateLogo(const MONITORINFO_ID& monitorId, int iX, int iY, bool bFlashing, uint32_t uSize,
+                           const void* pData);
+    bool MonitorLogoSwitch(const MONITORINFO_ID& monitorId, int iValue);
+    bool MonitorPicAdjust(const MONITORINFO_ID& monitorId, int iType, int iValue);
+    bool SetMonitorRegionUsage(const MONITORINFO_ID& monitorId, int iWnd, int iUsage);
+    // The monitor is the one selected in the scene.
+    bool GetMonitorDecodeInfo(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
+                              int* pChannel, int* pWnd, int* pIndexInKind, int* pOutputKind);
+
+    // PTZ of the camera a window decodes, through its decoder: the decoder's login and the window's
+    // decoding channel stand for the camera's. A rove window steers by its window number and needs its
+    // decoder logged in already; iWnd >= 0 replaces a normal monitor's selected window.
+    bool PTZControl(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iStop, int iSpeed);
+    // Only QDR_PTZ_SET_PRESET, QDR_PTZ_CLE_PRESET and QDR_PTZ_GOTO_PRESET are sent.
+    bool PTZPreset(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iPreset);
+    bool PTZCruise(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iRoute, int iPoint,
+                   uint16_t usValue);
+    bool PTZTrack(const MONITORINFO_ID& monitorId, int iWnd, int iCommand);
+
+    // Helpers shared with the PTZ path and the control centre.
+    bool GetMonitorDecOutput(const MONITORINFO_ID& monitorId, CHandle<CDecoder>& hDecoder,
+                             CHandle<CDecOutput>& hOutput, int* pWnd);
+    bool GetDecJoinChanInfo(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
+                            const CHandle<CDecOutput>& hOutput, int iWnd, int* pSlot, int* pChannel,
+                            int32_t* pLoginId);
+    // The source of one camera; the password is in it: wipe it after use.
+    bool GetDeviceInfoByStream(const tagStreamData& stream, QDR_MATRIX_DYNAMIC_SOURCE* pSource);
+    static int ToWindowMode(int iCount);
+    static int GetWndDecodeResolution(int iWindowMode, int iDecodingResolution);
+
+    // The error of the object's last failure as (source, code), for tests and dialogs.
+    int32_t GetErrorSource() const;
+    uint32_t GetErrorNumber() const;
+
+private:
+    CTvwallCtrl();
+
+    // Resolves a monitor's window to its decoder, channel and login.
+    struct tagWndTarget
+    {
+        CHandle<CDecoder> Decoder;
+        CHandle<CDecOutput> Output;
+        int Wnd = 0;
+        int Slot = 0;
+        int Channel = 0;
+        int32_t LoginId = -1;
+        bool Rove = false;
+    };
+    enum class LoginMode
+    {
+        Require, // a rove window's decoder must be logged in already
+        Login,   // log in on the way
+    };
+    // bLoginCode: a failed login of a monitor that is not a rove window sets (5, 0, 1).
+    bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
+                       tagWndTarget& out, bool bLoginCode, int iWndOverride);
+    bool CheckWallRight();
+    // The login and channel a PTZ command of the window goes to; false (text logged) when there is none.
+    bool ResolvePtz(const MONITORINFO_ID& monitorId, int iWnd, const char* pLoginText, tagWndTarget& out);
+};
+
+} // namespace Wallux

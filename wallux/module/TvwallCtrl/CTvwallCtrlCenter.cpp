@@ -1,0 +1,841 @@
+#include "CTvwallCtrlCenter.h"
+
+#include "BigScreenCtrl.h"
+#include "CTvwallCtrl.h"
+#include "IMonitorWidgetSink.h"
+#include "module/CWallRights.h"
+#include "module/DecRc/DECRCCDecoderFactory.h"
+#include "module/DecRc/DECRCCDecoderMgr.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "module/ScreenMgr/CScreenBuilder.h"
+
+#include "DataProcess/FixedText.h"
+#include "Public/CSingleton.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Wallux
+{
+
+namespace
+{
+
+CMonitorInfoMgr& CcMonitors()
+{
+    return *Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+}
+
+CTvwallCtrl& CcWall()
+{
+    return *Vexmira::CSingleton<CTvwallCtrl>::GetInstance();
+}
+
+BigScreenCtrl& CcBigScreens()
+{
+    return *Vexmira::CSingleton<BigScreenCtrl>::GetInstance();
+}
+
+CDecoderMgr& CcDecoders()
+{
+    return *Vexmira::CSingleton<CDecoderMgr>::GetInstance();
+}
+
+IMonitorWidgetSink* CcWidgets()
+{
+    return IMonitorWidgetSink::GetSink();
+}
+
+void CcRemoveWidget(const MONITORINFO_ID& id)
+{
+    if (IMonitorWidgetSink* pSink = CcWidgets())
+        pSink->RemoveMonitorWidget(id);
+}
+
+// The resolution chain: the monitor's decoder and output.
+struct tagChain
+{
+    std::unique_ptr<MonitorInfo_Base> Info;
+    int DecoderLsh = -1;
+    int OutputNo = -1;
+    CHandle<CDecoder> Decoder;
+    CHandle<CDecOutput> Output;
+};
+
+bool CcResolve(const MONITORINFO_ID& id, tagChain& chain)
+{
+    chain.Info = CcMonitors().GetMonitorInfo(id);
+    if (chain.Info == nullptr)
+        return false;
+    chain.Info->GetDecoderLsh(&chain.DecoderLsh);
+    chain.Info->GetOutputNo(&chain.OutputNo);
+    if (chain.DecoderLsh < 0 || chain.OutputNo < 0)
+        return false;
+    chain.Decoder = CcDecoders().FindDecoderByLsh(chain.DecoderLsh);
+    if (const auto pDecoder = chain.Decoder.TryPin())
+        pDecoder->GetOutputByNo(chain.OutputNo, chain.Output);
+    return true;
+}
+
+} // namespace
+
+bool CTvwallCtrlCenter::CheckRight(bool bScreen) const
+{
+    const CWallRights& rights = *Vexmira::CSingleton<CWallRights>::GetInstance();
+    if (bScreen ? rights.HasScreenManageRight() : rights.HasTVWallRight())
+        return true;
+    CcWall().SetErrorCode(CTvwallCtrl::MODULE, 0, CTvwallCtrl::ERR_RIGHT);
+    return false;
+}
+
+bool CTvwallCtrlCenter::SetWindowDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode,
+                                        int* pChannelCount)
+{
+    int iCode = DIVIDE_OK;
+    const auto done = [&](bool bResult)
+    {
+        if (pCode != nullptr)
+            *pCode = iCode;
+        return bResult;
+    };
+    if (!CheckRight(false))
+        return done(false);
+    if (id.id == -1)
+        return iCode = DIVIDE_NO_ID, done(false);
+    tagChain chain;
+    chain.Info = CcMonitors().GetMonitorInfo(id);
+    if (chain.Info == nullptr)
+        return iCode = DIVIDE_NO_INFO, done(false);
+    if (!CcResolve(id, chain))
+        return iCode = DIVIDE_NOT_BOUND, done(false);
+    DECRCCDecoder* pRc = nullptr;
+    if (!DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
+        return iCode = DIVIDE_NO_RESOURCE, done(false);
+    const auto pDecoder = chain.Decoder.TryPin();
+    if (!pDecoder)
+        return done(false);
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    std::vector<tagSlotChannel> vecChannels;
+    if (rec.SubSysType == 706)
+    {
+        if (!CcWall().SetDecoderOutputConfig(id, chain.Decoder, chain.OutputNo, true))
+            return iCode = DIVIDE_CONFIG_FAILED, done(false);
+    }
+    else
+    {
+        if (!pRc->AllocWindowChannels(chain.OutputNo, iWndCount, vecChannels))
+            return iCode = DECRCCGetLastError(), done(false);
+        if (rec.SubSysType != 20 &&
+            !CcWall().SetDecoderOutputConfig(chain.Decoder, chain.OutputNo, vecChannels, iWndCount))
+            return iCode = DIVIDE_CONFIG_FAILED, done(false);
+    }
+    const auto pOutput = chain.Output.TryPin();
+    if (!pOutput)
+        return done(false);
+    int iBackGround = -1;
+    int iRow = -1;
+    int iColumn = -1;
+    chain.Info->GetBackGroundLsh(&iBackGround);
+    chain.Info->GetRow(&iRow);
+    chain.Info->GetColumn(&iColumn);
+    pOutput->SetBackGroundPos(iBackGround, iRow, iColumn);
+    pOutput->SetDivideType(iWndCount);
+    pOutput->SetScreenType(1);
+    const int iChannels = rec.SubSysType == 706 ? 1 : static_cast<int>(vecChannels.size());
+    pOutput->SetEnableWnd(iChannels);
+    if (pChannelCount != nullptr)
+        *pChannelCount = iChannels;
+    return done(true);
+}
+
+bool CTvwallCtrlCenter::ResetWindowDivide(const MONITORINFO_ID& id, int* pCode)
+{
+    int iCode = DIVIDE_OK;
+    const auto done = [&](bool bResult)
+    {
+        if (pCode != nullptr)
+            *pCode = iCode;
+        return bResult;
+    };
+    tagChain chain;
+    chain.Info = CcMonitors().GetMonitorInfo(id);
+    if (chain.Info == nullptr)
+        return iCode = DIVIDE_NO_INFO, done(false);
+    if (!CcResolve(id, chain))
+        return iCode = DIVIDE_NOT_BOUND, done(false);
+    DECRCCDecoder* pRc = nullptr;
+    if (!DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
+        return iCode = DIVIDE_NO_RESOURCE, done(false);
+    const auto pDecoder = chain.Decoder.TryPin();
+    if (!pDecoder)
+        return done(false);
+    if (pDecoder->CopyDecoderData().SubSysType == 706)
+    {
+        if (!CcWall().SetDecoderOutputConfig(id, chain.Decoder, chain.OutputNo, false))
+            return iCode = DIVIDE_CONFIG_FAILED, done(false);
+    }
+    else
+    {
+        // The model is released even when the device does not answer.
+        CcWall().SetDecoderOutputConfig(chain.Decoder, chain.OutputNo, {}, 0);
+    }
+    return done(true);
+}
+
+bool CTvwallCtrlCenter::ReleaseMonitor(const MONITORINFO_ID& id)
+{
+    if (id.id == -1 || !CheckRight(false))
+        return false;
+    bool bResult = false;
+    switch (id.type)
+    {
+    case 1:
+        bResult = ResetWindowDivide(id, nullptr);
+        break;
+    case 2:
+        bResult = ReleaseMatrixBigScreen(id);
+        break;
+    case 4:
+        bResult = CloseDecoderRove(id);
+        break;
+    case 7:
+        bResult = ReleaseDecoderBigScreen(id);
+        break;
+    default:
+        break;
+    }
+    RemoveMonitor(id);
+    return bResult;
+}
+
+bool CTvwallCtrlCenter::ReleaseMatrixBigScreen(const MONITORINFO_ID& id)
+{
+    const auto pInfo = CcMonitors().GetMonitorInfo(id);
+    const auto* pMain = dynamic_cast<const MainMonitorInfo*>(pInfo.get());
+    if (pMain == nullptr)
+        return false;
+    int iOwner = -1;
+    int iScreenNo = -1;
+    pMain->GetOwnerLsh(&iOwner);
+    pMain->GetScreenNo(&iScreenNo);
+    CcBigScreens().ClearJoinConfig_Matrix(iOwner, iScreenNo);
+    std::vector<MONITORINFO_ID> vecChildren;
+    pMain->GetChildMonitors(vecChildren, 1);
+    for (const MONITORINFO_ID& child : vecChildren)
+        SetMonitorScreenType(child, 1);
+    return true;
+}
+
+bool CTvwallCtrlCenter::ReleaseDecoderBigScreen(const MONITORINFO_ID& id)
+{
+    const auto pInfo = CcMonitors().GetMonitorInfo(id);
+    const auto* pMain = dynamic_cast<const CDecoderMainMonitorInfo*>(pInfo.get());
+    if (pMain == nullptr)
+        return false;
+    std::vector<MONITORINFO_ID> vecRoves;
+    pMain->GetChildMonitors(vecRoves, 4);
+    for (const MONITORINFO_ID& rove : vecRoves)
+        ReleaseMonitor(rove);
+    int iScreenNo = -1;
+    int iDecoderLsh = -1;
+    pMain->GetScreenNo(&iScreenNo);
+    pMain->GetDecoderLsh(&iDecoderLsh);
+    if (iScreenNo < 0 || iDecoderLsh < 0)
+        return false;
+    CcBigScreens().ClearJoinConfig_Decoder(iDecoderLsh, iScreenNo);
+    std::vector<MONITORINFO_ID> vecChildren;
+    pMain->GetChildMonitors(vecChildren, 1);
+    for (const MONITORINFO_ID& child : vecChildren)
+        SetMonitorScreenType(child, 1);
+    return true;
+}
+
+bool CTvwallCtrlCenter::CloseDecoderRove(const MONITORINFO_ID& id)
+{
+    auto pRove = CcMonitors().GetRoveMonitorInfo(id);
+    if (pRove == nullptr)
+        return false;
+    int iDecoderLsh = -1;
+    int iLayer = 0;
+    int iWndNo = 0;
+    int iTop = 0;
+    pRove->GetDecoderLsh(&iDecoderLsh);
+    pRove->GetLayerNo(&iLayer);
+    pRove->GetWndNo(&iWndNo);
+    CcMonitors().GetMaxDecoderRoveLayer(iDecoderLsh, &iTop);
+    if (iLayer != iTop)
+    {
+        if (!RaiseDecoderRove(id))
+            return false;
+        pRove->GetLayerNo(&iLayer);
+    }
+    return CcBigScreens().CloseRove_Decoder(iDecoderLsh, iLayer, iWndNo);
+}
+
+bool CTvwallCtrlCenter::SetMonitorScreenType(const MONITORINFO_ID& id, int iState)
+{
+    tagChain chain;
+    chain.Info = CcMonitors().GetMonitorInfo(id);
+    if (chain.Info == nullptr)
+        return false;
+    chain.Info->SetMonitorType(iState);
+    if (!CcResolve(id, chain))
+        return false;
+    const auto pOutput = chain.Output.TryPin();
+    if (!pOutput)
+        return false;
+    pOutput->SetScreenType(iState);
+    return true;
+}
+
+bool CTvwallCtrlCenter::RemoveMonitor(const MONITORINFO_ID& id)
+{
+    if (id.id == -1)
+        return false;
+    switch (id.type)
+    {
+    case 1:
+        return ClearNormalMonitor(id);
+    case 2:
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(id);
+        const auto* pMain = dynamic_cast<const MainMonitorInfo*>(pInfo.get());
+        if (pMain == nullptr)
+            return false;
+        std::vector<MONITORINFO_ID> vecRoves;
+        pMain->GetChildMonitors(vecRoves, 4);
+        for (const MONITORINFO_ID& rove : vecRoves)
+        {
+            CcRemoveWidget(rove);
+            CcMonitors().RemoveMonitorInfo(rove);
+        }
+        CcRemoveWidget(id);
+        int iOwner = -1;
+        int iScreenNo = -1;
+        pMain->GetOwnerLsh(&iOwner);
+        pMain->GetScreenNo(&iScreenNo);
+        CBigScreenInfoDataProcess::Delete(iOwner, 0, iScreenNo);
+        CcMonitors().RemoveMonitorInfo(id);
+        CHandle<CMatrixDev> hMatrix;
+        if (Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iOwner, hMatrix))
+        {
+            if (const auto pMatrix = hMatrix.TryPin())
+                pMatrix->GetBigScreenMgr()->RemoveScreenInfo(iScreenNo);
+        }
+        return true;
+    }
+    case 4:
+    case 6:
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(id);
+        MONITORINFO_ID parent;
+        if (pInfo != nullptr && pInfo->GetParent(&parent) && parent.id >= 0)
+        {
+            if (const auto pParent = CcMonitors().GetMonitorInfo(parent))
+                pParent->RemoveChildMonitor(id);
+        }
+        CcRemoveWidget(id);
+        CcMonitors().RemoveMonitorInfo(id);
+        return true;
+    }
+    case 5:
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(id);
+        auto* pServer = dynamic_cast<ScreenCrtlMonitorInfo*>(pInfo.get());
+        if (pServer == nullptr)
+            return false;
+        std::vector<MONITORINFO_ID> vecRoves;
+        pServer->GetChildMonitors(vecRoves, 6);
+        for (const MONITORINFO_ID& rove : vecRoves)
+        {
+            CcRemoveWidget(rove);
+            CcMonitors().RemoveMonitorInfo(rove);
+        }
+        CcRemoveWidget(id);
+        int iServer = -1;
+        pServer->GetScreenCtrlLsh(&iServer);
+        CScreenCtrlDataProcess::UpdatePosition(iServer, 0, 0, 0);
+        pServer->DetachChildren();
+        CcMonitors().RemoveMonitorInfo(id);
+        return true;
+    }
+    case 7:
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(id);
+        const auto* pMain = dynamic_cast<const CDecoderMainMonitorInfo*>(pInfo.get());
+        if (pMain == nullptr)
+            return false;
+        CcRemoveWidget(id);
+        int iDecoderLsh = -1;
+        int iScreenNo = -1;
+        pMain->GetDecoderLsh(&iDecoderLsh);
+        pMain->GetScreenNo(&iScreenNo);
+        CBigScreenInfoDataProcess::Delete(0, iDecoderLsh, iScreenNo);
+        CcMonitors().RemoveMonitorInfo(id);
+        if (const auto pDecoder = CcDecoders().FindDecoderByLsh(iDecoderLsh).TryPin())
+        {
+            if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
+                pMgr->RemoveScreenInfo(iScreenNo);
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool CTvwallCtrlCenter::ClearNormalMonitor(const MONITORINFO_ID& id)
+{
+    tagChain chain;
+    if (!CcResolve(id, chain) || !chain.Decoder.TryPin())
+        return false;
+    if (const auto pOutput = chain.Output.TryPin())
+    {
+        pOutput->SetBackGroundPos(-1, -1, -1);
+        pOutput->SetDivideType(0);
+        pOutput->SetScreenType(1);
+        CDecoderOutputDataProcess::DeleteRegion(pOutput->GetOutputData()->LSH, 255);
+    }
+    chain.Info->ResetOutputBinding();
+    if (IMonitorWidgetSink* pSink = CcWidgets(); pSink != nullptr && pSink->HasMonitorWidget(id))
+        pSink->ResetMonitorWidget(id);
+    return true;
+}
+
+bool CTvwallCtrlCenter::RemoveNormalMonitor(const MONITORINFO_ID& id)
+{
+    ClearNormalMonitor(id);
+    CcMonitors().RemoveMonitorInfo(id);
+    return true;
+}
+
+bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+                                            const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot,
+                                            int* pMainValue, int* pMainDisplayNo)
+{
+    int iMainSlot = 0;
+    int iMainValue = 0;
+    int iMainDisplay = 0;
+    for (int* p : {pMainSlot, pMainValue, pMainDisplayNo})
+    {
+        if (p != nullptr)
+            *p = 0;
+    }
+    if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
+        iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
+        return false;
+    std::vector<tagJoinEntry> vecEntries;
+    for (size_t i = 0; i < vecMonitors.size(); ++i)
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(vecMonitors[i]);
+        if (pInfo == nullptr)
+            continue;
+        int iSlot = -1;
+        int iOutputNo = -1;
+        pInfo->GetSlotNo(&iSlot);
+        pInfo->GetOutputNo(&iOutputNo);
+        tagJoinEntry entry{};
+        entry[1] = static_cast<uint8_t>(iSlot);
+        entry[2] = static_cast<uint8_t>(iOutputNo);
+        entry[0] = (iSlot == 255 || iOutputNo == 0 || iOutputNo == 255) ? 255 : static_cast<uint8_t>(i + 1);
+        vecEntries.push_back(entry);
+    }
+    CHandle<CMatrixDev> hMatrix;
+    if (!Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixLsh, hMatrix))
+        return false;
+    const auto pMatrix = hMatrix.TryPin();
+    if (!pMatrix)
+        return false;
+    if (!pMatrix->GetJoinAbilityFlag())
+    {
+        DECRCCMatrix* pRc = nullptr;
+        DECRCCMatrix::tagJoinMain main;
+        if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr ||
+            !pRc->GetJoinMainInfo(main))
+            return false;
+        iMainSlot = main.MainSlot;
+        iMainValue = main.MainOutput;
+    }
+    if (!CcBigScreens().SetDecoderJoinConfig_Matrix(iMatrixLsh, iScreenNo, rowColumn, vecEntries, &iMainSlot,
+                                                    &iMainValue, &iMainDisplay))
+        return false;
+    if (pMainSlot != nullptr)
+        *pMainSlot = iMainSlot;
+    if (pMainValue != nullptr)
+        *pMainValue = iMainValue;
+    if (pMainDisplayNo != nullptr)
+        *pMainDisplayNo = iMainDisplay;
+    for (const MONITORINFO_ID& id : vecMonitors)
+        SetMonitorScreenType(id, 3);
+    return true;
+}
+
+bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int iScreenNo,
+                                             const tagRowColumn& rowColumn,
+                                             const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainValue,
+                                             int* pMainOutputNo, int* pError)
+{
+    for (int* p : {pMainValue, pMainOutputNo, pError})
+    {
+        if (p != nullptr)
+            *p = 0;
+    }
+    if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
+        iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
+        return false;
+    std::vector<tagJoinEntry> vecEntries;
+    for (size_t i = 0; i < vecMonitors.size(); ++i)
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(vecMonitors[i]);
+        if (pInfo == nullptr)
+            continue;
+        int iOutputNo = -1;
+        pInfo->GetOutputNo(&iOutputNo);
+        tagJoinEntry entry{};
+        entry[2] = static_cast<uint8_t>(iOutputNo);
+        entry[0] = (iOutputNo == 0 || iOutputNo == 255) ? 255 : static_cast<uint8_t>(i + 1);
+        vecEntries.push_back(entry);
+    }
+    if (!CcBigScreens().SetDecoderJoinConfig_Decoder(mainId, iScreenNo, rowColumn, vecEntries, pMainValue,
+                                                     pMainOutputNo, pError))
+        return false;
+    for (const MONITORINFO_ID& id : vecMonitors)
+        SetMonitorScreenType(id, 3);
+    return true;
+}
+
+bool CTvwallCtrlCenter::SaveBigScreenInfo(const tagBigScreenInfoData& rec)
+{
+    if (!CheckRight(true))
+        return false;
+    CBigScreenInfoDataProcess::Delete(rec.MatrixLsh, rec.DecLsh, rec.BigScreenID);
+    tagBigScreenInfoData row = rec;
+    CBigScreenInfoDataProcess::Insert(row);
+    return true;
+}
+
+bool CTvwallCtrlCenter::OpenRoveWindow(const MONITORINFO_ID& mainId, int iWndNo, int iLayer,
+                                       const QRect& rect)
+{
+    if (!CheckRight(false))
+        return false;
+    const auto pInfo = CcMonitors().GetMonitorInfo(mainId);
+    if (mainId.type == 2)
+    {
+        const auto* pMain = dynamic_cast<const MainMonitorInfo*>(pInfo.get());
+        if (pMain == nullptr)
+            return false;
+        QRect rcScreen;
+        int iOwner = -1;
+        int iScreenNo = -1;
+        pMain->GetRect(&rcScreen);
+        pMain->GetOwnerLsh(&iOwner);
+        pMain->GetScreenNo(&iScreenNo);
+        return CcBigScreens().OpenRoveWindow(iOwner, iScreenNo, iWndNo, iLayer, rect, rcScreen, 2);
+    }
+    if (mainId.type == 7)
+    {
+        const auto* pMain = dynamic_cast<const CDecoderMainMonitorInfo*>(pInfo.get());
+        IMonitorWidgetSink* pSink = CcWidgets();
+        QRect rcFrame;
+        if (pMain == nullptr || pSink == nullptr || !pSink->GetInnerFrameRect(mainId, rcFrame))
+            return false;
+        int iDecoderLsh = -1;
+        int iScreenNo = -1;
+        pMain->GetDecoderLsh(&iDecoderLsh);
+        pMain->GetScreenNo(&iScreenNo);
+        return CcBigScreens().OpenRoveWindow(iDecoderLsh, iScreenNo + 1, iWndNo, iLayer, rect, rcFrame, 7);
+    }
+    return true;
+}
+
+bool CTvwallCtrlCenter::OpenDecoderRove(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rect)
+{
+    return CheckRight(false) && CcBigScreens().OpenRove_Decoder(iDecoderLsh, iLayer, iWndNo, rect);
+}
+
+QRect CTvwallCtrlCenter::ToDecoderRect(const QRect& rc)
+{
+    const auto s = [](int v) { return v * 128 / 240; };
+    int iX = 0;
+    int iWidth = s(rc.width());
+    const bool bLeftOnBorder = rc.left() % 240 == 0;
+    const bool bRightOnBorder = (rc.right() + 1) % 240 == 0;
+    if (bLeftOnBorder)
+        iX = s(rc.left());
+    else if (bRightOnBorder)
+        iX = s(rc.right() + 1) - iWidth;
+    else
+        iX = s(rc.left());
+    int iY = 0;
+    int iHeight = s(rc.height());
+    if ((bLeftOnBorder || bRightOnBorder) && (rc.bottom() + 1) % 240 == 0)
+        iY = s(rc.bottom() + 1) - iHeight;
+    else
+        iY = s(rc.top());
+    return {iX, iY, iWidth, iHeight};
+}
+
+bool CTvwallCtrlCenter::MoveRoveWindow(const MONITORINFO_ID& roveId)
+{
+    if (!CheckRight(false))
+        return false;
+    const auto pRove = CcMonitors().GetRoveMonitorInfo(roveId);
+    if (pRove == nullptr)
+        return false;
+    QRect rc;
+    int iDecoderLsh = -1;
+    int iLayer = 0;
+    int iWndNo = 0;
+    pRove->GetRect(&rc);
+    pRove->GetDecoderLsh(&iDecoderLsh);
+    pRove->GetLayerNo(&iLayer);
+    pRove->GetWndNo(&iWndNo);
+    return CcBigScreens().MoveRoveWindow_Decoder(iDecoderLsh, iLayer, iWndNo, ToDecoderRect(rc));
+}
+
+bool CTvwallCtrlCenter::RaiseDecoderRove(const MONITORINFO_ID& id)
+{
+    return id.type == 4 && CheckRight(false) && CcBigScreens().RaiseRoveWindow_Decoder(id);
+}
+
+bool CTvwallCtrlCenter::SetWindowState(const MONITORINFO_ID& id, int iWnd, int iState)
+{
+    IMonitorWidgetSink* pSink = CcWidgets();
+    if (id.id == -1 || !CheckRight(false) || pSink == nullptr || !pSink->HasMonitorWidget(id))
+        return false;
+    if (!CcWall().SetMonitorRegionUsage(id, iWnd, iState))
+        return false;
+    pSink->SetWindowMode(id, iWnd, iState);
+    return true;
+}
+
+bool CTvwallCtrlCenter::SwapMonitors(const MONITORINFO_ID& first, const MONITORINFO_ID& second)
+{
+    if (!CheckRight(true))
+        return false;
+    const auto pFirst = CcMonitors().GetMonitorInfo(first);
+    const auto pSecond = CcMonitors().GetMonitorInfo(second);
+    if (pFirst == nullptr || pSecond == nullptr)
+        return false;
+    struct tagPlace
+    {
+        int DecoderLsh = -1;
+        int OutputNo = -1;
+        int BackGround = -1;
+        int Row = -1;
+        int Column = -1;
+    };
+    const auto place = [](const MonitorInfo_Base& info)
+    {
+        tagPlace p;
+        info.GetDecoderLsh(&p.DecoderLsh);
+        info.GetOutputNo(&p.OutputNo);
+        info.GetBackGroundLsh(&p.BackGround);
+        info.GetRow(&p.Row);
+        info.GetColumn(&p.Column);
+        return p;
+    };
+    const tagPlace a = place(*pFirst);
+    const tagPlace b = place(*pSecond);
+    if (a.DecoderLsh < 0 && b.DecoderLsh < 0)
+        return false;
+    const auto move = [](const tagPlace& from, const tagPlace& to)
+    {
+        CHandle<CDecOutput> hOutput;
+        const auto pDecoder = CcDecoders().FindDecoderByLsh(from.DecoderLsh).TryPin();
+        if (pDecoder && pDecoder->GetOutputByNo(from.OutputNo, hOutput))
+        {
+            if (const auto pOutput = hOutput.TryPin())
+                pOutput->SetBackGroundPos(to.BackGround, to.Row, to.Column);
+        }
+    };
+    move(a, b);
+    move(b, a);
+    CcMonitors().SwapMonitorCells(first, second);
+    if (IMonitorWidgetSink* pSink = CcWidgets())
+    {
+        for (const MONITORINFO_ID& id : {first, second})
+        {
+            if (pSink->HasMonitorWidget(id))
+                pSink->RefreshMonitorWidget(id);
+        }
+    }
+    return true;
+}
+
+bool CTvwallCtrlCenter::AddScreen(tagScreenBackGroundData& rec)
+{
+    if (!CheckRight(true))
+        return false;
+    CScreenBackGroundDataProcess::Insert(rec);
+    Vexmira::CSingleton<CScreenBuilder>::GetInstance()->Build(rec);
+    return true;
+}
+
+bool CTvwallCtrlCenter::ModifyScreen(const tagScreenBackGroundData& rec)
+{
+    if (!CheckRight(true))
+        return false;
+    auto& backGrounds = *Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance();
+    tagScreenBackGroundData old;
+    if (!backGrounds.FindBackGround(rec.LSH, old))
+        return false;
+    const auto inside = [](int iRow, int iColumn, const tagScreenBackGroundData& grid)
+    { return iRow < grid.RowNum && iColumn < grid.ColumnNum; };
+    for (int iRow = 0; iRow < rec.RowNum; ++iRow)
+    {
+        for (int iColumn = 0; iColumn < rec.ColumnNum; ++iColumn)
+        {
+            if (!inside(iRow, iColumn, old))
+                Vexmira::CSingleton<CScreenBuilder>::GetInstance()->BuildMonitor(
+                    {rec.LSH, 1, 1, 1, iRow, iColumn});
+        }
+    }
+    for (int iRow = 0; iRow < old.RowNum; ++iRow)
+    {
+        for (int iColumn = 0; iColumn < old.ColumnNum; ++iColumn)
+        {
+            if (inside(iRow, iColumn, rec))
+                continue;
+            std::vector<MONITORINFO_ID> vecIds;
+            CcMonitors().GetMonitorsAt(rec.LSH, iRow, iColumn, vecIds);
+            for (const MONITORINFO_ID& id : vecIds)
+            {
+                if (id.type == 1)
+                    RemoveNormalMonitor(id);
+                else
+                    RemoveMonitor(id);
+            }
+        }
+    }
+    backGrounds.ModifyBackGround(rec);
+    CScreenBackGroundDataProcess::Update(rec);
+    return true;
+}
+
+bool CTvwallCtrlCenter::RemoveScreen(int iBackGroundLsh)
+{
+    if (!CheckRight(true))
+        return false;
+    Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->RemoveBackGround(iBackGroundLsh);
+    CScreenBackGroundDataProcess::Delete(iBackGroundLsh);
+    CBigScreenInfoDataProcess::DeleteByBackGround(iBackGroundLsh);
+    return true;
+}
+
+bool CTvwallCtrlCenter::GetScreenOutputs(std::vector<tagDecoderOutputData>& out, int iBackGroundLsh,
+                                         int iScreenType)
+{
+    CDecoderOutputDataProcess::SelectByBackGround(out, iBackGroundLsh, iScreenType);
+    return true;
+}
+
+bool CTvwallCtrlCenter::GetScreenCtrlServers(std::vector<tagScreenCtrlData>& out, int iBackGroundLsh)
+{
+    CScreenCtrlDataProcess::SelectByBackGround(out, iBackGroundLsh);
+    return true;
+}
+
+bool CTvwallCtrlCenter::AddDecoderRc(const CHandle<CDecoder>& hDecoder)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder)
+        return false;
+    DECRCCDecoder* pRc = DECRCCDecoderFactory::CreateDecoderRc(pDecoder->CopyDecoderData());
+    if (pRc != nullptr)
+    {
+        std::vector<CHandle<CDecChannel>> vecChannels;
+        pDecoder->GetChannels(vecChannels);
+        pRc->SetChannels(pDecoder->GetFirstChannelNo(), static_cast<int32_t>(vecChannels.size()));
+    }
+    return true;
+}
+
+bool CTvwallCtrlCenter::ResetDecoderRc(const CHandle<CDecoder>& hDecoder, bool bKeepMonitors)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder)
+        return false;
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    DECRCCDecoderMgr::GetInstance().RemoveDecoderRc(rec.LSH);
+    AddDecoderRc(hDecoder);
+    if (bKeepMonitors)
+        return true;
+    std::vector<MONITORINFO_ID> vecIds;
+    CcMonitors().GetMonitorsOfDecoder(rec.LSH, vecIds);
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        const auto pInfo = CcMonitors().GetMonitorInfo(id);
+        int iOutputNo = -1;
+        CHandle<CDecOutput> hOutput;
+        if (pInfo == nullptr || !pInfo->GetOutputNo(&iOutputNo) || iOutputNo < 0 ||
+            !pDecoder->GetOutputByNo(iOutputNo, hOutput))
+            continue;
+        const auto pOutput = hOutput.TryPin();
+        if (!pOutput)
+            continue;
+        pInfo->SetOutput(rec.LSH, iOutputNo, pOutput->GetOutputData()->LSH, rec.SlotNum);
+        if (IMonitorWidgetSink* pSink = CcWidgets(); pSink != nullptr && pSink->HasMonitorWidget(id))
+            pSink->RefreshMonitorWidget(id);
+    }
+    return true;
+}
+
+bool CTvwallCtrlCenter::RemoveDecoder(int iDecoderLsh)
+{
+    if (iDecoderLsh == 0)
+        return false;
+    std::vector<MONITORINFO_ID> vecIds;
+    CcMonitors().GetMonitorsOfDecoder(iDecoderLsh, vecIds);
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        if (id.type != 7)
+            RemoveMonitor(id);
+    }
+    std::vector<MONITORINFO_ID> vecMains;
+    CcMonitors().GetDecoderMainMonitorsOf(iDecoderLsh, vecMains);
+    for (const MONITORINFO_ID& id : vecMains)
+        RemoveMonitor(id);
+    DECRCCDecoderMgr::GetInstance().RemoveDecoderRc(iDecoderLsh);
+    return true;
+}
+
+bool CTvwallCtrlCenter::AddMatrixRc(const CHandle<CMatrixDev>& hMatrix)
+{
+    const auto pMatrix = hMatrix.TryPin();
+    if (!pMatrix)
+        return false;
+    const tagMatrixData* pRec = pMatrix->GetMatrixData();
+    tagMatrixRcInfo info;
+    info.MatrixLsh = pRec->Lsh;
+    info.Address = Vexmira::FixedText(pRec->DeviceIP);
+    info.UserName = Vexmira::FixedText(pRec->UserName);
+    info.Port = pRec->Port;
+    DECRCCDecoderFactory::CreateMatrixRc(info);
+    return true;
+}
+
+bool CTvwallCtrlCenter::ResetMatrixRc(const CHandle<CMatrixDev>& hMatrix)
+{
+    const auto pMatrix = hMatrix.TryPin();
+    if (!pMatrix)
+        return false;
+    DECRCCDecoderMgr::GetInstance().RemoveMatrixRc(pMatrix->GetKey());
+    return AddMatrixRc(hMatrix);
+}
+
+bool CTvwallCtrlCenter::RemoveMatrix(int iMatrixLsh)
+{
+    if (iMatrixLsh == 0)
+        return false;
+    DECRCCDecoderMgr::GetInstance().RemoveMatrixRc(iMatrixLsh);
+    std::vector<MONITORINFO_ID> vecMains;
+    CcMonitors().GetMainMonitorsOfMatrix(iMatrixLsh, vecMains);
+    for (const MONITORINFO_ID& id : vecMains)
+        RemoveMonitor(id);
+    return true;
+}
+
+} // namespace Wallux

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+
+#include <QRect>
+
+namespace Wallux
+{
+
+// What the model asks of the monitor widgets; the widget registry sets itself as the sink. Without a
+// sink the model behaves as if no monitor had a widget.
+class IMonitorWidgetSink
+{
+public:
+    virtual ~IMonitorWidgetSink() = default;
+
+    virtual bool HasMonitorWidget(const MONITORINFO_ID& id) const = 0;
+    virtual void RemoveMonitorWidget(const MONITORINFO_ID& id) = 0;
+    // All sixteen windows back to mode 1, the title refreshed and one window shown.
+    virtual void ResetMonitorWidget(const MONITORINFO_ID& id) = 0;
+    // Reloads geometry and title from the monitor information.
+    virtual void RefreshMonitorWidget(const MONITORINFO_ID& id) = 0;
+    virtual bool SetWindowMode(const MONITORINFO_ID& id, int iWnd, int iMode) = 0;
+    // The widget's inner frame, in scene units; false without a widget.
+    virtual bool GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const = 0;
+
+    static void SetSink(IMonitorWidgetSink* pSink);
+    static IMonitorWidgetSink* GetSink();
+};
+
+} // namespace Wallux
