@@ -73,9 +73,15 @@ bool CPTZTarget::SetWallTarget(CTvwallPTZControl* pWallTarget)
         m_pWallTarget = nullptr;
         return true;
     }
+    // The wall library's windows know no camera of the program's, only that they decode one.
     const CHandle<CStream> hStream = pWallTarget->GetStream();
     if (hStream.IsEmpty())
-        return false;
+    {
+        if (!pWallTarget->IsDecoding())
+            return false;
+        m_pWallTarget = pWallTarget;
+        return true;
+    }
     m_pWallTarget = g_IsZeroChannelStream(hStream) ? nullptr : pWallTarget;
     return true;
 }

@@ -34,7 +34,7 @@ public:
     int GetMode() const { return m_iMode; }
     // Mode 0 only; a zero-channel camera binds nothing, it cannot be steered.
     bool SetStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    // Mode 1 only; false (old binding kept) when no camera is on the selected window.
+    // Mode 1 only; false (old binding kept) when no camera is on the selected window, or the same one.
     bool SetWallTarget(CTvwallPTZControl* pWallTarget);
     CTvwallPTZControl* GetWallTarget() const { return m_pWallTarget; }
     bool SetTarget(CTvwallPTZControl* pWallTarget) { return SetWallTarget(pWallTarget); }
