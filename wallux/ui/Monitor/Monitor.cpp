@@ -6,6 +6,7 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QGridLayout>
@@ -250,20 +251,21 @@ Monitor::Monitor(QWidget* pParent) : QFrame(pParent)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
-    const std::map<int, QString> common = {{START_DECODE, tr("Start Decode")},
-                                           {STOP_DECODE, tr("Stop Decode")},
-                                           {START_CYCLE_DECODE, tr("Start Cycle Decode")},
-                                           {STOP_CYCLE_DECODE, tr("Stop Cycle Decode")},
-                                           {OPEN_SOUND, tr("Open Sound")},
-                                           {CLOSE_SOUND, tr("Close Sound")},
-                                           {DECODER_STATUS, tr("Decoder Status")}};
+    const std::map<int, QString> common = {
+        {START_DECODE, QCoreApplication::translate("Monitor", "Start Decode")},
+        {STOP_DECODE, QCoreApplication::translate("Monitor", "Stop Decode")},
+        {START_CYCLE_DECODE, QCoreApplication::translate("Monitor", "Start Cycle Decode")},
+        {STOP_CYCLE_DECODE, QCoreApplication::translate("Monitor", "Stop Cycle Decode")},
+        {OPEN_SOUND, QCoreApplication::translate("Monitor", "Open Sound")},
+        {CLOSE_SOUND, QCoreApplication::translate("Monitor", "Close Sound")},
+        {DECODER_STATUS, QCoreApplication::translate("Monitor", "Decoder Status")}};
     for (int iType : {1, 2, 4, 7})
         m_mapActions[iType] = common;
-    m_mapActions[1][ENLARGE] = tr("Enlarge");
-    m_mapActions[1][RESTORE] = tr("Restore");
-    m_mapActions[2][PICTURE_ADJUST] = tr("Picture Adjust");
-    m_mapActions[4][SET_WIND_TOP] = tr("Set Wind Top");
-    m_mapActions[7][MODIFY_SCREEN] = tr("Modify screen info");
+    m_mapActions[1][ENLARGE] = QCoreApplication::translate("Monitor", "Enlarge");
+    m_mapActions[1][RESTORE] = QCoreApplication::translate("Monitor", "Restore");
+    m_mapActions[2][PICTURE_ADJUST] = QCoreApplication::translate("Monitor", "Picture Adjust");
+    m_mapActions[4][SET_WIND_TOP] = QCoreApplication::translate("Monitor", "Set Wind Top");
+    m_mapActions[7][MODIFY_SCREEN] = QCoreApplication::translate("Monitor", "Modify screen info");
 }
 
 Monitor::~Monitor()
@@ -298,7 +300,7 @@ void Monitor::SetupUi()
     m_pCloseButton->setMaximumSize(16, 16);
     m_pCloseButton->installEventFilter(this);
     m_pCloseButton->setMouseTracking(true);
-    m_pCloseButton->setToolTip(tr("clear configuration"));
+    m_pCloseButton->setToolTip(QCoreApplication::translate("Monitor", "clear configuration"));
     connect(m_pCloseButton, &QToolButton::clicked, this, &Monitor::OnBtnClose);
     m_pCloseButton->hide();
     pTitleRow->addWidget(m_pCloseButton);

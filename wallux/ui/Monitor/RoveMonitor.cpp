@@ -4,6 +4,7 @@
 #include "Public/CSingleton.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -112,7 +113,8 @@ void RoveMonitor::OnTimerMoveMonitor()
     pInfo->SetRect(rc);
     if (CSingleton<CTvwallCtrlCenter>::GetInstance()->MoveRoveWindow(m_monitorId))
         return;
-    ShowInformationAtScreenRightBottom(tr("Move the wind failed"), this, false);
+    ShowInformationAtScreenRightBottom(QCoreApplication::translate("RoveMonitor", "Move the wind failed"),
+                                       this, false);
     pInfo->SetRect(rcStored);
     setGeometry(rcStored);
 }
