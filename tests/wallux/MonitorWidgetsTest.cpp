@@ -3,6 +3,7 @@
 
 #include "MonitorTestSupport.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QImage>
 #include <QMimeData>
@@ -274,6 +275,43 @@ TEST_F(MonitorWidgets, AlarmWindowsShowTheAlarmPictureAndDisabledWindowsAnX)
     // Splitting again enables every window.
     pMonitor->SetWindowCount(9);
     EXPECT_TRUE(pMonitor->GetSubAreas()[1]->GetAreaLabel()->IsWindowEnabled());
+}
+
+TEST_F(MonitorWidgets, WindowsBeyondTheOutputsEnabledCountAreDisabled)
+{
+    const int iDecoder = AddLoggedInDecoder("10.9.0.7");
+    CHandle<CDecOutput> hOutput;
+    ASSERT_TRUE(Mgr().FindDecoderByLsh(iDecoder)->GetOutputByNo(1, hOutput));
+    hOutput->SetEnableWnd(2);
+    const MONITORINFO_ID id = AddMonitor({.decoderLsh = iDecoder, .outputNo = 1, .windows = 4});
+    auto pMonitor = NewMonitor(id);
+    const std::vector<MonitorSubArea*>& vecAreas = pMonitor->GetSubAreas();
+    ASSERT_EQ(4u, vecAreas.size());
+    EXPECT_TRUE(vecAreas[1]->GetAreaLabel()->IsWindowEnabled());
+    EXPECT_FALSE(vecAreas[2]->GetAreaLabel()->IsWindowEnabled());
+    EXPECT_FALSE(vecAreas[3]->GetAreaLabel()->IsWindowEnabled());
+    // A decoder the manager does not hold disables nothing.
+    const MONITORINFO_ID stray = AddMonitor({.decoderLsh = 9999, .outputNo = 1, .windows = 4});
+    auto pStray = NewMonitor(stray);
+    for (MonitorSubArea* pArea : pStray->GetSubAreas())
+        EXPECT_TRUE(pArea->GetAreaLabel()->IsWindowEnabled());
+}
+
+TEST_F(MonitorWidgets, ARightClickOutsideEveryWindowOpensNoMenu)
+{
+    const int iDecoder = AddDecoderOfType(0, "10.9.0.8");
+    const MONITORINFO_ID id = AddMonitor({.decoderLsh = iDecoder, .outputNo = 1, .windows = 4});
+    SetWindowState(id, 0, {2, 0, 0, 0});
+    auto pMonitor = NewMonitor(id);
+    pMonitor->resize(300, 300);
+    pMonitor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pMonitor.get()));
+    QSignalSpy spy(pMonitor.get(), &Monitor::MonitorRegionRightMenuClick);
+    // The title strip lies below the windows; a menu there would block this test.
+    const QPoint onTitle = pMonitor->GetTitleLabel()->geometry().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onTitle, pMonitor->mapToGlobal(onTitle));
+    QCoreApplication::sendEvent(pMonitor.get(), &event);
+    EXPECT_EQ(0, spy.count());
 }
 
 } // namespace
