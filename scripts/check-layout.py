@@ -55,8 +55,9 @@ def include_roots(path):
     if parts[0] == 'tests':
         return ['tests', 'src/module', 'src/ui', 'src/app', 'wallux']
     if parts[0] == 'tools':
-        # The benchmarks share the tests' support (the GUI stall probe).
-        return ['tools', 'src/module', 'src/ui', 'tests']
+        # The benchmarks share the tests' support (the GUI stall probe); the wall gallery shows the TV-wall
+        # library's own widgets.
+        return ['tools', 'src/module', 'src/ui', 'tests', 'wallux']
     return [parts[0], 'src/module', 'src/ui']
 
 

@@ -5,6 +5,9 @@
 #include "TvWall/CTvwallPTZControl.h"
 #include "ui_business/OperationRows.h"
 
+#include <array>
+#include <vector>
+
 using namespace Vexmira;
 
 namespace
@@ -110,6 +113,92 @@ TEST_F(PtzTarget, FlagsLiveOnTheChannel)
     CPTZTarget none(nullptr, CPTZTarget::MODE_STREAM);
     EXPECT_TRUE(none.SetLightOn(true));
     EXPECT_FALSE(none.IsLightOn());
+}
+
+// A wall window with a camera: three toggle bytes per window, as the wall keeps them.
+class FakeWallWindow : public CTvwallPTZControl
+{
+public:
+    explicit FakeWallWindow(CHandle<CStream> hStream) : m_hStream(std::move(hStream)) {}
+    bool CanControl() override { return m_bDecoding; }
+    CHandle<CStream> GetStream() override { return m_hStream; }
+    bool PTZControl(int iCommand, int, int) override
+    {
+        m_vecSent.push_back(iCommand);
+        return true;
+    }
+    bool IsDecoding() override { return m_bDecoding; }
+    int GetWindow() const override { return m_iWindow; }
+    bool GetWndPtzByte(int iIndex, char* pValue) const override
+    {
+        *pValue = m_bytes.at(m_iWindow * 3 + iIndex);
+        return true;
+    }
+    bool SetWndPtzByte(int iIndex, char cValue) override
+    {
+        m_bytes.at(m_iWindow * 3 + iIndex) = cValue;
+        return true;
+    }
+
+    CHandle<CStream> m_hStream;
+    bool m_bDecoding = true;
+    int m_iWindow = 0;
+    std::array<char, 48> m_bytes{};
+    std::vector<int> m_vecSent;
+};
+
+TEST_F(PtzTarget, WallTogglesAreKeptPerWindowNotOnTheChannel)
+{
+    FakeWallWindow wall(m_hStream);
+    CPTZTarget target(nullptr, CPTZTarget::MODE_TVWALL);
+    EXPECT_EQ(CPTZTarget::MODE_TVWALL, target.GetKind());
+    EXPECT_FALSE(target.IsLightOn()) << "no target: nothing stored";
+    EXPECT_FALSE(target.SetLightOn(true));
+    ASSERT_TRUE(target.SetTarget(&wall));
+    EXPECT_FALSE(target.SetTarget(&wall)) << "the same target again changes nothing";
+    EXPECT_EQ(&wall, target.GetTarget());
+
+    const struct
+    {
+        int window;
+        bool light, wiper, turn;
+    } windows[] = {{0, true, false, false}, {3, false, true, true}, {15, true, true, false}};
+    for (const auto& w : windows)
+    {
+        wall.m_iWindow = w.window;
+        EXPECT_TRUE(target.SetLightOn(w.light));
+        EXPECT_TRUE(target.SetWiperOn(w.wiper));
+        EXPECT_TRUE(target.SetAutoScanOn(w.turn));
+    }
+    for (const auto& w : windows)
+    {
+        wall.m_iWindow = w.window;
+        EXPECT_EQ(w.light, target.IsLightOn()) << "window " << w.window;
+        EXPECT_EQ(w.wiper, target.IsWiperOn()) << "window " << w.window;
+        EXPECT_EQ(w.turn, target.IsAutoScanOn()) << "window " << w.window;
+    }
+    wall.m_iWindow = 3;
+    EXPECT_FALSE(target.IsLightOn());
+    const auto pChannel = m_hStream->GetChannel().TryPin();
+    ASSERT_TRUE(pChannel);
+    EXPECT_FALSE(pChannel->IsWiperOn()) << "the camera's channel keeps the plain view's state";
+
+    // A stream panel on the same camera keeps its own flags.
+    CPTZTarget plain(nullptr, CPTZTarget::MODE_STREAM);
+    ASSERT_TRUE(plain.SetStream(m_hStream));
+    EXPECT_FALSE(plain.IsWiperOn());
+
+    EXPECT_TRUE(target.IsDecoding());
+    wall.m_bDecoding = false;
+    EXPECT_FALSE(target.IsDecoding());
+    EXPECT_TRUE(target.SetTarget(nullptr));
+    EXPECT_FALSE(target.IsDecoding());
+    EXPECT_FALSE(target.IsWiperOn());
+
+    CPTZTarget other(nullptr, 0);
+    EXPECT_FALSE(other.SetTarget(&wall)) << "kind 0 takes no wall";
+    EXPECT_FALSE(other.Preset(39, 1));
+    EXPECT_TRUE(wall.m_vecSent.empty());
 }
 
 } // namespace

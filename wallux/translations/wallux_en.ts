@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Monitor</name>
+    <message>
+        <source>Start Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Wind Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify screen info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoveMonitor</name>
+    <message>
+        <source>Move the wind failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Add</source>

@@ -403,6 +403,9 @@ void CPTZControlWnd::OnClickBtn3D()
 
 bool CPTZControlWnd::ToggleSwitch(int iCommand, int iKind, bool bOn, bool (CPTZTarget::*pSetter)(bool))
 {
+    // A wall window that shows nothing has no camera to switch.
+    if (!m_pTarget->IsDecoding())
+        return false;
     if (!m_pTarget->Control(iCommand, bOn ? 1 : 0, m_pUi->m_pSliderSpeed->value()))
         return false;
     (m_pTarget.get()->*pSetter)(!bOn);

@@ -73,9 +73,15 @@ bool CPTZTarget::SetWallTarget(CTvwallPTZControl* pWallTarget)
         m_pWallTarget = nullptr;
         return true;
     }
+    // The wall library's windows know no camera of the program's, only that they decode one.
     const CHandle<CStream> hStream = pWallTarget->GetStream();
     if (hStream.IsEmpty())
-        return false;
+    {
+        if (!pWallTarget->IsDecoding())
+            return false;
+        m_pWallTarget = pWallTarget;
+        return true;
+    }
     m_pWallTarget = g_IsZeroChannelStream(hStream) ? nullptr : pWallTarget;
     return true;
 }
@@ -85,6 +91,13 @@ bool CPTZTarget::HasTarget() const
     if (m_iMode == MODE_STREAM)
         return !m_hStream.IsEmpty();
     return m_iMode == MODE_TVWALL && m_pWallTarget && m_pWallTarget->CanControl();
+}
+
+bool CPTZTarget::IsDecoding() const
+{
+    if (m_iMode == MODE_TVWALL)
+        return m_pWallTarget && m_pWallTarget->IsDecoding();
+    return m_iMode == MODE_STREAM && !m_hStream.IsEmpty();
 }
 
 CHandle<CStream> CPTZTarget::GetStream() const
@@ -115,6 +128,25 @@ template <typename Write> bool CPTZTarget::WriteFlag(Write write)
     return true;
 }
 
+namespace
+{
+// The wall keeps three bytes per window.
+constexpr int WALL_LIGHT = 0;
+constexpr int WALL_WIPER = 1;
+constexpr int WALL_AUTO_TURN = 2;
+} // namespace
+
+bool CPTZTarget::ReadWallByte(int iIndex) const
+{
+    char cValue = 0;
+    return m_pWallTarget && m_pWallTarget->GetWndPtzByte(iIndex, &cValue) && cValue != 0;
+}
+
+bool CPTZTarget::WriteWallByte(int iIndex, bool bOn)
+{
+    return m_pWallTarget && m_pWallTarget->SetWndPtzByte(iIndex, bOn ? 1 : 0);
+}
+
 bool CPTZTarget::Is3DPositionOn() const
 {
     return ReadFlag([](const CChannel& c) { return c.Is3DPositionOn(); });
@@ -122,16 +154,22 @@ bool CPTZTarget::Is3DPositionOn() const
 
 bool CPTZTarget::IsAutoScanOn() const
 {
+    if (m_iMode == MODE_TVWALL)
+        return ReadWallByte(WALL_AUTO_TURN);
     return ReadFlag([](const CChannel& c) { return c.IsAutoPanRunning(); });
 }
 
 bool CPTZTarget::IsLightOn() const
 {
+    if (m_iMode == MODE_TVWALL)
+        return ReadWallByte(WALL_LIGHT);
     return ReadFlag([](const CChannel& c) { return c.IsLightOn(); });
 }
 
 bool CPTZTarget::IsWiperOn() const
 {
+    if (m_iMode == MODE_TVWALL)
+        return ReadWallByte(WALL_WIPER);
     return ReadFlag([](const CChannel& c) { return c.IsWiperOn(); });
 }
 
@@ -152,16 +190,22 @@ bool CPTZTarget::Set3DPositionOn(bool bOn)
 
 bool CPTZTarget::SetAutoScanOn(bool bOn, int)
 {
+    if (m_iMode == MODE_TVWALL)
+        return WriteWallByte(WALL_AUTO_TURN, bOn);
     return WriteFlag([bOn](CChannel& c) { c.SetAutoPanRunning(bOn); });
 }
 
 bool CPTZTarget::SetLightOn(bool bOn)
 {
+    if (m_iMode == MODE_TVWALL)
+        return WriteWallByte(WALL_LIGHT, bOn);
     return WriteFlag([bOn](CChannel& c) { c.SetLightOn(bOn); });
 }
 
 bool CPTZTarget::SetWiperOn(bool bOn)
 {
+    if (m_iMode == MODE_TVWALL)
+        return WriteWallByte(WALL_WIPER, bOn);
     return WriteFlag([bOn](CChannel& c) { c.SetWiperOn(bOn); });
 }
 

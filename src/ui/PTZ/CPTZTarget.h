@@ -17,8 +17,9 @@ class CStreamPTZCtrl;
 } // namespace Vexmira
 
 // Where a panel's PTZ commands go: a camera (mode 0) through its PTZ controller, or the camera on the
-// selected TV-wall window (mode 1) through the wall. The per-channel action flags live on the camera's
-// channel, so every panel and window on one channel sees the same state. GUI thread only.
+// selected TV-wall window (mode 1) through the wall. In mode 0 the action flags live on the camera's
+// channel, so every panel and window on one channel sees the same state; in mode 1 light, wiper and
+// automatic turning are kept per wall window by the wall. GUI thread only.
 class CPTZTarget
 {
 public:
@@ -33,9 +34,14 @@ public:
     int GetMode() const { return m_iMode; }
     // Mode 0 only; a zero-channel camera binds nothing, it cannot be steered.
     bool SetStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    // Mode 1 only; false (old binding kept) when no camera is on the selected window.
+    // Mode 1 only; false (old binding kept) when no camera is on the selected window, or the same one.
     bool SetWallTarget(CTvwallPTZControl* pWallTarget);
     CTvwallPTZControl* GetWallTarget() const { return m_pWallTarget; }
+    bool SetTarget(CTvwallPTZControl* pWallTarget) { return SetWallTarget(pWallTarget); }
+    CTvwallPTZControl* GetTarget() const { return GetWallTarget(); }
+    int GetKind() const { return GetMode(); }
+    // Mode 1: whether the bound wall window shows a stream; mode 0: whether a camera is bound.
+    bool IsDecoding() const;
     bool HasTarget() const;
     Vexmira::CHandle<Vexmira::CStream> GetStream() const;
     Vexmira::CHandle<Vexmira::CChannel> GetChannel() const;
@@ -80,6 +86,8 @@ private:
     void ShowFailure();
     template <typename Read> bool ReadFlag(Read read) const;
     template <typename Write> bool WriteFlag(Write write);
+    bool ReadWallByte(int iIndex) const;
+    bool WriteWallByte(int iIndex, bool bOn);
 
     const int m_iMode;
     QObject* m_pParent;

@@ -124,6 +124,21 @@ bool CInterfaceSplitManager::SetMode(int iMode)
     return ApplyTemplate(GetTemplateName(iMode));
 }
 
+bool CInterfaceSplitManager::SetGrid(int iRows, int iColumns)
+{
+    switch (iRows * iColumns)
+    {
+    case 4:
+        return SetMode(GetModeByName(QStringLiteral("2x2-4")));
+    case 9:
+        return SetMode(GetModeByName(QStringLiteral("3x3-9")));
+    case 16:
+        return SetMode(GetModeByName(QStringLiteral("4x4-16")));
+    default:
+        return SetMode(1);
+    }
+}
+
 bool CInterfaceSplitManager::ApplyTemplate(const QString& strName)
 {
     SplitTemplate* pTemplate = m_pStore->Find(strName);

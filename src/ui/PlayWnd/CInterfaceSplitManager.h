@@ -58,7 +58,7 @@ public:
     };
 
     CInterfaceSplitManager();
-    ~CInterfaceSplitManager();
+    virtual ~CInterfaceSplitManager();
     CInterfaceSplitManager(const CInterfaceSplitManager&) = delete;
     CInterfaceSplitManager& operator=(const CInterfaceSplitManager&) = delete;
 
@@ -88,7 +88,11 @@ public:
     // The mode with the fewest windows within [iMin, iMax]; 0 when none.
     static int GetModeByWndCount(int iMin, int iMax);
 
+    // A rows x columns grid: 4, 9 and 16 windows take their square layout, any other product 1x1.
+    virtual bool SetGrid(int iRows, int iColumns);
+
     void SetParentWidget(QWidget* pParent) { m_pParent = pParent; }
+    QWidget* GetParentWidget() const { return m_pParent; }
     void Clear();
     void ShowTemplateWindows(const QString& strName);
     void ShowOnlyWindow(QWidget* pWindow);

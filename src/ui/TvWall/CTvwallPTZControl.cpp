@@ -31,3 +31,23 @@ bool CTvwallPTZControl::PTZTrack(int)
 {
     return false;
 }
+
+bool CTvwallPTZControl::IsDecoding()
+{
+    return false;
+}
+
+int CTvwallPTZControl::GetWindow() const
+{
+    return 0;
+}
+
+bool CTvwallPTZControl::GetWndPtzByte(int, char*) const
+{
+    return false;
+}
+
+bool CTvwallPTZControl::SetWndPtzByte(int, char)
+{
+    return false;
+}

@@ -25,4 +25,11 @@ public:
     // Only QDR_PTZ_SET_PRESET, QDR_PTZ_CLE_PRESET and QDR_PTZ_GOTO_PRESET are passed on.
     virtual bool PTZPreset(int iCommand, int iPreset);
     virtual bool PTZTrack(int iCommand);
+    // Whether the bound window shows a stream; the light and wiper act only then.
+    virtual bool IsDecoding();
+    // The bound wall window, 0 when nothing is bound.
+    virtual int GetWindow() const;
+    // The panel's toggles are kept per wall window: index 0 light, 1 wiper, 2 automatic turning.
+    virtual bool GetWndPtzByte(int iIndex, char* pValue) const;
+    virtual bool SetWndPtzByte(int iIndex, char cValue);
 };

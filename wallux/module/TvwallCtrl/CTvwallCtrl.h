@@ -90,6 +90,16 @@ public:
     bool GetMonitorDecodeInfo(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
                               int* pChannel, int* pWnd, int* pIndexInKind, int* pOutputKind);
 
+    // PTZ of the camera a window decodes, through its decoder: the decoder's login and the window's
+    // decoding channel stand for the camera's. A rove window steers by its window number and needs its
+    // decoder logged in already; iWnd >= 0 replaces a normal monitor's selected window.
+    bool PTZControl(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iStop, int iSpeed);
+    // Only QDR_PTZ_SET_PRESET, QDR_PTZ_CLE_PRESET and QDR_PTZ_GOTO_PRESET are sent.
+    bool PTZPreset(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iPreset);
+    bool PTZCruise(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iRoute, int iPoint,
+                   uint16_t usValue);
+    bool PTZTrack(const MONITORINFO_ID& monitorId, int iWnd, int iCommand);
+
     // Helpers shared with the PTZ path and the control centre.
     bool GetMonitorDecOutput(const MONITORINFO_ID& monitorId, CHandle<CDecoder>& hDecoder,
                              CHandle<CDecOutput>& hOutput, int* pWnd);
@@ -128,6 +138,8 @@ private:
     bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
                        tagWndTarget& out, bool bLoginCode, int iWndOverride);
     bool CheckWallRight();
+    // The login and channel a PTZ command of the window goes to; false (text logged) when there is none.
+    bool ResolvePtz(const MONITORINFO_ID& monitorId, int iWnd, const char* pLoginText, tagWndTarget& out);
 };
 
 } // namespace Wallux
