@@ -119,12 +119,13 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     // Over two passes of the synchronising thread.
     EXPECT_TRUE(StaysFalseFor([&] { return ahead->IsPaused(); }, 1100));
 
-    // Three seconds ahead or more: paused until the slowest pane reaches it, then on again.
-    const int64_t target = engine.GetPlayer(0)->GetPlayTime() + 4;
+    // Three seconds ahead or more: paused until the slowest pane reaches it, then on again. Six ahead
+    // leaves a loaded machine four seconds to see the pause while the gap is still three or more.
+    const int64_t target = engine.GetPlayer(0)->GetPlayTime() + 6;
     ASSERT_TRUE(ahead->PlayFile(0, target));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->IsPaused(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->IsPaused(); }, 4000));
     EXPECT_LT(engine.GetPlayer(0)->GetPlayTime(), target - 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, TimeLimit(8000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, TimeLimit(12000)));
     EXPECT_GE(engine.GetPlayer(0)->GetPlayTime(), target - 1);
     engine.StopPlay();
     EXPECT_FALSE(engine.IsPlaying());

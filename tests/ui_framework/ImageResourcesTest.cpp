@@ -1,5 +1,6 @@
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
@@ -96,6 +97,9 @@ TEST(ImageResources, EveryImageNamedInTheSourcesExists)
         while (it.hasNext())
         {
             const QString strFile = it.next();
+            // The TV-wall library's sheet names the library's own images, not the program's.
+            if (QFileInfo(strFile).fileName().startsWith("wallux-"))
+                continue;
             QFile file(strFile);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QString strText = QString::fromUtf8(file.readAll());
