@@ -25,6 +25,19 @@
 
 namespace
 {
+// The form set-up builds each page and tab page without a parent and inserts it afterwards; under the
+// application's style sheet every insertion sends a style change through the whole subtree, and each combo
+// box builds its popup for it. Widgets never polished take their style when first shown, so the change is
+// dropped for them while the form is set up.
+class CUnpolishedStyleChangeFilter : public QObject
+{
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        return pEvent->type() == QEvent::StyleChange && pObject->isWidgetType() &&
+               !static_cast<QWidget*>(pObject)->testAttribute(Qt::WA_WState_Polished);
+    }
+};
 
 // Fields of the general device parameters.
 constexpr size_t CFG_VERSION = 92;
@@ -70,7 +83,12 @@ CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
       m_lUserID(iUserID), m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
 {
-    m_pUi->setupUi(GetContentFrame());
+    {
+        CUnpolishedStyleChangeFilter filter;
+        qApp->installEventFilter(&filter);
+        m_pUi->setupUi(GetContentFrame());
+        qApp->removeEventFilter(&filter);
+    }
     setFixedSize(900, 660);
     SetCloseBtnVisible(true);
     SetAutoClose(false);
