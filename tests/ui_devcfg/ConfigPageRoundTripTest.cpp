@@ -17,7 +17,7 @@ using Row = CDeviceConfig;
 using BlockKey = std::pair<uint32_t, int32_t>;
 using Blocks = std::map<BlockKey, std::vector<uint8_t>>;
 
-// A visit of each page of the list writes nothing: rows of every page spec, on a device that shows the
+// A visit of each page of the list writes nothing: rows of every page table, on a device that shows the
 // page (the ATM page on the ATM recorder).
 std::vector<RoundTripRow> VisitOnlyRows()
 {

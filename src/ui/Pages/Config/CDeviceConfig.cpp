@@ -126,7 +126,7 @@ void CDeviceConfig::DescribePages()
         int iRow;
         const char* pszName;
         bool* pFirst;
-        void (CDeviceConfig::*describe)(PageSpec&);
+        void (CDeviceConfig::*describe)(PageTable&);
     } pages[] = {
         {ROW_STATUS, "Status", nullptr, nullptr},
         {ROW_GENERAL, "General", &m_bFirstGeneral, &CDeviceConfig::DescribePage_General},
@@ -146,13 +146,13 @@ void CDeviceConfig::DescribePages()
     };
     for (const auto& page : pages)
     {
-        PageSpec& spec = Page(page.iRow);
-        spec = PageSpec();
-        spec.iRow = page.iRow;
-        spec.pszName = page.pszName;
-        spec.pFirst = page.pFirst;
+        PageTable& table = Page(page.iRow);
+        table = PageTable();
+        table.iRow = page.iRow;
+        table.pszName = page.pszName;
+        table.pFirst = page.pFirst;
         if (page.describe != nullptr)
-            (this->*page.describe)(spec);
+            (this->*page.describe)(table);
     }
 }
 
@@ -287,9 +287,9 @@ void CDeviceConfig::InitialControls()
 
 void CDeviceConfig::InitialMembers()
 {
-    for (const PageSpec& spec : m_aPages)
+    for (const PageTable& table : m_aPages)
     {
-        for (const PageRecord& record : spec.records)
+        for (const PageRecord& record : table.records)
         {
             const CRecordView view = record.view ? record.view() : CRecordView();
             if (!view.IsEmpty())

@@ -16,7 +16,7 @@
 #include "CDeviceConfigUsage.h"
 #include "CDeviceConfigUser.h"
 #include "CDeviceConfigZero.h"
-#include "DeviceConfigPageSpec.h"
+#include "DeviceConfigPageTable.h"
 #include "Pages/Config/RemoteLogSearchThread.h"
 #include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
@@ -56,7 +56,7 @@ class DeviceWndConfig;
 // The contract every page builds on:
 // - The form holds every page's widgets. A page's slots and its state struct (m_<page>) live in
 //   CDeviceConfig<Page>.cpp/.h; its records are described by DescribePage_<Page> there, as PageRecord
-//   rows (DeviceConfigPageSpec.h) over the shared records below.
+//   rows (DeviceConfigPageTable.h) over the shared records below.
 // - A record is a CRecordPair: working copy (widgets -> device) and fetched copy (what the device
 //   holds). The frame reads a page's rows on its first visit, takes the fetched copies, shows the rows'
 //   fields, then calls ShowDeviceInfo_<Page>. Saving reads the widgets (rows' fields, then
@@ -107,7 +107,7 @@ public:
 
     // The form, for the openers' tests and the driver.
     Ui::DeviceWndConfig* Form() const { return m_pUi.get(); }
-    const PageSpec& Page(int iRow) const { return m_aPages[static_cast<size_t>(iRow)]; }
+    const PageTable& Page(int iRow) const { return m_aPages[static_cast<size_t>(iRow)]; }
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
@@ -360,7 +360,7 @@ protected:
         return row;
     }
 
-    PageSpec& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
+    PageTable& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
     // The page's rows read on a visit, in order, each taking its fetched copy even when the read
     // failed; then the rows' fields are shown. The reads run under a busy cursor.
     void ReadPage(int iRow);
@@ -408,16 +408,16 @@ protected:
     void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_General(PageSpec& spec);
-    void DescribePage_Channel(PageSpec& spec);
-    void DescribePage_Network(PageSpec& spec);
-    void DescribePage_Alarm(PageSpec& spec);
-    void DescribePage_User(PageSpec& spec);
-    void DescribePage_HDD(PageSpec& spec);
-    void DescribePage_Exception(PageSpec& spec);
-    void DescribePage_Other(PageSpec& spec);
-    void DescribePage_Zero(PageSpec& spec);
-    void DescribePage_ATM(PageSpec& spec);
+    void DescribePage_General(PageTable& table);
+    void DescribePage_Channel(PageTable& table);
+    void DescribePage_Network(PageTable& table);
+    void DescribePage_Alarm(PageTable& table);
+    void DescribePage_User(PageTable& table);
+    void DescribePage_HDD(PageTable& table);
+    void DescribePage_Exception(PageTable& table);
+    void DescribePage_Other(PageTable& table);
+    void DescribePage_Zero(PageTable& table);
+    void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
 
@@ -425,7 +425,7 @@ protected:
     std::unique_ptr<Ui::DeviceWndConfig> m_pUi;
     int m_lUserID;
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
-    std::array<PageSpec, ROW_COUNT> m_aPages;
+    std::array<PageTable, ROW_COUNT> m_aPages;
 
     CRecordPair<180> m_struDeviceCfg;                 // general device parameters, read first
     std::unique_ptr<CRecordPair<50792>> m_pIPParaCfg; // IP channels; null until the first show

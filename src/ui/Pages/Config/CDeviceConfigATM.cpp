@@ -24,10 +24,10 @@ void CDeviceConfig::OnClickTransactionSet() {}
 
 void CDeviceConfig::OnClickChannelSet() {}
 
-void CDeviceConfig::DescribePage_ATM(PageSpec& spec)
+void CDeviceConfig::DescribePage_ATM(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("frame format", m_struAtmFrameFormat, &App::GetAtmFrameFormat, &App::SetAtmFrameFormat))
+    table.Add(Record("frame format", m_struAtmFrameFormat, &App::GetAtmFrameFormat, &App::SetAtmFrameFormat))
         .Result(&m_iRetAtm);
-    spec.Add(Record("protocols", m_struAtmProtocol, &App::GetAtmProtocol, nullptr)).NotCompared();
+    table.Add(Record("protocols", m_struAtmProtocol, &App::GetAtmProtocol, nullptr)).NotCompared();
 }

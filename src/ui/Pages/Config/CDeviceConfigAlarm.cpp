@@ -40,7 +40,7 @@ void CDeviceConfig::ShowAuxAlarmSingle() {}
 
 // One read fills the input records, the IP input list and the input holidays; the outputs come with
 // the first show. The pages write them per input, in their own slots.
-void CDeviceConfig::DescribePage_Alarm(PageSpec& spec)
+void CDeviceConfig::DescribePage_Alarm(PageTable& table)
 {
     PageRecord inputs;
     inputs.pszName = "alarm inputs";
@@ -51,26 +51,26 @@ void CDeviceConfig::DescribePage_Alarm(PageSpec& spec)
                                                  &m_struIPAlarmInCfg.working,
                                                  &m_struAlarmInHolidayCfg.working);
     };
-    spec.Add(std::move(inputs)).Result(&m_iRetAlarmIn);
+    table.Add(std::move(inputs)).Result(&m_iRetAlarmIn);
     const auto holidays = [this] { return Types().IsHolidayScheduleType(DeviceType()); };
     PageRecord ipInputs;
     ipInputs.pszName = "IP alarm inputs";
     ipInputs.view = [this] { return CRecordView::Of(m_struIPAlarmInCfg); };
-    spec.Add(std::move(ipInputs)).NotCompared();
+    table.Add(std::move(ipInputs)).NotCompared();
     PageRecord inHolidays;
     inHolidays.pszName = "alarm input holidays";
     inHolidays.view = [this] { return CRecordView::Of(m_struAlarmInHolidayCfg); };
-    spec.Add(std::move(inHolidays)).When(holidays).Result(&m_iRetAlarmIn2);
+    table.Add(std::move(inHolidays)).When(holidays).Result(&m_iRetAlarmIn2);
     PageRecord outputs;
     outputs.pszName = "alarm outputs";
     outputs.view = [this] { return CRecordView::Of(m_struAlarmOutCfg); };
-    spec.Add(std::move(outputs)).ReadByFrame().Result(&m_iRetAlarmOut);
+    table.Add(std::move(outputs)).ReadByFrame().Result(&m_iRetAlarmOut);
     PageRecord outHolidays;
     outHolidays.pszName = "alarm output holidays";
     outHolidays.view = [this] { return CRecordView::Of(m_struAlarmOutHolidayCfg); };
-    spec.Add(std::move(outHolidays)).ReadByFrame().When(holidays).Result(&m_iRetAlarmOut2);
+    table.Add(std::move(outHolidays)).ReadByFrame().When(holidays).Result(&m_iRetAlarmOut2);
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("other alarms", m_struAuxAlarmCfg, &App::GetAuxAlarmCfg, &App::SetAuxAlarmCfg))
+    table.Add(Record("other alarms", m_struAuxAlarmCfg, &App::GetAuxAlarmCfg, &App::SetAuxAlarmCfg))
         .When([this] { return m_struAlarmCap.valid; })
         .NotCompared()
         .Result(&m_iRetOtherAlarm);

@@ -30,15 +30,16 @@ void CDeviceConfig::OnRefreshCamera() {}
 
 void CDeviceConfig::OnShowCustomProCfg() {}
 
-void CDeviceConfig::DescribePage_Channel(PageSpec& spec)
+void CDeviceConfig::DescribePage_Channel(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("IP channels", m_pIPParaCfg, nullptr, &App::SetIPParaCfgV40))
+    table.Add(Record("IP channels", m_pIPParaCfg, nullptr, &App::SetIPParaCfgV40))
         .ReadByFrame()
         .Result(&m_iRetChannel)
         .Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
-    spec.Add(Record("protocols", m_struIPCProtoList, &App::GetIPCProtoList, nullptr)).NotCompared();
-    spec.Add(Record("custom protocols", m_struCustomProtocol, &App::GetCustomProtocols,
+    table.Add(Record("protocols", m_struIPCProtoList, &App::GetIPCProtoList, nullptr)).NotCompared();
+    table
+        .Add(Record("custom protocols", m_struCustomProtocol, &App::GetCustomProtocols,
                     &App::SetCustomProtocols))
         .When([this] { return Types().IsCustomProtocolType(DeviceType()); })
         .Result(&m_iRetCustomPro);

@@ -16,10 +16,10 @@ void CDeviceConfig::SaveDeviceInfo_Exception() {}
 
 void CDeviceConfig::SetExceptionAlarmOutState() {}
 
-void CDeviceConfig::DescribePage_Exception(PageSpec& spec)
+void CDeviceConfig::DescribePage_Exception(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("exceptions", m_struExceptionCfg, &App::GetExceptionCfg, &App::SetExceptionCfg))
+    table.Add(Record("exceptions", m_struExceptionCfg, &App::GetExceptionCfg, &App::SetExceptionCfg))
         .Result(&m_iRetException)
         .Log(Vexmira::OPLOG_EXCEPTION_CONFIG, QT_TRANSLATE_NOOP("QObject", "Exception Param Configuration"));
 }

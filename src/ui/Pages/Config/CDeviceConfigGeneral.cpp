@@ -100,29 +100,29 @@ void CDeviceConfig::InitialControls_General()
 
 // The general parameters (read by the first show), scaling, the camera synchronisation and the menu
 // output; the widgets over their fields.
-void CDeviceConfig::DescribePage_General(PageSpec& spec)
+void CDeviceConfig::DescribePage_General(PageTable& table)
 {
     using namespace DevcfgGeneralPage;
     using App = Vexmira::CRemoteConfigApp;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    spec.Add(Record("device", m_struDeviceCfg, nullptr, &App::SetDeviceCfgV40))
+    table.Add(Record("device", m_struDeviceCfg, nullptr, &App::SetDeviceCfgV40))
         .ReadByFrame()
         .Result(&m_iRetGeneral)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG, QT_TRANSLATE_NOOP("QObject", "General Param Configuration"))
         .fields.FixedText(ui.m_plineEdit_DeviceName, NAME, NAME_WIDTH)
         .Number(ui.m_plineEdit_DeviceNumber, NUMBER, 4)
         .Choice(ui.m_pcomboBox_RecordReplace, RECORD_REPLACE, 4);
-    spec.Add(Record("scale", m_struScaleCfg, &App::GetScaleCfg, &App::SetScaleCfg))
+    table.Add(Record("scale", m_struScaleCfg, &App::GetScaleCfg, &App::SetScaleCfg))
         .Result(&m_iRetScale)
         .Log(Vexmira::OPLOG_SCALE_CONFIG, QT_TRANSLATE_NOOP("QObject", "Scale Param Configuration"))
         .fields.Choice(ui.m_pcomboBox_MainScale, MAIN_SCALE, 4)
         .Choice(ui.m_pcomboBox_SubScale, SPOT_SCALE, 4);
-    spec.Add(Record("sync", m_struSyncIPCCfg, &App::GetSyncCfg, &App::SetSyncCfg))
+    table.Add(Record("sync", m_struSyncIPCCfg, &App::GetSyncCfg, &App::SetSyncCfg))
         .When([this] { return Types().IsSyncIPCType(DeviceType()); })
         .Result(&m_iRetSync)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Synchronous Param Configuration"))
         .fields.Flag(ui.m_pcheckBox_SynchronousIPC, SYNC_SWITCH, 1);
-    spec.Add(Record("menu output", m_pMenuOutputCfg, &App::GetMenuOutputModeCfg, &App::SetMenuOutputModeCfg))
+    table.Add(Record("menu output", m_pMenuOutputCfg, &App::GetMenuOutputModeCfg, &App::SetMenuOutputModeCfg))
         .When([this] { return OffersMenuOutput(); })
         .Result(&m_iRetMenuOutput)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG,

@@ -50,26 +50,26 @@ void CDeviceConfig::OnDeleteHDD() {}
 
 void CDeviceConfig::OnESATAminiSASConfig() {}
 
-void CDeviceConfig::DescribePage_HDD(PageSpec& spec)
+void CDeviceConfig::DescribePage_HDD(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     const auto software = [this]
     { return m_struBasicCap.valid ? m_struBasicCap.SoftwareCapability : Vexmira::CSoftwareCapability(); };
-    spec.Add(Record("network disks", m_struNFSCfg, &App::GetNfsCfg, &App::SetNfsCfg))
+    table.Add(Record("network disks", m_struNFSCfg, &App::GetNfsCfg, &App::SetNfsCfg))
         .Result(&m_iRetNFS)
         .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "NFS Param Configuration"));
-    spec.Add(Record("disks", m_struHDCfg, &App::GetHDCfg, &App::SetHDCfg))
+    table.Add(Record("disks", m_struHDCfg, &App::GetHDCfg, &App::SetHDCfg))
         .Result(&m_iRetHDD)
         .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Param Configuration"));
-    spec.Add(Record("disk groups", m_struHDGroupCfg, &App::GetHDGroupCfg, &App::SetHDGroupCfg))
+    table.Add(Record("disk groups", m_struHDGroupCfg, &App::GetHDGroupCfg, &App::SetHDGroupCfg))
         .When([=] { return software().HDgroupConfig; })
         .Result(&m_iRetHDDGroup)
         .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Group Param Configuration"));
-    spec.Add(Record("work state", m_struWorkState, &App::GetWorkState, nullptr)).NotCompared();
-    spec.Add(Record("draw frame", m_struDrawFrameCfg, &App::GetHDDrawFrameCfg, &App::SetHDDrawFrameCfg))
+    table.Add(Record("work state", m_struWorkState, &App::GetWorkState, nullptr)).NotCompared();
+    table.Add(Record("draw frame", m_struDrawFrameCfg, &App::GetHDDrawFrameCfg, &App::SetHDDrawFrameCfg))
         .When([=] { return software().DrawFrameRecord; })
         .Result(&m_iRetDrawFrame);
-    spec.Add(Record("eSATA", m_struESataCfg, &App::GetEsataMinisasCfg, &App::SetEsataMinisasCfg))
+    table.Add(Record("eSATA", m_struESataCfg, &App::GetEsataMinisasCfg, &App::SetEsataMinisasCfg))
         .When(
             [this]
             {
@@ -79,7 +79,7 @@ void CDeviceConfig::DescribePage_HDD(PageSpec& spec)
             })
         .Result(&m_iRetESATA)
         .Reboot(RebootRule::Rebooting);
-    spec.Add(Record("RAID switch", m_struRaidSwitchCfg, &App::GetRaidSwitchCfg, &App::SetRaidSwitchCfg))
+    table.Add(Record("RAID switch", m_struRaidSwitchCfg, &App::GetRaidSwitchCfg, &App::SetRaidSwitchCfg))
         .When([this] { return Types().IsType199(DeviceType()); })
         .NotCompared();
     // One quota slot per channel: analog channel n in slot n - 1, IP channel i (its stream entry in use)
@@ -101,7 +101,7 @@ void CDeviceConfig::DescribePage_HDD(PageSpec& spec)
         std::memcpy(block.data(), pSlot, QUOTA_BYTES);
         return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(m_lUserID, iChannel, &block);
     };
-    spec.Add(std::move(quotas))
+    table.Add(std::move(quotas))
         .PerChannel(QUOTA_BYTES,
                     [this]
                     {

@@ -45,61 +45,61 @@ void CDeviceConfig::SaveDeviceInfo_Network() {}
 void CDeviceConfig::SaveDeviceInfo_NetworkDravo() {}
 
 // Without the basic capability every record that depends on it is read.
-void CDeviceConfig::DescribePage_Network(PageSpec& spec)
+void CDeviceConfig::DescribePage_Network(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     const auto software = [this] { return m_struBasicCap.SoftwareCapability; };
     const auto hardware = [this] { return m_struBasicCap.HardwareCapability; };
     const auto unknownOr = [this](bool bFlag) { return !m_struBasicCap.valid || bFlag; };
-    spec.Add(Record("network", m_struNetCfg, &App::GetNetCfg, &App::SetNetCfg))
+    table.Add(Record("network", m_struNetCfg, &App::GetNetCfg, &App::SetNetCfg))
         .Result(&m_iRetNetwork)
         .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
-    spec.Add(Record("bonding", m_struBondingCfg, &App::GetNetExtCfg, &App::SetNetExtCfg))
+    table.Add(Record("bonding", m_struBondingCfg, &App::GetNetExtCfg, &App::SetNetExtCfg))
         .When([=] { return unknownOr(hardware().BondingSupport); })
         .NotCompared()
         .Result(&m_iRetNetwork2);
-    spec.Add(Record("network cards", m_struMultiNetCardCfg, &App::GetBondingCfg, &App::SetBondingCfg))
+    table.Add(Record("network cards", m_struMultiNetCardCfg, &App::GetBondingCfg, &App::SetBondingCfg))
         .When([=] { return unknownOr(hardware().MultiNetworkCard); })
         .NotCompared()
         .Result(&m_iRetNetwork3);
-    spec.Add(Record("DDNS", m_struDDNSCfg, &App::GetDDNSCfg, &App::SetDDNSCfg))
+    table.Add(Record("DDNS", m_struDDNSCfg, &App::GetDDNSCfg, &App::SetDDNSCfg))
         .When([=] { return unknownOr(software().DDNSSupport); })
         .ReadResult(&m_iGetRetDDNS)
         .Result(&m_iRetDDNS)
         .Log(Vexmira::OPLOG_DDNS_CONFIG, QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration"));
-    spec.Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg))
+    table.Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg))
         .When([=] { return unknownOr(software().NtpSupport); })
         .ReadResult(&m_iGetRetNTP)
         .Result(&m_iRetNTP)
         .Log(Vexmira::OPLOG_NTP_CONFIG, QT_TRANSLATE_NOOP("QObject", "NTP Param Configuration"));
-    spec.Add(Record("e-mail", m_struEmailCfg, &App::GetEmailCfg, &App::SetEmailCfg))
+    table.Add(Record("e-mail", m_struEmailCfg, &App::GetEmailCfg, &App::SetEmailCfg))
         .When([=] { return unknownOr(software().EmailSupport); })
         .ReadResult(&m_iGetRetEmail)
         .Result(&m_iRetEmail)
         .Log(Vexmira::OPLOG_EMAIL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Email Param Configuration"));
-    spec.Add(Record("RTSP", m_struRtspCfg, &App::GetRtspCfg, &App::SetRtspCfg))
+    table.Add(Record("RTSP", m_struRtspCfg, &App::GetRtspCfg, &App::SetRtspCfg))
         .When([=] { return unknownOr(software().RtspSupport); })
         .ReadResult(&m_iGetRetRTSP)
         .Result(&m_iRetRTSP)
         .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"));
-    spec.Add(Record("Wi-Fi", m_struWifiCfg, &App::GetWifiCfg, &App::SetWifiCfg))
+    table.Add(Record("Wi-Fi", m_struWifiCfg, &App::GetWifiCfg, &App::SetWifiCfg))
         .When([=] { return unknownOr(hardware().WiFiSupport); })
         .ReadResult(&m_iGetRetWifi)
         .Result(&m_iRetWifi)
         .Log(Vexmira::OPLOG_WIFI_CONFIG, QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"));
-    spec.Add(Record("Wi-Fi mode", m_struWifiWorkMode, &App::GetWifiCfg2, &App::SetWifiCfg2))
+    table.Add(Record("Wi-Fi mode", m_struWifiWorkMode, &App::GetWifiCfg2, &App::SetWifiCfg2))
         .When([=] { return unknownOr(hardware().WiFiSupport); })
         .ReadResult(&m_iGetRetWifiMode)
         .Result(&m_iRetWifi);
-    spec.Add(Record("FTP", m_struFtpCfg, &App::GetFtpCfg, &App::SetFtpCfg))
+    table.Add(Record("FTP", m_struFtpCfg, &App::GetFtpCfg, &App::SetFtpCfg))
         .When([=] { return software().UploadFTP || Types().IsFtpType(DeviceType()); })
         .ReadResult(&m_iGetRetFTP)
         .Result(&m_iRetFTP);
-    spec.Add(Record("second FTP", m_struFtpSecondCfg, &App::GetFtpCfg2, &App::SetFtpCfg2))
+    table.Add(Record("second FTP", m_struFtpSecondCfg, &App::GetFtpCfg2, &App::SetFtpCfg2))
         .When([this] { return Types().IsFtpExtType(DeviceType()); })
         .ReadResult(&m_iGetRetFTPExt)
         .Result(&m_iRetFtpSecond);
-    spec.Add(Record("SNMP", m_struSnmpCfg, &App::GetSnmpCfg, &App::SetSnmpCfg))
+    table.Add(Record("SNMP", m_struSnmpCfg, &App::GetSnmpCfg, &App::SetSnmpCfg))
         .When([=] { return Types().IsSnmpType(DeviceType()) || software().SNMPSupport; })
         .ReadResult(&m_iGetRetSNMP)
         .Result(&m_iRetSNMP);
@@ -108,18 +108,18 @@ void CDeviceConfig::DescribePage_Network(PageSpec& spec)
         return m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&
                m_struBasicCap.SoftwareCapability.UPNPSupport;
     };
-    spec.Add(Record("UPnP", m_struUpnpCfg, &App::GetUpnpCfg, &App::SetUpnpCfg))
+    table.Add(Record("UPnP", m_struUpnpCfg, &App::GetUpnpCfg, &App::SetUpnpCfg))
         .When(upnp)
         .ReadResult(&m_iGetRetUPnP)
         .Result(&m_iRetUPnP);
-    spec.Add(Record("UPnP state", m_struUpnpNatState, &App::GetUpnpNatState, nullptr))
+    table.Add(Record("UPnP state", m_struUpnpNatState, &App::GetUpnpNatState, nullptr))
         .When(upnp)
         .ReadResult(&m_iGetRetUPnPState)
         .NotCompared();
-    spec.Add(Record("DST", m_struDSTCfg, &App::GetDSTCfg, &App::SetDSTCfg))
+    table.Add(Record("DST", m_struDSTCfg, &App::GetDSTCfg, &App::SetDSTCfg))
         .ReadResult(&m_iGetRetDST)
         .Result(&m_iRetDST);
-    spec.Add(Record("PoE", m_struPoeCfg, &App::GetPoeIPCfg, &App::SetPoeIPCfg))
+    table.Add(Record("PoE", m_struPoeCfg, &App::GetPoeIPCfg, &App::SetPoeIPCfg))
         .When([this] { return m_bNICSelect; })
         .Result(&m_iRetPoe);
 }

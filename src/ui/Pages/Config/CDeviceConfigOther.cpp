@@ -18,10 +18,10 @@ void CDeviceConfig::SaveDeviceInfo_Other() {}
 
 void CDeviceConfig::OnEnableDSTChecked(int) {}
 
-void CDeviceConfig::DescribePage_Other(PageSpec& spec)
+void CDeviceConfig::DescribePage_Other(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("serial ports", m_struRS232Cfg, &App::GetOtherCfg, &App::SetOtherCfg))
+    table.Add(Record("serial ports", m_struRS232Cfg, &App::GetOtherCfg, &App::SetOtherCfg))
         .Result(&m_iRetOther)
         .Log(Vexmira::OPLOG_OTHER_CONFIG, QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"));
 }

@@ -193,13 +193,13 @@ bool CDeviceConfig::CheckValueValid()
         return false;
     }
     // The pages' own checks, in the order of saving.
-    for (const PageSpec& spec : m_aPages)
+    for (const PageTable& table : m_aPages)
     {
-        if (!spec.IsLoaded())
+        if (!table.IsLoaded())
             continue;
-        for (const PageRecord& record : spec.records)
+        for (const PageRecord& record : table.records)
         {
-            if (!record.fields.Validate([this, &spec](QWidget*) { BringPageToFront(spec.iRow); }))
+            if (!record.fields.Validate([this, &table](QWidget*) { BringPageToFront(table.iRow); }))
                 return false;
         }
     }
@@ -316,9 +316,9 @@ void CDeviceConfig::SavePage(int iRow)
 
 bool CDeviceConfig::AnyRecordDiffers() const
 {
-    for (const PageSpec& spec : m_aPages)
+    for (const PageTable& table : m_aPages)
     {
-        for (const PageRecord& record : spec.records)
+        for (const PageRecord& record : table.records)
         {
             if (record.bCompared && record.Applies() && record.Differs())
                 return true;

@@ -19,10 +19,10 @@ void CDeviceConfig::SaveDeviceInfo_User() {}
 void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {}
 
 // The user table is read by the constructor: the save and close checks need it on every page.
-void CDeviceConfig::DescribePage_User(PageSpec& spec)
+void CDeviceConfig::DescribePage_User(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("users", m_struUserCfg, nullptr, &App::SetUserCfg))
+    table.Add(Record("users", m_struUserCfg, nullptr, &App::SetUserCfg))
         .ReadByFrame()
         .Result(&m_iRetUser)
         .Log(Vexmira::OPLOG_USER_CONFIG, QT_TRANSLATE_NOOP("QObject", "User Param Configuration"));

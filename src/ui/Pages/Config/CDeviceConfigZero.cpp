@@ -12,14 +12,14 @@ void CDeviceConfig::SaveDeviceInfo_Zero() {}
 
 void CDeviceConfig::ZeroChannelSet() {}
 
-void CDeviceConfig::DescribePage_Zero(PageSpec& spec)
+void CDeviceConfig::DescribePage_Zero(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    spec.Add(Record("zero channel", m_struZeroChanCfg, &App::GetZeroChanCfg, &App::SetZeroChanCfg))
+    table.Add(Record("zero channel", m_struZeroChanCfg, &App::GetZeroChanCfg, &App::SetZeroChanCfg))
         .Result(&m_iRetZero)
         .Log(Vexmira::OPLOG_ZERO_CHANNEL_CONFIG,
              QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"));
-    spec.Add(Record("zero channel order", m_struZeroZoomCfg, &App::GetZeroChanCfg2, &App::SetZeroChanCfg2))
+    table.Add(Record("zero channel order", m_struZeroZoomCfg, &App::GetZeroChanCfg2, &App::SetZeroChanCfg2))
         .Result(&m_iRetZero)
         .Log(Vexmira::OPLOG_ZERO_CHANNEL_CONFIG,
              QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"));

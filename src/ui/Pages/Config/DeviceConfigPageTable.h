@@ -124,7 +124,7 @@ struct PageRecord
 // A page of the dialog: its list row, its load flag and its records in the order they are read and
 // written. The frame drives reading, showing, the widget reader, the close comparison, saving, the
 // save report and the operation log from these rows; the page's own slots add what rows cannot say.
-struct PageSpec
+struct PageTable
 {
     int iRow = -1;
     const char* pszName = "";
