@@ -522,6 +522,21 @@ bool CDevice::Modify(const std::string& strName, const std::string& strAddress, 
     return true;
 }
 
+bool CDevice::UpdateLoginPassword(const std::string& strPassword)
+{
+    if (!MayManageTarget(RIGHT_DEVICE_PARAMETERS, m_struData.LSH, "CDevice::UpdateLoginPassword", *this))
+    {
+        return false;
+    }
+    if (strPassword.empty())
+    {
+        return false;
+    }
+    DataLock lock(m_dataLock);
+    CopyFixedText(m_struData.UserPwd, strPassword);
+    return CDeviceDataProcess::Update(m_struData);
+}
+
 bool CDevice::ModifyByAddressOrHost(const std::string& strName, const std::string& strAddress, uint16_t wPort,
                                     const std::string& strUser, const std::string& strPassword,
                                     const std::string& strMulticast, int32_t iLoginType)

@@ -121,6 +121,9 @@ public:
                           uint16_t wServerPort, const std::string& strServerID, int32_t iLoginType,
                           const std::string& strMulticast);
 
+    // The device accepted a new password for the account the program logs in with: the stored (sealed)
+    // password follows, so the next login works. Needs the device-parameters right on this device.
+    bool UpdateLoginPassword(const std::string& strPassword);
     bool SetAlarmInName(const std::string& strName, int32_t iNumber);
     bool SyncTime();
     // SyncTime asked from a camera of this device by the signed-in operator: refused without right 12

@@ -1,29 +1,348 @@
-// The records and slots of the User page: the device's users: the records are described, the slots are
-// not built yet and do nothing.
+// The User page: the accounts of the device's own user table, added, modified and deleted through the
+// remote-user dialog and written whole on saving. A login account that is not an administrator sees
+// and modifies only itself. When the table the device accepted changes the password of the account the
+// program logs in with, the device's stored password follows.
 #include "CDeviceConfig.h"
+#include "CRemoteUser.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_User() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CWarningDlg.h"
+#include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
 
-void CDeviceConfig::AddRemoteUser() {}
+#include <QCoreApplication>
 
-void CDeviceConfig::ModifyRemoteUser() {}
+#include <sodium.h>
 
-void CDeviceConfig::DeleteRemoteUser() {}
+#include <cstring>
+#include <string>
 
-void CDeviceConfig::ShowDeviceInfo_User() {}
+namespace DevcfgUserPage
+{
 
-void CDeviceConfig::SetDeviceInfo_User() {}
+constexpr size_t HEADER = 4;
+constexpr size_t ENTRY = 792;
+constexpr int ENTRIES = 32;
+constexpr size_t NAME_WIDTH = 32;
+constexpr size_t PASSWORD = 32;
+constexpr size_t PASSWORD_WIDTH = 16;
+constexpr size_t IPV4 = 624;
+constexpr size_t IPV4_WIDTH = 16;
+constexpr size_t MAC = 768;
+constexpr size_t TYPE = 774;
+constexpr size_t ANALOG_COUNT = 124;
 
-void CDeviceConfig::SaveDeviceInfo_User() {}
+constexpr uint8_t TYPE_GUEST = 0;
+constexpr uint8_t TYPE_ADMINISTRATOR = 2;
+constexpr uint8_t TYPE_GUEST_LIKE = 3;
+constexpr uint8_t TYPE_NONE = 255;
 
-void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+size_t At(int iEntry)
+{
+    return HEADER + ENTRY * static_cast<size_t>(iEntry);
+}
 
-// The user table is read by the constructor: the save and close checks need it on every page.
+std::string NameBytes(std::span<const uint8_t> table, int iEntry)
+{
+    const auto* pName = reinterpret_cast<const char*>(table.data() + At(iEntry));
+    return std::string(pName, ::strnlen(pName, NAME_WIDTH));
+}
+
+QString ShownName(std::span<const uint8_t> table, int iEntry)
+{
+    return DeviceTextToQString(reinterpret_cast<const char*>(table.data() + At(iEntry)), NAME_WIDTH);
+}
+
+QString TypeLabel(uint8_t byType, int iEntry)
+{
+    switch (byType)
+    {
+    case 0:
+    case TYPE_GUEST_LIKE:
+        return CDeviceConfig::tr("Guest");
+    case 1:
+        return CDeviceConfig::tr("Operator");
+    case TYPE_ADMINISTRATOR:
+        return CDeviceConfig::tr("Administrator");
+    case TYPE_NONE:
+        return iEntry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
+    default:
+        return QString();
+    }
+}
+
+bool IsAdministrator(uint8_t byType, int iEntry)
+{
+    return byType == TYPE_ADMINISTRATOR || (byType == TYPE_NONE && iEntry == 0);
+}
+
+void ShowUserRow(CTableView* pView, std::span<const uint8_t> users, int iRow, int iEntry)
+{
+    const size_t nAt = At(iEntry);
+    const auto* pAddress = reinterpret_cast<const char*>(users.data() + nAt + IPV4);
+    pView->SetItemText(iRow, 0, ShownName(users, iEntry));
+    pView->SetItemText(iRow, 1, TypeLabel(users[nAt + TYPE], iEntry));
+    pView->SetItemText(iRow, 2,
+                       QString::fromLatin1(pAddress, static_cast<int>(::strnlen(pAddress, IPV4_WIDTH))));
+    pView->SetItemText(iRow, 3,
+                       QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", users[nAt + MAC],
+                                         users[nAt + MAC + 1], users[nAt + MAC + 2], users[nAt + MAC + 3],
+                                         users[nAt + MAC + 4], users[nAt + MAC + 5]));
+}
+
+// The first entry whose name is the current row's; -1 for no row or no such entry.
+int CurrentUserEntry(const CTableView* pView, std::span<const uint8_t> users)
+{
+    const QModelIndex current = pView->currentIndex();
+    if (!current.isValid())
+        return -1;
+    const QString strName = pView->GetItemText(current.row(), 0);
+    for (int i = 0; i < ENTRIES; ++i)
+    {
+        if (users[At(i)] != 0 && ShownName(users, i) == strName)
+            return i;
+    }
+    return -1;
+}
+
+// The inputs both openers hand the remote-user dialog.
+void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const Vexmira::tagCfgBlock<25348>& users,
+                       int iDeviceType, uint8_t byAnalog, bool bLockIpMac,
+                       const Vexmira::tagCfgBlock<50792>* pIPPara)
+{
+    dialog.SetTitle(CDeviceConfig::tr("User Privilege"));
+    dialog.m_iMode = iMode;
+    dialog.m_struUserCfg = users;
+    dialog.m_wDevType = static_cast<uint16_t>(iDeviceType);
+    dialog.m_byChanNum = byAnalog;
+    dialog.m_bLockIpMac = bLockIpMac;
+    if (pIPPara != nullptr)
+        dialog.m_struIPParaCfgV40 = *pIPPara;
+}
+
+} // namespace DevcfgUserPage
+
+void CDeviceConfig::InitialControls_User()
+{
+    CTableView* pView = m_pUi->m_pUserTreeView;
+    pView->SetHeaderLabels({tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    pView->setColumnWidth(0, 100);
+    SetHelpBanner(ROW_USER, tr("Add, modify and delete the user."),
+                  tr("Assign operating permission to each user."));
+}
+
+// The user table is read by the constructor: the save and close checks need it on every page. An
+// accepted table that changes the login account's password updates the device's stored password.
 void CDeviceConfig::DescribePage_User(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    table.Add(Record("users", m_struUserCfg, nullptr, &App::SetUserCfg))
+    PageRecord row = Record("users", m_struUserCfg, nullptr, &App::SetUserCfg);
+    row.set = [this](int32_t, uint8_t*)
+    {
+        using namespace DevcfgUserPage;
+        const auto FollowLoginPassword = [this]
+        {
+            const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+                Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+            if (hDevice.IsEmpty())
+                return;
+            try
+            {
+                const std::string strLogin = hDevice->GetLoginUserName();
+                const std::span<const uint8_t> working = m_struUserCfg.Working();
+                const std::span<const uint8_t> fetched = m_struUserCfg.Fetched();
+                for (int i = 0; i < ENTRIES; ++i)
+                {
+                    if (NameBytes(working, i) != strLogin)
+                        continue;
+                    const size_t nAt = At(i) + PASSWORD;
+                    if (sodium_memcmp(working.data() + nAt, fetched.data() + nAt, PASSWORD_WIDTH) == 0)
+                        return;
+                    const auto* pPassword = reinterpret_cast<const char*>(working.data() + nAt);
+                    std::string strPassword(pPassword, ::strnlen(pPassword, PASSWORD_WIDTH));
+                    hDevice->UpdateLoginPassword(strPassword);
+                    sodium_memzero(strPassword.data(), strPassword.size());
+                    return;
+                }
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                return; // the device went meanwhile: nothing to follow
+            }
+        };
+        const int iResult = m_pRemoteConfigApp->SetUserCfg(m_lUserID, &m_struUserCfg.working);
+        if (iResult == 0)
+            FollowLoginPassword();
+        return iResult;
+    };
+    table.Add(std::move(row))
         .ReadByFrame()
         .Result(&m_iRetUser)
         .Log(Vexmira::OPLOG_USER_CONFIG, QT_TRANSLATE_NOOP("QObject", "User Param Configuration"));
+}
+
+void CDeviceConfig::ShowDeviceInfo_User()
+{
+    using namespace DevcfgUserPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    // Only the first two entries have fixed types on such a device; the others keep theirs.
+    if (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&
+        m_struBasicCap.SoftwareCapability.GuestUser)
+    {
+        m_user.bGuestUserCap = true;
+        m_struUserCfg.working.bytes[At(0) + TYPE] = TYPE_ADMINISTRATOR;
+        m_struUserCfg.working.bytes[At(1) + TYPE] = TYPE_GUEST_LIKE;
+    }
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return;
+    std::string strLogin;
+    try
+    {
+        strLogin = hDevice->GetLoginUserName();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return;
+    }
+    const std::span<const uint8_t> users = m_struUserCfg.Working();
+    for (int i = 0; i < ENTRIES; ++i)
+    {
+        if (NameBytes(users, i) != strLogin)
+            continue;
+        if (!IsAdministrator(users[At(i) + TYPE], i))
+        {
+            m_user.bAdminLogin = false;
+            m_user.iLoginUserIndex = i;
+            ui.m_pUserAddBtn->setEnabled(false);
+            ui.m_pUserModifyBtn->setEnabled(false);
+            ui.m_pUserRemoveBtn->setEnabled(false);
+            ShowUserRow(ui.m_pUserTreeView, users, ui.m_pUserTreeView->AppendRow(), i);
+            return;
+        }
+        break;
+    }
+    m_user.bAdminLogin = true;
+    for (int i = 0; i < ENTRIES; ++i)
+    {
+        if (users[At(i)] != 0)
+            ShowUserRow(ui.m_pUserTreeView, users, ui.m_pUserTreeView->AppendRow(), i);
+    }
+    ui.m_pUserModifyBtn->setEnabled(false);
+    ui.m_pUserRemoveBtn->setEnabled(false);
+}
+
+void CDeviceConfig::AddRemoteUser()
+{
+    using namespace DevcfgUserPage;
+    int iFree = -1;
+    int iUsed = 0;
+    for (int i = 0; i < ENTRIES; ++i)
+    {
+        if (m_struUserCfg.working.bytes[At(i)] != 0)
+            ++iUsed;
+        else if (iFree < 0)
+            iFree = i;
+    }
+    if (iFree < 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "User number already achieved maximum."), this, false);
+        return;
+    }
+    CRemoteUser dialog(this);
+    PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(),
+                      ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
+                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
+    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[At(0) + TYPE] != TYPE_NONE;
+    dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
+    Vexmira::tagCfgBlock<10660> legacy;
+    dialog.m_bIPParaCfg = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, &legacy) != -1;
+    dialog.m_struIPParaCfg = legacy;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::memcpy(m_struUserCfg.working.data() + At(iFree), dialog.m_struUserInfo.data(), ENTRY);
+    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.Working(), m_pUi->m_pUserTreeView->AppendRow(), iFree);
+}
+
+void CDeviceConfig::ModifyRemoteUser()
+{
+    using namespace DevcfgUserPage;
+    const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    int iEntry = -1;
+    int iMode = 3;
+    if (m_user.bAdminLogin)
+    {
+        iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
+        if (iEntry < 0)
+            return;
+        iMode = IsAdministrator(m_struUserCfg.working.bytes[At(iEntry) + TYPE], iEntry) ? 2 : 1;
+    }
+    else
+    {
+        iEntry = m_user.iLoginUserIndex;
+        if (iEntry < 0)
+            return;
+    }
+    CRemoteUser dialog(this);
+    PrepareRemoteUser(dialog, iMode, m_struUserCfg.working, DeviceType(),
+                      ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
+                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
+    std::memcpy(dialog.m_struUserInfo.data(), m_struUserCfg.working.data() + At(iEntry), ENTRY);
+    dialog.m_bIPParaCfgV40 = m_pIPParaCfg != nullptr;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::memcpy(m_struUserCfg.working.data() + At(iEntry), dialog.m_struUserInfo.data(), ENTRY);
+    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.Working(), current.row(), iEntry);
+}
+
+void CDeviceConfig::DeleteRemoteUser()
+{
+    using namespace DevcfgUserPage;
+    const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
+    if (iEntry < 0)
+        return;
+    if (m_struUserCfg.working.bytes[At(iEntry) + TYPE] == TYPE_ADMINISTRATOR)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "Can not delete administrator."), this, false);
+        return;
+    }
+    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) != 1)
+        return;
+    uint8_t* pEntry = m_struUserCfg.working.data() + At(iEntry);
+    sodium_memzero(pEntry, ENTRY);
+    std::memcpy(pEntry + IPV4, "0.0.0.0", 7);
+    m_pUi->m_pUserTreeView->RemoveRow(m_pUi->m_pUserTreeView->currentIndex().row());
+}
+
+// The page edits the table directly.
+void CDeviceConfig::SetDeviceInfo_User() {}
+
+// The frame writes the table; only an accepted table counts as saved and is logged.
+void CDeviceConfig::SaveDeviceInfo_User() {}
+
+void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_user.bAdminLogin)
+    {
+        ui.m_pUserModifyBtn->setEnabled(true);
+        ui.m_pUserRemoveBtn->setEnabled(false);
+        return;
+    }
+    ui.m_pUserModifyBtn->setEnabled(true);
+    ui.m_pUserRemoveBtn->setEnabled(true);
+    const QModelIndex current = ui.m_pUserTreeView->currentIndex();
+    const QString strName = current.isValid() ? ui.m_pUserTreeView->GetItemText(current.row(), 0) : QString();
+    if (strName == QLatin1String("admin") || (m_user.bGuestUserCap && strName == QLatin1String("guest")))
+        ui.m_pUserRemoveBtn->setEnabled(false);
 }

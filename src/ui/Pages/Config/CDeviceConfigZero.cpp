@@ -1,26 +1,105 @@
-// The records and slots of the ZeroChannel page: the records are described, the slots are
-// not built yet and do nothing.
+// The ZeroChannel page: coding, bit rate and frame rate of the zero channel, its split screen, dwell
+// time and camera order. The boxes are fields of the two records' rows; a device value that no item
+// carries leaves its box empty and the stored value as it is.
 #include "CDeviceConfig.h"
+#include "CZeroOrder.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Zero() {}
+#include "Public/RecordFields.h"
 
+#include <QComboBox>
+
+namespace DevcfgZeroPage
+{
+
+// The zero-channel record.
+constexpr size_t CODING = 4;
+constexpr size_t BITRATE = 8;
+constexpr size_t FRAME_RATE = 12;
+// The preview record.
+constexpr size_t SPLIT_MODE = 4;
+constexpr size_t DWELL_TIME = 6;
+
+constexpr const char* BITRATES[] = {"32Kbps",   "48Kbps",   "64Kbps",   "80Kbps",  "96Kbps",  "128Kbps",
+                                    "160Kbps",  "192Kbps",  "224Kbps",  "256Kbps", "320Kbps", "384Kbps",
+                                    "448Kbps",  "512Kbps",  "640Kbps",  "768Kbps", "896Kbps", "1024Kbps",
+                                    "1280Kbps", "1536Kbps", "1792Kbps", "2048Kbps"};
+// Frame-rate codes 1-16 after "Full Frame": the last five stand in code order, not rate order.
+constexpr const char* FRAME_RATES[] = {"1/16", "1/8", "1/4", "1/2", "1",  "2",  "4",  "6",
+                                       "8",    "10",  "12",  "16",  "20", "15", "18", "22"};
+constexpr const char* SPLIT_MODES[] = {"1*1", "2*2", "3*3", "4*4"};
+
+} // namespace DevcfgZeroPage
+
+void CDeviceConfig::InitialControls_Zero()
+{
+    using namespace DevcfgZeroPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pcomboBox_zero_coding->clear();
+    ui.m_pcomboBox_zero_coding->addItem(tr("Disable"), 0u);
+    ui.m_pcomboBox_zero_coding->addItem(tr("Enable"), 1u);
+    ui.m_pcomboBox_zero_bitrate->clear();
+    for (uint32_t i = 0; i < std::size(BITRATES); ++i)
+        ui.m_pcomboBox_zero_bitrate->addItem(QLatin1String(BITRATES[i]), i + 2);
+    ui.m_pcomboBox_zero_rate->clear();
+    ui.m_pcomboBox_zero_rate->addItem(tr("Full Frame"), 0u);
+    for (uint32_t i = 0; i < std::size(FRAME_RATES); ++i)
+        ui.m_pcomboBox_zero_rate->addItem(QLatin1String(FRAME_RATES[i]), i + 1);
+    ui.m_pcomboBox_zero_mode->clear();
+    for (uint32_t i = 0; i < std::size(SPLIT_MODES); ++i)
+        ui.m_pcomboBox_zero_mode->addItem(QLatin1String(SPLIT_MODES[i]), i);
+    ui.m_pcomboBox_zero_dwelltime->clear();
+    const QString aDwell[] = {tr("No Switch"), tr("5s"),   tr("10s"), tr("20s"),
+                              tr("60s"),       tr("120s"), tr("300s")};
+    for (uint32_t i = 0; i < std::size(aDwell); ++i)
+        ui.m_pcomboBox_zero_dwelltime->addItem(aDwell[i], i);
+    SetHelpBanner(ROW_ZERO, tr("Zero channel settings."), QString());
+}
+
+// The boxes are shown by the rows' fields.
 void CDeviceConfig::ShowDeviceInfo_Zero() {}
 
+// The rows' fields take the boxes; the order dialog writes its record at once.
 void CDeviceConfig::SetDeviceInfo_Zero() {}
 
+// The frame writes the two records (each refusal into m_iRetZero, "ZeroCamera" in the report).
 void CDeviceConfig::SaveDeviceInfo_Zero() {}
 
-void CDeviceConfig::ZeroChannelSet() {}
+// The dialog follows the split mode the page shows, saved or not; Cancel keeps the record.
+void CDeviceConfig::ZeroChannelSet()
+{
+    using namespace DevcfgZeroPage;
+    CZeroOrder dialog(this);
+    dialog.SetTitle(tr("Channel sequence Settings"));
+    dialog.m_byAnaChanNum = ReadU8(m_struDeviceCfg.Working(), 124);
+    dialog.m_byIPParamValid = m_bIPParaSupported ? 1 : 0;
+    if (m_pIPParaCfg)
+        dialog.m_struIPParamV40 = m_pIPParaCfg->working;
+    dialog.m_struZeroZoomCfg = m_struZeroZoomCfg.working;
+    const QComboBox* pMode = m_pUi->m_pcomboBox_zero_mode;
+    dialog.m_struZeroZoomCfg.bytes[SPLIT_MODE] =
+        static_cast<uint8_t>(pMode->currentIndex() >= 0 ? pMode->currentData().toUInt() : 0u);
+    dialog.Init();
+    if (dialog.exec() == QDialog::Accepted)
+        m_struZeroZoomCfg.working = dialog.m_struZeroZoomCfg;
+}
 
 void CDeviceConfig::DescribePage_Zero(PageTable& table)
 {
+    using namespace DevcfgZeroPage;
     using App = Vexmira::CRemoteConfigApp;
+    Ui::DeviceWndConfig& ui = *m_pUi;
     table.Add(Record("zero channel", m_struZeroChanCfg, &App::GetZeroChanCfg, &App::SetZeroChanCfg))
         .Result(&m_iRetZero)
         .Log(Vexmira::OPLOG_ZERO_CHANNEL_CONFIG,
-             QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"));
+             QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"))
+        .fields.Choice(ui.m_pcomboBox_zero_coding, CODING, 1)
+        .Choice(ui.m_pcomboBox_zero_bitrate, BITRATE, 4)
+        .Choice(ui.m_pcomboBox_zero_rate, FRAME_RATE, 4);
     table.Add(Record("zero channel order", m_struZeroZoomCfg, &App::GetZeroChanCfg2, &App::SetZeroChanCfg2))
         .Result(&m_iRetZero)
         .Log(Vexmira::OPLOG_ZERO_CHANNEL_CONFIG,
-             QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"));
+             QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"))
+        .fields.Choice(ui.m_pcomboBox_zero_mode, SPLIT_MODE, 1)
+        .Choice(ui.m_pcomboBox_zero_dwelltime, DWELL_TIME, 2);
 }

@@ -1,0 +1,527 @@
+#include "CRemoteUser.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CSingleton.h"
+#include "Public/CToolTip.h"
+#include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
+#include "ui_RemoteUser.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+// Fields of a user entry.
+constexpr size_t NAME = 0;
+constexpr size_t NAME_WIDTH = 32;
+constexpr size_t PASSWORD = 32;
+constexpr size_t PASSWORD_WIDTH = 16;
+constexpr size_t LOCAL_RIGHTS = 48;
+constexpr size_t REMOTE_RIGHTS = 80;
+constexpr size_t IPV4 = 624;
+constexpr size_t IPV4_WIDTH = 16;
+constexpr size_t MAC = 768;
+constexpr size_t MAC_WIDTH = 6;
+constexpr size_t USER_TYPE = 774;
+constexpr size_t TABLE_HEADER = 4;
+
+constexpr uint8_t TYPE_GUEST = 0;
+constexpr uint8_t TYPE_OPERATOR = 1;
+constexpr uint8_t TYPE_ADMINISTRATOR = 2;
+constexpr uint8_t TYPE_GUEST_LIKE = 3;
+constexpr uint8_t TYPE_NONE = 255;
+constexpr int RESERVATION = 21; // never listed, never read or written
+constexpr int MOBILE_TYPE = 2301;
+constexpr int CAMERA_IDS = 64;
+
+// The IP-channel blocks: first digital channel and the per-channel entries of each.
+constexpr size_t IP_FIRST_DIGITAL = 16;
+constexpr size_t IP_STREAM = 19028;
+constexpr size_t IP_STREAM_SIZE = 496;
+constexpr size_t LEGACY_IN_USE = 9509;
+constexpr size_t LEGACY_STEP = 36;
+
+struct Permission
+{
+    const char* pszName;
+    int iCameras; // offset of the camera array in the entry, -1 none
+};
+constexpr Permission PERMISSION_TABLE[CRemoteUser::PERMISSIONS] = {
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local PTZ Control"), 432},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Manual Recording"), 304},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Playback"), 176},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameter Settings"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Log Query"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Advanced Management"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameters View"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Channel Management"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Backup"), 560},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Shutdown/Reboot"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote PTZ Control"), 496},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Manual Recording"), 368},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Playback"), 240},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Parameter Settings"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Log Query"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Advanced Management"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Voice Talking"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Preview"), 112},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Alarm Upload"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Local Output"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Serial Port"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Reservation"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Channel Management"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Shutdown/Reboot"), -1},
+};
+
+int CameraOffset(int iId)
+{
+    return iId >= 0 && iId < CRemoteUser::PERMISSIONS ? PERMISSION_TABLE[iId].iCameras : -1;
+}
+
+size_t RightOffset(int iId)
+{
+    return iId < 10 ? LOCAL_RIGHTS + static_cast<size_t>(iId) : REMOTE_RIGHTS + static_cast<size_t>(iId - 10);
+}
+
+const Vexmira::CDeviceTypeSet& Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
+// Bytes of a text into a fixed field: at most the field, the rest zero.
+void PutText(std::span<uint8_t> field, const std::string& strText)
+{
+    std::fill(field.begin(), field.end(), 0);
+    std::memcpy(field.data(), strText.data(), std::min(field.size(), strText.size()));
+}
+
+std::string FieldText(std::span<const uint8_t> field)
+{
+    const auto* pText = reinterpret_cast<const char*>(field.data());
+    return std::string(pText, ::strnlen(pText, field.size()));
+}
+
+} // namespace
+
+CRemoteUser::CRemoteUser(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::RemoteUser>())
+{
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(620, 586);
+    SetCloseBtnVisible(true);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CRemoteUser::SlotSettings);
+    m_pUi->m_pUserName->setValidator(new CRegExpValidator(16, m_pUi->m_pUserName));
+    m_pUi->m_pPassword->setValidator(new CRegExpValidator(16, m_pUi->m_pPassword));
+    m_pUi->m_pVerifyPassword->setValidator(new CRegExpValidator(16, m_pUi->m_pVerifyPassword));
+    m_pUi->m_pIPAddress->setValidator(new CRegExpValidator(15, m_pUi->m_pIPAddress));
+    m_pUi->m_pMAC->setValidator(new CRegExpValidator(17, m_pUi->m_pMAC));
+    // The stored password is never shown: an empty field keeps it.
+    m_pUi->m_pPassword->setPlaceholderText(tr("unchanged"));
+    m_pUi->m_pVerifyPassword->setPlaceholderText(tr("unchanged"));
+    m_pUi->m_pLeftTreeView->SetColumnCount(1);
+    m_pUi->m_pRightTreeView->SetColumnCount(1);
+    connect(m_pUi->m_pLeftTreeView, &CTableView::currentItemChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { OnPerDataChanged(current); });
+    if (QAbstractItemModel* pModel = m_pUi->m_pLeftTreeView->model())
+        connect(pModel, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex&) { OnCheckedDataChanged(topLeft); });
+}
+
+CRemoteUser::~CRemoteUser()
+{
+    sodium_memzero(m_struUserCfg.data(), m_struUserCfg.bytes.size());
+    sodium_memzero(m_struUserInfo.data(), m_struUserInfo.bytes.size());
+}
+
+void CRemoteUser::ShowSettings()
+{
+    Ui::RemoteUser& ui = *m_pUi;
+    InitLists();
+    FindEditedSlot();
+    const std::span<const uint8_t> entry = m_struUserInfo.bytes;
+    const uint8_t byType = ReadU8(entry, USER_TYPE);
+    const auto selectType = [&ui](int iType)
+    {
+        const int iIndex = ui.m_pUserComboBox->findData(iType);
+        ui.m_pUserComboBox->setCurrentIndex(iIndex >= 0 ? iIndex : 0);
+    };
+    switch (m_iMode)
+    {
+    case 0:
+        if (m_bSupportUserType)
+        {
+            ui.m_pUserComboBox->setCurrentIndex(0);
+        }
+        else
+        {
+            ui.m_pUserComboBox->clear();
+            ui.m_pUserComboBox->addItem(tr("Guest"), TYPE_GUEST);
+            ui.m_pUserComboBox->setEnabled(false);
+        }
+        break;
+    case 1:
+        if (byType == TYPE_NONE || byType == TYPE_GUEST_LIKE)
+        {
+            ui.m_pUserComboBox->setCurrentIndex(0);
+            ui.m_pUserComboBox->setEnabled(false);
+            if (byType == TYPE_GUEST_LIKE)
+                ui.m_pUserName->setEnabled(false);
+        }
+        else
+        {
+            selectType(byType);
+        }
+        break;
+    case 2:
+        ui.m_pUserComboBox->setCurrentIndex(0);
+        ui.m_pUserComboBox->setEnabled(false);
+        break;
+    default:
+        if (byType == TYPE_NONE || byType == TYPE_GUEST_LIKE)
+            ui.m_pUserComboBox->setCurrentIndex(0);
+        else
+            selectType(byType);
+        ui.m_pUserComboBox->setEnabled(false);
+        ui.m_pUserName->setEnabled(false);
+        break;
+    }
+    if (m_bLockIpMac)
+    {
+        ui.m_pIPAddress->setEnabled(false);
+        ui.m_pMAC->setEnabled(false);
+    }
+    if (m_iMode != 0)
+    {
+        ui.m_pUserName->setText(
+            DeviceTextToQString(reinterpret_cast<const char*>(entry.data() + NAME), NAME_WIDTH));
+        ui.m_pIPAddress->setText(QString::fromStdString(FieldText(entry.subspan(IPV4, IPV4_WIDTH))));
+        ui.m_pMAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", entry[MAC], entry[MAC + 1],
+                                             entry[MAC + 2], entry[MAC + 3], entry[MAC + 4], entry[MAC + 5]));
+        for (int iId = 0; iId < PERMISSIONS; ++iId)
+        {
+            const int iRow = iId == RESERVATION ? -1 : FindPermissionRow(iId);
+            if (iRow >= 0)
+                ui.m_pLeftTreeView->CTableView::SetItemCheckState(iRow, 0,
+                                                                  ReadU8(entry, RightOffset(iId)) == 1);
+        }
+    }
+    m_bShown = true;
+    const int iGuest = ui.m_pUserComboBox->findData(TYPE_GUEST);
+    if (iGuest >= 0)
+        ui.m_pUserComboBox->removeItem(iGuest);
+}
+
+void CRemoteUser::InitLists()
+{
+    Ui::RemoteUser& ui = *m_pUi;
+    ui.m_pUserComboBox->clear();
+    switch (m_iMode)
+    {
+    case 0:
+        ui.m_pUserComboBox->addItem(tr("Guest"), TYPE_GUEST);
+        ui.m_pUserComboBox->addItem(tr("Operator"), TYPE_OPERATOR);
+        ui.m_pIPAddress->setText(QStringLiteral("0.0.0.0"));
+        ui.m_pMAC->setText(QStringLiteral("00:00:00:00:00:00"));
+        break;
+    case 1:
+        ui.m_pUserComboBox->addItem(tr("Guest"), TYPE_GUEST);
+        ui.m_pUserComboBox->addItem(tr("Operator"), TYPE_OPERATOR);
+        break;
+    case 2:
+        ui.m_pUserComboBox->addItem(tr("Administrator"), TYPE_ADMINISTRATOR);
+        ui.m_pUserName->setEnabled(false);
+        ui.m_pUserComboBox->setEnabled(false);
+        break;
+    default:
+        ui.m_pUserComboBox->addItem(tr("Guest"), TYPE_GUEST);
+        ui.m_pUserComboBox->addItem(tr("Operator"), TYPE_OPERATOR);
+        ui.m_pUserName->setEnabled(false);
+        ui.m_pUserComboBox->setEnabled(false);
+        break;
+    }
+    CTreeView* pRights = ui.m_pLeftTreeView;
+    if (m_iMode == 2 || m_iMode == 3)
+    {
+        pRights->setHeaderHidden(true);
+    }
+    else
+    {
+        pRights->SetHeaderText(0, tr("All"));
+        pRights->SetHeaderCheckState(0, false);
+    }
+    const Vexmira::CDeviceTypeSet& types = Types();
+    for (int iId = 0; iId < PERMISSIONS; ++iId)
+    {
+        if (iId == RESERVATION)
+            continue;
+        const bool bShown = iId < 10 ? types.IsLocalRightShown(m_wDevType, iId)
+                                     : types.IsRemoteRightShown(m_wDevType, iId - 10);
+        if (!bShown)
+            continue;
+        const int iRow = pRights->AppendRow();
+        pRights->SetItemText(iRow, 0, GetPermissionName(iId));
+        pRights->SetItemData(iRow, 0, iId, Qt::UserRole);
+        pRights->CTableView::SetItemCheckState(iRow, 0, false);
+        Qt::ItemFlags flags = pRights->GetItemFlags(iRow, 0) | Qt::ItemIsUserCheckable;
+        if (!Checkable())
+            flags &= ~Qt::ItemIsUserCheckable;
+        pRights->SetItemFlags(iRow, 0, flags);
+    }
+    for (int j = 0; j < m_byChanNum; ++j)
+        AddChannelRow(tr("Camera ") + QString::asprintf("%02d", j + 1), false, j);
+    if (m_bIPParaCfgV40)
+    {
+        const int iStart = static_cast<int>(ReadU32(m_struIPParaCfgV40.bytes, IP_FIRST_DIGITAL));
+        for (int k = 0; k < 64; ++k)
+        {
+            const size_t nEntry = IP_STREAM + IP_STREAM_SIZE * static_cast<size_t>(k);
+            if (m_struIPParaCfgV40.bytes[nEntry] != 0 || m_struIPParaCfgV40.bytes[nEntry + 5] != 0)
+                AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", k + 1), false, iStart - 1 + k);
+        }
+    }
+    else if (m_bIPParaCfg)
+    {
+        for (int l = 0; l < 32; ++l)
+        {
+            if (m_struIPParaCfg.bytes[LEGACY_IN_USE + LEGACY_STEP * static_cast<size_t>(l)] != 0)
+                AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", l + 1), false, l + 32);
+        }
+    }
+    ui.m_pRightTreeView->setColumnHidden(0, true);
+}
+
+void CRemoteUser::FindEditedSlot()
+{
+    m_iEditIndex = -1;
+    for (size_t i = 0; i < ENTRIES; ++i)
+    {
+        if (std::memcmp(m_struUserCfg.data() + TABLE_HEADER + i * ENTRY, m_struUserInfo.data(), ENTRY) == 0)
+            m_iEditIndex = static_cast<int>(i);
+    }
+}
+
+int CRemoteUser::FindPermissionRow(int iId) const
+{
+    const CTreeView* pRights = m_pUi->m_pLeftTreeView;
+    for (int iRow = 0; iRow < pRights->GetRowCount(); ++iRow)
+    {
+        if (pRights->GetItemData(iRow, 0, Qt::UserRole).toInt() == iId)
+            return iRow;
+    }
+    return -1;
+}
+
+QString CRemoteUser::GetPermissionName(int iId) const
+{
+    if (iId == 17 && m_wDevType == MOBILE_TYPE)
+        return tr("Preview");
+    return iId >= 0 && iId < PERMISSIONS ? tr(PERMISSION_TABLE[iId].pszName) : QString();
+}
+
+int CRemoteUser::RightIndex(int iId)
+{
+    if (iId >= 0 && iId < 10)
+        return iId;
+    if (iId >= 10 && iId < PERMISSIONS)
+        return iId - 10;
+    return -1;
+}
+
+void CRemoteUser::AddChannelRow(const QString& strText, bool bChecked, int iId)
+{
+    CTreeView* pCameras = m_pUi->m_pRightTreeView;
+    const int iRow = pCameras->AppendRow();
+    pCameras->SetItemText(iRow, 0, strText);
+    pCameras->SetItemData(iRow, 0, iId, Qt::UserRole);
+    pCameras->CTableView::SetItemCheckState(iRow, 0, bChecked);
+    Qt::ItemFlags flags = pCameras->GetItemFlags(iRow, 0) | Qt::ItemIsUserCheckable;
+    if (!Checkable())
+        flags &= ~Qt::ItemIsUserCheckable;
+    pCameras->SetItemFlags(iRow, 0, flags);
+}
+
+void CRemoteUser::OnPerDataChanged(const QModelIndex& index)
+{
+    SelectPermission(
+        index.isValid() ? m_pUi->m_pLeftTreeView->GetItemData(index.row(), 0, Qt::UserRole).toInt() : -1);
+}
+
+void CRemoteUser::SelectPermission(int iId)
+{
+    if (iId != m_iCurPermission && m_iCurPermission >= 0 && m_iCurPermission <= 17)
+        StoreChannelChecks(m_iCurPermission);
+    UpdateChannelColumn(iId);
+    LoadChannelChecks(iId);
+    m_iCurPermission = iId;
+}
+
+void CRemoteUser::UpdateChannelColumn(int iId)
+{
+    CTreeView* pCameras = m_pUi->m_pRightTreeView;
+    pCameras->setColumnHidden(0, false);
+    const Vexmira::CDeviceTypeSet& types = Types();
+    const bool bLocal =
+        (iId == 0 || iId == 1 || iId == 2 || iId == 8) && types.HasLocalRightChannels(m_wDevType, iId);
+    const bool bRemote = (iId == 10 || iId == 11 || iId == 12 || iId == 17) &&
+                         types.HasRemoteRightChannels(m_wDevType, iId - 10);
+    if (!bLocal && !bRemote)
+        pCameras->setColumnHidden(0, true);
+}
+
+void CRemoteUser::LoadChannelChecks(int iId)
+{
+    const int iOffset = CameraOffset(iId);
+    if (iOffset < 0)
+        return;
+    CTreeView* pCameras = m_pUi->m_pRightTreeView;
+    for (int iRow = 0; iRow < pCameras->GetRowCount(); ++iRow)
+    {
+        const int iCamera = pCameras->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        if (iCamera >= 0 && iCamera < CAMERA_IDS)
+            pCameras->CTableView::SetItemCheckState(
+                iRow, 0, m_struUserInfo.bytes[static_cast<size_t>(iOffset + iCamera)] == 1);
+    }
+}
+
+void CRemoteUser::StoreChannelChecks(int iId)
+{
+    const int iOffset = CameraOffset(iId);
+    if (iOffset < 0)
+        return;
+    const CTreeView* pCameras = m_pUi->m_pRightTreeView;
+    for (int iRow = 0; iRow < pCameras->GetRowCount(); ++iRow)
+    {
+        const int iCamera = pCameras->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        if (iCamera >= 0 && iCamera < CAMERA_IDS)
+            m_struUserInfo.bytes[static_cast<size_t>(iOffset + iCamera)] =
+                pCameras->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+    }
+}
+
+void CRemoteUser::SetAllChannelChecks(int iId, bool bChecked)
+{
+    CTreeView* pCameras = m_pUi->m_pRightTreeView;
+    for (int iRow = 0; iRow < pCameras->GetRowCount(); ++iRow)
+    {
+        const int iCamera = pCameras->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        if (iCamera >= 0 && iCamera < CAMERA_IDS)
+            pCameras->CTableView::SetItemCheckState(iRow, 0, bChecked);
+    }
+    StoreChannelChecks(iId);
+}
+
+void CRemoteUser::OnCheckedDataChanged(const QModelIndex& index)
+{
+    if (!m_bShown || !index.isValid())
+        return;
+    const CTreeView* pRights = m_pUi->m_pLeftTreeView;
+    const bool bChecked = pRights->GetItemData(index.row(), 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+    SetAllChannelChecks(pRights->GetItemData(index.row(), 0, Qt::UserRole).toInt(), bChecked);
+}
+
+bool CRemoteUser::Refuse(QLineEdit* pField, const QString& strText, bool bFocus)
+{
+    if (bFocus)
+        pField->setFocus();
+    CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
+    return false;
+}
+
+void CRemoteUser::SlotSettings()
+{
+    Ui::RemoteUser& ui = *m_pUi;
+    const QString strName = ui.m_pUserName->text().trimmed();
+    const QString strAddress = ui.m_pIPAddress->text().trimmed();
+    const QString strMac = ui.m_pMAC->text().trimmed();
+    const QString strPassword = ui.m_pPassword->text();
+    const QString strVerify = ui.m_pVerifyPassword->text();
+    const QChar quote(QLatin1Char('\''));
+    if (strName.isEmpty())
+        return static_cast<void>(Refuse(ui.m_pUserName, tr("User name cannot be empty.")));
+    if (strName.contains(quote))
+        return static_cast<void>(
+            Refuse(ui.m_pUserName, tr("User name cannot contain the following symbol (').")));
+    if (m_iMode == 0 || m_iMode == 1)
+    {
+        const std::string strBytes = strName.toStdString();
+        for (size_t i = 0; i < ENTRIES; ++i)
+        {
+            const std::span<const uint8_t> slot(m_struUserCfg.data() + TABLE_HEADER + i * ENTRY, ENTRY);
+            if (static_cast<int>(i) != m_iEditIndex && FieldText(slot.subspan(NAME, NAME_WIDTH)) == strBytes)
+                return static_cast<void>(Refuse(ui.m_pUserName, tr("This user name already exist.")));
+        }
+    }
+    // A new account needs a password; an account being modified keeps its own when both fields stay empty.
+    if (m_iMode == 0 && strPassword.isEmpty())
+        return static_cast<void>(Refuse(ui.m_pPassword, tr("Password cannot be empty.")));
+    if (strPassword.contains(quote))
+        return static_cast<void>(
+            Refuse(ui.m_pPassword, tr("Password cannot contain the following symbol (').")));
+    if (strVerify.contains(quote))
+        return static_cast<void>(
+            Refuse(ui.m_pVerifyPassword, tr("Password cannot contain the following symbol (').")));
+    if (strPassword != strVerify)
+        return static_cast<void>(Refuse(ui.m_pVerifyPassword, tr("The password you typed do not match.")));
+    if (!strAddress.isEmpty() && strAddress != QLatin1String("0.0.0.0") && !IsValidIPv4(strAddress))
+        return static_cast<void>(Refuse(ui.m_pIPAddress, tr("IP address is not correct."), false));
+    const bool bNoMac = strMac.isEmpty() || strMac == QLatin1String("00:00:00:00:00:00");
+    if (!bNoMac && !IsValidMacAddress(strMac))
+        return static_cast<void>(Refuse(ui.m_pMAC, tr("MAC address is not correct.")));
+
+    const std::span<uint8_t> entry = m_struUserInfo.bytes;
+    // A disabled box keeps the stored type of an account being modified; a new one on a device without
+    // user types says so with 255.
+    if (ui.m_pUserComboBox->isEnabled() && ui.m_pUserComboBox->currentIndex() >= 0)
+        entry[USER_TYPE] = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
+    else if (m_iMode == 0)
+        entry[USER_TYPE] = TYPE_NONE;
+    const std::string strNameBytes = QStringToStdString(strName);
+    PutText(entry.subspan(NAME, NAME_WIDTH), strNameBytes.substr(0, NAME_WIDTH));
+    if (!strPassword.isEmpty())
+    {
+        std::string strBytes = strPassword.toStdString();
+        PutText(entry.subspan(PASSWORD, PASSWORD_WIDTH), strBytes);
+        sodium_memzero(strBytes.data(), strBytes.size());
+    }
+    PutText(entry.subspan(IPV4, IPV4_WIDTH),
+            strAddress.isEmpty() ? std::string("0.0.0.0") : strAddress.toStdString());
+    const QByteArray mac = bNoMac ? QByteArray(MAC_WIDTH, '\0') : QByteArray::fromHex(strMac.toLatin1());
+    std::memcpy(entry.data() + MAC, mac.constData(),
+                std::min<size_t>(MAC_WIDTH, static_cast<size_t>(mac.size())));
+    StoreChannelChecks(m_iCurPermission);
+    const CTreeView* pRights = ui.m_pLeftTreeView;
+    for (int iRow = 0; iRow < pRights->GetRowCount(); ++iRow)
+    {
+        const int iId = pRights->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        if (RightIndex(iId) < 0 || iId == RESERVATION)
+            continue;
+        entry[RightOffset(iId)] =
+            pRights->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+    }
+    accept();
+}
+
+void CRemoteUser::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        SlotSettings();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(pEvent);
+    }
+}
