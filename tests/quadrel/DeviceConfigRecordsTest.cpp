@@ -221,7 +221,7 @@ TEST_F(DeviceConfigRecords, TheBlocksOfCallsOfTheirOwnAnswerTheirLists)
     ASSERT_TRUE(QDR_GetIPCProtoList(nvr, b.data()));
     EXPECT_EQ(3u, WordAt(b, 4, 4));
     EXPECT_EQ(0u, WordAt(b, 8, 4)); // the code an IP-device entry carries by default
-    EXPECT_EQ("Private", TextAt(b, 12, 16));
+    EXPECT_EQ("ZAN Private", TextAt(b, 12, 16));
     EXPECT_EQ("ONVIF", TextAt(b, 32, 16));
     b.assign(sizeof(QDR_PTZ_PROTOCOL_LIST), 0);
     ASSERT_TRUE(QDR_GetPTZProtocol(nvr, b.data()));

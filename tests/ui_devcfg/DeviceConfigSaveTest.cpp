@@ -138,10 +138,20 @@ TEST_F(DeviceConfigSaveTest, TheFirstBrokenRuleIsShownAtItsFieldAndNothingIsWrit
                  "MTU ranges from 500 to 9676.", Row::ROW_NETWORK},
                 {"13: second MTU", setIf(bSecondMtu, ui.m_plineEdit_MTU_6, "9677"),
                  "MTU ranges from 500 to 9676.", Row::ROW_NETWORK},
-                {"14: ATM address", set(ui.m_plineEdit_IP, "300.1.1.1"), strAddress, Row::ROW_ATM},
+                // Checked only while ATM capture is on.
+                {"14: ATM address",
+                 [&]
+                 {
+                     ui.m_pcheckBox_EnableATM->setChecked(true);
+                     ui.m_pcomboBox_InputMode->setCurrentIndex(0);
+                     ui.m_plineEdit_IP->setText("300.1.1.1");
+                     return true;
+                 },
+                 strAddress, Row::ROW_ATM},
                 {"accepted: RTSP 1024, a letter gateway beside an IPv6 card",
                  [&]
                  {
+                     ui.m_pcheckBox_EnableATM->setChecked(false);
                      ui.m_plineEdit_RtspPort->setText("1024");
                      ui.m_plineEdit_IPAddress->setText("2001:db8::5");
                      ui.m_plineEdit_Gateway->setText("gate");

@@ -472,7 +472,7 @@ void CDeviceConfigDefaults::IpcProtocols(const CSimDevice&, int32_t, uint8_t* bl
 {
     auto* p = RecordOf<QDR_IPC_PROTO_LIST>(block);
     p->size = sizeof(QDR_IPC_PROTO_LIST);
-    AddProtocol(p->entries, &p->count, 0, "Private");
+    AddProtocol(p->entries, &p->count, 0, "ZAN Private");
     AddProtocol(p->entries, &p->count, 1, "ONVIF");
     AddProtocol(p->entries, &p->count, 2, "RTSP");
 }

@@ -1,46 +1,541 @@
-// The records and slots of the Channels page: analog and IP channels: the records are described, the slots
-// are not built yet and do nothing.
+// The Channels page: the device's analog channels switched on and off, its IP cameras added, modified,
+// removed and refreshed, their network address and password, and the custom streaming protocols. Every
+// edit changes the working IP-channel block or a pending per-camera record; the frame writes the block
+// (a changed analog switch restarts the device), the page then sends the pending records.
 #include "CDeviceConfig.h"
+#include "CIPCConfig.h"
+#include "CIPCCustomProtocol.h"
+#include "CIPCParameter.h"
+#include "CIPCPawwsord.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Channel() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Public/CWarningDlg.h"
+#include "Public/RecordFields.h"
 
-void CDeviceConfig::SetAnalogChannel() {}
+#include <QApplication>
+#include <QIcon>
+#include <QListWidget>
 
-void CDeviceConfig::AddIPC() {}
+#include <sodium.h>
 
-void CDeviceConfig::ModifyIPC() {}
+#include <cstring>
+#include <string>
 
-void CDeviceConfig::DeleteIPC() {}
+namespace DevcfgChannelPage
+{
 
-void CDeviceConfig::ShowDeviceInfo_Channel() {}
+// The IP-channel block.
+constexpr size_t CH_ANALOG_ENABLE = 20;
+constexpr size_t CH_ANALOG_CHANNELS = 64;
+constexpr size_t CH_DEVICES = 84;
+constexpr size_t CH_DEVICE_SIZE = 296;
+constexpr size_t CH_DEVICE_PROTOCOL = 1;
+constexpr size_t CH_DEVICE_PASSWORD = 36;
+constexpr size_t CH_DEVICE_IPV4 = 116;
+constexpr size_t CH_DEVICE_PORT = 260;
+constexpr size_t CH_STREAMS = 19028;
+constexpr size_t CH_STREAM_SIZE = 496;
+constexpr size_t CH_STREAM_ONLINE = 4;
+constexpr size_t CH_STREAM_DEVICE = 5;
+constexpr size_t CH_STREAM_SERVER = 8;
+constexpr size_t CH_STREAM_CLEARED_END = 40; // bytes 4-39: online byte, device number, direct fields
+constexpr int CH_SLOTS = 64;
+// The device parameters.
+constexpr size_t CH_CFG_ANALOG = 124;
+constexpr size_t CH_CFG_MAX_IP = 131;
+// The protocol list.
+constexpr size_t CH_PROTO_COUNT = 4;
+constexpr size_t CH_PROTO_ENTRIES = 8;
+constexpr size_t CH_PROTO_SIZE = 20;
+constexpr size_t CH_PROTO_TEXT = 4;
+constexpr uint32_t CH_PROTO_MAX = 50;
+// The pending records.
+constexpr size_t CH_PASSWORD_OLD = 4;
+constexpr size_t CH_PASSWORD_NEW = 20;
+constexpr size_t CH_PASSWORD_WIDTH = 16;
+constexpr size_t CH_NET_ADDRESS = 4;
+constexpr size_t CH_NET_PORT = 148;
 
-void CDeviceConfig::SetDeviceInfo_Channel() {}
+const char* const ANALOG_ON = ":/images/DeviceConfig/Analog_Channel.png";
+const char* const ANALOG_OFF = ":/images/DeviceConfig/Analog_Channel_disable.png";
+const char* const DIGITAL_ON = ":/images/DeviceConfig/Digital_Channel.png";
+const char* const DIGITAL_OFF = ":/images/DeviceConfig/Digital_Channel_disable.png";
 
-void CDeviceConfig::SaveDeviceInfo_Channel() {}
+size_t Device(int iNumber)
+{
+    return CH_DEVICES + CH_DEVICE_SIZE * static_cast<size_t>(iNumber - 1);
+}
 
-void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+size_t Stream(int iSlot)
+{
+    return CH_STREAMS + CH_STREAM_SIZE * static_cast<size_t>(iSlot);
+}
 
-void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+std::string Text(std::span<const uint8_t> block, size_t nOffset, size_t nWidth)
+{
+    const auto* pText = reinterpret_cast<const char*>(block.data() + nOffset);
+    return std::string(pText, ::strnlen(pText, nWidth));
+}
 
-void CDeviceConfig::OnShowIPCConfig() {}
+QString DigitalText(int iSlot)
+{
+    return CDeviceConfig::tr("IP Camera ") + QString::asprintf("%02d", iSlot + 1);
+}
 
-void CDeviceConfig::OnShowIPCPasswordCfg() {}
+// The analog enable flags of all 64 channels: a change of any restarts the device.
+bool IsAnalogEnableChanged(std::span<const uint8_t> working, std::span<const uint8_t> fetched)
+{
+    return std::memcmp(working.data() + CH_ANALOG_ENABLE, fetched.data() + CH_ANALOG_ENABLE,
+                       CH_ANALOG_CHANNELS) != 0;
+}
 
-void CDeviceConfig::OnRefreshCamera() {}
+// The code of the maker's own protocol: the first whose description holds "zan"; 0 without one.
+uint32_t MakerProtocol(std::span<const uint8_t> list)
+{
+    const uint32_t nCount = std::min(ReadU32(list, CH_PROTO_COUNT), CH_PROTO_MAX);
+    for (uint32_t i = 0; i < nCount; ++i)
+    {
+        const size_t nAt = CH_PROTO_ENTRIES + CH_PROTO_SIZE * i;
+        if (QString::fromStdString(Text(list, nAt + CH_PROTO_TEXT, 16))
+                .contains(QLatin1String("zan"), Qt::CaseInsensitive))
+            return ReadU32(list, nAt);
+    }
+    return 0;
+}
 
-void CDeviceConfig::OnShowCustomProCfg() {}
+QListWidgetItem* SelectedItem(const QListWidget* pView)
+{
+    const QList<QListWidgetItem*> lstItems = pView->selectedItems();
+    return lstItems.isEmpty() ? nullptr : lstItems.front();
+}
 
+} // namespace DevcfgChannelPage
+
+DeviceConfigChannelState::~DeviceConfigChannelState()
+{
+    ClearPasswords();
+}
+
+void DeviceConfigChannelState::ClearPasswords()
+{
+    for (auto& [iSlot, record] : mapIPCPassword)
+        sodium_memzero(record.data(), record.bytes.size());
+    mapIPCPassword.clear();
+}
+
+void CDeviceConfig::InitialControls_Channel()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    for (QWidget* pButton :
+         std::initializer_list<QWidget*>{ui.m_pAnalogChannelBtn, ui.m_pDigitalModifyBtn, ui.m_pDigitalRemBtn,
+                                         ui.m_pIPCNetCfgBtn, ui.m_pIPCPasswordCfgBtn})
+        pButton->setEnabled(false);
+    SetHelpBanner(ROW_CHANNEL, tr("Configure channel parameters of a device "),
+                  tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
+}
+
+// The frame writes the block; the write notes whether it switches an analog channel, which restarts
+// the device.
 void CDeviceConfig::DescribePage_Channel(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    table.Add(Record("IP channels", m_pIPParaCfg, nullptr, &App::SetIPParaCfgV40))
+    PageRecord block = Record("IP channels", m_pIPParaCfg, nullptr, &App::SetIPParaCfgV40);
+    block.set = [this](int32_t, uint8_t*)
+    {
+        if (!m_pIPParaCfg)
+            return -1;
+        m_channel.bAnalogChanged =
+            DevcfgChannelPage::IsAnalogEnableChanged(m_pIPParaCfg->Working(), m_pIPParaCfg->Fetched());
+        return m_pRemoteConfigApp->SetIPParaCfgV40(m_lUserID, &m_pIPParaCfg->working);
+    };
+    table.Add(std::move(block))
         .ReadByFrame()
         .Result(&m_iRetChannel)
-        .Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+        .Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"))
+        .Reboot(RebootRule::Rebooting, [this] { return m_channel.bAnalogChanged; });
     table.Add(Record("protocols", m_struIPCProtoList, &App::GetIPCProtoList, nullptr)).NotCompared();
     table
         .Add(Record("custom protocols", m_struCustomProtocol, &App::GetCustomProtocols,
                     &App::SetCustomProtocols))
         .When([this] { return Types().IsCustomProtocolType(DeviceType()); })
         .Result(&m_iRetCustomPro);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pAnalogView->clear();
+    ui.m_pDigitalView->clear();
+    if (!m_pIPParaCfg)
+        return;
+    const std::span<const uint8_t> block = m_pIPParaCfg->Working();
+    const int iAnalog = std::min<int>(ReadU8(m_struDeviceCfg.Working(), CH_CFG_ANALOG), CH_SLOTS);
+    for (int i = 0; i < iAnalog; ++i)
+    {
+        const QString strText = tr("Camera ") + QString::asprintf("%02d", i + 1);
+        auto* pItem = new QListWidgetItem(
+            QIcon(QLatin1String(block[CH_ANALOG_ENABLE + static_cast<size_t>(i)] != 0 ? ANALOG_ON
+                                                                                      : ANALOG_OFF)),
+            strText);
+        pItem->setSizeHint(QSize(60, 80));
+        pItem->setToolTip(strText);
+        pItem->setData(Qt::UserRole, i);
+        ui.m_pAnalogView->addItem(pItem);
+    }
+    for (int j = 0; j < CH_SLOTS; ++j)
+    {
+        const size_t nAt = Stream(j);
+        const uint8_t byType = block[nAt];
+        if (byType == 0)
+        {
+            if (block[nAt + CH_STREAM_DEVICE] == 0)
+                continue;
+        }
+        else if (byType == 2 || byType == 5)
+        {
+            const std::string strServer = Text(block, nAt + CH_STREAM_SERVER, 16);
+            if (strServer.empty() || (byType == 2 && strServer == "0.0.0.0"))
+                break;
+        }
+        else
+        {
+            break;
+        }
+        auto* pItem = new QListWidgetItem(
+            QIcon(QLatin1String(block[nAt + CH_STREAM_ONLINE] != 0 ? DIGITAL_ON : DIGITAL_OFF)),
+            DigitalText(j));
+        pItem->setData(Qt::UserRole, j);
+        ui.m_pDigitalView->addItem(pItem);
+    }
+    ui.m_pAnalogView->setCurrentRow(0);
+    ui.m_pDigitalView->setCurrentRow(0);
+}
+
+// The page writes the working records while the operator acts.
+void CDeviceConfig::SetDeviceInfo_Channel() {}
+
+void CDeviceConfig::SetAnalogChannel()
+{
+    using namespace DevcfgChannelPage;
+    QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iChannel = pItem->data(Qt::UserRole).toInt();
+    uint8_t& byEnable = m_pIPParaCfg->working.bytes[CH_ANALOG_ENABLE + static_cast<size_t>(iChannel)];
+    byEnable = byEnable != 0 ? 0 : 1;
+    pItem->setIcon(QIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
+    m_pUi->m_pAnalogChannelBtn->setText(byEnable != 0 ? tr("Disable") : tr("Enable"));
+}
+
+void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    using namespace DevcfgChannelPage;
+    m_pUi->m_pAnalogChannelBtn->setEnabled(!selected.isEmpty());
+    const QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const bool bOn =
+        m_pIPParaCfg->working
+            .bytes[CH_ANALOG_ENABLE + static_cast<size_t>(pItem->data(Qt::UserRole).toInt())] != 0;
+    m_pUi->m_pAnalogChannelBtn->setText(bOn ? tr("Disable") : tr("Enable"));
+}
+
+void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pDigitalModifyBtn->setEnabled(!selected.isEmpty());
+    ui.m_pDigitalRemBtn->setEnabled(!selected.isEmpty());
+    const QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
+    if (selected.isEmpty() || pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    const std::span<const uint8_t> block = m_pIPParaCfg->Working();
+    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
+    const bool bMaker =
+        block[Stream(iSlot) + CH_STREAM_ONLINE] != 0 && iDevice >= 1 && iDevice <= CH_SLOTS &&
+        block[Device(iDevice) + CH_DEVICE_PROTOCOL] == MakerProtocol(m_struIPCProtoList.Working());
+    if (Types().IsIPCNetCfgType(DeviceType()))
+        ui.m_pIPCNetCfgBtn->setEnabled(bMaker);
+    if (Types().IsIPCPasswordType(DeviceType()))
+        ui.m_pIPCPasswordCfgBtn->setEnabled(bMaker);
+    const auto it = m_mapDynChanAbility.find(m_iStartDChan + iSlot);
+    if (m_bNICSelect && it != m_mapDynChanAbility.end())
+        ui.m_pDigitalRemBtn->setEnabled(!it->second.chanNICConfig.NICSelect);
+}
+
+// Opens the IP-channel dialog over a copy of the working block; true when it was accepted and taken.
+static bool RunIPCParameter(CIPCParameter& dialog)
+{
+    dialog.ShowSettings();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CDeviceConfig::AddIPC()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_pIPParaCfg)
+        return;
+    if (ui.m_pDigitalView->count() >= ReadU8(m_struDeviceCfg.Working(), CH_CFG_MAX_IP))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Channel number already achieved maximum."), this, false);
+        return;
+    }
+    CIPCParameter dialog(this);
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.m_iMode = 0;
+    dialog.m_iStartDChan = m_iStartDChan;
+    dialog.m_bNICSelect = m_bNICSelect;
+    dialog.m_lUserID = m_lUserID;
+    dialog.m_iDevType = DeviceType();
+    dialog.m_pDynChanAbility = &m_mapDynChanAbility;
+    dialog.m_struIPParaCfg = m_pIPParaCfg->working;
+    dialog.m_iMaxIPChannels = ReadU8(m_struDeviceCfg.Working(), CH_CFG_MAX_IP);
+    dialog.m_struProtoList = m_struIPCProtoList.working;
+    if (!RunIPCParameter(dialog))
+        return;
+    const int iSlot = dialog.m_iSlot;
+    if (dialog.m_bNICChanged)
+        m_channel.mapChanNICCfg[m_iStartDChan + iSlot] = dialog.m_struNICCfg;
+    m_pIPParaCfg->working = dialog.m_struIPParaCfg;
+    const bool bRefresh = Types().IsCameraRefreshType(DeviceType());
+    auto* pItem =
+        new QListWidgetItem(QIcon(QLatin1String(bRefresh ? DIGITAL_OFF : DIGITAL_ON)), DigitalText(iSlot));
+    pItem->setData(Qt::UserRole, iSlot);
+    ui.m_pDigitalView->addItem(pItem);
+    if (!m_bFirstFiles)
+    {
+        ui.m_pcomboBoxChannel->addItem(DigitalText(iSlot), iSlot + m_iStartDChan - 1);
+        ui.m_pSnapshotChannelCmb->addItem(DigitalText(iSlot), iSlot + m_iStartDChan - 1);
+    }
+    ui.m_pDigitalView->setCurrentItem(pItem);
+}
+
+void CDeviceConfig::ModifyIPC()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iRow = ui.m_pDigitalView->row(pItem);
+    CIPCParameter dialog(this);
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.m_iMode = 1;
+    dialog.m_iSlot = pItem->data(Qt::UserRole).toInt();
+    dialog.m_iStartDChan = m_iStartDChan;
+    dialog.m_bNICSelect = m_bNICSelect;
+    dialog.m_lUserID = m_lUserID;
+    dialog.m_iDevType = DeviceType();
+    dialog.m_pDynChanAbility = &m_mapDynChanAbility;
+    dialog.m_struIPParaCfg = m_pIPParaCfg->working;
+    dialog.m_iMaxIPChannels = ReadU8(m_struDeviceCfg.Working(), CH_CFG_MAX_IP);
+    dialog.m_struProtoList = m_struIPCProtoList.working;
+    if (RunIPCParameter(dialog))
+    {
+        if (dialog.m_bNICChanged)
+            m_channel.mapChanNICCfg[m_iStartDChan + dialog.m_iSlot] = dialog.m_struNICCfg;
+        m_pIPParaCfg->working = dialog.m_struIPParaCfg;
+    }
+    ui.m_pDigitalView->setCurrentRow(iRow);
+}
+
+void CDeviceConfig::DeleteIPC()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iRow = ui.m_pDigitalView->row(pItem);
+    if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    const std::span<uint8_t> block = m_pIPParaCfg->working.bytes;
+    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
+    if (iDevice >= 1 && iDevice <= CH_SLOTS)
+    {
+        bool bShared = false;
+        for (int s = 0; s < CH_SLOTS; ++s)
+            bShared = bShared || (s != iSlot && block[Stream(s) + CH_STREAM_DEVICE] == iDevice);
+        if (!bShared)
+            std::memset(block.data() + Device(iDevice), 0, CH_DEVICE_SIZE);
+    }
+    // The type byte goes too: a kept type 2 or 5 would end the list here and hide every later camera.
+    std::memset(block.data() + Stream(iSlot), 0, CH_STREAM_CLEARED_END);
+    delete ui.m_pDigitalView->takeItem(iRow);
+    if (!m_bFirstFiles)
+    {
+        const int iValue = iSlot + m_iStartDChan - 1;
+        if (ui.m_pcomboBoxChannel->currentData().toInt() == iValue)
+            ui.m_pFileTableView->Clear();
+        for (QComboBox* pBox : {static_cast<QComboBox*>(ui.m_pcomboBoxChannel),
+                                static_cast<QComboBox*>(ui.m_pSnapshotChannelCmb)})
+        {
+            const int iIndex = pBox->findData(iValue);
+            if (iIndex >= 0)
+                pBox->removeItem(iIndex);
+        }
+    }
+    ui.m_pDigitalView->setCurrentRow(std::max(iRow - 1, 0));
+}
+
+void CDeviceConfig::OnShowIPCConfig()
+{
+    using namespace DevcfgChannelPage;
+    QListWidgetItem* pItem = SelectedItem(m_pUi->m_pDigitalView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    std::span<uint8_t> block = m_pIPParaCfg->working.bytes;
+    if (block[Stream(iSlot) + CH_STREAM_ONLINE] == 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
+        return;
+    }
+    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
+    if (iDevice < 1 || iDevice > CH_SLOTS)
+        return;
+    CIPCConfig dialog(this);
+    dialog.SetTitle(tr("IPC Net Parameter Config"));
+    dialog.ShowSettings(QString::fromStdString(Text(block, Device(iDevice) + CH_DEVICE_IPV4, 16)),
+                        QString::number(ReadU16(block, Device(iDevice) + CH_DEVICE_PORT)), pItem->text());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+        return;
+    m_channel.mapIPCNetCfg[iSlot] = dialog.Record();
+    std::memcpy(block.data() + Device(iDevice) + CH_DEVICE_IPV4, dialog.Record().data() + CH_NET_ADDRESS, 16);
+    WriteRecordField(block, Device(iDevice) + CH_DEVICE_PORT, 2, ReadU16(dialog.Record().bytes, CH_NET_PORT));
+    OnRefreshCamera();
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg()
+{
+    using namespace DevcfgChannelPage;
+    QListWidgetItem* pItem = m_pUi->m_pDigitalView->currentItem();
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    std::span<uint8_t> block = m_pIPParaCfg->working.bytes;
+    if (block[Stream(iSlot) + CH_STREAM_ONLINE] == 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
+        return;
+    }
+    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
+    if (iDevice < 1 || iDevice > CH_SLOTS)
+        return;
+    uint8_t* pStored = block.data() + Device(iDevice) + CH_DEVICE_PASSWORD;
+    CIPCPawwsord dialog(this);
+    dialog.SetTitle(tr("IPC Password Config"));
+    dialog.ShowSettings(pItem->text(), pStored);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Vexmira::tagCfgBlock<68>& record = m_channel.mapIPCPassword[iSlot];
+    sodium_memzero(record.data(), record.bytes.size());
+    WriteRecordField(record.bytes, 0, 4, static_cast<uint32_t>(record.bytes.size()));
+    std::memcpy(record.data() + CH_PASSWORD_OLD, pStored, CH_PASSWORD_WIDTH);
+    std::memcpy(record.data() + CH_PASSWORD_NEW, dialog.NewPassword().data(), CH_PASSWORD_WIDTH);
+    std::memcpy(pStored, dialog.NewPassword().data(), CH_PASSWORD_WIDTH);
+    OnRefreshCamera();
+}
+
+void CDeviceConfig::OnRefreshCamera()
+{
+    SavePage(ROW_CHANNEL);
+    SaveDeviceInfo_Channel();
+    if (m_bRebooting)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Save settings successful. Device is rebooting now..."), this, false);
+        m_bRebooting = false;
+    }
+    if (!m_pIPParaCfg)
+        return;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Vexmira::tagCfgBlock<50792> fresh = m_pIPParaCfg->working;
+        if (m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &fresh) == 0)
+            m_pIPParaCfg->working = fresh;
+        QApplication::restoreOverrideCursor();
+    }
+    m_pIPParaCfg->TakeFetched();
+    ShowDeviceInfo_Channel();
+}
+
+void CDeviceConfig::OnShowCustomProCfg()
+{
+    CIPCCustomProtocol dialog(this);
+    dialog.SetTitle(tr("Custom Protocol Management"));
+    dialog.Protocols() = m_struCustomProtocol.working;
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        m_struCustomProtocol.working = dialog.Protocols();
+}
+
+// After the frame wrote the block: the interface choices (once; a refusal reports "Channels "), then the
+// passwords and the network records of the cameras, each on its channel (first digital + slot).
+void CDeviceConfig::SaveDeviceInfo_Channel()
+{
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    Vexmira::CChannelConfigApp channels;
+    if (m_bNICSelect)
+    {
+        for (auto it = m_channel.mapChanNICCfg.begin(); it != m_channel.mapChanNICCfg.end();)
+        {
+            const int iResult = channels.SetIPCNetInterfaceCfg(m_lUserID, it->first, &it->second);
+            if (iResult == 0)
+            {
+                it = m_channel.mapChanNICCfg.erase(it);
+                continue;
+            }
+            m_iRetChannel = iResult;
+            ++it;
+        }
+    }
+    if (Types().IsIPCPasswordType(DeviceType()) && !m_channel.mapIPCPassword.empty())
+    {
+        m_iRetIPCPassword = 0;
+        for (const auto& [iSlot, record] : m_channel.mapIPCPassword)
+        {
+            if (m_pRemoteConfigApp->SetIPCPasswordCfg(m_lUserID, m_iStartDChan + iSlot, &record) != 0)
+                m_iRetIPCPassword = -1;
+        }
+        if (m_iRetIPCPassword != 0)
+        {
+            pNotices->ShowInformation(tr("Save failed! Error item:") + tr("IPC Password "), this);
+        }
+        else
+        {
+            m_channel.ClearPasswords();
+            AddConfigLog(Vexmira::OPLOG_CHANNEL_CONFIG,
+                         QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+        }
+    }
+    if (Types().IsIPCNetCfgType(DeviceType()) && !m_channel.mapIPCNetCfg.empty())
+    {
+        m_iRetIPCNetCfg = 0;
+        for (const auto& [iSlot, record] : m_channel.mapIPCNetCfg)
+        {
+            if (m_pRemoteConfigApp->SetIPCNetCfg(m_lUserID, m_iStartDChan + iSlot, &record) != 0)
+                m_iRetIPCNetCfg = -1;
+        }
+        if (m_iRetIPCNetCfg != 0)
+        {
+            pNotices->ShowInformation(tr("Save failed! Error item:") + tr("IPC NetConfig "), this);
+        }
+        else
+        {
+            m_channel.mapIPCNetCfg.clear();
+            AddConfigLog(Vexmira::OPLOG_CHANNEL_CONFIG,
+                         QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+        }
+    }
 }

@@ -177,7 +177,9 @@ bool CDeviceConfig::CheckValueValid()
                 return fail(ROW_NETWORK, pMtu, tr("MTU ranges from 500 to 9676."));
         }
     }
-    if (!m_bFirstATM && ui.m_pcomboBox_InputMode->currentIndex() == 0)
+    // Only while capture is on: with it off the address field is empty and disabled.
+    if (!m_bFirstATM && ui.m_pcheckBox_EnableATM->isChecked() &&
+        ui.m_pcomboBox_InputMode->currentIndex() == 0)
     {
         const QString strAddress = ui.m_plineEdit_IP->text();
         if (!IsValidIPv4(strAddress) && !IsValidIPv6(strAddress) && strAddress != QLatin1String("0.0.0.0"))
@@ -369,6 +371,8 @@ const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
         {{&C::m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
         {{&C::m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
         {{&C::m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
+        // A refused ATM record would otherwise go unreported.
+        {{&C::m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
     };
     return s_lines;
 }
