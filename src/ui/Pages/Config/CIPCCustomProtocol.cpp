@@ -63,6 +63,8 @@ void CIPCCustomProtocol::ShowProtocol(int iIndex)
     m_pEnable->setChecked(pProtocol[PROTOCOL_ENABLE] != 0);
     m_pName->setText(
         DeviceTextToQString(reinterpret_cast<const char*>(pProtocol + PROTOCOL_NAME), PROTOCOL_NAME_WIDTH));
+    // The field may show the bytes otherwise than they decode: only a text the operator changed counts.
+    m_strShownName = m_pName->text();
 }
 
 // Only what the operator changed is written back: an untouched protocol keeps its bytes.
@@ -73,9 +75,7 @@ void CIPCCustomProtocol::TakeProtocol(int iIndex)
     uint8_t* pProtocol = m_struProtocols.data() + PROTOCOL_SIZE * static_cast<size_t>(iIndex);
     if ((pProtocol[PROTOCOL_ENABLE] != 0) != m_pEnable->isChecked())
         pProtocol[PROTOCOL_ENABLE] = m_pEnable->isChecked() ? 1 : 0;
-    const QString strOld =
-        DeviceTextToQString(reinterpret_cast<const char*>(pProtocol + PROTOCOL_NAME), PROTOCOL_NAME_WIDTH);
-    if (m_pName->text() == strOld)
+    if (m_pName->text() == m_strShownName)
         return;
     const std::string strBytes = QStringToStdString(m_pName->text());
     std::memset(pProtocol + PROTOCOL_NAME, 0, PROTOCOL_NAME_WIDTH);

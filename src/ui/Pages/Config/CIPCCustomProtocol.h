@@ -35,5 +35,6 @@ private:
     QCheckBox* m_pEnable = nullptr;
     QLineEdit* m_pName = nullptr;
     int m_iShown = -1;
+    QString m_strShownName;
     Vexmira::CRemoteConfigApp::CustomProtocols m_struProtocols{};
 };

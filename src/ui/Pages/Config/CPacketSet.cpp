@@ -18,10 +18,11 @@ QString PartText(const uint8_t* pPart, size_t nSize)
     return DeviceTextToQString(reinterpret_cast<const char*>(pPart), nSize);
 }
 
-// A changed text replaces the part, the rest zero; an unchanged one leaves every byte.
-void TakeText(const QLineEdit* pEdit, uint8_t* pPart, size_t nSize)
+// A changed text replaces the part, the rest zero; an unchanged one leaves every byte. The field may
+// show the bytes otherwise than they decode: the text it showed first is the unchanged one.
+void TakeText(const QLineEdit* pEdit, const QString& strShown, uint8_t* pPart, size_t nSize)
 {
-    if (pEdit->text() == PartText(pPart, nSize))
+    if (pEdit->text() == strShown)
         return;
     const std::string strBytes = QStringToStdString(pEdit->text());
     std::memset(pPart, 0, nSize);
@@ -49,11 +50,13 @@ void CPacketSet::ShowSettings()
 {
     m_pFirst->setText(PartText(m_aPacket1.data(), m_aPacket1.size()));
     m_pSecond->setText(PartText(m_aPacket2.data(), m_aPacket2.size()));
+    m_strShownFirst = m_pFirst->text();
+    m_strShownSecond = m_pSecond->text();
 }
 
 void CPacketSet::SlotSettings()
 {
-    TakeText(m_pFirst, m_aPacket1.data(), m_aPacket1.size());
-    TakeText(m_pSecond, m_aPacket2.data(), m_aPacket2.size());
+    TakeText(m_pFirst, m_strShownFirst, m_aPacket1.data(), m_aPacket1.size());
+    TakeText(m_pSecond, m_strShownSecond, m_aPacket2.data(), m_aPacket2.size());
     accept();
 }

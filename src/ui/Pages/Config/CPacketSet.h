@@ -31,4 +31,6 @@ public slots:
 private:
     QLineEdit* m_pFirst = nullptr;
     QLineEdit* m_pSecond = nullptr;
+    QString m_strShownFirst;
+    QString m_strShownSecond;
 };

@@ -72,6 +72,8 @@ void CTransactionSet::ShowType(int iType)
     const auto [pPart, nSize] = Part(iType);
     if (pPart != nullptr)
         m_pLayout->setText(DeviceTextToQString(reinterpret_cast<const char*>(pPart), std::min(SHOWN, nSize)));
+    // The field may show the bytes otherwise than they decode: only a text the operator changed counts.
+    m_strShown = m_pLayout->text();
 }
 
 // A changed text replaces the part's leading bytes; the rest of the part keeps its values.
@@ -81,7 +83,7 @@ void CTransactionSet::TakeType(int iType)
     if (pPart == nullptr)
         return;
     const size_t nShown = std::min(SHOWN, nSize);
-    if (m_pLayout->text() == DeviceTextToQString(reinterpret_cast<const char*>(pPart), nShown))
+    if (m_pLayout->text() == m_strShown)
         return;
     const std::string strBytes = QStringToStdString(m_pLayout->text());
     std::memset(pPart, 0, nShown);

@@ -39,4 +39,5 @@ private:
     QComboBox* m_pType = nullptr;
     QLineEdit* m_pLayout = nullptr;
     int m_iShown = -1;
+    QString m_strShown;
 };
