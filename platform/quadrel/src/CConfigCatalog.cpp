@@ -151,8 +151,9 @@ void FillZeroChan(const CSimDevice&, int32_t, uint8_t* block)
     auto* p = As<QDR_ZEROCHAN_CFG>(block);
     p->size = sizeof(QDR_ZEROCHAN_CFG);
     p->enable = 1;
-    p->videoBitrate = 1024;
-    p->frameRate = 25;
+    // Codes, not figures: 19 is 1024 kbps, 0 the full frame rate.
+    p->videoBitrate = 19;
+    p->frameRate = 0;
 }
 
 // The mosaic of every tile, none enlarged.

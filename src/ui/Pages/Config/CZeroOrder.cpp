@@ -47,7 +47,8 @@ CZeroOrder::CZeroOrder(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::DlgZeroOrder>())
 {
     m_pUi->setupUi(GetContentFrame());
-    setFixedSize(340, 360);
+    // Wide enough for four "IP Camera NN" lists side by side: at the form's 340 the names were cut.
+    setFixedSize(440, 360);
     SetCloseBtnVisible(true);
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CZeroOrder::SlotSettings);
@@ -74,7 +75,10 @@ void CZeroOrder::Init()
 {
     FillChannels();
     for (QComboBox* pBox : std::as_const(m_lstComboBoxes))
+    {
+        pBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         pBox->hide();
+    }
     m_pGrid = new QGridLayout(GetContentFrame());
     m_pGrid->setContentsMargins(10, 10, 10, 10);
     auto* pButtons = new QHBoxLayout();
