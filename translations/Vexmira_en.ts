@@ -1827,6 +1827,166 @@
         <source>Login failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure ATM parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trading information Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>300s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero channel settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel sequence Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -2932,6 +3092,186 @@
     </message>
 </context>
 <context>
+    <name>CIPCConfig</name>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port numbers range from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIPCCustomProtocol</name>
+    <message>
+        <source>Protocol %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIPCParameter</name>
+    <message>
+        <source>NIC 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interface:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No. cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This IP channel already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIPCPawwsord</name>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
@@ -4016,6 +4356,17 @@
     <name>CPTZTarget</name>
     <message>
         <source>controls PTZ failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPacketSet</name>
+    <message>
+        <source>Start Identification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Identification:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5173,6 +5524,169 @@
     </message>
 </context>
 <context>
+    <name>CRemoteUser</name>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Manual Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Parameter Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Log Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Advanced Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Parameters View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Channel Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Shutdown/Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Manual Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Parameter Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Log Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Advanced Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Voice Talking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Alarm Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Local Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Channel Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Shutdown/Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Not available yet.</source>
@@ -5678,6 +6192,28 @@
     </message>
     <message>
         <source>Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTransactionSet</name>
+    <message>
+        <source>Main Type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerSet</name>
+    <message>
+        <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6431,6 +6967,17 @@
     </message>
     <message>
         <source>Cannot find the user manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CZeroOrder</name>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7385,6 +7932,25 @@
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written. Choose another in System Option, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgZeroOrder</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9870,6 +10436,14 @@
         <source>Zero Channel Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexd</name>
@@ -10060,6 +10634,45 @@
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteUser</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
