@@ -4,11 +4,15 @@
 #include "support/DevcfgHarness.h"
 #include "support/ModalTestSupport.h"
 
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/CIPCPawwsord.h"
 #include "Pages/Config/CRemoteUser.h"
+#include "Pages/Config/CZeroOrder.h"
 #include "Pages/Config/ui_RemoteUser.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -188,6 +192,180 @@ TEST_F(ChannelPages, OwnLoginPasswordFollowsTheDevice)
     EXPECT_TRUE(hDevice->Login());
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_FALSE(FolderHolds(m_strAppDir, "Wareh0use-New"));
+}
+
+// The digital list stops at a type 2 slot whose server is "0.0.0.0" and at an unknown type; a type 0 slot
+// without a device is only skipped; a type 5 slot with a server is listed.
+TEST_F(ChannelPages, DigitalListFollowsTheAcquisitionTypes)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<std::pair<size_t, std::string>> vecPokes; // offset in the block, bytes
+        QStringList lstShown;
+    };
+    const size_t SLOT = 496;
+    const size_t STREAMS = 19028;
+    const Case cases[] = {
+        {"type 0 without device skipped", {{STREAMS + SLOT + 5, std::string(1, '\0')}}, {"IP Camera 01"}},
+        {"type 2 at 0.0.0.0 ends the list", {{STREAMS, std::string(1, '\2')}, {STREAMS + 8, "0.0.0.0"}}, {}},
+        {"type 5 with a server listed, type 7 ends",
+         {{STREAMS + 2 * SLOT, std::string(1, '\5')},
+          {STREAMS + 2 * SLOT + 8, "ddns.example"},
+          {STREAMS + 3 * SLOT, std::string(1, '\7')},
+          {STREAMS + 4 * SLOT + 5, std::string(1, '\1')}},
+         {"IP Camera 01", "IP Camera 02", "IP Camera 03"}},
+    };
+    int iAddress = 130;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        int id = -1;
+        const auto hDevice = AddProfileDevice(196, "192.0.2." + std::to_string(iAddress++), &id);
+        std::vector<uint8_t> vecBlock = Peek(id, 1062);
+        for (const auto& [nOffset, strBytes] : c.vecPokes)
+            std::memcpy(vecBlock.data() + nOffset, strBytes.data(), strBytes.size());
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, -1, vecBlock));
+        QStringList lstShown{"not shown"};
+        QStringList lstAsked{"not closed"};
+        ASSERT_TRUE(RunDialog(hDevice,
+                              [&](CDeviceConfig& dialog)
+                              {
+                                  ShowPage(dialog, Row::ROW_CHANNEL);
+                                  lstShown.clear();
+                                  for (int i = 0; i < Form(dialog).m_pDigitalView->count(); ++i)
+                                      lstShown << Form(dialog).m_pDigitalView->item(i)->text();
+                                  // Refresh re-reads the block: the close check sees nothing changed.
+                                  QuadrelSim::ClearJournal();
+                                  dialog.OnRefreshCamera();
+                                  EXPECT_EQ(JournalGets(), (std::vector<std::string>{"1062/0"}));
+                                  lstAsked = Close(dialog);
+                              }));
+        EXPECT_EQ(lstShown, c.lstShown);
+        EXPECT_TRUE(lstAsked.isEmpty());
+        Manager()->DeleteDevice(hDevice);
+    }
+}
+
+// The ATM page: the fields follow the record's values, "Customize" only for the interception modes, the
+// settings buttons only for it, and a type code the device's lists lack stays as it is.
+TEST_F(ChannelPages, AtmPageFollowsTheRecord)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(118, "192.0.2.140", &id);
+    Vexmira::CRemoteConfigApp app;
+    Vexmira::tagCfgBlock<2084> record;
+    Vexmira::tagCfgBlock<2084> saved;
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            // Capture on, network interception of 192.0.2.200, a type no list has.
+            const int32_t iUserID = hDevice->GetUserID();
+            ASSERT_EQ(app.GetAtmFrameFormat(iUserID, &record), 0);
+            record.bytes[4] = 1;
+            record.bytes[5] = 0;
+            std::memcpy(record.data() + 40, "192.0.2.200", 11);
+            const uint32_t nUnknown = 0x00C0FFEE;
+            std::memcpy(record.data() + 188, &nUnknown, 4);
+            ASSERT_EQ(app.SetAtmFrameFormat(iUserID, &record), 0);
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_ATM);
+            EXPECT_EQ(ui.m_pcomboBox_ATM_Num->count(), 1);
+            EXPECT_FALSE(ui.m_pcomboBox_ATM_Num->isEnabled());
+            EXPECT_EQ(ui.m_plineEdit_IP->text(), "192.0.2.200");
+            EXPECT_EQ(ui.m_pcomboBox_ATM_Type->currentIndex(), -1);
+            const auto customized = [&ui] { return ui.m_pcomboBox_ATM_Type->findText("Customize") >= 0; };
+            EXPECT_TRUE(customized());
+            ui.m_plineEdit_IP->setText("192.0.2.201");
+            for (const int iMode : {1, 3})
+            {
+                ui.m_pcomboBox_InputMode->setCurrentIndex(iMode);
+                EXPECT_FALSE(customized());
+            }
+            ui.m_pcomboBox_InputMode->setCurrentIndex(2);
+            ASSERT_TRUE(customized());
+            ui.m_pcomboBox_ATM_Type->setCurrentIndex(ui.m_pcomboBox_ATM_Type->findText("Customize"));
+            EXPECT_TRUE(ui.m_pButton_Packet_Set->isEnabled());
+            ui.m_pcomboBox_ATM_Type->setCurrentIndex(0);
+            EXPECT_FALSE(ui.m_pButton_Channel_Set->isEnabled());
+            // Back in mode 0 the record's address and its unknown type again.
+            ui.m_pcomboBox_InputMode->setCurrentIndex(0);
+            EXPECT_EQ(ui.m_plineEdit_IP->text(), "192.0.2.200");
+            EXPECT_EQ(ui.m_pcomboBox_ATM_Type->currentIndex(), -1);
+            // Capture off: only byte 4 changes; the reboot it asks for is declined.
+            ui.m_pcheckBox_EnableATM->setChecked(false);
+            EXPECT_FALSE(ui.m_pcomboBox_InputMode->isEnabled());
+            CQuestionAnswerer answerer(0);
+            Save(dialog);
+            EXPECT_EQ(answerer.Asked().size(), 1);
+            ASSERT_EQ(app.GetAtmFrameFormat(iUserID, &saved), 0);
+        }));
+    record.bytes[4] = 0;
+    EXPECT_EQ(saved.bytes, record.bytes);
+}
+
+// The camera order dialog takes the split mode the page shows, saved or not; Cancel keeps the record.
+TEST_F(ChannelPages, ZeroOrderFollowsTheShownModeAndCancelKeeps)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.141", &id);
+    QStringList lstAsked{"not closed"};
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_ZERO);
+                              QComboBox* pMode = Form(dialog).m_pcomboBox_zero_mode;
+                              pMode->setCurrentIndex(pMode->findText("3*3"));
+                              int iShownMode = -1;
+                              WhenModal<CZeroOrder>(
+                                  [&](CZeroOrder* pOrder)
+                                  {
+                                      iShownMode = pOrder->m_struZeroZoomCfg.bytes[4];
+                                      QTest::mouseClick(pOrder->Form()->m_pDefaultBtn, Qt::LeftButton);
+                                      QTest::mouseClick(pOrder->CancelButton(), Qt::LeftButton);
+                                  });
+                              QTest::mouseClick(Form(dialog).m_ppushButton_zero_settings, Qt::LeftButton);
+                              EXPECT_EQ(iShownMode, 2);
+                              pMode->setCurrentIndex(pMode->findText("1*1"));
+                              const std::vector<uint8_t> vecStored = Peek(id, 1104);
+                              pMode->setCurrentIndex(pMode->findData(vecStored[4]));
+                              lstAsked = Close(dialog);
+                          }));
+    EXPECT_TRUE(lstAsked.isEmpty());
+}
+
+// A login account that is not an administrator sees only itself and may only modify itself.
+TEST_F(ChannelPages, OperatorLoginSeesOnlyItself)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.142", &id);
+    std::vector<uint8_t> vecUsers = Peek(id, 1006);
+    vecUsers[4 + 774] = 1;
+    std::memcpy(vecUsers.data() + 4 + 792, "boss", 4);
+    vecUsers[4 + 792 + 774] = 2;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1006, -1, vecUsers));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              Ui::DeviceWndConfig& ui = Form(dialog);
+                              ShowPage(dialog, Row::ROW_USER);
+                              ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 1);
+                              EXPECT_EQ(ui.m_pUserTreeView->GetItemText(0, 1), "Operator");
+                              EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+                              ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->GetIndex(0, 0));
+                              EXPECT_TRUE(ui.m_pUserModifyBtn->isEnabled());
+                              EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+                              int iMode = -1;
+                              WhenModal<CRemoteUser>(
+                                  [&](CRemoteUser* pUser)
+                                  {
+                                      iMode = pUser->m_iMode;
+                                      QTest::mouseClick(pUser->CancelButton(), Qt::LeftButton);
+                                  });
+                              dialog.OnDoubleClicked(ui.m_pUserTreeView->GetIndex(0, 0));
+                              EXPECT_EQ(iMode, 3);
+                          }));
 }
 
 } // namespace
