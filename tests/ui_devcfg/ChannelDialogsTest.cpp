@@ -209,6 +209,43 @@ TEST_F(ChannelDialogs, RemoteUserDialogChecks)
     }
 }
 
+// A ticked permission is granted and applies to every camera; the others stay withdrawn.
+TEST_F(ChannelDialogs, RemoteUserDialogTickedPermissionGoesToEveryCamera)
+{
+    CRemoteUser dialog;
+    FillUsers(dialog, 1);
+    dialog.m_iMode = 0;
+    dialog.m_wDevType = DEVICE_TYPE;
+    dialog.m_byChanNum = 2;
+    dialog.m_bSupportUserType = true;
+    dialog.ShowSettings();
+    dialog.show();
+    CTreeView* pRights = dialog.Form()->m_pLeftTreeView;
+    int iPreview = -1;
+    for (int iRow = 0; iRow < pRights->GetRowCount(); ++iRow)
+    {
+        if (pRights->GetItemData(iRow, 0, Qt::UserRole).toInt() == 17)
+            iPreview = iRow;
+    }
+    ASSERT_GE(iPreview, 0);
+    pRights->model()->setData(pRights->model()->index(iPreview, 0), Qt::Checked, Qt::CheckStateRole);
+    dialog.Form()->m_pUserName->setText("clerk");
+    dialog.Form()->m_pPassword->setText("pw");
+    dialog.Form()->m_pVerifyPassword->setText("pw");
+    EXPECT_EQ(Refusal(dialog), "");
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const std::span<const uint8_t> entry = dialog.m_struUserInfo.bytes;
+    for (int iRow = 0; iRow < pRights->GetRowCount(); ++iRow)
+    {
+        const int iId = pRights->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        EXPECT_EQ(entry[iId < 10 ? 48 + iId : 80 + iId - 10], iId == 17 ? 1 : 0) << iId;
+    }
+    // Remote preview (cameras from byte 112) on both analog cameras.
+    EXPECT_EQ(entry[112], 1);
+    EXPECT_EQ(entry[113], 1);
+    EXPECT_EQ(entry[114], 0);
+}
+
 // IP cameras take their ids from the start channel: 33 + slot - 1 for a block starting at 33.
 TEST_F(ChannelDialogs, RemoteUserDialogCameraIds)
 {
