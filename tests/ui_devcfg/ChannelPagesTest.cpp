@@ -6,6 +6,7 @@
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Pages/Config/CIPCConfig.h"
 #include "Pages/Config/CIPCPawwsord.h"
 #include "Pages/Config/CRemoteUser.h"
 #include "Pages/Config/CZeroOrder.h"
@@ -121,6 +122,36 @@ TEST_F(ChannelPages, CameraPasswordGoesToItsChannelAndNowhereElse)
         std::string(reinterpret_cast<const char*>(Peek(id, 1062).data() + 84 + 296 * (iDevice - 1) + 36)),
         "Fresh-Cam-77");
     EXPECT_FALSE(FolderHolds(m_strAppDir, "Fresh-Cam-77"));
+}
+
+// A camera's new address goes into its device entry and, as a network record, to its own channel.
+TEST_F(ChannelPages, CameraAddressGoesToItsChannel)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.123", &id);
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_CHANNEL);
+                              Form(dialog).m_pDigitalView->setCurrentRow(1);
+                              EXPECT_TRUE(Form(dialog).m_pIPCNetCfgBtn->isEnabled());
+                              QuadrelSim::ClearJournal();
+                              WhenModal<CIPCConfig>(
+                                  [](CIPCConfig* pDialog)
+                                  {
+                                      pDialog->AddressEdit()->setText("192.0.2.110");
+                                      QTest::mouseClick(pDialog->OkButton(), Qt::LeftButton);
+                                  });
+                              QTest::mouseClick(Form(dialog).m_pIPCNetCfgBtn, Qt::LeftButton);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_EQ(vecSets, (std::vector<std::string>{"1063/0", "6012/34"}));
+    const std::vector<uint8_t> vecBlock = Peek(id, 1062);
+    const int iDevice = vecBlock[19028 + 496 + 5];
+    ASSERT_GE(iDevice, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecBlock.data() + 84 + 296 * (iDevice - 1) + 116)),
+              "192.0.2.110");
 }
 
 // A table of 32 accounts takes no more: a notice, and no dialog opens.
