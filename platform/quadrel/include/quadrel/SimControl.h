@@ -143,6 +143,9 @@ struct DecoderSlotSetup
     std::vector<int> divisions;
     int interfaces = -1;          // interface bits of its outputs (1 BNC, 2 DVI, 4 VGA, 8 HDMI, 16 YPbPr)
     std::vector<int> resolutions; // codes of every interface but BNC; empty: the kind's factory list
+    // A matrix's board: the decoder device at this address (port 8000) sits in this slot.
+    std::string boardAddress;
+    bool trunk = false;
 };
 
 // How a device answers LAN discovery (the discovery library). Empty texts and -1 take defaults.
@@ -215,6 +218,9 @@ struct DeviceSetup
     std::vector<int> dviResolutions;
     int bigScreens = -1;
     int abilityExt = 1;
+    // Matrices: the matrix keeps scenes; it picks a joined screen's main board itself.
+    bool matrixScenes = false;
+    bool matrixAutoMainSlot = false;
     // A hostile device: bytes laid over the login reply and over the decoder and slot decoder ability
     // answers once they are made, from their first byte; empty leaves the answer as made.
     std::vector<uint8_t> loginReplyBytes;
