@@ -32,7 +32,8 @@ void Bind(RcEntry& e, uint8_t byState, int32_t iSlot, int32_t iDisplay, int32_t 
 void DECRCCDecoderRc::InitRcTable(int32_t iDecoderLsh, int32_t iSlot, int32_t iFirst, int32_t iCount)
 {
     m_table.DecoderLsh = iDecoderLsh;
-    m_table.Slot = iSlot;
+    // A stand-alone decoder has no slot (-1): its windows name slot 0, as the device expects.
+    m_table.Slot = std::max(iSlot, 0);
     m_table.Trunk = 0;
     m_table.BigScreen = 0;
     m_table.Entries.clear();
@@ -91,9 +92,12 @@ void DECRCCDecoderRc::UpdateFrmJoinInfo(const uint8_t* pBoard)
 
 void DECRCCDecoderRc::ReleaseRcByDisplay(int32_t iSlot, int32_t iDisplay)
 {
+    // The entries keep slot and display in a byte each, as the device does.
+    const auto bySlot = static_cast<uint8_t>(iSlot);
+    const auto byDisplay = static_cast<uint8_t>(iDisplay);
     for (RcEntry& e : m_table.Entries)
     {
-        if (e.UserSlot == iSlot && e.Display == iDisplay)
+        if (e.UserSlot == bySlot && e.Display == byDisplay)
             Free(e);
     }
 }

@@ -814,7 +814,7 @@ bool CTvwallCtrlCenter::AddMatrixRc(const CHandle<CMatrixDev>& hMatrix)
     return true;
 }
 
-bool CTvwallCtrlCenter::ResetMatrixRc(const CHandle<CMatrixDev>& hMatrix)
+bool CTvwallCtrlCenter::RefreshMatrix(const CHandle<CMatrixDev>& hMatrix, int)
 {
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix)
@@ -823,7 +823,7 @@ bool CTvwallCtrlCenter::ResetMatrixRc(const CHandle<CMatrixDev>& hMatrix)
     return AddMatrixRc(hMatrix);
 }
 
-bool CTvwallCtrlCenter::RemoveMatrix(int iMatrixLsh)
+bool CTvwallCtrlCenter::ReleaseMatrix(int iMatrixLsh)
 {
     if (iMatrixLsh == 0)
         return false;
