@@ -13,14 +13,8 @@ namespace
 {
 
 using Wallux::DECRCCDecoder;
-using Wallux::DECRCCDecoderMgr;
 using Wallux::RcEntry;
 using Wallux::tagSlotChannel;
-
-DECRCCDecoderMgr& Registry()
-{
-    return DECRCCDecoderMgr::GetInstance();
-}
 
 std::vector<int> ChannelsOf(const std::vector<tagSlotChannel>& pairs)
 {
@@ -35,8 +29,8 @@ class DecoderRc : public WallWorld
 protected:
     void TearDown() override
     {
-        Registry().SetPreemptCallback(nullptr);
-        Registry().SetUseCallback(nullptr);
+        Rcs().SetPreemptCallback(nullptr);
+        Rcs().SetUseCallback(nullptr);
         WallWorld::TearDown();
     }
 
@@ -56,7 +50,7 @@ protected:
         EXPECT_TRUE(m_hDecoder.TryPin() && m_hDecoder->Login());
         Centre().AddDecoderRc(m_hDecoder);
         DECRCCDecoder* pRc = nullptr;
-        EXPECT_TRUE(Registry().FindDecoderRc(Data(m_hDecoder).LSH, pRc));
+        EXPECT_TRUE(Rcs().FindDecoderRc(Data(m_hDecoder).LSH, pRc));
         return pRc;
     }
 
@@ -161,11 +155,11 @@ TEST_F(DecoderRc, TheRegistryKeepsOneObjectPerKeyAndFindsTheFirstMatch)
     rec.SubSysType = 27;
     EXPECT_EQ(Wallux::DECRCCDecoderFactory::CreateDecoderRc(rec), nullptr);
     DECRCCDecoder* pFound = nullptr;
-    ASSERT_TRUE(Registry().FindDecoderRc(71, pFound));
+    ASSERT_TRUE(Rcs().FindDecoderRc(71, pFound));
     EXPECT_EQ(pFound, pFirst);
     EXPECT_EQ(pFound->GetDecoderType(), 29);
-    EXPECT_FALSE(Registry().RemoveDecoderRcByLsh(72));
-    EXPECT_TRUE(Registry().FindDecoderRc(71, pFound));
+    EXPECT_FALSE(Rcs().RemoveDecoderRcByLsh(72));
+    EXPECT_TRUE(Rcs().FindDecoderRc(71, pFound));
 
     // Two boards claiming one slot: the one added first answers.
     for (int iLsh : {81, 82})
@@ -178,19 +172,19 @@ TEST_F(DecoderRc, TheRegistryKeepsOneObjectPerKeyAndFindsTheFirstMatch)
         ASSERT_NE(Wallux::DECRCCDecoderFactory::CreateDecoderRc(board), nullptr);
     }
     DECRCCDecoder* pBoard = nullptr;
-    ASSERT_TRUE(Registry().FindDecoderRcBySlot(6, 3, pBoard));
+    ASSERT_TRUE(Rcs().FindDecoderRcBySlot(6, 3, pBoard));
     EXPECT_EQ(pBoard->GetDecoderLsh(), 81);
-    EXPECT_FALSE(Registry().FindDecoderRcBySlot(6, 4, pBoard));
-    EXPECT_TRUE(Registry().RemoveDecoderRcByLsh(81));
-    ASSERT_TRUE(Registry().FindDecoderRcBySlot(6, 3, pBoard));
+    EXPECT_FALSE(Rcs().FindDecoderRcBySlot(6, 4, pBoard));
+    EXPECT_TRUE(Rcs().RemoveDecoderRcByLsh(81));
+    ASSERT_TRUE(Rcs().FindDecoderRcBySlot(6, 3, pBoard));
     EXPECT_EQ(pBoard->GetDecoderLsh(), 82);
 
     Wallux::MatrixLoginRecord login;
     login.MatrixLsh = 6;
     ASSERT_NE(Wallux::DECRCCDecoderFactory::CreateMatrixRc(login), nullptr);
     EXPECT_EQ(Wallux::DECRCCDecoderFactory::CreateMatrixRc(login), nullptr);
-    EXPECT_TRUE(Registry().RemoveMatrixRcByLsh(6));
-    EXPECT_FALSE(Registry().RemoveMatrixRcByLsh(6));
+    EXPECT_TRUE(Rcs().RemoveMatrixRcByLsh(6));
+    EXPECT_FALSE(Rcs().RemoveMatrixRcByLsh(6));
 }
 
 TEST_F(DecoderRc, NoWindowsFailWithNoResourceExceptOnSeriesA)
@@ -341,7 +335,7 @@ TEST_F(DecoderRc, ARefusedWindowIsReportedAndSkipped)
     // Outputs 1, 2, 25 and 26 show channels 1 to 4; 5 to 8 are free.
     DECRCCDecoder* pRc = RcDecoder("10.2.1.45", 28);
     ASSERT_NE(pRc, nullptr);
-    Registry().SetPreemptCallback([](int32_t, int32_t, int32_t) { return false; });
+    Rcs().SetPreemptCallback([](int32_t, int32_t, int32_t) { return false; });
     std::vector<tagSlotChannel> pairs;
     RcEntry conflict;
     ASSERT_TRUE(pRc->AllocRcForDisplay(1, 8, pairs, conflict));
@@ -368,7 +362,7 @@ TEST_F(DecoderRc, ARefusedWindowIsReportedAndSkipped)
 
 TEST_F(DecoderRc, AFreeChannelTheUsePredicateRefusesIsSkippedByRangesButNotByTheCardServer)
 {
-    Registry().SetUseCallback([](int32_t, int32_t iChannel) { return iChannel != 5; });
+    Rcs().SetUseCallback([](int32_t, int32_t iChannel) { return iChannel != 5; });
     DECRCCDecoder* pRc = RcDecoder("10.2.1.47", 28);
     std::vector<tagSlotChannel> pairs;
     RcEntry conflict;

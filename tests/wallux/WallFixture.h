@@ -89,6 +89,7 @@ protected:
         return vec;
     }
 
+    static Wallux::DECRCCDecoderMgr& Rcs() { return Wallux::DECRCCDecoderMgr::GetInstance(); }
     static Wallux::CTvwallCtrl& Wall() { return *Vexmira::CSingleton<Wallux::CTvwallCtrl>::GetInstance(); }
     static Wallux::BigScreenCtrl& BigScreens()
     {

@@ -13,6 +13,10 @@ bool DECRCCDecoder_Matrix::AllocRcForDisplay(int32_t iDisplay, int32_t iWindows,
     DECRCCMatrix* pMatrix = nullptr;
     if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(GetMatrixLsh(), pMatrix))
         return SetLastRcError(RC_ERR_SLOT), false;
+    // An object made after the matrix logged in (the decoder changed) has no table yet: its own login
+    // makes it and registers it with the matrix.
+    if (GetRc() != nullptr && GetRc()->Table().Count < 0)
+        LoginDecoder();
     return pMatrix->AllocRcForDecoder(GetDecoderLsh(), iDisplay, iWindows, pairs, conflict, 1);
 }
 
