@@ -460,8 +460,8 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     else if (name == QLatin1String("Slot"))
     {
         CAttributes a(r,
-                      {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions", "board",
-                       "trunk"},
+                      {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions",
+                       "board", "trunk"},
                       problem);
         DecoderSlotSetup s;
         a.Int("kind", s.kind, 0, 2);
