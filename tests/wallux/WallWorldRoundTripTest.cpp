@@ -142,6 +142,12 @@ TEST_F(WallWorldRoundTrip, AMatrixJoinReadsBackAsStoredButForItsMainDisplay)
             p[i] = static_cast<uint8_t>(random());
         join.size = sizeof(join);
         join.enable = 1;
+        // One member, an output of its own board; the other entries name none.
+        for (QDR_JOIN_MEMBER& member : join.members)
+            member.position = 255;
+        join.members[0].position = 1;
+        join.members[0].slot = static_cast<uint8_t>(iScreen + 1);
+        join.members[0].outputNo = 1;
         ASSERT_TRUE(QDR_SetDVRConfig(iLogin, QDR_SET_JOIN_CFG, iScreen, &join, sizeof(join)));
         QDR_JOIN_CFG back{};
         back.size = sizeof(back);
@@ -150,6 +156,21 @@ TEST_F(WallWorldRoundTrip, AMatrixJoinReadsBackAsStoredButForItsMainDisplay)
         EXPECT_EQ(back.mainDisplay, join.members[0].outputNo);
         back.mainDisplay = join.mainDisplay;
         EXPECT_EQ(std::memcmp(&back, &join, sizeof(join)), 0) << iScreen;
+    }
+    // Members must be outputs of the matrix's boards that no other join uses.
+    const struct
+    {
+        uint8_t Slot;
+        uint8_t Output;
+    } refused[] = {{6, 1}, {0, 1}, {1, 7}, {2, 1}};
+    for (const auto& r : refused)
+    {
+        QDR_JOIN_CFG join{};
+        join.size = sizeof(join);
+        join.enable = 1;
+        join.members[0] = {1, r.Slot, r.Output, {}};
+        EXPECT_FALSE(QDR_SetDVRConfig(iLogin, QDR_SET_JOIN_CFG, 0, &join, sizeof(join))) << int(r.Slot);
+        EXPECT_EQ(QDR_GetLastError(), static_cast<uint32_t>(QDR_ERR_OPERATION));
     }
     // A store whose answer is lost (10) was applied all the same.
     QuadrelSim::Fault fault;

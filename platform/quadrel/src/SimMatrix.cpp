@@ -79,6 +79,42 @@ void FillMatrixAbility(const DeviceSetup& s, QDR_MATRIX_ABILITY& a)
     }
 }
 
+uint32_t CheckMatrixJoin(CSimDevice& matrix, int32_t screen, const QDR_JOIN_CFG& join)
+{
+    if (join.enable == 0 || join.enable == 255)
+        return QDR_ERR_NONE;
+    const DeviceSetup& s = matrix.Setup();
+    const size_t count = std::min(s.decoderSlots.size(), MatrixCalls::MAX_SLOTS);
+    const auto isMember = [](const QDR_JOIN_MEMBER& m) { return m.position != 0 && m.position != 255; };
+    for (const QDR_JOIN_MEMBER& member : join.members)
+    {
+        if (!isMember(member))
+            continue;
+        if (member.slot < 1 || member.slot > count)
+            return QDR_ERR_OPERATION;
+        CSimDevice* device = nullptr;
+        CSimDecoder* board =
+            MatrixCalls::BoardDecoder(MatrixCalls::BoardDevice(s.decoderSlots[member.slot - 1]), &device);
+        if (!board || !board->FindOutput(member.outputNo))
+            return QDR_ERR_OPERATION;
+        for (const auto& [other, bytes] : matrix.m_decoder.m_mapJoins)
+        {
+            if (other == screen || bytes.size() < sizeof(QDR_JOIN_CFG))
+                continue;
+            QDR_JOIN_CFG taken;
+            std::memcpy(&taken, bytes.data(), sizeof(taken));
+            if (taken.enable == 0 || taken.enable == 255)
+                continue;
+            for (const QDR_JOIN_MEMBER& used : taken.members)
+            {
+                if (isMember(used) && used.slot == member.slot && used.outputNo == member.outputNo)
+                    return QDR_ERR_OPERATION;
+            }
+        }
+    }
+    return QDR_ERR_NONE;
+}
+
 } // namespace QuadrelSim
 
 extern "C"

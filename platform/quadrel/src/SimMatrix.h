@@ -13,4 +13,10 @@ struct DeviceSetup;
 // channels and output kinds. Call with the world locked.
 void FillMatrixAbility(const DeviceSetup& setup, QDR_MATRIX_ABILITY& ability);
 
+class CSimDevice;
+
+// A join the matrix accepts: every member (position 1-254) an output of one of its boards that no other
+// enabled join of the matrix uses. QDR_ERR_NONE, or QDR_ERR_OPERATION. Call with the world locked.
+uint32_t CheckMatrixJoin(CSimDevice& matrix, int32_t screen, const QDR_JOIN_CFG& join);
+
 } // namespace QuadrelSim
