@@ -19,7 +19,7 @@ constexpr size_t kSubSystems = 120;
 } // namespace
 
 CMatrixDev::CMatrixDev(const tagMatrixData& rec)
-    : m_struData(rec), m_vecAbility(ABILITY_SIZE, 0),
+    : m_struData(rec), m_iKey(rec.Lsh), m_vecAbility(ABILITY_SIZE, 0),
       m_pBigScreenMgr(std::make_unique<CBigScreenMgr_Matrix>())
 {
     m_pBigScreenMgr->Init(rec.Lsh);
@@ -89,8 +89,7 @@ int32_t CMatrixDev::GetUserID() const
 
 int32_t CMatrixDev::GetKey() const
 {
-    KOLT_Guard guard(m_mutex);
-    return m_struData.Lsh;
+    return m_iKey.load();
 }
 
 tagMatrixData CMatrixDev::GetMatrixData() const
@@ -103,6 +102,7 @@ void CMatrixDev::SetMatrixData(const tagMatrixData& rec)
 {
     KOLT_Guard guard(m_mutex);
     m_struData = rec;
+    m_iKey = rec.Lsh;
     Notify(EVENT_CHANGED);
 }
 

@@ -9,6 +9,7 @@
 #include "Public/CErrorCode.h"
 #include <kolt/Kolt.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -60,6 +61,8 @@ private:
 
     mutable KOLT_Mutex m_mutex;
     tagMatrixData m_struData;
+    // Read without the lock: the manager looks matrices up by key under its own lock.
+    std::atomic<int32_t> m_iKey;
     int32_t m_iUserID = -1;
     std::vector<uint8_t> m_vecAbility;
     std::unique_ptr<CBigScreenMgr_Matrix> m_pBigScreenMgr;

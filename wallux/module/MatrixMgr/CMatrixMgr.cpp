@@ -47,19 +47,27 @@ CMatrixMgr::~CMatrixMgr()
 
 bool CMatrixMgr::Load()
 {
+    if (IsLoaded())
+        return true;
     std::vector<tagMatrixData> vecRows;
+    CMatrixDataProcess::SelectByDomain(vecRows, 0);
+    // Made outside the list's lock: each matrix sets up its big-screen manager, which reads the table.
+    std::vector<CHandle<CMatrixDev>> vecMade;
+    vecMade.reserve(vecRows.size());
+    for (tagMatrixData& rec : vecRows)
+    {
+        vecMade.push_back(m_owner.Create(rec));
+        std::memset(rec.UserPwd, 0, sizeof(rec.UserPwd));
+    }
     {
         std::unique_lock lock(m_mutex);
         if (m_bLoaded)
-            return true;
-        m_vecMatrices.clear();
-        CMatrixDataProcess::SelectByDomain(vecRows, 0);
-        m_vecMatrices.reserve(vecRows.size());
-        for (tagMatrixData& rec : vecRows)
         {
-            m_vecMatrices.push_back(m_owner.Create(rec));
-            std::memset(rec.UserPwd, 0, sizeof(rec.UserPwd));
+            lock.unlock();
+            m_owner.DestroyAll(vecMade);
+            return true;
         }
+        m_vecMatrices = vecMade;
         m_bLoaded = true;
     }
     for (const tagMatrixData& rec : vecRows)
@@ -96,8 +104,14 @@ void CMatrixMgr::AddMatrix(const tagMatrixData& rec, CHandle<CMatrixDev>& out)
         SetErrorCode(kMgrModule, 0, ERR_INVALID_INPUT);
         return;
     }
-    std::unique_lock lock(m_mutex);
-    for (const auto& hMatrix : m_vecMatrices)
+    // The records are compared outside the list's lock: a matrix notifies its holders under its own lock,
+    // and they may look matrices up.
+    std::vector<CHandle<CMatrixDev>> vecListed;
+    {
+        std::shared_lock lock(m_mutex);
+        vecListed = m_vecMatrices;
+    }
+    for (const auto& hMatrix : vecListed)
     {
         const auto pMatrix = hMatrix.TryPin();
         if (!pMatrix)
@@ -110,6 +124,7 @@ void CMatrixMgr::AddMatrix(const tagMatrixData& rec, CHandle<CMatrixDev>& out)
         }
     }
     out = m_owner.Create(rec);
+    std::unique_lock lock(m_mutex);
     m_vecMatrices.push_back(out);
 }
 

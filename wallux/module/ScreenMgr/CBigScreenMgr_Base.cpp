@@ -17,8 +17,10 @@ template <typename T, typename Key> auto FindKey(std::vector<T>& vec, Key key)
 
 bool CBigScreenMgr_Base::Init(int32_t iOwner)
 {
-    KOLT_Guard guard(m_mutex);
-    m_iOwner = iOwner;
+    {
+        KOLT_Guard guard(m_mutex);
+        m_iOwner = iOwner;
+    }
     return LoadFromDb();
 }
 

@@ -24,8 +24,10 @@ struct tagJoinScreenData
 };
 
 // The big screens of one decoder or matrix: those saved in TInfo_BigScreenInfo and the join
-// configurations its device reports. Each owner has one; every operation holds the manager's re-entrant
-// lock for its whole length, device reads included.
+// configurations its device reports. Each owner has one; every list operation holds the manager's
+// re-entrant lock. The refresh and the load read the device and the table without it and swap their
+// list in under it: the reads pass through the owners' managers, which hold their own locks while they
+// make an owner and its manager.
 class CBigScreenMgr_Base
 {
 public:

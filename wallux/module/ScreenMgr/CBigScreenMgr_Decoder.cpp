@@ -12,7 +12,6 @@ namespace Wallux
 
 bool CBigScreenMgr_Decoder::LoadFromDb()
 {
-    KOLT_Guard guard(m_mutex);
     std::vector<tagBigScreenInfoData> vecRows;
     CBigScreenInfoDataProcess::SelectByDevice(0, GetOwner(), vecRows);
     SetStored(std::move(vecRows));
@@ -21,7 +20,8 @@ bool CBigScreenMgr_Decoder::LoadFromDb()
 
 bool CBigScreenMgr_Decoder::RefreshFromDevice()
 {
-    KOLT_Guard guard(m_mutex);
+    // The device is read without the lock: the reads go through the decoder manager, whose lock is held
+    // while a decoder and its manager are made.
     SetJoinScreens({});
     const int32_t iOwner = GetOwner();
     const auto pDecoder = Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iOwner).TryPin();

@@ -11,7 +11,6 @@ namespace Wallux
 
 bool CBigScreenMgr_Matrix::LoadFromDb()
 {
-    KOLT_Guard guard(m_mutex);
     std::vector<tagBigScreenInfoData> vecRows;
     CBigScreenInfoDataProcess::SelectByDevice(GetOwner(), 0, vecRows);
     SetStored(std::move(vecRows));
@@ -20,7 +19,7 @@ bool CBigScreenMgr_Matrix::LoadFromDb()
 
 bool CBigScreenMgr_Matrix::RefreshFromDevice()
 {
-    KOLT_Guard guard(m_mutex);
+    // The device is read without the lock, as the decoder's manager does.
     SetJoinScreens({});
     const int32_t iOwner = GetOwner();
     CHandle<CMatrixDev> hMatrix;
