@@ -126,6 +126,13 @@ TEST_F(MatrixRc, ATrunkBoardRefusesItsOutputsAndLendsNothing)
     EXPECT_EQ(Wallux::GetLastRcError(), 1136);
     ASSERT_TRUE(BoardRc(matrix, 3)->AllocRcForDisplay(1, 6, pairs, conflict));
     EXPECT_EQ(SlotsOfPairs(pairs), (std::vector<int>{3, 3, 3, 3, 4, 4}));
+    // The matrix changes its boards' roles at run time: each allocation reads them again.
+    ASSERT_TRUE(QuadrelSim::SetBoardFlags(matrix.WorldId, 5, false));
+    ASSERT_TRUE(QuadrelSim::SetBoardFlags(matrix.WorldId, 4, true));
+    ASSERT_TRUE(BoardRc(matrix, 3)->AllocRcForDisplay(1, 6, pairs, conflict));
+    EXPECT_EQ(SlotsOfPairs(pairs), (std::vector<int>{3, 3, 3, 3, 5, 5}));
+    EXPECT_FALSE(QuadrelSim::SetBoardFlags(matrix.WorldId, 6, true));
+    EXPECT_FALSE(QuadrelSim::SetBoardFlags(matrix.BoardWorldIds[0], 1, true));
 }
 
 TEST_F(MatrixRc, TheMainBoardOfAJoinedScreenRefusesItsOutputs)

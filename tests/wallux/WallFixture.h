@@ -199,20 +199,23 @@ protected:
     {
         tagWallMatrix matrix;
         QuadrelSim::DeviceSetup setup = DecoderSetup(strPrefix + ".1", QuadrelSim::MATRIX_DEVICE_TYPE, "");
+        std::vector<QuadrelSim::DeviceSetup> vecBoards;
         for (int i = 1; i <= iBoards; ++i)
         {
-            const std::string strBoard = strPrefix + "." + std::to_string(10 + i);
-            matrix.BoardWorldIds.push_back(AddWorld(DecoderSetup(strBoard, 132, "")));
+            vecBoards.push_back(DecoderSetup(strPrefix + "." + std::to_string(10 + i), 132, ""));
             QuadrelSim::DecoderSlotSetup slot;
             slot.channels = 4;
             slot.outputs = 1;
-            slot.boardAddress = strBoard;
             setup.decoderSlots.push_back(slot);
         }
         setup.bigScreens = 4;
         if (fnEdit)
             fnEdit(setup);
-        matrix.WorldId = AddWorld(setup);
+        std::string strError;
+        matrix.WorldId = QuadrelSim::AddMatrix(setup, vecBoards, &strError);
+        EXPECT_GT(matrix.WorldId, 0) << strError;
+        for (const QuadrelSim::DeviceSetup& board : vecBoards)
+            matrix.BoardWorldIds.push_back(QuadrelSim::FindDevice(board.address, board.port));
         Wallux::tagMatrixData rec;
         rec.Lsh = iKey;
         Vexmira::CopyFixedText(rec.MatrixName, "matrix " + strPrefix);

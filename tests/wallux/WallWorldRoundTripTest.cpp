@@ -172,6 +172,11 @@ TEST_F(WallWorldRoundTrip, AMatrixJoinReadsBackAsStoredButForItsMainDisplay)
         EXPECT_FALSE(QDR_SetDVRConfig(iLogin, QDR_SET_JOIN_CFG, 0, &join, sizeof(join))) << int(r.Slot);
         EXPECT_EQ(QDR_GetLastError(), static_cast<uint32_t>(QDR_ERR_OPERATION));
     }
+    // The wall as the matrix keeps it.
+    QuadrelSim::WallState wall;
+    ASSERT_TRUE(QuadrelSim::PeekWall(matrix.WorldId, &wall));
+    ASSERT_EQ(wall.joins.size(), 4u);
+    EXPECT_EQ(wall.joins.at(3).at(16 + 1), 4); // screen 3's first member: slot 4
     // A store whose answer is lost (10) was applied all the same.
     QuadrelSim::Fault fault;
     fault.function = "QDR_SetDVRConfig";
@@ -191,6 +196,24 @@ TEST_F(WallWorldRoundTrip, AMatrixJoinReadsBackAsStoredButForItsMainDisplay)
     ASSERT_TRUE(QDR_GetDVRConfig(iLogin, QDR_GET_JOIN_CFG, 2, &back, sizeof(back), nullptr));
     EXPECT_EQ(back.rowColumn[0], 3);
     EXPECT_EQ(back.rowColumn[1], 2);
+}
+
+TEST_F(WallWorldRoundTrip, AnOutputsStateIsPeekedWhole)
+{
+    const tagWallMatrix matrix = WallMatrix(54, "10.6.4", 1);
+    const auto& hBoard = matrix.Boards[0];
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(hBoard, 9, {{1, 3}, {1, 4}}, 4));
+    ASSERT_TRUE(QDR_MatrixPicAdjust(hBoard->GetUserID(), 9, 2, -3));
+    ASSERT_TRUE(QDR_MatrixDiaplayControl(hBoard->GetUserID(), 9, QDR_DISPLAY_ENLARGE, 2));
+    QuadrelSim::OutputState state;
+    ASSERT_TRUE(QuadrelSim::PeekOutput(matrix.BoardWorldIds[0], 9, &state));
+    ASSERT_EQ(state.display.size(), sizeof(QDR_MATRIX_DISPLAY_CFG_V41));
+    EXPECT_EQ(state.display, QuadrelSim::PeekDisplayCfg(matrix.BoardWorldIds[0], 9));
+    EXPECT_EQ(state.display[16], 3);
+    EXPECT_EQ(state.enlargedWindow, 2);
+    ASSERT_EQ(state.picture.count(2u), 1u);
+    EXPECT_FALSE(state.logoShown);
+    EXPECT_FALSE(QuadrelSim::PeekOutput(matrix.BoardWorldIds[0], 77, &state));
 }
 
 TEST_F(WallWorldRoundTrip, TheJoinInformationFollowsTheBoardsDisplaysAfterEverySet)

@@ -8,6 +8,7 @@
 // sleeping.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -536,5 +537,34 @@ std::vector<std::string> DecoderOutputTexts(int id, int output);
 // chunks "Window1", "Window2", ... An output joined into a big screen carries a band across its top and
 // the chunk "Join" ("screen N cell K of RxC"). Empty for no such decoder or output.
 std::vector<uint8_t> RenderDecoderOutput(int id, int output);
+
+// ---- matrices -----------------------------------------------------------------------------------
+// A matrix (its setup's type becomes MATRIX_DEVICE_TYPE) whose slot n + 1 holds boards[n], each added
+// as a decoder device of its own and named in the slot; the matrix's id, or -1 with the reason (nothing
+// is added then).
+int AddMatrix(DeviceSetup matrix, const std::vector<DeviceSetup>& boards, std::string* error);
+// The board in that slot of the matrix works as a trunk board (or no longer does); false for no such
+// matrix or slot.
+bool SetBoardFlags(int matrixId, int slot, bool trunk);
+// What a matrix or decoder keeps of its wall: joins (1140 records) and rove windows (1503 records) by
+// screen, scene names by scene.
+struct WallState
+{
+    std::map<int32_t, std::vector<uint8_t>> joins;
+    std::map<int32_t, std::vector<uint8_t>> roves;
+    std::map<uint32_t, std::string> scenes;
+};
+bool PeekWall(int id, WallState* state);
+// One output of a decoder: its display configuration, enlarged window (0 none), picture offsets by
+// direction, and the logo of the channel its first window decodes.
+struct OutputState
+{
+    std::vector<uint8_t> display;
+    int enlargedWindow = 0;
+    std::map<uint32_t, int32_t> picture;
+    bool logoUploaded = false;
+    bool logoShown = false;
+};
+bool PeekOutput(int id, int output, OutputState* state);
 
 } // namespace QuadrelSim
