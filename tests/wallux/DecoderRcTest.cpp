@@ -16,6 +16,17 @@ using Wallux::DECRCCDecoder;
 using Wallux::RcEntry;
 using Wallux::tagSlotChannel;
 
+// A card of a card decoder.
+QuadrelSim::DecoderSlotSetup Card(int iKind, int iChannels, int iOutputs, int iFirstOutput)
+{
+    QuadrelSim::DecoderSlotSetup card;
+    card.kind = iKind;
+    card.channels = iChannels;
+    card.outputs = iOutputs;
+    card.firstOutput = iFirstOutput;
+    return card;
+}
+
 std::vector<int> ChannelsOf(const std::vector<tagSlotChannel>& pairs)
 {
     std::vector<int> vec;
@@ -203,11 +214,7 @@ TEST_F(DecoderRc, NoWindowsFailWithNoResourceExceptOnSeriesA)
                                            if (c.Type != 201)
                                                return;
                                            s.slotBase = 1;
-                                           QuadrelSim::DecoderSlotSetup hd;
-                                           hd.kind = 2;
-                                           hd.channels = 4;
-                                           hd.outputs = 2;
-                                           s.decoderSlots = {hd};
+                                           s.decoderSlots = {Card(2, 4, 2, 1)};
                                        });
         ASSERT_NE(pRc, nullptr);
         std::vector<tagSlotChannel> pairs{{9, 9}};
@@ -377,17 +384,7 @@ TEST_F(DecoderRc, AFreeChannelTheUsePredicateRefusesIsSkippedByRangesButNotByThe
                                       [](QuadrelSim::DeviceSetup& s)
                                       {
                                           s.slotBase = 1;
-                                          QuadrelSim::DecoderSlotSetup bnc;
-                                          bnc.kind = 0;
-                                          bnc.channels = 8;
-                                          bnc.outputs = 2;
-                                          bnc.firstOutput = 4;
-                                          QuadrelSim::DecoderSlotSetup hd;
-                                          hd.kind = 2;
-                                          hd.channels = 4;
-                                          hd.outputs = 2;
-                                          hd.firstOutput = 1;
-                                          s.decoderSlots = {bnc, hd};
+                                          s.decoderSlots = {Card(0, 8, 2, 4), Card(2, 4, 2, 1)};
                                       });
     ASSERT_NE(pCards, nullptr);
     ASSERT_TRUE(pCards->RefreshRcFrmDevice());
@@ -414,11 +411,7 @@ TEST_F(DecoderRc, ACardServerWhoseAbilityFailsHasNoResources)
                                       [](QuadrelSim::DeviceSetup& s)
                                       {
                                           s.slotBase = 1;
-                                          QuadrelSim::DecoderSlotSetup hd;
-                                          hd.kind = 2;
-                                          hd.channels = 4;
-                                          hd.outputs = 2;
-                                          s.decoderSlots = {hd};
+                                          s.decoderSlots = {Card(2, 4, 2, 1)};
                                       });
     std::vector<tagSlotChannel> pairs;
     RcEntry conflict;
@@ -433,11 +426,7 @@ TEST_F(DecoderRc, HostileCardAbilitiesStayInsideTheReplyAndTheChannelByte)
     DECRCCDecoder* pCards = RcDecoder("10.2.1.50", 201,
                                       [](QuadrelSim::DeviceSetup& s)
                                       {
-                                          QuadrelSim::DecoderSlotSetup hd;
-                                          hd.kind = 2;
-                                          hd.channels = 4;
-                                          hd.outputs = 2;
-                                          s.decoderSlots = {hd};
+                                          s.decoderSlots = {Card(2, 4, 2, 1)};
                                           s.abilityBytes.assign(4032, 0xFF);
                                       });
     ASSERT_NE(pCards, nullptr);

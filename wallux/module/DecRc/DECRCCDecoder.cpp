@@ -170,6 +170,17 @@ bool DECRCCDecoder::RefreshRcFrmDevice()
         "[Wallux][DECRCCDecoder]RefreshRcFrmDevice faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
 }
 
+bool DECRCCDecoder::AllocRcFromWholeTable(int32_t iDisplay, int32_t iWindows,
+                                          std::vector<tagSlotChannel>& pairs, RcEntry& conflict)
+{
+    SetLastRcError(RC_ERR_NONE);
+    pairs.clear();
+    if (!RefreshRcFrmDevice())
+        return false;
+    const int32_t iCount = m_pRc != nullptr ? m_pRc->Table().Count : 0;
+    return AllocRcInRange(1, iCount, iDisplay, iWindows, pairs, conflict);
+}
+
 bool DECRCCDecoder::AllocRcInRange(int32_t iFirst, int32_t iLast, int32_t iDisplay, int32_t iWanted,
                                    std::vector<tagSlotChannel>& pairs, RcEntry& conflict)
 {

@@ -74,6 +74,9 @@ protected:
     // The decoder's DecodingResolution, -1 when the decoder is gone.
     int32_t DecodingResolution() const;
     bool ReadDisplays(const std::vector<int32_t>& vecDisplays, const char* pszFailText);
+    // The rule of the series whose outputs may use every decoding channel: refresh, then the whole table.
+    bool AllocRcFromWholeTable(int32_t iDisplay, int32_t iWindows, std::vector<tagSlotChannel>& pairs,
+                               RcEntry& conflict);
 
 private:
     bool TakeTable();

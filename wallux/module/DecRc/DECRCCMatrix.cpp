@@ -136,6 +136,22 @@ bool DECRCCMatrix::RefreshRcFrmDevice()
     return true;
 }
 
+bool DECRCCMatrix::TakeFromUser(const RcEntry& e, DECRCCDecoderRc& table, std::vector<RcBoardWindow>& clear)
+{
+    DECRCCDecoder* pUser = nullptr;
+    if (!RcMgr().FindDecoderRcBySlot(m_struLogin.MatrixLsh, e.UserSlot, pUser))
+    {
+        // Nobody could clear that window: taking the channel would feed two windows.
+        SetLastRcError(RC_ERR_TASK_SLOT);
+        return false;
+    }
+    if (!RcMgr().Preempt(pUser->GetDecoderLsh(), e.Display, e.Window))
+        return false;
+    clear.emplace_back(pUser, e.Display, e.Window);
+    table.ReleaseRcByChannel(e.Channel);
+    return true;
+}
+
 bool DECRCCMatrix::AllocRcOnSlot(int32_t iSlot, int32_t iDisplay, int32_t iCount,
                                  std::vector<tagSlotChannel>& pairs, RcEntry& conflict,
                                  std::vector<RcBoardWindow>& clear)
@@ -170,22 +186,10 @@ bool DECRCCMatrix::AllocRcOnSlot(int32_t iSlot, int32_t iDisplay, int32_t iCount
             pairs.push_back(pair), ++iTaken;
             continue;
         }
-        DECRCCDecoder* pUser = nullptr;
-        if (!RcMgr().FindDecoderRcBySlot(m_struLogin.MatrixLsh, e.UserSlot, pUser))
-        {
-            // Nobody could clear that window: taking the channel would feed two windows.
-            SetLastRcError(RC_ERR_TASK_SLOT);
+        if (TakeFromUser(e, *pTable, clear))
+            pairs.push_back(pair), ++iTaken;
+        else
             conflict = e;
-            continue;
-        }
-        if (!RcMgr().Preempt(pUser->GetDecoderLsh(), e.Display, e.Window))
-        {
-            conflict = e;
-            continue;
-        }
-        clear.emplace_back(pUser, e.Display, e.Window);
-        pTable->ReleaseRcByChannel(e.Channel);
-        pairs.push_back(pair), ++iTaken;
     }
     if (iTaken == iCount)
         return true;
@@ -216,17 +220,9 @@ bool DECRCCMatrix::AllocFreeRcOnSlot(int32_t iSlot, int32_t iCount, std::vector<
             pairs.push_back(pair), ++iTaken;
             continue;
         }
-        DECRCCDecoder* pUser = nullptr;
-        if (!RcMgr().FindDecoderRcBySlot(m_struLogin.MatrixLsh, e.UserSlot, pUser))
-        {
-            SetLastRcError(RC_ERR_TASK_SLOT);
-            continue;
-        }
-        if (!RcMgr().Preempt(pUser->GetDecoderLsh(), e.Display, e.Window))
-            continue;
-        clear.emplace_back(pUser, e.Display, e.Window);
-        pTable->ReleaseRcByChannel(e.Channel);
-        pairs.push_back(pair), ++iTaken;
+        // Refused: the entry is skipped, not reported.
+        if (TakeFromUser(e, *pTable, clear))
+            pairs.push_back(pair), ++iTaken;
     }
     if (iTaken == iCount)
         return true;

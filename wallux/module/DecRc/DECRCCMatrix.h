@@ -68,6 +68,9 @@ public:
 private:
     // The matrix device's login id as it has it now; logs the matrix in when it is not.
     int32_t CurrentUserID();
+    // Takes an entry that another board's window shows: false when that board has no object (1135) or
+    // the preempt predicate refuses; else its window goes on the clear list and the entry is freed.
+    bool TakeFromUser(const RcEntry& e, DECRCCDecoderRc& table, std::vector<RcBoardWindow>& clear);
 
     std::unique_ptr<DECRCCMatrixDecoderRc> m_pBoards;
     int32_t m_iUserID = -1;
