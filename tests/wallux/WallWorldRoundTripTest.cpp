@@ -198,6 +198,31 @@ TEST_F(WallWorldRoundTrip, AMatrixJoinReadsBackAsStoredButForItsMainDisplay)
     EXPECT_EQ(back.rowColumn[1], 2);
 }
 
+TEST_F(WallWorldRoundTrip, ARoveWindowOnAMatrixScreenReadsBackWhole)
+{
+    const tagWallMatrix matrix = WallMatrix(55, "10.6.5", 1);
+    const int32_t iLogin = matrix.Matrix->GetUserID();
+    QDR_ROVE_WINDOW window{};
+    auto* p = reinterpret_cast<uint8_t*>(&window);
+    for (size_t i = 0; i < sizeof(window); ++i)
+        p[i] = static_cast<uint8_t>(0x40 + i);
+    window.size = sizeof(window);
+    window.open = 1;
+    window.inputIdx = 3;
+    window.screenWidth = 1920;
+    window.screenHeight = 1080;
+    ASSERT_TRUE(QDR_SetDVRConfig(iLogin, QDR_SET_ROVE_WINDOW, 1, &window, sizeof(window)));
+    QDR_ALL_WINDOWS_CFG all{};
+    all.size = sizeof(all);
+    ASSERT_TRUE(QDR_GetDVRConfig(iLogin, QDR_GET_ALLWINCFG, 1, &all, sizeof(all), nullptr));
+    EXPECT_EQ(std::memcmp(&all.windows[0], &window, sizeof(window)), 0);
+    for (size_t i = 1; i < std::size(all.windows); ++i)
+        EXPECT_EQ(all.windows[i].open, 0) << i;
+    // Another screen keeps its own 32.
+    ASSERT_TRUE(QDR_GetDVRConfig(iLogin, QDR_GET_ALLWINCFG, 2, &all, sizeof(all), nullptr));
+    EXPECT_EQ(all.windows[0].open, 0);
+}
+
 TEST_F(WallWorldRoundTrip, AnOutputsStateIsPeekedWhole)
 {
     const tagWallMatrix matrix = WallMatrix(54, "10.6.4", 1);

@@ -15,6 +15,11 @@ constexpr size_t kEntriesAt = 8;
 constexpr size_t kEntrySize = 160;
 constexpr size_t kMaxEntries = (CDECRCDecoder_CardServer::ABILITY_CARDS_SIZE - kEntriesAt) / kEntrySize;
 
+static_assert(CDECRCDecoder_CardServer::ABILITY_CARDS_SIZE == sizeof(QDR_SLOT_DECODER_ABILITY));
+static_assert(CDECRCDecoder_CardServer::ABILITY_CARDS == QDR_ABILITY_SLOT_DECODER);
+static_assert(kEntriesAt == offsetof(QDR_SLOT_DECODER_ABILITY, entries) &&
+              kEntrySize == sizeof(QDR_SLOT_DECODER_ENTRY));
+
 // Appends iBase + iFirst + k for k below iCount; a number past 255 does not fit the device's byte and
 // ends the run.
 void AppendRun(std::vector<int32_t>& vec, int32_t iBase, int32_t iFirst, int32_t iCount)

@@ -29,6 +29,13 @@ constexpr size_t kJoinBoardsAt = 4;
 constexpr int32_t kGroup = 4;
 constexpr int32_t kMatrixRcWindows = 16;
 
+static_assert(DECRCCMatrix::JOIN_INFO_SIZE == sizeof(QDR_MATRIX_JOIN_INFO_V40));
+static_assert(DECRCCMatrix::ABILITY_MATRIX_SIZE == sizeof(QDR_MATRIX_ABILITY));
+static_assert(RC_JOIN_BOARD_SIZE == sizeof(QDR_MATRIX_JOIN_BOARD));
+static_assert(kAbilityEntriesAt == offsetof(QDR_MATRIX_ABILITY, subSystems) &&
+              kAbilityEntrySize == sizeof(QDR_MATRIX_SUBSYSTEM));
+static_assert(kJoinBoardsAt == offsetof(QDR_MATRIX_JOIN_INFO_V40, boards));
+
 DECRCCDecoderMgr& RcMgr()
 {
     return DECRCCDecoderMgr::GetInstance();

@@ -16,6 +16,13 @@ constexpr size_t kSubSystemsAt = 24;
 constexpr size_t kSubSystemSize = 208;
 constexpr size_t kSubSystems = 120;
 
+static_assert(CMatrixDev::ABILITY_SIZE == sizeof(QDR_MATRIX_ABILITY));
+static_assert(kSubSystemsAt == offsetof(QDR_MATRIX_ABILITY, subSystems) &&
+              kSubSystemSize == sizeof(QDR_MATRIX_SUBSYSTEM));
+static_assert(offsetof(QDR_MATRIX_ABILITY, bigScreens) == 11 &&
+              offsetof(QDR_MATRIX_ABILITY, sceneFlag) == 17 &&
+              offsetof(QDR_MATRIX_ABILITY, autoMainSlot) == 24987);
+
 } // namespace
 
 CMatrixDev::CMatrixDev(const tagMatrixData& rec)

@@ -1,5 +1,7 @@
 #include "CBigScreenMgr_Base.h"
 
+#include <quadrel/Quadrel.h>
+
 #include <algorithm>
 
 namespace Wallux
@@ -7,6 +9,8 @@ namespace Wallux
 
 namespace
 {
+
+static_assert(std::tuple_size_v<decltype(tagJoinScreenData::Config)> == sizeof(QDR_JOIN_CFG));
 
 template <typename T, typename Key> auto FindKey(std::vector<T>& vec, Key key)
 {
