@@ -109,13 +109,22 @@ TEST_F(BigScreenMgr, ADecoderKeepsCompleteJoinsAndClearsIncompleteOnes)
     EXPECT_FALSE(hOther->GetBigScreenMgr()->RefreshFromDevice());
     EXPECT_TRUE(JoinScreens(hOther).empty());
 
-    const auto hSplice = WallDecoder("10.5.1.1", 701, &iWorld);
+    QuadrelSim::DeviceSetup setup = DecoderSetup("10.5.1.1", 701, "");
+    setup.bigScreens = 6;
+    iWorld = AddWorld(setup);
+    Wallux::tagDecoderData rec = Record("splice", "10.5.1.1");
+    rec.SubSysType = 701;
+    const auto hSplice = Add(rec);
+    ASSERT_TRUE(hSplice->Login());
+    ASSERT_EQ(Data(hSplice).BigScreenNum, 6);
     const int iLsh = Data(hSplice).LSH;
     const tagJoinCase cases[] = {
-        {1, 2, 2, 3}, // complete
-        {0, 2, 2, 3}, // no join: skipped
-        {1, 0, 2, 3}, // no rows: cleared
-        {1, 2, 2, 0}, // no main value: cleared on a decoder
+        {1, 2, 2, 3},   // complete
+        {0, 2, 2, 3},   // no join: skipped
+        {1, 0, 2, 3},   // no rows: cleared
+        {1, 2, 2, 0},   // no main value: cleared on a decoder
+        {1, 2, 2, 255}, // complete on a decoder
+        {255, 2, 2, 3}, // no join: skipped
     };
     for (size_t i = 0; i < std::size(cases); ++i)
     {
@@ -128,7 +137,7 @@ TEST_F(BigScreenMgr, ADecoderKeepsCompleteJoinsAndClearsIncompleteOnes)
     ASSERT_TRUE(hSplice->GetBigScreenMgr()->AddBigScreen(saved));
     QuadrelSim::ClearJournal();
     ASSERT_TRUE(hSplice->GetBigScreenMgr()->RefreshFromDevice());
-    EXPECT_EQ(NumbersOf(JoinScreens(hSplice)), std::vector<int>{0});
+    EXPECT_EQ(NumbersOf(JoinScreens(hSplice)), (std::vector<int>{0, 4}));
     EXPECT_EQ(JoinScreens(hSplice)[0].MainValue, 3);
     EXPECT_EQ(JoinScreens(hSplice)[0].DecoderLsh, iLsh);
     EXPECT_FALSE(JoinScreens(hSplice)[0].InUse);

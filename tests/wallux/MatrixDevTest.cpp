@@ -154,14 +154,23 @@ TEST_F(MatrixDev, APortChangeLogsOutReplacesAndLogsInAgain)
     EXPECT_EQ(hMatrix->GetUserID(), iLogin);
     EXPECT_EQ(events.Events(), std::vector<int>{5});
     events.Forget();
+    // The matrix answers on another port too; the change logs out, replaces and logs in again.
+    QuadrelSim::DeviceSetup moved = DecoderSetup("10.4.4.1", QuadrelSim::MATRIX_DEVICE_TYPE, "");
+    moved.port = 8001;
+    AddWorld(moved);
     rec.Port = 8001;
     hMatrix->Logout();
     hMatrix->SetMatrixData(rec);
-    EXPECT_FALSE(hMatrix->Login()); // nothing answers on 8001
-    rec.Port = 8000;
-    hMatrix->SetMatrixData(rec);
     EXPECT_TRUE(hMatrix->Login());
-    EXPECT_EQ(events.Events(), (std::vector<int>{2, 5, 4, 5, 1}));
+    EXPECT_EQ(events.Events(), (std::vector<int>{2, 5, 1}));
+    EXPECT_NE(hMatrix->GetUserID(), iLogin);
+    // Nothing answers on 8002: the login fails with 4.
+    events.Forget();
+    rec.Port = 8002;
+    hMatrix->Logout();
+    hMatrix->SetMatrixData(rec);
+    EXPECT_FALSE(hMatrix->Login());
+    EXPECT_EQ(events.Events(), (std::vector<int>{2, 5, 4}));
     EXPECT_EQ(std::string(hMatrix->GetMatrixData().MatrixName), "renamed");
 }
 
