@@ -197,8 +197,9 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
     }
     EXPECT_GE(encoders, 2);
     EXPECT_EQ(1, nvrs);
-    // The wall decoder, the video wall, the card decoder and the splice decoder.
-    EXPECT_EQ((std::vector<int>{27, 706, 201, 701}), decoders);
+    // The wall decoder, the video wall, the card decoder, the splice decoder and the wall matrix with its
+    // five boards.
+    EXPECT_EQ((std::vector<int>{27, 706, 201, 701, 300, 132, 132, 132, 132, 132}), decoders);
 
     // The hybrid recorder of the demo runs its two cards bonded.
     int bonded = 0;

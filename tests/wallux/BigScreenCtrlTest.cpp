@@ -73,11 +73,12 @@ TEST_F(BigScreenCtrl, AJoinWhoseAnswerIsLostIsReadBackAfterTheWait)
     EXPECT_EQ(QuadrelSim::Now() - iStart, 1000);
     EXPECT_EQ(iMainValue, 3);
     EXPECT_EQ(iMainOutput, 25);
-    const auto vecScreens = m_hDecoder->GetBigScreenMgr()->GetBigScreens();
+    std::vector<Wallux::tagJoinScreenData> vecScreens;
+    m_hDecoder->GetBigScreenMgr()->GetJoinScreens(vecScreens);
     ASSERT_EQ(vecScreens.size(), 1u);
     EXPECT_EQ(vecScreens[0].MainValue, 3);
     QDR_JOIN_CFG kept;
-    std::memcpy(&kept, vecScreens[0].Join.data(), sizeof(kept));
+    std::memcpy(&kept, vecScreens[0].Config.data(), sizeof(kept));
     EXPECT_EQ(kept.enable, 1);
     EXPECT_EQ(kept.mainDisplay, 25); // as the device answered the read-back
 
@@ -88,7 +89,7 @@ TEST_F(BigScreenCtrl, AJoinWhoseAnswerIsLostIsReadBackAfterTheWait)
     EXPECT_EQ(picture.text("Join"), "screen 1 cell 2 of 1x2");
 
     ASSERT_TRUE(BigScreens().ClearJoinConfig_Decoder(m_iLsh, 0));
-    EXPECT_TRUE(m_hDecoder->GetBigScreenMgr()->GetBigScreens().empty());
+    EXPECT_TRUE(JoinScreens(m_hDecoder).empty());
 }
 
 TEST_F(BigScreenCtrl, AJoinStoreFailingOtherwiseIsNotRetried)
@@ -105,7 +106,7 @@ TEST_F(BigScreenCtrl, AJoinStoreFailingOtherwiseIsNotRetried)
     EXPECT_FALSE(BigScreens().SetDecoderJoinConfig_Decoder(main, 0, {1, 2}, Members({25, 26}), &iValue,
                                                            &iOutput, &iError));
     EXPECT_TRUE(m_vecWaits.empty());
-    EXPECT_TRUE(m_hDecoder->GetBigScreenMgr()->GetBigScreens().empty());
+    EXPECT_TRUE(JoinScreens(m_hDecoder).empty());
 }
 
 TEST_F(BigScreenCtrl, JoinsOfDevicesNotLoggedInOrTooLargeSendNothing)
@@ -204,37 +205,23 @@ TEST_F(BigScreenCtrl, TheLeastMatrixLogsInAndReadsItsBoards)
     Vexmira::CopyFixedText(rec.UserName, kUser);
     Vexmira::CopyFixedText(rec.UserPwd, kPassword);
     rec.Port = 8000;
-    const auto hMatrix = Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(rec);
+    Wallux::CHandle<Wallux::CMatrixDev> hMatrix;
+    Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(rec, hMatrix);
     ASSERT_TRUE(hMatrix.TryPin());
     EXPECT_EQ(BigScreens().GetMatrixUserID(9), -1);
     ASSERT_TRUE(hMatrix->Login());
     EXPECT_GE(BigScreens().GetMatrixUserID(9), 0);
-    EXPECT_EQ(hMatrix->GetBoards().size(), 2u);
-    EXPECT_EQ(hMatrix->GetDefaultDisplayNo(1), 9);
-    EXPECT_EQ(hMatrix->GetDefaultDisplayNo(2), 25);
-    EXPECT_EQ(hMatrix->GetDefaultDisplayNo(3), 0);
-    EXPECT_FALSE(hMatrix->GetJoinAbilityFlag());
+    EXPECT_EQ(hMatrix->GetDisplayChannelStart(1), 9);
+    EXPECT_EQ(hMatrix->GetDisplayChannelStart(2), 25);
+    EXPECT_EQ(hMatrix->GetDisplayChannelStart(3), 0);
+    EXPECT_EQ(hMatrix->IsBigScreenMainSlotAuto(), 0);
 }
 
 TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateverTheStore)
 {
-    AddWorld(DecoderSetup("10.1.4.1", QuadrelSim::MATRIX_DEVICE_TYPE, ""));
-    AddWorld(DecoderSetup("10.1.4.11", 131, ""));
-    Wallux::tagMatrixData matrix;
-    matrix.Lsh = 9;
-    Vexmira::CopyFixedText(matrix.DeviceIP, "10.1.4.1");
-    Vexmira::CopyFixedText(matrix.UserName, kUser);
-    Vexmira::CopyFixedText(matrix.UserPwd, kPassword);
-    matrix.Port = 8000;
-    const auto hMatrix = Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(matrix);
-    ASSERT_TRUE(hMatrix->Login());
-    ASSERT_TRUE(Centre().AddMatrixRc(hMatrix));
-    Wallux::tagDecoderData board = Record("board 1", "10.1.4.11");
-    board.SubSysType = 131;
-    board.Lsh_Matrix = 9;
-    board.SlotNum = 1;
-    const auto hBoard = Add(board);
-    ASSERT_TRUE(hBoard->Login());
+    const tagWallMatrix matrix = WallMatrix(9, "10.1.4", 5);
+    const auto& hMatrix = matrix.Matrix;
+    const auto& hBoard = matrix.Boards[0];
     const int iFirst = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
     const MONITORINFO_ID a = BoundMonitor(hBoard, iFirst, 0, 0);
     const MONITORINFO_ID b = BoundMonitor(hBoard, hBoard->GetOutputAt(1)->GetOutputData()->OutputNo, 0, 1);
@@ -243,15 +230,16 @@ TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateve
     int iValue = 0;
     int iDisplay = 0;
     ASSERT_TRUE(Centre().JoinMatrixBigScreen(9, 1, {1, 2}, {a, b}, &iSlot, &iValue, &iDisplay));
-    EXPECT_EQ(iSlot, 1);
+    // The main board is the last board with a free group of four: slot 5, its first channel.
+    EXPECT_EQ(iSlot, 5);
     EXPECT_EQ(iValue, 1);
     EXPECT_EQ(iDisplay, iFirst); // the device's main display: the first member's output
     // The main board's first output decodes the join's main value.
     const auto vecCalls = Calls("QDR_MatrixSetDisplayCfg_V41");
     ASSERT_FALSE(vecCalls.empty());
-    EXPECT_NE(vecCalls.back().arguments.find("userId=" + std::to_string(hBoard->GetUserID()) + ","),
+    EXPECT_NE(vecCalls.back().arguments.find("userId=" + std::to_string(matrix.Boards[4]->GetUserID()) + ","),
               std::string::npos);
-    ASSERT_EQ(hMatrix->GetBigScreenMgr()->GetBigScreens().size(), 1u);
+    ASSERT_EQ(JoinScreens(hMatrix).size(), 1u);
 
     // Rove windows on the matrix screen: opened through its main monitor, raised over each other.
     Wallux::tagMonitorData mainData;
@@ -295,7 +283,7 @@ TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateve
     fault.error = QDR_ERR_OPERATION;
     QuadrelSim::InjectFault(fault);
     EXPECT_TRUE(BigScreens().ClearJoinConfig_Matrix(9, 1));
-    EXPECT_TRUE(hMatrix->GetBigScreenMgr()->GetBigScreens().empty());
+    EXPECT_TRUE(JoinScreens(hMatrix).empty());
 }
 
 TEST_F(BigScreenCtrl, TheMonitorStateIsReadBackFromTheDecoder)
@@ -339,20 +327,23 @@ TEST_F(ControlCentre, DivisionCodesAndTheResourceLayersText)
     EXPECT_FALSE(Centre().SetWindowDivide(unbound, 4, &iCode, &iChannels));
     EXPECT_EQ(iCode, 4);
     const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 25);
-    Wallux::DECRCCDecoderMgr::GetInstance().RemoveDecoderRc(m_iLsh);
+    Wallux::DECRCCDecoderMgr::GetInstance().RemoveDecoderRcByLsh(m_iLsh);
     EXPECT_FALSE(Centre().SetWindowDivide(id, 4, &iCode, &iChannels));
     EXPECT_EQ(iCode, 5);
     Centre().AddDecoderRc(m_hDecoder);
 
-    // 16 channels: outputs 25, 26, 29 and 30 take 4 windows each, the fifth 4-window split runs out.
+    // 16 channels, all taken by output 25; while the wall keeps 25's windows, output 26 finds none.
     ASSERT_TRUE(Centre().SetWindowDivide(id, 16, &iCode, &iChannels));
     EXPECT_EQ(iChannels, 16);
     EXPECT_EQ(Display(m_iWorldId, 25).joinChannels[15], 16);
+    Wallux::DECRCCDecoderMgr::GetInstance().SetPreemptCallback([](int32_t, int32_t iDisplay, int32_t)
+                                                               { return iDisplay != 25; });
     const MONITORINFO_ID second = BoundMonitor(m_hDecoder, 26, 0, 1);
     EXPECT_FALSE(Centre().SetWindowDivide(second, 9, &iCode, &iChannels));
-    EXPECT_EQ(iCode, Wallux::DECRCC_ERR_NO_RESOURCE);
-    EXPECT_STREQ(Wallux::DECRCCGetErrorText(iCode, 0), "No available resource!");
-    EXPECT_STREQ(Wallux::DECRCCGetErrorText(1275, 0), "Unknow Error");
+    Wallux::DECRCCDecoderMgr::GetInstance().SetPreemptCallback(nullptr);
+    EXPECT_EQ(iCode, Wallux::RC_ERR_NO_RESOURCE);
+    EXPECT_EQ(Wallux::GetRcErrorText(iCode, 1), "No available resource!");
+    EXPECT_EQ(Wallux::GetRcErrorText(1275, 1), "Unknow Error");
 
     Wallux::CHandle<Wallux::CDecOutput> hOutput;
     m_hDecoder->GetOutputByNo(25, hOutput);
@@ -375,7 +366,7 @@ TEST_F(ControlCentre, AWallControllerCountsOneChannelAndAPlainBncDecoderWritesNo
     QuadrelSim::ClearJournal();
     const MONITORINFO_ID bnc = BoundMonitor(hBnc, 9, 1, 0);
     EXPECT_TRUE(Centre().SetWindowDivide(bnc, 1, &iCode, &iChannels)) << iCode;
-    EXPECT_EQ(iChannels, 1);
+    EXPECT_EQ(iChannels, 0); // its series tracks no resources: no pair to count
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetDisplayCfg_V41"), 0);
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixGetDisplayCfg_V41"), 0);
 }

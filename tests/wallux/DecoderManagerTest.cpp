@@ -40,7 +40,8 @@ TEST_F(DecoderManager, LoadKeepsSpliceDecodersPendingAndMakesTheirResources)
     EXPECT_FALSE(hSplice->GetOutputAt(0)->IsOnline());
     Wallux::DECRCCDecoder* pRc = nullptr;
     EXPECT_TRUE(Wallux::DECRCCDecoderMgr::GetInstance().FindDecoderRc(Data(hSplice).LSH, pRc));
-    EXPECT_EQ(701, pRc->GetSubSysType());
+    EXPECT_EQ(701, pRc->Record().SubSysType);
+    EXPECT_EQ(28, pRc->GetDecoderType()); // a splice decoder may use every channel on every output
 
     EXPECT_EQ(hSplice, Mgr().FindDecoderBySN("SN-701"));
     EXPECT_EQ(hSplice, Mgr().FindDecoderByName("splice"));

@@ -365,7 +365,8 @@ TEST_F(WallControl, TheDecodeStateOfAWindowAndItsUsage)
     int iIndex = -1;
     int iKind = -1;
     ASSERT_TRUE(Wall().GetMonitorDecodeInfo(id, m_hDecoder, &iChannel, &iWnd, &iIndex, &iKind));
-    EXPECT_EQ(iChannel, 6);
+    // Every output of this series may use every channel: the four go in channel order.
+    EXPECT_EQ(iChannel, 2);
     EXPECT_EQ(iWnd, 1);
     EXPECT_EQ(iKind, 1);
     EXPECT_EQ(iIndex, 1);

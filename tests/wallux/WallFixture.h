@@ -13,6 +13,7 @@
 #include "module/DecRc/DECRCCDecoderMgr.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/ScreenMgr/CBigScreenMgr_Base.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 // The cameras the host hands the library: stream n is channel 100 + n of device 200 + n.
@@ -66,7 +68,7 @@ protected:
         BigScreens().SetWaitFunction({});
         Monitors().RemoveAll();
         Wallux::DECRCCDecoderMgr::GetInstance().RemoveAll();
-        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->Clear();
+        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->ReleaseAll();
         auto& rights = *Vexmira::CSingleton<Wallux::CWallRights>::GetInstance();
         rights.SetTVWallRight(false);
         rights.SetScreenManageRight(false);
@@ -79,6 +81,15 @@ protected:
         DecoderWorld::TearDown();
     }
 
+    // The join screens a decoder's or matrix's big-screen manager holds.
+    template <typename Handle> static std::vector<Wallux::tagJoinScreenData> JoinScreens(const Handle& hOwner)
+    {
+        std::vector<Wallux::tagJoinScreenData> vec;
+        hOwner->GetBigScreenMgr()->GetJoinScreens(vec);
+        return vec;
+    }
+
+    static Wallux::DECRCCDecoderMgr& Rcs() { return Wallux::DECRCCDecoderMgr::GetInstance(); }
     static Wallux::CTvwallCtrl& Wall() { return *Vexmira::CSingleton<Wallux::CTvwallCtrl>::GetInstance(); }
     static Wallux::BigScreenCtrl& BigScreens()
     {
@@ -170,6 +181,68 @@ protected:
         EXPECT_TRUE(hDecoder.TryPin() && hDecoder->Login());
         Centre().AddDecoderRc(hDecoder);
         return hDecoder;
+    }
+
+    // A matrix of the world and of the library: type-132 boards in slots 1 .. n at prefix.11, .12, ...,
+    // each a decoder of the library logged in, with the matrix's resource object logged in so that the
+    // boards' tables registered in slot order.
+    struct tagWallMatrix
+    {
+        Wallux::CHandle<Wallux::CMatrixDev> Matrix;
+        std::vector<Wallux::CHandle<Wallux::CDecoder>> Boards; // slot i + 1
+        std::vector<int> BoardWorldIds;
+        int WorldId = -1;
+    };
+    tagWallMatrix WallMatrix(int iKey, const std::string& strPrefix, int iBoards,
+                             const std::function<void(QuadrelSim::DeviceSetup&)>& fnEdit = {},
+                             int iResolution = 1)
+    {
+        tagWallMatrix matrix;
+        QuadrelSim::DeviceSetup setup = DecoderSetup(strPrefix + ".1", QuadrelSim::MATRIX_DEVICE_TYPE, "");
+        std::vector<QuadrelSim::DeviceSetup> vecBoards;
+        for (int i = 1; i <= iBoards; ++i)
+        {
+            vecBoards.push_back(DecoderSetup(strPrefix + "." + std::to_string(10 + i), 132, ""));
+            QuadrelSim::DecoderSlotSetup slot;
+            slot.channels = 4;
+            slot.outputs = 1;
+            setup.decoderSlots.push_back(slot);
+        }
+        setup.bigScreens = 4;
+        if (fnEdit)
+            fnEdit(setup);
+        std::string strError;
+        matrix.WorldId = QuadrelSim::AddMatrix(setup, vecBoards, &strError);
+        EXPECT_GT(matrix.WorldId, 0) << strError;
+        for (const QuadrelSim::DeviceSetup& board : vecBoards)
+            matrix.BoardWorldIds.push_back(QuadrelSim::FindDevice(board.address, board.port));
+        Wallux::tagMatrixData rec;
+        rec.Lsh = iKey;
+        Vexmira::CopyFixedText(rec.MatrixName, "matrix " + strPrefix);
+        Vexmira::CopyFixedText(rec.Identifier, "MX-" + strPrefix);
+        Vexmira::CopyFixedText(rec.DeviceIP, strPrefix + ".1");
+        Vexmira::CopyFixedText(rec.UserName, kUser);
+        Vexmira::CopyFixedText(rec.UserPwd, kPassword);
+        rec.Port = 8000;
+        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->AddMatrix(rec, matrix.Matrix);
+        EXPECT_TRUE(matrix.Matrix.TryPin() && matrix.Matrix->Login());
+        Centre().AddMatrixRc(matrix.Matrix);
+        for (int i = 1; i <= iBoards; ++i)
+        {
+            Wallux::tagDecoderData board = Record("board " + strPrefix + "/" + std::to_string(i),
+                                                  strPrefix + "." + std::to_string(10 + i));
+            board.SubSysType = 132;
+            board.Lsh_Matrix = iKey;
+            board.SlotNum = i;
+            board.DecodingResolution = iResolution;
+            auto hBoard = Add(board);
+            EXPECT_TRUE(hBoard.TryPin() && hBoard->Login());
+            Centre().AddDecoderRc(hBoard);
+            matrix.Boards.push_back(hBoard);
+        }
+        Wallux::DECRCCMatrix* pRc = nullptr;
+        EXPECT_TRUE(Wallux::DECRCCDecoderMgr::GetInstance().FindMatrixRc(iKey, pRc) && pRc->Login());
+        return matrix;
     }
 
     // A normal monitor at (row, column) of background 1, bound to the output.

@@ -1,7 +1,8 @@
 // Writes the capability documents each profiled device type of the simulated world answers, one file
 // per type and ability: DIR/<type>/<ability>.xml. Abilities a type refuses get no file.
-// With --decoders: the binary decoder abilities (608, or 624 for type 201) of each decoder profile,
-// as DIR/<type>/<ability>.hex, 32 bytes a line behind their offset.
+// With --decoders: the binary decoder abilities (608, or 624 and 544 for type 201) of each decoder profile,
+// and the matrix ability (560) of a matrix with five boards, as DIR/<type>/<ability>.hex, 32 bytes a line
+// behind their offset.
 //
 // Usage: vx_quadrel_dump_abilities [--decoders] DIR
 #include <quadrel/Quadrel.h>
@@ -61,7 +62,7 @@ std::string Request(int ability)
 }
 
 // The decoder types with a profile of their own that answer a binary ability.
-const int DECODER_TYPES[] = {27, 28, 29, 201, 701, 703, 706, 131, 133};
+const int DECODER_TYPES[] = {27, 28, 29, 201, 701, 703, 706, 131, 133, QuadrelSim::MATRIX_DEVICE_TYPE};
 
 std::string HexLines(const std::vector<uint8_t>& bytes)
 {
@@ -92,6 +93,12 @@ int DumpDecoders(const std::filesystem::path& dir)
         setup.deviceType = type;
         setup.address = "192.0.2." + std::to_string(100 + written);
         setup.users = {{"admin", "Dump-1"}};
+        if (type == QuadrelSim::MATRIX_DEVICE_TYPE)
+        {
+            setup.bigScreens = 4;
+            for (int slot = 0; slot < 5; ++slot)
+                setup.decoderSlots.push_back({slot == 4 ? 2 : 0, 4, 1, 1, {1, 4}, -1, {}});
+        }
         std::string error;
         if (QuadrelSim::AddDevice(setup, &error) < 0)
         {
@@ -100,18 +107,26 @@ int DumpDecoders(const std::filesystem::path& dir)
         }
         QDR_DEVICEINFO_V30 info{};
         const int32_t userId = QDR_Login_V30(setup.address.c_str(), setup.port, "admin", "Dump-1", &info);
-        const uint32_t ability = type == 201 ? QDR_ABILITY_CARD_DECODER : QDR_ABILITY_DECODER_V41;
-        std::vector<uint8_t> answer(type == 201 ? sizeof(QDR_CARD_DECODER_ABILITY)
-                                                : sizeof(QDR_DECODER_ABILITY_V41));
-        if (userId < 0 || !QDR_GetDeviceAbility(userId, ability, nullptr, 0, answer.data(),
-                                                static_cast<uint32_t>(answer.size())))
+        std::vector<std::pair<uint32_t, size_t>> abilities{
+            {QDR_ABILITY_DECODER_V41, sizeof(QDR_DECODER_ABILITY_V41)}};
+        if (type == 201)
+            abilities = {{QDR_ABILITY_CARD_DECODER, sizeof(QDR_CARD_DECODER_ABILITY)},
+                         {QDR_ABILITY_SLOT_DECODER, sizeof(QDR_SLOT_DECODER_ABILITY)}};
+        else if (type == QuadrelSim::MATRIX_DEVICE_TYPE)
+            abilities = {{QDR_ABILITY_MATRIX, sizeof(QDR_MATRIX_ABILITY)}};
+        for (const auto& [ability, size] : abilities)
         {
-            std::fprintf(stderr, "type %d: ability %u refused (%u)\n", type, ability, QDR_GetLastError());
-            return 1;
+            std::vector<uint8_t> answer(size);
+            if (userId < 0 || !QDR_GetDeviceAbility(userId, ability, nullptr, 0, answer.data(),
+                                                    static_cast<uint32_t>(answer.size())))
+            {
+                std::fprintf(stderr, "type %d: ability %u refused (%u)\n", type, ability, QDR_GetLastError());
+                return 1;
+            }
+            std::filesystem::create_directories(dir / std::to_string(type));
+            std::ofstream(dir / std::to_string(type) / (std::to_string(ability) + ".hex"), std::ios::binary)
+                << HexLines(answer);
         }
-        std::filesystem::create_directories(dir / std::to_string(type));
-        std::ofstream(dir / std::to_string(type) / (std::to_string(ability) + ".hex"), std::ios::binary)
-            << HexLines(answer);
         ++written;
         QDR_Logout_V30(userId);
     }

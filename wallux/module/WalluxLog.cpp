@@ -1,3 +1,4 @@
 #include "WalluxLog.h"
 
 Q_LOGGING_CATEGORY(lcWallux, "vx.wallux")
+Q_LOGGING_CATEGORY(lcWalluxRc, "vx.wallux.rc")

@@ -7,6 +7,7 @@
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/DecRc/DECRCCDecoderFactory.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CMatrixDataProcess.h"
 #include "module/ResourceData/WalluxDatabase.h"
@@ -81,10 +82,11 @@ void DisplayMainFrame::InitModel()
     if (!s_bSdkStarted.exchange(true) && !QDR_Init())
         s_bSdkStarted = false;
     WALLUX_GUARD_VOID("DisplayMainFrame::InitModel", {
-        std::vector<Wallux::tagMatrixData> vecMatrices;
-        Wallux::CMatrixDataProcess::SelectByDomain(vecMatrices, 0);
+        // Matrices first: their boards' resource objects register with them as the decoders load.
+        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->Load();
         Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Load();
         Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->LoadAll();
+        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->LoginAll();
     });
 }
 
@@ -92,6 +94,7 @@ bool DisplayMainFrame::Release()
 {
     Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Clear();
     Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->ReleaseAll();
+    Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->ReleaseAll();
     if (s_bSdkStarted.exchange(false))
         QDR_Cleanup();
     return true;

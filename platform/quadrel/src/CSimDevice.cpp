@@ -400,12 +400,16 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         a.size = sizeof(a);
         a.entryCount = static_cast<uint8_t>(m_struSetup.decoderSlots.size());
         a.outputBase = static_cast<uint8_t>(m_struSetup.slotBase);
+        int firstChannel = 0;
         for (size_t e = 0; e < m_struSetup.decoderSlots.size(); ++e)
         {
             const DecoderSlotSetup& slot = m_struSetup.decoderSlots[e];
             QDR_SLOT_DECODER_ENTRY& entry = a.entries[e];
             entry.kind = static_cast<uint8_t>(slot.kind);
             entry.decodeChannels = static_cast<uint8_t>(slot.channels);
+            // The cards' channels follow each other from the base, as the decoder numbers them.
+            entry.firstChannel = static_cast<uint8_t>(firstChannel);
+            firstChannel += slot.channels;
             entry.outputCount = static_cast<uint8_t>(slot.outputs);
             entry.firstOutput = static_cast<uint8_t>(slot.firstOutput);
             for (int j = 0; j < slot.outputs; ++j)

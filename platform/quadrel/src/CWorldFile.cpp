@@ -459,7 +459,9 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     }
     else if (name == QLatin1String("Slot"))
     {
-        CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions"},
+        CAttributes a(r,
+                      {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions",
+                       "board", "trunk"},
                       problem);
         DecoderSlotSetup s;
         a.Int("kind", s.kind, 0, 2);
@@ -469,6 +471,8 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         a.List("divisions", s.divisions);
         a.Int("interfaces", s.interfaces, 0, 255);
         a.List("resolutions", s.resolutions);
+        a.Text("board", s.boardAddress);
+        a.Bool("trunk", s.trunk);
         d.decoderSlots.push_back(s);
     }
     else if (problem->empty())

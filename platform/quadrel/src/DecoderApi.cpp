@@ -4,6 +4,7 @@
 #include "CSimDecoder.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
+#include "SimMatrix.h"
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
@@ -324,6 +325,13 @@ uint32_t DecoderScreenConfig(CSimDevice& device, uint32_t command, int32_t chann
     {
     case QDR_SET_JOIN_CFG:
     {
+        if (device.Setup().deviceType == MATRIX_DEVICE_TYPE)
+        {
+            QDR_JOIN_CFG wanted;
+            std::memcpy(&wanted, in, sizeof(wanted));
+            if (const uint32_t error = CheckMatrixJoin(device, channel, wanted))
+                return error;
+        }
         std::memcpy(joins.data(), in, recordSize);
         // The device answers with its main display: the first member's output.
         QDR_JOIN_CFG* join = reinterpret_cast<QDR_JOIN_CFG*>(joins.data());

@@ -1,11 +1,13 @@
 // The decoder abilities 608 (version 41) and 624 (decoders made of cards), made from the setup.
 
 #include "CSimDecoder.h"
+#include "SimMatrix.h"
 
 #include <quadrel/SimControl.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace QuadrelSim
 {
@@ -103,25 +105,6 @@ void FillCard(const DeviceSetup& s, QDR_CARD_DECODER_ABILITY& a)
     }
 }
 
-// A video matrix: its boards are the slot decoders of the setup, slot n in entry n - 1.
-void FillMatrix(const DeviceSetup& s, QDR_MATRIX_ABILITY& a)
-{
-    a.size = sizeof(a);
-    a.boardCount = static_cast<uint8_t>(std::min<size_t>(s.decoderSlots.size(), 32));
-    for (size_t i = 0; i < a.boardCount; ++i)
-    {
-        const DecoderSlotSetup& slot = s.decoderSlots[i];
-        QDR_MATRIX_BOARD& board = a.boards[i];
-        board.slot = static_cast<uint8_t>(i + 1);
-        board.subSysType = static_cast<uint16_t>(slot.kind == 2 ? 201 : 20);
-        const auto outputs = static_cast<uint8_t>(slot.outputs);
-        if (slot.kind == 2)
-            board.hdmiCount = outputs;
-        else
-            board.bncCount = outputs;
-    }
-}
-
 } // namespace DecoderAbilities
 
 uint32_t DecoderAbility(const DeviceSetup& setup, uint32_t type, std::vector<uint8_t>* answer)
@@ -138,9 +121,9 @@ uint32_t DecoderAbility(const DeviceSetup& setup, uint32_t type, std::vector<uin
     }
     if (type == QDR_ABILITY_MATRIX && t == MATRIX_DEVICE_TYPE)
     {
-        QDR_MATRIX_ABILITY a{};
-        DecoderAbilities::FillMatrix(setup, a);
-        DecoderAbilities::Answer(a, answer);
+        auto a = std::make_unique<QDR_MATRIX_ABILITY>();
+        FillMatrixAbility(setup, *a);
+        DecoderAbilities::Answer(*a, answer);
         return QDR_ERR_NONE;
     }
     if (type == QDR_ABILITY_CARD_DECODER && t == 201)

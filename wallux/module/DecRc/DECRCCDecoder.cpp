@@ -1,10 +1,16 @@
 #include "DECRCCDecoder.h"
 
+#include "DECRCCDecoderMgr.h"
+
+#include "Public/CSingleton.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
+#include "module/WalluxLog.h"
 
-#include <QCoreApplication>
-
-#include <array>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <new>
 
 namespace Wallux
 {
@@ -12,114 +18,354 @@ namespace Wallux
 namespace
 {
 
-thread_local int t_iLastError = DECRCC_ERR_NONE;
+// The layer never uses more windows of an output than this.
+constexpr uint32_t kMaxRcWindows = 16;
+constexpr int32_t kMaxOutputsOfKind = 64;
 
-// Each decoder model numbers its outputs in its own way; the common one counts the non-BNC outputs in
-// the order the decoder numbers them, then the BNC outputs.
-int32_t OutputIndex(const tagDecoderData& rec, int32_t iOutputNo)
+CHandle<CDecoder> FindDecoder(int32_t iLsh)
 {
-    struct Range
-    {
-        int32_t First;
-        int32_t Count;
-    };
-    const std::array<Range, 4> ranges{{{rec.VGAStartNo, rec.VGAOutputNum},
-                                       {rec.HDMIStartNo, rec.HDMIOutputNum},
-                                       {rec.DVIStartNo, rec.DVIOutputNum},
-                                       {rec.BNCStartNo, rec.BNCOutputNum}}};
-    int32_t iBase = 0;
-    for (const Range& range : ranges)
-    {
-        if (iOutputNo >= range.First && iOutputNo < range.First + range.Count)
-            return iBase + iOutputNo - range.First;
-        iBase += range.Count;
-    }
-    return -1;
+    return Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iLsh);
+}
+
+void LogSdkFail(const char* pszText)
+{
+    qCDebug(lcWallux, pszText, static_cast<int>(QDR_GetLastError()));
+}
+
+tagSlotChannel Pair(int32_t iSlot, uint8_t byChannel)
+{
+    return {iSlot, byChannel};
 }
 
 } // namespace
 
-DECRCCDecoder::DECRCCDecoder(const tagDecoderData& rec)
-    : m_iDecoderLsh(rec.LSH), m_usSubSysType(rec.SubSysType), m_struData(rec)
+DECRCCDecoder::DECRCCDecoder()
 {
+    TakeTable();
 }
 
-bool DECRCCDecoder::AllocWindowChannels(int32_t iOutputNo, int32_t iWindows, std::vector<tagSlotChannel>& out)
+DECRCCDecoder::DECRCCDecoder(const tagDecoderData& rec) : DECRCCDecoder()
 {
-    out.clear();
-    const int32_t iIndex = OutputIndex(m_struData, iOutputNo);
-    if (iIndex < 0 || iWindows <= 0)
-    {
-        DECRCCSetLastError(DECRCC_ERR_SLOT);
-        return false;
-    }
-    std::lock_guard lock(m_mutex);
-    const int32_t iStart = m_iFirstChannel + iIndex * iWindows;
-    if ((iIndex + 1) * iWindows > m_iChannelCount)
-    {
-        DECRCCSetLastError(DECRCC_ERR_NO_RESOURCE);
-        return false;
-    }
-    for (int32_t i = 0; i < iWindows; ++i)
-        out.push_back({m_struData.SlotNum > 0 ? m_struData.SlotNum : 0, iStart + i});
-    DECRCCSetLastError(DECRCC_ERR_NONE);
+    SetRecord(rec);
+}
+
+DECRCCDecoder::~DECRCCDecoder()
+{
+    m_iUserID = -1;
+}
+
+bool DECRCCDecoder::TakeTable()
+{
+    m_pRc = std::shared_ptr<DECRCCDecoderRc>(new (std::nothrow) DECRCCDecoderRc);
+    if (m_pRc == nullptr)
+        qCWarning(lcWalluxRc, "[Error]DECRCCDecoder::InitDecRc New Memory Faild");
+    return m_pRc != nullptr;
+}
+
+void DECRCCDecoder::SetRecord(const tagDecoderData& rec)
+{
+    m_struData = rec;
+    // The layer logs in through the decoder object and has no use for the password.
+    std::memset(m_struData.UserPwd, 0, sizeof(m_struData.UserPwd));
+}
+
+tagRcDecoderBlock DECRCCDecoder::GetDecoderData() const
+{
+    return {m_struData, m_byChannelCount, m_byFirstChannel};
+}
+
+void DECRCCDecoder::SetDecoderData(const tagRcDecoderBlock& block)
+{
+    SetRecord(block.Record);
+    m_byChannelCount = block.ChannelCount;
+    m_byFirstChannel = block.FirstChannel;
+}
+
+int32_t DECRCCDecoder::DecodingResolution() const
+{
+    const auto pDecoder = FindDecoder(m_struData.LSH).TryPin();
+    return pDecoder ? pDecoder->CopyDecoderData().DecodingResolution : -1;
+}
+
+bool DECRCCDecoder::AllocRcForDisplay(int32_t, int32_t, std::vector<tagSlotChannel>&, RcEntry&)
+{
     return true;
 }
 
-void DECRCCDecoder::SetChannels(int32_t iFirst, int32_t iCount)
+bool DECRCCDecoder::SetDecChannels(int32_t iFirst, int32_t iCount)
 {
-    std::lock_guard lock(m_mutex);
-    m_iFirstChannel = iFirst;
-    m_iChannelCount = iCount;
-}
-
-bool DECRCCMatrix::GetJoinMainInfo(tagJoinMain& out) const
-{
-    out = {1, 1};
+    m_byFirstChannel = static_cast<uint8_t>(iFirst);
+    m_byChannelCount = static_cast<uint8_t>(iCount);
+    if (m_pRc != nullptr)
+        m_pRc->InitRcTable(m_struData.LSH, m_struData.SlotNum, iFirst, iCount);
     return true;
 }
 
-int DECRCCGetLastError()
+bool DECRCCDecoder::LoginDecoder()
 {
-    return t_iLastError;
+    if (m_iUserID >= 0)
+        return true;
+    const auto pDecoder = FindDecoder(m_struData.LSH).TryPin();
+    if (!pDecoder || !pDecoder->Login())
+        return false;
+    m_iUserID = pDecoder->GetUserID();
+    std::vector<CHandle<CDecChannel>> vecChannels;
+    pDecoder->GetChannels(vecChannels);
+    const int32_t iCount = static_cast<int32_t>(vecChannels.size());
+    const int32_t iFirst = iCount > 0 ? pDecoder->GetFirstChannelNo() : 0;
+    SetRecord(pDecoder->CopyDecoderData());
+    SetDecChannels(iFirst, iCount);
+    return m_iUserID >= 0;
 }
 
-void DECRCCSetLastError(int iCode)
+int32_t DECRCCDecoder::CurrentUserID()
 {
-    t_iLastError = iCode;
+    const auto pDecoder = FindDecoder(m_struData.LSH).TryPin();
+    const int32_t iNow = pDecoder ? pDecoder->GetUserID() : -1;
+    if (iNow >= 0 && m_iUserID >= 0)
+        return m_iUserID = iNow;
+    m_iUserID = -1;
+    LoginDecoder();
+    return m_iUserID;
 }
 
-const char* DECRCCGetErrorText(int iCode, int iTranslate)
+bool DECRCCDecoder::ReadDisplays(const std::vector<int32_t>& vecDisplays, const char* pszFailText)
 {
-    static constexpr std::array<const char*, DECRCC_ERR_LAST - DECRCC_ERR_NONE + 1> s_texts{
-        QT_TRANSLATE_NOOP("DECRCC", "No errro"),
-        QT_TRANSLATE_NOOP("DECRCC", "Slot No. is not right!"),
-        QT_TRANSLATE_NOOP("DECRCC", "No available resource!"),
-        QT_TRANSLATE_NOOP("DECRCC", "Login Decoder failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "Get the decoder info failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "Login Matrix failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "Get Matrix info failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "set the decoder info failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "the resource is task by other decoder"),
-        QT_TRANSLATE_NOOP("DECRCC", "the task slot no is error"),
-        QT_TRANSLATE_NOOP("DECRCC", "the decoder is used for trunk"),
-        QT_TRANSLATE_NOOP("DECRCC", "the disp channel no is error"),
-        QT_TRANSLATE_NOOP("DECRCC", "the decoder resource init error"),
-        QT_TRANSLATE_NOOP("DECRCC", "the decoder lsh is error"),
-        QT_TRANSLATE_NOOP("DECRCC", "the decoder is used for bigscreen"),
-        QT_TRANSLATE_NOOP("DECRCC", "find free rc for bigscreen main slot failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "Get CardServer Ability Failed"),
-        QT_TRANSLATE_NOOP("DECRCC", "Get Decoder Ability Failed"),
+    const int32_t iUserID = CurrentUserID();
+    if (iUserID < 0)
+        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
+    if (m_pRc == nullptr)
+        return SetLastRcError(RC_ERR_INIT), false;
+    m_pRc->ReleaseAllRc();
+    for (const int32_t iDisplay : vecDisplays)
+    {
+        QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+        cfg.size = sizeof(cfg);
+        if (!QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
+        {
+            LogSdkFail(pszFailText);
+            return SetLastRcError(RC_ERR_GET_DISPLAY), false;
+        }
+        m_pRc->UpdateFrmDisplayCfg(iDisplay, cfg);
+    }
+    return true;
+}
+
+bool DECRCCDecoder::RefreshRcFrmDevice()
+{
+    if (CurrentUserID() < 0)
+        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
+    const tagDecoderData& r = m_struData;
+    std::vector<int32_t> vecDisplays;
+    for (const auto& [iFirst, iCount] : {std::pair{r.VGAStartNo, r.VGAOutputNum},
+                                         {r.BNCStartNo, r.BNCOutputNum},
+                                         {r.HDMIStartNo, r.HDMIOutputNum},
+                                         {r.DVIStartNo, r.DVIOutputNum}})
+    {
+        for (int32_t i = 0; i < std::min(iCount, kMaxOutputsOfKind); ++i)
+            vecDisplays.push_back(iFirst + i);
+    }
+    return ReadDisplays(
+        vecDisplays,
+        "[Wallux][DECRCCDecoder]RefreshRcFrmDevice faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+}
+
+bool DECRCCDecoder::AllocRcFromWholeTable(int32_t iDisplay, int32_t iWindows,
+                                          std::vector<tagSlotChannel>& pairs, RcEntry& conflict)
+{
+    SetLastRcError(RC_ERR_NONE);
+    pairs.clear();
+    if (!RefreshRcFrmDevice())
+        return false;
+    const int32_t iCount = m_pRc != nullptr ? m_pRc->Table().Count : 0;
+    return AllocRcInRange(1, iCount, iDisplay, iWindows, pairs, conflict);
+}
+
+bool DECRCCDecoder::AllocRcInRange(int32_t iFirst, int32_t iLast, int32_t iDisplay, int32_t iWanted,
+                                   std::vector<tagSlotChannel>& pairs, RcEntry& conflict)
+{
+    SetLastRcError(RC_ERR_NONE);
+    if (m_pRc == nullptr)
+        return SetLastRcError(RC_ERR_INIT), false;
+    const RcTable table = m_pRc->GetRcTable();
+    const auto& vec = table.Entries;
+    if (iFirst < 1 || static_cast<int32_t>(vec.size()) < iLast || iFirst > iLast)
+        return SetLastRcError(RC_ERR_INIT), false;
+    const DECRCCDecoderMgr& mgr = DECRCCDecoderMgr::GetInstance();
+    const int32_t iResolution = DecodingResolution();
+    int32_t iTaken = 0;
+    std::vector<RcWindow> vecClear;
+    const auto clearDisplay = [&]()
+    {
+        for (int32_t w = 1; w <= static_cast<int32_t>(kMaxRcWindows); ++w)
+            vecClear.emplace_back(iDisplay, w);
+        m_pRc->ReleaseRcByDisplay(table.Slot, iDisplay);
     };
-    const char* pText = (iCode >= DECRCC_ERR_NONE && iCode <= DECRCC_ERR_LAST)
-                            ? s_texts[static_cast<size_t>(iCode - DECRCC_ERR_NONE)]
-                            : QT_TRANSLATE_NOOP("DECRCC", "Unknow Error");
-    if (iTranslate != 1)
-        return pText;
-    // The translated text lives until the next call on this thread.
-    static thread_local QByteArray s_translated;
-    s_translated = QCoreApplication::translate("DECRCC", pText).toUtf8();
-    return s_translated.constData();
+    // True when the entry may be taken; takes it away from the window that holds it.
+    const auto takeOver = [&](const RcEntry& e)
+    {
+        if (!mgr.Preempt(table.DecoderLsh, e.Display, e.Window))
+        {
+            conflict = e;
+            return false;
+        }
+        vecClear.emplace_back(e.Display, e.Window);
+        m_pRc->ReleaseRcByChannel(e.Channel);
+        return true;
+    };
+    if (iResolution == 5)
+    {
+        // 720P: four resources per window, in groups at positions 4k + 1 .. 4k + 4.
+        const int32_t g0 = iFirst / 4;
+        const int32_t g1 = iLast / 4;
+        if (g1 - g0 < 1)
+            return SetLastRcError(RC_ERR_INIT), false;
+        for (int32_t k = g0; k < g1 && iTaken < iWanted; ++k)
+        {
+            if (4 * k + 1 < iFirst || 4 * k + 4 > iLast)
+                continue;
+            int32_t iGood = 0;
+            for (int32_t p = 4 * k + 1; p <= 4 * k + 4; ++p)
+            {
+                const RcEntry& e = vec[static_cast<size_t>(p - 1)];
+                if (e.State == RcEntry::FREE)
+                    ++iGood;
+                else if (e.State == RcEntry::BOUND && e.Display == iDisplay)
+                    clearDisplay(), ++iGood;
+                else if (takeOver(e))
+                    ++iGood;
+            }
+            if (iGood == 4)
+                pairs.push_back(Pair(table.Slot, vec[static_cast<size_t>(4 * k)].Channel)), ++iTaken;
+        }
+    }
+    else
+    {
+        for (int32_t p = iFirst; p <= iLast && iTaken < iWanted; ++p)
+        {
+            const RcEntry& e = vec[static_cast<size_t>(p - 1)];
+            bool bTake = false;
+            if (e.State == RcEntry::FREE)
+                bTake = mgr.Use(table.DecoderLsh, e.Channel);
+            else if (e.State == RcEntry::BOUND && e.Display == iDisplay)
+                clearDisplay(), bTake = true;
+            else
+                bTake = takeOver(e);
+            if (bTake)
+                pairs.push_back(Pair(table.Slot, e.Channel)), ++iTaken;
+        }
+    }
+    if (iTaken == 0)
+        return SetLastRcError(RC_ERR_NO_RESOURCE), false;
+    return ClearRcToDevice(vecClear);
+}
+
+bool DECRCCDecoder::AllocRcFromList(const std::vector<int32_t>& vecCandidates, int32_t iDisplay,
+                                    int32_t iWanted, std::vector<tagSlotChannel>& pairs, RcEntry& conflict)
+{
+    SetLastRcError(RC_ERR_NONE);
+    if (m_pRc == nullptr)
+        return SetLastRcError(RC_ERR_INIT), false;
+    const RcTable table = m_pRc->GetRcTable();
+    const DECRCCDecoderMgr& mgr = DECRCCDecoderMgr::GetInstance();
+    int32_t iTaken = 0;
+    std::vector<RcWindow> vecClear;
+    for (const int32_t iChannel : vecCandidates)
+    {
+        if (iTaken >= iWanted)
+            break;
+        const auto it = std::find_if(table.Entries.begin(), table.Entries.end(),
+                                     [iChannel](const RcEntry& e) { return e.Channel == iChannel; });
+        if (it == table.Entries.end())
+            continue;
+        const RcEntry& e = *it;
+        if (e.State == RcEntry::BOUND && e.Display == iDisplay)
+        {
+            for (int32_t w = 1; w <= static_cast<int32_t>(kMaxRcWindows); ++w)
+                vecClear.emplace_back(iDisplay, w);
+            m_pRc->ReleaseRcByDisplay(table.Slot, iDisplay);
+        }
+        else if (e.State != RcEntry::FREE)
+        {
+            if (!mgr.Preempt(table.DecoderLsh, e.Display, e.Window))
+            {
+                conflict = e;
+                continue;
+            }
+            vecClear.emplace_back(e.Display, e.Window);
+            m_pRc->ReleaseRcByChannel(e.Channel);
+        }
+        pairs.push_back(Pair(table.Slot, e.Channel));
+        ++iTaken;
+    }
+    if (iTaken == 0)
+        return SetLastRcError(RC_ERR_NO_RESOURCE), false;
+    return ClearRcToDevice(vecClear);
+}
+
+bool DECRCCDecoder::ClearDisplay(int32_t iUserID, int32_t iDisplay, const std::vector<int32_t>& vecWindows,
+                                 bool bAll)
+{
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    cfg.size = sizeof(cfg);
+    if (!QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
+    {
+        LogSdkFail("[Wallux][DECRCCDecoder]ClearRcToDevice faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+        return SetLastRcError(RC_ERR_GET_DISPLAY), false;
+    }
+    if (bAll)
+    {
+        cfg.windowMode = 0;
+        for (uint32_t i = 0; i < kMaxRcWindows; ++i)
+            cfg.joinChannels[i] = cfg.joinSlots[i] = cfg.decodeResolutions[i] = 0;
+    }
+    for (const int32_t w : vecWindows)
+    {
+        if (w < 1 || w > 36)
+            continue;
+        cfg.joinChannels[w - 1] = 0;
+        cfg.joinSlots[w - 1] = 0;
+    }
+    if (!QDR_MatrixSetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
+    {
+        LogSdkFail("[Wallux][DECRCCDecoder]ClearRcToDevice faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
+        return SetLastRcError(RC_ERR_SET_DISPLAY), false;
+    }
+    return true;
+}
+
+bool DECRCCDecoder::ClearRcToDevice(const std::vector<RcWindow>& vecWindows)
+{
+    if (vecWindows.empty())
+        return true;
+    const int32_t iUserID = CurrentUserID();
+    if (iUserID < 0)
+        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
+    std::map<int32_t, std::vector<int32_t>> mapByDisplay;
+    for (const auto& [iDisplay, iWindow] : vecWindows)
+        mapByDisplay[iDisplay].push_back(iWindow);
+    for (const auto& [iDisplay, vecWnd] : mapByDisplay)
+    {
+        if (!ClearDisplay(iUserID, iDisplay, vecWnd, false))
+            return false;
+    }
+    return true;
+}
+
+bool DECRCCDecoder::ClearRcToDevice(int32_t iDisplay, int32_t iWindow)
+{
+    const int32_t iUserID = CurrentUserID();
+    if (iUserID < 0)
+        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
+    return ClearDisplay(iUserID, iDisplay, {iWindow}, false);
+}
+
+bool DECRCCDecoder::ClearRcToDevice(int32_t iDisplay)
+{
+    const int32_t iUserID = CurrentUserID();
+    if (iUserID < 0)
+        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
+    return ClearDisplay(iUserID, iDisplay, {}, true);
 }
 
 } // namespace Wallux

@@ -1,79 +1,92 @@
 #pragma once
 
+#include "DECRCCDecoderRc.h"
+#include "DECRCError.h"
+
 #include <wallux/WalluxApi.h>
 
 #include <cstdint>
-#include <mutex>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Wallux
 {
 
-struct tagSlotChannel;
+// (display channel, window from 1): a window whose decoding must be cleared on the device.
+using RcWindow = std::pair<int32_t, int32_t>;
 
-// The wall's resource object of one decoder: which decoding channels serve which windows of its
-// outputs. Each decoder model gets its own kind; this is the common part.
+// What a resource object keeps of its decoder, copied out and back as one block.
+struct tagRcDecoderBlock
+{
+    tagDecoderData Record;
+    uint8_t ChannelCount = 0;
+    uint8_t FirstChannel = 0;
+};
+
+// The resource object of one decoder: reads from the device which decoding channels feed which windows
+// and picks those a window division may use. The series classes differ in what an output may use.
+// GUI thread only.
 class DECRCCDecoder
 {
 public:
+    DECRCCDecoder();
     explicit DECRCCDecoder(const tagDecoderData& rec);
-    virtual ~DECRCCDecoder() = default;
+    virtual ~DECRCCDecoder();
     DECRCCDecoder(const DECRCCDecoder&) = delete;
     DECRCCDecoder& operator=(const DECRCCDecoder&) = delete;
 
-    int32_t GetDecoderLsh() const { return m_iDecoderLsh; }
-    uint16_t GetSubSysType() const { return m_usSubSysType; }
+    virtual uint8_t GetDecoderType() const { return 0; }
+    // iWindows decoding resources for display channel iDisplay, as (slot, channel) pairs in window order;
+    // on false GetLastRcError tells why.
+    virtual bool AllocRcForDisplay(int32_t iDisplay, int32_t iWindows, std::vector<tagSlotChannel>& pairs,
+                                   RcEntry& conflict);
+    virtual bool AllocRcFromList(const std::vector<int32_t>& vecCandidates, int32_t iDisplay, int32_t iWanted,
+                                 std::vector<tagSlotChannel>& pairs, RcEntry& conflict);
+    // Positions count from 1.
+    virtual bool AllocRcInRange(int32_t iFirst, int32_t iLast, int32_t iDisplay, int32_t iWanted,
+                                std::vector<tagSlotChannel>& pairs, RcEntry& conflict);
+    virtual bool SetDecChannels(int32_t iFirst, int32_t iCount);
+    virtual bool LoginDecoder();
+    virtual bool RefreshRcFrmDevice();
+    virtual bool ClearRcToDevice(const std::vector<RcWindow>& vecWindows);
+    virtual bool ClearRcToDevice(int32_t iDisplay, int32_t iWindow);
+    virtual bool ClearRcToDevice(int32_t iDisplay);
 
-    // The decoding channel of each window of an output split into iWindows: window i of output index k
-    // takes channel first + k * iWindows + i. False, with DECRCCGetLastError set, when the decoder's
-    // channels run out or the output is not the decoder's.
-    virtual bool AllocWindowChannels(int32_t iOutputNo, int32_t iWindows, std::vector<tagSlotChannel>& out);
-    // The decoder's decoding channels, as its ability reported them.
-    void SetChannels(int32_t iFirst, int32_t iCount);
+    bool IsLoggedIn() const { return m_iUserID >= 0; }
+    int32_t GetUserID() const { return m_iUserID; }
+    tagRcDecoderBlock GetDecoderData() const;
+    void SetDecoderData(const tagRcDecoderBlock& block);
+    int32_t GetDecoderLsh() const { return m_struData.LSH; }
+    int32_t GetSlotNum() const { return m_struData.SlotNum; }
+    int32_t GetMatrixLsh() const { return m_struData.Lsh_Matrix; }
+    const tagDecoderData& Record() const { return m_struData; }
+    // Null only when the table could not be made.
+    DECRCCDecoderRc* GetRc() const { return m_pRc.get(); }
+    std::shared_ptr<DECRCCDecoderRc> ShareRc() const { return m_pRc; }
+
+protected:
+    // The decoder's login id as the decoder has it now: its patrol may have logged it in again since
+    // the last step. Logs the decoder in when it is not; -1 when that fails.
+    int32_t CurrentUserID();
+    void SetUserID(int32_t iUserID) { m_iUserID = iUserID; }
+    void SetRecord(const tagDecoderData& rec);
+    // The decoder's DecodingResolution, -1 when the decoder is gone.
+    int32_t DecodingResolution() const;
+    bool ReadDisplays(const std::vector<int32_t>& vecDisplays, const char* pszFailText);
+    // The rule of the series whose outputs may use every decoding channel: refresh, then the whole table.
+    bool AllocRcFromWholeTable(int32_t iDisplay, int32_t iWindows, std::vector<tagSlotChannel>& pairs,
+                               RcEntry& conflict);
 
 private:
-    const int32_t m_iDecoderLsh;
-    const uint16_t m_usSubSysType;
-    const tagDecoderData m_struData;
-    std::mutex m_mutex;
-    int32_t m_iFirstChannel = 1;
-    int32_t m_iChannelCount = 0;
+    bool TakeTable();
+    bool ClearDisplay(int32_t iUserID, int32_t iDisplay, const std::vector<int32_t>& vecWindows, bool bAll);
+
+    std::shared_ptr<DECRCCDecoderRc> m_pRc;
+    tagDecoderData m_struData{};
+    uint8_t m_byChannelCount = 0;
+    uint8_t m_byFirstChannel = 0;
+    int32_t m_iUserID = -1;
 };
-
-// A matrix's resource object: where its joins take their main decoding.
-class DECRCCMatrix
-{
-public:
-    struct tagJoinMain
-    {
-        int32_t MainSlot = 0;
-        int32_t MainOutput = 0;
-    };
-
-    explicit DECRCCMatrix(int32_t iMatrixLsh) : m_iMatrixLsh(iMatrixLsh) {}
-    virtual ~DECRCCMatrix() = default;
-    DECRCCMatrix(const DECRCCMatrix&) = delete;
-    DECRCCMatrix& operator=(const DECRCCMatrix&) = delete;
-
-    int32_t GetMatrixLsh() const { return m_iMatrixLsh; }
-    bool GetJoinMainInfo(tagJoinMain& out) const;
-
-private:
-    const int32_t m_iMatrixLsh;
-};
-
-// The resource layer's last error: 1126 when none; texts for 1126 to 1143.
-enum : int
-{
-    DECRCC_ERR_NONE = 1126,
-    DECRCC_ERR_SLOT = 1127,
-    DECRCC_ERR_NO_RESOURCE = 1128,
-    DECRCC_ERR_DECODER_LSH = 1139,
-    DECRCC_ERR_LAST = 1143,
-};
-int DECRCCGetLastError();
-void DECRCCSetLastError(int iCode);
-// The text of a code (iTranslate 1: translated), "Unknow Error" for any other code.
-const char* DECRCCGetErrorText(int iCode, int iTranslate);
 
 } // namespace Wallux

@@ -223,7 +223,7 @@ CDecoder::CDecoder(const tagDecoderData& rec) : m_struData(rec), m_struPublished
 {
     LoadOutputs();
     m_pBigScreenMgr = std::make_unique<CBigScreenMgr_Decoder>();
-    m_pBigScreenMgr->SetOwner(m_struData.LSH);
+    m_pBigScreenMgr->Init(m_struData.LSH);
 }
 
 CDecoder::~CDecoder()
@@ -473,8 +473,8 @@ void CDecoder::RefreshBigScreens()
 {
     // Not under the decoder's lock: the big-screen manager finds its decoder through the manager.
     CBigScreenMgr_Base* pMgr = GetBigScreenMgr();
-    if (pMgr->ReadFromDevice())
-        pMgr->Reconcile();
+    if (pMgr->RefreshFromDevice())
+        pMgr->MatchSavedScreens();
 }
 
 bool CDecoder::ModifyByAddress(const std::string& strName, const std::string& strAddress, uint16_t usPort,

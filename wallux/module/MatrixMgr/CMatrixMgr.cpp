@@ -1,12 +1,12 @@
 #include "CMatrixMgr.h"
 
-#include "Public/CSingleton.h"
-#include <quadrel/Quadrel.h>
-
-#include <QDebug>
+#include "DataProcess/FixedText.h"
+#include "module/DecRc/DECRCCDecoderFactory.h"
+#include "module/WalluxLog.h"
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace Wallux
 {
@@ -14,163 +14,187 @@ namespace Wallux
 namespace
 {
 
-// The big screens of a matrix: those stored in the library's table; the device's are read by the matrix
-// pages.
-class CBigScreenMgr_Matrix : public CBigScreenMgr_Base
-{
-public:
-    bool ReadFromDevice() override { return false; }
-    bool Reconcile() override { return true; }
+constexpr uint32_t kMgrModule = 2;
 
-protected:
-    void LoadStored(int32_t iOwnerLsh, std::vector<tagBigScreenInfoData>& out) const override
-    {
-        CBigScreenInfoDataProcess::SelectByDevice(iOwnerLsh, 0, out);
-    }
-};
+MatrixLoginRecord LoginRecordOf(const tagMatrixData& rec)
+{
+    MatrixLoginRecord login;
+    login.MatrixLsh = rec.Lsh;
+    std::memcpy(login.Address, rec.DeviceIP, sizeof(rec.DeviceIP));
+    std::memcpy(login.UserName, rec.UserName, sizeof(rec.UserName));
+    login.Port = rec.Port;
+    return login;
+}
+
+bool SameText(const char* a, const char* b, size_t uChars)
+{
+    return std::strncmp(a, b, uChars) == 0;
+}
 
 } // namespace
 
-CMatrixDev::CMatrixDev(const tagMatrixData& rec)
-    : m_struData(rec), m_pBigScreenMgr(std::make_unique<CBigScreenMgr_Matrix>())
+CMatrixMgr::~CMatrixMgr()
 {
+    try
+    {
+        ReleaseAll();
+    }
+    catch (...)
+    {
+        qCWarning(lcWallux, "[Wallux][CMatrixMgr]an observer failed while the matrices were released");
+    }
 }
 
-CMatrixDev::~CMatrixDev()
+bool CMatrixMgr::Load()
 {
-    Logout();
-    std::memset(m_struData.UserPwd, 0, sizeof(m_struData.UserPwd));
-}
-
-bool CMatrixDev::Login()
-{
-    std::lock_guard lock(m_mutex);
-    if (m_iUserID >= 0)
+    if (IsLoaded())
         return true;
-    QDR_DEVICEINFO_V30 info{};
-    m_iUserID =
-        QDR_Login_V30(m_struData.DeviceIP, m_struData.Port, m_struData.UserName, m_struData.UserPwd, &info);
-    if (m_iUserID < 0)
+    std::vector<tagMatrixData> vecRows;
+    CMatrixDataProcess::SelectByDomain(vecRows, 0);
+    // Made outside the list's lock: each matrix sets up its big-screen manager, which reads the table.
+    std::vector<CHandle<CMatrixDev>> vecMade;
+    vecMade.reserve(vecRows.size());
+    for (tagMatrixData& rec : vecRows)
     {
-        qDebug("[Wallux][CMatrixDev]Login faild:QDR_Login_V30,lastError:%d",
-               static_cast<int>(QDR_GetLastError()));
-        return false;
+        vecMade.push_back(m_owner.Create(rec));
+        std::memset(rec.UserPwd, 0, sizeof(rec.UserPwd));
     }
-    if (!ReadAbility())
-        qDebug("[Wallux][CMatrixDev]Login:QDR_GetDeviceAbility,lastError:%d",
-               static_cast<int>(QDR_GetLastError()));
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_bLoaded)
+        {
+            lock.unlock();
+            m_owner.DestroyAll(vecMade);
+            return true;
+        }
+        m_vecMatrices = vecMade;
+        m_bLoaded = true;
+    }
+    for (const tagMatrixData& rec : vecRows)
+        DECRCCDecoderFactory::CreateMatrixRc(LoginRecordOf(rec));
     return true;
 }
 
-void CMatrixDev::Logout()
+void CMatrixMgr::Drop(CHandle<CMatrixDev> hMatrix, bool bRemovedEvent)
 {
-    std::lock_guard lock(m_mutex);
-    if (m_iUserID >= 0)
-        QDR_Logout_V30(m_iUserID);
-    m_iUserID = -1;
+    if (bRemovedEvent)
+    {
+        if (const auto pMatrix = hMatrix.TryPin())
+            pMatrix->Notify(CMatrixDev::EVENT_REMOVED);
+    }
+    m_owner.Destroy(hMatrix);
 }
 
-bool CMatrixDev::ReadAbility()
+void CMatrixMgr::ReleaseAll()
 {
-    QDR_MATRIX_ABILITY ability{};
-    if (!QDR_GetDeviceAbility(m_iUserID, ABILITY_MATRIX, nullptr, 0, &ability, sizeof(ability)))
-        return false;
-    m_bJoinAbility = ability.joinAbility != 0;
-    m_vecBoards.clear();
-    const int iCount = std::min<int>(ability.boardCount, 32);
-    for (int i = 0; i < iCount; ++i)
+    std::vector<CHandle<CMatrixDev>> vecGone;
     {
-        const QDR_MATRIX_BOARD& board = ability.boards[i];
-        m_vecBoards.push_back(
-            {board.slot, board.subSysType, board.bncCount, board.vgaCount, board.hdmiCount, board.dviCount});
+        std::unique_lock lock(m_mutex);
+        vecGone.swap(m_vecMatrices);
+        m_bLoaded = false;
     }
+    m_owner.DestroyAll(vecGone);
+}
+
+void CMatrixMgr::AddMatrix(const tagMatrixData& rec, CHandle<CMatrixDev>& out)
+{
+    out = {};
+    if (rec.UserName[0] == '\0' || rec.UserPwd[0] == '\0' || rec.DeviceIP[0] == '\0')
+    {
+        SetErrorCode(kMgrModule, 0, ERR_INVALID_INPUT);
+        return;
+    }
+    // The records are compared outside the list's lock: a matrix notifies its holders under its own lock,
+    // and they may look matrices up.
+    std::vector<CHandle<CMatrixDev>> vecListed;
+    {
+        std::shared_lock lock(m_mutex);
+        vecListed = m_vecMatrices;
+    }
+    for (const auto& hMatrix : vecListed)
+    {
+        const auto pMatrix = hMatrix.TryPin();
+        if (!pMatrix)
+            continue;
+        const tagMatrixData old = pMatrix->GetMatrixData();
+        if (SameText(old.MatrixName, rec.MatrixName, 63) || SameText(old.Identifier, rec.Identifier, 255))
+        {
+            SetErrorCode(kMgrModule, 0, ERR_DUPLICATE);
+            return;
+        }
+    }
+    out = m_owner.Create(rec);
+    std::unique_lock lock(m_mutex);
+    m_vecMatrices.push_back(out);
+}
+
+bool CMatrixMgr::AddMatrix(const std::string& strName, const std::string& strAddress, uint16_t usPort,
+                           const std::string& strUser, const std::string& strPassword,
+                           const std::string& strIdentifier, CHandle<CMatrixDev>& out)
+{
+    tagMatrixData rec;
+    Vexmira::CopyFixedText(rec.MatrixName, strName);
+    Vexmira::CopyFixedText(rec.DeviceIP, strAddress);
+    Vexmira::CopyFixedText(rec.UserName, strUser);
+    Vexmira::CopyFixedText(rec.UserPwd, strPassword);
+    Vexmira::CopyFixedText(rec.Identifier, strIdentifier);
+    rec.Port = usPort;
+    rec.MatrixType = 1;
+    AddMatrix(rec, out);
+    std::memset(rec.UserPwd, 0, sizeof(rec.UserPwd));
+    return !out.IsEmpty();
+}
+
+bool CMatrixMgr::RemoveMatrixAt(int32_t iIndex)
+{
+    CHandle<CMatrixDev> hGone;
+    {
+        std::unique_lock lock(m_mutex);
+        if (iIndex < 0 || iIndex >= static_cast<int32_t>(m_vecMatrices.size()))
+        {
+            SetErrorCode(kMgrModule, 0, ERR_INDEX);
+            return false;
+        }
+        hGone = m_vecMatrices[static_cast<size_t>(iIndex)];
+        m_vecMatrices.erase(m_vecMatrices.begin() + iIndex);
+    }
+    Drop(hGone, true);
     return true;
 }
 
-bool CMatrixDev::IsLogin() const
+bool CMatrixMgr::RemoveMatrixByKey(int32_t iKey)
 {
-    return GetUserID() >= 0;
-}
-
-int32_t CMatrixDev::GetUserID() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_iUserID;
-}
-
-int32_t CMatrixDev::GetKey() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_struData.Lsh;
-}
-
-const tagMatrixData* CMatrixDev::GetMatrixData() const
-{
-    return &m_struData;
-}
-
-bool CMatrixDev::GetJoinAbilityFlag() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_bJoinAbility;
-}
-
-void CMatrixDev::SetJoinAbilityFlag(bool bFlag)
-{
-    std::lock_guard lock(m_mutex);
-    m_bJoinAbility = bFlag;
-}
-
-int32_t CMatrixDev::GetDefaultDisplayNo(int32_t iSlot) const
-{
-    std::lock_guard lock(m_mutex);
-    const auto it = std::find_if(m_vecBoards.begin(), m_vecBoards.end(),
-                                 [iSlot](const tagMatrixBoard& board) { return board.Slot == iSlot; });
-    if (it == m_vecBoards.end())
-        return 0;
-    if (it->BncCount > 0)
-        return 9;
-    if (it->VgaCount > 0)
-        return 1;
-    if (it->HdmiCount > 0)
-        return 25;
-    if (it->DviCount > 0)
-        return 29;
-    return 0;
-}
-
-std::vector<tagMatrixBoard> CMatrixDev::GetBoards() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_vecBoards;
-}
-
-CBigScreenMgr_Base* CMatrixDev::GetBigScreenMgr() const
-{
-    return m_pBigScreenMgr.get();
-}
-
-CHandle<CMatrixDev> CMatrixMgr::AddMatrix(const tagMatrixData& rec)
-{
-    std::lock_guard lock(m_mutex);
-    for (const auto& hMatrix : m_vecMatrices)
+    CHandle<CMatrixDev> hGone;
     {
-        const auto pMatrix = hMatrix.TryPin();
-        if (pMatrix && pMatrix->GetKey() == rec.Lsh)
-            return {};
+        std::unique_lock lock(m_mutex);
+        const auto it = std::find_if(m_vecMatrices.begin(), m_vecMatrices.end(),
+                                     [iKey](const CHandle<CMatrixDev>& h)
+                                     {
+                                         const auto p = h.TryPin();
+                                         return p && p->GetKey() == iKey;
+                                     });
+        if (it == m_vecMatrices.end())
+            return false;
+        hGone = *it;
+        m_vecMatrices.erase(it);
     }
-    CHandle<CMatrixDev> hMatrix = m_owner.Create(rec);
-    m_vecMatrices.push_back(hMatrix);
-    return hMatrix;
+    Drop(hGone, true);
+    return true;
 }
 
-bool CMatrixMgr::FindMatrix(int32_t iLsh, CHandle<CMatrixDev>& out) const
+bool CMatrixMgr::RemoveMatrix(const CHandle<CMatrixDev>& hMatrix)
 {
-    std::lock_guard lock(m_mutex);
+    const auto pMatrix = hMatrix.TryPin();
+    return pMatrix && RemoveMatrixByKey(pMatrix->GetKey());
+}
+
+bool CMatrixMgr::FindMatrix(int32_t iKey, CHandle<CMatrixDev>& out) const
+{
+    std::shared_lock lock(m_mutex);
     for (const auto& hMatrix : m_vecMatrices)
     {
         const auto pMatrix = hMatrix.TryPin();
-        if (pMatrix && pMatrix->GetKey() == iLsh)
+        if (pMatrix && pMatrix->GetKey() == iKey)
         {
             out = hMatrix;
             return true;
@@ -179,34 +203,58 @@ bool CMatrixMgr::FindMatrix(int32_t iLsh, CHandle<CMatrixDev>& out) const
     return false;
 }
 
-bool CMatrixMgr::RemoveMatrix(int32_t iLsh)
+CHandle<CMatrixDev> CMatrixMgr::GetMatrixAt(int32_t iIndex) const
 {
-    CHandle<CMatrixDev> hGone;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto it = std::find_if(m_vecMatrices.begin(), m_vecMatrices.end(),
-                                     [iLsh](const auto& hMatrix)
-                                     {
-                                         const auto pMatrix = hMatrix.TryPin();
-                                         return pMatrix && pMatrix->GetKey() == iLsh;
-                                     });
-        if (it == m_vecMatrices.end())
-            return false;
-        hGone = *it;
-        m_vecMatrices.erase(it);
-    }
-    m_owner.Destroy(hGone);
-    return true;
+    std::shared_lock lock(m_mutex);
+    if (iIndex < 0 || iIndex >= static_cast<int32_t>(m_vecMatrices.size()))
+        return {};
+    return m_vecMatrices[static_cast<size_t>(iIndex)];
 }
 
-void CMatrixMgr::Clear()
+int32_t CMatrixMgr::IndexOf(const CHandle<CMatrixDev>& hMatrix) const
 {
-    std::vector<CHandle<CMatrixDev>> vecGone;
+    std::shared_lock lock(m_mutex);
+    const auto it = std::find(m_vecMatrices.begin(), m_vecMatrices.end(), hMatrix);
+    return it == m_vecMatrices.end() ? -1 : static_cast<int32_t>(it - m_vecMatrices.begin());
+}
+
+bool CMatrixMgr::IsValidIndex(int32_t iIndex) const
+{
+    return iIndex != -1 && iIndex >= 0 && iIndex < GetCount();
+}
+
+int32_t CMatrixMgr::GetCount() const
+{
+    std::shared_lock lock(m_mutex);
+    return static_cast<int32_t>(m_vecMatrices.size());
+}
+
+void CMatrixMgr::GetAllMatrices(std::vector<CHandle<CMatrixDev>>& out) const
+{
+    std::shared_lock lock(m_mutex);
+    if (m_bLoaded)
+        out = m_vecMatrices;
+}
+
+bool CMatrixMgr::IsLoaded() const
+{
+    std::shared_lock lock(m_mutex);
+    return m_bLoaded;
+}
+
+bool CMatrixMgr::LoginAll()
+{
+    std::vector<CHandle<CMatrixDev>> vecMatrices;
     {
-        std::lock_guard lock(m_mutex);
-        vecGone.swap(m_vecMatrices);
+        std::shared_lock lock(m_mutex);
+        vecMatrices = m_vecMatrices;
     }
-    m_owner.DestroyAll(vecGone);
+    for (const auto& hMatrix : vecMatrices)
+    {
+        if (const auto pMatrix = hMatrix.TryPin())
+            pMatrix->Login();
+    }
+    return true;
 }
 
 } // namespace Wallux

@@ -3,29 +3,26 @@
 #include "Public/CSingleton.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/DecoderMgr/DecoderLogin.h"
-#include <quadrel/Quadrel.h>
+#include "module/TvwallCtrl/BigScreenCtrl.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace Wallux
 {
 
-namespace
+bool CBigScreenMgr_Decoder::LoadFromDb()
 {
-
-constexpr uint32_t kGetJoinConfig = 1140;
-constexpr uint32_t kJoinSize = 1232;
-
-} // namespace
-
-void CBigScreenMgr_Decoder::LoadStored(int32_t iOwnerLsh, std::vector<tagBigScreenInfoData>& out) const
-{
-    CBigScreenInfoDataProcess::SelectByDevice(0, iOwnerLsh, out);
+    std::vector<tagBigScreenInfoData> vecRows;
+    CBigScreenInfoDataProcess::SelectByDevice(0, GetOwner(), vecRows);
+    SetStored(std::move(vecRows));
+    return true;
 }
 
-bool CBigScreenMgr_Decoder::ReadFromDevice()
+bool CBigScreenMgr_Decoder::RefreshFromDevice()
 {
+    // The device is read without the lock: the reads go through the decoder manager, whose lock is held
+    // while a decoder and its manager are made.
+    SetJoinScreens({});
     const int32_t iOwner = GetOwner();
     const auto pDecoder = Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iOwner).TryPin();
     if (!pDecoder || !pDecoder->IsLoggedIn())
@@ -33,43 +30,29 @@ bool CBigScreenMgr_Decoder::ReadFromDevice()
     const tagDecoderData rec = pDecoder->CopyDecoderData();
     if (rec.SubSysType != kTypeSpliceDecoder)
         return false;
-    std::vector<tagBigScreenEntry> vecRead;
-    for (int32_t iScreen = 1; iScreen <= rec.BigScreenNum; ++iScreen)
-    {
-        tagBigScreenEntry entry;
-        std::memcpy(entry.Join.data(), &kJoinSize, sizeof(kJoinSize));
-        if (!QDR_GetDVRConfig(pDecoder->GetUserID(), kGetJoinConfig, iScreen, entry.Join.data(), kJoinSize,
-                              nullptr) ||
-            entry.Join[4] != 1)
-            continue;
-        entry.DecoderLsh = iOwner;
-        entry.ScreenNo = iScreen;
-        entry.MainValue = entry.Join[7];
-        entry.MainDisplayNo = entry.Join[8];
-        vecRead.push_back(entry);
-    }
-    std::lock_guard lock(m_mutex);
-    m_vecRead.swap(vecRead);
-    return true;
-}
-
-bool CBigScreenMgr_Decoder::Reconcile()
-{
-    std::lock_guard lock(m_mutex);
-    const auto onDevice = [this](int32_t iScreen)
-    {
-        return std::any_of(m_vecRead.begin(), m_vecRead.end(),
-                           [iScreen](const tagBigScreenEntry& e) { return e.ScreenNo == iScreen; });
-    };
-    // Screens the device no longer joins are forgotten, with their rows.
-    for (const tagBigScreenInfoData& rec : m_vecStored)
-    {
-        if (!onDevice(rec.BigScreenID))
-            CBigScreenInfoDataProcess::Delete(0, m_iOwnerLsh, rec.BigScreenID);
-    }
-    std::erase_if(m_vecStored,
-                  [&onDevice](const tagBigScreenInfoData& rec) { return !onDevice(rec.BigScreenID); });
-    m_vecScreens = m_vecRead;
+    BigScreenCtrl& ctrl = *Vexmira::CSingleton<BigScreenCtrl>::GetInstance();
+    CollectJoinScreens(
+        rec.BigScreenNum,
+        [&](int32_t i, std::array<uint8_t, 1232>& cfg)
+        {
+            QDR_JOIN_CFG join{};
+            if (!ctrl.GetJoinScreenInfo(iOwner, i, &join))
+                return false;
+            std::memcpy(cfg.data(), &join, sizeof(join));
+            return true;
+        },
+        [&](int32_t i, tagJoinScreenData& out)
+        {
+            const auto& c = out.Config;
+            if (c[5] == 0 || c[5] == 255 || c[6] == 0 || c[6] == 255 || c[7] == 0)
+                return false;
+            out.DecoderLsh = iOwner;
+            out.ScreenNo = i;
+            out.MainValue = c[7];
+            out.MainOutput = c[18];
+            return true;
+        },
+        [&](int32_t i) { ctrl.ClearJoinConfig_Decoder(iOwner, i); });
     return true;
 }
 

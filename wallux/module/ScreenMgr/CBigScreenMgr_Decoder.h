@@ -5,18 +5,14 @@
 namespace Wallux
 {
 
-// The big screens of a splice decoder: the device joins several of its outputs into one screen.
+// The big screens of a splice decoder (sub-system type 701), joined from its own outputs.
 class CBigScreenMgr_Decoder : public CBigScreenMgr_Base
 {
 public:
-    bool ReadFromDevice() override;
-    bool Reconcile() override;
-
-protected:
-    void LoadStored(int32_t iOwnerLsh, std::vector<tagBigScreenInfoData>& out) const override;
-
-private:
-    std::vector<tagBigScreenEntry> m_vecRead;
+    bool Init(int32_t iOwner) override { return CBigScreenMgr_Base::Init(iOwner); }
+    bool RefreshFromDevice() override;
+    bool MatchSavedScreens() override { return CBigScreenMgr_Base::MatchSavedScreens(); }
+    bool LoadFromDb() override;
 };
 
 } // namespace Wallux

@@ -96,7 +96,7 @@ bool BigScreenCtrl::CheckRight(bool bScreen)
 int32_t BigScreenCtrl::GetMatrixUserID(int iMatrixLsh)
 {
     const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
-    return pMatrix && pMatrix->IsLogin() ? pMatrix->GetUserID() : -1;
+    return pMatrix && pMatrix->IsLoggedIn() ? pMatrix->GetUserID() : -1;
 }
 
 int32_t BigScreenCtrl::GetDecoderUserID(int iDecoderLsh)
@@ -185,7 +185,7 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
     join.rowColumn[0] = static_cast<uint8_t>(rowColumn.Row);
     join.rowColumn[1] = static_cast<uint8_t>(rowColumn.Column);
     join.mainSlot = static_cast<uint8_t>(pMainSlot != nullptr ? *pMainSlot : 0);
-    if (pMatrix->GetJoinAbilityFlag())
+    if (pMatrix->IsBigScreenMainSlotAuto() != 0)
         join.mainSlot = 255;
     else if (!SetJoinMainOutput(iMatrixLsh, pMainSlot != nullptr ? *pMainSlot : 0,
                                 pMainValue != nullptr ? *pMainValue : 0, false))
@@ -197,7 +197,7 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
                    "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d"))
         return false;
     const int iMainSlot = join.mainSlot;
-    int iDisplay = join.mainDisplay != 0 ? join.mainDisplay : pMatrix->GetDefaultDisplayNo(iMainSlot);
+    int iDisplay = join.mainDisplay != 0 ? join.mainDisplay : pMatrix->GetDisplayChannelStart(iMainSlot);
     int iValue = pMainValue != nullptr ? *pMainValue : 0;
     if (iValue == 0)
         iValue = 1;
@@ -207,14 +207,14 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
         *pMainValue = iValue;
     if (pMainDisplayNo != nullptr)
         *pMainDisplayNo = iDisplay;
-    tagBigScreenEntry entry;
+    tagJoinScreenData entry;
     entry.MatrixLsh = iMatrixLsh;
     entry.ScreenNo = iScreenNo;
     entry.MainValue = iValue;
-    entry.MainDisplayNo = iDisplay;
-    std::memcpy(entry.Join.data(), &join, sizeof(join));
+    entry.MainOutput = iDisplay;
+    std::memcpy(entry.Config.data(), &join, sizeof(join));
     if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
-        pMgr->AddBigScreen(entry);
+        pMgr->AddJoinScreen(entry);
     return true;
 }
 
@@ -255,10 +255,10 @@ bool BigScreenCtrl::ClearJoinConfig_Matrix(int iMatrixLsh, int iScreenNo)
     // The entry goes even when the store fails: the wall no longer shows the screen.
     if (!QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenNo, &join, sizeof(join)))
         BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[QDR_SetDVRConfig],lastError:%d");
-    if (!pMatrix->GetJoinAbilityFlag())
+    if (!pMatrix->IsBigScreenMainSlotAuto() != 0)
         SetJoinMainOutput(iMatrixLsh, iMainSlot, 0, true);
     if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
-        pMgr->RemoveBigScreen(iScreenNo);
+        pMgr->RemoveJoinScreen(iScreenNo);
     return true;
 }
 
@@ -312,14 +312,14 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, i
             "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d",
             "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d"))
         return false;
-    tagBigScreenEntry entry;
+    tagJoinScreenData entry;
     entry.DecoderLsh = iDecoderLsh;
     entry.ScreenNo = iScreenIndex;
     entry.MainValue = iMainValue;
-    entry.MainDisplayNo = iOutputNo;
-    std::memcpy(entry.Join.data(), &join, sizeof(join));
+    entry.MainOutput = iOutputNo;
+    std::memcpy(entry.Config.data(), &join, sizeof(join));
     if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
-        pMgr->AddBigScreen(entry);
+        pMgr->AddJoinScreen(entry);
     return true;
 }
 
@@ -345,7 +345,7 @@ bool BigScreenCtrl::ClearJoinConfig_Decoder(int iDecoderLsh, int iScreenIndex)
         return false;
     }
     if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
-        pMgr->RemoveBigScreen(iScreenIndex);
+        pMgr->RemoveJoinScreen(iScreenIndex);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/DecRc/DECRCCDecoderRc.h"
+
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 
@@ -20,13 +22,6 @@ namespace Wallux
 {
 
 class TvwallScene;
-
-// The decoding channel of one window of a division: the board (slot) and its channel.
-struct tagSlotChannel
-{
-    int32_t Slot = 0;
-    int32_t Channel = 0;
-};
 
 // Turns wall operations into decoder calls: it finds the decoder, output, window and decoding channel
 // behind a monitor, logs the decoder in when needed, calls the device and writes the window's new state

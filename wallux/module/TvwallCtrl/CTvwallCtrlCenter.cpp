@@ -124,8 +124,9 @@ bool CTvwallCtrlCenter::SetWindowDivide(const MONITORINFO_ID& id, int iWndCount,
     }
     else
     {
-        if (!pRc->AllocWindowChannels(chain.OutputNo, iWndCount, vecChannels))
-            return iCode = DECRCCGetLastError(), done(false);
+        RcEntry conflict;
+        if (!pRc->AllocRcForDisplay(chain.OutputNo, iWndCount, vecChannels, conflict))
+            return iCode = GetLastRcError(), done(false);
         if (rec.SubSysType != 20 &&
             !CcWall().SetDecoderOutputConfig(chain.Decoder, chain.OutputNo, vecChannels, iWndCount))
             return iCode = DIVIDE_CONFIG_FAILED, done(false);
@@ -321,7 +322,7 @@ bool CTvwallCtrlCenter::RemoveMonitor(const MONITORINFO_ID& id)
         if (Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iOwner, hMatrix))
         {
             if (const auto pMatrix = hMatrix.TryPin())
-                pMatrix->GetBigScreenMgr()->RemoveScreenInfo(iScreenNo);
+                pMatrix->GetBigScreenMgr()->RemoveBigScreen(iScreenNo);
         }
         return true;
     }
@@ -376,7 +377,7 @@ bool CTvwallCtrlCenter::RemoveMonitor(const MONITORINFO_ID& id)
         if (const auto pDecoder = CcDecoders().FindDecoderByLsh(iDecoderLsh).TryPin())
         {
             if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
-                pMgr->RemoveScreenInfo(iScreenNo);
+                pMgr->RemoveBigScreen(iScreenNo);
         }
         return true;
     }
@@ -447,15 +448,15 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix)
         return false;
-    if (!pMatrix->GetJoinAbilityFlag())
+    if (pMatrix->IsBigScreenMainSlotAuto() == 0)
     {
         DECRCCMatrix* pRc = nullptr;
-        DECRCCMatrix::tagJoinMain main;
+        tagSlotChannel main;
         if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr ||
-            !pRc->GetJoinMainInfo(main))
+            !pRc->GetFreeRcForBigScreen(main))
             return false;
-        iMainSlot = main.MainSlot;
-        iMainValue = main.MainOutput;
+        iMainSlot = main.Slot;
+        iMainValue = main.Channel;
     }
     if (!CcBigScreens().SetDecoderJoinConfig_Matrix(iMatrixLsh, iScreenNo, rowColumn, vecEntries, &iMainSlot,
                                                     &iMainValue, &iMainDisplay))
@@ -743,13 +744,8 @@ bool CTvwallCtrlCenter::AddDecoderRc(const CHandle<CDecoder>& hDecoder)
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder)
         return false;
-    DECRCCDecoder* pRc = DECRCCDecoderFactory::CreateDecoderRc(pDecoder->CopyDecoderData());
-    if (pRc != nullptr)
-    {
-        std::vector<CHandle<CDecChannel>> vecChannels;
-        pDecoder->GetChannels(vecChannels);
-        pRc->SetChannels(pDecoder->GetFirstChannelNo(), static_cast<int32_t>(vecChannels.size()));
-    }
+    // The object reads the decoder's channels when it first needs the device.
+    DECRCCDecoderFactory::CreateDecoderRc(pDecoder->CopyDecoderData());
     return true;
 }
 
@@ -759,7 +755,7 @@ bool CTvwallCtrlCenter::ResetDecoderRc(const CHandle<CDecoder>& hDecoder, bool b
     if (!pDecoder)
         return false;
     const tagDecoderData rec = pDecoder->CopyDecoderData();
-    DECRCCDecoderMgr::GetInstance().RemoveDecoderRc(rec.LSH);
+    DECRCCDecoderMgr::GetInstance().RemoveDecoderRcByLsh(rec.LSH);
     AddDecoderRc(hDecoder);
     if (bKeepMonitors)
         return true;
@@ -798,7 +794,7 @@ bool CTvwallCtrlCenter::RemoveDecoder(int iDecoderLsh)
     CcMonitors().GetDecoderMainMonitorsOf(iDecoderLsh, vecMains);
     for (const MONITORINFO_ID& id : vecMains)
         RemoveMonitor(id);
-    DECRCCDecoderMgr::GetInstance().RemoveDecoderRc(iDecoderLsh);
+    DECRCCDecoderMgr::GetInstance().RemoveDecoderRcByLsh(iDecoderLsh);
     return true;
 }
 
@@ -807,30 +803,31 @@ bool CTvwallCtrlCenter::AddMatrixRc(const CHandle<CMatrixDev>& hMatrix)
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix)
         return false;
-    const tagMatrixData* pRec = pMatrix->GetMatrixData();
-    tagMatrixRcInfo info;
-    info.MatrixLsh = pRec->Lsh;
-    info.Address = Vexmira::FixedText(pRec->DeviceIP);
-    info.UserName = Vexmira::FixedText(pRec->UserName);
-    info.Port = pRec->Port;
-    DECRCCDecoderFactory::CreateMatrixRc(info);
+    const tagMatrixData rec = pMatrix->GetMatrixData();
+    // The resource object logs in through the matrix: it keeps no password.
+    MatrixLoginRecord login;
+    login.MatrixLsh = rec.Lsh;
+    Vexmira::CopyFixedText(login.Address, Vexmira::FixedText(rec.DeviceIP));
+    Vexmira::CopyFixedText(login.UserName, Vexmira::FixedText(rec.UserName));
+    login.Port = rec.Port;
+    DECRCCDecoderFactory::CreateMatrixRc(login);
     return true;
 }
 
-bool CTvwallCtrlCenter::ResetMatrixRc(const CHandle<CMatrixDev>& hMatrix)
+bool CTvwallCtrlCenter::RefreshMatrix(const CHandle<CMatrixDev>& hMatrix, int)
 {
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix)
         return false;
-    DECRCCDecoderMgr::GetInstance().RemoveMatrixRc(pMatrix->GetKey());
+    DECRCCDecoderMgr::GetInstance().RemoveMatrixRcByLsh(pMatrix->GetKey());
     return AddMatrixRc(hMatrix);
 }
 
-bool CTvwallCtrlCenter::RemoveMatrix(int iMatrixLsh)
+bool CTvwallCtrlCenter::ReleaseMatrix(int iMatrixLsh)
 {
     if (iMatrixLsh == 0)
         return false;
-    DECRCCDecoderMgr::GetInstance().RemoveMatrixRc(iMatrixLsh);
+    DECRCCDecoderMgr::GetInstance().RemoveMatrixRcByLsh(iMatrixLsh);
     std::vector<MONITORINFO_ID> vecMains;
     CcMonitors().GetMainMonitorsOfMatrix(iMatrixLsh, vecMains);
     for (const MONITORINFO_ID& id : vecMains)

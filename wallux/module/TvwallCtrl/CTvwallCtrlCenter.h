@@ -80,8 +80,9 @@ public:
     bool ResetDecoderRc(const CHandle<CDecoder>& hDecoder, bool bKeepMonitors);
     bool RemoveDecoder(int iDecoderLsh);
     bool AddMatrixRc(const CHandle<CMatrixDev>& hMatrix);
-    bool ResetMatrixRc(const CHandle<CMatrixDev>& hMatrix);
-    bool RemoveMatrix(int iMatrixLsh);
+    // A fresh resource object after the matrix's record changed; the int is not read.
+    bool RefreshMatrix(const CHandle<CMatrixDev>& hMatrix, int);
+    bool ReleaseMatrix(int iMatrixLsh);
 
 private:
     CTvwallCtrlCenter() = default;

@@ -401,7 +401,7 @@ extern "C"
         uint8_t kind; // 0 and 1 BNC outputs, 2 HD outputs
         uint8_t decodeChannels;
         uint8_t outputCount;
-        uint8_t reserved1;
+        uint8_t firstChannel; // first decoding channel before adding the base
         uint8_t firstOutput;
         uint8_t reserved2[88];
         uint8_t divisions[8][8]; // per output of the entry

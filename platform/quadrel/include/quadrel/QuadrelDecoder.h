@@ -368,28 +368,62 @@ extern "C"
         uint32_t dataSize; // bytes of the picture
     } QDR_LOGO_CFG;
 
-    // A board in a slot of a matrix.
+    // A sub-system (board slot) of a matrix's ability.
     typedef struct
     {
+        uint8_t decoding; // 1: a decoding board
+        uint8_t channels; // decoding channels
+        uint8_t firstChannel;
         uint8_t slot;
-        uint8_t reserved1;
-        uint16_t subSysType;
-        uint8_t bncCount;
-        uint8_t vgaCount;
-        uint8_t hdmiCount;
-        uint8_t dviCount;
-    } QDR_MATRIX_BOARD;
+        uint8_t reserved1[4];
+        uint8_t outputKinds[4]; // 1 where the board has VGA, BNC, HDMI, DVI outputs
+        uint8_t reserved2[196];
+    } QDR_MATRIX_SUBSYSTEM;
 
     // Matrix ability (560).
     typedef struct
     {
         uint32_t size;
-        uint8_t joinAbility; // 1: joined screens have no main decoding board
-        uint8_t boardCount;
-        uint8_t reserved1[2];
-        QDR_MATRIX_BOARD boards[32];
-        uint8_t reserved2[296];
+        uint8_t reserved1[7];
+        uint8_t bigScreens;
+        uint8_t reserved2[5];
+        uint8_t sceneFlag; // 1: the matrix keeps scenes
+        uint8_t reserved3[6];
+        QDR_MATRIX_SUBSYSTEM subSystems[120];
+        uint8_t reserved4[3];
+        uint8_t autoMainSlot; // 1: the matrix picks a big screen's main board itself
+        uint8_t reserved5[636];
     } QDR_MATRIX_ABILITY;
+
+    // What the matrix knows of one board's first four decoding resources.
+    typedef struct
+    {
+        uint8_t inUse;
+        uint8_t userSlot; // board whose output shows it
+        uint8_t display;  // that board's output
+        uint8_t window;   // from 1
+        uint8_t reserved[4];
+    } QDR_MATRIX_JOIN_RESOURCE;
+
+    typedef struct
+    {
+        uint8_t valid;
+        uint8_t reserved1[3];
+        QDR_MATRIX_JOIN_RESOURCE resources[4];
+        uint8_t bigScreen; // 1: main board of a joined screen
+        uint8_t slot;
+        uint8_t reserved2;
+        uint8_t trunk; // 1: a trunk board
+        uint8_t reserved3[64];
+    } QDR_MATRIX_JOIN_BOARD;
+
+    // QDR_MatrixGetSubDecSystemJoinInfo_V40; the caller sets the size.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_MATRIX_JOIN_BOARD boards[120];
+        uint8_t reserved[48];
+    } QDR_MATRIX_JOIN_INFO_V40;
 
 #pragma pack(pop)
 
@@ -412,6 +446,8 @@ extern "C"
     // The size word must be set by the caller.
     QDR_BOOL QDR_MatrixGetDecChanInfo_V30(int32_t userId, uint32_t channel, QDR_MATRIX_DEC_CHAN_INFO* info);
     QDR_BOOL QDR_MatrixGetDeviceStatus_V41(int32_t userId, QDR_DECODER_STATUS_V41* status);
+    // A matrix login: where each board's resources are shown, from the boards' display configurations.
+    QDR_BOOL QDR_MatrixGetSubDecSystemJoinInfo_V40(int32_t userId, void* info);
     // Command QDR_DISPLAY_...; window 1-based, 0 for the whole output.
     QDR_BOOL QDR_MatrixDiaplayControl(int32_t userId, uint32_t outputOrChannel, uint32_t command,
                                       uint32_t window);
@@ -544,8 +580,18 @@ static_assert(offsetof(QDR_ROVE_WINDOW, screenWidth) == 18);
 static_assert(sizeof(QDR_ALL_WINDOWS_CFG) == 1308);
 static_assert(offsetof(QDR_ALL_WINDOWS_CFG, windows) == 4);
 static_assert(sizeof(QDR_LOGO_CFG) == 28);
-static_assert(sizeof(QDR_MATRIX_BOARD) == 8);
-static_assert(sizeof(QDR_MATRIX_ABILITY) == 560);
+static_assert(sizeof(QDR_MATRIX_SUBSYSTEM) == 208);
+static_assert(sizeof(QDR_MATRIX_ABILITY) == 25624);
+static_assert(offsetof(QDR_MATRIX_ABILITY, bigScreens) == 11);
+static_assert(offsetof(QDR_MATRIX_ABILITY, sceneFlag) == 17);
+static_assert(offsetof(QDR_MATRIX_ABILITY, subSystems) == 24);
+static_assert(offsetof(QDR_MATRIX_ABILITY, autoMainSlot) == 24987);
+static_assert(offsetof(QDR_MATRIX_SUBSYSTEM, outputKinds) == 8);
+static_assert(sizeof(QDR_MATRIX_JOIN_BOARD) == 104);
+static_assert(offsetof(QDR_MATRIX_JOIN_BOARD, resources) == 4);
+static_assert(offsetof(QDR_MATRIX_JOIN_BOARD, bigScreen) == 36);
+static_assert(offsetof(QDR_MATRIX_JOIN_BOARD, trunk) == 39);
+static_assert(sizeof(QDR_MATRIX_JOIN_INFO_V40) == 12532);
 static_assert(offsetof(QDR_LOGO_CFG, flashing) == 16);
 static_assert(offsetof(QDR_LOGO_CFG, dataSize) == 24);
 #endif

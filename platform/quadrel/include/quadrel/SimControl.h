@@ -8,6 +8,7 @@
 // sleeping.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,9 @@ struct DecoderSlotSetup
     std::vector<int> divisions;
     int interfaces = -1;          // interface bits of its outputs (1 BNC, 2 DVI, 4 VGA, 8 HDMI, 16 YPbPr)
     std::vector<int> resolutions; // codes of every interface but BNC; empty: the kind's factory list
+    // A matrix's board: the decoder device at this address (port 8000) sits in this slot.
+    std::string boardAddress;
+    bool trunk = false;
 };
 
 // How a device answers LAN discovery (the discovery library). Empty texts and -1 take defaults.
@@ -215,6 +219,9 @@ struct DeviceSetup
     std::vector<int> dviResolutions;
     int bigScreens = -1;
     int abilityExt = 1;
+    // Matrices: the matrix keeps scenes; it picks a joined screen's main board itself.
+    bool matrixScenes = false;
+    bool matrixAutoMainSlot = false;
     // A hostile device: bytes laid over the login reply and over the decoder and slot decoder ability
     // answers once they are made, from their first byte; empty leaves the answer as made.
     std::vector<uint8_t> loginReplyBytes;
@@ -530,5 +537,34 @@ std::vector<std::string> DecoderOutputTexts(int id, int output);
 // chunks "Window1", "Window2", ... An output joined into a big screen carries a band across its top and
 // the chunk "Join" ("screen N cell K of RxC"). Empty for no such decoder or output.
 std::vector<uint8_t> RenderDecoderOutput(int id, int output);
+
+// ---- matrices -----------------------------------------------------------------------------------
+// A matrix (its setup's type becomes MATRIX_DEVICE_TYPE) whose slot n + 1 holds boards[n], each added
+// as a decoder device of its own and named in the slot; the matrix's id, or -1 with the reason (nothing
+// is added then).
+int AddMatrix(DeviceSetup matrix, const std::vector<DeviceSetup>& boards, std::string* error);
+// The board in that slot of the matrix works as a trunk board (or no longer does); false for no such
+// matrix or slot.
+bool SetBoardFlags(int matrixId, int slot, bool trunk);
+// What a matrix or decoder keeps of its wall: joins (1140 records) and rove windows (1503 records) by
+// screen, scene names by scene.
+struct WallState
+{
+    std::map<int32_t, std::vector<uint8_t>> joins;
+    std::map<int32_t, std::vector<uint8_t>> roves;
+    std::map<uint32_t, std::string> scenes;
+};
+bool PeekWall(int id, WallState* state);
+// One output of a decoder: its display configuration, enlarged window (0 none), picture offsets by
+// direction, and the logo of the channel its first window decodes.
+struct OutputState
+{
+    std::vector<uint8_t> display;
+    int enlargedWindow = 0;
+    std::map<uint32_t, int32_t> picture;
+    bool logoUploaded = false;
+    bool logoShown = false;
+};
+bool PeekOutput(int id, int output, OutputState* state);
 
 } // namespace QuadrelSim

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CObservableMatrix.h"
+
+#include "module/DecoderMgr/CDecoder.h"
+#include "module/ResourceData/CMatrixDataProcess.h"
+#include "module/ScreenMgr/CBigScreenMgr_Matrix.h"
+
+#include "Public/CErrorCode.h"
+#include <kolt/Kolt.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Wallux
+{
+
+// A video matrix: its TMatrix record, its one device login and the ability that describes its boards.
+// Every member takes the matrix's re-entrant lock unless it says otherwise; notifications are sent with
+// it held.
+class CMatrixDev : public CObservableMatrix, public Vexmira::CBaseErrorCode
+{
+public:
+    enum
+    {
+        EVENT_LOGIN = 1,
+        EVENT_LOGOUT = 2,
+        EVENT_REMOVED = 3,
+        EVENT_LOGIN_FAILED = 4,
+        EVENT_CHANGED = 5,
+    };
+    static constexpr uint32_t ABILITY_MATRIX = 560;
+    static constexpr size_t ABILITY_SIZE = 25624;
+
+    explicit CMatrixDev(const tagMatrixData& rec);
+    ~CMatrixDev() override;
+    CMatrixDev(const CMatrixDev&) = delete;
+    CMatrixDev& operator=(const CMatrixDev&) = delete;
+
+    bool Login();
+    bool Logout();
+    bool IsLoggedIn() const;
+    int32_t GetUserID() const;
+    int32_t GetKey() const;
+    // A copy: the record may be replaced while the caller reads it.
+    tagMatrixData GetMatrixData() const;
+    void SetMatrixData(const tagMatrixData& rec);
+    CBigScreenMgr_Matrix* GetBigScreenMgr() const { return m_pBigScreenMgr.get(); }
+    int32_t GetBigScreenCount() const;
+    int32_t IsSceneSupported() const;
+    int32_t IsBigScreenMainSlotAuto() const;
+    int32_t GetAbilityByte20() const;
+    // The board's first display channel: 9 with BNC outputs, else 1 VGA, 25 HDMI, 29 DVI; 0 for a slot
+    // the ability does not name.
+    int32_t GetDisplayChannelStart(int32_t iSlot) const;
+
+private:
+    int32_t AbilityByte(size_t uAt) const;
+
+    mutable KOLT_Mutex m_mutex;
+    tagMatrixData m_struData;
+    // Read without the lock: the manager looks matrices up by key under its own lock.
+    std::atomic<int32_t> m_iKey;
+    int32_t m_iUserID = -1;
+    std::vector<uint8_t> m_vecAbility;
+    std::unique_ptr<CBigScreenMgr_Matrix> m_pBigScreenMgr;
+};
+
+} // namespace Wallux
