@@ -1827,6 +1827,26 @@
         <source>Login failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record | Capture Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -2901,6 +2921,88 @@
     </message>
     <message>
         <source>Add camera success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHolidayConfig</name>
+    <message>
+        <source>Edit Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHolidayTempModel</name>
+    <message>
+        <source> First Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Second Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Third Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Fourth Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The Last Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9870,6 +9972,18 @@
         <source>Zero Channel Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday date error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtPexd</name>
@@ -10295,6 +10409,137 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UiHolidayConfig</name>
+    <message>
+        <source>Enable Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
