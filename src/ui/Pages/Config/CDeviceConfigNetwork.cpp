@@ -545,9 +545,8 @@ void CDeviceConfig::SaveDeviceInfo_Network()
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
     const bool bWorkMode = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap);
-    const int iMode = ui.m_pNetWorkModeComboBox->isVisibleTo(ui.m_pStackedWidget->widget(ROW_NETWORK))
-                          ? std::max(0, ui.m_pNetWorkModeComboBox->currentIndex())
-                          : 0;
+    const int iMode =
+        ui.m_pNetWorkModeComboBox->isHidden() ? 0 : std::max(0, ui.m_pNetWorkModeComboBox->currentIndex());
     const bool bNet = m_struNetCfg.Differs();
     const bool bBond = bWorkMode && m_struBondingCfg.Differs();
     const bool bMulti = bWorkMode && iMode == 2 && m_struMultiNetCardCfg.Differs();
