@@ -47,7 +47,7 @@ TEST_F(NetworkSaveTest, EditsWriteTheirRecordsWithTheRebootRules)
          196,
          {},
          [](Ui::DeviceWndConfig& ui) { ui.m_pNetWorkModeComboBox->setCurrentIndex(2); },
-         {"1255/-1"},
+         {"1255/-1", "1162/-1"},
          {REBOOT},
          1},
     };
