@@ -1,0 +1,62 @@
+// The Alarm page's rows of the ConfigPageRoundTrip test: a renamed input, a sensor type (whose reboot
+// is declined) and an output's delay, each written as its own record alone.
+#include "support/DevcfgRoundTrip.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace
+{
+
+constexpr uint32_t ALARM_IN_GET = 1024;
+constexpr uint32_t ALARM_OUT_GET = 1026;
+
+// Input 2 starts without a name, so that every byte of the new one shows.
+void UnnamedInput2(int id)
+{
+    std::vector<uint8_t> vecRecord;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(id, ALARM_IN_GET, 1, &vecRecord));
+    std::fill(vecRecord.begin() + 4, vecRecord.begin() + 36, 0);
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, ALARM_IN_GET, 1, vecRecord));
+}
+
+const bool s_bAlarmRows = AddRoundTripRows({
+    {"alarm input 2 renamed",
+     CDeviceConfig::ROW_ALARM,
+     196,
+     UnnamedInput2,
+     [](CDeviceConfig& dialog)
+     {
+         Ui::DeviceWndConfig& ui = *dialog.Form();
+         ui.m_pcomboBox_AlarmIn->setCurrentIndex(1);
+         ui.m_plineEdit_AlarmInName->setText("Back door");
+     },
+     {"1025/1"},
+     {{{ALARM_IN_GET, 1}, {4, 5, 6, 7, 8, 9, 10, 11, 12}}}},
+    {"alarm sensor NC",
+     CDeviceConfig::ROW_ALARM,
+     196,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         Ui::DeviceWndConfig& ui = *dialog.Form();
+         ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(1));
+         auto* pAnswerer = new CQuestionAnswerer(0);
+         pAnswerer->setParent(&dialog);
+     },
+     {"1025/0"},
+     {{{ALARM_IN_GET, 0}, {36}}}},
+    {"alarm output delay",
+     CDeviceConfig::ROW_ALARM,
+     196,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         Ui::DeviceWndConfig& ui = *dialog.Form();
+         ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(ui.m_pcomboBox_AlarmOutDelay->findData(3));
+     },
+     {"1027/0"},
+     {{{ALARM_OUT_GET, 0}, {36}}}},
+});
+
+} // namespace
