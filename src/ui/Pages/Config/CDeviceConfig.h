@@ -409,6 +409,10 @@ protected:
     void StoreAlarmIn();
     void StoreAlarmOut();
     bool EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QComboBox* pCaption);
+    // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
+    // port's boxes into its entry.
+    std::array<QComboBox*, 6> PortBoxes() const;
+    void StorePort();
     // The Log page's major types, filled by the first show.
     void FillLogMajorTypes();
     // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.
