@@ -256,6 +256,8 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     std::memcpy(m_network.abyAdvance.data() + ADV_ALARM_PORT, net.data() + ALARM_PORT, 2);
     m_network.bUPnPLoaded = m_struBasicCap.valid && software.valid && software.UPNPSupport;
     m_network.bShown = true;
+    // The page opens on its addresses.
+    ui.tabWidget->setCurrentIndex(0);
 
     row({ui.m_pLabel_Bonjour, ui.m_pBtnBonjour, ui.m_pLabel_Socks, ui.m_pBtnSOCKS, ui.m_pLabel_Qos,
          ui.m_pBtnQos, ui.m_pLabel_HTTPS, ui.m_pBtnHTTPS},

@@ -47,6 +47,9 @@ uint16_t ReadYear(const uint8_t* p)
 
 QString MonthDayText(int iMonth, int iDay)
 {
+    // An empty slot (no month) shows no date.
+    if (iMonth < 1 || iMonth > 12)
+        return QString();
     const QLocale locale = ClientLocale();
     if (locale.language() == QLocale::Chinese)
         return QString::number(iMonth) + QCoreApplication::translate("CHolidayTempModel", "month") +
