@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>CAlarmAction</name>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAlarmEvent</name>
     <message>
         <source>Information</source>
@@ -2017,6 +2032,10 @@
     </message>
     <message>
         <source>Wi-Fi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

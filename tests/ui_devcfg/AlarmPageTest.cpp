@@ -5,7 +5,10 @@
 
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Pages/Config/CAlarmAction.h"
 #include "Public/Schedule/ScheduleWidget.h"
+#include "Public/CTitleWidget.h"
+#include "Public/Table/CTableView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,6 +168,60 @@ TEST_F(AlarmPageTest, ArmingAnUnarmedInputArmsItAllDay)
                                        vecRecord.begin() + SCHEDULE + 32 * d + 8),
                   (std::vector<uint8_t>{0, 0, 24, 0, 0, 0, 0, 0}))
             << "day " << d;
+}
+
+// The action settings of input 1: Cancel and OK without a tick change nothing; a ticked output and
+// channel land on their own bytes of the record, written at the save.
+TEST_F(AlarmPageTest, TheActionSettingsTickOutputsAndChannels)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.164", &id);
+    const std::vector<uint8_t> vecBefore = Peek(id, ALARM_IN_GET, 0);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_ALARM);
+            FillValid(dialog, true);
+            const auto run = [&](const std::function<void(CAlarmAction&)>& fnSteps)
+            {
+                QTimer::singleShot(0, &dialog,
+                                   [&]
+                                   {
+                                       auto* pAction =
+                                           qobject_cast<CAlarmAction*>(QApplication::activeModalWidget());
+                                       ASSERT_NE(pAction, nullptr);
+                                       fnSteps(*pAction);
+                                   });
+                dialog.ShowAlarmInActionDlg();
+            };
+            run([](CAlarmAction& action) { QTest::mouseClick(action.CancelButton(), Qt::LeftButton); });
+            run([](CAlarmAction& action) { QTest::mouseClick(action.OkButton(), Qt::LeftButton); });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_TRUE(JournalSets().empty());
+            run(
+                [](CAlarmAction& action)
+                {
+                    EXPECT_EQ(action.TitleWidget()->GetTitle(), "Alarm In Action Settings");
+                    ASSERT_GE(action.OutputList()->RowCount(), 2);
+                    ASSERT_GE(action.ChannelList()->RowCount(), 3);
+                    action.OutputList()->SetItemCheckState(1, 0, true);
+                    action.ChannelList()->SetItemCheckState(2, 0, true);
+                    QTest::mouseClick(action.OkButton(), Qt::LeftButton);
+                });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1025/0"});
+        }));
+    const std::vector<uint8_t> vecAfter = Peek(id, ALARM_IN_GET, 0);
+    EXPECT_EQ(vecAfter[44 + 1], 1);
+    EXPECT_EQ(vecAfter[364 + 2], 1);
+    std::vector<size_t> vecChanged;
+    for (size_t i = 0; i < vecAfter.size(); ++i)
+        if (vecAfter[i] != vecBefore[i])
+            vecChanged.push_back(i);
+    EXPECT_LE(vecChanged.size(), 2u);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The Alarm page: one input and one output at a time in one set of widgets (name, sensor, arming and
 // schedule of an input; delay and schedule of an output), swapped in and out of their records when the
-// operator picks another one. Its save writes each changed record on its own. The linkage dialog and the
-// "Other Alarm" tab are not built yet and do nothing.
+// operator picks another one. Its save writes each changed record on its own. The "Other Alarm" tab is
+// not built yet and does nothing.
+#include "CAlarmAction.h"
 #include "CDeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -159,7 +160,27 @@ void CDeviceConfig::InitialControls_Alarm()
                   tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
 }
 
-void CDeviceConfig::ShowAlarmInActionDlg() {}
+// The linkage dialog over a copy of the shown input's record; only OK takes it back.
+void CDeviceConfig::ShowAlarmInActionDlg()
+{
+    using namespace DevcfgAlarmPage;
+    const int iIndex = m_alarm.iCurAlarmIn;
+    if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
+        return;
+    StoreAlarmIn();
+    uint8_t* pRecord = m_struAlarmInCfg.Working().data() + IN_BYTES * static_cast<size_t>(iIndex);
+    CAlarmAction dialog(this);
+    dialog.SetTitle(tr("Alarm In Action Settings"));
+    dialog.SetIPParaSupported(m_bIPParaSupported);
+    dialog.SetAlarmInCfg(pRecord);
+    dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
+    dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr);
+    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(), m_struIPAlarmOutCfg.Working().data());
+    dialog.ShowAlarmActionInfo(Types().IsAlarmLinkageType(DeviceType()) ||
+                               (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.UploadFTP));
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(pRecord, dialog.AlarmInCfg().data(), IN_BYTES);
+}
 
 void CDeviceConfig::ShowDeviceInfo_Alarm()
 {
