@@ -6,8 +6,8 @@
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/CAlarmAction.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "Public/CTitleWidget.h"
+#include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 
 #include <QApplication>
