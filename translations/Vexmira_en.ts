@@ -2038,6 +2038,10 @@
         <source>Alarm In Action Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -4114,6 +4118,61 @@
     </message>
     <message>
         <source>Stop Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNTPSettings</name>
+    <message>
+        <source>Enable NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP synchronization interval ranges from 1 to 10080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization interval ranges from 1 to 10080.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10189,6 +10248,30 @@
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support NTP config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Email config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Ftp config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support SNMP config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support DDNS config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Wifi config.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,5 @@
 // The device configuration's holiday editor over the hybrid recorder's three holidays, one in each
-// date mode, and an empty slot.
+// date mode, and an empty slot; the NTP dialog with its client on and off.
 #include "Gallery.h"
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
@@ -7,9 +7,12 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Pages/Config/CHolidayConfig.h"
 #include "Pages/Config/CHolidayTempModel.h"
+#include "Pages/Config/CNTPSettings.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
+
+#include <cstring>
 
 namespace
 {
@@ -44,6 +47,22 @@ QImage ShootHolidayEditor(int iRow)
     return shot;
 }
 
+// The NTP dialog over a record of a running client on a pool server.
+QImage ShootNtp(bool bEnabled)
+{
+    PrepareGallerySite(false);
+    CNTPSettings dialog;
+    dialog.SetTitle(QObject::tr("NTP Settings"));
+    std::memcpy(dialog.m_struNTPCfg.data(), "pool.ntp.example.org", 20);
+    dialog.m_struNTPCfg[64] = 60;
+    dialog.m_struNTPCfg[66] = bEnabled ? 1 : 0;
+    dialog.m_struNTPCfg[70] = 123;
+    dialog.ShowSettings();
+    return GrabWithPopups(&dialog);
+}
+
+const GalleryRegistrar s_ntpOn("devcfg", "network-ntp-enabled", [] { return ShootNtp(true); });
+const GalleryRegistrar s_ntpOff("devcfg", "network-ntp-disabled", [] { return ShootNtp(false); });
 const GalleryRegistrar s_byMonth("devcfg", "holiday-dialog-by-month", [] { return ShootHolidayEditor(0); });
 const GalleryRegistrar s_byWeek("devcfg", "holiday-dialog-by-week", [] { return ShootHolidayEditor(1); });
 const GalleryRegistrar s_byDay("devcfg", "holiday-dialog-by-day", [] { return ShootHolidayEditor(2); });

@@ -1,8 +1,12 @@
 // The Network page: the cards' addresses, ports, MTU and work mode, shown from and read back into the
 // network, bonding and multi-card records; its save writes the network group with its reboot rules.
-// The service launchers of the "Advance" tab are not built yet and do nothing.
+// Of the "Advance" tab's service dialogs only NTP's is built; the others only say when the device does
+// not support their service.
 #include "CDeviceConfig.h"
+#include "CNTPSettings.h"
 #include "ui_DeviceWndConfig.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CIntValidator.h"
@@ -195,25 +199,62 @@ void CDeviceConfig::InitialControls_Network()
     SetHelpBanner(ROW_NETWORK, tr("Configure network parameters "), tr("(e.g., IP address, port, etc.)."));
 }
 
-void CDeviceConfig::ShowNTPSettingsDlg() {}
+// A service the device answered 23 for: the notice, and no dialog.
+static bool NotSupported(QWidget* pParent, int iReadResult, const char* pszNotice)
+{
+    if (iReadResult != 23)
+        return false;
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+        QCoreApplication::translate("QObject", pszNotice), pParent, false);
+    return true;
+}
+
+// The NTP dialog on a copy of the record; only OK takes it back, for the next save.
+void CDeviceConfig::ShowNTPSettingsDlg()
+{
+    if (NotSupported(this, m_iGetRetNTP, QT_TRANSLATE_NOOP("QObject", "Device not support NTP config.")))
+        return;
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    std::memcpy(dialog.m_struNTPCfg.data(), m_struNTPCfg.working.data(), dialog.m_struNTPCfg.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struNTPCfg.working.data(), dialog.m_struNTPCfg.data(), dialog.m_struNTPCfg.size());
+}
 
 void CDeviceConfig::ShowDSTSettingsDlg() {}
 
-void CDeviceConfig::ShowEmailSettingsDlg() {}
+// The services whose dialogs are not built yet still say when the device does not support them.
+void CDeviceConfig::ShowEmailSettingsDlg()
+{
+    NotSupported(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config."));
+}
 
-void CDeviceConfig::OnShowFtpSettingsDlg() {}
+void CDeviceConfig::OnShowFtpSettingsDlg()
+{
+    NotSupported(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config."));
+}
 
-void CDeviceConfig::OnShowSnmpSettingsDlg() {}
+void CDeviceConfig::OnShowSnmpSettingsDlg()
+{
+    NotSupported(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config."));
+}
 
 void CDeviceConfig::OnShowUPnPSettingsDlg() {}
 
 void CDeviceConfig::ShowPPPOESettingsDlg() {}
 
-void CDeviceConfig::ShowDDNSSettingsDlg() {}
+void CDeviceConfig::ShowDDNSSettingsDlg()
+{
+    NotSupported(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config."));
+}
 
 void CDeviceConfig::ShowAdvanceSettingsDlg() {}
 
-void CDeviceConfig::ShowWifiSettingsDlg() {}
+void CDeviceConfig::ShowWifiSettingsDlg()
+{
+    NotSupported(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config."));
+}
 
 void CDeviceConfig::OnShowBonjourDlg() {}
 
