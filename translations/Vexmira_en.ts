@@ -894,6 +894,49 @@
     </message>
 </context>
 <context>
+    <name>CDSTSettings</name>
+    <message>
+        <source>The first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>

@@ -3,7 +3,9 @@
 // field), and the launchers of services the device does not support.
 #include "support/DevcfgHarness.h"
 
+#include "Pages/Config/CDSTSettings.h"
 #include "Pages/Config/CNTPSettings.h"
+#include "Public/CTitleWidget.h"
 #include "Public/CToolTip.h"
 
 #include <QApplication>
@@ -111,6 +113,49 @@ TEST_F(LeastNetworkDialogs, TheNtpDialogWorksOnACopyAndChecksItsFields)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecNtp.data())), "time.example.org");
     EXPECT_EQ(vecNtp[64], 30);
     EXPECT_EQ(vecNtp[66], 1);
+}
+
+// The daylight-saving dialog (titled as the NTP one): OK without edits changes nothing; turning it on
+// from March to October writes the record at the save.
+TEST_F(LeastNetworkDialogs, TheDaylightSavingDialogWorksOnACopy)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.202", &id);
+    const auto runDst = [](CDeviceConfig& dialog, const std::function<void(CDSTSettings&)>& fnSteps)
+    {
+        QTimer::singleShot(0, &dialog,
+                           [&]
+                           {
+                               auto* pDst = qobject_cast<CDSTSettings*>(QApplication::activeModalWidget());
+                               ASSERT_NE(pDst, nullptr);
+                               EXPECT_EQ(pDst->TitleWidget()->GetTitle(), "NTP Settings");
+                               fnSteps(*pDst);
+                               if (pDst->isVisible())
+                                   pDst->reject();
+                           });
+        QTest::mouseClick(Form(dialog).m_pBtnDST, Qt::LeftButton);
+    };
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_NETWORK);
+                              FillValid(dialog, true);
+                              runDst(dialog, [](CDSTSettings& dst)
+                                     { QTest::mouseClick(dst.OkButton(), Qt::LeftButton); });
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_TRUE(JournalSets().empty());
+                              runDst(dialog,
+                                     [](CDSTSettings& dst)
+                                     {
+                                         dst.EnableBox()->setChecked(true);
+                                         QTest::mouseClick(dst.OkButton(), Qt::LeftButton);
+                                     });
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_EQ(JournalSets(), std::vector<std::string>{"129/-1"});
+                          }));
+    EXPECT_EQ(Peek(id, 128)[20], 1);
 }
 
 // A service the device answered 23 for says so and opens nothing.

@@ -1,7 +1,8 @@
 // The Network page: the cards' addresses, ports, MTU and work mode, shown from and read back into the
 // network, bonding and multi-card records; its save writes the network group with its reboot rules.
-// Of the "Advance" tab's service dialogs only NTP's is built; the others only say when the device does
-// not support their service.
+// Of the "Advance" tab's service dialogs NTP's and daylight saving's are built; the others only say when
+// the device does not support their service.
+#include "CDSTSettings.h"
 #include "CDeviceConfig.h"
 #include "CNTPSettings.h"
 #include "ui_DeviceWndConfig.h"
@@ -222,7 +223,16 @@ void CDeviceConfig::ShowNTPSettingsDlg()
         std::memcpy(m_struNTPCfg.working.data(), dialog.m_struNTPCfg.data(), dialog.m_struNTPCfg.size());
 }
 
-void CDeviceConfig::ShowDSTSettingsDlg() {}
+// The time-zone and daylight-saving dialog carries the NTP title.
+void CDeviceConfig::ShowDSTSettingsDlg()
+{
+    CDSTSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    std::memcpy(dialog.m_struDSTCfg.data(), m_struDSTCfg.working.data(), dialog.m_struDSTCfg.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struDSTCfg.working.data(), dialog.m_struDSTCfg.data(), dialog.m_struDSTCfg.size());
+}
 
 // The services whose dialogs are not built yet still say when the device does not support them.
 void CDeviceConfig::ShowEmailSettingsDlg()
