@@ -2085,6 +2085,10 @@
         <source>NTP Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wireless Alarm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace
 {
@@ -168,6 +170,33 @@ TEST_F(AlarmPageTest, ArmingAnUnarmedInputArmsItAllDay)
                                        vecRecord.begin() + SCHEDULE + 32 * d + 8),
                   (std::vector<uint8_t>{0, 0, 24, 0, 0, 0, 0, 0}))
             << "day " << d;
+}
+
+// The camera's other alarms: the emergency alarm's switch is shown, not edited, and has no name; the
+// PIR alarm has a name and no wireless choice; unticking a switch turns its settings button off.
+TEST_F(AlarmPageTest, TheOtherAlarmsShowTheirKind)
+{
+    const auto hDevice = AddProfileDevice(31, "192.0.2.165");
+    ASSERT_TRUE(
+        RunDialog(hDevice,
+                  [&](CDeviceConfig& dialog)
+                  {
+                      Ui::DeviceWndConfig& ui = Form(dialog);
+                      ShowPage(dialog, Row::ROW_ALARM);
+                      ASSERT_TRUE(ui.m_ptabAlarm->isTabEnabled(1));
+                      ui.m_ptabAlarm->setCurrentIndex(1);
+                      ui.m_pcomboBox_AlarmType->setCurrentIndex(ui.m_pcomboBox_AlarmType->findData(1));
+                      EXPECT_EQ(ui.m_plineEdit_AlarmName->text(), "PIR Alarm");
+                      EXPECT_FALSE(ui.m_pcomboBox_AlarmInput->isVisibleTo(ui.m_ptabAlarm));
+                      EXPECT_TRUE(ui.m_pcheckBox_EnableAlarm->isEnabled());
+                      ui.m_pcheckBox_EnableAlarm->setChecked(true);
+                      EXPECT_TRUE(ui.m_ppushButton_ActionSet->isEnabled());
+                      ui.m_pcheckBox_EnableAlarm->setChecked(false);
+                      EXPECT_FALSE(ui.m_ppushButton_ActionSet->isEnabled());
+                      ui.m_pcomboBox_AlarmType->setCurrentIndex(ui.m_pcomboBox_AlarmType->findData(3));
+                      EXPECT_FALSE(ui.m_pcheckBox_EnableAlarm->isEnabled());
+                      EXPECT_FALSE(ui.m_plineEdit_AlarmName->isVisibleTo(ui.m_ptabAlarm));
+                  }));
 }
 
 // The action settings of input 1: Cancel and OK without a tick change nothing; a ticked output and

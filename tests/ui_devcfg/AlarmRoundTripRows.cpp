@@ -10,6 +10,8 @@ namespace
 
 constexpr uint32_t ALARM_IN_GET = 1024;
 constexpr uint32_t ALARM_OUT_GET = 1026;
+constexpr uint32_t AUX_ALARM_GET = 3209;
+constexpr size_t WIRELESS_2 = 4 + 1908 + 4 + 232; // the camera's second entry: its wireless alarms
 
 // Input 2 starts without a name, so that every byte of the new one shows.
 void UnnamedInput2(int id)
@@ -57,6 +59,24 @@ const bool s_bAlarmRows = AddRoundTripRows({
      },
      {"1027/0"},
      {{{ALARM_OUT_GET, 0}, {36}}}},
+    {"other alarm visit", CDeviceConfig::ROW_ALARM, 31, {}, {}, {}, {}},
+    // The camera's second wireless alarm renamed "Wireless 7" after its first was switched off: both
+    // go out in the one record.
+    {"other alarm wireless",
+     CDeviceConfig::ROW_ALARM,
+     31,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         Ui::DeviceWndConfig& ui = *dialog.Form();
+         ui.m_ptabAlarm->setCurrentIndex(1);
+         ui.m_pcomboBox_AlarmType->setCurrentIndex(ui.m_pcomboBox_AlarmType->findData(2));
+         ui.m_pcheckBox_EnableAlarm->setChecked(true);
+         ui.m_pcomboBox_AlarmInput->setCurrentIndex(1);
+         ui.m_plineEdit_AlarmName->setText("Wireless 7");
+     },
+     {"3210/1"},
+     {{{AUX_ALARM_GET, 1}, {4 + 1908 + 4 + 32, WIRELESS_2 + 9}}}},
 });
 
 } // namespace

@@ -409,6 +409,7 @@ protected:
     void StoreAlarmIn();
     void StoreAlarmOut();
     bool EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QComboBox* pCaption);
+    void PrepareOtherAlarms();
     // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
     // port's boxes into its entry.
     std::array<QComboBox*, 6> PortBoxes() const;

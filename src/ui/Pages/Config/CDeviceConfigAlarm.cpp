@@ -1,7 +1,7 @@
 // The Alarm page: one input and one output at a time in one set of widgets (name, sensor, arming and
 // schedule of an input; delay and schedule of an output), swapped in and out of their records when the
-// operator picks another one. Its save writes each changed record on its own. The "Other Alarm" tab is
-// not built yet and does nothing.
+// operator picks another one. Its save writes each changed record on its own. The "Other Alarm" tab edits
+// the names and switches of the PIR, wireless and emergency alarms; their linkage dialog is not built yet.
 #include "CAlarmAction.h"
 #include "CDeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
@@ -147,6 +147,7 @@ void CDeviceConfig::InitialControls_Alarm()
     ui.m_pComboboxAlarmInSchedule->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
     ui.m_ppushButton_AlarmInActionSet->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
     ui.m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(32, ui.m_plineEdit_AlarmInName));
+    ui.m_ppushButton_ActionSet->setEnabled(ui.m_pcheckBox_EnableAlarm->isChecked());
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_AlarmInStatus);
         ui.m_pcomboBox_AlarmInStatus->clear();
@@ -228,7 +229,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
                 OWN + k);
         }
     }
-    ui.m_ptabAlarm->setTabEnabled(1, m_struAlarmCap.valid);
+    PrepareOtherAlarms();
     ui.m_ptabAlarm->setCurrentIndex(0);
     m_alarm.bShown = true;
     m_alarm.iCurAlarmIn =
@@ -349,6 +350,8 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
 {
     StoreAlarmIn();
     StoreAlarmOut();
+    if (m_struAlarmCap.valid)
+        SetAuxAlarmSingle();
 }
 
 // The save's per-record writes of one kind: each accepted record takes its fetched copy on its own.
@@ -508,17 +511,138 @@ void CDeviceConfig::OnShowAlarmOutSchedule()
                       m_pUi->m_pComboboxAlarmOutSchedule);
 }
 
-void CDeviceConfig::OnAlarmTypeChanged(int) {}
+// The "Other Alarm" tab: the PIR, wireless and emergency alarms of the auxiliary record, shown when the
+// alarm capability names any of them.
+void CDeviceConfig::PrepareOtherAlarms()
+{
+    using namespace DevcfgAlarmPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bAny = m_struAlarmCap.valid && !m_struAlarmCap.channelEntries.empty() &&
+                      (m_struAlarmCap.channelEntries.front().PIRAlarm.valid ||
+                       m_struAlarmCap.channelEntries.front().wirelessAlarm.valid ||
+                       m_struAlarmCap.channelEntries.front().CallHelpAlarm.valid);
+    ui.m_ptabAlarm->setTabEnabled(1, bAny);
+    if (!bAny)
+        return;
+    const Vexmira::CWirelessAlarmCapability& wireless = m_struAlarmCap.channelEntries.front().wirelessAlarm;
+    const int iWireless = wireless.valid ? static_cast<int>(wireless.wirelessAlarmID.Max) : 0;
+    {
+        const QSignalBlocker blocker(ui.m_pcomboBox_AlarmInput);
+        ui.m_pcomboBox_AlarmInput->clear();
+        for (int w = 0; w < iWireless; ++w)
+            ui.m_pcomboBox_AlarmInput->addItem(tr("Wireless Alarm %1").arg(w + 1), w);
+        ui.m_pcomboBox_AlarmInput->setCurrentIndex(0);
+    }
+    m_alarm.iCurWireless = 0;
+    m_alarm.iAuxAlarmType =
+        ui.m_pcomboBox_AlarmType->count() > 0 ? ui.m_pcomboBox_AlarmType->itemData(0).toInt() : 1;
+    ShowAuxAlarmSingle();
+}
 
-void CDeviceConfig::OnAlarmState() {}
+namespace DevcfgAuxAlarm
+{
 
+constexpr size_t ENTRIES = 4;
+constexpr size_t ENTRY_BYTES = 1908;
+constexpr int ENTRY_COUNT = 8;
+constexpr size_t BLOCK = 4;
+constexpr size_t SUB_BYTES = 232;
+constexpr size_t NAME_BYTES = 32;
+constexpr size_t ENABLE = 32;
+constexpr int WIRELESS_COUNT = 8;
+
+// The block of the first entry of a kind; -1 when there is none.
+long FirstBlock(std::span<const uint8_t> record, int iKind)
+{
+    for (int e = 0; e < ENTRY_COUNT; ++e)
+    {
+        const size_t nEntry = ENTRIES + ENTRY_BYTES * static_cast<size_t>(e);
+        if (ReadU8(record, nEntry) == iKind)
+            return static_cast<long>(nEntry + BLOCK);
+    }
+    return -1;
+}
+
+} // namespace DevcfgAuxAlarm
+
+// The widgets into the first entry of the shown kind: a name (untrimmed) and the enable byte.
+void CDeviceConfig::SetAuxAlarmSingle()
+{
+    using namespace DevcfgAuxAlarm;
+    const int iKind = m_alarm.iAuxAlarmType;
+    if (iKind != 1 && iKind != 2)
+        return;
+    const long nBlock = FirstBlock(m_struAuxAlarmCfg.Working(), iKind);
+    if (nBlock < 0 || (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)))
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    uint8_t* pBlock = m_struAuxAlarmCfg.Working().data() + nBlock +
+                      (iKind == 2 ? SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless) : 0);
+    const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmName->text(), true);
+    std::memset(pBlock, 0, NAME_BYTES);
+    std::memcpy(pBlock, strName.data(), std::min(strName.size(), NAME_BYTES));
+    pBlock[ENABLE] = ui.m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
+}
+
+void CDeviceConfig::ShowAuxAlarmSingle()
+{
+    using namespace DevcfgAuxAlarm;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<const uint8_t> record = m_struAuxAlarmCfg.Working();
+    const int iKind = m_alarm.iAuxAlarmType;
+    for (int e = 0; e < ENTRY_COUNT; ++e)
+    {
+        const size_t nEntry = ENTRIES + ENTRY_BYTES * static_cast<size_t>(e);
+        if (ReadU8(record, nEntry) != iKind)
+            continue;
+        const uint8_t* pBlock = record.data() + nEntry + BLOCK;
+        const bool bNamed = iKind != 3;
+        if (iKind == 2)
+        {
+            if (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)
+                continue;
+            pBlock += SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless);
+        }
+        if (bNamed)
+            ui.m_plineEdit_AlarmName->setText(
+                DeviceTextToQString(reinterpret_cast<const char*>(pBlock), NAME_BYTES, true));
+        ui.m_pcheckBox_EnableAlarm->setChecked((bNamed ? pBlock[ENABLE] : pBlock[0]) != 0);
+        // The emergency alarm's state is shown, not edited.
+        ui.m_pcheckBox_EnableAlarm->setEnabled(bNamed);
+        ui.m_plabel_AlarmInput->setVisible(iKind == 2);
+        ui.m_pcomboBox_AlarmInput->setVisible(iKind == 2);
+        ui.m_plabelAlarmName->setVisible(bNamed);
+        ui.m_plineEdit_AlarmName->setVisible(bNamed);
+    }
+}
+
+void CDeviceConfig::OnAlarmTypeChanged(int iPosition)
+{
+    const int iKind = m_pUi->m_pcomboBox_AlarmType->itemData(iPosition).toInt();
+    if (m_alarm.bShown)
+        SetAuxAlarmSingle();
+    m_alarm.iAuxAlarmType = iKind;
+    if (m_alarm.bShown)
+        ShowAuxAlarmSingle();
+}
+
+void CDeviceConfig::OnAlarmState()
+{
+    m_pUi->m_ppushButton_ActionSet->setEnabled(m_pUi->m_pcheckBox_EnableAlarm->isChecked());
+}
+
+// The linkage dialog of the other alarms is not built yet.
 void CDeviceConfig::OnActionSet() {}
 
-void CDeviceConfig::OnWirelessChanged(int) {}
-
-void CDeviceConfig::SetAuxAlarmSingle() {}
-
-void CDeviceConfig::ShowAuxAlarmSingle() {}
+void CDeviceConfig::OnWirelessChanged(int iPosition)
+{
+    using namespace DevcfgAuxAlarm;
+    if (!m_alarm.bShown || m_alarm.iAuxAlarmType != 2 || FirstBlock(m_struAuxAlarmCfg.Working(), 2) < 0)
+        return;
+    SetAuxAlarmSingle();
+    m_alarm.iCurWireless = m_pUi->m_pcomboBox_AlarmInput->itemData(iPosition).toInt();
+    ShowAuxAlarmSingle();
+}
 
 // One read fills the input records, the IP input list and the input holidays; the outputs come with
 // the first show. The pages write them per input, in their own slots.
