@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>CAlarmAction</name>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAlarmEvent</name>
     <message>
         <source>Information</source>
@@ -875,6 +890,49 @@
     </message>
     <message>
         <source>No files can be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDSTSettings</name>
+    <message>
+        <source>The first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1828,6 +1886,210 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record | Capture Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure alarm input/output parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure other parameters. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Device port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2215,6 @@
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3065,6 +3319,88 @@
     </message>
 </context>
 <context>
+    <name>CHolidayConfig</name>
+    <message>
+        <source>Edit Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHolidayTempModel</name>
+    <message>
+        <source> First Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Second Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Third Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Fourth Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The Last Week </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
@@ -4161,6 +4497,61 @@
     </message>
     <message>
         <source>Stop Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNTPSettings</name>
+    <message>
+        <source>Enable NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP synchronization interval ranges from 1 to 10080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization interval ranges from 1 to 10080.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10437,6 +10828,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday date error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support NTP config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Email config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Ftp config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support SNMP config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support DDNS config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Wifi config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>User number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10908,6 +11351,137 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UiHolidayConfig</name>
+    <message>
+        <source>Enable Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

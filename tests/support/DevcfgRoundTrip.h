@@ -23,6 +23,8 @@ struct RoundTripRow
     std::vector<std::string> vecSets;                // the journal's writes of the save (JournalSets)
     std::map<std::pair<uint32_t, int32_t>, std::vector<size_t>>
         mapChanged; // (get command, channel) -> offsets
+    // Changes to the profile's device before it joins the world; empty: none.
+    std::function<void(QuadrelSim::DeviceSetup&)> setup;
 };
 
 inline void PrintTo(const RoundTripRow& row, std::ostream* pStream)

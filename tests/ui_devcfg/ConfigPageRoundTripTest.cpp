@@ -106,7 +106,11 @@ TEST_P(ConfigPageRoundTrip, SavesExactlyTheEditsAndThenNothing)
 {
     const RoundTripRow& row = GetParam();
     int id = -1;
-    const auto hDevice = AddProfileDevice(row.iProfile, "192.0.2.100", &id);
+    QuadrelSim::DeviceSetup setup = ProfileSetup(row.iProfile, "192.0.2.100");
+    if (row.setup)
+        row.setup(setup);
+    id = AddWorld(setup);
+    const auto hDevice = AddByAddress("devcfg " + std::to_string(row.iProfile), "192.0.2.100");
     if (row.seed)
         row.seed(id);
     const Blocks before = Snapshot(id);

@@ -73,6 +73,8 @@ TEST_F(DeviceConfigSaveTest, TheFirstBrokenRuleIsShownAtItsFieldAndNothingIsWrit
                 ShowPage(dialog, iRow);
             QWidget* pNetwork = ui.m_pStackedWidget->widget(Row::ROW_NETWORK);
             const auto valid = [&] { FillValid(dialog); };
+            // A valid save of changed addresses asks to reboot: declined.
+            CQuestionAnswerer answerer(0);
             struct Case
             {
                 const char* pszWhat;
@@ -220,7 +222,7 @@ TEST_F(DeviceConfigSaveTest, OnlyChangedRecordsAreWrittenAndFailuresAreReportedB
         {
             for (const int iRow : {Row::ROW_EXCEPTION, Row::ROW_NETWORK, Row::ROW_OTHER})
                 ShowPage(dialog, iRow);
-            FillValid(dialog);
+            FillValid(dialog, true);
             QuadrelSim::ClearJournal();
             Edit(dialog, Row::ROW_EXCEPTION, "exceptions", 3000, 0x5A);
             Save(dialog);

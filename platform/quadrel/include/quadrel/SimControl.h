@@ -507,6 +507,14 @@ int OpenLogSearches(int id); // log searches not closed yet
 // An alarm output's state as world effects left it (0 off).
 int AlarmOutputState(int id, int output);
 bool SetAlarmOutputState(int id, int output, int state);
+// An alarm input (from 0) fires at world time: when its stored record is armed and the time lies in the
+// day's segments (the holiday day on a date of the stored holiday table), each linked record channel
+// gets an alarm file (type 2) and each linked output (record index) is set for its stored hold time.
+// False when it did nothing.
+bool TriggerAlarmInput(int id, int input);
+// An exception of a type (the handler index of the exception record): with "trigger alarm output" set,
+// the handler's outputs are set for their hold time. False when it did nothing.
+bool RaiseDeviceException(int id, int type);
 
 // ---- configuration files ------------------------------------------------------------------------------
 struct ConfigFileBlock

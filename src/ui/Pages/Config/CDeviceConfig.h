@@ -42,6 +42,7 @@
 #include <type_traits>
 #include <vector>
 
+class QComboBox;
 class QTimer;
 
 namespace Ui
@@ -402,6 +403,17 @@ protected:
     void InitialControls_ATM();
     // The Holiday page on its first visit (its model reads the holiday block).
     void LoadHolidayPage();
+    // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
+    // the shown input and output, and the weekly editor over a schedule (true on OK).
+    bool AlarmHolidayDay();
+    void StoreAlarmIn();
+    void StoreAlarmOut();
+    bool EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QComboBox* pCaption);
+    void PrepareOtherAlarms();
+    // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
+    // port's boxes into its entry.
+    std::array<QComboBox*, 6> PortBoxes() const;
+    void StorePort();
     // The Log page's major types, filled by the first show.
     void FillLogMajorTypes();
     // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.

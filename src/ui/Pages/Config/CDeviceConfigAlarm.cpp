@@ -1,42 +1,648 @@
-// The records and slots of the Alarm page: alarm inputs, outputs and other alarms: the records are described,
-// the slots are not built yet and do nothing.
+// The Alarm page: one input and one output at a time in one set of widgets (name, sensor, arming and
+// schedule of an input; delay and schedule of an output), swapped in and out of their records when the
+// operator picks another one. Its save writes each changed record on its own. The "Other Alarm" tab edits
+// the names and switches of the PIR, wireless and emergency alarms; their linkage dialog is not built yet.
+#include "CAlarmAction.h"
 #include "CDeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Alarm() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CSingleton.h"
+#include "Public/RecordFields.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/UiUtilities.h"
+#include "Public/Utilities/Utilities.h"
 
-void CDeviceConfig::ShowAlarmInActionDlg() {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
-void CDeviceConfig::ShowDeviceInfo_Alarm() {}
+#include <cstring>
 
-void CDeviceConfig::GetAlarmIn(int) {}
+namespace DevcfgAlarmPage
+{
 
-void CDeviceConfig::ShowAlarmInAction(int) {}
+constexpr size_t IN_BYTES = 1020;
+constexpr size_t OUT_BYTES = 280;
+constexpr size_t HOLIDAY_BYTES = 276;
+constexpr int INPUTS = 160;
+constexpr int OUTPUTS = 96;
+constexpr int OWN = 32;
+constexpr size_t IN_NAME = 4;
+constexpr size_t IN_SENSOR = 36;
+constexpr size_t IN_ARMED = 37;
+constexpr size_t IN_SCHEDULE = 140;
+constexpr size_t OUT_DELAY = 36;
+constexpr size_t OUT_SCHEDULE = 40;
+constexpr size_t HOLIDAY_SEGMENTS = 4;
+constexpr size_t WEEK_BYTES = 7 * 8 * 4;
+constexpr size_t IP_LIST = 4;
+constexpr size_t IP_ENTRY = 20;
+constexpr int SEGMENTS = 8;
+constexpr int ITEM_TYPE = 7;
+constexpr int CAMERA_RECORDER = 2301;
 
-void CDeviceConfig::GetAlarmOut(int) {}
+constexpr const char* DELAYS[] = {
+    QT_TRANSLATE_NOOP("CDeviceConfig", "5s"),  QT_TRANSLATE_NOOP("CDeviceConfig", "10s"),
+    QT_TRANSLATE_NOOP("CDeviceConfig", "30s"), QT_TRANSLATE_NOOP("CDeviceConfig", "1m"),
+    QT_TRANSLATE_NOOP("CDeviceConfig", "2m"),  QT_TRANSLATE_NOOP("CDeviceConfig", "5m"),
+    QT_TRANSLATE_NOOP("CDeviceConfig", "10m"), QT_TRANSLATE_NOOP("CDeviceConfig", "Manual"),
+};
 
-void CDeviceConfig::ShowAlarmOutAction(int) {}
+std::vector<ScheduleTimeSegment> Day(const uint8_t* pSegments)
+{
+    std::vector<ScheduleTimeSegment> vecDay;
+    for (int s = 0; s < SEGMENTS; ++s)
+    {
+        const uint8_t* p = pSegments + 4 * s;
+        const QTime end = p[2] == 24 ? QTime(23, 59, 59) : QTime(p[2], p[3], 0);
+        vecDay.emplace_back(QTime(p[0], p[1], 0), end, ITEM_TYPE);
+    }
+    return vecDay;
+}
 
-void CDeviceConfig::SetDeviceInfo_Alarm() {}
+// A day's segments from the editor into 8 slots: an end of 23:59:59 is stored as 24:00. False when the
+// day had more than the slots hold (the first 8 are kept).
+bool PutDay(uint8_t* pSegments, const std::vector<ScheduleTimeSegment>& vecDay)
+{
+    std::memset(pSegments, 0, 4 * SEGMENTS);
+    int s = 0;
+    for (const ScheduleTimeSegment& segment : vecDay)
+    {
+        const QTime begin = segment.GetBeginTime();
+        const QTime end = segment.GetEndTime();
+        if (!begin.isValid() || !end.isValid() || (begin == QTime(0, 0) && end == QTime(0, 0)))
+            continue;
+        if (s == SEGMENTS)
+            return false;
+        uint8_t* p = pSegments + 4 * s++;
+        p[0] = static_cast<uint8_t>(begin.hour());
+        p[1] = static_cast<uint8_t>(begin.minute());
+        const bool bDayEnd = end == QTime(23, 59, 59);
+        p[2] = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
+        p[3] = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
+    }
+    return true;
+}
 
-void CDeviceConfig::SaveDeviceInfo_Alarm() {}
+// The week of a schedule, with the holiday day when the device keeps one.
+ScheduleWeek Week(const uint8_t* pSchedule, const uint8_t* pHoliday, bool bHoliday)
+{
+    ScheduleWeek week;
+    for (int d = 0; d < 7; ++d)
+        week[d] = Day(pSchedule + 32 * d);
+    if (bHoliday)
+        week[7] = Day(pHoliday + HOLIDAY_SEGMENTS);
+    return week;
+}
 
-void CDeviceConfig::OnShowAlarmInSchedule() {}
+// "Local" for the device's own ports, else the IP device's address or "Off Line".
+QString SourceAddress(int iIndex, std::span<const uint8_t> ipList, const uint8_t* pIPPara)
+{
+    if (iIndex < OWN)
+        return QCoreApplication::translate("CDeviceConfig", "Local");
+    const uint8_t nDevice = ReadU8(ipList, IP_LIST + IP_ENTRY * static_cast<size_t>(iIndex - OWN));
+    if (nDevice == 0)
+        return QCoreApplication::translate("CDeviceConfig", "Off Line");
+    if (pIPPara == nullptr)
+        return QString();
+    return FixedTextToQString(reinterpret_cast<const char*>(pIPPara + (nDevice - 1) * 296 + 200), 16, false);
+}
 
-void CDeviceConfig::OnShowAlarmOutSchedule() {}
+QString InputCaption(int iTemplate)
+{
+    if (iTemplate == 44)
+        return QCoreApplication::translate("CDeviceConfig", "Day Template");
+    if (iTemplate == 45)
+        return QCoreApplication::translate("CDeviceConfig", "Business Day");
+    if (iTemplate >= 46 && iTemplate <= 54)
+        return QCoreApplication::translate("CDeviceConfig", "Template%1")
+            .arg(iTemplate - 45, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("CDeviceConfig", "Custom");
+}
 
-void CDeviceConfig::SetAlarmInState() {}
+void ShowCaption(QComboBox* pBox, const QString& strCaption)
+{
+    const QSignalBlocker blocker(pBox);
+    pBox->clear();
+    pBox->addItem(strCaption, QVariant());
+    pBox->setToolTip(pBox->currentText());
+}
 
-void CDeviceConfig::OnAlarmTypeChanged(int) {}
+} // namespace DevcfgAlarmPage
 
-void CDeviceConfig::OnAlarmState() {}
+void CDeviceConfig::InitialControls_Alarm()
+{
+    using namespace DevcfgAlarmPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_plineEdit_AlarmInIP->setEnabled(false);
+    ui.m_plineEdit_AlarmOutIP->setEnabled(false);
+    for (QComboBox* pBox : {static_cast<QComboBox*>(ui.m_pComboboxAlarmInSchedule),
+                            static_cast<QComboBox*>(ui.m_pComboboxAlarmOutSchedule)})
+        ShowCaption(pBox, tr("Custom"));
+    ui.m_pComboboxAlarmInSchedule->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
+    ui.m_ppushButton_AlarmInActionSet->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
+    ui.m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(32, ui.m_plineEdit_AlarmInName));
+    ui.m_ppushButton_ActionSet->setEnabled(ui.m_pcheckBox_EnableAlarm->isChecked());
+    {
+        const QSignalBlocker blocker(ui.m_pcomboBox_AlarmInStatus);
+        ui.m_pcomboBox_AlarmInStatus->clear();
+        ui.m_pcomboBox_AlarmInStatus->addItem(tr("NO"), 0);
+        ui.m_pcomboBox_AlarmInStatus->addItem(tr("NC"), 1);
+    }
+    ui.m_pcomboBox_AlarmOutDelay->clear();
+    for (int i = 0; i < 8; ++i)
+        ui.m_pcomboBox_AlarmOutDelay->addItem(QCoreApplication::translate("CDeviceConfig", DELAYS[i]), i);
+    SetHelpBanner(ROW_ALARM, tr("Configure alarm input/output parameters "),
+                  tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
+}
 
+// The linkage dialog over a copy of the shown input's record; only OK takes it back.
+void CDeviceConfig::ShowAlarmInActionDlg()
+{
+    using namespace DevcfgAlarmPage;
+    const int iIndex = m_alarm.iCurAlarmIn;
+    if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
+        return;
+    StoreAlarmIn();
+    uint8_t* pRecord = m_struAlarmInCfg.Working().data() + IN_BYTES * static_cast<size_t>(iIndex);
+    CAlarmAction dialog(this);
+    dialog.SetTitle(tr("Alarm In Action Settings"));
+    dialog.SetIPParaSupported(m_bIPParaSupported);
+    dialog.SetAlarmInCfg(pRecord);
+    dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
+    dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr);
+    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(), m_struIPAlarmOutCfg.Working().data());
+    dialog.ShowAlarmActionInfo(Types().IsAlarmLinkageType(DeviceType()) ||
+                               (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.UploadFTP));
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(pRecord, dialog.AlarmInCfg().data(), IN_BYTES);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Alarm()
+{
+    using namespace DevcfgAlarmPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bDirect = DeviceType() == CAMERA_RECORDER;
+    const auto* pIPPara =
+        m_pIPParaCfg ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_pIPParaCfg->working.data())
+                     : nullptr;
+    {
+        const QSignalBlocker blockIn(ui.m_pcomboBox_AlarmIn);
+        const QSignalBlocker blockOut(ui.m_pcomboBox_AlarmOut);
+        for (int i = 0; i < INPUTS; ++i)
+        {
+            if (ReadU32(m_struAlarmInCfg.Working(), IN_BYTES * static_cast<size_t>(i)) == 0)
+                continue;
+            if (i < OWN)
+            {
+                ui.m_pcomboBox_AlarmIn->addItem(QString::asprintf("A<-%d", i + 1), i);
+                continue;
+            }
+            if (!m_bIPParaSupported)
+                continue;
+            const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                m_struIPAlarmInCfg.Working().data() + IP_LIST + IP_ENTRY * static_cast<size_t>(i - OWN));
+            ui.m_pcomboBox_AlarmIn->addItem(
+                QString::fromStdString(bDirect ? Vexmira::FormatIPAlarmInLabelDirect(nullptr, pSource)
+                                               : Vexmira::FormatIPAlarmInLabelV40(pIPPara, pSource)),
+                i);
+        }
+        for (int j = 0; j < OWN; ++j)
+        {
+            if (ReadU32(m_struAlarmOutCfg.Working(), OUT_BYTES * static_cast<size_t>(j)) != 0)
+                ui.m_pcomboBox_AlarmOut->addItem(QString::asprintf("A->%d", j + 1), j);
+        }
+        for (int k = 0; k < OUTPUTS - OWN && m_bIPParaSupported; ++k)
+        {
+            const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                m_struIPAlarmOutCfg.Working().data() + IP_LIST + IP_ENTRY * static_cast<size_t>(k));
+            if (pSource->byIPID == 0)
+                continue;
+            ui.m_pcomboBox_AlarmOut->addItem(
+                QString::fromStdString(bDirect ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
+                                               : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, pSource)),
+                OWN + k);
+        }
+    }
+    PrepareOtherAlarms();
+    ui.m_ptabAlarm->setCurrentIndex(0);
+    m_alarm.bShown = true;
+    m_alarm.iCurAlarmIn =
+        ui.m_pcomboBox_AlarmIn->count() > 0 ? ui.m_pcomboBox_AlarmIn->itemData(0).toInt() : 0;
+    ShowAlarmInAction(m_alarm.iCurAlarmIn);
+    m_alarm.iCurAlarmOut =
+        ui.m_pcomboBox_AlarmOut->count() > 0 ? ui.m_pcomboBox_AlarmOut->itemData(0).toInt() : 0;
+    ShowAlarmOutAction(m_alarm.iCurAlarmOut);
+}
+
+// The holiday day of a schedule: for the holiday types on devices that answer the holiday query.
+bool CDeviceConfig::AlarmHolidayDay()
+{
+    if (m_alarm.iHolidayDay < 0)
+        m_alarm.iHolidayDay = Types().IsHolidayScheduleType(DeviceType()) &&
+                                      Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_lUserID)
+                                  ? 1
+                                  : 0;
+    return m_alarm.iHolidayDay == 1;
+}
+
+void CDeviceConfig::ShowAlarmInAction(int iIndex)
+{
+    using namespace DevcfgAlarmPage;
+    if (m_alarm.iCurAlarmIn < 0 || iIndex < 0 || iIndex >= INPUTS)
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const size_t nAt = IN_BYTES * static_cast<size_t>(iIndex);
+    const std::span<const uint8_t> record = m_struAlarmInCfg.Working().subspan(nAt, IN_BYTES);
+    ui.m_plineEdit_AlarmInIP->setText(SourceAddress(iIndex, m_struIPAlarmInCfg.Working(),
+                                                    m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
+    ui.m_plineEdit_AlarmInName->setText(
+        DeviceTextToQString(reinterpret_cast<const char*>(record.data() + IN_NAME), 32, true));
+    ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(
+        ui.m_pcomboBox_AlarmInStatus->findData(ReadU8(record, IN_SENSOR)));
+    ui.m_pcheckBox_AlarmInEnable->setChecked(ReadU8(record, IN_ARMED) != 0);
+    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
+                         AlarmHolidayDay(), this, false);
+    if (Types().UsesScheduleItemType4(DeviceType()))
+        probe.SetItemType(4);
+    const ScheduleWeek week =
+        Week(record.data() + IN_SCHEDULE,
+             m_struAlarmInHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
+             AlarmHolidayDay());
+    ShowCaption(ui.m_pComboboxAlarmInSchedule, InputCaption(probe.FindMatchingTemplate(week)));
+}
+
+void CDeviceConfig::ShowAlarmOutAction(int iIndex)
+{
+    using namespace DevcfgAlarmPage;
+    if (m_alarm.iCurAlarmOut < 0 || iIndex < 0 || iIndex >= OUTPUTS)
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const size_t nAt = OUT_BYTES * static_cast<size_t>(iIndex);
+    const std::span<const uint8_t> record = m_struAlarmOutCfg.Working().subspan(nAt, OUT_BYTES);
+    ui.m_plineEdit_AlarmOutIP->setText(SourceAddress(iIndex, m_struIPAlarmOutCfg.Working(),
+                                                     m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
+    ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
+        ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(ReadU32(record, OUT_DELAY))));
+    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
+                         AlarmHolidayDay(), this, false);
+    if (Types().UsesScheduleItemType4(DeviceType()))
+        probe.SetItemType(4);
+    const ScheduleWeek week =
+        Week(record.data() + OUT_SCHEDULE,
+             m_struAlarmOutHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
+             AlarmHolidayDay());
+    const int iTemplate = probe.FindMatchingTemplate(week);
+    ShowCaption(ui.m_pComboboxAlarmOutSchedule, probe.GetTemplateName(iTemplate % 11));
+}
+
+// The widgets into the input record they show: name, sensor type and arming.
+void CDeviceConfig::StoreAlarmIn()
+{
+    using namespace DevcfgAlarmPage;
+    const int iIndex = m_alarm.iCurAlarmIn;
+    if (iIndex < 0 || iIndex >= INPUTS)
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<uint8_t> record =
+        m_struAlarmInCfg.Working().subspan(IN_BYTES * static_cast<size_t>(iIndex), IN_BYTES);
+    const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmInName->text().trimmed(), true);
+    std::memset(record.data() + IN_NAME, 0, 32);
+    std::memcpy(record.data() + IN_NAME, strName.data(), std::min<size_t>(strName.size(), 32));
+    record[IN_SENSOR] = static_cast<uint8_t>(ui.m_pcomboBox_AlarmInStatus->currentData().toInt());
+    record[IN_ARMED] = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+}
+
+void CDeviceConfig::StoreAlarmOut()
+{
+    using namespace DevcfgAlarmPage;
+    const int iIndex = m_alarm.iCurAlarmOut;
+    if (iIndex < 0 || iIndex >= OUTPUTS)
+        return;
+    WriteRecordField(m_struAlarmOutCfg.Working(), OUT_BYTES * static_cast<size_t>(iIndex) + OUT_DELAY, 4,
+                     static_cast<uint32_t>(m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toInt()));
+}
+
+void CDeviceConfig::GetAlarmIn(int iPosition)
+{
+    if (!m_alarm.bShown)
+        return;
+    StoreAlarmIn();
+    m_alarm.iCurAlarmIn = m_pUi->m_pcomboBox_AlarmIn->itemData(iPosition).toInt();
+    ShowAlarmInAction(m_alarm.iCurAlarmIn);
+}
+
+void CDeviceConfig::GetAlarmOut(int iPosition)
+{
+    if (!m_alarm.bShown)
+        return;
+    StoreAlarmOut();
+    m_alarm.iCurAlarmOut = m_pUi->m_pcomboBox_AlarmOut->itemData(iPosition).toInt();
+    ShowAlarmOutAction(m_alarm.iCurAlarmOut);
+}
+
+void CDeviceConfig::SetDeviceInfo_Alarm()
+{
+    StoreAlarmIn();
+    StoreAlarmOut();
+    if (m_struAlarmCap.valid)
+        SetAuxAlarmSingle();
+}
+
+// The save's per-record writes of one kind: each accepted record takes its fetched copy on its own.
+// True when any was accepted; a refusal puts -1 into the slot.
+template <size_t SLOT, size_t N, class Set>
+static bool WriteAlarmRecords(CRecordPair<N>& pair, int iCount, int& iResult, Set set,
+                              const std::function<void(int)>& fnAccepted = {})
+{
+    iResult = 0;
+    bool bWritten = false;
+    for (int i = 0; i < iCount; ++i)
+    {
+        const CRecordView slot = CRecordView::Of(pair).Slot(SLOT * static_cast<size_t>(i), SLOT);
+        if (!slot.Differs())
+            continue;
+        Vexmira::tagCfgBlock<SLOT> block;
+        std::memcpy(block.data(), slot.pWorking, SLOT);
+        if (set(&block, i) != 0)
+        {
+            iResult = -1;
+            continue;
+        }
+        if (fnAccepted)
+            fnAccepted(i);
+        slot.TakeFetched();
+        bWritten = true;
+    }
+    return bWritten;
+}
+
+// Outputs, output holidays, inputs, input holidays. A refused record stays changed and is reported;
+// the others are accepted one by one, renamed in the device list after their write, and logged when
+// any of their kind was written.
+void CDeviceConfig::SaveDeviceInfo_Alarm()
+{
+    using namespace DevcfgAlarmPage;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    const bool bHolidays = Types().IsHolidayScheduleType(DeviceType());
+    Vexmira::CRemoteConfigApp& app = *m_pRemoteConfigApp;
+    const CBusyCursor busy;
+    if (WriteAlarmRecords<OUT_BYTES>(m_struAlarmOutCfg, OUTPUTS, m_iRetAlarmOut,
+                                     [&](const Vexmira::tagCfgBlock<OUT_BYTES>* pBlock, int i)
+                                     { return app.SetAlarmOutCfg(m_lUserID, pBlock, i); }))
+        AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
+                     QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"));
+    if (bHolidays &&
+        WriteAlarmRecords<HOLIDAY_BYTES>(m_struAlarmOutHolidayCfg, OUTPUTS, m_iRetAlarmOut2,
+                                         [&](const Vexmira::tagCfgBlock<HOLIDAY_BYTES>* pBlock, int i)
+                                         { return app.SetAlarmOutHolidayCfg(m_lUserID, pBlock, i); }))
+        AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
+                     QT_TRANSLATE_NOOP("QObject", "Alarm Out Holiday Param Configuration"));
+    bool bSensor = false;
+    const auto accepted = [&](int i)
+    {
+        const size_t nAt = IN_BYTES * static_cast<size_t>(i);
+        const std::span<const uint8_t> working = m_struAlarmInCfg.Working().subspan(nAt, IN_BYTES);
+        const std::span<const uint8_t> fetched = m_struAlarmInCfg.Fetched().subspan(nAt, IN_BYTES);
+        bSensor = bSensor || working[IN_SENSOR] != fetched[IN_SENSOR];
+        const QString strName =
+            FixedTextToQString(reinterpret_cast<const char*>(working.data() + IN_NAME), 32, true);
+        if (ReadU32(working, 0) != 0 && !hDevice.IsEmpty() &&
+            strName != FixedTextToQString(reinterpret_cast<const char*>(fetched.data() + IN_NAME), 32, true))
+            hDevice->SetAlarmInName(QStringToStdString(strName), i);
+    };
+    if (WriteAlarmRecords<IN_BYTES>(
+            m_struAlarmInCfg, INPUTS, m_iRetAlarmIn,
+            [&](const Vexmira::tagCfgBlock<IN_BYTES>* pBlock, int i)
+            { return app.SetAlarmInCfg(m_lUserID, pBlock, i); },
+            accepted))
+    {
+        if (bSensor)
+            m_bNeedReboot = true;
+        AddConfigLog(Vexmira::OPLOG_ALARM_IN_CONFIG,
+                     QT_TRANSLATE_NOOP("QObject", "Alarm In Param Configuration"));
+    }
+    if (bHolidays &&
+        WriteAlarmRecords<HOLIDAY_BYTES>(m_struAlarmInHolidayCfg, INPUTS, m_iRetAlarmIn2,
+                                         [&](const Vexmira::tagCfgBlock<HOLIDAY_BYTES>* pBlock, int i)
+                                         { return app.SetAlarmInHolidayCfg(m_lUserID, pBlock, i); }))
+        AddConfigLog(Vexmira::OPLOG_ALARM_IN_CONFIG,
+                     QT_TRANSLATE_NOOP("QObject", "Alarm In Holiday Param Configuration"));
+}
+
+// Unarmed to armed: the input's schedule becomes the whole of every day.
+void CDeviceConfig::SetAlarmInState()
+{
+    using namespace DevcfgAlarmPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bArmed = ui.m_pcheckBox_AlarmInEnable->isChecked();
+    ui.m_pComboboxAlarmInSchedule->setEnabled(bArmed);
+    ui.m_ppushButton_AlarmInActionSet->setEnabled(bArmed);
+    const int iIndex = m_alarm.iCurAlarmIn;
+    if (!bArmed || !m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
+        return;
+    const std::span<uint8_t> record =
+        m_struAlarmInCfg.Working().subspan(IN_BYTES * static_cast<size_t>(iIndex), IN_BYTES);
+    if (record[IN_ARMED] != 0)
+        return;
+    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN, AlarmHolidayDay(), this, false);
+    if (Types().UsesScheduleItemType4(DeviceType()))
+        probe.SetItemType(4);
+    ShowCaption(ui.m_pComboboxAlarmInSchedule, probe.GetTemplateName(0));
+    std::memset(record.data() + IN_SCHEDULE, 0, WEEK_BYTES);
+    for (int d = 0; d < 7; ++d)
+        record[IN_SCHEDULE + 32 * static_cast<size_t>(d) + 2] = 24;
+}
+
+// The weekly editor over a schedule and, where the device keeps one, its holiday day; OK stores both.
+bool CDeviceConfig::EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QComboBox* pCaption)
+{
+    using namespace DevcfgAlarmPage;
+    const bool bHoliday = AlarmHolidayDay();
+    ScheduleWidget editor(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday,
+                          this, false);
+    if (Types().UsesScheduleItemType4(DeviceType()))
+        editor.SetItemType(4);
+    editor.SetMaxSegmentCount(SEGMENTS);
+    editor.SetSchedule(Week(pSchedule, pHoliday, bHoliday));
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    const ScheduleWeek week = editor.GetSchedule();
+    ShowCaption(pCaption, editor.GetSelectedTemplateName());
+    bool bAll = true;
+    for (int d = 0; d < 7; ++d)
+        bAll = PutDay(pSchedule + 32 * d, week.value(d)) && bAll;
+    // Without a holiday row in the editor the stored holiday day stays as it is.
+    if (bHoliday && Types().IsHolidayScheduleType(DeviceType()))
+        bAll = PutDay(pHoliday + HOLIDAY_SEGMENTS, week.value(7)) && bAll;
+    if (!bAll)
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Only 8 time frames per day are kept."), this, false);
+    return true;
+}
+
+void CDeviceConfig::OnShowAlarmInSchedule()
+{
+    using namespace DevcfgAlarmPage;
+    const int iIndex = m_alarm.iCurAlarmIn;
+    if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
+        return;
+    EditAlarmSchedule(m_struAlarmInCfg.Working().data() + IN_BYTES * static_cast<size_t>(iIndex) +
+                          IN_SCHEDULE,
+                      m_struAlarmInHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
+                      m_pUi->m_pComboboxAlarmInSchedule);
+}
+
+void CDeviceConfig::OnShowAlarmOutSchedule()
+{
+    using namespace DevcfgAlarmPage;
+    const int iIndex = m_alarm.iCurAlarmOut;
+    if (!m_alarm.bShown || iIndex < 0 || iIndex >= OUTPUTS)
+        return;
+    EditAlarmSchedule(m_struAlarmOutCfg.Working().data() + OUT_BYTES * static_cast<size_t>(iIndex) +
+                          OUT_SCHEDULE,
+                      m_struAlarmOutHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
+                      m_pUi->m_pComboboxAlarmOutSchedule);
+}
+
+// The "Other Alarm" tab: the PIR, wireless and emergency alarms of the auxiliary record, shown when the
+// alarm capability names any of them.
+void CDeviceConfig::PrepareOtherAlarms()
+{
+    using namespace DevcfgAlarmPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bAny = m_struAlarmCap.valid && !m_struAlarmCap.channelEntries.empty() &&
+                      (m_struAlarmCap.channelEntries.front().PIRAlarm.valid ||
+                       m_struAlarmCap.channelEntries.front().wirelessAlarm.valid ||
+                       m_struAlarmCap.channelEntries.front().CallHelpAlarm.valid);
+    ui.m_ptabAlarm->setTabEnabled(1, bAny);
+    if (!bAny)
+        return;
+    const Vexmira::CWirelessAlarmCapability& wireless = m_struAlarmCap.channelEntries.front().wirelessAlarm;
+    const int iWireless = wireless.valid ? static_cast<int>(wireless.wirelessAlarmID.Max) : 0;
+    {
+        const QSignalBlocker blocker(ui.m_pcomboBox_AlarmInput);
+        ui.m_pcomboBox_AlarmInput->clear();
+        for (int w = 0; w < iWireless; ++w)
+            ui.m_pcomboBox_AlarmInput->addItem(tr("Wireless Alarm %1").arg(w + 1), w);
+        ui.m_pcomboBox_AlarmInput->setCurrentIndex(0);
+    }
+    m_alarm.iCurWireless = 0;
+    m_alarm.iAuxAlarmType =
+        ui.m_pcomboBox_AlarmType->count() > 0 ? ui.m_pcomboBox_AlarmType->itemData(0).toInt() : 1;
+    ShowAuxAlarmSingle();
+}
+
+namespace DevcfgAuxAlarm
+{
+
+constexpr size_t ENTRIES = 4;
+constexpr size_t ENTRY_BYTES = 1908;
+constexpr int ENTRY_COUNT = 8;
+constexpr size_t BLOCK = 4;
+constexpr size_t SUB_BYTES = 232;
+constexpr size_t NAME_BYTES = 32;
+constexpr size_t ENABLE = 32;
+constexpr int WIRELESS_COUNT = 8;
+
+// The block of the first entry of a kind; -1 when there is none.
+long FirstBlock(std::span<const uint8_t> record, int iKind)
+{
+    for (int e = 0; e < ENTRY_COUNT; ++e)
+    {
+        const size_t nEntry = ENTRIES + ENTRY_BYTES * static_cast<size_t>(e);
+        if (ReadU8(record, nEntry) == iKind)
+            return static_cast<long>(nEntry + BLOCK);
+    }
+    return -1;
+}
+
+} // namespace DevcfgAuxAlarm
+
+// The widgets into the first entry of the shown kind: a name (untrimmed) and the enable byte.
+void CDeviceConfig::SetAuxAlarmSingle()
+{
+    using namespace DevcfgAuxAlarm;
+    const int iKind = m_alarm.iAuxAlarmType;
+    if (iKind != 1 && iKind != 2)
+        return;
+    const long nBlock = FirstBlock(m_struAuxAlarmCfg.Working(), iKind);
+    if (nBlock < 0 || (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)))
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    uint8_t* pBlock = m_struAuxAlarmCfg.Working().data() + nBlock +
+                      (iKind == 2 ? SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless) : 0);
+    const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmName->text(), true);
+    std::memset(pBlock, 0, NAME_BYTES);
+    std::memcpy(pBlock, strName.data(), std::min(strName.size(), NAME_BYTES));
+    pBlock[ENABLE] = ui.m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
+}
+
+void CDeviceConfig::ShowAuxAlarmSingle()
+{
+    using namespace DevcfgAuxAlarm;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<const uint8_t> record = m_struAuxAlarmCfg.Working();
+    const int iKind = m_alarm.iAuxAlarmType;
+    for (int e = 0; e < ENTRY_COUNT; ++e)
+    {
+        const size_t nEntry = ENTRIES + ENTRY_BYTES * static_cast<size_t>(e);
+        if (ReadU8(record, nEntry) != iKind)
+            continue;
+        const uint8_t* pBlock = record.data() + nEntry + BLOCK;
+        const bool bNamed = iKind != 3;
+        if (iKind == 2)
+        {
+            if (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)
+                continue;
+            pBlock += SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless);
+        }
+        if (bNamed)
+            ui.m_plineEdit_AlarmName->setText(
+                DeviceTextToQString(reinterpret_cast<const char*>(pBlock), NAME_BYTES, true));
+        ui.m_pcheckBox_EnableAlarm->setChecked((bNamed ? pBlock[ENABLE] : pBlock[0]) != 0);
+        // The emergency alarm's state is shown, not edited.
+        ui.m_pcheckBox_EnableAlarm->setEnabled(bNamed);
+        ui.m_plabel_AlarmInput->setVisible(iKind == 2);
+        ui.m_pcomboBox_AlarmInput->setVisible(iKind == 2);
+        ui.m_plabelAlarmName->setVisible(bNamed);
+        ui.m_plineEdit_AlarmName->setVisible(bNamed);
+    }
+}
+
+void CDeviceConfig::OnAlarmTypeChanged(int iPosition)
+{
+    const int iKind = m_pUi->m_pcomboBox_AlarmType->itemData(iPosition).toInt();
+    if (m_alarm.bShown)
+        SetAuxAlarmSingle();
+    m_alarm.iAuxAlarmType = iKind;
+    if (m_alarm.bShown)
+        ShowAuxAlarmSingle();
+}
+
+void CDeviceConfig::OnAlarmState()
+{
+    m_pUi->m_ppushButton_ActionSet->setEnabled(m_pUi->m_pcheckBox_EnableAlarm->isChecked());
+}
+
+// The linkage dialog of the other alarms is not built yet.
 void CDeviceConfig::OnActionSet() {}
 
-void CDeviceConfig::OnWirelessChanged(int) {}
-
-void CDeviceConfig::SetAuxAlarmSingle() {}
-
-void CDeviceConfig::ShowAuxAlarmSingle() {}
+void CDeviceConfig::OnWirelessChanged(int iPosition)
+{
+    using namespace DevcfgAuxAlarm;
+    if (!m_alarm.bShown || m_alarm.iAuxAlarmType != 2 || FirstBlock(m_struAuxAlarmCfg.Working(), 2) < 0)
+        return;
+    SetAuxAlarmSingle();
+    m_alarm.iCurWireless = m_pUi->m_pcomboBox_AlarmInput->itemData(iPosition).toInt();
+    ShowAuxAlarmSingle();
+}
 
 // One read fills the input records, the IP input list and the input holidays; the outputs come with
 // the first show. The pages write them per input, in their own slots.

@@ -1,20 +1,215 @@
-// The records and slots of the Exception page: the records are described, the slots are
-// not built yet and do nothing.
+// The Exception page: what the device does on each exception type (audio warning, upload to the
+// centre, e-mail, alarm outputs). All types share one set of widgets; the handler of the shown type
+// lives in the widgets until the type changes or the page is saved.
 #include "CDeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Exception() {}
+#include "Public/RecordFields.h"
+#include "Public/Utilities/Utilities.h"
 
-void CDeviceConfig::ShowDeviceInfo_Exception() {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 
-void CDeviceConfig::GetExceptionType(int) {}
+#include <array>
+#include <cstring>
 
-void CDeviceConfig::ShowExceptionAction(int) {}
+namespace DevcfgExceptionPage
+{
 
-void CDeviceConfig::SetDeviceInfo_Exception() {}
+constexpr size_t HANDLERS = 4;
+constexpr size_t HANDLER_BYTES = 100;
+constexpr size_t TRIGGERS = 4; // within a handler
+constexpr int ANALOG_FLAGS = 32;
+constexpr int IP_SLOTS = 64;
+constexpr int ALL_FLAGS = 96;
+constexpr size_t ALARM_OUT_BYTES = 280;
+constexpr size_t IP_LIST_HEADER = 4;
+constexpr size_t IP_ENTRY_BYTES = 20;
+constexpr size_t ALARM_OUT_COUNT = 117;
 
+constexpr uint32_t AUDIO = 0x02;
+constexpr uint32_t UPLOAD = 0x04;
+constexpr uint32_t ALARM_OUT = 0x08;
+constexpr uint32_t EMAIL = 0x10;
+constexpr uint32_t SHOWN_BITS = AUDIO | UPLOAD | ALARM_OUT | EMAIL;
+
+constexpr int CAMERA_RECORDER = 2301;
+
+struct ExceptionType
+{
+    const char* pszCaption;
+    int iHandler;
+};
+constexpr ExceptionType TYPES[] = {
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Full"), 0},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Fault"), 1},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Network Broken"), 2},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "IP Address Conflict"), 3},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Illegal Access"), 4},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Video Out Standard Mismatch"), 5},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Video Signal Exception"), 6},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Record | Capture Exception"), 7},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Array Exception"), 8},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "Input/recording resolution mismatch"), 9},
+};
+
+size_t HandlerAt(int iType)
+{
+    return HANDLERS + HANDLER_BYTES * static_cast<size_t>(iType);
+}
+
+bool ValidType(int iType)
+{
+    return iType >= 0 && iType < 32;
+}
+
+} // namespace DevcfgExceptionPage
+
+void CDeviceConfig::InitialControls_Exception()
+{
+    using namespace DevcfgExceptionPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
+    ui.m_pAnalogTreeView->SetColumnCount(1);
+    ui.m_pAnalogTreeView->header()->hide();
+    {
+        const QSignalBlocker blocker(ui.m_pcomboBox_ExceptionType);
+        ui.m_pcomboBox_ExceptionType->clear();
+        for (const ExceptionType& type : TYPES)
+            ui.m_pcomboBox_ExceptionType->addItem(
+                QCoreApplication::translate("CDeviceConfig", type.pszCaption), type.iHandler);
+        ui.m_pcomboBox_ExceptionType->setItemData(9, ui.m_pcomboBox_ExceptionType->itemText(9),
+                                                  Qt::ToolTipRole);
+    }
+    SetHelpBanner(ROW_EXCEPTION,
+                  tr("Configure the device exception triggered actions for each exception type."), QString());
+}
+
+// The output list is built once per dialog: the device's own outputs that answered the first read,
+// then the IP outputs of the IP alarm-output list.
+void CDeviceConfig::ShowDeviceInfo_Exception()
+{
+    using namespace DevcfgExceptionPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    m_exception.iAnalogAlarmOutRows = 0;
+    m_exception.iIPAlarmOutRows = 0;
+    m_exception.vecRowFlags.clear();
+    if (DeviceType() == CAMERA_RECORDER)
+    {
+        const QSignalBlocker blocker(ui.m_pcomboBox_ExceptionType);
+        for (const int iValue : {3, 7, 8, 9})
+        {
+            const int iIndex = ui.m_pcomboBox_ExceptionType->findData(iValue);
+            if (iIndex >= 0)
+                ui.m_pcomboBox_ExceptionType->removeItem(iIndex);
+        }
+    }
+    CTableView* pList = ui.m_pAnalogTreeView;
+    for (int i = 0; i < ANALOG_FLAGS; ++i)
+    {
+        if (ReadU32(m_struAlarmOutCfg.Working(), ALARM_OUT_BYTES * static_cast<size_t>(i)) == 0)
+            continue;
+        const int iRow = pList->AppendRow();
+        pList->SetItemText(iRow, 0, QString::asprintf("A->%d", i + 1));
+        pList->SetItemCheckState(iRow, 0, false);
+        m_exception.vecRowFlags.push_back(i);
+        ++m_exception.iAnalogAlarmOutRows;
+    }
+    const auto* pIPList = m_struIPAlarmOutCfg.Working().data();
+    for (int j = 0; j < IP_SLOTS; ++j)
+    {
+        const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+            pIPList + IP_LIST_HEADER + IP_ENTRY_BYTES * static_cast<size_t>(j));
+        if (pSource->byIPID == 0 || !m_bIPParaSupported)
+            continue;
+        const std::string strLabel =
+            DeviceType() == CAMERA_RECORDER
+                ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
+                : Vexmira::FormatIPAlarmOutLabelV40(
+                      m_pIPParaCfg
+                          ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_pIPParaCfg->working.data())
+                          : nullptr,
+                      pSource);
+        const int iRow = pList->AppendRow();
+        pList->SetItemText(iRow, 0, QString::fromStdString(strLabel));
+        pList->SetItemCheckState(iRow, 0, false);
+        m_exception.vecRowFlags.push_back(ANALOG_FLAGS + j);
+        ++m_exception.iIPAlarmOutRows;
+    }
+    m_exception.iCurExceptionType = ui.m_pcomboBox_ExceptionType->itemData(0).toInt();
+    ShowExceptionAction(m_exception.iCurExceptionType);
+}
+
+// The type's settings go back into the record before the newly chosen type is shown.
+void CDeviceConfig::GetExceptionType(int)
+{
+    if (m_bFirstException)
+        return;
+    SetDeviceInfo_Exception();
+    m_exception.iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->currentData().toInt();
+    ShowExceptionAction(m_exception.iCurExceptionType);
+}
+
+void CDeviceConfig::ShowExceptionAction(int iType)
+{
+    using namespace DevcfgExceptionPage;
+    if (!ValidType(iType))
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<const uint8_t> handler =
+        m_struExceptionCfg.Working().subspan(HandlerAt(iType), HANDLER_BYTES);
+    const uint32_t nBits = ReadU32(handler, 0);
+    ui.m_pExceptioncheckBox_Upcenter->setEnabled(iType != 2 && iType != 3);
+    ui.m_pExceptioncheckBox_Audio->setChecked((nBits & AUDIO) != 0);
+    ui.m_pExceptioncheckBox_Alarmout->setChecked((nBits & ALARM_OUT) != 0);
+    ui.m_pExceptioncheckBox_Upcenter->setChecked((nBits & UPLOAD) != 0);
+    ui.m_pExceptioncheckBox_Email->setChecked((nBits & EMAIL) != 0);
+    for (size_t iRow = 0; iRow < m_exception.vecRowFlags.size(); ++iRow)
+        ui.m_pAnalogTreeView->SetItemCheckState(
+            static_cast<int>(iRow), 0,
+            ReadU8(handler, TRIGGERS + static_cast<size_t>(m_exception.vecRowFlags[iRow])) != 0);
+}
+
+void CDeviceConfig::SetExceptionAlarmOutState()
+{
+    m_pUi->m_pAnalogTreeView->setEnabled(m_pUi->m_pExceptioncheckBox_Alarmout->isChecked());
+}
+
+// The shown type's widgets into its handler. Bits the page does not show stay as the device sent them,
+// so that a visit alone never changes the record.
+void CDeviceConfig::SetDeviceInfo_Exception()
+{
+    using namespace DevcfgExceptionPage;
+    const int iType = m_exception.iCurExceptionType;
+    if (!ValidType(iType))
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<uint8_t> handler = m_struExceptionCfg.Working().subspan(HandlerAt(iType), HANDLER_BYTES);
+    uint32_t nBits = ReadU32(handler, 0) & ~SHOWN_BITS;
+    if (ui.m_pExceptioncheckBox_Audio->isChecked())
+        nBits |= AUDIO;
+    if (ui.m_pExceptioncheckBox_Upcenter->isChecked())
+        nBits |= UPLOAD;
+    if (ui.m_pExceptioncheckBox_Alarmout->isChecked())
+        nBits |= ALARM_OUT;
+    if (ui.m_pExceptioncheckBox_Email->isChecked())
+        nBits |= EMAIL;
+    WriteRecordField(handler, 0, 4, nBits);
+    const QAbstractItemModel* pModel = ui.m_pAnalogTreeView->model();
+    for (size_t iRow = 0; iRow < m_exception.vecRowFlags.size(); ++iRow)
+    {
+        const int iFlag = m_exception.vecRowFlags[iRow];
+        if (pModel == nullptr || iFlag < 0 || iFlag >= ALL_FLAGS)
+            continue;
+        const auto state = static_cast<Qt::CheckState>(
+            pModel->index(static_cast<int>(iRow), 0).data(Qt::CheckStateRole).toInt());
+        handler[TRIGGERS + static_cast<size_t>(iFlag)] = state != Qt::Unchecked ? 1 : 0;
+    }
+}
+
+// The frame writes the record and logs it.
 void CDeviceConfig::SaveDeviceInfo_Exception() {}
-
-void CDeviceConfig::SetExceptionAlarmOutState() {}
 
 void CDeviceConfig::DescribePage_Exception(PageTable& table)
 {

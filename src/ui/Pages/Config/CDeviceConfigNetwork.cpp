@@ -1,30 +1,270 @@
-// The records and slots of the Network page and its settings dialogs: the records are described, the slots
-// are not built yet and do nothing.
+// The Network page: the cards' addresses, ports, MTU and work mode, shown from and read back into the
+// network, bonding and multi-card records; its save writes the network group with its reboot rules.
+// Of the "Advance" tab's service dialogs NTP's and daylight saving's are built; the others only say when
+// the device does not support their service.
+#include "CDSTSettings.h"
 #include "CDeviceConfig.h"
+#include "CNTPSettings.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Network() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 
-void CDeviceConfig::ShowNTPSettingsDlg() {}
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CIntValidator.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CSingleton.h"
+#include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
 
-void CDeviceConfig::ShowDSTSettingsDlg() {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
-void CDeviceConfig::ShowEmailSettingsDlg() {}
+#include <cstring>
 
-void CDeviceConfig::OnShowFtpSettingsDlg() {}
+namespace DevcfgNetworkPage
+{
 
-void CDeviceConfig::OnShowSnmpSettingsDlg() {}
+constexpr size_t V4 = 16;
+constexpr size_t V6 = 128;
+// Network record.
+constexpr size_t NIC0 = 4;
+constexpr size_t DHCP = 1050;
+constexpr size_t ALARM_HOST = 900;
+constexpr size_t ALARM_PORT = 1048;
+constexpr size_t DNS1 = 1052;
+constexpr size_t DNS2 = 1196;
+constexpr size_t REBOOT_TEXT = 1340;
+constexpr size_t HTTP_PORT = 1406;
+constexpr size_t MULTICAST = 1408;
+constexpr size_t GATEWAY = 1552;
+constexpr size_t PPPOE = 1696;
+// NIC entry.
+constexpr size_t NIC_MASK = 144;
+constexpr size_t NIC_TYPE = 288;
+constexpr size_t NIC_PORT = 292;
+constexpr size_t NIC_MTU = 294;
+constexpr size_t NIC_MAC = 296;
+// Bonding record and its first entry.
+constexpr size_t BOND_ENABLE = 4;
+constexpr size_t BOND_WRITTEN = 5;
+constexpr size_t BOND = 8;
+constexpr size_t BOND_MODE = 0;
+constexpr size_t BOND_DHCP = 1;
+constexpr size_t BOND_MAIN = 2;
+constexpr size_t BOND_STATE = 3;
+constexpr size_t BOND_NIC = 8;
+constexpr size_t BOND_GATEWAY = 312;
+// Multi-card record and its card entries.
+constexpr size_t MULTI_ROUTE = 4;
+constexpr size_t MULTI_COUNT = 5;
+constexpr size_t LAN1 = 8;
+constexpr size_t LAN2 = 748;
+constexpr size_t CARD_DHCP = 304;
+constexpr size_t CARD_GATEWAY = 308;
+constexpr size_t CARD_DNS1 = 452;
+constexpr size_t CARD_DNS2 = 596;
+constexpr size_t MULTI_ALARM_HOST = 3256;
+constexpr size_t MULTI_ALARM_PORT = 3404;
+constexpr size_t MULTI_DEVICE_PORT = 3472;
+constexpr size_t MULTI_HTTP_PORT = 3474;
+constexpr size_t MULTI_MULTICAST = 3482;
+constexpr size_t MULTI_PPPOE = 3628;
+// Advanced record (tagNetAdvanceParam).
+constexpr size_t ADV_DNS1 = 0;
+constexpr size_t ADV_DNS2 = 144;
+constexpr size_t ADV_ALARM_HOST = 288;
+constexpr size_t ADV_ALARM_PORT = 432;
+constexpr size_t ADDRESS_BLOCK = 144;
+
+constexpr int CAMERA_RECORDER = 2301;
+constexpr int ENCODE_SERVER = 200;
+
+struct NicType
+{
+    const char* pszCaption;
+    uint32_t nCode;
+};
+constexpr NicType NIC_TYPES[] = {
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "10M Half-Dup"), 1},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "10M Full-Dup"), 2},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "100M Half-Dup"), 3},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "100M Full-Dup"), 4},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "10M/100M/1000M Auto"), 5},
+    {QT_TRANSLATE_NOOP("CDeviceConfig", "1000M Full-Dup"), 6},
+};
+
+QString Text(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+{
+    if (nOffset + nWidth > record.size())
+        return QString();
+    return FixedTextToQString(reinterpret_cast<const char*>(record.data() + nOffset), nWidth, false);
+}
+
+// An address field shows the IPv6 text of its block in IPv6 view, else the IPv4 text.
+QString Address(std::span<const uint8_t> record, size_t nBlock, bool bIPv6)
+{
+    return bIPv6 ? Text(record, nBlock + V4, V6) : Text(record, nBlock, V4);
+}
+
+void PutText(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText)
+{
+    if (nOffset + nWidth > record.size())
+        return;
+    const QByteArray bytes = strText.trimmed().toLatin1();
+    std::memset(record.data() + nOffset, 0, nWidth);
+    std::memcpy(record.data() + nOffset, bytes.constData(), std::min<size_t>(bytes.size(), nWidth));
+}
+
+uint16_t Port(const QLineEdit* pEdit)
+{
+    bool bOk = false;
+    const uint v = pEdit->text().trimmed().toUInt(&bOk);
+    return bOk ? static_cast<uint16_t>(v) : 0;
+}
+
+QString Mac(std::span<const uint8_t> record, size_t nOffset)
+{
+    const uint8_t* p = record.data() + nOffset;
+    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", p[0], p[1], p[2], p[3], p[4], p[5]);
+}
+
+QString Multicast(std::span<const uint8_t> record, size_t nBlock)
+{
+    const QString strV6 = Text(record, nBlock + V4, V6);
+    if (strV6 == QLatin1String("::") || !IsValidIPv6(strV6))
+        return Text(record, nBlock, V4);
+    return strV6;
+}
+
+// A multicast IPv4 text (or 0.0.0.0) goes to the IPv4 field, turning a set IPv6 field into "::"; an
+// IPv6 text to the IPv6 field, the IPv4 one becoming 0.0.0.0; anything else changes nothing.
+void PutMulticast(std::span<uint8_t> record, size_t nBlock, const QString& strText)
+{
+    const QString strTrimmed = strText.trimmed();
+    if (IsValidMulticastIPv4(strTrimmed) || strTrimmed == QLatin1String("0.0.0.0"))
+    {
+        PutText(record, nBlock, V4, strTrimmed);
+        if (!Text(record, nBlock + V4, V6).isEmpty())
+            PutText(record, nBlock + V4, V6, QStringLiteral("::"));
+    }
+    else if (IsValidIPv6(strTrimmed))
+    {
+        PutText(record, nBlock + V4, V6, strTrimmed);
+        PutText(record, nBlock, V4, QStringLiteral("0.0.0.0"));
+    }
+}
+
+bool SameBytes(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t nOffset, size_t nWidth)
+{
+    return std::memcmp(a.data() + nOffset, b.data() + nOffset, nWidth) == 0;
+}
+
+// Two cards with a work mode: the device family, or a second card in the basic capability.
+bool WorkModeDevice(bool bFamily, const Vexmira::CBasicCapability& cap)
+{
+    return bFamily || (cap.valid && cap.HardwareCapability.MultiNetworkCard);
+}
+
+} // namespace DevcfgNetworkPage
+
+void CDeviceConfig::InitialControls_Network()
+{
+    using namespace DevcfgNetworkPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_plineEdit_MAC->setEnabled(false);
+    const auto number = [](QLineEdit* pEdit, int iMax, const QString& strTip)
+    {
+        pEdit->setValidator(new CIntValidator(0, iMax, pEdit));
+        pEdit->setToolTip(strTip);
+    };
+    number(ui.m_plineEdit_DevicePort, 65535, tr("Device port ranges from 2000 to 65535."));
+    number(ui.m_plineEdit_MTU, 9676, tr("MTU ranges from 500 to 9676."));
+    number(ui.m_plineEdit_MTU_6, 9676, tr("MTU ranges from 500 to 9676."));
+    ui.m_plineEdit_HttpPort->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_HttpPort));
+    ui.m_plineEdit_HttpPort->setToolTip(tr("Http port ranges from 1 to 65535."));
+    ui.m_plineEdit_RtspPort->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_RtspPort));
+    ui.m_plineEdit_RtspPort->setToolTip(tr("Rtsp port ranges from 1024 to 65535 or 554."));
+    for (QLineEdit* pEdit :
+         {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway, ui.m_plineEdit_Multicast,
+          ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6})
+        pEdit->setValidator(new CRegExpValidator(128, pEdit));
+    for (QComboBox* pBox : {ui.m_pcomboBox_NICType, ui.m_pcomboBox_NICType_6})
+    {
+        const QSignalBlocker blocker(pBox);
+        pBox->clear();
+        for (const NicType& type : NIC_TYPES)
+            pBox->addItem(QCoreApplication::translate("CDeviceConfig", type.pszCaption), type.nCode);
+        pBox->setItemData(4, pBox->itemText(4), Qt::ToolTipRole);
+    }
+    SetHelpBanner(ROW_NETWORK, tr("Configure network parameters "), tr("(e.g., IP address, port, etc.)."));
+}
+
+// A service the device answered 23 for: the notice, and no dialog.
+static bool NotSupported(QWidget* pParent, int iReadResult, const char* pszNotice)
+{
+    if (iReadResult != 23)
+        return false;
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+        QCoreApplication::translate("QObject", pszNotice), pParent, false);
+    return true;
+}
+
+// The NTP dialog on a copy of the record; only OK takes it back, for the next save.
+void CDeviceConfig::ShowNTPSettingsDlg()
+{
+    if (NotSupported(this, m_iGetRetNTP, QT_TRANSLATE_NOOP("QObject", "Device not support NTP config.")))
+        return;
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    std::memcpy(dialog.m_struNTPCfg.data(), m_struNTPCfg.working.data(), dialog.m_struNTPCfg.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struNTPCfg.working.data(), dialog.m_struNTPCfg.data(), dialog.m_struNTPCfg.size());
+}
+
+// The time-zone and daylight-saving dialog carries the NTP title.
+void CDeviceConfig::ShowDSTSettingsDlg()
+{
+    CDSTSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    std::memcpy(dialog.m_struDSTCfg.data(), m_struDSTCfg.working.data(), dialog.m_struDSTCfg.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struDSTCfg.working.data(), dialog.m_struDSTCfg.data(), dialog.m_struDSTCfg.size());
+}
+
+// The services whose dialogs are not built yet still say when the device does not support them.
+void CDeviceConfig::ShowEmailSettingsDlg()
+{
+    NotSupported(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config."));
+}
+
+void CDeviceConfig::OnShowFtpSettingsDlg()
+{
+    NotSupported(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config."));
+}
+
+void CDeviceConfig::OnShowSnmpSettingsDlg()
+{
+    NotSupported(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config."));
+}
 
 void CDeviceConfig::OnShowUPnPSettingsDlg() {}
 
 void CDeviceConfig::ShowPPPOESettingsDlg() {}
 
-void CDeviceConfig::ShowDDNSSettingsDlg() {}
+void CDeviceConfig::ShowDDNSSettingsDlg()
+{
+    NotSupported(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config."));
+}
 
 void CDeviceConfig::ShowAdvanceSettingsDlg() {}
 
-void CDeviceConfig::ShowWifiSettingsDlg() {}
-
-void CDeviceConfig::OnSlotNewWorkModeChanged(int) {}
+void CDeviceConfig::ShowWifiSettingsDlg()
+{
+    NotSupported(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config."));
+}
 
 void CDeviceConfig::OnShowBonjourDlg() {}
 
@@ -34,15 +274,414 @@ void CDeviceConfig::OnShowSocksDlg() {}
 
 void CDeviceConfig::OnShowHTTPSDlg() {}
 
-void CDeviceConfig::ShowDeviceInfo_Network() {}
+// The headings and the whole second-card column together.
+static void ShowSecondNic(Ui::DeviceWndConfig& ui, bool bShow)
+{
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.label_234, ui.label_206, ui.label_205, ui.m_pcomboBox_NICType_6, ui.label_203,
+             ui.m_plineEdit_IPAddress_6, ui.m_pcheckBox_ObtainAuto_6, ui.label_229, ui.m_plineEdit_Mask_6,
+             ui.label_204, ui.m_plineEdit_Gateway_6, ui.label_207, ui.m_plineEdit_MAC_6, ui.label_38,
+             ui.m_plineEdit_MTU_6})
+        pWidget->setVisible(bShow);
+}
 
-void CDeviceConfig::SetDeviceInfo_Network() {}
+void CDeviceConfig::ShowDeviceInfo_Network()
+{
+    using namespace DevcfgNetworkPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<const uint8_t> net = m_struNetCfg.Working();
+    const int iType = DeviceType();
+    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
+    const bool bSoftware = m_struBasicCap.valid && software.valid;
+    const bool bHardware = m_struBasicCap.valid && hardware.valid;
+    const auto row = [](std::initializer_list<QWidget*> widgets, bool bShow)
+    {
+        for (QWidget* pWidget : widgets)
+            pWidget->setVisible(bShow);
+    };
+    std::memcpy(m_network.abyPPPoE.data(), net.data() + PPPOE, m_network.abyPPPoE.size());
+    std::memcpy(m_network.abyAdvance.data() + ADV_DNS1, net.data() + DNS1, ADDRESS_BLOCK);
+    std::memcpy(m_network.abyAdvance.data() + ADV_DNS2, net.data() + DNS2, ADDRESS_BLOCK);
+    std::memcpy(m_network.abyAdvance.data() + ADV_ALARM_HOST, net.data() + ALARM_HOST, ADDRESS_BLOCK);
+    std::memcpy(m_network.abyAdvance.data() + ADV_ALARM_PORT, net.data() + ALARM_PORT, 2);
+    m_network.bUPnPLoaded = m_struBasicCap.valid && software.valid && software.UPNPSupport;
+    m_network.bShown = true;
+    // The page opens on its addresses.
+    ui.tabWidget->setCurrentIndex(0);
 
-void CDeviceConfig::SetDeviceInfo_NetworkDravo() {}
+    row({ui.m_pLabel_Bonjour, ui.m_pBtnBonjour, ui.m_pLabel_Socks, ui.m_pBtnSOCKS, ui.m_pLabel_Qos,
+         ui.m_pBtnQos, ui.m_pLabel_HTTPS, ui.m_pBtnHTTPS},
+        false);
+    if (bSoftware)
+    {
+        row({ui.label_14, ui.pEmailBtn}, software.EmailSupport);
+        if (!software.PPPoEConfig)
+            row({ui.label_15, ui.pPPOEBtn}, false);
+    }
+    if (iType == CAMERA_RECORDER)
+        row({ui.label_15, ui.pPPOEBtn}, false);
+    const bool bMtu = Types().GetVersionFormat(ReadU32(m_struDeviceCfg.Working(), 92)) == 3 &&
+                      !Types().UsesScheduleItemType4(iType);
+    ui.m_plineEdit_MTU->setEnabled(bMtu);
+    ui.m_plineEdit_MTU_6->setEnabled(bMtu);
+    row({ui.m_pWifiLabel, ui.m_pWifiBtn},
+        bHardware ? hardware.WiFiSupport : Types().UsesScheduleItemType4(iType));
+    row({ui.m_pFtpLabel, ui.m_pFtpBtn}, bSoftware ? software.UploadFTP : Types().IsFtpType(iType));
+    const bool bRtsp =
+        software.RtspSupport && m_iGetRetRTSP != 23 && m_iGetRetRTSP != 13 && m_iGetRetRTSP != 2;
+    row({ui.label_21, ui.m_plineEdit_RtspPort}, bRtsp);
+    row({ui.m_pSnmpLabel, ui.m_pSnmpBtn}, bSoftware ? software.SNMPSupport : Types().IsSnmpType(iType));
+    row({ui.m_pUPnPLabel, ui.m_pUPnPBtn}, m_network.bUPnPLoaded);
+    row({ui.m_pNetWorkModeLabel, ui.m_pNetWorkModeComboBox, ui.m_plabel_DefaultRoute,
+         ui.m_pDefaultRouteComboBox, ui.m_plabel_MainNic, ui.m_pMainNicComboBox},
+        false);
+    ShowSecondNic(ui, false);
+    const uint8_t nDhcp = ReadU8(net, DHCP);
+    ui.m_pcheckBox_ObtainAuto->setVisible(nDhcp != 0xFF && iType != ENCODE_SERVER);
+    ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(ReadU32(net, NIC0 + NIC_TYPE)));
+    m_network.bIPv6View = IsDeviceAddressIPv6();
+    const bool bIPv6 = m_network.bIPv6View;
+    ui.m_plineEdit_IPAddress->setText(Address(net, NIC0, bIPv6));
+    ui.m_plineEdit_Mask->setText(Address(net, NIC0 + NIC_MASK, bIPv6));
+    ui.m_plineEdit_Gateway->setText(Address(net, GATEWAY, bIPv6));
+    for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
+        pEdit->setReadOnly(bIPv6);
+    if (m_bNICSelect)
+    {
+        ui.m_pPoelineEdit->setText(Address(m_struPoeCfg.Working(), 0, bIPv6));
+        ui.m_pPoelineEdit->setReadOnly(bIPv6);
+    }
+    else
+    {
+        row({ui.m_pPoe_label, ui.m_pPoelineEdit}, false);
+    }
+    ui.m_pcheckBox_ObtainAuto->setChecked(nDhcp == 1);
+    ui.m_plineEdit_DevicePort->setText(QString::number(ReadU16(net, NIC0 + NIC_PORT)));
+    ui.m_plineEdit_HttpPort->setText(QString::number(ReadU16(net, HTTP_PORT)));
+    ui.m_plineEdit_MTU->setText(QString::number(ReadU16(net, NIC0 + NIC_MTU)));
+    if (software.RtspSupport)
+        ui.m_plineEdit_RtspPort->setText(QString::number(ReadU16(m_struRtspCfg.Working(), 4)));
+    ui.m_plineEdit_MAC->setText(Mac(net, NIC0 + NIC_MAC));
+    ui.m_plineEdit_Multicast->setText(Multicast(net, MULTICAST));
+    const bool bPPPoE = ReadU32(net, PPPOE) == 1;
+    if (bPPPoE)
+    {
+        ui.m_pcheckBox_ObtainAuto->setChecked(false);
+        ui.m_pcheckBox_ObtainAuto->setEnabled(false);
+        ui.m_plineEdit_Gateway->setEnabled(false);
+    }
+    if (WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap))
+    {
+        row({ui.m_pNetWorkModeLabel, ui.m_pNetWorkModeComboBox}, true);
+        ui.m_plineEdit_MAC_6->setEnabled(false);
+        const std::span<const uint8_t> bond = m_struBondingCfg.Working();
+        if (ReadU8(bond, BOND_ENABLE) != 0)
+        {
+            ui.m_pcomboBox_NICType->setEnabled(false);
+            const int iMode = ReadU8(bond, BOND + BOND_MODE);
+            if (ReadU8(bond, BOND + BOND_STATE) == 1)
+            {
+                ui.m_pNetWorkModeComboBox->setCurrentIndex(iMode);
+                OnSlotNewWorkModeChanged(iMode);
+            }
+            // Without an applied entry the mode shown is the one compared at the save.
+            m_network.iWorkMode = ui.m_pNetWorkModeComboBox->currentIndex();
+        }
+        else
+        {
+            if (ui.m_pNetWorkModeComboBox->currentIndex() == 2)
+                OnSlotNewWorkModeChanged(2);
+            ui.m_pNetWorkModeComboBox->setCurrentIndex(2);
+            m_network.iWorkMode = 2;
+        }
+    }
+    if (iType == CAMERA_RECORDER)
+    {
+        row({ui.m_pNetWorkModeLabel, ui.m_pNetWorkModeComboBox, ui.m_pcheckBox_ObtainAuto, ui.m_pMtuLabel,
+             ui.m_plineEdit_MTU, ui.label_164, ui.m_plineEdit_HttpPort, ui.m_plabel_DefaultRoute,
+             ui.m_pDefaultRouteComboBox, ui.label_21, ui.m_plineEdit_RtspPort},
+            false);
+        ui.m_pcomboBox_NICType->setEnabled(false);
+    }
+}
 
-void CDeviceConfig::SaveDeviceInfo_Network() {}
+// The card columns for a work mode: bonded (0, 1) from the first bond entry, each card on its own (2)
+// from the multi-card record.
+void CDeviceConfig::OnSlotNewWorkModeChanged(int iMode)
+{
+    using namespace DevcfgNetworkPage;
+    if (iMode < 0 || iMode > 2 || !m_network.bShown)
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bIPv6 = m_network.bIPv6View;
+    const bool bPPPoE = ReadU32(m_struNetCfg.Working(), PPPOE) == 1;
+    if (iMode != 2)
+    {
+        const std::span<const uint8_t> bond = m_struBondingCfg.Working();
+        ShowSecondNic(ui, false);
+        ui.m_plabel_DefaultRoute->hide();
+        ui.m_pDefaultRouteComboBox->hide();
+        ui.m_plabel_MainNic->setVisible(iMode == 0);
+        ui.m_pMainNicComboBox->setVisible(iMode == 0);
+        if (iMode == 0)
+            ui.m_pMainNicComboBox->setCurrentIndex(ReadU8(bond, BOND + BOND_MAIN));
+        ui.m_pcomboBox_NICType->setCurrentIndex(4);
+        ui.m_pcomboBox_NICType->setEnabled(false);
+        const size_t nNic = BOND + BOND_NIC;
+        ui.m_plineEdit_IPAddress->setText(Address(bond, nNic, bIPv6));
+        ui.m_plineEdit_Mask->setText(Address(bond, nNic + NIC_MASK, bIPv6));
+        ui.m_plineEdit_Gateway->setText(Address(bond, BOND + BOND_GATEWAY, bIPv6));
+        ui.m_pcheckBox_ObtainAuto->setChecked(ReadU8(bond, BOND + BOND_DHCP) == 1);
+        ui.m_plineEdit_MTU->setText(QString::number(ReadU16(bond, nNic + NIC_MTU)));
+        ui.m_plineEdit_MAC->setText(Mac(bond, nNic + NIC_MAC));
+        ui.m_plineEdit_MAC->setEnabled(false);
+        if (bPPPoE)
+        {
+            ui.m_pcheckBox_ObtainAuto->setChecked(false);
+            ui.m_pcheckBox_ObtainAuto->setEnabled(false);
+        }
+        return;
+    }
+    const std::span<const uint8_t> multi = m_struMultiNetCardCfg.Working();
+    ui.m_plabel_DefaultRoute->show();
+    ui.m_pDefaultRouteComboBox->show();
+    ui.m_pDefaultRouteComboBox->setCurrentIndex(ReadU8(multi, MULTI_ROUTE));
+    ui.m_plabel_MainNic->hide();
+    ui.m_pMainNicComboBox->hide();
+    ui.m_pcomboBox_NICType->setEnabled(true);
+    ui.m_pcomboBox_NICType->setCurrentIndex(static_cast<int>(ReadU32(multi, LAN1 + NIC_TYPE)) - 1);
+    const auto card = [&](size_t nCard, QLineEdit* pAddress, QLineEdit* pMask, QLineEdit* pGateway,
+                          QCheckBox* pDhcp, QLineEdit* pMac, QLineEdit* pMtu)
+    {
+        pAddress->setText(Address(multi, nCard, bIPv6));
+        pMask->setText(Address(multi, nCard + NIC_MASK, bIPv6));
+        pGateway->setText(Address(multi, nCard + CARD_GATEWAY, bIPv6));
+        pDhcp->setChecked(ReadU8(multi, nCard + CARD_DHCP) == 1);
+        pMac->setText(Mac(multi, nCard + NIC_MAC));
+        pMtu->setText(QString::number(ReadU16(multi, nCard + NIC_MTU)));
+    };
+    card(LAN1, ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway,
+         ui.m_pcheckBox_ObtainAuto, ui.m_plineEdit_MAC, ui.m_plineEdit_MTU);
+    ui.m_plineEdit_DevicePort->setText(QString::number(ReadU16(multi, MULTI_DEVICE_PORT)));
+    ui.m_plineEdit_HttpPort->setText(QString::number(ReadU16(multi, MULTI_HTTP_PORT)));
+    ui.m_plineEdit_Multicast->setText(Multicast(multi, MULTI_MULTICAST));
+    const bool bTwo = ReadU8(multi, MULTI_COUNT) != 1;
+    ShowSecondNic(ui, bTwo);
+    if (bTwo)
+    {
+        ui.m_pcomboBox_NICType_6->setCurrentIndex(static_cast<int>(ReadU32(multi, LAN2 + NIC_TYPE)) - 1);
+        card(LAN2, ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6,
+             ui.m_pcheckBox_ObtainAuto_6, ui.m_plineEdit_MAC_6, ui.m_plineEdit_MTU_6);
+        for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6})
+            pEdit->setReadOnly(bIPv6);
+    }
+    if (bPPPoE)
+    {
+        for (QCheckBox* pBox : {ui.m_pcheckBox_ObtainAuto, ui.m_pcheckBox_ObtainAuto_6})
+        {
+            pBox->setChecked(false);
+            pBox->setEnabled(false);
+        }
+        ui.m_plineEdit_Gateway->setEnabled(false);
+        ui.m_plineEdit_Gateway_6->setEnabled(false);
+    }
+}
 
-void CDeviceConfig::SaveDeviceInfo_NetworkDravo() {}
+void CDeviceConfig::SetDeviceInfo_Network()
+{
+    using namespace DevcfgNetworkPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const std::span<uint8_t> net = m_struNetCfg.Working();
+    const bool bIPv6 = m_network.bIPv6View;
+    const QVariant type = ui.m_pcomboBox_NICType->currentData();
+    WriteRecordField(net, NIC0 + NIC_TYPE, 4, type.isValid() ? type.toUInt() : 0u);
+    if (!WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap))
+    {
+        if (!bIPv6)
+        {
+            PutText(net, NIC0, V4, ui.m_plineEdit_IPAddress->text());
+            PutText(net, NIC0 + NIC_MASK, V4, ui.m_plineEdit_Mask->text());
+            PutText(net, GATEWAY, V4, ui.m_plineEdit_Gateway->text());
+        }
+        if (ReadU8(net, DHCP) != 0xFF)
+            net[DHCP] = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+    }
+    WriteRecordField(net, NIC0 + NIC_PORT, 2, Port(ui.m_plineEdit_DevicePort));
+    PutMulticast(net, MULTICAST, ui.m_plineEdit_Multicast->text());
+    if (m_bNICSelect && !bIPv6)
+        PutText(m_struPoeCfg.Working(), 0, V4, ui.m_pPoelineEdit->text());
+    WriteRecordField(net, HTTP_PORT, 2, Port(ui.m_plineEdit_HttpPort));
+    if (m_struBasicCap.SoftwareCapability.RtspSupport)
+        WriteRecordField(m_struRtspCfg.Working(), 4, 2, Port(ui.m_plineEdit_RtspPort));
+    WriteRecordField(net, NIC0 + NIC_MTU, 2, Port(ui.m_plineEdit_MTU));
+    const uint8_t* pAdvance = m_network.abyAdvance.data();
+    std::memcpy(net.data() + DNS1, pAdvance + ADV_DNS1, ADDRESS_BLOCK);
+    std::memcpy(net.data() + DNS2, pAdvance + ADV_DNS2, ADDRESS_BLOCK);
+    std::memcpy(net.data() + ALARM_HOST, pAdvance + ADV_ALARM_HOST, ADDRESS_BLOCK);
+    std::memcpy(net.data() + ALARM_PORT, pAdvance + ADV_ALARM_PORT, 2);
+}
+
+void CDeviceConfig::SetDeviceInfo_NetworkDravo()
+{
+    using namespace DevcfgNetworkPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bIPv6 = m_network.bIPv6View;
+    const int iMode = ui.m_pNetWorkModeComboBox->currentIndex();
+    if (iMode == 0 || iMode == 1)
+    {
+        const std::span<uint8_t> bond = m_struBondingCfg.Working();
+        bond[BOND_ENABLE] = 1;
+        bond[BOND_WRITTEN] = 1;
+        bond[BOND + BOND_MODE] = static_cast<uint8_t>(iMode);
+        bond[BOND + BOND_DHCP] = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+        if (iMode == 0)
+            bond[BOND + BOND_MAIN] = static_cast<uint8_t>(std::max(0, ui.m_pMainNicComboBox->currentIndex()));
+        const size_t nNic = BOND + BOND_NIC;
+        WriteRecordField(bond, nNic + NIC_PORT, 2, Port(ui.m_plineEdit_DevicePort));
+        if (!bIPv6)
+        {
+            PutText(bond, nNic, V4, ui.m_plineEdit_IPAddress->text());
+            PutText(bond, nNic + NIC_MASK, V4, ui.m_plineEdit_Mask->text());
+            PutText(bond, BOND + BOND_GATEWAY, V4, ui.m_plineEdit_Gateway->text());
+        }
+        WriteRecordField(bond, nNic + NIC_MTU, 2, Port(ui.m_plineEdit_MTU));
+        return;
+    }
+    if (iMode != 2)
+        return;
+    const std::span<uint8_t> bond = m_struBondingCfg.Working();
+    bond[BOND_ENABLE] = 0;
+    bond[BOND_WRITTEN] = 1;
+    const std::span<uint8_t> multi = m_struMultiNetCardCfg.Working();
+    multi[MULTI_ROUTE] = static_cast<uint8_t>(std::max(0, ui.m_pDefaultRouteComboBox->currentIndex()));
+    WriteRecordField(multi, MULTI_DEVICE_PORT, 2, Port(ui.m_plineEdit_DevicePort));
+    WriteRecordField(multi, MULTI_HTTP_PORT, 2, Port(ui.m_plineEdit_HttpPort));
+    const auto card = [&](size_t nCard, QLineEdit* pAddress, QLineEdit* pMask, QLineEdit* pGateway,
+                          QCheckBox* pDhcp, QLineEdit* pMtu, uint32_t nType)
+    {
+        multi[nCard + CARD_DHCP] = pDhcp->isChecked() ? 1 : 0;
+        if (!bIPv6)
+        {
+            PutText(multi, nCard, V4, pAddress->text());
+            PutText(multi, nCard + NIC_MASK, V4, pMask->text());
+            PutText(multi, nCard + CARD_GATEWAY, V4, pGateway->text());
+        }
+        WriteRecordField(multi, nCard + NIC_TYPE, 4, nType);
+        WriteRecordField(multi, nCard + NIC_MTU, 2, Port(pMtu));
+    };
+    card(LAN1, ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway,
+         ui.m_pcheckBox_ObtainAuto, ui.m_plineEdit_MTU,
+         static_cast<uint32_t>(ui.m_pcomboBox_NICType->currentIndex() + 1));
+    PutMulticast(multi, MULTI_MULTICAST, ui.m_plineEdit_Multicast->text());
+    if (ReadU8(multi, MULTI_COUNT) == 2)
+    {
+        const QVariant type = ui.m_pcomboBox_NICType_6->currentData();
+        card(LAN2, ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6,
+             ui.m_pcheckBox_ObtainAuto_6, ui.m_plineEdit_MTU_6, type.isValid() ? type.toUInt() : 0u);
+    }
+    const uint8_t* pAdvance = m_network.abyAdvance.data();
+    std::memcpy(multi.data() + LAN1 + CARD_DNS1, pAdvance + ADV_DNS1, ADDRESS_BLOCK);
+    std::memcpy(multi.data() + LAN1 + CARD_DNS2, pAdvance + ADV_DNS2, ADDRESS_BLOCK);
+    std::memcpy(multi.data() + MULTI_ALARM_HOST, pAdvance + ADV_ALARM_HOST, ADDRESS_BLOCK);
+    std::memcpy(multi.data() + MULTI_ALARM_PORT, pAdvance + ADV_ALARM_PORT, 2);
+}
+
+// The network group: the network record unless each card stands on its own, and for work-mode devices
+// the bonding and multi-card records. It is written only when one of them changed or the work mode did;
+// the reboot test and the log entry follow only when every write of the group was accepted. The frame
+// writes the service records of the page's other rows.
+void CDeviceConfig::SaveDeviceInfo_Network()
+{
+    using namespace DevcfgNetworkPage;
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        return;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bWorkMode = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap);
+    const int iMode =
+        ui.m_pNetWorkModeComboBox->isHidden() ? 0 : std::max(0, ui.m_pNetWorkModeComboBox->currentIndex());
+    const bool bNet = m_struNetCfg.Differs();
+    const bool bBond = bWorkMode && m_struBondingCfg.Differs();
+    const bool bMulti = bWorkMode && iMode == 2 && m_struMultiNetCardCfg.Differs();
+    const bool bModeChanged = bWorkMode && iMode != m_network.iWorkMode;
+    if (!bNet && !bBond && !bMulti && !bModeChanged)
+        return;
+    const auto write = [this](bool bSend, auto set, auto& record, int& iResult)
+    {
+        if (!bSend)
+            return;
+        const CBusyCursor busy;
+        iResult = (m_pRemoteConfigApp.get()->*set)(m_lUserID, &record.working) == 0 ? 0 : -1;
+    };
+    using App = Vexmira::CRemoteConfigApp;
+    write(iMode != 2 && bNet, &App::SetNetCfg, m_struNetCfg, m_iRetNetwork);
+    write(bBond, &App::SetNetExtCfg, m_struBondingCfg, m_iRetNetwork3);
+    write(bMulti, &App::SetBondingCfg, m_struMultiNetCardCfg, m_iRetNetwork2);
+    if (m_iRetNetwork != 0 || m_iRetNetwork3 != 0 || m_iRetNetwork2 != 0)
+        return;
+    const std::span<const uint8_t> net = m_struNetCfg.Working();
+    const std::span<const uint8_t> fetched = m_struNetCfg.Fetched();
+    const std::span<const uint8_t> multi = m_struMultiNetCardCfg.Working();
+    const std::span<const uint8_t> multiFetched = m_struMultiNetCardCfg.Fetched();
+    const int iType = DeviceType();
+    bool bReboot = false;
+    if (iType == 200 || iType == 201 || iType == 202 || iType == CAMERA_RECORDER)
+    {
+        bReboot = bNet;
+    }
+    else
+    {
+        if (!m_bNoReboot)
+            bReboot = !SameBytes(net, fetched, NIC0 + NIC_TYPE, 4) ||
+                      !SameBytes(net, fetched, HTTP_PORT, 2) ||
+                      Text(net, NIC0, V4) != Text(fetched, NIC0, V4) ||
+                      Text(net, NIC0 + NIC_MASK, V4) != Text(fetched, NIC0 + NIC_MASK, V4) ||
+                      Text(net, GATEWAY, V4) != Text(fetched, GATEWAY, V4) ||
+                      Text(net, MULTICAST, V4) != Text(fetched, MULTICAST, V4) ||
+                      Text(net, MULTICAST + V4, V6) != Text(fetched, MULTICAST + V4, V6) ||
+                      Text(net, REBOOT_TEXT, 64) != Text(fetched, REBOOT_TEXT, 64);
+        bReboot = bReboot || !SameBytes(net, fetched, NIC0 + NIC_PORT, 2) ||
+                  !SameBytes(net, fetched, PPPOE, 52) || !SameBytes(multi, multiFetched, MULTI_PPPOE, 52);
+    }
+    if (bModeChanged)
+    {
+        m_network.iWorkMode = iMode;
+        bReboot = true;
+    }
+    const bool bMulticast = Text(net, MULTICAST, V4) != Text(fetched, MULTICAST, V4) ||
+                            Text(net, MULTICAST + V4, V6) != Text(fetched, MULTICAST + V4, V6) ||
+                            Text(multi, MULTI_MULTICAST, V4) != Text(fetched, MULTICAST, V4) ||
+                            Text(multi, MULTI_MULTICAST + V4, V6) != Text(fetched, MULTICAST + V4, V6);
+    if (bMulticast && m_struBasicCap.SoftwareCapability.NeedReboot.NetMultiCastIPChange)
+        bReboot = true;
+    if (bReboot)
+        m_bNeedReboot = true;
+    m_struNetCfg.TakeFetched();
+    m_struBondingCfg.TakeFetched();
+    m_struMultiNetCardCfg.TakeFetched();
+    AddConfigLog(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
+}
+
+// Only the work-mode records; the save does not call it.
+void CDeviceConfig::SaveDeviceInfo_NetworkDravo()
+{
+    const int iMode = m_pUi->m_pNetWorkModeComboBox->currentIndex();
+    bool bSent = false;
+    if (iMode == 2 && m_struMultiNetCardCfg.Differs())
+    {
+        m_iRetNetwork2 =
+            m_pRemoteConfigApp->SetBondingCfg(m_lUserID, &m_struMultiNetCardCfg.working) == 0 ? 0 : -1;
+        bSent = true;
+    }
+    else if ((iMode == 0 || iMode == 1) && iMode != m_network.iWorkMode && m_struBondingCfg.Differs())
+    {
+        m_iRetNetwork3 = m_pRemoteConfigApp->SetNetExtCfg(m_lUserID, &m_struBondingCfg.working) == 0 ? 0 : -1;
+        bSent = true;
+    }
+    if (bSent && m_iRetNetwork2 == 0 && m_iRetNetwork3 == 0 &&
+        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
+}
 
 // Without the basic capability every record that depends on it is read.
 void CDeviceConfig::DescribePage_Network(PageTable& table)
@@ -51,14 +690,13 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
     const auto software = [this] { return m_struBasicCap.SoftwareCapability; };
     const auto hardware = [this] { return m_struBasicCap.HardwareCapability; };
     const auto unknownOr = [this](bool bFlag) { return !m_struBasicCap.valid || bFlag; };
-    table.Add(Record("network", m_struNetCfg, &App::GetNetCfg, &App::SetNetCfg))
-        .Result(&m_iRetNetwork)
-        .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
-    table.Add(Record("bonding", m_struBondingCfg, &App::GetNetExtCfg, &App::SetNetExtCfg))
+    // The network group is written by the page's own save, with its rules.
+    table.Add(Record("network", m_struNetCfg, &App::GetNetCfg, nullptr)).Result(&m_iRetNetwork);
+    table.Add(Record("bonding", m_struBondingCfg, &App::GetNetExtCfg, nullptr))
         .When([=] { return unknownOr(hardware().BondingSupport); })
         .NotCompared()
         .Result(&m_iRetNetwork2);
-    table.Add(Record("network cards", m_struMultiNetCardCfg, &App::GetBondingCfg, &App::SetBondingCfg))
+    table.Add(Record("network cards", m_struMultiNetCardCfg, &App::GetBondingCfg, nullptr))
         .When([=] { return unknownOr(hardware().MultiNetworkCard); })
         .NotCompared()
         .Result(&m_iRetNetwork3);
@@ -66,7 +704,8 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
         .When([=] { return unknownOr(software().DDNSSupport); })
         .ReadResult(&m_iGetRetDDNS)
         .Result(&m_iRetDDNS)
-        .Log(Vexmira::OPLOG_DDNS_CONFIG, QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration"));
+        .Log(Vexmira::OPLOG_DDNS_CONFIG, QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration"))
+        .Reboot(RebootRule::Needed, [this] { return Types().IsNotAdvancedVideoType(DeviceType()); });
     table.Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg))
         .When([=] { return unknownOr(software().NtpSupport); })
         .ReadResult(&m_iGetRetNTP)
@@ -81,16 +720,20 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
         .When([=] { return unknownOr(software().RtspSupport); })
         .ReadResult(&m_iGetRetRTSP)
         .Result(&m_iRetRTSP)
-        .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"));
+        .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"))
+        .Reboot(RebootRule::NeededUnlessNoReboot);
     table.Add(Record("Wi-Fi", m_struWifiCfg, &App::GetWifiCfg, &App::SetWifiCfg))
         .When([=] { return unknownOr(hardware().WiFiSupport); })
         .ReadResult(&m_iGetRetWifi)
         .Result(&m_iRetWifi)
-        .Log(Vexmira::OPLOG_WIFI_CONFIG, QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"));
+        .Log(Vexmira::OPLOG_WIFI_CONFIG, QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"))
+        .Reboot(RebootRule::Needed);
     table.Add(Record("Wi-Fi mode", m_struWifiWorkMode, &App::GetWifiCfg2, &App::SetWifiCfg2))
         .When([=] { return unknownOr(hardware().WiFiSupport); })
         .ReadResult(&m_iGetRetWifiMode)
-        .Result(&m_iRetWifi);
+        .Result(&m_iRetWifi)
+        .Log(Vexmira::OPLOG_WIFI_CONFIG, QT_TRANSLATE_NOOP("QObject", "WIFI Param Configuration"))
+        .Reboot(RebootRule::Needed);
     table.Add(Record("FTP", m_struFtpCfg, &App::GetFtpCfg, &App::SetFtpCfg))
         .When([=] { return software().UploadFTP || Types().IsFtpType(DeviceType()); })
         .ReadResult(&m_iGetRetFTP)
@@ -102,7 +745,9 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
     table.Add(Record("SNMP", m_struSnmpCfg, &App::GetSnmpCfg, &App::SetSnmpCfg))
         .When([=] { return Types().IsSnmpType(DeviceType()) || software().SNMPSupport; })
         .ReadResult(&m_iGetRetSNMP)
-        .Result(&m_iRetSNMP);
+        .Result(&m_iRetSNMP)
+        .Reboot(RebootRule::Needed,
+                [this] { return Types().TestSupportBit0(ReadU8(m_struDeviceCfg.Working(), 137)); });
     const auto upnp = [this]
     {
         return m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&

@@ -1,7 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 // The state of the Network page and its settings dialogs of CDeviceConfig; its slots are defined in
 // CDeviceConfigNetwork.cpp.
 struct DeviceConfigNetworkState
 {
+    int iWorkMode = -1;                    // the work mode applied on the device: shown first, then saved
+    bool bUPnPLoaded = false;              // the UPnP records were read
+    bool bShown = false;                   // the page was shown: the work-mode box fills the card columns
+    bool bIPv6View = false;                // the device is reached over IPv6: addresses shown read-only
+    std::array<uint8_t, 196> abyPPPoE{};   // the PPPoE block, for its settings dialog
+    std::array<uint8_t, 436> abyAdvance{}; // DNS 1, DNS 2, alarm host and its port
 };

@@ -1,0 +1,82 @@
+// The Network page's rows of the ConfigPageRoundTrip test: the Lobby DVR's address, and the work mode of
+// a two-card recorder switched from each card on its own to bonded, which writes the bonding record
+// alone. The reboot each asks for is declined.
+#include "support/DevcfgRoundTrip.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cstring>
+
+namespace
+{
+
+constexpr uint32_t NET_GET = 1000;
+constexpr uint32_t BOND_GET = 1254;
+constexpr size_t BOND_NIC = 16; // the first bond entry's card
+
+std::vector<size_t> Text(size_t nFrom, const char* pszText)
+{
+    std::vector<size_t> vecOffsets;
+    for (size_t i = 0; i < std::strlen(pszText); ++i)
+        vecOffsets.push_back(nFrom + i);
+    return vecOffsets;
+}
+
+std::vector<size_t> Join(std::initializer_list<std::vector<size_t>> parts)
+{
+    std::vector<size_t> vecAll;
+    for (const std::vector<size_t>& part : parts)
+        vecAll.insert(vecAll.end(), part.begin(), part.end());
+    std::sort(vecAll.begin(), vecAll.end());
+    return vecAll;
+}
+
+void DeclineReboot(CDeviceConfig& dialog)
+{
+    auto* pAnswerer = new CQuestionAnswerer(0);
+    pAnswerer->setParent(&dialog);
+}
+
+const bool s_bNetworkRows = AddRoundTripRows({
+    // "192.0.2.100" becomes "192.0.2.77": three bytes of the first card's address text.
+    {"network lobby DVR address",
+     CDeviceConfig::ROW_NETWORK,
+     65,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         dialog.Form()->m_plineEdit_IPAddress->setText("192.0.2.77");
+         DeclineReboot(dialog);
+     },
+     {"1001/-1"},
+     {{{NET_GET, -1}, {12, 13, 14}}}},
+    {"network recorder cards to bonded",
+     CDeviceConfig::ROW_NETWORK,
+     196,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         Ui::DeviceWndConfig& ui = *dialog.Form();
+         ui.m_pNetWorkModeComboBox->setCurrentIndex(0);
+         ui.m_plineEdit_IPAddress->setText("192.0.2.100");
+         ui.m_plineEdit_Mask->setText("255.255.255.0");
+         ui.m_plineEdit_Gateway->setText("192.0.2.1");
+         ui.m_plineEdit_MTU->setText("1500");
+         DeclineReboot(dialog);
+     },
+     {"1255/-1"},
+     {{{BOND_GET, -1},
+       Join({{4},
+             Text(BOND_NIC, "192.0.2.100"),
+             Text(BOND_NIC + 144, "255.255.255.0"),
+             {BOND_NIC + 292, BOND_NIC + 293, BOND_NIC + 294, BOND_NIC + 295},
+             Text(8 + 312, "192.0.2.1")})}},
+     [](QuadrelSim::DeviceSetup& setup)
+     {
+         setup.networkCards = 2;
+         setup.bonding = 0;
+     }},
+});
+
+} // namespace
