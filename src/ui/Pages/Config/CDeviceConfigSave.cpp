@@ -445,6 +445,13 @@ void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
 
 void CDeviceConfig::OnClose()
 {
+    // An upgrade runs until the device ends it: its handle stays with the dialog until then.
+    if (IsUpgrading())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Device is upgrading, please wait."), this, false);
+        return;
+    }
     StopNetworkFlowTest();
     StopFlowTests();
     SetDeviceInfo();

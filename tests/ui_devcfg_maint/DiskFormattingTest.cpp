@@ -1,0 +1,188 @@
+// Formatting the checked disks of the HDD page one after the other on the world clock: failures
+// gathered into one message, the reboot question of the types that need it, the groups kept, a device
+// that stops answering and a missing privilege.
+#include "MaintHarness.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+constexpr size_t DISKS = 8;
+constexpr size_t DISK_ENTRY = 144;
+constexpr size_t DISK_GROUP = 20;
+
+class DiskFormattingTest : public CMaintFixture
+{
+protected:
+    static CTableView* Disks(CDeviceConfig& dialog) { return Form(dialog).m_pHDDTreeView; }
+
+    static void CheckRows(CDeviceConfig& dialog, std::initializer_list<int> rows)
+    {
+        for (int iRow : rows)
+            Disks(dialog)->SetItemCheckState(iRow, 0, true);
+    }
+
+    // The Format button clicked with every question answered (Cancel from iCancelFrom on); the run
+    // then goes on by itself.
+    static void ClickFormat(CDeviceConfig& dialog, CQuestionAnswerer& answerer)
+    {
+        (void)answerer;
+        QTest::mouseClick(Form(dialog).m_pHDDFromatBtn, Qt::LeftButton);
+    }
+
+    static bool RunOver(CDeviceConfig& dialog)
+    {
+        return PollUntil("QDR_GetFormatProgress", [&] { return dialog.isEnabled(); });
+    }
+
+    static uint8_t* DisksWorking(CDeviceConfig& dialog)
+    {
+        for (const PageRecord& record : std::as_const(dialog).Page(CDeviceConfig::ROW_HDD).records)
+        {
+            if (std::string(record.pszName) == "disks")
+                return record.view().pWorking;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(DiskFormattingTest, AFailedStartIsNamedAtTheEndAndTheNextDiskFormats)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(196, "192.0.2.120", {0, 0}, &id);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            ASSERT_EQ(Disks(dialog)->GetRowCount(), 2);
+            EXPECT_EQ(Disks(dialog)->GetItemText(1, 0), "2");
+            EXPECT_EQ(Disks(dialog)->GetItemText(0, 4), "Normal Status");
+            CheckRows(dialog, {0, 1});
+            QuadrelSim::FailNext("QDR_FormatDisk", 5);
+            CQuestionAnswerer answerer;
+            ClickFormat(dialog, answerer);
+            EXPECT_FALSE(dialog.isEnabled());
+            ASSERT_TRUE(RunOver(dialog));
+            EXPECT_EQ(answerer.Asked(), QStringList{"Are you sure you want to format selected HDD?"});
+            EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " Hard disk 1  HDD formatting failed!"));
+            EXPECT_EQ(Form(dialog).m_pHDDProgressBar->value(), 100);
+            EXPECT_TRUE(Form(dialog).m_pHDDFromatBtn->isEnabled());
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 2);
+            // The disks were read again after the run.
+            const std::vector<std::string> vecGets = JournalGets();
+            EXPECT_NE(std::find(vecGets.begin(), vecGets.end(), "1054/-1"), vecGets.end());
+        }));
+    EXPECT_EQ(QuadrelSim::FormatCount(id), 1);
+}
+
+TEST_F(DiskFormattingTest, TheRebootTypeAsksToRebootAndReadsNothingAgain)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(200, "192.0.2.121", {0}, &id);
+    ASSERT_TRUE(
+        RunDialog(hDevice,
+                  [&](CDeviceConfig& dialog)
+                  {
+                      ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                      EXPECT_TRUE(Disks(dialog)->isColumnHidden(6));
+                      EXPECT_TRUE(Disks(dialog)->isColumnHidden(7));
+                      CheckRows(dialog, {0});
+                      QuadrelSim::ClearJournal();
+                      CQuestionAnswerer answerer(1); // the reboot is declined
+                      ClickFormat(dialog, answerer);
+                      ASSERT_TRUE(RunOver(dialog));
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Asked().size() == 2; }, 5000));
+                      EXPECT_EQ(answerer.Asked().at(1), "HDD formatting succeed. This will take effect "
+                                                        "after rebooting device, reboot now?");
+                      EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 0);
+                      EXPECT_TRUE(JournalGets().empty());
+                      EXPECT_TRUE(Form(dialog).m_plabelFormatHDDNum->text().isEmpty());
+                  }));
+}
+
+// The group the operator gave a disk before formatting it survives the refresh, and the save writes it.
+TEST_F(DiskFormattingTest, TheGroupSetBeforeFormattingIsKeptAndSaved)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(196, "192.0.2.122", {0, 0}, &id);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              uint8_t* pDisks = DisksWorking(dialog);
+                              ASSERT_NE(pDisks, nullptr);
+                              pDisks[DISKS + DISK_GROUP] = 3;
+                              CheckRows(dialog, {0});
+                              CQuestionAnswerer answerer;
+                              ClickFormat(dialog, answerer);
+                              ASSERT_TRUE(RunOver(dialog));
+                              EXPECT_TRUE(WaitNotice("HDD formatting succeed."));
+                              EXPECT_EQ(DisksWorking(dialog)[DISKS + DISK_GROUP], 3);
+                              EXPECT_EQ(Disks(dialog)->GetItemText(0, 6), "Group03");
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_EQ(JournalSets(), std::vector<std::string>{"1055/-1"});
+                          }));
+    const std::vector<uint8_t> vecDisks = Peek(id, 1054);
+    ASSERT_GT(vecDisks.size(), DISKS + DISK_ENTRY);
+    EXPECT_EQ(vecDisks[DISKS + DISK_GROUP], 3);
+}
+
+// A device that stops answering fails the disk after 30 queries instead of keeping the dialog disabled.
+TEST_F(DiskFormattingTest, ThirtyFailedQueriesFailTheDisk)
+{
+    const auto hDevice = AddDiskDevice(196, "192.0.2.123", {0}, nullptr);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CheckRows(dialog, {0});
+                              QuadrelSim::FailNext("QDR_GetFormatProgress", 7, 1000);
+                              CQuestionAnswerer answerer;
+                              ClickFormat(dialog, answerer);
+                              ASSERT_TRUE(RunOver(dialog));
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetFormatProgress"), 30);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() +
+                                                     " Hard disk 1  HDD formatting failed!"));
+                              QuadrelSim::ClearFaults();
+                          }));
+}
+
+TEST_F(DiskFormattingTest, AMissingPrivilegeStopsTheRunAndGivesTheDialogBack)
+{
+    const auto hDevice = AddDiskDevice(196, "192.0.2.124", {0, 0}, nullptr);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CheckRows(dialog, {0, 1});
+                              QuadrelSim::FailNext("QDR_FormatDisk", 2);
+                              CQuestionAnswerer answerer;
+                              ClickFormat(dialog, answerer);
+                              EXPECT_TRUE(
+                                  WaitNotice(dialog.GetDeviceName() + " No privilege to format HDD."));
+                              EXPECT_TRUE(dialog.isEnabled());
+                              EXPECT_TRUE(Form(dialog).m_pHDDFromatBtn->isEnabled());
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 1);
+                          }));
+}
+
+TEST_F(DiskFormattingTest, NoCheckedDiskAsksForOne)
+{
+    const auto hDevice = AddDiskDevice(196, "192.0.2.125", {0}, nullptr);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CQuestionAnswerer answerer;
+                              ClickFormat(dialog, answerer);
+                              ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+                              EXPECT_EQ(answerer.Asked(), QStringList{"Please select one disk at least."});
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 0);
+                          }));
+}
+
+} // namespace
