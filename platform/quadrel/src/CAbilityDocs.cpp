@@ -218,6 +218,9 @@ public:
             .Leaf("MaxLoginNum", 32)
             .Leaf("MaxPreviewNum", 16)
             .Leaf("MaxPlayBackNum", 4);
+        // A recorder with disks groups them.
+        if (m_setup.kind != DeviceKind::Camera && (m_setup.diskCount > 0 || !m_setup.disks.empty()))
+            doc.Leaf("HDgroupConfig", 1);
         // Readers look the elements up in the order of the software part: keep that order.
         const LocalOutputs outputs = LocalOutputsOf(m_setup);
         doc.Leaf("VideoOutScaleConfig", outputs.scaling ? 1 : 0).Leaf("IPCPlug", m_setup.ipCount > 0 ? 1 : 0);

@@ -2,6 +2,8 @@
 // formatting of the checked disks, polled once a second on the GUI thread.
 #include "CDeviceConfig.h"
 
+#include "CHDDAttribute.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -16,7 +18,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace DevcfgHDDPage
 {
@@ -144,6 +148,119 @@ QString DiskTypeText(uint32_t nType)
     }
 }
 
+// The disk-group table: a count, then 16 slots of 76 bytes (group number, 64 channel bytes, 8 reserved).
+constexpr size_t GROUP_COUNT = 4;
+constexpr size_t GROUPS = 8;
+constexpr size_t GROUP_SLOT = 76;
+constexpr size_t GROUP_CHANNELS = 64;
+constexpr int GROUP_SLOTS = 16;
+constexpr int GROUP_DISKS = 16; // the disk entries whose groups the table must hold
+
+size_t GroupSlot(int i)
+{
+    return GROUPS + GROUP_SLOT * static_cast<size_t>(i);
+}
+
+bool IsGroupMissing(std::span<const uint8_t> groups, uint32_t nGroup)
+{
+    for (int i = 0; i < GROUP_SLOTS; ++i)
+    {
+        if (ReadU32(groups, GroupSlot(i)) == nGroup)
+            return false;
+    }
+    return true;
+}
+
+bool IsGroupUnused(std::span<const uint8_t> disks, uint32_t nGroup)
+{
+    const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(disks, DISK_COUNT), DISK_ENTRIES));
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (ReadU32(disks, Disk(i) + DISK_GROUP) == nGroup)
+            return false;
+    }
+    return true;
+}
+
+int FindFreeGroupSlot(std::span<const uint8_t> groups)
+{
+    if (ReadU32(groups, GROUP_COUNT) >= GROUP_SLOTS)
+        return -1;
+    for (int i = 0; i < GROUP_SLOTS; ++i)
+    {
+        if (ReadU32(groups, GroupSlot(i)) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ClearGroupSlot(std::span<uint8_t> groups, int i)
+{
+    WriteRecordField(groups, GroupSlot(i), 4, 0);
+    std::fill_n(groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(i) + 4), GROUP_CHANNELS, uint8_t{0});
+}
+
+void AddHDDGroup(std::span<uint8_t> groups, uint32_t nGroup)
+{
+    const int iSlot = FindFreeGroupSlot(groups);
+    if (iSlot < 0)
+        return;
+    ClearGroupSlot(groups, iSlot);
+    WriteRecordField(groups, GroupSlot(iSlot), 4, nGroup);
+    WriteRecordField(groups, GROUP_COUNT, 4, ReadU32(groups, GROUP_COUNT) + 1);
+}
+
+void PruneHDDGroups(std::span<const uint8_t> disks, std::span<uint8_t> groups)
+{
+    uint32_t nKept = 0;
+    for (int i = 0; i < GROUP_SLOTS; ++i)
+    {
+        const uint32_t nGroup = ReadU32(groups, GroupSlot(i));
+        if (nGroup == 0 || nGroup > GROUP_SLOTS || IsGroupUnused(disks, nGroup))
+            ClearGroupSlot(groups, i);
+        else
+            ++nKept;
+    }
+    WriteRecordField(groups, GROUP_COUNT, 4, nKept);
+}
+
+// Used slots first by ascending group; the reserved bytes stay where they are.
+void SortHDDGroups(std::span<uint8_t> groups)
+{
+    const auto key = [&groups](int i)
+    {
+        const uint32_t nGroup = ReadU32(groups, GroupSlot(i));
+        return nGroup == 0 ? uint32_t{GROUP_SLOTS + 1} : nGroup;
+    };
+    for (int i = 0; i < GROUP_SLOTS; ++i)
+    {
+        int iLeast = i;
+        for (int j = i + 1; j < GROUP_SLOTS; ++j)
+        {
+            if (key(j) < key(iLeast))
+                iLeast = j;
+        }
+        if (iLeast == i)
+            continue;
+        std::swap_ranges(groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(i)),
+                         groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(i) + 4 + GROUP_CHANNELS),
+                         groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(iLeast)));
+    }
+}
+
+// The group table follows the disks' groups: missing groups are added, unused ones freed, then sorted.
+void RebuildHDDGroups(std::span<const uint8_t> disks, std::span<uint8_t> groups)
+{
+    for (int i = 0; i < GROUP_DISKS; ++i)
+    {
+        const uint32_t nGroup = ReadU32(disks, Disk(i) + DISK_GROUP);
+        if (nGroup > 0 && IsGroupMissing(groups, nGroup))
+            AddHDDGroup(groups, nGroup);
+    }
+    PruneHDDGroups(disks, groups);
+    SortHDDGroups(groups);
+}
+
 } // namespace DevcfgHDDPage
 
 DeviceConfigHDDState::~DeviceConfigHDDState()
@@ -186,7 +303,51 @@ void CDeviceConfig::OnESATAminiSASConfig() {}
 
 void CDeviceConfig::OnRaidConfigBtnClick() {}
 
-void CDeviceConfig::ModifyHDD() {}
+void CDeviceConfig::ModifyHDD()
+{
+    using namespace DevcfgHDDPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    CTableView* pTable = ui.m_pHDDTreeView;
+    std::vector<bool> vecChecked;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+        vecChecked.push_back(pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked);
+    const QModelIndex current = pTable->currentIndex();
+    if (!current.isValid())
+        return;
+    const int iNumber = pTable->GetItemText(current.row(), 0).toInt() - 1;
+    if (iNumber < 0)
+        return;
+    const std::span<uint8_t> disks = m_struHDCfg.Working();
+    const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(disks, DISK_COUNT), DISK_ENTRIES));
+    int iEntry = -1;
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (ReadU32(disks, Disk(i) + DISK_NUMBER) == static_cast<uint32_t>(iNumber))
+            iEntry = i;
+    }
+    // A number no entry holds edits nothing (not the first entry).
+    if (iEntry < 0)
+        return;
+    CHDDAttribute dialog(this);
+    dialog.SetTitle(tr("HDD Attribute Settings"));
+    dialog.m_iDiskNumber = iNumber;
+    dialog.m_byAttribute = ReadU8(disks, Disk(iEntry) + DISK_ATTRIBUTE);
+    dialog.m_iGroup = static_cast<int>(ReadU32(disks, Disk(iEntry) + DISK_GROUP));
+    const QComboBox* pModes = ui.m_pcomboBox_StorageMode;
+    dialog.m_iStorageMode = pModes->currentIndex() >= 0 ? pModes->currentData().toInt() : -1;
+    std::copy(m_struHDGroupCfg.working.bytes.begin(), m_struHDGroupCfg.working.bytes.end(),
+              dialog.m_aGroupCfg.begin());
+    dialog.ShowHDDAttribute();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    WriteRecordField(disks, Disk(iEntry) + DISK_ATTRIBUTE, 1, dialog.m_byAttribute);
+    WriteRecordField(disks, Disk(iEntry) + DISK_GROUP, 4, static_cast<uint32_t>(dialog.m_iGroup));
+    RebuildHDDGroups(disks, m_struHDGroupCfg.Working());
+    ShowDeviceInfo_HDD();
+    ui.m_pHDDModBtn->setEnabled(false);
+    for (int iRow = 0; iRow < pTable->GetRowCount() && iRow < static_cast<int>(vecChecked.size()); ++iRow)
+        pTable->SetItemCheckState(iRow, 0, vecChecked[static_cast<size_t>(iRow)]);
+}
 
 // ---- the disk table -------------------------------------------------------------------------------------
 
