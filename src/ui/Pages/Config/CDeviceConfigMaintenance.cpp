@@ -2,6 +2,7 @@
 // control, reboot, factory reset and the configuration file's export and import. None of them
 // refreshes a page already loaded.
 #include "CDeviceConfig.h"
+#include "CRemoteControlSet.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CSystemParam.h"
@@ -256,7 +257,13 @@ void CDeviceConfig::EndUpgrade()
         pWidget->setEnabled(true);
 }
 
-void CDeviceConfig::OnRemoteControlSet() {}
+void CDeviceConfig::OnRemoteControlSet()
+{
+    CRemoteControlSet dialog(this);
+    dialog.SetTitle(tr("Remote Control Config"));
+    dialog.SetUserID(m_lUserID);
+    dialog.exec();
+}
 
 void CDeviceConfig::RebootDevice()
 {
