@@ -4,6 +4,7 @@
 #include "CRecordIndex.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
+#include "CStorageEffects.h"
 #include "ConfigFile.h"
 
 #include <algorithm>
@@ -243,6 +244,7 @@ void CDeviceOps::FinishFormat(int32_t handle)
                                  table.disks[d].freeSpace = table.disks[d].capacity;
                          }
                          std::memcpy(block.data(), &table, sizeof(table));
+                         CStorageEffects::Formatted(block, job.disk);
                          ++device.m_iFormatsDone;
                          reboot = device.Setup().deviceType == 200;
                      });
