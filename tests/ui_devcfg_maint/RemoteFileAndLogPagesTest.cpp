@@ -2,6 +2,7 @@
 // the rows to XML, a cancelled search that keeps its rows, and a refused search.
 #include "MaintHarness.h"
 
+#include "Pages/Config/CRemoteBackup.h"
 #include "Public/CLogBackup.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CProgress.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -131,6 +133,130 @@ TEST_F(RemoteFileAndLogPagesTest, ARefusedSearchOrABadTimeOpensNothing)
                               // An empty table has nothing to export.
                               QTest::mouseClick(Form(dialog).m_pBtnBackupRemoteLog, Qt::LeftButton);
                               EXPECT_TRUE(WaitNotice("No log files can be backed up."));
+                          }));
+}
+
+} // namespace
+
+namespace
+{
+
+class RemoteFilesPageTest : public CMaintFixture
+{
+protected:
+    // 21 files of ten minutes on channel 1 over the last hours, the first one locked.
+    static void AddFiles(int id)
+    {
+        const int64_t nNow = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 21; ++i)
+        {
+            QuadrelSim::RecordingSetup recording;
+            recording.channel = 1;
+            recording.start = nNow - 6 * 3600 + i * 600;
+            recording.end = recording.start + 600;
+            recording.locked = i == 0;
+            ASSERT_TRUE(QuadrelSim::AddRecording(id, recording));
+        }
+    }
+
+    // Over the day around now, or a day long before any recording.
+    static void SearchFiles(CDeviceConfig& dialog, int iAttribute, bool bLongAgo = false)
+    {
+        Ui::DeviceWndConfig& ui = Form(dialog);
+        const QDateTime now =
+            bLongAgo ? QDateTime(QDate(2001, 5, 1), QTime(12, 0)) : QDateTime::currentDateTime();
+        ui.m_pFileStartDateTimeEdit->setDateTime(now.addDays(-1));
+        ui.m_pFileStopDateTimeEdit->setDateTime(now.addDays(1));
+        ui.m_pcomboBoxAttribute->setCurrentIndex(iAttribute);
+        QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
+    }
+};
+
+TEST_F(RemoteFilesPageTest, TheLockFilterChoosesTheFilesAndBackupTakesTwentyAtMost)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(65, "192.0.2.163", &id);
+    AddFiles(id);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            QuadrelSim::ClearJournal();
+            ShowPage(dialog, CDeviceConfig::ROW_FILES);
+            EXPECT_TRUE(JournalReads().empty()); // a visit reads nothing
+            CTableView* pTable = Form(dialog).m_pFileTableView;
+            EXPECT_EQ(Form(dialog).m_pcomboBoxChannel->itemText(0), "Camera 01");
+            struct
+            {
+                int iAttribute;
+                const char* pszLocked;
+                int iRows;
+            } cases[] = {{2, "1", 1}, {1, "0", 20}, {0, "255", 21}};
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.iAttribute);
+                QuadrelSim::ClearJournal();
+                SearchFiles(dialog, c.iAttribute);
+                std::string strLocked;
+                for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+                {
+                    if (entry.function == "QDR_FindFile_V30")
+                        strLocked = Argument(entry.arguments, "locked");
+                }
+                EXPECT_EQ(strLocked, c.pszLocked);
+                EXPECT_EQ(pTable->GetRowCount(), c.iRows);
+            }
+            EXPECT_EQ(pTable->GetItemText(0, 5), "Locked");
+            EXPECT_EQ(pTable->GetItemText(1, 5), "Unlocked");
+
+            // 21 checked: refused; 20: the backup dialog gets a block of 20 records.
+            for (int iRow = 0; iRow < 21; ++iRow)
+                pTable->SetItemCheckState(iRow, 0, true);
+            dialog.BackupFile();
+            EXPECT_TRUE(WaitNotice("Only support select 20 files."));
+            pTable->SetItemCheckState(20, 0, false);
+            std::vector<uint8_t> vecBlock;
+            QString strSpace;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout,
+                             [&]
+                             {
+                                 if (auto* pBox =
+                                         qobject_cast<CRemoteBackup*>(QApplication::activeModalWidget()))
+                                 {
+                                     vecBlock = pBox->Block();
+                                     strSpace = pBox->SpaceText();
+                                     pBox->reject();
+                                 }
+                             });
+            timer.start(10);
+            dialog.BackupFile();
+            ASSERT_EQ(vecBlock.size(), 3832u);
+            EXPECT_EQ(vecBlock[0], 20);
+            EXPECT_TRUE(strSpace.startsWith("Space required for backup:"));
+            // The first record is the first row's file.
+            EXPECT_EQ(QString::fromLatin1(reinterpret_cast<const char*>(vecBlock.data() + 4)),
+                      pTable->GetItemText(0, 1));
+        }));
+}
+
+TEST_F(RemoteFilesPageTest, NoFileAndARefusedSearchAreTold)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(65, "192.0.2.164", &id);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_FILES);
+                              SearchFiles(dialog, 0, true);
+                              EXPECT_TRUE(WaitNotice("No file found!"));
+                              EXPECT_EQ(Form(dialog).m_pFileTableView->GetRowCount(), 0);
+                              QuadrelSim::FailNext("QDR_FindFile_V30", 29);
+                              SearchFiles(dialog, 0);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " Query remote file failed!"));
+                              QuadrelSim::FailNext("QDR_FindFile_V30", 2);
+                              SearchFiles(dialog, 0);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " No query file privilege."));
                           }));
 }
 

@@ -1,33 +1,312 @@
-// The slots of the Files page: record-file and picture searches: not built yet, each does nothing.
+// The Files page: the device's record files searched by channel, lock state and time on the search
+// thread, shown a batch at a time under a progress dialog, played in the remote playback window, and
+// chosen for the device's own backup.
 #include "CDeviceConfig.h"
+#include "CRemoteBackup.h"
+#include "RemoteFileEvent.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Files() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "PlayWnd/CRemotePlayWnd.h"
+#include "Public/CProgress.h"
+#include "Public/RecordFields.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/ItemRoles.h"
 
-void CDeviceConfig::WakeFileSearch(int) {}
+#include <quadrel/Quadrel.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QIcon>
+#include <QMetaType>
+
+#include <cstring>
+
+namespace DevcfgFilesPage
+{
+
+constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png";
+constexpr int ALL_FILE_TYPES = 255;
+constexpr int BACKUP_FILES_MAX = 20;
+constexpr size_t BACKUP_BLOCK = 3832;
+constexpr size_t FOUND_RECORD = 188;
+constexpr int PRIVILEGE_ERRORS[] = {2, 13};
+
+QDR_TIME TimeOf(const QDateTime& time)
+{
+    QDR_TIME record{};
+    record.year = static_cast<uint32_t>(time.date().year());
+    record.month = static_cast<uint32_t>(time.date().month());
+    record.day = static_cast<uint32_t>(time.date().day());
+    record.hour = static_cast<uint32_t>(time.time().hour());
+    record.minute = static_cast<uint32_t>(time.time().minute());
+    record.second = static_cast<uint32_t>(time.time().second());
+    return record;
+}
+
+// The lock condition of the attribute box's data: all, unlocked only, locked only.
+int LockFilter(int iData)
+{
+    switch (iData)
+    {
+    case 0:
+        return 255;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace DevcfgFilesPage
+
+void CDeviceConfig::InitialControls_Files()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pcomboBoxAttribute->clear();
+    ui.m_pcomboBoxAttribute->addItem(tr("All"), 0);
+    ui.m_pcomboBoxAttribute->addItem(tr("Unlocked"), 1);
+    ui.m_pcomboBoxAttribute->addItem(tr("Locked"), 2);
+    CTableView* pTable = ui.m_pFileTableView;
+    pTable->SetHeaderLabels(
+        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")});
+    const int aiWidths[] = {60, 170, 50, 130, 130, 50, 50};
+    for (int i = 0; i < 7; ++i)
+        pTable->setColumnWidth(i, aiWidths[i]);
+    pTable->SetHeaderCheckState(0, false);
+    pTable->SetMouseTracking(true);
+    const QDate today = QDate::currentDate();
+    ui.m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    ui.m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
+}
+
+void CDeviceConfig::ShowDeviceInfo_File()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    // The picture search is not part of this client yet: the page offers the record files only.
+    ShowFileRadios(false);
+    m_files.bRecordFileMode = true;
+    ui.m_pBtnExportPic->hide();
+    if (m_struBasicCap.valid && !m_struBasicCap.SoftwareCapability.BackupSupport)
+        ui.m_pFileBackupBtn->hide();
+    if (DeviceType() == 2301)
+    {
+        ui.label_20->hide();
+        ui.m_pcomboBoxAttribute->hide();
+    }
+    ui.m_pcomboBoxChannel->clear();
+    ui.m_pSnapshotChannelCmb->clear();
+    const int iAnalog = ReadU8(m_struDeviceCfg.Working(), 124);
+    for (int i = 0; i < iAnalog; ++i)
+    {
+        const QString strName = tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0'));
+        ui.m_pcomboBoxChannel->addItem(strName, i);
+        ui.m_pSnapshotChannelCmb->addItem(strName, i);
+    }
+    if (m_pIPParaCfg)
+    {
+        const std::span<const uint8_t> block = m_pIPParaCfg->Working();
+        const int iFirst = static_cast<int>(ReadU32(block, 16));
+        for (int j = 0; j < 64; ++j)
+        {
+            if (ReadU8(block, 19033 + 496 * static_cast<size_t>(j)) == 0)
+                continue;
+            const QString strName = tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QChar('0'));
+            ui.m_pcomboBoxChannel->addItem(strName, j + iFirst - 1);
+            ui.m_pSnapshotChannelCmb->addItem(strName, j + iFirst - 1);
+        }
+    }
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
+    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
+}
+
+void CDeviceConfig::QueryRemoteFile()
+{
+    using namespace DevcfgFilesPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    // A search still being read keeps the device's search: none is opened beside it.
+    if (m_files.fileSearchThread.isRunning())
+        return;
+    ui.m_pFileTableView->Clear();
+    QDR_FILECOND_V30 condition{};
+    condition.channel = ui.m_pcomboBoxChannel->currentData().toInt() + 1;
+    condition.fileType = ALL_FILE_TYPES;
+    condition.lockedFilter = LockFilter(ui.m_pcomboBoxAttribute->currentData().toInt());
+    const QDateTime start = ui.m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = ui.m_pFileStopDateTimeEdit->dateTime();
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (start > stop)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
+        return;
+    }
+    condition.start = TimeOf(start);
+    condition.stop = TimeOf(stop);
+    const int32_t iHandle = QDR_FindFile_V30(m_lUserID, &condition);
+    if (iHandle < 0)
+    {
+        const int iError = static_cast<int>(QDR_GetLastError());
+        const bool bPrivilege = std::find(std::begin(PRIVILEGE_ERRORS), std::end(PRIVILEGE_ERRORS), iError) !=
+                                std::end(PRIVILEGE_ERRORS);
+        pNotices->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') +
+                (bPrivilege ? tr("No query file privilege.") : tr("Query remote file failed!")),
+            this);
+        return;
+    }
+    auto* pProgress = new CProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindFile);
+    m_files.fileSearchThread.SetFindHandle(iHandle);
+    m_files.fileSearchThread.Start();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
+    pProgress->exec();
+    m_files.iFileSearchChannel = condition.channel;
+}
+
+void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+{
+    using namespace DevcfgFilesPage;
+    m_files.fileSearchThread.TakeHandOff();
+    // The view button's icon is made here, on the GUI thread.
+    const QIcon icon(QString::fromLatin1(VIEW_ICON));
+    for (CTreeViewItem* pItem : lstItems)
+    {
+        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+    }
+    QCoreApplication::postEvent(this, new RemoteFileEvent(lstItems, iDone, iTotal));
+}
+
+void CDeviceConfig::WakeFileSearch(int iEventType)
+{
+    if (iEventType == RemoteFileEvent::TYPE)
+        m_files.fileSearchThread.WakeUp();
+}
+
+void CDeviceConfig::OnSetFileInfoNullToView()
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No file found!"), this, false);
+}
+
+void CDeviceConfig::OnCancelFindFile()
+{
+    m_files.fileSearchThread.Stop();
+    m_files.fileSearchThread.wait();
+}
+
+void CDeviceConfig::StopFileSearches()
+{
+    if (m_files.fileSearchThread.isRunning())
+    {
+        m_files.fileSearchThread.Stop();
+        m_files.fileSearchThread.wait();
+    }
+}
+
+void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
+{
+    CTableView* pTable = m_pUi->m_pFileTableView;
+    const QByteArray baRecord =
+        pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole).toByteArray();
+    if (baRecord.size() != static_cast<qsizetype>(sizeof(QDR_FINDDATA_V30)))
+        return;
+    QDR_FINDDATA_V30 data{};
+    std::memcpy(&data, baRecord.constData(), sizeof(data));
+    if (m_files.pRemotePlayWnd == nullptr)
+        m_files.pRemotePlayWnd = new CRemotePlayWnd(this);
+    if (m_files.pRemotePlayWnd->isHidden())
+        m_files.pRemotePlayWnd->show();
+    m_files.pRemotePlayWnd->OnStopPlay();
+    m_files.pRemotePlayWnd->SetPlayParam(m_lUserID, std::string(), -1, -1, m_files.iFileSearchChannel);
+    m_files.pRemotePlayWnd->SetPlayFile(data);
+    m_files.pRemotePlayWnd->OnStartPlay();
+}
+
+void CDeviceConfig::OnRecordFileRadioClick()
+{
+    m_pUi->m_pFileStackWidget->setCurrentIndex(0);
+    m_files.bRecordFileMode = true;
+    m_pUi->m_pBtnExportPic->hide();
+}
+
+void CDeviceConfig::OnSnapshotFileRadioClick()
+{
+    m_pUi->m_pFileStackWidget->setCurrentIndex(1);
+    m_files.bRecordFileMode = false;
+    m_pUi->m_pBtnExportPic->show();
+}
+
+void CDeviceConfig::BackupFile()
+{
+    using namespace DevcfgFilesPage;
+    if (!m_files.bRecordFileMode)
+        return;
+    CTableView* pTable = m_pUi->m_pFileTableView;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    std::vector<uint8_t> vecBlock(BACKUP_BLOCK, 0);
+    int iChecked = 0;
+    uint64_t nTotalMb = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        if (iChecked < BACKUP_FILES_MAX)
+        {
+            const QByteArray baRecord =
+                pTable->GetItemData(iRow, RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole).toByteArray();
+            if (baRecord.size() == static_cast<qsizetype>(FOUND_RECORD))
+            {
+                std::memcpy(vecBlock.data() + 4 + FOUND_RECORD * static_cast<size_t>(iChecked),
+                            baRecord.constData(), FOUND_RECORD);
+                QDR_FINDDATA_V30 data{};
+                std::memcpy(&data, baRecord.constData(), sizeof(data));
+                nTotalMb += data.fileSize >> 20;
+            }
+        }
+        ++iChecked;
+    }
+    if (iChecked > BACKUP_FILES_MAX)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 20 files."), this, false);
+        return;
+    }
+    if (iChecked == 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        return;
+    }
+    WriteRecordField(vecBlock, 0, 4, static_cast<uint32_t>(iChecked));
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetBackupFiles(m_lUserID, static_cast<uint32_t>(nTotalMb), vecBlock);
+    dialog.SetMode(1);
+    if (dialog.exec() == QDialog::Accepted &&
+        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
+}
 
 void CDeviceConfig::OnExportPicture() {}
 
-void CDeviceConfig::BackupFile() {}
-
-void CDeviceConfig::ShowDeviceInfo_File() {}
-
-void CDeviceConfig::QueryRemoteFile() {}
-
-void CDeviceConfig::OnCancelFindFile() {}
-
-void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*>, int, int) {}
-
-void CDeviceConfig::OnSetFileInfoNullToView() {}
-
-void CDeviceConfig::OnRecordFileListClick(const QModelIndex&) {}
-
-void CDeviceConfig::OnRecordFileRadioClick() {}
-
-void CDeviceConfig::OnSnapshotFileRadioClick() {}
-
 void CDeviceConfig::OnSnapshotSearchClick() {}
 
-void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*>, int, int) {}
+void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int, int)
+{
+    qDeleteAll(lstItems);
+}
 
 void CDeviceConfig::OnSnapshotSearchException(int) {}
 
@@ -38,5 +317,3 @@ void CDeviceConfig::OnSnapshotListClick(const QModelIndex&) {}
 void CDeviceConfig::OnClickNextPicture() {}
 
 void CDeviceConfig::OnClickBeforePicture() {}
-
-void CDeviceConfig::StopFileSearches() {}
