@@ -73,7 +73,7 @@ void CDeviceConfig::InitialControls_Files()
     CTableView* pTable = ui.m_pFileTableView;
     pTable->SetHeaderLabels(
         {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")});
-    const int aiWidths[] = {60, 170, 50, 130, 130, 50, 50};
+    const int aiWidths[] = {60, 170, 50, 130, 130, 80, 50}; // "Unlocked" whole
     for (int i = 0; i < 7; ++i)
         pTable->setColumnWidth(i, aiWidths[i]);
     pTable->SetHeaderCheckState(0, false);

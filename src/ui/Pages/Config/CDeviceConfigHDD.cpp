@@ -276,7 +276,7 @@ void CDeviceConfig::InitialControls_HDD()
     ui.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
                                         tr("Free Space(MB)"), tr("Status"), tr("Type"), tr("HDD Array No."),
                                         tr("Attribute")});
-    const int aiWidths[] = {80, 80, 80, 95, 80, 80, 90, 80};
+    const int aiWidths[] = {80, 80, 80, 95, 110, 80, 90, 80}; // "Normal Status" whole
     for (int i = 0; i < 8; ++i)
         ui.m_pHDDTreeView->setColumnWidth(i, aiWidths[i]);
     ui.m_pHDDTreeView->SetHeaderCheckState(0, false);

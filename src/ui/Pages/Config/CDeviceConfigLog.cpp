@@ -65,7 +65,7 @@ void CDeviceConfig::InitialControls_Log()
     pTable->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
                              tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
                              tr("Channel Name"), tr("Description")});
-    const int aiWidths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
+    const int aiWidths[] = {80, 120, 80, 120, 110, 100, 130, 100, 480}; // the headers whole
     for (int i = 0; i < 9; ++i)
         pTable->setColumnWidth(i, aiWidths[i]);
     pTable->SetMouseTracking(true);

@@ -26,11 +26,12 @@ CHDDAttribute::CHDDAttribute(QWidget* pParent) : CBaseDialog(pParent)
     m_pAttribute->addItem(tr("Read-Write"), 0);
     m_pAttribute->addItem(tr("Redundant Disk"), 1);
     m_pAttribute->addItem(tr("Read-only Disk"), 2);
-    m_pAttributeLabel = new QLabel(tr("Attribute"), pForm);
-    pLayout->addRow(tr("HDD No."), m_pDisk);
-    pLayout->addRow(tr("HDD Array No."), m_pGroup);
+    m_pAttributeLabel = new QLabel(tr("Attribute:"), pForm);
+    pLayout->addRow(tr("HDD No.:"), m_pDisk);
+    pLayout->addRow(tr("HDD Array No.:"), m_pGroup);
     pLayout->addRow(m_pAttributeLabel, m_pAttribute);
     SetContentWidget(pForm);
+    setFixedSize(380, 210);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CHDDAttribute::OnAccepted);
 }
