@@ -3375,15 +3375,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attribute</source>
+        <source>Attribute:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDD No.</source>
+        <source>HDD No.:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDD Array No.</source>
+        <source>HDD Array No.:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
