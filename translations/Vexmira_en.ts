@@ -2283,6 +2283,10 @@
         <source>Device is upgrading, please wait.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quota </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>

@@ -186,3 +186,41 @@ TEST_F(DiskFormattingTest, NoCheckedDiskAsksForOne)
 }
 
 } // namespace
+
+namespace
+{
+
+using HddPageTest = CMaintFixture;
+
+// A channel quota the device refuses is reported under its label and written again by the next save;
+// the accepted ones are not.
+TEST_F(HddPageTest, ARefusedQuotaIsReportedAndKept)
+{
+    const auto hDevice = AddDiskDevice(196, "192.0.2.126", {0}, nullptr);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            CRecordView quotas;
+            for (const PageRecord& record : std::as_const(dialog).Page(CDeviceConfig::ROW_HDD).records)
+            {
+                if (std::string(record.pszName) == "channel quotas")
+                    quotas = record.view();
+            }
+            ASSERT_FALSE(quotas.IsEmpty());
+            quotas.pWorking[8] ^= 1;       // channel 1
+            quotas.pWorking[160 + 8] ^= 1; // channel 2
+            QuadrelSim::FailNext("QDR_SetDVRConfig", 29);
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), (std::vector<std::string>{"1279/1", "1279/2"}));
+            EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " Save failed! Error item:Quota"));
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1279/1"});
+            EXPECT_TRUE(WaitNotice("Save successful."));
+        }));
+}
+
+} // namespace

@@ -365,6 +365,8 @@ const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
         {{&C::m_iRetStorageMode}, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode ")},
         {{&C::m_iRetNFS}, QT_TRANSLATE_NOOP("CDeviceConfig", "NFS ")},
         {{&C::m_iRetHDDGroup}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ")},
+        // A refused channel quota is kept for the next save and reported.
+        {{&C::m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
         {{&C::m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
         {{&C::m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
         {{&C::m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
