@@ -2287,6 +2287,46 @@
         <source>Quota </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only support select 50 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote snapshot file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -10481,6 +10521,14 @@
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

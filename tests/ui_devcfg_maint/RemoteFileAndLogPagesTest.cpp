@@ -261,3 +261,46 @@ TEST_F(RemoteFilesPageTest, NoFileAndARefusedSearchAreTold)
 }
 
 } // namespace
+
+namespace
+{
+
+using RemotePicturesPageTest = CMaintFixture;
+
+// Pictures every five minutes: the search of an hour lists them; the picture window's paging wraps
+// at both ends of the list.
+TEST_F(RemotePicturesPageTest, PicturesAreFoundAndPagingWraps)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.165");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              Ui::DeviceWndConfig& ui = Form(dialog);
+                              ShowPage(dialog, CDeviceConfig::ROW_FILES);
+                              ASSERT_TRUE(ui.m_pSnapshotFileRadio->isVisibleTo(&dialog));
+                              QTest::mouseClick(ui.m_pSnapshotFileRadio, Qt::LeftButton);
+                              EXPECT_EQ(ui.m_pFileStackWidget->currentIndex(), 1);
+                              const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+                              ui.m_pSnapshotStartDateTime->setDateTime(hourAgo);
+                              ui.m_pSnapshotStopDateTime->setDateTime(hourAgo.addSecs(3600));
+                              QTest::mouseClick(ui.m_pSnapshotSearchBtn, Qt::LeftButton);
+                              CTableView* pTable = ui.m_pSnapshotFileList;
+                              const int iRows = pTable->GetRowCount();
+                              ASSERT_GE(iRows, 2);
+                              EXPECT_TRUE(pTable->GetItemText(0, 3).endsWith("K"));
+                              dialog.OnSnapshotListClick(pTable->GetIndex(iRows - 1, 4));
+                              dialog.OnClickNextPicture();
+                              EXPECT_EQ(pTable->currentIndex().row(), 0);
+                              dialog.OnClickBeforePicture();
+                              EXPECT_EQ(pTable->currentIndex().row(), iRows - 1);
+
+                              // Start after stop: nothing is searched.
+                              ui.m_pSnapshotStartDateTime->setDateTime(hourAgo.addSecs(7200));
+                              QuadrelSim::ClearJournal();
+                              QTest::mouseClick(ui.m_pSnapshotSearchBtn, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice("The start time should be earlier than end time."));
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindPicture"), 0);
+                          }));
+}
+
+} // namespace

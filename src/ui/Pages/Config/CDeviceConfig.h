@@ -425,6 +425,7 @@ protected:
     int FindDiskIndex(int iDisk) const;
     void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
     void InitialControls_Maintenance();
+    void BackupSnapshotFiles();
     void EndUpgrade();
     bool IsUpgrading() const;
 

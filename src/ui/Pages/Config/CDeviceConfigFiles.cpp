@@ -4,11 +4,15 @@
 #include "CDeviceConfig.h"
 #include "CRemoteBackup.h"
 #include "RemoteFileEvent.h"
+#include "RemoteSnapshotEvent.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+#include "PlayWnd/CPicturePlayWnd.h"
 #include "PlayWnd/CRemotePlayWnd.h"
+#include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
 #include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
@@ -21,6 +25,7 @@
 #include <QIcon>
 #include <QMetaType>
 
+#include <array>
 #include <cstring>
 
 namespace DevcfgFilesPage
@@ -29,6 +34,8 @@ namespace DevcfgFilesPage
 constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png";
 constexpr int ALL_FILE_TYPES = 255;
 constexpr int BACKUP_FILES_MAX = 20;
+constexpr int BACKUP_PICTURES_MAX = 50;
+constexpr size_t PICTURE_ENTRY = 164;
 constexpr size_t BACKUP_BLOCK = 3832;
 constexpr size_t FOUND_RECORD = 188;
 constexpr int PRIVILEGE_ERRORS[] = {2, 13};
@@ -78,17 +85,41 @@ void CDeviceConfig::InitialControls_Files()
         pTable->setColumnWidth(i, aiWidths[i]);
     pTable->SetHeaderCheckState(0, false);
     pTable->SetMouseTracking(true);
+    CTableView* pPictures = ui.m_pSnapshotFileList;
+    pPictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")});
+    const int aiPictureWidths[] = {60, 260, 140, 80, 60};
+    for (int i = 0; i < 5; ++i)
+        pPictures->setColumnWidth(i, aiPictureWidths[i]);
+    pPictures->SetHeaderCheckState(0, false);
+    pPictures->SetMouseTracking(true);
+    ui.m_pSnapshotTypeCmb->clear();
+    const std::pair<const char*, int> types[] = {
+        {QT_TR_NOOP("All"), 255},
+        {QT_TR_NOOP("Normal"), 0},
+        {QT_TR_NOOP("Motion"), 1},
+        {QT_TR_NOOP("Alarm"), 2},
+        {QT_TR_NOOP("Alarm | Motion"), 3},
+        {QT_TR_NOOP("Alarm & Motion"), 4},
+        {QT_TR_NOOP("Continuous Capture"), 6},
+        {QT_TR_NOOP("PIR Alarm"), 10},
+        {QT_TR_NOOP("Wireless Alarm"), 11},
+        {QT_TR_NOOP("Emergency Alarm"), 12},
+        {QT_TR_NOOP("Capture"), 10},
+    };
+    for (const auto& [pszType, iType] : types)
+        ui.m_pSnapshotTypeCmb->addItem(tr(pszType), iType);
     const QDate today = QDate::currentDate();
-    ui.m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    ui.m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    for (CDateTimeEdit* pStart : {ui.m_pFileStartDateTimeEdit, ui.m_pSnapshotStartDateTime})
+        pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    for (CDateTimeEdit* pStop : {ui.m_pFileStopDateTimeEdit, ui.m_pSnapshotStopDateTime})
+        pStop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
     SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
 }
 
 void CDeviceConfig::ShowDeviceInfo_File()
 {
     Ui::DeviceWndConfig& ui = *m_pUi;
-    // The picture search is not part of this client yet: the page offers the record files only.
-    ShowFileRadios(false);
+    ShowFileRadios(Types().IsPictureSearchType(DeviceType()));
     m_files.bRecordFileMode = true;
     ui.m_pBtnExportPic->hide();
     if (m_struBasicCap.valid && !m_struBasicCap.SoftwareCapability.BackupSupport)
@@ -125,6 +156,15 @@ void CDeviceConfig::ShowDeviceInfo_File()
             &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
     connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
             &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
+    if (!m_files.pSnapshotThread)
+    {
+        m_files.pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
+        m_files.pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_files.pSnapshotSearch.get());
+        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
+                this, &CDeviceConfig::OnSnapshotSearchException);
+        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
+                &CDeviceConfig::OnSetSnapshotInfo);
+    }
 }
 
 void CDeviceConfig::QueryRemoteFile()
@@ -194,6 +234,8 @@ void CDeviceConfig::WakeFileSearch(int iEventType)
 {
     if (iEventType == RemoteFileEvent::TYPE)
         m_files.fileSearchThread.WakeUp();
+    else if (m_files.pSnapshotThread)
+        m_files.pSnapshotThread->WakeUp();
 }
 
 void CDeviceConfig::OnSetFileInfoNullToView()
@@ -214,6 +256,11 @@ void CDeviceConfig::StopFileSearches()
     {
         m_files.fileSearchThread.Stop();
         m_files.fileSearchThread.wait();
+    }
+    if (m_files.pSnapshotThread)
+    {
+        m_files.pSnapshotThread->Stop();
+        m_files.pSnapshotThread->wait();
     }
 }
 
@@ -247,14 +294,16 @@ void CDeviceConfig::OnSnapshotFileRadioClick()
 {
     m_pUi->m_pFileStackWidget->setCurrentIndex(1);
     m_files.bRecordFileMode = false;
-    m_pUi->m_pBtnExportPic->show();
 }
 
 void CDeviceConfig::BackupFile()
 {
     using namespace DevcfgFilesPage;
     if (!m_files.bRecordFileMode)
+    {
+        BackupSnapshotFiles();
         return;
+    }
     CTableView* pTable = m_pUi->m_pFileTableView;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     std::vector<uint8_t> vecBlock(BACKUP_BLOCK, 0);
@@ -299,21 +348,164 @@ void CDeviceConfig::BackupFile()
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
 }
 
-void CDeviceConfig::OnExportPicture() {}
-
-void CDeviceConfig::OnSnapshotSearchClick() {}
-
-void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int, int)
+void CDeviceConfig::BackupSnapshotFiles()
 {
-    qDeleteAll(lstItems);
+    using namespace DevcfgFilesPage;
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty() ||
+        !Types().IsPictureSearchType(DeviceType()) || !m_files.pSnapshotSearch)
+        return;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    std::vector<uint8_t> vecBlock(CRemoteBackup::PICTURES_BLOCK, 0);
+    int iChecked = 0;
+    uint64_t nTotalKb = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        if (iChecked < BACKUP_PICTURES_MAX)
+        {
+            uint8_t* pEntry = vecBlock.data() + 8 + PICTURE_ENTRY * static_cast<size_t>(iChecked);
+            const QByteArray baName = pTable->GetItemText(iRow, 1).toUtf8().left(63);
+            std::memcpy(pEntry, baName.constData(), static_cast<size_t>(baName.size()));
+            const QDR_TIME time =
+                Vexmira::TimeToNetTime(pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong());
+            std::memcpy(pEntry + 64, &time, sizeof(time));
+            const uint32_t nSize =
+                static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
+            std::memcpy(pEntry + 88, &nSize, sizeof(nSize));
+            nTotalKb += nSize >> 10;
+        }
+        ++iChecked;
+    }
+    if (iChecked > BACKUP_PICTURES_MAX)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 50 files."), this, false);
+        return;
+    }
+    if (iChecked == 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        return;
+    }
+    WriteRecordField(vecBlock, 4, 4, static_cast<uint32_t>(iChecked));
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetBackupPictures(m_lUserID, static_cast<uint32_t>(nTotalKb), vecBlock);
+    dialog.SetMode(0);
+    if (dialog.exec() == QDialog::Accepted)
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
 
-void CDeviceConfig::OnSnapshotSearchException(int) {}
+// Exporting pictures to a local folder is not part of this client yet: its button stays hidden.
+void CDeviceConfig::OnExportPicture() {}
 
-void CDeviceConfig::OnCancelSearchSnapshot() {}
+void CDeviceConfig::OnSnapshotSearchClick()
+{
+    using namespace DevcfgFilesPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_files.pSnapshotThread || m_files.pSnapshotThread->isRunning())
+        return;
+    ui.m_pSnapshotFileList->Clear();
+    const QDateTime start = ui.m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = ui.m_pSnapshotStopDateTime->dateTime();
+    if (start > stop)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
+        return;
+    }
+    std::array<uint8_t, RemoteSnapshotSearchThread::CONDITION_BYTES> aCondition{};
+    WriteRecordField(aCondition, 4, 4,
+                     static_cast<uint32_t>(ui.m_pSnapshotChannelCmb->currentData().toInt() + 1));
+    aCondition[8] = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
+    const QDR_TIME struStart = TimeOf(start);
+    const QDR_TIME struStop = TimeOf(stop);
+    std::memcpy(aCondition.data() + 52, &struStart, sizeof(struStart));
+    std::memcpy(aCondition.data() + 76, &struStop, sizeof(struStop));
+    auto* pProgress = new CProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelSearchSnapshot);
+    m_files.pSnapshotThread->SetSearchParam(m_lUserID, aCondition);
+    m_files.pSnapshotThread->Start();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
+    pProgress->exec();
+}
 
-void CDeviceConfig::OnSnapshotListClick(const QModelIndex&) {}
+void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+{
+    using namespace DevcfgFilesPage;
+    if (m_files.pSnapshotThread)
+        m_files.pSnapshotThread->TakeHandOff();
+    const QIcon icon(QString::fromLatin1(VIEW_ICON));
+    for (CTreeViewItem* pItem : lstItems)
+    {
+        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+    }
+    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(lstItems, iDone, iTotal));
+}
 
-void CDeviceConfig::OnClickNextPicture() {}
+void CDeviceConfig::OnSnapshotSearchException(int iError)
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    QString strText;
+    if (iError == 0)
+        strText = tr("No file found.");
+    else if (iError == 1)
+        strText = tr("No query file privilege.");
+    else if (iError == 2)
+        strText = tr("Query remote snapshot file failed!");
+    if (!strText.isEmpty())
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
+}
 
-void CDeviceConfig::OnClickBeforePicture() {}
+void CDeviceConfig::OnCancelSearchSnapshot()
+{
+    if (!m_files.pSnapshotThread)
+        return;
+    m_files.pSnapshotThread->Stop();
+    m_files.pSnapshotThread->wait();
+}
+
+void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_files.pSnapshotSearch)
+        return;
+    m_files.iCurPictureRow = index.row();
+    if (m_files.pPicturePlayWnd == nullptr)
+    {
+        m_files.pPicturePlayWnd = new CPicturePlayWnd(this);
+        m_files.pPicturePlayWnd->SetPictureSearch(m_files.pSnapshotSearch.get());
+    }
+    m_files.pPicturePlayWnd->ShowPicture(m_files.iCurPictureRow);
+    m_files.iPictureCount = m_files.pPicturePlayWnd->GetPictureCount();
+    if (m_files.pPicturePlayWnd->isHidden())
+        m_files.pPicturePlayWnd->show();
+}
+
+void CDeviceConfig::OnClickNextPicture()
+{
+    if (m_files.iPictureCount <= 0)
+        return;
+    m_files.iCurPictureRow =
+        m_files.iCurPictureRow + 1 >= m_files.iPictureCount ? 0 : m_files.iCurPictureRow + 1;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(
+        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+}
+
+void CDeviceConfig::OnClickBeforePicture()
+{
+    if (m_files.iPictureCount <= 0)
+        return;
+    m_files.iCurPictureRow =
+        m_files.iCurPictureRow - 1 < 0 ? m_files.iPictureCount - 1 : m_files.iCurPictureRow - 1;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(
+        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+}
