@@ -9,6 +9,7 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +144,16 @@ TEST_P(UpgradeStateTest, TheUpgradeEndsWithItsMessage)
                               }
                           }));
     EXPECT_EQ(QuadrelSim::UpgradeCount(id), c.iState == QDR_UPGRADE_SUCCESS ? 1 : 0);
+    if (c.iState == QDR_UPGRADE_SUCCESS)
+    {
+        // The restart runs the new firmware: its build is dated the world's day.
+        const QDate today = QDateTime::fromMSecsSinceEpoch(QuadrelSim::Now()).date();
+        const std::vector<uint8_t> vecDevice = Peek(id, DEVICE_GET);
+        ASSERT_GE(vecDevice.size(), 100u);
+        EXPECT_EQ(vecDevice[96], today.day());
+        EXPECT_EQ(vecDevice[97], today.month());
+        EXPECT_EQ(vecDevice[98], today.year() % 100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

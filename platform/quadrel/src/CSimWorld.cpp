@@ -878,7 +878,7 @@ void CSimWorld::RebootDevice(int id, int64_t awayMs)
 {
     Lock lock(m_mtxWorld);
     if (CSimDevice* device = Device(id))
-        CStorageEffects::AtRestart(*device);
+        CStorageEffects::AtRestart(*device, m_clock.Now());
     std::vector<int32_t> sessions;
     for (const auto& [session, state] : m_mapSessions)
         if (state.iDeviceId == id)

@@ -1,10 +1,13 @@
 #include "CStorageEffects.h"
 
 #include "CConfigCatalog.h"
+#include "CRecordIndex.h"
 #include "CSimDevice.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace QuadrelSim
@@ -13,6 +16,7 @@ namespace QuadrelSim
 namespace
 {
 
+constexpr uint32_t DEVICE_GET = 1100;
 constexpr uint32_t RAID_SWITCH_GET = 6001;
 constexpr uint32_t ESATA_GET = 6120;
 // The disk table: a count, then 33 entries of 144 bytes.
@@ -54,13 +58,25 @@ bool CStorageEffects::AfterSet(CSimDevice& device, const ConfigCommand& entry,
     return entry.Key() == ESATA_GET;
 }
 
-void CStorageEffects::AtRestart(CSimDevice& device)
+void CStorageEffects::AtRestart(CSimDevice& device, int64_t nowMs)
 {
+    bool isSet = false;
+    if (device.m_bUpgradePending)
+    {
+        device.m_bUpgradePending = false;
+        if (const ConfigCommand* general = CConfigCatalog::Find(DEVICE_GET, &isSet))
+        {
+            int f[6];
+            CRecordIndex::LocalFields(nowMs / 1000, f);
+            std::vector<uint8_t>& block = device.Block(*general, 0);
+            Put32(block, offsetof(QDR_DEVICECFG_V40, common.softwareBuildDate),
+                  static_cast<uint32_t>((f[0] % 100) << 16 | f[1] << 8 | f[2]));
+        }
+    }
     if (device.m_iRaidPending < 0)
         return;
     const bool on = device.m_iRaidPending == 1;
     device.m_iRaidPending = -1;
-    bool isSet = false;
     const ConfigCommand* hd = CConfigCatalog::Find(QDR_GET_HDCFG, &isSet);
     if (!hd)
         return;

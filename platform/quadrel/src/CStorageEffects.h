@@ -1,6 +1,6 @@
 #pragma once
-// What the disks of a device do beside their configuration blocks: a RAID switch waits for the next
-// restart, which rebuilds the disk table; a changed eSATA use restarts the device.
+// What a device's restart brings beside its configuration blocks: a RAID switch waits for it and then
+// rebuilds the disk table, an upgrade shows its build date; a changed eSATA use restarts the device.
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +16,9 @@ class CStorageEffects
 public:
     // After a set of the device (its lock held): true when the device restarts by itself.
     static bool AfterSet(CSimDevice& device, const ConfigCommand& entry, const std::vector<uint8_t>& after);
-    // At a restart (the device's lock held): a pending RAID switch takes effect.
-    static void AtRestart(CSimDevice& device);
+    // At a restart (the device's lock held): a pending RAID switch takes effect, and a finished
+    // upgrade dates the firmware's build to the world's day.
+    static void AtRestart(CSimDevice& device, int64_t nowMs);
     // A disk formatted to its end (the table entry) is in normal state.
     static void Formatted(std::vector<uint8_t>& disks, int32_t disk);
 
