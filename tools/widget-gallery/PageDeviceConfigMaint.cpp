@@ -102,6 +102,8 @@ QImage ShootUpgrade()
     QuadrelSim::AdvanceClock(8000);
     GalleryWaitFor([&ui] { return ui.m_pprogressBar_Update->value() >= 40; });
     const QImage shot = GrabWithPopups(s_pDialog.get());
+    // Gone before the pages after this one change the world: its upgrade handle closes with it.
+    s_pDialog.reset();
     QuadrelSim::ResumeClock();
     DeviceConfigMaintenanceState::s_iUpgradePollMs = 1000;
     return shot;
