@@ -2327,6 +2327,10 @@
         <source>Query remote snapshot file failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quota Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -2500,6 +2504,33 @@
     </message>
     <message>
         <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfg</name>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Quota(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Quota(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,11 +2,13 @@
 // group table along (the new group added, the unused one freed, sorted), and the storage mode alone.
 #include "support/DevcfgRoundTrip.h"
 
+#include "Pages/Config/CDiskQuotaCfg.h"
 #include "Pages/Config/CHDDAttribute.h"
 #include "Public/Table/CTableView.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace
 {
@@ -17,6 +19,8 @@ constexpr size_t DISK = 8;
 constexpr size_t ATTRIBUTE = 16;
 constexpr size_t GROUP = 20;
 constexpr size_t GROUP_SLOT = 76;
+constexpr uint32_t QUOTA_GET = 1278;
+constexpr size_t RECORD_LOW = 64;
 
 void Put32(std::vector<uint8_t>& vecBlock, size_t nAt, uint32_t nValue)
 {
@@ -90,6 +94,30 @@ const bool s_bHDDRows = AddRoundTripRows({
            vecOffsets.push_back(8 + GROUP_SLOT + 4);
            return vecOffsets;
        }()}}},
+    // A record quota of channel 1 through the quota dialog: that channel's record alone.
+    {"hdd quota of channel 1",
+     CDeviceConfig::ROW_HDD,
+     196,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         QTimer timer;
+         QObject::connect(&timer, &QTimer::timeout,
+                          []
+                          {
+                              auto* pBox = qobject_cast<CDiskQuotaCfg*>(QApplication::activeModalWidget());
+                              if (pBox == nullptr)
+                                  return;
+                              pBox->ChannelBox()->setCurrentIndex(0);
+                              pBox->RecordQuota()->setText("512000");
+                              QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
+                          });
+         timer.start(10);
+         dialog.OnQuotaBtnClick();
+     },
+     {"1279/1"},
+     // The low 32 bits of the record quota: 512000 = 0x0007D000.
+     {{{QUOTA_GET, 1}, {RECORD_LOW + 1, RECORD_LOW + 2}}}},
     // The storage mode alone writes the device parameters once; the reboot the save offers is declined.
     {"hdd storage mode only",
      CDeviceConfig::ROW_HDD,

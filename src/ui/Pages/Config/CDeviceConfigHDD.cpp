@@ -2,6 +2,7 @@
 // formatting of the checked disks, polled once a second on the GUI thread.
 #include "CDeviceConfig.h"
 
+#include "CDiskQuotaCfg.h"
 #include "CHDDAttribute.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -295,13 +296,22 @@ void CDeviceConfig::NFSConfig() {}
 
 void CDeviceConfig::ShowHDDGroupDlg() {}
 
-void CDeviceConfig::OnQuotaBtnClick() {}
-
 void CDeviceConfig::OnShowDrawFrameQuota() {}
 
 void CDeviceConfig::OnESATAminiSASConfig() {}
 
 void CDeviceConfig::OnRaidConfigBtnClick() {}
+
+void CDeviceConfig::OnQuotaBtnClick()
+{
+    CDiskQuotaCfg dialog(this);
+    dialog.SetTitle(tr("Quota Settings"));
+    dialog.SetQuotaData(m_lUserID, m_struQuotaCfg.working.data(), ReadU8(m_struDeviceCfg.Working(), 124),
+                        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr,
+                        m_struHDCfg.working.data());
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.GetQuotaData(m_struQuotaCfg.working.data());
+}
 
 void CDeviceConfig::ModifyHDD()
 {
