@@ -2331,6 +2331,10 @@
         <source>Quota Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -8049,6 +8053,25 @@
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written. Choose another in System Option, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ESATASASUsage</name>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miniSAS:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,13 @@
 // that stops answering and a missing privilege.
 #include "MaintHarness.h"
 
+#include "Pages/Config/ESATASASUsage.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QApplication>
+#include <QComboBox>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -221,6 +228,58 @@ TEST_F(HddPageTest, ARefusedQuotaIsReportedAndKept)
             EXPECT_EQ(JournalSets(), std::vector<std::string>{"1279/1"});
             EXPECT_TRUE(WaitNotice("Save successful."));
         }));
+}
+
+} // namespace
+
+namespace
+{
+
+// A new use of the eSATA port is written alone; the device restarts by itself three world seconds later
+// and the report says so without asking.
+TEST_F(HddPageTest, ANewESATAUseRestartsTheDevice)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(199, "192.0.2.127", {0, 0}, &id);
+    int32_t iUserID = -1;
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            iUserID = hDevice->GetUserID();
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            ASSERT_TRUE(Form(dialog).m_pSATASASConfigBtn->isVisibleTo(&dialog));
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout,
+                             []
+                             {
+                                 auto* pBox = qobject_cast<ESATASASUsage*>(QApplication::activeModalWidget());
+                                 if (pBox == nullptr)
+                                     return;
+                                 EXPECT_FALSE(pBox->MiniSASBox()->isEnabled());
+                                 pBox->ESATABox()->setCurrentIndex(pBox->ESATABox()->findData(1));
+                                 QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
+                             });
+            timer.start(10);
+            QTest::mouseClick(Form(dialog).m_pSATASASConfigBtn, Qt::LeftButton);
+            timer.stop();
+            QuadrelSim::ClearJournal();
+            CQuestionAnswerer answerer;
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"6121/-1"});
+            EXPECT_TRUE(WaitNotice("Save settings successful. Device is rebooting now..."));
+            EXPECT_TRUE(answerer.Asked().isEmpty());
+        }));
+    EXPECT_EQ(Peek(id, 6120)[4], 1);
+    std::vector<uint8_t> vecBuffer(180);
+    const auto reachable = [&]
+    { return QDR_GetDVRConfig(iUserID, 1100, -1, vecBuffer.data(), 180, nullptr) != QDR_FALSE; };
+    QuadrelSim::AdvanceClock(2900);
+    QuadrelSim::SettleEvents();
+    EXPECT_TRUE(reachable());
+    QuadrelSim::AdvanceClock(200);
+    QuadrelSim::SettleEvents();
+    EXPECT_FALSE(reachable());
 }
 
 } // namespace

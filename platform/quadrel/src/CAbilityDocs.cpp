@@ -192,8 +192,10 @@ public:
             .Leaf("RS485Num", 1)
             .Leaf("NetworkPortNum", cards)
             .Leaf("USBNum", 2)
-            .Leaf("HardDiskNum", std::max(0, m_setup.diskCount))
-            .Leaf("VideoInNum", std::max(0, m_setup.analogCount))
+            .Leaf("HardDiskNum", std::max(0, m_setup.diskCount));
+        if (m_profile.raid) // the array recorder has an eSATA port
+            doc.Leaf("eSATANum", 1);
+        doc.Leaf("VideoInNum", std::max(0, m_setup.analogCount))
             .Leaf("AudioInNum", m_profile.audioIn * std::max(0, m_setup.analogCount))
             .Leaf("WiFiSupport", m_profile.wifi ? 1 : 0)
             .Leaf("AnalogChannelNum", std::max(0, m_setup.analogCount))

@@ -4,6 +4,7 @@
 
 #include "CDiskQuotaCfg.h"
 #include "CHDDAttribute.h"
+#include "ESATASASUsage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
@@ -298,8 +299,6 @@ void CDeviceConfig::ShowHDDGroupDlg() {}
 
 void CDeviceConfig::OnShowDrawFrameQuota() {}
 
-void CDeviceConfig::OnESATAminiSASConfig() {}
-
 void CDeviceConfig::OnRaidConfigBtnClick() {}
 
 void CDeviceConfig::OnQuotaBtnClick()
@@ -311,6 +310,18 @@ void CDeviceConfig::OnQuotaBtnClick()
                         m_struHDCfg.working.data());
     if (dialog.exec() == QDialog::Accepted)
         dialog.GetQuotaData(m_struQuotaCfg.working.data());
+}
+
+void CDeviceConfig::OnESATAminiSASConfig()
+{
+    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
+    ESATASASUsage dialog(this);
+    dialog.SetTitle(tr("eSATA And miniSAS Usage"));
+    std::copy(m_struESataCfg.working.bytes.begin(), m_struESataCfg.working.bytes.end(),
+              dialog.m_aRecord.begin());
+    dialog.SetPortsAvailable(hardware.eSATANum != 0, hardware.miniSASNum != 0);
+    if (dialog.exec() == QDialog::Accepted)
+        std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struESataCfg.working.bytes.begin());
 }
 
 void CDeviceConfig::ModifyHDD()
