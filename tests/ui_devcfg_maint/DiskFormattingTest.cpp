@@ -3,6 +3,7 @@
 // that stops answering and a missing privilege.
 #include "MaintHarness.h"
 
+#include "Pages/Config/CDiskQuotaCfg.h"
 #include "Pages/Config/ESATASASUsage.h"
 
 #include <quadrel/Quadrel.h>
@@ -280,6 +281,51 @@ TEST_F(HddPageTest, ANewESATAUseRestartsTheDevice)
     QuadrelSim::AdvanceClock(200);
     QuadrelSim::SettleEvents();
     EXPECT_FALSE(reachable());
+}
+
+} // namespace
+
+namespace
+{
+
+// IP channels whose quota slot would lie past the 64 slots are left out: read nor written, nor offered.
+TEST_F(HddPageTest, QuotaSlotsPastTheTableAreSkipped)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(196, "192.0.2.128", {0}, &id);
+    std::vector<uint8_t> vecIP = Peek(id, 1062);
+    ASSERT_GT(vecIP.size(), 19033u + 496u * 40u);
+    for (size_t i = 30; i < 34; ++i) // channels 63 to 66 with the first digital channel 33
+        vecIP[19033 + 496 * i] = 1;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, -1, vecIP));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            const std::vector<std::string> vecGets = JournalGets();
+            for (const char* pszRead : {"1278/63", "1278/64"})
+                EXPECT_NE(std::find(vecGets.begin(), vecGets.end(), pszRead), vecGets.end()) << pszRead;
+            for (const char* pszRead : {"1278/65", "1278/66"})
+                EXPECT_EQ(std::find(vecGets.begin(), vecGets.end(), pszRead), vecGets.end()) << pszRead;
+            QTimer timer;
+            QStringList lstChannels;
+            QObject::connect(&timer, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* pBox = qobject_cast<CDiskQuotaCfg*>(QApplication::activeModalWidget());
+                                 if (pBox == nullptr)
+                                     return;
+                                 for (int i = 0; i < pBox->ChannelBox()->count(); ++i)
+                                     lstChannels << pBox->ChannelBox()->itemText(i);
+                                 pBox->reject();
+                             });
+            timer.start(10);
+            dialog.OnQuotaBtnClick();
+            EXPECT_TRUE(lstChannels.contains("IP Camera 32"));
+            EXPECT_FALSE(lstChannels.contains("IP Camera 33"));
+            EXPECT_FALSE(lstChannels.contains("IP Camera 34"));
+        }));
 }
 
 } // namespace
