@@ -87,12 +87,13 @@ void PrintTo(const UpgradeCase& c, std::ostream* pStream)
     *pStream << "state " << c.iState;
 }
 
-class UpgradeStateTest : public DeviceMaintenanceTest, public ::testing::WithParamInterface<UpgradeCase>
+class DeviceMaintenanceUpgradeTest : public DeviceMaintenanceTest,
+                                     public ::testing::WithParamInterface<UpgradeCase>
 {
 };
 
 // Each end state of the upgrade: its message, the bar and the controls given back.
-TEST_P(UpgradeStateTest, TheUpgradeEndsWithItsMessage)
+TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
 {
     const UpgradeCase& c = GetParam();
     int id = -1;
@@ -157,7 +158,7 @@ TEST_P(UpgradeStateTest, TheUpgradeEndsWithItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    States, UpgradeStateTest,
+    States, DeviceMaintenanceUpgradeTest,
     ::testing::Values(UpgradeCase{-1, "Upgrade failed!"}, UpgradeCase{QDR_UPGRADE_SUCCESS, nullptr},
                       UpgradeCase{3, "Upgrade failed!"},
                       UpgradeCase{4, "Receive data from the device failure or other unknown "

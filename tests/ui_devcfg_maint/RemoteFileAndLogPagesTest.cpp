@@ -141,7 +141,7 @@ TEST_F(RemoteFileAndLogPagesTest, ARefusedSearchOrABadTimeOpensNothing)
 namespace
 {
 
-class RemoteFilesPageTest : public CMaintFixture
+class RemoteFileAndLogPagesFilesTest : public CMaintFixture
 {
 protected:
     // 21 files of ten minutes on channel 1 over the last hours, the first one locked.
@@ -172,7 +172,7 @@ protected:
     }
 };
 
-TEST_F(RemoteFilesPageTest, TheLockFilterChoosesTheFilesAndBackupTakesTwentyAtMost)
+TEST_F(RemoteFileAndLogPagesFilesTest, TheLockFilterChoosesTheFilesAndBackupTakesTwentyAtMost)
 {
     int id = -1;
     const auto hDevice = AddProfileDevice(65, "192.0.2.163", &id);
@@ -240,7 +240,7 @@ TEST_F(RemoteFilesPageTest, TheLockFilterChoosesTheFilesAndBackupTakesTwentyAtMo
         }));
 }
 
-TEST_F(RemoteFilesPageTest, NoFileAndARefusedSearchAreTold)
+TEST_F(RemoteFileAndLogPagesFilesTest, NoFileAndARefusedSearchAreTold)
 {
     int id = -1;
     const auto hDevice = AddProfileDevice(65, "192.0.2.164", &id);
@@ -265,11 +265,11 @@ TEST_F(RemoteFilesPageTest, NoFileAndARefusedSearchAreTold)
 namespace
 {
 
-using RemotePicturesPageTest = CMaintFixture;
+using RemoteFileAndLogPagesPicturesTest = CMaintFixture;
 
 // Pictures every five minutes: the search of an hour lists them; the picture window's paging wraps
 // at both ends of the list.
-TEST_F(RemotePicturesPageTest, PicturesAreFoundAndPagingWraps)
+TEST_F(RemoteFileAndLogPagesPicturesTest, PicturesAreFoundAndPagingWraps)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.165");
     ASSERT_TRUE(RunDialog(hDevice,
