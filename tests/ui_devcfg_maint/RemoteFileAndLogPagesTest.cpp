@@ -3,6 +3,7 @@
 #include "MaintHarness.h"
 
 #include "Pages/Config/CRemoteBackup.h"
+#include "PlayWnd/CPicturePlayWnd.h"
 #include "Public/CLogBackup.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CProgress.h"
@@ -289,6 +290,11 @@ TEST_F(RemoteFileAndLogPagesPicturesTest, PicturesAreFoundAndPagingWraps)
                               ASSERT_GE(iRows, 2);
                               EXPECT_TRUE(pTable->GetItemText(0, 3).endsWith("K"));
                               dialog.OnSnapshotListClick(pTable->GetIndex(iRows - 1, 4));
+                              // The picture comes from the device on a pool thread: it is waited for.
+                              auto* pWindow = dialog.findChild<CPicturePlayWnd*>();
+                              ASSERT_NE(pWindow, nullptr);
+                              EXPECT_TRUE(
+                                  QTest::qWaitFor([pWindow] { return !pWindow->ShownFile().isEmpty(); }));
                               dialog.OnClickNextPicture();
                               EXPECT_EQ(pTable->currentIndex().row(), 0);
                               dialog.OnClickBeforePicture();

@@ -248,6 +248,9 @@ void CDeviceConfig::OnCancelFindFile()
 {
     m_files.fileSearchThread.Stop();
     m_files.fileSearchThread.wait();
+    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteFileEvent::TYPE);
 }
 
 void CDeviceConfig::StopFileSearches()
@@ -470,6 +473,8 @@ void CDeviceConfig::OnCancelSearchSnapshot()
         return;
     m_files.pSnapshotThread->Stop();
     m_files.pSnapshotThread->wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteSnapshotEvent::TYPE);
 }
 
 void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)

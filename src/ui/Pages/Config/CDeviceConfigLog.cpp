@@ -153,6 +153,9 @@ void CDeviceConfig::OnCancelFindLog()
 {
     m_logSearchThread.Stop();
     m_logSearchThread.wait();
+    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteLogEvent::TYPE);
 }
 
 void CDeviceConfig::QueryModeChange()
