@@ -1886,23 +1886,535 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video Signal Exception</source>
+        <source>Unlocked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record | Capture Exception</source>
+        <source>Locked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Array Exception</source>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Configure the device exception triggered actions for each exception type.</source>
+        <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Holiday settings.</source>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search and view the record files of a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query file privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only support select 20 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one file at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal and Scalable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No HDD Found </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hibernation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hibernation Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting HDD </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iSCSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure HDD parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Attribute Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save RAID information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete invalid disks failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete invalid disks successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one disk at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to format selected HDD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD formatting succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search and view logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log files can be backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get available backup disk information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update file path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive data from the device failure or other unknown errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device reboot privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to resume factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to resume factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful!The device is rebooting now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful!Take effect after reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Remote Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Remote config file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Remote config file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Remote config file successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is upgrading, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only support select 50 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote snapshot file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure ATM parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trading information Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1938,14 +2450,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Day Template</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +2482,71 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alarm In Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record | Capture Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2023,6 +2591,10 @@
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2075,86 +2647,6 @@
     </message>
     <message>
         <source>Wi-Fi </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Protocol Management</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2414,6 +2906,33 @@
     </message>
     <message>
         <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfg</name>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Quota(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Quota(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3315,6 +3834,33 @@
     </message>
     <message>
         <source>Add camera success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHDDAttribute</name>
+    <message>
+        <source>Read-Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5802,6 +6348,112 @@
     </message>
     <message>
         <source>Motion | Alarm Input | PIR | Wireless | Emergency Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteBackup</name>
+    <message>
+        <source>Failed to get available backup disk information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space required for backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteControlSet</name>
+    <message>
+        <source>CRemoteControlSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Arm/Disarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Study:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay time ranges from 0 to 300.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-define</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Magnetic Door Detector Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay time is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control arm failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control disarm failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control arm successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control disarm successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control study failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control study successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless magnetic door detector study failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless magnetic door detector study successful.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8346,6 +8998,25 @@
     </message>
 </context>
 <context>
+    <name>ESATASASUsage</name>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miniSAS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
@@ -10828,15 +11499,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Holiday Param Configuration</source>
+        <source>The start time should be earlier than end time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Holiday date error!</source>
+        <source>Remote File Query</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The time cross.</source>
+        <source>Remote File Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Import Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Export Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Query</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10853,6 +11540,10 @@
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10885,6 +11576,14 @@
     </message>
     <message>
         <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday date error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11070,6 +11769,17 @@
     </message>
     <message>
         <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFileSearchThread</name>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

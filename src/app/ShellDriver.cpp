@@ -872,6 +872,13 @@ void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QStri
                 DriverSay("devcfg: no page " + lstPages[iNext]);
             else
                 pList->setCurrentItem(items.first());
+            // The search pages are shown with what their search finds.
+            for (const char* pszSearch : {"m_pFileSearchBtn", "m_pLogSearchBtn"})
+            {
+                auto* pSearch = guard->findChild<QAbstractButton*>(pszSearch);
+                if (pSearch != nullptr && pSearch->isVisible())
+                    QTimer::singleShot(0, pSearch, [pSearch] { pSearch->click(); });
+            }
             ShootConfigPages(guard.data(), lstPages, strShot, iNext + 1);
         });
 }
@@ -969,6 +976,8 @@ int main(int argc, char* argv[])
         }
         else if (qobject_cast<ChaseDialog*>(pDialog) != nullptr)
             DriverSay("wait: " + pDialog->windowTitle()); // ends with its job
+        else if (pDialog->inherits("CProgress"))
+            DriverSay("wait: progress"); // a search's, closes when its rows are in
         else if (qobject_cast<CAlarmPreviewWnd*>(pDialog) != nullptr)
             DriverSay("alarm preview"); // stays open: it is what the alarms page shows
         else if (IsAskedDialog(options.strDialog, pDialog))

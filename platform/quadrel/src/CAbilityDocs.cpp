@@ -192,8 +192,10 @@ public:
             .Leaf("RS485Num", 1)
             .Leaf("NetworkPortNum", cards)
             .Leaf("USBNum", 2)
-            .Leaf("HardDiskNum", std::max(0, m_setup.diskCount))
-            .Leaf("VideoInNum", std::max(0, m_setup.analogCount))
+            .Leaf("HardDiskNum", std::max(0, m_setup.diskCount));
+        if (m_profile.raid) // the array recorder has an eSATA port
+            doc.Leaf("eSATANum", 1);
+        doc.Leaf("VideoInNum", std::max(0, m_setup.analogCount))
             .Leaf("AudioInNum", m_profile.audioIn * std::max(0, m_setup.analogCount))
             .Leaf("WiFiSupport", m_profile.wifi ? 1 : 0)
             .Leaf("AnalogChannelNum", std::max(0, m_setup.analogCount))
@@ -218,6 +220,9 @@ public:
             .Leaf("MaxLoginNum", 32)
             .Leaf("MaxPreviewNum", 16)
             .Leaf("MaxPlayBackNum", 4);
+        // A recorder with disks groups them.
+        if (m_setup.kind != DeviceKind::Camera && (m_setup.diskCount > 0 || !m_setup.disks.empty()))
+            doc.Leaf("HDgroupConfig", 1);
         // Readers look the elements up in the order of the software part: keep that order.
         const LocalOutputs outputs = LocalOutputsOf(m_setup);
         doc.Leaf("VideoOutScaleConfig", outputs.scaling ? 1 : 0).Leaf("IPCPlug", m_setup.ipCount > 0 ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "CRecordIndex.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
+#include "CStorageEffects.h"
 #include "ConfigFile.h"
 
 #include <algorithm>
@@ -243,6 +244,7 @@ void CDeviceOps::FinishFormat(int32_t handle)
                                  table.disks[d].freeSpace = table.disks[d].capacity;
                          }
                          std::memcpy(block.data(), &table, sizeof(table));
+                         CStorageEffects::Formatted(block, job.disk);
                          ++device.m_iFormatsDone;
                          reboot = device.Setup().deviceType == 200;
                      });
@@ -331,7 +333,12 @@ void CDeviceOps::FinishUpgrade(int32_t handle)
             return;
         deviceId = it->second.deviceId;
     }
-    World().OnDevice(deviceId, [](CSimDevice& device) { ++device.m_iUpgradesDone; });
+    World().OnDevice(deviceId,
+                     [](CSimDevice& device)
+                     {
+                         ++device.m_iUpgradesDone;
+                         device.m_bUpgradePending = true;
+                     });
 }
 
 int32_t CDeviceOps::UpgradeState(int32_t handle)
@@ -406,15 +413,21 @@ uint32_t CDeviceOps::ReadConfigFile(int32_t userId, const std::string& path)
 {
     std::vector<uint8_t> data;
     {
-        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        // Read in bounded chunks: a file that grows past the limit while it is read is refused too.
+        std::ifstream file(path, std::ios::binary);
         if (!file)
             return QDR_ERR_PARAMETER;
-        const std::streamoff size = file.tellg();
-        if (size < 0 || static_cast<uint64_t>(size) > CONFIG_FILE_MAX_BYTES)
-            return QDR_ERR_PARAMETER;
-        data.resize(static_cast<size_t>(size));
-        file.seekg(0);
-        if (!file.read(reinterpret_cast<char*>(data.data()), size))
+        constexpr size_t CHUNK = 64 * 1024;
+        std::vector<uint8_t> chunk(CHUNK);
+        while (file)
+        {
+            file.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(CHUNK));
+            const size_t got = static_cast<size_t>(file.gcount());
+            if (data.size() + got > CONFIG_FILE_MAX_BYTES)
+                return QDR_ERR_PARAMETER;
+            data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+        }
+        if (file.bad())
             return QDR_ERR_PARAMETER;
     }
     std::vector<ConfigFileBlock> blocks;

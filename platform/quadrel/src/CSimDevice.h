@@ -98,6 +98,8 @@ public:
     int m_iAccessCameraOutcome = 1;
     int m_iFormatsDone = 0;
     int m_iUpgradesDone = 0;
+    int m_iRaidPending = -1;        // a RAID switch waiting for the next restart (1 on, 0 off)
+    bool m_bUpgradePending = false; // an upgrade finished: the next restart runs it
     std::map<int, int> m_mapAlarmOutState;
 
     // What a decoder shows and keeps (built on first use).

@@ -1,4 +1,5 @@
 #include "CSimWorld.h"
+#include "CStorageEffects.h"
 
 #include "CCapabilityProfiles.h"
 
@@ -876,6 +877,8 @@ uint32_t CSimWorld::Reboot(int32_t userId)
 void CSimWorld::RebootDevice(int id, int64_t awayMs)
 {
     Lock lock(m_mtxWorld);
+    if (CSimDevice* device = Device(id))
+        CStorageEffects::AtRestart(*device, m_clock.Now());
     std::vector<int32_t> sessions;
     for (const auto& [session, state] : m_mapSessions)
         if (state.iDeviceId == id)
@@ -946,6 +949,12 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
                               const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
     bool isSet = false;
+    if (CStorageEffects::AfterSet(device, entry, after))
+    {
+        const int id = device.Id();
+        Schedule(Clock().Now() + CStorageEffects::ESATA_RESTART_MS, [this, id] { RebootDevice(id, 20000); });
+        return;
+    }
     if (entry.Key() == 1006)
     {
         // The accounts follow the table: the next login takes the new passwords and rights.

@@ -7,6 +7,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -457,7 +458,15 @@ extern "C"
     QDR_BOOL QDR_RemoteControl(int32_t userId, uint32_t command, void* block, uint32_t size)
     {
         CSimCall call("QDR_RemoteControl", QDR_FALSE, true);
-        call.Args("userId=%d, command=%u, size=%u", userId, command, size);
+        // The bytes of a short block go into the journal: the records of the commands hold no secret.
+        std::string bytes;
+        for (uint32_t i = 0; block && size <= 40 && i < size; ++i)
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof(hex), i ? " %02x" : "%02x", static_cast<const uint8_t*>(block)[i]);
+            bytes += hex;
+        }
+        call.Args("userId=%d, command=%u, size=%u, bytes=%s", userId, command, size, bytes.c_str());
         if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())

@@ -280,6 +280,7 @@ void CDeviceConfig::InitialControls()
     InitialControls_Log();
     InitialControls_Holiday();
     InitialControls_Other();
+    InitialControls_Maintenance();
     InitialControls_Zero();
     InitialControls_Usage();
     InitialControls_ATM();

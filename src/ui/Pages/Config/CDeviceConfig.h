@@ -432,6 +432,14 @@ protected:
     void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
+    // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
+    void StartNextFormat();
+    int FindDiskIndex(int iDisk) const;
+    void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
+    void InitialControls_Maintenance();
+    void BackupSnapshotFiles();
+    void EndUpgrade();
+    bool IsUpgrading() const;
 
     // ---- members all pages share ---------------------------------------------------------------------
     std::unique_ptr<Ui::DeviceWndConfig> m_pUi;

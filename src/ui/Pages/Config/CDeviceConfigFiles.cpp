@@ -1,42 +1,516 @@
-// The slots of the Files page: record-file and picture searches: not built yet, each does nothing.
+// The Files page: the device's record files searched by channel, lock state and time on the search
+// thread, shown a batch at a time under a progress dialog, played in the remote playback window, and
+// chosen for the device's own backup.
 #include "CDeviceConfig.h"
+#include "CRemoteBackup.h"
+#include "RemoteFileEvent.h"
+#include "RemoteSnapshotEvent.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::InitialControls_Files() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+#include "PlayWnd/CPicturePlayWnd.h"
+#include "PlayWnd/CRemotePlayWnd.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/CProgress.h"
+#include "Public/RecordFields.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/ItemRoles.h"
 
-void CDeviceConfig::WakeFileSearch(int) {}
+#include <quadrel/Quadrel.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QIcon>
+#include <QMetaType>
+
+#include <array>
+#include <cstring>
+
+namespace DevcfgFilesPage
+{
+
+constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png";
+constexpr int ALL_FILE_TYPES = 255;
+constexpr int BACKUP_FILES_MAX = 20;
+constexpr int BACKUP_PICTURES_MAX = 50;
+constexpr size_t PICTURE_ENTRY = 164;
+constexpr size_t BACKUP_BLOCK = 3832;
+constexpr size_t FOUND_RECORD = 188;
+constexpr int PRIVILEGE_ERRORS[] = {2, 13};
+
+QDR_TIME TimeOf(const QDateTime& time)
+{
+    QDR_TIME record{};
+    record.year = static_cast<uint32_t>(time.date().year());
+    record.month = static_cast<uint32_t>(time.date().month());
+    record.day = static_cast<uint32_t>(time.date().day());
+    record.hour = static_cast<uint32_t>(time.time().hour());
+    record.minute = static_cast<uint32_t>(time.time().minute());
+    record.second = static_cast<uint32_t>(time.time().second());
+    return record;
+}
+
+// The lock condition of the attribute box's data: all, unlocked only, locked only.
+int LockFilter(int iData)
+{
+    switch (iData)
+    {
+    case 0:
+        return 255;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace DevcfgFilesPage
+
+void CDeviceConfig::InitialControls_Files()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pcomboBoxAttribute->clear();
+    ui.m_pcomboBoxAttribute->addItem(tr("All"), 0);
+    ui.m_pcomboBoxAttribute->addItem(tr("Unlocked"), 1);
+    ui.m_pcomboBoxAttribute->addItem(tr("Locked"), 2);
+    CTableView* pTable = ui.m_pFileTableView;
+    pTable->SetHeaderLabels(
+        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")});
+    const int aiWidths[] = {60, 170, 50, 130, 130, 80, 50}; // "Unlocked" whole
+    for (int i = 0; i < 7; ++i)
+        pTable->setColumnWidth(i, aiWidths[i]);
+    pTable->SetHeaderCheckState(0, false);
+    pTable->SetMouseTracking(true);
+    CTableView* pPictures = ui.m_pSnapshotFileList;
+    pPictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")});
+    const int aiPictureWidths[] = {60, 260, 140, 80, 60};
+    for (int i = 0; i < 5; ++i)
+        pPictures->setColumnWidth(i, aiPictureWidths[i]);
+    pPictures->SetHeaderCheckState(0, false);
+    pPictures->SetMouseTracking(true);
+    ui.m_pSnapshotTypeCmb->clear();
+    const std::pair<const char*, int> types[] = {
+        {QT_TR_NOOP("All"), 255},
+        {QT_TR_NOOP("Normal"), 0},
+        {QT_TR_NOOP("Motion"), 1},
+        {QT_TR_NOOP("Alarm"), 2},
+        {QT_TR_NOOP("Alarm | Motion"), 3},
+        {QT_TR_NOOP("Alarm & Motion"), 4},
+        {QT_TR_NOOP("Continuous Capture"), 6},
+        {QT_TR_NOOP("PIR Alarm"), 10},
+        {QT_TR_NOOP("Wireless Alarm"), 11},
+        {QT_TR_NOOP("Emergency Alarm"), 12},
+        {QT_TR_NOOP("Capture"), 10},
+    };
+    for (const auto& [pszType, iType] : types)
+        ui.m_pSnapshotTypeCmb->addItem(tr(pszType), iType);
+    const QDate today = QDate::currentDate();
+    for (CDateTimeEdit* pStart : {ui.m_pFileStartDateTimeEdit, ui.m_pSnapshotStartDateTime})
+        pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    for (CDateTimeEdit* pStop : {ui.m_pFileStopDateTimeEdit, ui.m_pSnapshotStopDateTime})
+        pStop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
+}
+
+void CDeviceConfig::ShowDeviceInfo_File()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ShowFileRadios(Types().IsPictureSearchType(DeviceType()));
+    m_files.bRecordFileMode = true;
+    ui.m_pBtnExportPic->hide();
+    if (m_struBasicCap.valid && !m_struBasicCap.SoftwareCapability.BackupSupport)
+        ui.m_pFileBackupBtn->hide();
+    if (DeviceType() == 2301)
+    {
+        ui.label_20->hide();
+        ui.m_pcomboBoxAttribute->hide();
+    }
+    ui.m_pcomboBoxChannel->clear();
+    ui.m_pSnapshotChannelCmb->clear();
+    const int iAnalog = ReadU8(m_struDeviceCfg.Working(), 124);
+    for (int i = 0; i < iAnalog; ++i)
+    {
+        const QString strName = tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0'));
+        ui.m_pcomboBoxChannel->addItem(strName, i);
+        ui.m_pSnapshotChannelCmb->addItem(strName, i);
+    }
+    if (m_pIPParaCfg)
+    {
+        const std::span<const uint8_t> block = m_pIPParaCfg->Working();
+        const int iFirst = static_cast<int>(ReadU32(block, 16));
+        for (int j = 0; j < 64; ++j)
+        {
+            if (ReadU8(block, 19033 + 496 * static_cast<size_t>(j)) == 0)
+                continue;
+            const QString strName = tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QChar('0'));
+            ui.m_pcomboBoxChannel->addItem(strName, j + iFirst - 1);
+            ui.m_pSnapshotChannelCmb->addItem(strName, j + iFirst - 1);
+        }
+    }
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
+    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
+    if (!m_files.pSnapshotThread)
+    {
+        m_files.pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
+        m_files.pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_files.pSnapshotSearch.get());
+        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
+                this, &CDeviceConfig::OnSnapshotSearchException);
+        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
+                &CDeviceConfig::OnSetSnapshotInfo);
+    }
+}
+
+void CDeviceConfig::QueryRemoteFile()
+{
+    using namespace DevcfgFilesPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    // A search still being read keeps the device's search: none is opened beside it.
+    if (m_files.fileSearchThread.isRunning())
+        return;
+    ui.m_pFileTableView->Clear();
+    QDR_FILECOND_V30 condition{};
+    condition.channel = ui.m_pcomboBoxChannel->currentData().toInt() + 1;
+    condition.fileType = ALL_FILE_TYPES;
+    condition.lockedFilter = LockFilter(ui.m_pcomboBoxAttribute->currentData().toInt());
+    const QDateTime start = ui.m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = ui.m_pFileStopDateTimeEdit->dateTime();
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (start > stop)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
+        return;
+    }
+    condition.start = TimeOf(start);
+    condition.stop = TimeOf(stop);
+    const int32_t iHandle = QDR_FindFile_V30(m_lUserID, &condition);
+    if (iHandle < 0)
+    {
+        const int iError = static_cast<int>(QDR_GetLastError());
+        const bool bPrivilege = std::find(std::begin(PRIVILEGE_ERRORS), std::end(PRIVILEGE_ERRORS), iError) !=
+                                std::end(PRIVILEGE_ERRORS);
+        pNotices->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') +
+                (bPrivilege ? tr("No query file privilege.") : tr("Query remote file failed!")),
+            this);
+        return;
+    }
+    auto* pProgress = new CProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindFile);
+    m_files.fileSearchThread.SetFindHandle(iHandle);
+    m_files.fileSearchThread.Start();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
+    pProgress->exec();
+    m_files.iFileSearchChannel = condition.channel;
+}
+
+void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+{
+    using namespace DevcfgFilesPage;
+    m_files.fileSearchThread.TakeHandOff();
+    // The view button's icon is made here, on the GUI thread.
+    const QIcon icon(QString::fromLatin1(VIEW_ICON));
+    for (CTreeViewItem* pItem : lstItems)
+    {
+        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+    }
+    QCoreApplication::postEvent(this, new RemoteFileEvent(lstItems, iDone, iTotal));
+}
+
+void CDeviceConfig::WakeFileSearch(int iEventType)
+{
+    if (iEventType == RemoteFileEvent::TYPE)
+        m_files.fileSearchThread.WakeUp();
+    else if (m_files.pSnapshotThread)
+        m_files.pSnapshotThread->WakeUp();
+}
+
+void CDeviceConfig::OnSetFileInfoNullToView()
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No file found!"), this, false);
+}
+
+void CDeviceConfig::OnCancelFindFile()
+{
+    m_files.fileSearchThread.Stop();
+    m_files.fileSearchThread.wait();
+    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteFileEvent::TYPE);
+}
+
+void CDeviceConfig::StopFileSearches()
+{
+    if (m_files.fileSearchThread.isRunning())
+    {
+        m_files.fileSearchThread.Stop();
+        m_files.fileSearchThread.wait();
+    }
+    if (m_files.pSnapshotThread)
+    {
+        m_files.pSnapshotThread->Stop();
+        m_files.pSnapshotThread->wait();
+    }
+}
+
+void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
+{
+    CTableView* pTable = m_pUi->m_pFileTableView;
+    const QByteArray baRecord =
+        pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole).toByteArray();
+    if (baRecord.size() != static_cast<qsizetype>(sizeof(QDR_FINDDATA_V30)))
+        return;
+    QDR_FINDDATA_V30 data{};
+    std::memcpy(&data, baRecord.constData(), sizeof(data));
+    if (m_files.pRemotePlayWnd == nullptr)
+        m_files.pRemotePlayWnd = new CRemotePlayWnd(this);
+    if (m_files.pRemotePlayWnd->isHidden())
+        m_files.pRemotePlayWnd->show();
+    m_files.pRemotePlayWnd->OnStopPlay();
+    m_files.pRemotePlayWnd->SetPlayParam(m_lUserID, std::string(), -1, -1, m_files.iFileSearchChannel);
+    m_files.pRemotePlayWnd->SetPlayFile(data);
+    m_files.pRemotePlayWnd->OnStartPlay();
+}
+
+void CDeviceConfig::OnRecordFileRadioClick()
+{
+    m_pUi->m_pFileStackWidget->setCurrentIndex(0);
+    m_files.bRecordFileMode = true;
+    m_pUi->m_pBtnExportPic->hide();
+}
+
+void CDeviceConfig::OnSnapshotFileRadioClick()
+{
+    m_pUi->m_pFileStackWidget->setCurrentIndex(1);
+    m_files.bRecordFileMode = false;
+}
+
+void CDeviceConfig::BackupFile()
+{
+    using namespace DevcfgFilesPage;
+    if (!m_files.bRecordFileMode)
+    {
+        BackupSnapshotFiles();
+        return;
+    }
+    CTableView* pTable = m_pUi->m_pFileTableView;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    std::vector<uint8_t> vecBlock(BACKUP_BLOCK, 0);
+    int iChecked = 0;
+    uint64_t nTotalMb = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        if (iChecked < BACKUP_FILES_MAX)
+        {
+            const QByteArray baRecord =
+                pTable->GetItemData(iRow, RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole).toByteArray();
+            if (baRecord.size() == static_cast<qsizetype>(FOUND_RECORD))
+            {
+                std::memcpy(vecBlock.data() + 4 + FOUND_RECORD * static_cast<size_t>(iChecked),
+                            baRecord.constData(), FOUND_RECORD);
+                QDR_FINDDATA_V30 data{};
+                std::memcpy(&data, baRecord.constData(), sizeof(data));
+                nTotalMb += data.fileSize >> 20;
+            }
+        }
+        ++iChecked;
+    }
+    if (iChecked > BACKUP_FILES_MAX)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 20 files."), this, false);
+        return;
+    }
+    if (iChecked == 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        return;
+    }
+    WriteRecordField(vecBlock, 0, 4, static_cast<uint32_t>(iChecked));
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetBackupFiles(m_lUserID, static_cast<uint32_t>(nTotalMb), vecBlock);
+    dialog.SetMode(1);
+    if (dialog.exec() == QDialog::Accepted &&
+        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
+}
+
+void CDeviceConfig::BackupSnapshotFiles()
+{
+    using namespace DevcfgFilesPage;
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty() ||
+        !Types().IsPictureSearchType(DeviceType()) || !m_files.pSnapshotSearch)
+        return;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    std::vector<uint8_t> vecBlock(CRemoteBackup::PICTURES_BLOCK, 0);
+    int iChecked = 0;
+    uint64_t nTotalKb = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        if (iChecked < BACKUP_PICTURES_MAX)
+        {
+            uint8_t* pEntry = vecBlock.data() + 8 + PICTURE_ENTRY * static_cast<size_t>(iChecked);
+            const QByteArray baName = pTable->GetItemText(iRow, 1).toUtf8().left(63);
+            std::memcpy(pEntry, baName.constData(), static_cast<size_t>(baName.size()));
+            const QDR_TIME time =
+                Vexmira::TimeToNetTime(pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong());
+            std::memcpy(pEntry + 64, &time, sizeof(time));
+            const uint32_t nSize =
+                static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
+            std::memcpy(pEntry + 88, &nSize, sizeof(nSize));
+            nTotalKb += nSize >> 10;
+        }
+        ++iChecked;
+    }
+    if (iChecked > BACKUP_PICTURES_MAX)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 50 files."), this, false);
+        return;
+    }
+    if (iChecked == 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        return;
+    }
+    WriteRecordField(vecBlock, 4, 4, static_cast<uint32_t>(iChecked));
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetBackupPictures(m_lUserID, static_cast<uint32_t>(nTotalKb), vecBlock);
+    dialog.SetMode(0);
+    if (dialog.exec() == QDialog::Accepted)
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
+}
+
+// Exporting pictures to a local folder is not part of this client yet: its button stays hidden.
 void CDeviceConfig::OnExportPicture() {}
 
-void CDeviceConfig::BackupFile() {}
+void CDeviceConfig::OnSnapshotSearchClick()
+{
+    using namespace DevcfgFilesPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_files.pSnapshotThread || m_files.pSnapshotThread->isRunning())
+        return;
+    ui.m_pSnapshotFileList->Clear();
+    const QDateTime start = ui.m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = ui.m_pSnapshotStopDateTime->dateTime();
+    if (start > stop)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
+        return;
+    }
+    std::array<uint8_t, RemoteSnapshotSearchThread::CONDITION_BYTES> aCondition{};
+    WriteRecordField(aCondition, 4, 4,
+                     static_cast<uint32_t>(ui.m_pSnapshotChannelCmb->currentData().toInt() + 1));
+    aCondition[8] = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
+    const QDR_TIME struStart = TimeOf(start);
+    const QDR_TIME struStop = TimeOf(stop);
+    std::memcpy(aCondition.data() + 52, &struStart, sizeof(struStart));
+    std::memcpy(aCondition.data() + 76, &struStop, sizeof(struStop));
+    auto* pProgress = new CProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelSearchSnapshot);
+    m_files.pSnapshotThread->SetSearchParam(m_lUserID, aCondition);
+    m_files.pSnapshotThread->Start();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
+    pProgress->exec();
+}
 
-void CDeviceConfig::ShowDeviceInfo_File() {}
+void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+{
+    using namespace DevcfgFilesPage;
+    if (m_files.pSnapshotThread)
+        m_files.pSnapshotThread->TakeHandOff();
+    const QIcon icon(QString::fromLatin1(VIEW_ICON));
+    for (CTreeViewItem* pItem : lstItems)
+    {
+        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+    }
+    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(lstItems, iDone, iTotal));
+}
 
-void CDeviceConfig::QueryRemoteFile() {}
+void CDeviceConfig::OnSnapshotSearchException(int iError)
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    QString strText;
+    if (iError == 0)
+        strText = tr("No file found.");
+    else if (iError == 1)
+        strText = tr("No query file privilege.");
+    else if (iError == 2)
+        strText = tr("Query remote snapshot file failed!");
+    if (!strText.isEmpty())
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
+}
 
-void CDeviceConfig::OnCancelFindFile() {}
+void CDeviceConfig::OnCancelSearchSnapshot()
+{
+    if (!m_files.pSnapshotThread)
+        return;
+    m_files.pSnapshotThread->Stop();
+    m_files.pSnapshotThread->wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteSnapshotEvent::TYPE);
+}
 
-void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*>, int, int) {}
+void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_files.pSnapshotSearch)
+        return;
+    m_files.iCurPictureRow = index.row();
+    if (m_files.pPicturePlayWnd == nullptr)
+    {
+        m_files.pPicturePlayWnd = new CPicturePlayWnd(this);
+        m_files.pPicturePlayWnd->SetPictureSearch(m_files.pSnapshotSearch.get());
+    }
+    m_files.pPicturePlayWnd->ShowPicture(m_files.iCurPictureRow);
+    m_files.iPictureCount = m_files.pPicturePlayWnd->GetPictureCount();
+    if (m_files.pPicturePlayWnd->isHidden())
+        m_files.pPicturePlayWnd->show();
+}
 
-void CDeviceConfig::OnSetFileInfoNullToView() {}
+void CDeviceConfig::OnClickNextPicture()
+{
+    if (m_files.iPictureCount <= 0)
+        return;
+    m_files.iCurPictureRow =
+        m_files.iCurPictureRow + 1 >= m_files.iPictureCount ? 0 : m_files.iCurPictureRow + 1;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(
+        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+}
 
-void CDeviceConfig::OnRecordFileListClick(const QModelIndex&) {}
-
-void CDeviceConfig::OnRecordFileRadioClick() {}
-
-void CDeviceConfig::OnSnapshotFileRadioClick() {}
-
-void CDeviceConfig::OnSnapshotSearchClick() {}
-
-void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*>, int, int) {}
-
-void CDeviceConfig::OnSnapshotSearchException(int) {}
-
-void CDeviceConfig::OnCancelSearchSnapshot() {}
-
-void CDeviceConfig::OnSnapshotListClick(const QModelIndex&) {}
-
-void CDeviceConfig::OnClickNextPicture() {}
-
-void CDeviceConfig::OnClickBeforePicture() {}
-
-void CDeviceConfig::StopFileSearches() {}
+void CDeviceConfig::OnClickBeforePicture()
+{
+    if (m_files.iPictureCount <= 0)
+        return;
+    m_files.iCurPictureRow =
+        m_files.iCurPictureRow - 1 < 0 ? m_files.iPictureCount - 1 : m_files.iCurPictureRow - 1;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(
+        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+}

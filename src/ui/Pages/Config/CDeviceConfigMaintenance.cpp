@@ -1,17 +1,396 @@
-// The slots of the upgrade and maintenance actions of the Other page and the bottom bar: not built yet, each
-// does nothing.
+// The operations on the device as a whole: the firmware upgrade polled once a second, the remote
+// control, reboot, factory reset and the configuration file's export and import. None of them
+// refreshes a page already loaded.
 #include "CDeviceConfig.h"
+#include "CRemoteControlSet.h"
 
-void CDeviceConfig::UpgradeDevice() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CErrorCode.h"
+#include "Public/CErrorCodeTranslator.h"
+#include "Public/CFileDialog.h"
+#include "Public/CPathComboBox.h"
+#include "Public/CToolTip.h"
+#include "Public/CWarningDlg.h"
+#include "Public/Utilities/Utilities.h"
+#include "ui_DeviceWndConfig.h"
 
-void CDeviceConfig::UpdateOnTimer() {}
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
-void CDeviceConfig::OnRemoteControlSet() {}
+#include <sys/stat.h>
 
-void CDeviceConfig::RebootDevice() {}
+namespace DevcfgMaintenance
+{
 
-void CDeviceConfig::ResetDevice() {}
+constexpr size_t UPGRADE_PATH_FIELD = 512; // the SDK's fields, the terminating zero included
+constexpr size_t CONFIG_PATH_FIELD = 256;
+constexpr int64_t UPGRADE_MAX_BYTES = int64_t{256} << 20;
+constexpr int64_t CONFIG_MAX_BYTES = int64_t{1} << 20;
 
-void CDeviceConfig::ImportRemoteCfgFile() {}
+enum UpgradeState
+{
+    UPGRADE_SUCCESS = 1,
+    UPGRADE_RUNNING = 2,
+    UPGRADE_FAILED = 3,
+    UPGRADE_NETWORK = 4,
+    UPGRADE_LANGUAGE = 5,
+};
 
-void CDeviceConfig::ExportRemoteCfgFile() {}
+bool IsPrivilegeError(int iError)
+{
+    return iError == 13 || iError == 2;
+}
+
+// The error of the last refused device call: the write gate's refusal, else the SDK's.
+int LastDeviceError()
+{
+    const int iGate = Vexmira::CConfigWriteGate::LastError();
+    return iGate != 0 ? iGate : static_cast<int>(QDR_GetLastError());
+}
+
+// A path the SDK may take: it fits its field and names a regular file of at most nMaxBytes.
+enum class PathCheck
+{
+    Fits,
+    TooLong,
+    NotAFile,
+};
+
+PathCheck CheckPath(const QByteArray& baPath, size_t nField, int64_t nMaxBytes)
+{
+    if (static_cast<size_t>(baPath.size()) >= nField)
+        return PathCheck::TooLong;
+    struct stat st
+    {
+    };
+    if (baPath.isEmpty() || ::stat(baPath.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        st.st_size > nMaxBytes)
+        return PathCheck::NotAFile;
+    return PathCheck::Fits;
+}
+
+// The folder of the configuration files, made when missing (private: the files hold account passwords).
+QString ConfigFileFolder()
+{
+    const Vexmira::CSystemParam* pParam =
+        Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetSystemParam();
+    if (pParam == nullptr)
+        return QString();
+    const std::string strFolder = pParam->GetData().DeviceConfigFile;
+    if (strFolder.empty())
+        return QString();
+    Vexmira::MakeDirRecursive(strFolder.c_str());
+    ::mkdir(strFolder.c_str(), 0700); // the last component, private when it is new
+    return QString::fromUtf8(strFolder.c_str());
+}
+
+bool HasConfigFileRight()
+{
+    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CONFIG_FILE, -1);
+}
+
+} // namespace DevcfgMaintenance
+
+DeviceConfigMaintenanceState::~DeviceConfigMaintenanceState()
+{
+    if (lUpgradeHandle >= 0)
+        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lUpgradeHandle);
+}
+
+void CDeviceConfig::InitialControls_Maintenance()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pcomboBox_Updatefile->SetPathMode(CPathComboBox::OpenFile);
+    ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
+    ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") +
+                                         QStringLiteral(";;") + tr("Upgrade Files") +
+                                         QStringLiteral(" (*.mav *.dav)"));
+    ui.m_pprogressBar_Update->setRange(0, 100);
+    m_maintenance.pUpgradeTimer = new QTimer(this);
+    connect(m_maintenance.pUpgradeTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateOnTimer);
+}
+
+bool CDeviceConfig::IsUpgrading() const
+{
+    return m_maintenance.lUpgradeHandle >= 0;
+}
+
+void CDeviceConfig::UpgradeDevice()
+{
+    using namespace DevcfgMaintenance;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (IsUpgrading())
+        return;
+    const QString strPath = ui.m_pcomboBox_Updatefile->currentText().trimmed();
+    if (strPath.isEmpty())
+    {
+        ui.m_pcomboBox_Updatefile->setFocus();
+        CToolTip::ShowText(ui.m_pcomboBox_Updatefile->mapToGlobal(QPoint(0, 0)),
+                           tr("Update file path cannot be empty."), ui.m_pcomboBox_Updatefile);
+        return;
+    }
+    const QByteArray baPath = QFile::encodeName(strPath);
+    const PathCheck check = CheckPath(baPath, UPGRADE_PATH_FIELD, UPGRADE_MAX_BYTES);
+    if (check == PathCheck::TooLong)
+    {
+        pNotices->ShowInformation(GetDeviceName() + QLatin1Char(' ') + tr("File path is too long."), this);
+        return;
+    }
+    if (check == PathCheck::NotAFile)
+    {
+        pNotices->ShowInformation(GetDeviceName() + QLatin1Char(' ') + tr("Upgrade failed!"), this);
+        return;
+    }
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    m_maintenance.lUpgradeHandle = Vexmira::CDeviceOperationApp().Upgrade(m_lUserID, baPath.toStdString());
+    if (m_maintenance.lUpgradeHandle < 0)
+    {
+        m_maintenance.lUpgradeHandle = -1;
+        const int iError = Vexmira::CDeviceOperationApp::LastError();
+        const QString strError = Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+            static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError);
+        pNotices->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("Upgrade failed!") + QLatin1Char(' ') + strError, this);
+        return;
+    }
+    ui.m_pprogressBar_Update->setValue(0);
+    ui.m_ppushButton_Update->setEnabled(false);
+    m_maintenance.pUpgradeTimer->start(DeviceConfigMaintenanceState::s_iUpgradePollMs);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.m_pListWidget, ui.m_pDefaultBtn, ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn,
+             ui.m_pExportCfgBtn, ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits, ui.m_pcomboBox_Stopbits,
+             ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model})
+        pWidget->setEnabled(false);
+}
+
+void CDeviceConfig::UpdateOnTimer()
+{
+    using namespace DevcfgMaintenance;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!IsUpgrading())
+    {
+        m_maintenance.pUpgradeTimer->stop();
+        return;
+    }
+    const Vexmira::CDeviceOperationApp ops;
+    const int iState = ops.GetUpgradeState(m_maintenance.lUpgradeHandle);
+    const int iPos = ops.GetUpgradeProgress(m_maintenance.lUpgradeHandle);
+    if (iPos > 0)
+    {
+        ui.m_pprogressBar_Update->setValue(iPos);
+        qDebug("-----pos = %d", iPos);
+    }
+    else
+    {
+        qDebug("-----error id = %d", Vexmira::CDeviceOperationApp::LastError());
+    }
+    if (iState == UPGRADE_RUNNING)
+    {
+        qDebug("Status: Device is upgrading, please wait......");
+        return;
+    }
+    // Stopped before any question: its own event loop would poll again.
+    m_maintenance.pUpgradeTimer->stop();
+    const QString strName = GetDeviceName() + QLatin1Char(' ');
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    // The handle is closed before a question waits for an answer.
+    const int32_t lHandle = m_maintenance.lUpgradeHandle;
+    m_maintenance.lUpgradeHandle = -1;
+    ops.CloseUpgradeHandle(lHandle);
+    qDebug("---------close handle");
+    EndUpgrade();
+    switch (iState)
+    {
+    case UPGRADE_SUCCESS:
+        qDebug("Status:upgrade successfully");
+        ui.m_pprogressBar_Update->setValue(100);
+        if (ShowQuestionBox(
+                tr("Information"),
+                tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
+                this) == 1)
+        {
+            if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+                pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+            else
+                pNotices->ShowInformation(strName + tr("Reboot failed!"), this);
+        }
+        break;
+    case -1:
+        qDebug("Upgrade failed");
+        pNotices->ShowInformation(strName + tr("Upgrade failed!"), this);
+        break;
+    case UPGRADE_FAILED:
+        qDebug("Status:upgrade failed");
+        pNotices->ShowInformation(strName + tr("Upgrade failed!"), this);
+        break;
+    case UPGRADE_NETWORK:
+        qDebug("Status:Network disconnect, status unknown");
+        pNotices->ShowInformation(
+            strName + tr("Receive data from the device failure or other unknown errors."), this);
+        break;
+    case UPGRADE_LANGUAGE:
+        qDebug("Status:Upgrade file language mismatch");
+        pNotices->ShowInformation(strName + tr("Document language upgrade version does not match."), this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDeviceConfig::EndUpgrade()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_ppushButton_Update->setEnabled(true);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.m_pListWidget, ui.m_pDefaultBtn, ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn,
+             ui.m_pExportCfgBtn, ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits, ui.m_pcomboBox_Stopbits,
+             ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model})
+        pWidget->setEnabled(true);
+}
+
+void CDeviceConfig::OnRemoteControlSet()
+{
+    CRemoteControlSet dialog(this);
+    dialog.SetTitle(tr("Remote Control Config"));
+    dialog.SetUserID(m_lUserID);
+    dialog.exec();
+}
+
+void CDeviceConfig::RebootDevice()
+{
+    using namespace DevcfgMaintenance;
+    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), this) != 1)
+        return;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+        return;
+    }
+    const QString strName = GetDeviceName() + QLatin1Char(' ');
+    pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
+                                             ? tr("No device reboot privilege.")
+                                             : tr("Reboot failed.")),
+                              this);
+}
+
+void CDeviceConfig::ResetDevice()
+{
+    using namespace DevcfgMaintenance;
+    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to resume factory settings?"), this) !=
+        1)
+        return;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    const QString strName = GetDeviceName() + QLatin1Char(' ');
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
+    {
+        pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
+                                                 ? tr("No privilege to resume factory settings.")
+                                                 : tr("Resume factory default failed!")),
+                                  this);
+        return;
+    }
+    if (ShowQuestionBox(
+            tr("Information"),
+            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            this) != 1)
+        return;
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+        return;
+    }
+    pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
+                                             ? tr("No device reboot privilege.")
+                                             : tr("Reboot failed!")),
+                              this);
+}
+
+void CDeviceConfig::ImportRemoteCfgFile()
+{
+    using namespace DevcfgMaintenance;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (!HasConfigFileRight())
+    {
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "No Import Configuration File privilege."), this, false);
+        return;
+    }
+    const QString strPath =
+        CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), ConfigFileFolder(),
+                                     tr("Config Files") + QStringLiteral(" (*)") + QStringLiteral(";;") +
+                                         tr("Config Files") + QStringLiteral(" (*.bin)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
+    if (strPath.isEmpty())
+        return;
+    const QByteArray baPath = QFile::encodeName(strPath);
+    const PathCheck check = CheckPath(baPath, CONFIG_PATH_FIELD, CONFIG_MAX_BYTES);
+    if (check == PathCheck::TooLong)
+    {
+        pNotices->ShowInformation(tr("File path is too long."), this);
+        return;
+    }
+    if (check != PathCheck::Fits ||
+        !Vexmira::CDeviceOperationApp().SetConfigFile(m_lUserID, baPath.toStdString()))
+    {
+        pNotices->ShowInformation(tr("Import Remote config file failed!"), this);
+        return;
+    }
+    pNotices->ShowInformationAtScreenRightBottom(
+        Types().IsAutoRebootOnImportType(DeviceType())
+            ? tr("Import Remote config file successful!The device is rebooting now!")
+            : tr("Import Remote config file successful!Take effect after reboot"),
+        this, false);
+}
+
+void CDeviceConfig::ExportRemoteCfgFile()
+{
+    using namespace DevcfgMaintenance;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (!HasConfigFileRight())
+    {
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "No Export Configuration File privilege."), this, false);
+        return;
+    }
+    QString strPath = CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), ConfigFileFolder(),
+                                                   tr("Config Files") + QStringLiteral("(*.bin)"));
+    if (strPath.isEmpty())
+        return;
+    if (!strPath.contains(QStringLiteral(".bin")))
+        strPath += QStringLiteral(".bin");
+    const QByteArray baPath = QFile::encodeName(strPath);
+    if (static_cast<size_t>(baPath.size()) >= CONFIG_PATH_FIELD)
+    {
+        pNotices->ShowInformation(tr("File path is too long."), this);
+        return;
+    }
+    // An old file is replaced; a link there is left alone, and the device, which makes only a new
+    // private file, refuses it.
+    struct stat st
+    {
+    };
+    if (::lstat(baPath.constData(), &st) == 0 && !S_ISLNK(st.st_mode) && ::unlink(baPath.constData()) != 0)
+    {
+        pNotices->ShowInformation(tr("Remove Remote config file failed!"), this);
+        return;
+    }
+    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baPath.toStdString()))
+    {
+        pNotices->ShowInformation(tr("Export Remote config file failed!"), this);
+        return;
+    }
+    pNotices->ShowInformationAtScreenRightBottom(tr("Export Remote config file successful!"), this, false);
+}

@@ -369,6 +369,8 @@ const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
         {{&C::m_iRetStorageMode}, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode ")},
         {{&C::m_iRetNFS}, QT_TRANSLATE_NOOP("CDeviceConfig", "NFS ")},
         {{&C::m_iRetHDDGroup}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ")},
+        // A refused channel quota is kept for the next save and reported.
+        {{&C::m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
         {{&C::m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
         {{&C::m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
         {{&C::m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
@@ -451,6 +453,13 @@ void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
 
 void CDeviceConfig::OnClose()
 {
+    // An upgrade runs until the device ends it: its handle stays with the dialog until then.
+    if (IsUpgrading())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Device is upgrading, please wait."), this, false);
+        return;
+    }
     StopNetworkFlowTest();
     StopFlowTests();
     SetDeviceInfo();

@@ -1,0 +1,123 @@
+#include "CStorageEffects.h"
+
+#include "CConfigCatalog.h"
+#include "CRecordIndex.h"
+#include "CSimDevice.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+constexpr uint32_t DEVICE_GET = 1100;
+constexpr uint32_t RAID_SWITCH_GET = 6001;
+constexpr uint32_t ESATA_GET = 6120;
+// The disk table: a count, then 33 entries of 144 bytes.
+constexpr size_t DISK_COUNT = 4;
+constexpr size_t DISKS = 8;
+constexpr size_t DISK_ENTRY = 144;
+constexpr size_t DISK_ENTRIES = 33;
+constexpr size_t NUMBER = 0;
+constexpr size_t CAPACITY = 4;
+constexpr size_t FREE = 8;
+constexpr size_t STATUS = 12;
+constexpr size_t TYPE = 17;
+constexpr uint32_t STATUS_NORMAL = 0;
+constexpr uint32_t STATUS_RAW = 1;
+constexpr uint8_t TYPE_VIRTUAL = 4;
+
+void Put32(std::vector<uint8_t>& block, size_t at, uint32_t value)
+{
+    std::memcpy(block.data() + at, &value, sizeof(value));
+}
+
+uint32_t Get32(const std::vector<uint8_t>& block, size_t at)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, block.data() + at, sizeof(value));
+    return value;
+}
+
+} // namespace
+
+bool CStorageEffects::AfterSet(CSimDevice& device, const ConfigCommand& entry,
+                               const std::vector<uint8_t>& after)
+{
+    if (entry.Key() == RAID_SWITCH_GET && after.size() > offsetof(QDR_RAID_SWITCH_CFG, raidMode))
+    {
+        device.m_iRaidPending = after[offsetof(QDR_RAID_SWITCH_CFG, raidMode)];
+        return false;
+    }
+    return entry.Key() == ESATA_GET;
+}
+
+void CStorageEffects::AtRestart(CSimDevice& device, int64_t nowMs)
+{
+    bool isSet = false;
+    if (device.m_bUpgradePending)
+    {
+        device.m_bUpgradePending = false;
+        if (const ConfigCommand* general = CConfigCatalog::Find(DEVICE_GET, &isSet))
+        {
+            int f[6];
+            CRecordIndex::LocalFields(nowMs / 1000, f);
+            std::vector<uint8_t>& block = device.Block(*general, 0);
+            Put32(block, offsetof(QDR_DEVICECFG_V40, common.softwareBuildDate),
+                  static_cast<uint32_t>((f[0] % 100) << 16 | f[1] << 8 | f[2]));
+        }
+    }
+    if (device.m_iRaidPending < 0)
+        return;
+    const bool on = device.m_iRaidPending == 1;
+    device.m_iRaidPending = -1;
+    const ConfigCommand* hd = CConfigCatalog::Find(QDR_GET_HDCFG, &isSet);
+    if (!hd)
+        return;
+    std::vector<uint8_t>& block = device.Block(*hd, 0);
+    const auto& members = device.Setup().disks;
+    for (size_t d = 0; d < DISK_ENTRIES; ++d)
+        std::memset(block.data() + DISKS + DISK_ENTRY * d, 0, DISK_ENTRY);
+    if (on)
+    {
+        // One array of all members, not formatted yet.
+        uint32_t capacity = 0;
+        for (const DiskSetup& disk : members)
+            capacity += static_cast<uint32_t>(disk.capacityMb);
+        Put32(block, DISK_COUNT, 1);
+        Put32(block, DISKS + CAPACITY, capacity);
+        Put32(block, DISKS + FREE, 0);
+        Put32(block, DISKS + STATUS, STATUS_RAW);
+        block[DISKS + TYPE] = TYPE_VIRTUAL;
+        return;
+    }
+    Put32(block, DISK_COUNT, static_cast<uint32_t>(std::min(members.size(), DISK_ENTRIES)));
+    for (size_t d = 0; d < members.size() && d < DISK_ENTRIES; ++d)
+    {
+        const size_t at = DISKS + DISK_ENTRY * d;
+        Put32(block, at + NUMBER, static_cast<uint32_t>(d));
+        Put32(block, at + CAPACITY, static_cast<uint32_t>(members[d].capacityMb));
+        Put32(block, at + STATUS, STATUS_RAW);
+    }
+}
+
+void CStorageEffects::Formatted(std::vector<uint8_t>& disks, int32_t disk)
+{
+    const uint32_t count = std::min<uint32_t>(Get32(disks, DISK_COUNT), DISK_ENTRIES);
+    for (uint32_t d = 0; d < count; ++d)
+    {
+        const size_t at = DISKS + DISK_ENTRY * d;
+        if (disk != 0xFF && static_cast<int32_t>(d) != disk)
+            continue;
+        Put32(disks, at + STATUS, STATUS_NORMAL);
+        Put32(disks, at + FREE, Get32(disks, at + CAPACITY));
+    }
+}
+
+} // namespace QuadrelSim

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <quadrel/Quadrel.h>
+
+#include <QList>
+#include <QThread>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+class CTreeViewItem;
+
+namespace Vexmira
+{
+class CRemotePictureSearch;
+struct tagRemotePicture;
+} // namespace Vexmira
+
+// Runs a device's picture search on its search object (which keeps the pictures for the picture
+// window), then hands the owner rows in batches of 500, waiting after each until the owner took it.
+// Stays a thread: it is a long-lived reader that waits for the owner between batches.
+class RemoteSnapshotSearchThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BATCH = 500;
+    static constexpr int VIEW_COLUMN = 4;
+    static constexpr int INDEX_COLUMN = 1; // the picture's index in the search, under the file name
+    static constexpr size_t CONDITION_BYTES = 140;
+
+    explicit RemoteSnapshotSearchThread(Vexmira::CRemotePictureSearch* pSearch, QObject* pParent = nullptr);
+    ~RemoteSnapshotSearchThread() override;
+
+    // The login and the 140-byte condition: channel at 4, picture type at 8, start at 52, stop at 76.
+    void SetSearchParam(int32_t lUserID, const std::array<uint8_t, CONDITION_BYTES>& aCondition);
+    void Start();
+    void Stop();
+    void WakeUp();
+    void TakeHandOff() const;
+
+    static int64_t NetTimeToTime(const QDR_TIME& time);
+    static CTreeViewItem* MakeRow(const Vexmira::tagRemotePicture& picture, int iIndex);
+
+signals:
+    void SignalSetSnapshotInfo(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
+    // 0 nothing found, 2 the search failed.
+    void SignalSnapshotSearchException(int iCode);
+
+protected:
+    void run() override;
+
+private:
+    void Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
+
+    Vexmira::CRemotePictureSearch* m_pSearch;
+    std::mutex m_mutex;
+    std::condition_variable m_wakeUp;
+    std::atomic<bool> m_bStop{false};
+    bool m_bWoken = false;
+    int32_t m_lUserID = -1;
+    int m_iChannel = 0;
+    int m_iType = 255;
+    int64_t m_i64Start = 0;
+    int64_t m_i64Stop = 0;
+};

@@ -1,0 +1,344 @@
+// The operations on the whole device: the firmware upgrade polled on the world clock, reboot, factory
+// reset and the configuration file's export and import with the checks of what the operator chose.
+#include "MaintHarness.h"
+
+#include "InfoMgr/CSystemParam.h"
+#include "InfoMgr/CSystemParamMgr.h"
+#include "Public/CPathComboBox.h"
+#include "support/ChooserScript.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr uint32_t DEVICE_GET = 1100;
+
+class DeviceMaintenanceTest : public CMaintFixture
+{
+protected:
+    void SetUp() override
+    {
+        CMaintFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_strFolder = m_dir.filePath("device config/");
+        auto& params = *Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance();
+        params.Init();
+        ASSERT_NE(params.GetSystemParam(), nullptr);
+        ASSERT_TRUE(
+            params.GetSystemParam()->SetDeviceConfigFile(QFile::encodeName(m_strFolder).toStdString()));
+        CFileDialog::SetChooserHook(&ChooserScript::Answer);
+        ChooserScript::s_iCalls = 0;
+    }
+    void TearDown() override
+    {
+        CFileDialog::SetChooserHook(nullptr);
+        ChooserScript::s_strAnswer = QString();
+        Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->Release();
+        CMaintFixture::TearDown();
+    }
+
+    QString WriteFile(const QString& strName, const QByteArray& baBytes)
+    {
+        const QString strPath = m_dir.filePath(strName);
+        QFile file(strPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(baBytes);
+        return strPath;
+    }
+
+    static void SetUpgradePath(CDeviceConfig& dialog, const QString& strPath)
+    {
+        CPathComboBox* pBox = Form(dialog).m_pcomboBox_Updatefile;
+        pBox->clear();
+        pBox->addItem(strPath);
+    }
+
+    static bool UpgradeOver(CDeviceConfig& dialog)
+    {
+        return PollUntil("QDR_GetUpgradeState",
+                         [&] { return Form(dialog).m_ppushButton_Update->isEnabled(); });
+    }
+
+    QTemporaryDir m_dir{QDir::tempPath() + "/maint test XXXXXX"};
+    QString m_strFolder;
+};
+
+struct UpgradeCase
+{
+    int iState;
+    const char* pszNotice; // after the device name and a blank; null: the reboot question; empty: none
+};
+
+void PrintTo(const UpgradeCase& c, std::ostream* pStream)
+{
+    *pStream << "state " << c.iState;
+}
+
+class DeviceMaintenanceUpgradeTest : public DeviceMaintenanceTest,
+                                     public ::testing::WithParamInterface<UpgradeCase>
+{
+};
+
+// Each end state of the upgrade: its message, the bar and the controls given back.
+TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
+{
+    const UpgradeCase& c = GetParam();
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.130", &id);
+    ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(id, c.iState));
+    const QString strFile = WriteFile("firmware image.dav", QByteArray(4096, 'f'));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_OTHER);
+                              SetUpgradePath(dialog, strFile);
+                              Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+                              ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }));
+                              CQuestionAnswerer answerer;
+                              QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+                              EXPECT_FALSE(Form(dialog).m_ppushButton_Update->isEnabled());
+                              EXPECT_FALSE(Form(dialog).m_pRebootBtn->isEnabled());
+                              EXPECT_FALSE(Form(dialog).m_pListWidget->isEnabled());
+                              // The bar moves with the world's seconds.
+                              ASSERT_TRUE(
+                                  PollUntil("QDR_GetUpgradeState", [&]
+                                            { return Form(dialog).m_pprogressBar_Update->value() >= 25; }));
+                              EXPECT_LT(Form(dialog).m_pprogressBar_Update->value(), 100);
+                              // The dialog stays while the upgrade runs.
+                              Close(dialog);
+                              EXPECT_TRUE(dialog.isVisible());
+                              EXPECT_TRUE(WaitNotice("Device is upgrading, please wait."));
+                              ASSERT_TRUE(UpgradeOver(dialog));
+                              EXPECT_TRUE(Form(dialog).m_pRebootBtn->isEnabled());
+                              EXPECT_TRUE(Form(dialog).m_pListWidget->isEnabled());
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"), 1);
+                              if (c.iState == QDR_UPGRADE_SUCCESS)
+                              {
+                                  ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }));
+                                  EXPECT_EQ(answerer.Asked().front(),
+                                            "Upgrade is successful. This will take effect after rebooting "
+                                            "device, reboot now?");
+                                  EXPECT_TRUE(WaitNotice("Reboot successful."));
+                                  EXPECT_EQ(Form(dialog).m_pprogressBar_Update->value(), 100);
+                              }
+                              else if (*c.pszNotice != 0)
+                              {
+                                  EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " " + c.pszNotice));
+                              }
+                              else
+                              {
+                                  QCoreApplication::processEvents();
+                                  EXPECT_EQ(Notices()->LastNotice(), "Device is upgrading, please wait.");
+                              }
+                          }));
+    EXPECT_EQ(QuadrelSim::UpgradeCount(id), c.iState == QDR_UPGRADE_SUCCESS ? 1 : 0);
+    if (c.iState == QDR_UPGRADE_SUCCESS)
+    {
+        // The restart runs the new firmware: its build is dated the world's day.
+        const QDate today = QDateTime::fromMSecsSinceEpoch(QuadrelSim::Now()).date();
+        const std::vector<uint8_t> vecDevice = Peek(id, DEVICE_GET);
+        ASSERT_GE(vecDevice.size(), 100u);
+        EXPECT_EQ(vecDevice[96], today.day());
+        EXPECT_EQ(vecDevice[97], today.month());
+        EXPECT_EQ(vecDevice[98], today.year() % 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, DeviceMaintenanceUpgradeTest,
+    ::testing::Values(UpgradeCase{-1, "Upgrade failed!"}, UpgradeCase{QDR_UPGRADE_SUCCESS, nullptr},
+                      UpgradeCase{3, "Upgrade failed!"},
+                      UpgradeCase{4, "Receive data from the device failure or other unknown "
+                                     "errors."},
+                      UpgradeCase{5, "Document language upgrade version does not match."},
+                      UpgradeCase{0, ""}));
+
+TEST_F(DeviceMaintenanceTest, AnUpgradePathTheSdkCannotTakeIsRefusedBeforeTheCall)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.140");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_OTHER);
+                              SetUpgradePath(dialog, "/" + QString(511, 'a'));
+                              QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " File path is too long."));
+                              SetUpgradePath(dialog, m_dir.path()); // a folder, not a file
+                              QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " Upgrade failed!"));
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_Upgrade"), 0);
+                              EXPECT_TRUE(Form(dialog).m_ppushButton_Update->isEnabled());
+                          }));
+}
+
+TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
+{
+    const auto hDevice = AddProfileDevice(65, "192.0.2.141");
+    ASSERT_TRUE(
+        RunDialog(hDevice,
+                  [&](CDeviceConfig& dialog)
+                  {
+                      const QString strName = dialog.GetDeviceName() + " ";
+                      CQuestionAnswerer answerer;
+                      QuadrelSim::FailNext("QDR_RebootDVR", 2);
+                      QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
+                      EXPECT_TRUE(WaitNotice(strName + "No device reboot privilege."));
+                      QuadrelSim::FailNext("QDR_RebootDVR", 7);
+                      QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
+                      EXPECT_TRUE(WaitNotice(strName + "Reboot failed."));
+                      QuadrelSim::FailNext("QDR_RestoreConfig", 13);
+                      QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
+                      EXPECT_TRUE(WaitNotice(strName + "No privilege to resume factory settings."));
+                      QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
+                      EXPECT_TRUE(WaitNotice("Reboot successful."));
+                      EXPECT_EQ(answerer.Asked(),
+                                (QStringList{"Are you sure you want to reboot device?",
+                                             "Are you sure you want to reboot device?",
+                                             "Are you sure you want to resume factory settings?",
+                                             "Are you sure you want to resume factory settings?",
+                                             "Resume factory default successful, reboot to make all changes "
+                                             "take effect, reboot now?"}));
+                  }));
+}
+
+// The export replaces an old file with a private one, and never writes through a link.
+TEST_F(DeviceMaintenanceTest, TheExportMakesAPrivateFileAndRefusesALink)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.142");
+    // The chooser's own question whether to replace a file is answered Yes.
+    QTimer overwrite;
+    QObject::connect(&overwrite, &QTimer::timeout,
+                     []
+                     {
+                         auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (pBox != nullptr && pBox->button(QMessageBox::Yes) != nullptr)
+                             pBox->button(QMessageBox::Yes)->click();
+                     });
+    overwrite.start(10);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ChooserScript::s_strAnswer = m_dir.filePath("backup");
+                              const QString strFile = m_dir.filePath("backup.bin");
+                              WriteFile("backup.bin", "old");
+                              QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice("Export Remote config file successful!"));
+                              EXPECT_TRUE(QFileInfo(m_strFolder).isDir());
+                              struct stat st
+                              {
+                              };
+                              ASSERT_EQ(::stat(QFile::encodeName(strFile).constData(), &st), 0);
+                              EXPECT_EQ(st.st_mode & 0777, 0600u);
+                              EXPECT_GT(st.st_size, 3);
+
+                              const QString strTarget = m_dir.filePath("elsewhere");
+                              WriteFile("elsewhere", "keep");
+                              ASSERT_EQ(
+                                  ::symlink(QFile::encodeName(strTarget).constData(),
+                                            QFile::encodeName(m_dir.filePath("linked.bin")).constData()),
+                                  0);
+                              ChooserScript::s_strAnswer = m_dir.filePath("linked.bin");
+                              QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice("Export Remote config file failed!"));
+                              QFile target(strTarget);
+                              ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+                              EXPECT_EQ(target.readAll(), "keep");
+                          }));
+}
+
+TEST_F(DeviceMaintenanceTest, ImportTellsWhetherTheDeviceReboots)
+{
+    struct Case
+    {
+        int iType;
+        const char* pszNotice;
+        bool bAway;
+    } cases[] = {
+        {65, "Import Remote config file successful!The device is rebooting now!", true},
+        {31, "Import Remote config file successful!Take effect after reboot", false},
+    };
+    int iCase = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.iType);
+        const auto hDevice = AddProfileDevice(c.iType, "192.0.2." + std::to_string(143 + iCase));
+        const QString strFile = m_dir.filePath(QStringLiteral("export %1.bin").arg(iCase++));
+        int32_t iUserID = -1;
+        ASSERT_TRUE(RunDialog(hDevice,
+                              [&](CDeviceConfig& dialog)
+                              {
+                                  iUserID = hDevice->GetUserID();
+                                  ChooserScript::s_strAnswer = strFile;
+                                  QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                                  ASSERT_TRUE(WaitNotice("Export Remote config file successful!"));
+                                  QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
+                                  EXPECT_TRUE(WaitNotice(c.pszNotice));
+                                  EXPECT_EQ(ChooserScript::s_options & QFileDialog::DontUseNativeDialog,
+                                            QFileDialog::DontUseNativeDialog);
+                              }));
+        std::vector<uint8_t> vecBuffer(180);
+        const auto reachable = [&]
+        { return QDR_GetDVRConfig(iUserID, DEVICE_GET, -1, vecBuffer.data(), 180, nullptr) != QDR_FALSE; };
+        QuadrelSim::AdvanceClock(2900);
+        QuadrelSim::SettleEvents();
+        EXPECT_TRUE(reachable());
+        QuadrelSim::AdvanceClock(200);
+        QuadrelSim::SettleEvents();
+        EXPECT_EQ(reachable(), !c.bAway);
+    }
+}
+
+// Files the device cannot take change nothing on it.
+TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.150", &id);
+    std::vector<uint8_t> vecGood =
+        QuadrelSim::MakeConfigFile({{DEVICE_GET, 0, std::vector<uint8_t>(180, 7)}});
+    const auto bytes = [](const std::vector<uint8_t>& vec)
+    { return QByteArray(reinterpret_cast<const char*>(vec.data()), static_cast<qsizetype>(vec.size())); };
+    std::vector<uint8_t> vecBadCrc = vecGood;
+    vecBadCrc.back() ^= 0xFF;
+    std::vector<uint8_t> vecWrongType = vecGood;
+    vecWrongType[0] = 'X';
+    std::vector<uint8_t> vecOversized = vecGood;
+    vecOversized[12 + 8] = 0xFF; // the block's length
+    vecOversized[12 + 9] = 0xFF;
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"truncated.bin", bytes(vecGood).left(static_cast<qsizetype>(vecGood.size()) - 9)},
+        {"bad crc.bin", bytes(vecBadCrc)},
+        {"wrong type.bin", bytes(vecWrongType)},
+        {"oversized block.bin", bytes(vecOversized)},
+        {"too big.bin", QByteArray((1 << 20) + 1, 'Q')},
+    };
+    const std::vector<uint8_t> vecBefore = Peek(id, DEVICE_GET);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              for (const auto& [strName, baBytes] : files)
+                              {
+                                  SCOPED_TRACE(strName.toStdString());
+                                  ChooserScript::s_strAnswer = WriteFile(strName, baBytes);
+                                  Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+                                  ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }));
+                                  QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
+                                  EXPECT_TRUE(WaitNotice("Import Remote config file failed!"));
+                              }
+                          }));
+    EXPECT_EQ(Peek(id, DEVICE_GET), vecBefore);
+}
+
+} // namespace
