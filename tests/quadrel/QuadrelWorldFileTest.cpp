@@ -261,6 +261,7 @@ TEST_F(QuadrelWorldFile, ABoardThatDoesNotFitItsMatrixIsLeftOutAlone)
         {board(R"(matrix="M" slot="3" trunk="perhaps")"), "'trunk' must be true or false"},
         {R"(<Device kind="encoder" address="192.0.2.79" slot="3"/>)", "only a board names a matrix"},
         {R"(<Device kind="matrix" name="X" address="192.0.2.79" type="301"/>)", "a matrix is of type 300"},
+        {R"(<Device kind="matrix" address="192.0.2.79"/>)", "missing attribute 'name'"},
         {R"(<Device kind="decoder" address="192.0.2.79" type="300"/>)",
          "a matrix is written kind=\"matrix\""},
         {R"(<Device kind="matrix" name="X" address="192.0.2.79"><Slot kind="0" channels="4"/></Device>)",

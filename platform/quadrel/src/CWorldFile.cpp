@@ -244,6 +244,7 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d, Placement& place)
 
     if (kind == "matrix")
     {
+        a.Require("name"); // its boards find it by name
         if (a.Has("type") && d.deviceType != MATRIX_DEVICE_TYPE)
             a.Problem("a matrix is of type " + std::to_string(MATRIX_DEVICE_TYPE));
         d.deviceType = MATRIX_DEVICE_TYPE;
