@@ -3,6 +3,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <memory>
+
 using namespace QuadrelSim;
 
 namespace
@@ -144,6 +146,137 @@ TEST_F(QuadrelWorldFile, MissingOrMalformedFileLeavesAnEmptyWorld)
     EXPECT_FALSE(error.empty());
 }
 
+// A matrix and its boards, given the world file's way; boards may come before their matrix and leave
+// slots free.
+const char* const kMatrixWorld = R"(<QuadrelSim>
+  <Device kind="board" name="B4" type="133" matrix="M" slot="4" address="192.0.2.74" trunk="true">
+    <User name="admin" password="Secret-1"/>
+  </Device>
+  <Device kind="matrix" name="M" address="192.0.2.70" bigScreens="2">
+    <User name="admin" password="Secret-1"/>
+  </Device>
+  <Device kind="board" name="B1" matrix="M" slot="1" address="192.0.2.71">
+    <User name="admin" password="Secret-1"/>
+  </Device>
+  <Device kind="board" name="B2" type="102" matrix="M" slot="2" address="192.0.2.72"/>
+  <Device kind="encoder" name="Lobby" address="192.0.2.10">
+    <User name="admin" password="Secret-1"/>
+  </Device>
+  <!-- here -->
+</QuadrelSim>
+)";
+
+TEST_F(QuadrelWorldFile, AMatrixHoldsItsBoardsInTheirSlots)
+{
+    std::string error;
+    std::vector<std::string> leftOut;
+    ASSERT_TRUE(LoadWorldXml(kMatrixWorld, &error, &leftOut)) << error;
+    EXPECT_TRUE(leftOut.empty());
+    DeviceSetup matrix;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.70", 8000), &matrix));
+    EXPECT_EQ(DeviceKind::Decoder, matrix.kind);
+    EXPECT_EQ(MATRIX_DEVICE_TYPE, matrix.deviceType);
+    ASSERT_EQ(4u, matrix.decoderSlots.size());
+    std::vector<std::pair<std::string, bool>> placed;
+    for (const DecoderSlotSetup& slot : matrix.decoderSlots)
+        placed.emplace_back(slot.boardAddress, slot.trunk);
+    EXPECT_EQ((std::vector<std::pair<std::string, bool>>{
+                  {"192.0.2.71", false}, {"192.0.2.72", false}, {"", false}, {"192.0.2.74", true}}),
+              placed);
+    std::vector<int> types;
+    for (const char* address : {"192.0.2.71", "192.0.2.72", "192.0.2.74"})
+    {
+        DeviceSetup board;
+        ASSERT_TRUE(GetDevice(FindDevice(address, 8000), &board)) << address;
+        EXPECT_EQ(DeviceKind::Decoder, board.kind);
+        types.push_back(board.deviceType);
+    }
+    EXPECT_EQ((std::vector<int>{132, 102, 133}), types);
+
+    // The chassis logs in on its own and answers its boards' slots; the free slot 3 decodes nothing.
+    const int32_t login = Login("192.0.2.70");
+    ASSERT_GE(login, 0);
+    auto ability = std::make_unique<QDR_MATRIX_ABILITY>();
+    ASSERT_TRUE(QDR_GetDeviceAbility(login, QDR_ABILITY_MATRIX, nullptr, 0, ability.get(), sizeof(*ability)));
+    EXPECT_EQ(2, ability->bigScreens);
+    std::vector<int> decoding;
+    for (int i = 0; i < 5; ++i)
+        decoding.push_back(ability->subSystems[i].decoding ? ability->subSystems[i].slot : 0);
+    EXPECT_EQ((std::vector<int>{1, 2, 0, 4, 0}), decoding);
+}
+
+TEST_F(QuadrelWorldFile, ABoardThatDoesNotFitItsMatrixIsLeftOutAlone)
+{
+    const std::string good(kMatrixWorld);
+    const auto with = [&](const std::string& device)
+    {
+        std::string text = good;
+        text.replace(text.find("<!-- here -->"), 13, device);
+        return text;
+    };
+    const auto board = [](const std::string& attributes)
+    { return R"(<Device kind="board" name="Odd" address="192.0.2.79" )" + attributes + "/>"; };
+    const struct
+    {
+        std::string device;
+        std::string reason;
+    } cases[] = {
+        {board(R"(matrix="N" slot="3")"), "board 'Odd' (192.0.2.79): no matrix is named 'N'; left out"},
+        {board(R"(slot="3")"), "board 'Odd' (192.0.2.79): it names no matrix; left out"},
+        {board(R"(matrix="M" slot="0")"), "board 'Odd' (192.0.2.79): slot '0' is not a slot from 1 to 120"},
+        {board(R"(matrix="M" slot="121")"), "slot '121' is not a slot from 1 to 120"},
+        {board(R"(matrix="M" slot="third")"), "slot 'third' is not a slot from 1 to 120"},
+        {board(R"(matrix="M")"), "slot '' is not a slot from 1 to 120"},
+        {board(R"(matrix="M" slot="2")"), "board 'Odd' (192.0.2.79): slot 2 of 'M' already holds 192.0.2.72"},
+        {R"(<Device kind="matrix" name="M" address="192.0.2.79"/>)",
+         "matrix 'M' (192.0.2.79): another matrix is named 'M'; left out"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.device);
+        std::string error;
+        std::vector<std::string> leftOut;
+        ASSERT_TRUE(LoadWorldXml(with(c.device), &error, &leftOut)) << error;
+        ASSERT_EQ(1u, leftOut.size());
+        EXPECT_EQ(0u, leftOut[0].rfind("line 15, ", 0)) << leftOut[0];
+        EXPECT_NE(std::string::npos, leftOut[0].find(c.reason)) << leftOut[0];
+        // Nothing else of the file is lost: the matrix keeps its boards and the encoder is there.
+        EXPECT_LT(FindDevice("192.0.2.79", 8000), 0);
+        EXPECT_EQ(5u, DeviceIds().size());
+        DeviceSetup matrix;
+        ASSERT_TRUE(GetDevice(FindDevice("192.0.2.70", 8000), &matrix));
+        ASSERT_EQ(4u, matrix.decoderSlots.size());
+        EXPECT_EQ("192.0.2.72", matrix.decoderSlots[1].boardAddress);
+        EXPECT_GE(Login("192.0.2.10"), 0);
+    }
+
+    // What is written wrong, not placed wrong, rejects the file as any typo does.
+    const struct
+    {
+        std::string device;
+        std::string error;
+    } wrong[] = {
+        {board(R"(matrix="M" slot="3" type="27")"), "a board is of type 102 or 131 to 133"},
+        {board(R"(matrix="M" slot="3" port="8001")"), "a board answers on port 8000"},
+        {board(R"(matrix="M" slot="3" trunk="perhaps")"), "'trunk' must be true or false"},
+        {R"(<Device kind="encoder" address="192.0.2.79" slot="3"/>)", "only a board names a matrix"},
+        {R"(<Device kind="matrix" name="X" address="192.0.2.79" type="301"/>)", "a matrix is of type 300"},
+        {R"(<Device kind="matrix" address="192.0.2.79"/>)", "missing attribute 'name'"},
+        {R"(<Device kind="decoder" address="192.0.2.79" type="300"/>)",
+         "a matrix is written kind=\"matrix\""},
+        {R"(<Device kind="matrix" name="X" address="192.0.2.79"><Slot kind="0" channels="4"/></Device>)",
+         "a matrix's slots hold boards"},
+    };
+    for (const auto& c : wrong)
+    {
+        SCOPED_TRACE(c.device);
+        std::string error;
+        EXPECT_FALSE(LoadWorldXml(with(c.device), &error));
+        EXPECT_NE(std::string::npos, error.find(c.error)) << error;
+        EXPECT_TRUE(DeviceIds().empty());
+    }
+}
+
 // The playback page's world: smart search is a login's support bit, labels lie on the recorders.
 TEST_F(QuadrelWorldFile, PlaybackWorldReportsSmartSearchAndHoldsItsLabels)
 {
@@ -200,6 +333,16 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
     // The wall decoder, the video wall, the card decoder, the splice decoder and the wall matrix with its
     // five boards.
     EXPECT_EQ((std::vector<int>{27, 706, 201, 701, 300, 132, 132, 132, 132, 132}), decoders);
+    // The matrix holds its type-132 boards in slots 1 to 5, at the five addresses after its own.
+    DeviceSetup matrix;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.44", 8000), &matrix));
+    EXPECT_EQ("Wall matrix", matrix.name);
+    std::vector<std::string> boards;
+    for (const DecoderSlotSetup& slot : matrix.decoderSlots)
+        boards.push_back(slot.boardAddress);
+    EXPECT_EQ(
+        (std::vector<std::string>{"192.0.2.45", "192.0.2.46", "192.0.2.47", "192.0.2.48", "192.0.2.49"}),
+        boards);
 
     // The hybrid recorder of the demo runs its two cards bonded.
     int bonded = 0;

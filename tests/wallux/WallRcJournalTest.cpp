@@ -1,4 +1,5 @@
-// What a window division costs the device: the calls the resource layer makes, on the world's clock.
+// What a window division costs the device: the calls the resource layer and the wall control make, on the
+// world's clock.
 
 #include "WallFixture.h"
 
@@ -12,7 +13,7 @@ class WallRcJournal : public WallWorld
 {
 };
 
-TEST_F(WallRcJournal, AFourWindowDivisionReadsEveryDisplayAndClearsOnlyThoseItTakesFrom)
+TEST_F(WallRcJournal, AFourWindowDivisionReadsEveryDisplayClearsThoseItTakesFromAndWritesItsOutput)
 {
     // Series B with four BNC outputs, each showing one of the four channels.
     QuadrelSim::DeviceSetup setup = DecoderSetup("10.7.1.1", 29, "");
@@ -24,43 +25,55 @@ TEST_F(WallRcJournal, AFourWindowDivisionReadsEveryDisplayAndClearsOnlyThoseItTa
     const auto hDecoder = Add(rec);
     ASSERT_TRUE(hDecoder->Login());
     Centre().AddDecoderRc(hDecoder);
-    Wallux::DECRCCDecoder* pRc = nullptr;
-    ASSERT_TRUE(Rcs().FindDecoderRc(Data(hDecoder).LSH, pRc));
-    ASSERT_TRUE(pRc->RefreshRcFrmDevice());
+    const Wallux::MONITORINFO_ID id = BoundMonitor(hDecoder, 9);
     ASSERT_TRUE(QuadrelSim::SetLatency(iWorld, 300));
     QuadrelSim::ClearJournal();
     const int64_t iStart = QuadrelSim::Now();
 
-    std::vector<Wallux::tagSlotChannel> pairs;
-    Wallux::RcEntry conflict;
-    // The division waits on the world's clock, which the test moves on from wait to wait.
+    // The division runs on this (the GUI) thread and waits on the world's clock, which a helper moves on
+    // from wait to wait.
     std::atomic<bool> bDone{false};
-    bool bOk = false;
-    std::thread division(
+    std::thread clock(
         [&]
         {
-            bOk = pRc->AllocRcForDisplay(9, 4, pairs, conflict);
-            bDone = true;
+            while (!bDone.load())
+            {
+                if (!QuadrelSim::AdvanceToNextWait())
+                    std::this_thread::yield();
+            }
         });
-    while (!bDone.load())
-    {
-        if (!QuadrelSim::AdvanceToNextWait())
-            std::this_thread::yield();
-    }
-    division.join();
-    ASSERT_TRUE(bOk);
-    EXPECT_EQ(pairs.size(), 4u);
+    int iCode = -1;
+    int iChannels = 0;
+    const bool bOk = Centre().SetWindowDivide(id, 4, &iCode, &iChannels);
+    bDone = true;
+    clock.join();
+    ASSERT_TRUE(bOk) << iCode;
+    EXPECT_EQ(iCode, 0);
+    EXPECT_EQ(iChannels, 4);
+
     std::vector<std::string> vecCalls;
     for (const auto& e : QuadrelSim::Journal())
         vecCalls.push_back(e.function + " " + e.arguments.substr(0, e.arguments.find(", windowMode")));
-    const std::string get = "QDR_MatrixGetDisplayCfg_V41 userId=" + std::to_string(hDecoder->GetUserID());
-    const std::string set = "QDR_MatrixSetDisplayCfg_V41 userId=" + std::to_string(hDecoder->GetUserID());
-    EXPECT_EQ(vecCalls,
-              (std::vector<std::string>{get + ", output=9", get + ", output=10", get + ", output=11",
-                                        get + ", output=12", get + ", output=9", set + ", output=9",
-                                        get + ", output=10", set + ", output=10", get + ", output=11",
-                                        set + ", output=11", get + ", output=12", set + ", output=12"}));
-    EXPECT_EQ(QuadrelSim::Now() - iStart, 12 * 300);
+    const std::string user = " userId=" + std::to_string(hDecoder->GetUserID()) + ", output=";
+    const auto get = [&](int iOutput)
+    { return "QDR_MatrixGetDisplayCfg_V41" + user + std::to_string(iOutput); };
+    const auto set = [&](int iOutput)
+    { return "QDR_MatrixSetDisplayCfg_V41" + user + std::to_string(iOutput); };
+    // The allocation: one read per display channel, then one get and one set per display channel it
+    // clears (9 itself among them, since 9 shows one of the four). Then the division's own write of 9's
+    // new configuration: one get and one set.
+    std::vector<std::string> vecExpected = {get(9), get(10), get(11), get(12)};
+    for (int iOutput : {9, 10, 11, 12})
+        vecExpected.insert(vecExpected.end(), {get(iOutput), set(iOutput)});
+    vecExpected.insert(vecExpected.end(), {get(9), set(9)});
+    EXPECT_EQ(vecCalls, vecExpected);
+    EXPECT_EQ(QuadrelSim::Now() - iStart, 14 * 300);
+    // The write put the four channels into 9's four windows.
+    const QDR_MATRIX_DISPLAY_CFG_V41 cfg = Display(iWorld, 9);
+    EXPECT_EQ(cfg.windowMode, 4u);
+    EXPECT_EQ((std::vector<int>{cfg.joinChannels[0], cfg.joinChannels[1], cfg.joinChannels[2],
+                                cfg.joinChannels[3], cfg.joinChannels[4]}),
+              (std::vector<int>{1, 2, 3, 4, 0}));
 }
 
 } // namespace

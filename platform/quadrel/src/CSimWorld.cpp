@@ -248,13 +248,13 @@ void CSimWorld::Reset(bool readFileAtInit)
     SetPacketDriverPresent(true);
 }
 
-bool CSimWorld::LoadFile(const std::string& path, std::string* error)
+bool CSimWorld::LoadFile(const std::string& path, std::string* error, std::vector<std::string>* leftOut)
 {
     std::string problem;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         problem = "cannot open the file";
-    else if (std::string xml = file.readAll().toStdString(); LoadXml(xml, &problem))
+    else if (std::string xml = file.readAll().toStdString(); LoadXml(xml, &problem, leftOut))
         return true;
     KOLT_OutputDebug("QuadrelSim: world file '%s' not used: %s; the simulated world is empty\n", path.c_str(),
                      problem.c_str());
@@ -264,14 +264,19 @@ bool CSimWorld::LoadFile(const std::string& path, std::string* error)
     return false;
 }
 
-bool CSimWorld::LoadXml(const std::string& xml, std::string* error)
+bool CSimWorld::LoadXml(const std::string& xml, std::string* error, std::vector<std::string>* leftOut)
 {
     std::vector<DeviceSetup> setups;
-    if (!CWorldFile::Parse(xml, &setups, error) || !ReplaceDevices(setups, error))
+    std::vector<std::string> skipped;
+    if (!CWorldFile::Parse(xml, &setups, error, &skipped) || !ReplaceDevices(setups, error))
     {
         ReplaceDevices({}, nullptr);
         return false;
     }
+    for (const std::string& entry : skipped)
+        KOLT_OutputDebug("QuadrelSim: world file: %s\n", entry.c_str());
+    if (leftOut)
+        *leftOut = std::move(skipped);
     return true;
 }
 

@@ -50,8 +50,8 @@ public:
 
     // ---- the world ----
     void Reset(bool readFileAtInit);
-    bool LoadFile(const std::string& path, std::string* error);
-    bool LoadXml(const std::string& xml, std::string* error);
+    bool LoadFile(const std::string& path, std::string* error, std::vector<std::string>* leftOut = nullptr);
+    bool LoadXml(const std::string& xml, std::string* error, std::vector<std::string>* leftOut = nullptr);
     int AddDevice(const DeviceSetup& setup, std::string* error);
     bool RemoveDevice(int id);
     int FindDevice(const std::string& address, uint16_t port) const;

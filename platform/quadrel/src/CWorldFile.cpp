@@ -137,11 +137,32 @@ private:
     std::map<std::string, QString> m_mapValues;
 };
 
+constexpr int MATRIX_SLOTS = 120;
+constexpr uint16_t BOARD_PORT = 8000;
+
+bool IsBoardType(int type)
+{
+    return type == 102 || (type >= 131 && type <= 133);
+}
+
+// Where a board of the file sits: read with the device, resolved once the whole file is read.
+struct Placement
+{
+    std::string kind;
+    qint64 line = 0;
+    bool hasMatrix = false;
+    std::string matrix;
+    QString slotText;
+    bool hasSlot = false;
+    bool trunk = false;
+};
+
+// Matrices and boards are decoders to the world: a matrix of MATRIX_DEVICE_TYPE, a board of its own.
 bool KindOf(const std::string& text, DeviceKind* kind)
 {
     static const std::map<std::string, DeviceKind> kinds = {
-        {"encoder", DeviceKind::Encoder},  {"camera", DeviceKind::Camera},
-        {"nvr", DeviceKind::NVR},          {"decoder", DeviceKind::Decoder},
+        {"encoder", DeviceKind::Encoder},  {"camera", DeviceKind::Camera},     {"nvr", DeviceKind::NVR},
+        {"decoder", DeviceKind::Decoder},  {"matrix", DeviceKind::Decoder},    {"board", DeviceKind::Decoder},
         {"sms", DeviceKind::StreamServer}, {"ipserver", DeviceKind::IPServer},
     };
     auto it = kinds.find(text);
@@ -151,14 +172,16 @@ bool KindOf(const std::string& text, DeviceKind* kind)
     return true;
 }
 
-void ReadDevice(const CAttributes& a, DeviceSetup& d)
+void ReadDevice(const CAttributes& a, DeviceSetup& d, Placement& place)
 {
     a.Require("kind");
     a.Require("address");
     std::string kind;
     a.Text("kind", kind);
     if (!kind.empty() && !KindOf(kind, &d.kind))
-        a.Problem("unknown kind '" + kind + "' (encoder, camera, nvr, decoder, sms, ipserver)");
+        a.Problem("unknown kind '" + kind +
+                  "' (encoder, camera, nvr, decoder, matrix, board, sms, ipserver)");
+    place.kind = kind;
     a.Text("name", d.name);
     a.Text("address", d.address);
     a.Port("port", d.port);
@@ -218,6 +241,95 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d)
         d.recordSchedule = RecordSchedule::None;
     else if (a.Has("recordSchedule"))
         a.Problem("unknown recordSchedule '" + schedule + "' (hourly, dense, none)");
+
+    if (kind == "matrix")
+    {
+        a.Require("name"); // its boards find it by name
+        if (a.Has("type") && d.deviceType != MATRIX_DEVICE_TYPE)
+            a.Problem("a matrix is of type " + std::to_string(MATRIX_DEVICE_TYPE));
+        d.deviceType = MATRIX_DEVICE_TYPE;
+    }
+    else if (kind == "decoder" && d.deviceType == MATRIX_DEVICE_TYPE)
+        a.Problem("a matrix is written kind=\"matrix\"");
+    if (kind == "board")
+    {
+        if (!a.Has("type"))
+            d.deviceType = 132;
+        else if (!IsBoardType(d.deviceType))
+            a.Problem("a board is of type 102 or 131 to 133");
+        if (d.port != BOARD_PORT)
+            a.Problem("a board answers on port " + std::to_string(BOARD_PORT));
+        place.hasMatrix = a.Has("matrix");
+        a.Text("matrix", place.matrix);
+        place.hasSlot = a.Has("slot");
+        std::string slot;
+        a.Text("slot", slot);
+        place.slotText = QString::fromStdString(slot).trimmed();
+        a.Bool("trunk", place.trunk);
+    }
+    else if (a.Has("matrix") || a.Has("slot") || a.Has("trunk"))
+        a.Problem("only a board names a matrix, slot or trunk");
+}
+
+// Puts every board into its matrix's slot. A board that does not fit is taken out of the file's
+// devices, with the reason; so is a second matrix of a name already used.
+void PlaceBoards(std::vector<DeviceSetup>& devices, const std::vector<Placement>& places,
+                 std::vector<std::string>* leftOut)
+{
+    std::map<std::string, size_t> matrices;
+    std::vector<bool> keep(devices.size(), true);
+    const auto leave = [&](size_t i, const std::string& why)
+    {
+        keep[i] = false;
+        if (leftOut)
+            leftOut->push_back("line " + std::to_string(places[i].line) + ", " + places[i].kind + " '" +
+                               devices[i].name + "' (" + devices[i].address + "): " + why + "; left out");
+    };
+    for (size_t i = 0; i < devices.size(); ++i)
+    {
+        if (places[i].kind == "matrix" && !matrices.emplace(devices[i].name, i).second)
+            leave(i, "another matrix is named '" + devices[i].name + "'");
+    }
+    std::map<std::pair<size_t, int>, size_t> taken;
+    for (size_t i = 0; i < devices.size(); ++i)
+    {
+        const Placement& place = places[i];
+        if (place.kind != "board")
+            continue;
+        const auto matrix = matrices.find(place.matrix);
+        if (!place.hasMatrix || matrix == matrices.end())
+        {
+            leave(i, place.hasMatrix ? "no matrix is named '" + place.matrix + "'" : "it names no matrix");
+            continue;
+        }
+        bool ok = false;
+        const int slot = place.slotText.toInt(&ok);
+        if (!place.hasSlot || !ok || slot < 1 || slot > MATRIX_SLOTS)
+        {
+            leave(i, "slot '" + place.slotText.toStdString() + "' is not a slot from 1 to " +
+                         std::to_string(MATRIX_SLOTS));
+            continue;
+        }
+        const auto [other, added] = taken.emplace(std::pair{matrix->second, slot}, i);
+        if (!added)
+        {
+            leave(i, "slot " + std::to_string(slot) + " of '" + place.matrix + "' already holds " +
+                         devices[other->second].address);
+            continue;
+        }
+        std::vector<DecoderSlotSetup>& boardSlots = devices[matrix->second].decoderSlots;
+        if (boardSlots.size() < static_cast<size_t>(slot))
+            boardSlots.resize(static_cast<size_t>(slot));
+        boardSlots[static_cast<size_t>(slot) - 1].boardAddress = devices[i].address;
+        boardSlots[static_cast<size_t>(slot) - 1].trunk = place.trunk;
+    }
+    std::vector<DeviceSetup> kept;
+    for (size_t i = 0; i < devices.size(); ++i)
+    {
+        if (keep[i])
+            kept.push_back(std::move(devices[i]));
+    }
+    devices.swap(kept);
 }
 
 // A recording time: "yyyy-MM-ddTHH:mm:ss" (local), or "HH:mm[:ss]" on the world's today + day.
@@ -459,10 +571,10 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     }
     else if (name == QLatin1String("Slot"))
     {
-        CAttributes a(r,
-                      {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions",
-                       "board", "trunk"},
+        CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions"},
                       problem);
+        if (d.deviceType == MATRIX_DEVICE_TYPE)
+            a.Problem("a matrix's slots hold boards: <Device kind=\"board\" matrix=... slot=...>");
         DecoderSlotSetup s;
         a.Int("kind", s.kind, 0, 2);
         a.Int("channels", s.channels, 0, 255);
@@ -471,8 +583,6 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         a.List("divisions", s.divisions);
         a.Int("interfaces", s.interfaces, 0, 255);
         a.List("resolutions", s.resolutions);
-        a.Text("board", s.boardAddress);
-        a.Bool("trunk", s.trunk);
         d.decoderSlots.push_back(s);
     }
     else if (problem->empty())
@@ -484,9 +594,11 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
 
 } // namespace
 
-bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices, std::string* error)
+bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices, std::string* error,
+                       std::vector<std::string>* leftOut)
 {
     devices->clear();
+    std::vector<Placement> places;
     std::string problem;
     QXmlStreamReader r(QByteArray::fromStdString(xml));
     bool rootSeen = false;
@@ -512,6 +624,8 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                     break;
                 }
                 devices->emplace_back();
+                places.emplace_back();
+                places.back().line = r.lineNumber();
                 CAttributes a(r,
                               {"kind",
                                "name",
@@ -558,9 +672,12 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "reachable",
                                "latency",
                                "smartSearch",
-                               "recordSchedule"},
+                               "recordSchedule",
+                               "matrix",
+                               "slot",
+                               "trunk"},
                               &problem);
-                ReadDevice(a, devices->back());
+                ReadDevice(a, devices->back(), places.back());
             }
             else if (depth == 3)
             {
@@ -587,6 +704,7 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
             *error = problem;
         return false;
     }
+    PlaceBoards(*devices, places, leftOut);
     return true;
 }
 

@@ -64,14 +64,14 @@ std::string MediaClipPath(int channel, bool subStream)
     return MediaFolder() + "/" + static_cast<char>('A' + variant) + (subStream ? "_sub.vxs" : "_main.vxs");
 }
 
-bool LoadWorldFile(const std::string& path, std::string* error)
+bool LoadWorldFile(const std::string& path, std::string* error, std::vector<std::string>* leftOut)
 {
-    return World().LoadFile(path, error);
+    return World().LoadFile(path, error, leftOut);
 }
 
-bool LoadWorldXml(const std::string& xml, std::string* error)
+bool LoadWorldXml(const std::string& xml, std::string* error, std::vector<std::string>* leftOut)
 {
-    return World().LoadXml(xml, error);
+    return World().LoadXml(xml, error, leftOut);
 }
 
 int AddDevice(const DeviceSetup& setup, std::string* error)

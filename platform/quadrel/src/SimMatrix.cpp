@@ -25,6 +25,12 @@ namespace MatrixCalls
 constexpr size_t MAX_SLOTS = 120;
 constexpr uint16_t BOARD_PORT = 8000;
 
+// A slot the world file left between two boards holds nothing.
+bool SlotEmpty(const DecoderSlotSetup& slot)
+{
+    return slot.boardAddress.empty() && slot.channels == 0 && slot.outputs == 0;
+}
+
 int BoardDevice(const DecoderSlotSetup& slot)
 {
     return slot.boardAddress.empty() ? -1 : World().FindDevice(slot.boardAddress, BOARD_PORT);
@@ -59,6 +65,8 @@ void FillMatrixAbility(const DeviceSetup& s, QDR_MATRIX_ABILITY& a)
     for (size_t i = 0; i < count; ++i)
     {
         const DecoderSlotSetup& slot = s.decoderSlots[i];
+        if (MatrixCalls::SlotEmpty(slot))
+            continue;
         QDR_MATRIX_SUBSYSTEM& sub = a.subSystems[i];
         sub.decoding = 1;
         sub.slot = static_cast<uint8_t>(i + 1);
@@ -179,6 +187,8 @@ extern "C"
                 }
                 for (size_t i = 0; i < count; ++i)
                 {
+                    if (MatrixCalls::SlotEmpty(s.decoderSlots[i]))
+                        continue;
                     QDR_MATRIX_JOIN_BOARD& rec = answer->boards[i];
                     rec.valid = 1;
                     rec.slot = static_cast<uint8_t>(i + 1);

@@ -24,7 +24,7 @@ enum class DeviceKind
     Encoder,      // DVR or encoder; default type 65
     Camera,       // IP camera; default type 31
     NVR,          // default type 202
-    Decoder,      // default type 27; a video matrix is a decoder of type MATRIX_DEVICE_TYPE
+    Decoder,      // default type 27; also the world file's kinds "matrix" (MATRIX_DEVICE_TYPE) and "board"
     StreamServer, // stream-media server (reached through the stream-media client, not by login)
     IPServer,     // resolves registered devices to their address
 };
@@ -250,8 +250,11 @@ void ResetWorld();
 void UnloadWorld();
 std::string DefaultWorldFile();
 // Replace the world; a missing or malformed file leaves it empty, says why on stderr and returns false.
-bool LoadWorldFile(const std::string& path, std::string* error = nullptr);
-bool LoadWorldXml(const std::string& xml, std::string* error = nullptr);
+// A board that does not fit its matrix is left out alone: the reasons go to stderr and leftOut.
+bool LoadWorldFile(const std::string& path, std::string* error = nullptr,
+                   std::vector<std::string>* leftOut = nullptr);
+bool LoadWorldXml(const std::string& xml, std::string* error = nullptr,
+                  std::vector<std::string>* leftOut = nullptr);
 
 // Device ID (>= 1), or -1 when the setup is refused (empty or duplicate address and port, counts out of
 // range).
