@@ -5175,7 +5175,35 @@
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
-        <source>Not available yet.</source>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 16384.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bit rate ranges from 32 to 16384.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9868,6 +9896,29 @@
     </message>
     <message>
         <source>Zero Channel Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSCEServerCfgDlg</name>
+    <message>
+        <source>QSCECfgDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max BitRate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -271,7 +271,10 @@ public:
                 .Close("VideoResolutionEntry");
             start = comma + 1;
         }
-        doc.Close("VideoResolutionList").MinMax("VideoBitrate", 32, 16384).Range("IntervalBPFrame", "0,1,2");
+        doc.Close("VideoResolutionList");
+        if (index < 0 && m_profile.mainFrameRates != nullptr)
+            doc.Range("VideoFrameRate", m_profile.mainFrameRates);
+        doc.MinMax("VideoBitrate", 32, 16384).Range("IntervalBPFrame", "0,1,2");
         doc.Close(name);
     }
 

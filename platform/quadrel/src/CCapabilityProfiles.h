@@ -22,6 +22,7 @@ struct CapabilityProfile
     int audioIn = 1;               // audio inputs per video channel device
     const char* mainResolutions = "";
     const char* subResolutions = "";
+    const char* mainFrameRates = nullptr; // frame-rate codes the main stream lists, when it lists them
 };
 
 // The row of the device's type, else the row of its kind.
