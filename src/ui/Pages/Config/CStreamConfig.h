@@ -2,25 +2,142 @@
 
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CPTZControlWnd;
+class QToolButton;
+namespace Ui
+{
+class CStreamConfigClass;
+}
 namespace Vexmira
 {
+class CDevice;
 class CStream;
-}
+struct CAudioVideoCompressInfoCapability;
+struct CBasicCapability;
+struct CCameraParamCapability;
+struct CAlarmCapability;
+struct CVideoPicCapability;
+} // namespace Vexmira
 
-// The camera configuration page; its tools come with their own part of the client.
+// The camera settings page: the group's cameras in a chooser, the page buttons and the stack of the
+// camera's settings pages. A chosen camera is loaded (login, capabilities, device-wide blocks) and each
+// settings page is read from the device the first time it shows for that camera.
 class CStreamConfig : public CBaseFrame
 {
     Q_OBJECT
 
 public:
+    enum Page
+    {
+        PAGE_PICTURE = 1,
+        PAGE_QUALITY,
+        PAGE_SCHEDULE,
+        PAGE_DISPLAY,
+        PAGE_MOTION,
+        PAGE_COVER,
+        PAGE_VIDEOLOSS,
+        PAGE_PTZ,
+        PAGE_CONNECTION,
+        PAGE_COUNT = PAGE_CONNECTION
+    };
+
     explicit CStreamConfig(QWidget* pParent = nullptr);
+    ~CStreamConfig() override;
 
     int GetPageType() override;
-    // Makes the camera the page's current one; false for a camera in no group (or gone).
+    void OnPageOpen() override;
+    bool CanClose() override;
+    void OnUserSwitch() override;
+    void OnAppClose() override;
+
+    // Makes the camera the chooser's current one, which loads it; false for a camera in no group (or gone).
     bool SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    Vexmira::CHandle<Vexmira::CStream> SelectedStream() const { return m_hSelected; }
+    Vexmira::CHandle<Vexmira::CStream> SelectedStream() const { return m_hStream; }
+
+    // The device configuration dialog of a device; installed by the page factory, which knows the
+    // device pages.
+    using DeviceConfigOpener = std::function<void(const Vexmira::CHandle<Vexmira::CDevice>&, QWidget*)>;
+    static void SetDeviceConfigOpener(DeviceConfigOpener fnOpener);
+
+    Ui::CStreamConfigClass* Form() const { return m_pUi.get(); }
+    int CurrentPage() const { return m_iCurrentPage; }
+    int32_t UserID() const { return m_iUserID; }
+    int32_t ChannelNo() const { return m_iChannelNo; }
+    bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
+    // The 16-bit device type of the device parameters read at the load.
+    int DeviceType() const;
+    CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }
+
+    // The device channel of the camera; -1 for none.
+    static int32_t GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // Logs the camera's device in when needed and keeps its login id; -1 when there is none.
+    int32_t GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // Adds the camera's name and a blank to a failure text; true (nothing added) for no camera.
+    static bool AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // An operation-log entry of an online camera.
+    static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                Vexmira::OperationLogCode iCode, const QString& strText);
+
+public slots:
+    void ClickedLeftBtn();
+    void OnSelectedStreamChanged(const QModelIndex& index);
+    void OnBtnDvrCfgClick();
+    void InitialMembers();
+    bool GetFirstStreamConfig();
+
+protected:
+    void hideEvent(QHideEvent* pEvent) override;
 
 private:
-    Vexmira::CHandle<Vexmira::CStream> m_hSelected;
+    void InitialControls();
+    void ShowConfigPage(int iPage);
+    void MarkSelected(QToolButton* pButton);
+    void UpdatePageButtons();
+    void PromptSaveModified();
+    void LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream);
+    void EnableConfigArea(bool bEnable);
+    void ClearAllPages();
+    void GetStreamShowPageConfig(int iPage);
+    QToolButton* PageButton(int iPage) const;
+    QWidget* PageWidget(int iPage) const;
+
+    std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
+    CPTZControlWnd* m_pPtzPanel = nullptr;
+    Vexmira::CHandle<Vexmira::CStream> m_hStream;
+    int32_t m_iUserID = -1;
+    int32_t m_iChannelNo = -1;
+    int m_iCurrentPage = PAGE_PICTURE;
+    int m_iGroupRow = 0;
+    int m_iStreamRow = 0;
+    int m_iLanguage = 0;
+    bool m_bFirstOpened = false;
+    bool m_bActive = false;
+    bool m_bZeroChannel = false;
+    bool m_bChannelType3 = false;
+    QToolButton* m_pSelectedButton = nullptr;
+    std::array<bool, PAGE_COUNT> m_arrPending{};
+    QString m_strDeviceName;
+
+    // The device-wide blocks read once per camera.
+    std::unique_ptr<Vexmira::tagCfgBlock<180>> m_pDeviceCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<50792>> m_pIPParaCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<96 * 280>> m_pAlarmOutCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<1284>> m_pIPAlarmOutCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<8>> m_pAudioInCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<1372>> m_pVideoOutCfg;
+    // The camera's capabilities, with the error of the last compression or camera-parameter request.
+    std::unique_ptr<Vexmira::CAudioVideoCompressInfoCapability> m_pCompressAbility;
+    std::unique_ptr<Vexmira::CCameraParamCapability> m_pCameraParamAbility;
+    std::unique_ptr<Vexmira::CBasicCapability> m_pBasicAbility;
+    std::unique_ptr<Vexmira::CAlarmCapability> m_pAlarmAbility;
+    std::unique_ptr<Vexmira::CVideoPicCapability> m_pVideoPicAbility;
+    int32_t m_iAbilityError = 0;
 };
