@@ -5405,6 +5405,34 @@
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set camera parameters failed. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

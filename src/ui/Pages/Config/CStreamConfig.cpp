@@ -4,6 +4,7 @@
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
 #include "BusinessRelated/StreamQueries.h"
+#include "CStreamPreviewWnd.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
@@ -18,6 +19,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PTZ/CPTZControlWnd.h"
+#include "PreviewEx/Preview/Preview.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/ClientConfigList.h"
@@ -103,6 +105,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     MarkSelected(m_pUi->btnPicture);
     m_pUi->stackedWidget->setCurrentWidget(m_pUi->pagePicture);
     InitialControls();
+    SetupPicturePage();
     if (!m_pUi->m_pGroupStreamCmb->CurrentIndex().isValid())
     {
         ClearAllPages();
@@ -292,6 +295,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
     if (pModel == nullptr || !pModel->GetItemType(index, iKind) || iKind != 1)
     {
         EnableConfigArea(false);
+        StopRunningPreview();
         return;
     }
     const bool bWasType3 = m_bChannelType3;
@@ -320,16 +324,19 @@ void CStreamConfig::OnPageOpen()
         pCombo->SetCurrent(0, 0);
         return;
     }
-    if (!m_bActive)
+    if (m_bActive)
     {
-        m_bActive = true;
-        LoadStream(m_hStream);
+        RestartPreview();
+        return;
     }
+    m_bActive = true;
+    LoadStream(m_hStream);
 }
 
 bool CStreamConfig::CanClose()
 {
     PromptSaveModified();
+    StopRunningPreview();
     m_pPtzPanel->hide();
     m_bActive = false;
     return true;
@@ -345,7 +352,71 @@ void CStreamConfig::OnUserSwitch()
     LoadStream(m_hStream);
 }
 
-void CStreamConfig::OnAppClose() {}
+void CStreamConfig::OnAppClose()
+{
+    if (m_pPreviewWnd != nullptr)
+    {
+        m_pPreviewWnd->Release();
+    }
+}
+
+void CStreamConfig::RestartPreview()
+{
+    if (!m_bActive || m_pPreviewWnd == nullptr)
+    {
+        return;
+    }
+    // Video standard 0 is PAL: 288 lines; any other is NTSC: 240.
+    const bool bNtsc = m_pVideoOutCfg->data()[14] != 0;
+    m_pPreviewWnd->SetVideoStandard(bNtsc);
+    m_pUi->m_pFrameView->setFixedHeight(bNtsc ? 240 : 288);
+    StopRunningPreview();
+    if (!m_hStream.IsEmpty() &&
+        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_PREVIEW, m_hStream, this, NOTIFY_SHOW))
+    {
+        m_pPreviewWnd->StartPreview(m_hStream);
+    }
+}
+
+void CStreamConfig::StopRunningPreview()
+{
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
+    {
+        m_pPreviewWnd->StopPreview();
+    }
+}
+
+void CStreamConfig::OnPreviewStarted()
+{
+    LoadVideoEffect();
+    SetPtzPanelPreview(true);
+}
+
+void CStreamConfig::OnPreviewStopped()
+{
+    SetPtzPanelPreview(false);
+}
+
+void CStreamConfig::OnPreviewFailed()
+{
+    SetPtzPanelPreview(false);
+}
+
+void CStreamConfig::SetPtzPanelPreview(bool bStarted)
+{
+    if (m_pPreviewWnd == nullptr || m_pPreviewWnd->Preview() == nullptr)
+    {
+        return;
+    }
+    if (bStarted)
+    {
+        m_pPtzPanel->SetCurrentPreview(m_pPreviewWnd->Preview());
+    }
+    else if (!m_pPtzPanel->GetStream().IsEmpty())
+    {
+        m_pPtzPanel->SetCurrentPreview(nullptr);
+    }
+}
 
 void CStreamConfig::hideEvent(QHideEvent* pEvent)
 {

@@ -5,12 +5,18 @@
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 
+#include <QElapsedTimer>
+#include <QMetaObject>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class CPTZControlWnd;
+class CSlider;
+class CStreamPreviewWnd;
+class QTimer;
 class QToolButton;
 namespace Ui
 {
@@ -48,6 +54,8 @@ public:
         PAGE_CONNECTION,
         PAGE_COUNT = PAGE_CONNECTION
     };
+    // Brightness, contrast, saturation, hue, sharpness and noise reduction.
+    static constexpr int PICTURE_VALUES = 6;
 
     explicit CStreamConfig(QWidget* pParent = nullptr);
     ~CStreamConfig() override;
@@ -75,6 +83,9 @@ public:
     // The 16-bit device type of the device parameters read at the load.
     int DeviceType() const;
     CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }
+    CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
+    // The Picture page's values as the camera has them (slider levels).
+    const std::array<int, PICTURE_VALUES>& PictureValues() const { return m_arrLive; }
 
     // The device channel of the camera; -1 for none.
     static int32_t GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
@@ -92,6 +103,13 @@ public slots:
     void OnBtnDvrCfgClick();
     void InitialMembers();
     bool GetFirstStreamConfig();
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+    void OnSliderChangedReleased(int iPosition);
+    void OnBtnPictureDefault();
+    void GetStreamConfig_Picture();
+    void ShowStreamInfo_Picture();
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
@@ -108,9 +126,26 @@ private:
     void GetStreamShowPageConfig(int iPage);
     QToolButton* PageButton(int iPage) const;
     QWidget* PageWidget(int iPage) const;
+    void RestartPreview();
+    void StopRunningPreview();
+    void SetPtzPanelPreview(bool bStarted);
+
+    // The Picture page.
+    void SetupPicturePage();
+    std::array<CSlider*, PICTURE_VALUES> PictureSliders() const;
+    void ShowPictureRow(int iValue, bool bShow);
+    void ConnectSliderSlots(bool bConnect);
+    void SetSlidersQuietly(const std::array<int, PICTURE_VALUES>& arrValues, int iCount);
+    void ApplyEffectModeVisibility(int iMode);
+    void LoadVideoEffect();
+    bool PreviewRuns() const;
+    void OnPictureSliderChanged(int iValue, int iPosition);
+    void SendPictureNow();
+    bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CPTZControlWnd* m_pPtzPanel = nullptr;
+    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     Vexmira::CHandle<Vexmira::CStream> m_hStream;
     int32_t m_iUserID = -1;
     int32_t m_iChannelNo = -1;
@@ -140,4 +175,13 @@ private:
     std::unique_ptr<Vexmira::CAlarmCapability> m_pAlarmAbility;
     std::unique_ptr<Vexmira::CVideoPicCapability> m_pVideoPicAbility;
     int32_t m_iAbilityError = 0;
+
+    // The Picture page: the values the camera has, the ones last confirmed (loaded or released), the
+    // ones last sent, and the pacing of a drag's sends.
+    std::array<int, PICTURE_VALUES> m_arrLive{};
+    std::array<int, PICTURE_VALUES> m_arrConfirmed{};
+    std::array<int, PICTURE_VALUES> m_arrSent{};
+    std::array<QMetaObject::Connection, PICTURE_VALUES> m_arrSliderLinks;
+    QTimer* m_pSendTimer = nullptr;
+    QElapsedTimer m_sendClock;
 };

@@ -3,6 +3,7 @@
 #include "CStreamConfig.h"
 
 #include "BusinessRelated/Permission.h"
+#include "CStreamPreviewWnd.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -55,6 +56,10 @@ void CStreamConfig::InitialControls()
     {
         pButton->setToolTip(pButton->text());
     }
+    m_pPreviewWnd = new CStreamPreviewWnd(ui.m_pFrameView);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
     for (QWidget* pTool :
          {static_cast<QWidget*>(ui.m_plabel_Sensitivity), static_cast<QWidget*>(ui.m_pSlider_Sensitivity),
           static_cast<QWidget*>(ui.m_pbtnWhole), static_cast<QWidget*>(ui.m_pbtnDelete),
@@ -193,6 +198,8 @@ void CStreamConfig::InitialMembers()
 void CStreamConfig::ClearAllPages()
 {
     InitialMembers();
+    ShowStreamInfo_Picture();
+    StopRunningPreview();
 }
 
 void CStreamConfig::EnableConfigArea(bool bEnable)
@@ -210,6 +217,7 @@ void CStreamConfig::EnableConfigArea(bool bEnable)
         return;
     }
     ShowConfigPage(PAGE_PICTURE);
+    StopRunningPreview();
 }
 
 int32_t CStreamConfig::GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
@@ -346,6 +354,7 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     GetFirstStreamConfig();
     GetStreamShowPageConfig(m_iCurrentPage);
     UpdatePageButtons();
+    RestartPreview();
 }
 
 bool CStreamConfig::GetFirstStreamConfig()
@@ -377,6 +386,11 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
     {
         return;
     }
-    // Each page reads and shows its own records here as its page lands.
+    // The pages that read and show records of their own; the others come with their pages.
+    if (iPage == PAGE_PICTURE)
+    {
+        GetStreamConfig_Picture();
+        ShowStreamInfo_Picture();
+    }
     m_arrPending[static_cast<size_t>(iPage - 1)] = false;
 }
