@@ -5433,6 +5433,50 @@
         <source>Picture Settings: Noise Reduction</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OggVorbis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G711_U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G711_A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G726</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

@@ -22,6 +22,7 @@
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
+#include "Public/CWarningDlg.h"
 #include "Public/ClientConfigList.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
@@ -106,6 +107,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     m_pUi->stackedWidget->setCurrentWidget(m_pUi->pagePicture);
     InitialControls();
     SetupPicturePage();
+    SetupQualityPage();
     if (!m_pUi->m_pGroupStreamCmb->CurrentIndex().isValid())
     {
         ClearAllPages();
@@ -274,11 +276,32 @@ void CStreamConfig::UpdatePageButtons()
 
 void CStreamConfig::PromptSaveModified()
 {
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || m_iCurrentPage == PAGE_PICTURE)
+    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || m_iCurrentPage == PAGE_PICTURE ||
+        GetDeviceUserID(m_hStream) < 0 ||
+        !g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, m_hStream, this,
+                                 NOTIFY_SHOW))
     {
         return;
     }
     // The pages that keep records of their own compare them here as they come.
+    if (m_iCurrentPage != PAGE_QUALITY)
+    {
+        return;
+    }
+    GetQualityParamFromUi();
+    if (!IsQualityModified())
+    {
+        return;
+    }
+    if (ShowQuestionBox(tr("Information"), tr("Quality settings modified, do you want to save now?"), this) ==
+        1)
+    {
+        OnBtnSaveQuality();
+    }
+    else
+    {
+        RestoreQuality();
+    }
 }
 
 void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)

@@ -4,6 +4,7 @@
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "Pages/Config/CRecordPair.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -94,6 +95,12 @@ public:
     // Adds the camera's name and a blank to a failure text; true (nothing added) for no camera.
     static bool AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream);
     // An operation-log entry of an online camera.
+    // The shown name of a resolution of the capability (PAL or NTSC sizes).
+    static QString ResolutionName(const QString& strName, bool bPal);
+    // kbit/s of a bitrate code: a preset, or bit 31 with the rate above bit 10; 0 for an unknown code.
+    static uint32_t BitrateToKbps(uint32_t nCode);
+    // Picture quality written for a rank (1 Low, 2 Middle, 3 High).
+    static int RankToQuality(int iRank);
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
@@ -110,6 +117,10 @@ public slots:
     void OnBtnPictureDefault();
     void GetStreamConfig_Picture();
     void ShowStreamInfo_Picture();
+    void GetStreamConfig_Quality();
+    void ShowStreamInfo_Quality();
+    void OnBtnSaveQuality();
+    void SaveCompression();
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
@@ -142,6 +153,15 @@ private:
     void OnPictureSliderChanged(int iValue, int iPosition);
     void SendPictureNow();
     bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
+
+    // The Quality page.
+    void SetupQualityPage();
+    void ShowEventStreamRow(bool bShow);
+    void UpdateFileSizePerDay();
+    bool GetQualityParamFromUi();
+    bool IsQualityModified() const;
+    void RestoreQuality();
+    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CPTZControlWnd* m_pPtzPanel = nullptr;
@@ -184,4 +204,9 @@ private:
     std::array<QMetaObject::Connection, PICTURE_VALUES> m_arrSliderLinks;
     QTimer* m_pSendTimer = nullptr;
     QElapsedTimer m_sendClock;
+
+    // The Quality page's blocks: compression, audio encoding, audio input.
+    CRecordPair<116> m_compress;
+    CRecordPair<8> m_audioEncode;
+    CRecordPair<8> m_audioIn;
 };

@@ -186,6 +186,9 @@ void CStreamConfig::InitialControls()
 
 void CStreamConfig::InitialMembers()
 {
+    m_compress.Clear();
+    m_audioEncode.Clear();
+    m_audioIn.Clear();
     *m_pDeviceCfg = {};
     *m_pIPParaCfg = {};
     *m_pAlarmOutCfg = {};
@@ -199,6 +202,7 @@ void CStreamConfig::ClearAllPages()
 {
     InitialMembers();
     ShowStreamInfo_Picture();
+    ShowStreamInfo_Quality();
     StopRunningPreview();
 }
 
@@ -391,6 +395,11 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
     {
         GetStreamConfig_Picture();
         ShowStreamInfo_Picture();
+    }
+    else if (iPage == PAGE_QUALITY)
+    {
+        GetStreamConfig_Quality();
+        ShowStreamInfo_Quality();
     }
     m_arrPending[static_cast<size_t>(iPage - 1)] = false;
 }
