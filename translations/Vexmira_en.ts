@@ -5477,6 +5477,10 @@
         <source>Save successful.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

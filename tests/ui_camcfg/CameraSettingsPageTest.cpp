@@ -166,6 +166,12 @@ TEST_F(CameraSettingsPageTest, TheDeviceTypeDecidesWhichPagesAndLaunchersApply)
         EXPECT_EQ(page.CurrentPage(),
                   c.bArea && c.bDetection ? CStreamConfig::PAGE_MOTION : CStreamConfig::PAGE_PICTURE);
         EXPECT_EQ(ui.m_pBtnSmartDevCfg->isVisibleTo(&page), c.bSmart);
+        if (c.bSmart)
+        {
+            QTest::mouseClick(ui.m_pBtnSmartDevCfg, Qt::LeftButton);
+            EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(),
+                      "Failed to initialize the intelligent configuration lib.");
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
 #include "BusinessRelated/StreamQueries.h"
+#include "CSmartDevCfg.h"
 #include "CStreamPreviewWnd.h"
+#include "DataProcess/CSecretStore.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
@@ -30,6 +32,7 @@
 
 #include <QHideEvent>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -98,6 +101,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
         connect(pButton, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
     }
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
     connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
 
@@ -468,6 +472,48 @@ void CStreamConfig::OnBtnDvrCfgClick()
     {
         Opener()(hDevice, this);
     }
+}
+
+void CStreamConfig::OnBtnSmartDevClick()
+{
+    if (GetDeviceUserID(m_hStream) < 0)
+    {
+        return;
+    }
+    CSmartDevCfg::DeviceRecord record;
+    try
+    {
+        const std::shared_ptr<const Vexmira::tagDeviceData> pDevice =
+            m_hStream->GetChannel()->GetDeviceData();
+        if (pDevice == nullptr)
+        {
+            return;
+        }
+        uint8_t* p = record.data();
+        std::memcpy(p, pDevice->Address, std::min(std::strlen(pDevice->Address), size_t{16}));
+        const uint32_t nPort = pDevice->Port;
+        std::memcpy(p + 16, &nPort, sizeof nPort);
+        p[20] = static_cast<uint8_t>(m_iChannelNo);
+        std::memcpy(p + 21, pDevice->UserName, std::min(std::strlen(pDevice->UserName), size_t{32}));
+        // The password field needs no terminator: it is read by its width.
+        std::memcpy(p + CSmartDevCfg::PASSWORD_AT, pDevice->UserPwd,
+                    std::min(std::strlen(pDevice->UserPwd), CSmartDevCfg::PASSWORD_WIDTH));
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The camera's channel went: nothing to configure.
+        return;
+    }
+    CSmartDevCfg dialog(this);
+    dialog.SetDeviceInfo(record);
+    Vexmira::CSecretStore::Wipe(record.data() + CSmartDevCfg::PASSWORD_AT, CSmartDevCfg::PASSWORD_WIDTH);
+    if (!dialog.Init())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            tr("Failed to initialize the intelligent configuration lib."), this);
+        return;
+    }
+    dialog.exec();
 }
 
 bool CStreamConfig::AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream)

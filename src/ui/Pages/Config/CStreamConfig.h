@@ -108,6 +108,7 @@ public slots:
     void ClickedLeftBtn();
     void OnSelectedStreamChanged(const QModelIndex& index);
     void OnBtnDvrCfgClick();
+    void OnBtnSmartDevClick();
     void InitialMembers();
     bool GetFirstStreamConfig();
     void OnPreviewStarted();
@@ -120,6 +121,20 @@ public slots:
     void GetStreamConfig_Quality();
     void ShowStreamInfo_Quality();
     void OnBtnSaveQuality();
+    void GetStreamConfig_Schedule();
+    void ShowStreamInfo_Schedule();
+    void GetStreamConfig_Display();
+    void ShowStreamInfo_Display();
+    void GetStreamConfig_Motion();
+    void ShowStreamInfo_Motion();
+    void GetStreamConfig_Cover();
+    void ShowStreamInfo_Cover();
+    void GetStreamConfig_VideoLoss();
+    void ShowStreamInfo_VideoLoss();
+    void GetStreamConfig_PTZ();
+    void ShowStreamInfo_PTZ();
+    void GetStreamConfig_Connection();
+    void ShowStreamInfo_Connection();
     void SaveCompression();
 
 protected:

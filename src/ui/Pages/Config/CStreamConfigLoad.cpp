@@ -203,6 +203,13 @@ void CStreamConfig::ClearAllPages()
     InitialMembers();
     ShowStreamInfo_Picture();
     ShowStreamInfo_Quality();
+    ShowStreamInfo_Schedule();
+    ShowStreamInfo_Display();
+    ShowStreamInfo_Motion();
+    ShowStreamInfo_Cover();
+    ShowStreamInfo_VideoLoss();
+    ShowStreamInfo_PTZ();
+    ShowStreamInfo_Connection();
     StopRunningPreview();
 }
 
@@ -390,16 +397,20 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
     {
         return;
     }
-    // The pages that read and show records of their own; the others come with their pages.
-    if (iPage == PAGE_PICTURE)
-    {
-        GetStreamConfig_Picture();
-        ShowStreamInfo_Picture();
-    }
-    else if (iPage == PAGE_QUALITY)
-    {
-        GetStreamConfig_Quality();
-        ShowStreamInfo_Quality();
-    }
+    using Step = void (CStreamConfig::*)();
+    static const std::array<std::pair<Step, Step>, PAGE_COUNT> STEPS = {{
+        {&CStreamConfig::GetStreamConfig_Picture, &CStreamConfig::ShowStreamInfo_Picture},
+        {&CStreamConfig::GetStreamConfig_Quality, &CStreamConfig::ShowStreamInfo_Quality},
+        {&CStreamConfig::GetStreamConfig_Schedule, &CStreamConfig::ShowStreamInfo_Schedule},
+        {&CStreamConfig::GetStreamConfig_Display, &CStreamConfig::ShowStreamInfo_Display},
+        {&CStreamConfig::GetStreamConfig_Motion, &CStreamConfig::ShowStreamInfo_Motion},
+        {&CStreamConfig::GetStreamConfig_Cover, &CStreamConfig::ShowStreamInfo_Cover},
+        {&CStreamConfig::GetStreamConfig_VideoLoss, &CStreamConfig::ShowStreamInfo_VideoLoss},
+        {&CStreamConfig::GetStreamConfig_PTZ, &CStreamConfig::ShowStreamInfo_PTZ},
+        {&CStreamConfig::GetStreamConfig_Connection, &CStreamConfig::ShowStreamInfo_Connection},
+    }};
+    const auto& [fetch, show] = STEPS[static_cast<size_t>(iPage - 1)];
+    (this->*fetch)();
+    (this->*show)();
     m_arrPending[static_cast<size_t>(iPage - 1)] = false;
 }

@@ -93,6 +93,7 @@ void CStreamConfig::SetupPicturePage()
     connect(m_pSendTimer, &QTimer::timeout, this, &CStreamConfig::SendPictureNow);
     m_pUi->m_pVideoEffectModeLabel->hide();
     m_pUi->m_pVideoEffectModeCmb->hide();
+    m_pUi->m_pBtnCCDParam->hide();
     ApplyEffectModeVisibility(0);
     m_arrLive.fill(6);
     m_arrConfirmed.fill(6);
@@ -136,7 +137,8 @@ void CStreamConfig::GetStreamConfig_Picture()
     {
         return;
     }
-    m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != 2301);
+    // The image parameter dialog behind "Advanced" comes with the camera's advanced settings.
+    m_pUi->m_pBtnCCDParam->hide();
 }
 
 void CStreamConfig::ShowStreamInfo_Picture()
