@@ -5481,6 +5481,10 @@
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

@@ -1,6 +1,7 @@
 // The Quality page: the streams' resolutions and qualities as the camera has them, Save writing the
 // blocks back, and the question before unsaved changes are left.
 #include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/StreamCfgCopy.h"
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CRankButton.h"
 #include "Public/Model/CModelMgr.h"
@@ -10,6 +11,7 @@
 
 #include <quadrel/SimControl.h>
 
+#include <QListWidget>
 #include <QTest>
 
 #include <cstring>
@@ -122,6 +124,78 @@ TEST_F(QualityPageTest, UnsavedChangesAreAskedAboutBeforeAnotherCameraLoads)
         EXPECT_EQ(answerer.Asked().size(), 1);
     }
     EXPECT_EQ(Block(2)[4 + 3], nWanted);
+}
+
+TEST_F(QualityPageTest, AnEventResolutionTheListLacksTakesTheFirstItemInBothCopies)
+{
+    const auto cameras = Cameras("192.0.2.87", 2, &m_iWorldId);
+    std::vector<uint8_t> vecBlock = Block(1);
+    vecBlock[60 + 1] = 99; // no list offers code 99
+    ASSERT_TRUE(QuadrelSim::PokeConfig(m_iWorldId, COMPRESS, 1, vecBlock));
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.OnPageOpen();
+    Ui::CStreamConfigClass& ui = *page.Form();
+    QTest::mouseClick(ui.btnQuality, Qt::LeftButton);
+    ASSERT_GT(ui.m_pcomboBox_Eventstream->count(), 0);
+    EXPECT_EQ(ui.m_pcomboBox_Eventstream->currentIndex(), 0);
+    CQuestionAnswerer answerer;
+    QuadrelSim::ClearJournal();
+    ASSERT_TRUE(page.SelectStream(cameras[1]));
+    EXPECT_TRUE(answerer.Asked().isEmpty()) << "taking the first item is no change of the operator's";
+    EXPECT_EQ(CompressWrites(), 0);
+}
+
+TEST_F(QualityPageTest, CopyTargetsAreWrittenAfterTheCameraAndAFailingOneIsNamed)
+{
+    const auto cameras = Cameras("192.0.2.88", 3, &m_iWorldId);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.OnPageOpen();
+    Ui::CStreamConfigClass& ui = *page.Form();
+    QTest::mouseClick(ui.btnQuality, Qt::LeftButton);
+    QStringList lstOffered;
+    WhenModal<StreamCfgCopy>(
+        [&lstOffered](StreamCfgCopy* pDialog)
+        {
+            for (int i = 0; i < pDialog->List()->count(); ++i)
+            {
+                lstOffered << pDialog->List()->item(i)->text();
+                pDialog->List()->item(i)->setCheckState(Qt::Checked);
+            }
+            pDialog->accept();
+        });
+    QTest::mouseClick(ui.m_pbtnQalityCopy, Qt::LeftButton);
+    ASSERT_EQ(lstOffered.size(), 2) << "the group's other cameras";
+    ui.m_pRankBtnMain->SetRank(ui.m_pRankBtnMain->GetRank() == 1 ? 3 : 1);
+    const uint8_t nWanted =
+        static_cast<uint8_t>(CStreamConfig::RankToQuality(static_cast<int>(ui.m_pRankBtnMain->GetRank())));
+    // The camera's write and the first target's pass; the second target refuses.
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.command = 1041;
+    fault.error = 23;
+    fault.skip = 2;
+    QuadrelSim::InjectFault(fault);
+    QStringList lstAsked;
+    {
+        CQuestionAnswerer answerer;
+        QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+        lstAsked = answerer.Asked();
+    }
+    ASSERT_EQ(lstAsked.size(), 1);
+    EXPECT_TRUE(lstAsked[0].startsWith("Save failed! Failed Camera:")) << lstAsked[0].toStdString();
+    EXPECT_TRUE(lstAsked[0].contains(lstOffered[1])) << lstAsked[0].toStdString();
+    EXPECT_FALSE(lstAsked[0].contains(lstOffered[0])) << lstAsked[0].toStdString();
+    EXPECT_EQ(Block(1)[4 + 3], nWanted);
+    EXPECT_EQ(Block(2)[4 + 3], nWanted);
+    EXPECT_NE(Block(3)[4 + 3], nWanted);
+    int iRows = 0;
+    for (const OperationRow& row : ReadOperationRows())
+        iRows += row.iType == 600 && row.strContent == "Quality configuration";
+    EXPECT_EQ(iRows, 2) << "the camera and the first target";
+    QuadrelSim::ClearFaults();
 }
 
 } // namespace

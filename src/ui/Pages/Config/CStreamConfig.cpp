@@ -28,6 +28,7 @@
 #include "Public/ClientConfigList.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "StreamCfgCopy.h"
 #include "ui_CStreamConfigClass.h"
 
 #include <QHideEvent>
@@ -42,12 +43,6 @@ CStreamConfig::DeviceConfigOpener& Opener()
 {
     static CStreamConfig::DeviceConfigOpener s_fnOpener;
     return s_fnOpener;
-}
-
-CGroupModel* GroupModel()
-{
-    return qobject_cast<CGroupModel*>(
-        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
 }
 
 // A QToolButton's place in the selected-page style.
@@ -102,6 +97,11 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
+    for (QPushButton* pButton : {m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy, m_pUi->m_pbtnDisplayCopy,
+                                 m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy})
+    {
+        connect(pButton, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    }
     connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
 
@@ -128,6 +128,12 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
 }
 
 CStreamConfig::~CStreamConfig() = default;
+
+CGroupModel* CStreamConfig::GroupModel()
+{
+    return qobject_cast<CGroupModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+}
 
 void CStreamConfig::SetDeviceConfigOpener(DeviceConfigOpener fnOpener)
 {
@@ -514,6 +520,30 @@ void CStreamConfig::OnBtnSmartDevClick()
         return;
     }
     dialog.exec();
+}
+
+void CStreamConfig::ClickedCopytoBtn()
+{
+    const std::array<QObject*, 5> arrButtons = {m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy,
+                                                m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy,
+                                                m_pUi->m_pbtnConnectionCopy};
+    const auto it = std::find(arrButtons.begin(), arrButtons.end(), sender());
+    if (it == arrButtons.end())
+    {
+        return;
+    }
+    const auto nKind = static_cast<size_t>(it - arrButtons.begin());
+    StreamCfgCopy dialog(this);
+    dialog.SetTitle(tr("Copy to"));
+    m_arrCopyRows[nKind].clear();
+    CGroupModel* pModel = GroupModel();
+    dialog.Init(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(), m_iStreamRow,
+                static_cast<int>(nKind));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        m_arrCopy[nKind] = true;
+        m_arrCopyRows[nKind] = dialog.GetSelectedRows();
+    }
 }
 
 bool CStreamConfig::AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream)

@@ -7,6 +7,7 @@
 #include "Pages/Config/CRecordPair.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QMetaObject>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class CGroupModel;
 class CPTZControlWnd;
 class CSlider;
 class CStreamPreviewWnd;
@@ -109,6 +111,7 @@ public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void OnBtnDvrCfgClick();
     void OnBtnSmartDevClick();
+    void ClickedCopytoBtn();
     void InitialMembers();
     bool GetFirstStreamConfig();
     void OnPreviewStarted();
@@ -152,6 +155,7 @@ private:
     void GetStreamShowPageConfig(int iPage);
     QToolButton* PageButton(int iPage) const;
     QWidget* PageWidget(int iPage) const;
+    static CGroupModel* GroupModel();
     void RestartPreview();
     void StopRunningPreview();
     void SetPtzPanelPreview(bool bStarted);
@@ -176,7 +180,9 @@ private:
     bool GetQualityParamFromUi();
     bool IsQualityModified() const;
     void RestoreQuality();
-    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
+    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                       const Vexmira::CAudioVideoCompressInfoCapability& ability);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CPTZControlWnd* m_pPtzPanel = nullptr;
@@ -224,4 +230,9 @@ private:
     CRecordPair<116> m_compress;
     CRecordPair<8> m_audioEncode;
     CRecordPair<8> m_audioIn;
+
+    // The cameras of the current group (rows) each kind of page copies to on its next Save: 0 Quality,
+    // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.
+    std::array<bool, 5> m_arrCopy{};
+    std::array<QList<int>, 5> m_arrCopyRows;
 };

@@ -7,9 +7,12 @@
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "Public/CRankButton.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
 #include "ui_CStreamConfigClass.h"
 
 #include <algorithm>
@@ -134,11 +137,10 @@ int CStreamConfig::RankToQuality(int iRank)
 void CStreamConfig::SetupQualityPage()
 {
     connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
-    // The advanced encoding dialog and the copy to other cameras come with the camera's advanced settings.
+    // The advanced encoding dialog comes with the camera's advanced settings.
     m_pUi->m_pBtnAdvMainStreamCfg->hide();
     m_pUi->m_pBtnAdvSubStreamCfg->hide();
     m_pUi->m_pBtnAdvEventStreamCfg->hide();
-    m_pUi->m_pbtnQalityCopy->hide();
 }
 
 void CStreamConfig::GetStreamConfig_Quality()
@@ -401,7 +403,8 @@ void CStreamConfig::RestoreQuality()
     ShowStreamInfo_Quality();
 }
 
-bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                  const Vexmira::CAudioVideoCompressInfoCapability& ability)
 {
     const int32_t iChannel = GetChannelNo(hStream);
     const int32_t iUserID = GetDeviceUserID(hStream);
@@ -414,7 +417,6 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
     {
         return false;
     }
-    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_pCompressAbility;
     const auto& audio = ability.AudioCompressInfo.Audio;
     if (ability.valid && audio.valid && !audio.entries.empty() && audio.entries.front().AudioInType.valid &&
         m_compress.working.data()[MAIN_AT + AUDIO_ENCODING] != NO_AUDIO_INPUT &&
@@ -449,7 +451,7 @@ void CStreamConfig::OnBtnSaveQuality()
 void CStreamConfig::SaveCompression()
 {
     QString strFailed;
-    if (!SetQualityCfg(m_hStream))
+    if (!SetQualityCfg(m_hStream, *m_pCompressAbility))
     {
         AppendStreamName(strFailed, m_hStream);
         ShowInfoBox(tr("Error"), tr("Save failed! Failed Camera:") + strFailed, this);
@@ -466,6 +468,45 @@ void CStreamConfig::SaveCompression()
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
     AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
+    bool bAllCopies = true;
+    if (m_arrCopy[0])
+    {
+        CGroupModel* pModel = GroupModel();
+        const QModelIndex group = pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex();
+        for (int iRow : m_arrCopyRows[0])
+        {
+            const Vexmira::CHandle<Vexmira::CStream> hTarget =
+                pModel != nullptr ? pModel->GetStreamByIndex(pModel->index(iRow, 0, group))
+                                  : Vexmira::CHandle<Vexmira::CStream>();
+            // Each target is written as its own capability allows, not the chosen camera's.
+            Vexmira::CAudioVideoCompressInfoCapability ability;
+            const int32_t iChannel = GetChannelNo(hTarget);
+            const int32_t iUserID = GetDeviceUserID(hTarget);
+            if (iChannel >= 0 && iUserID >= 0)
+            {
+                int32_t iError = 0;
+                Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(ability, {iChannel}, {1}, {iChannel},
+                                                                   iError, iUserID);
+            }
+            if (!SetQualityCfg(hTarget, ability))
+            {
+                bAllCopies = false;
+                AppendStreamName(strFailed, hTarget);
+            }
+            else if (bAllCopies)
+            {
+                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
+            }
+        }
+        GetDeviceUserID(m_hStream);
+        m_arrCopy[0] = false;
+        m_arrCopyRows[0].clear();
+    }
+    if (!bAllCopies)
+    {
+        ShowInfoBox(tr("Error"), tr("Save failed! Failed Camera:") + strFailed, this);
+        return;
+    }
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
         bReboot ? tr("Save successful. The parameters will take effect after rebooting device.")
                 : tr("Save successful."),
