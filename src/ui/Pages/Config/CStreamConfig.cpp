@@ -97,11 +97,8 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
-    for (QPushButton* pButton : {m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy, m_pUi->m_pbtnDisplayCopy,
-                                 m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy})
-    {
-        connect(pButton, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
-    }
+    // The other pages' copies come with their pages.
+    connect(m_pUi->m_pbtnQalityCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
     connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
 
