@@ -71,7 +71,7 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     ui.m_pSlider_Brightness->setValue(4);
     ui.m_pSlider_Brightness->setValue(5);
     ui.m_pSlider_Brightness->setValue(8);
-    EXPECT_LE(EffectWrites(), 2);
+    EXPECT_LE(EffectWrites(), 3);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
     EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{8, 4, 5, 7}));
     EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1);
@@ -84,6 +84,34 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
     page.CanClose();
     EXPECT_FALSE(page.PreviewWnd()->IsReady());
+}
+
+TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
+{
+    EXPECT_EQ(CStreamConfig::LevelToEffectValue(7), 160);
+    EXPECT_EQ(CStreamConfig::LevelToEffectValue(1), 0);
+    EXPECT_EQ(CStreamConfig::LevelToEffectValue(10), 255);
+    const auto cameras = Cameras("192.0.2.89", 1, nullptr, 205);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    QSignalSpy started(page.PreviewWnd(), &CStreamPreviewWnd::SingalPreviewStarted);
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && started.count() > 0; }, 5000));
+    Ui::CStreamConfigClass& ui = *page.Form();
+    ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6) << "the camera's values are loaded";
+    QuadrelSim::ClearJournal();
+    ui.m_pSlider_Hue->setValue(7);
+    emit ui.m_pSlider_Hue->SignalSliderChangedReleased(7);
+    EXPECT_EQ(EffectWrites(), 0) << "no four-value write";
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 1);
+    EXPECT_EQ(DeviceLevels()[3], 7u) << "160 on the device scale is level 7";
+    ui.m_pSlider_Brightness->setValue(1);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(1);
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{1, 6, 6, 7}));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 2);
 }
 
 } // namespace

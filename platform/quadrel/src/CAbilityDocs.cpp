@@ -468,9 +468,10 @@ public:
             .Leaf("alarmTime", 8)
             .Close("MotionDetection");
         doc.Open("PrivacyMask").Leaf("PrivacyMaskAreaNum", 4).Close("PrivacyMask");
-        doc.Open("VideoInputEffect")
-            .Empty("bright", "min=\"0\" max=\"100\"")
-            .Empty("contrast", "min=\"0\" max=\"100\"");
+        doc.Open("VideoInputEffect");
+        if (m_profile.pictureModes)
+            doc.Empty("mode", Doc::Attr("opt", "selfDefine,standard,mode1,mode2,mode3"));
+        doc.Empty("bright", "min=\"0\" max=\"100\"").Empty("contrast", "min=\"0\" max=\"100\"");
         return doc.Close("VideoInputEffect").Close("VideoPicAbility").Text();
     }
 

@@ -1,6 +1,9 @@
 #include "CCameraEffects.h"
 
+#include "CConfigCatalog.h"
 #include "CRecordIndex.h"
+#include "CSimDevice.h"
+#include "CSimWorld.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -63,6 +66,54 @@ void CCameraEffects::Reset()
 {
     std::lock_guard<std::mutex> lock(g_mtxRates);
     g_mapRates.clear();
+}
+
+uint32_t CCameraEffects::LevelOfValue(uint32_t value)
+{
+    static const uint32_t kValues[] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
+    uint32_t level = 1;
+    for (uint32_t i = 0; i < 10; ++i)
+        if (kValues[i] <= value)
+            level = i + 1;
+    return level;
+}
+
+uint32_t CCameraEffects::SetSingleEffect(int32_t userId, const uint8_t* record)
+{
+    int32_t channel = 0;
+    uint32_t parameter = 0;
+    uint32_t value = 0;
+    std::memcpy(&channel, record, 4);
+    std::memcpy(&parameter, record + 4, 4);
+    std::memcpy(&value, record + 8, 4);
+    if (parameter > 5 || value > 255)
+        return QDR_ERR_PARAMETER;
+    if (parameter > 3)
+        return QDR_ERR_NONE; // sharpness and noise reduction do not show in the test picture
+    const int id = World().DeviceOfSession(userId);
+    uint32_t error = QDR_ERR_CHANNEL;
+    World().OnDevice(id,
+                     [&](CSimDevice& device)
+                     {
+                         const ConfigCommand* effect = CConfigCatalog::Find(KEY_GET_VIDEO_EFFECT, nullptr);
+                         const int32_t index = device.IndexOf(*effect, channel);
+                         if (!device.IsValidIndex(*effect, index))
+                             return;
+                         const uint32_t level = LevelOfValue(value);
+                         std::memcpy(device.Block(*effect, index).data() + 4 * parameter, &level, 4);
+                         error = QDR_ERR_NONE;
+                     });
+    return error;
+}
+
+void CCameraEffects::EffectDefaults(const uint8_t* request, uint8_t* answer)
+{
+    uint32_t mode = 0;
+    std::memcpy(&mode, request + 8, 4);
+    // Standard sits in the middle; the numbered modes lean brighter, Custom keeps the middle.
+    const uint32_t base = mode >= 1 && mode <= 3 ? 128 + 32 * mode : 128;
+    const uint32_t values[9] = {base, 128, 128, 128, 50, 50, 0, 0, 0};
+    std::memcpy(answer, values, 36);
 }
 
 } // namespace QuadrelSim

@@ -22,6 +22,15 @@ public:
     // write.
     static uint32_t BytesPerSecond(int deviceId, int channel, int64_t startSeconds);
     static void Reset();
+
+    // The picture level (1-10) of a device value 0-255: the largest level whose value is at most it.
+    static uint32_t LevelOfValue(uint32_t value);
+    // One picture value written by the single-parameter command (24-byte record: channel, parameter 0-3
+    // brightness, contrast, saturation, hue, value 0-255) into the channel's picture levels.
+    static uint32_t SetSingleEffect(int32_t userId, const uint8_t* record);
+    // The defaults of an effect mode (44-byte request: size, channel, mode): six values, the four basic
+    // ones on 0-255, then sharpness and noise reduction.
+    static void EffectDefaults(const uint8_t* request, uint8_t* answer);
 };
 
 } // namespace QuadrelSim

@@ -103,6 +103,8 @@ public:
     static uint32_t BitrateToKbps(uint32_t nCode);
     // Picture quality written for a rank (1 Low, 2 Middle, 3 High).
     static int RankToQuality(int iRank);
+    // The device value 0-255 of a picture level 1-10; other levels are given back unchanged.
+    static int LevelToEffectValue(int iLevel);
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
@@ -172,6 +174,9 @@ private:
     void OnPictureSliderChanged(int iValue, int iPosition);
     void SendPictureNow();
     bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
+    // A camera whose picture ability lists "selfDefine" takes one value at a time.
+    bool SendsSingleValues() const;
+    bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
 
     // The Quality page.
     void SetupQualityPage();

@@ -14,6 +14,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -97,6 +100,7 @@ void CStreamConfig::SetupPicturePage()
     ApplyEffectModeVisibility(0);
     m_arrLive.fill(6);
     m_arrConfirmed.fill(6);
+    m_arrSent.fill(6);
 }
 
 void CStreamConfig::ApplyEffectModeVisibility(int iMode)
@@ -207,6 +211,36 @@ void CStreamConfig::OnPictureSliderChanged(int iValue, int iPosition)
     SendPictureNow();
 }
 
+bool CStreamConfig::SendsSingleValues() const
+{
+    const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
+    const std::vector<std::string>& vecModes = effect.mode.options;
+    return m_pVideoPicAbility->valid && effect.valid &&
+           std::find(vecModes.begin(), vecModes.end(), "selfDefine") != vecModes.end();
+}
+
+int CStreamConfig::LevelToEffectValue(int iLevel)
+{
+    static const int VALUES[10] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
+    return iLevel >= 1 && iLevel <= 10 ? VALUES[iLevel - 1] : iLevel;
+}
+
+bool CStreamConfig::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter)
+{
+    const int iLive = m_arrLive[static_cast<size_t>(iParameter)];
+    const uint32_t nValue = static_cast<uint32_t>(iParameter <= 3 ? LevelToEffectValue(iLive) : iLive);
+    Vexmira::tagCfgBlock<24> record;
+    const int32_t iRecordChannel = iChannel;
+    const uint32_t nParameter = static_cast<uint32_t>(iParameter);
+    std::memcpy(record.data(), &iRecordChannel, 4);
+    std::memcpy(record.data() + 4, &nParameter, 4);
+    std::memcpy(record.data() + 8, &nValue, 4);
+    const bool bSent = Vexmira::CChannelConfigApp().SetSingleVideoEffect(iUserID, iChannel, &record) == 0;
+    // A refused value stays where the operator left it; the next move sends again.
+    m_arrSent[static_cast<size_t>(iParameter)] = bSent ? iLive : -1;
+    return bSent;
+}
+
 void CStreamConfig::SendPictureNow()
 {
     m_pSendTimer->stop();
@@ -215,7 +249,18 @@ void CStreamConfig::SendPictureNow()
     {
         return;
     }
-    SetCameraEffect(m_iUserID, m_iChannelNo);
+    if (!SendsSingleValues())
+    {
+        SetCameraEffect(m_iUserID, m_iChannelNo);
+        return;
+    }
+    for (int i = 0; i < PICTURE_VALUES; ++i)
+    {
+        if (m_arrLive[static_cast<size_t>(i)] != m_arrSent[static_cast<size_t>(i)])
+        {
+            SetSingleVideoEffect(m_iUserID, m_iChannelNo, i);
+        }
+    }
 }
 
 bool CStreamConfig::SetCameraEffect(int32_t iUserID, int32_t iChannel)
