@@ -86,12 +86,14 @@ uint32_t CCameraEffects::SetSingleEffect(int32_t userId, const uint8_t* record)
     std::memcpy(&channel, record, 4);
     std::memcpy(&parameter, record + 4, 4);
     std::memcpy(&value, record + 8, 4);
-    if (parameter > 5 || value > 255)
+    if (parameter > 5)
         return QDR_ERR_PARAMETER;
     if (parameter > 3)
         return QDR_ERR_NONE; // sharpness and noise reduction do not show in the test picture
+    if (value > 255)
+        return QDR_ERR_PARAMETER;
     const int id = World().DeviceOfSession(userId);
-    uint32_t error = QDR_ERR_CHANNEL;
+    // A record for no video channel of the device changes no picture; the command still succeeds.
     World().OnDevice(id,
                      [&](CSimDevice& device)
                      {
@@ -101,9 +103,8 @@ uint32_t CCameraEffects::SetSingleEffect(int32_t userId, const uint8_t* record)
                              return;
                          const uint32_t level = LevelOfValue(value);
                          std::memcpy(device.Block(*effect, index).data() + 4 * parameter, &level, 4);
-                         error = QDR_ERR_NONE;
                      });
-    return error;
+    return QDR_ERR_NONE;
 }
 
 void CCameraEffects::EffectDefaults(const uint8_t* request, uint8_t* answer)
