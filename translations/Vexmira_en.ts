@@ -5485,6 +5485,18 @@
         <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set access camera info succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting access camera info...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

@@ -198,4 +198,36 @@ TEST_F(QualityPageTest, CopyTargetsAreWrittenAfterTheCameraAndAFailingOneIsNamed
     QuadrelSim::ClearFaults();
 }
 
+TEST_F(QualityPageTest, TheInterfaceTypeOfType205GoesOutOnItsOwnHandleClosedBeforeTheNext)
+{
+    const auto cameras = Cameras("192.0.2.90", 1, &m_iWorldId, 205);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    QuadrelSim::ClearJournal();
+    {
+        CStreamConfig page;
+        page.OnPageOpen();
+        Ui::CStreamConfigClass& ui = *page.Form();
+        QTest::mouseClick(ui.btnQuality, Qt::LeftButton);
+        ASSERT_FALSE(ui.m_pcomboBox_InterfaceType->isHidden());
+        ASSERT_FALSE(ui.m_labelCameraInfo->isHidden());
+        ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(2));
+        QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
+        QuadrelSim::AdvanceClock(1500);
+        ASSERT_TRUE(QTest::qWaitFor(
+            []
+            { return CBusinessInterfaceMgr::Instance()->LastNotice() == "Set access camera info succeed."; },
+            5000));
+        std::vector<uint8_t> vecAccess;
+        ASSERT_TRUE(QuadrelSim::PeekConfig(m_iWorldId, 6201, 1, &vecAccess));
+        EXPECT_EQ(vecAccess[36], 2) << "HDMI";
+        EXPECT_EQ(CompressWrites(), 1) << "the success only reads the page back";
+        EXPECT_EQ(ui.m_pcomboBox_InterfaceType->currentData().toInt(), 2);
+        // A second save closes the first write's handle before it opens the next.
+        QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetAccessCameraInfo"), 2);
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 1);
+    }
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 2) << "the page closes the last one";
+}
+
 } // namespace

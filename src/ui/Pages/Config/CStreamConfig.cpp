@@ -96,6 +96,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
         connect(pButton, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
     }
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
     connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
     // The other pages' copies come with their pages.
     connect(m_pUi->m_pbtnQalityCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
@@ -124,7 +125,10 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
 }
 
-CStreamConfig::~CStreamConfig() = default;
+CStreamConfig::~CStreamConfig()
+{
+    CloseAccessCameraHandle();
+}
 
 CGroupModel* CStreamConfig::GroupModel()
 {

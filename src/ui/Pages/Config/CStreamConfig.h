@@ -108,6 +108,10 @@ public:
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
+signals:
+    // From the SDK's thread: the state of the access-camera write.
+    void SetAccessCameraInfo(long lState);
+
 public slots:
     void ClickedLeftBtn();
     void OnSelectedStreamChanged(const QModelIndex& index);
@@ -141,6 +145,7 @@ public slots:
     void GetStreamConfig_Connection();
     void ShowStreamInfo_Connection();
     void SaveCompression();
+    void OnSetAccessCameraInfo(long lState);
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
@@ -188,6 +193,10 @@ private:
     // Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
     bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                        const Vexmira::CAudioVideoCompressInfoCapability& ability);
+    // Starts the access-camera write of the camera (interface type); the SDK reports on its own thread.
+    bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void CloseAccessCameraHandle();
+    static void AccessCameraInfoCallback(uint32_t nType, uint32_t nState, void* pUser);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CPTZControlWnd* m_pPtzPanel = nullptr;
@@ -235,6 +244,8 @@ private:
     CRecordPair<116> m_compress;
     CRecordPair<8> m_audioEncode;
     CRecordPair<8> m_audioIn;
+    CRecordPair<68> m_accessCamera;
+    int32_t m_iAccessHandle = -1;
 
     // The cameras of the current group (rows) each kind of page copies to on its next Save: 0 Quality,
     // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.

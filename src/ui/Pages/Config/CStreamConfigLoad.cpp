@@ -189,6 +189,7 @@ void CStreamConfig::InitialMembers()
     m_compress.Clear();
     m_audioEncode.Clear();
     m_audioIn.Clear();
+    m_accessCamera.Clear();
     *m_pDeviceCfg = {};
     *m_pIPParaCfg = {};
     *m_pAlarmOutCfg = {};

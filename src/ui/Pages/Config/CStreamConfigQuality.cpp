@@ -6,6 +6,7 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "Public/CRankButton.h"
@@ -13,6 +14,7 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"
 
 #include <algorithm>
@@ -156,6 +158,14 @@ void CStreamConfig::GetStreamConfig_Quality()
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(DeviceType()))
+    {
+        // The block's size word says what is asked for.
+        const uint32_t nSize = Vexmira::tagCfgBlock<68>::SIZE;
+        std::memcpy(m_accessCamera.working.data(), &nSize, sizeof nSize);
+        channels.GetCompressExtCfg(m_iUserID, m_iChannelNo, &m_accessCamera.working);
+        m_accessCamera.TakeFetched();
+    }
 }
 
 void CStreamConfig::ShowEventStreamRow(bool bShow)
@@ -242,11 +252,22 @@ void CStreamConfig::ShowStreamInfo_Quality()
             pWidget->hide();
         }
     }
-    // The camera information and the interface type are an access camera's; they come with its block.
-    ui.m_plabelCamInfo->hide();
-    ui.m_labelCameraInfo->hide();
-    ui.m_plabelInterfaceType->hide();
-    ui.m_pcomboBox_InterfaceType->hide();
+    Vexmira::CDeviceTypeSet* pTypes = Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+    const bool bAccess = pTypes->IsAccessCameraDevice(iType);
+    ui.m_plabelCamInfo->setVisible(bAccess);
+    ui.m_labelCameraInfo->setVisible(bAccess);
+    if (bAccess)
+    {
+        ui.m_labelCameraInfo->setText(
+            FixedName32ToQString(reinterpret_cast<const char*>(m_accessCamera.working.data() + 4), true));
+    }
+    const bool bInterface = pTypes->IsInterfaceSelectDevice(iType);
+    ui.m_plabelInterfaceType->setVisible(bInterface);
+    ui.m_pcomboBox_InterfaceType->setVisible(bInterface);
+    if (bInterface)
+    {
+        SelectByData(ui.m_pcomboBox_InterfaceType, m_accessCamera.working.data()[36]);
+    }
 
     const bool bPal = m_pVideoOutCfg->data()[14] == 0;
     const auto fill =
@@ -361,6 +382,12 @@ bool CStreamConfig::GetQualityParamFromUi()
             nStreamType -= EVENT_PARAMS_ON;
         }
     }
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(iType) &&
+        ui.m_pcomboBox_InterfaceType->currentIndex() >= 0)
+    {
+        m_accessCamera.working.data()[36] =
+            static_cast<uint8_t>(ui.m_pcomboBox_InterfaceType->currentData().toInt());
+    }
     pBlock[MAIN_AT + RESOLUTION] = static_cast<uint8_t>(ui.m_pcomboBox_Mainstream->currentData().toInt());
     pBlock[SUB_AT + RESOLUTION] = static_cast<uint8_t>(ui.m_pcomboBox_Substream->currentData().toInt());
     pBlock[EVENT_AT + RESOLUTION] = static_cast<uint8_t>(ui.m_pcomboBox_Eventstream->currentData().toInt());
@@ -392,7 +419,7 @@ bool CStreamConfig::GetQualityParamFromUi()
 
 bool CStreamConfig::IsQualityModified() const
 {
-    return m_compress.Differs() || m_audioEncode.Differs() || m_audioIn.Differs();
+    return m_compress.Differs() || m_audioEncode.Differs() || m_audioIn.Differs() || m_accessCamera.Differs();
 }
 
 void CStreamConfig::RestoreQuality()
@@ -400,6 +427,7 @@ void CStreamConfig::RestoreQuality()
     m_compress.working = m_compress.fetched;
     m_audioEncode.working = m_audioEncode.fetched;
     m_audioIn.working = m_audioIn.fetched;
+    m_accessCamera.working = m_accessCamera.fetched;
     ShowStreamInfo_Quality();
 }
 
@@ -445,7 +473,64 @@ void CStreamConfig::OnBtnSaveQuality()
         return;
     }
     GetQualityParamFromUi();
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(DeviceType()))
+    {
+        SendAccessCameraInfo(m_hStream);
+    }
     SaveCompression();
+}
+
+void CStreamConfig::CloseAccessCameraHandle()
+{
+    if (m_iAccessHandle >= 0)
+    {
+        Vexmira::CDeviceOperationApp().CloseLongCfgHandle(m_iAccessHandle);
+        m_iAccessHandle = -1;
+    }
+}
+
+bool CStreamConfig::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    const int32_t iChannel = GetChannelNo(hStream);
+    const int32_t iUserID = GetDeviceUserID(hStream);
+    if (iChannel < 0 || iUserID < 0)
+    {
+        return false;
+    }
+    // A handle left open by the last write would stay open for good once replaced.
+    CloseAccessCameraHandle();
+    m_iAccessHandle = Vexmira::CDeviceOperationApp().SetAccessCameraInfo(
+        iUserID, iChannel, m_accessCamera.working.data(), &CStreamConfig::AccessCameraInfoCallback, this);
+    return true;
+}
+
+void CStreamConfig::AccessCameraInfoCallback(uint32_t, uint32_t nState, void* pUser)
+{
+    // On the SDK's thread: the queued signal takes the state to the page's thread.
+    emit static_cast<CStreamConfig*>(pUser)->SetAccessCameraInfo(static_cast<long>(nState));
+}
+
+void CStreamConfig::OnSetAccessCameraInfo(long lState)
+{
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    switch (lState)
+    {
+    case 1:
+        pNotices->ShowInformationAtScreenRightBottom(tr("Set access camera info succeed."), this, false);
+        m_accessCamera.TakeFetched();
+        // The Quality blocks went out with the same Save: the page only reads back what the camera has.
+        GetStreamConfig_Quality();
+        ShowStreamInfo_Quality();
+        break;
+    case 2:
+        pNotices->ShowInformationAtScreenRightBottom(tr("Set access camera info failed."), this, false);
+        break;
+    case 3:
+        pNotices->ShowInformationAtScreenRightBottom(tr("Setting access camera info..."), this, false);
+        break;
+    default:
+        break;
+    }
 }
 
 void CStreamConfig::SaveCompression()
