@@ -3,6 +3,7 @@
 #include "BusinessRelated/Permission.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/CStreamPreviewWnd.h"
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
@@ -254,6 +255,26 @@ TEST_F(CameraSettingsPageTest, TheFormsLinksAndTabChain)
     EXPECT_TRUE(ui.btnHostDevice->isHidden());
     EXPECT_EQ(ui.frameLeft->minimumWidth(), 355);
     EXPECT_EQ(ui.frameLeft->maximumWidth(), 354);
+}
+
+TEST_F(CameraSettingsPageTest, WithoutThePreviewRightThePagesStayUsableWithoutVideo)
+{
+    const auto cameras = Load("192.0.2.91", 1);
+    Vexmira::StreamInfo info;
+    cameras[0]->GetInfo(info);
+    auto& users = *Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance();
+    ASSERT_TRUE(users.GetUserByName("operator")
+                    ->GrantRight(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, info.LSH));
+    ASSERT_TRUE(users.Login("operator", "pw"));
+    CStreamConfig page;
+    page.OnPageOpen();
+    EXPECT_TRUE(CBusinessInterfaceMgr::Instance()->LastNotice().endsWith(
+        g_GetStreamPermissionMessage(Vexmira::RightKind::RIGHT_PREVIEW)))
+        << CBusinessInterfaceMgr::Instance()->LastNotice().toStdString();
+    EXPECT_TRUE(page.Form()->stackedWidget->isEnabled());
+    EXPECT_FALSE(page.PreviewWnd()->IsReady());
+    QTest::mouseClick(page.Form()->btnQuality, Qt::LeftButton);
+    EXPECT_EQ(page.CurrentPage(), CStreamConfig::PAGE_QUALITY);
 }
 
 } // namespace
