@@ -26,6 +26,10 @@ CUSTOM = {
     "CScheduleComBoBox": ("QComboBox", "Public/CScheduleComBoBox.h"),
     "CDateTimeEdit": ("QDateTimeEdit", "Public/CDateTimeEdit.h"),
     "CPathComboBox": ("QComboBox", "Public/CPathComboBox.h"),
+    # The camera settings form's own.
+    "CSlider": ("QSlider", "Public/CSlider.h"),
+    "CRankButton": ("QFrame", "Public/CRankButton.h"),
+    "CGroupComboBox": ("QComboBox", "Public/Model/CGroupComboBox.h"),
 }
 ROLE_PROPERTY = "cfgRole"
 MAXSIZE = 16777215

@@ -6732,7 +6732,35 @@
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
-        <source>Not available yet.</source>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 16384.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bit rate ranges from 32 to 16384.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6761,6 +6789,600 @@
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfig</name>
+    <message>
+        <source>mic in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Privacy Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw OSD/Name/Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY MM DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM DD YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DD-MM-YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DD MM YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent,Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent,not Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash,not Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not Transparent, not Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ address ranges from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure video parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure image quality, resolution and other parameters for the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure record schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure motion detection parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure video tampering parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure video loss detection parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set camera parameters failed. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OggVorbis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G711_U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G711_A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G726</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting access camera info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigClass</name>
+    <message>
+        <source>CStreamConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Reduction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Info:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream(Normal):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size per Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream(Event):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Encoding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record on NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arming Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audible Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify Surveillance Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture to FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Video Tampering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Video Loss Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11584,6 +12206,29 @@
     </message>
     <message>
         <source>The time cross.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSCEServerCfgDlg</name>
+    <message>
+        <source>QSCECfgDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max BitRate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
 //                   [--live-view N] [--device-config NAME --config-page LIST --shot FILE]
+//                   [--camera-config NAME --config-page LIST --shot FILE]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -22,6 +23,9 @@
 // --device-config presses Config on NAME's row of the device page and keeps the configuration dialog
 // open: "devcfg: open_ms=N" from the press to its first paint, then each page of LIST (list texts joined
 // by commas) in front and written to FILE with "-<page>" before its suffix; then the driver ends.
+// --camera-config opens the camera settings page on the camera NAME as a live window's menu does, then
+// shows each page of LIST (page button texts joined by commas) and writes the window to FILE with
+// "-<page>" before its suffix; then the driver ends.
 // --live-view N shows the live view in its 64-window split previewing the first group of at least N
 // cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N players: N decoding: N" as
 // --quit-after ends it.
@@ -43,6 +47,7 @@
 #include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -51,6 +56,7 @@
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
+#include "Pages/Config/CStreamConfig.h"
 #include "Pages/Devices/CAddDvrDialog.h"
 #include "Pages/Devices/CGroupInfoWnd.h"
 #include "Pages/Emap/CElectronicMap.h"
@@ -89,6 +95,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include <quadrel/SimControl.h>
 #include <rendo/RendoControl.h>
@@ -98,6 +105,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -133,6 +142,7 @@ struct DriverOptions
     // The device whose configuration dialog is opened from the device page, and the pages of it to
     // photograph (list texts joined by commas).
     QString strDeviceConfig;
+    QString strCameraConfig;
     QStringList lstConfigPages;
     // The live view in split mode 17 previewing the first group with at least this many cameras; 0 for
     // none. The driver says "memory: ..." as it quits.
@@ -883,6 +893,80 @@ void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QStri
         });
 }
 
+// The camera settings page on the named camera, as a live window's "Camera Configure" opens it; then
+// each asked page in front and the window photographed in turn, and the driver ends.
+void OpenCameraConfig(QWidget* pWindow, const QString& strCamera, const QStringList& lstPages,
+                      const QString& strShot)
+{
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> vecGroups;
+    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(vecGroups);
+    Vexmira::CHandle<Vexmira::CStream> hCamera;
+    for (const auto& hGroup : vecGroups)
+    {
+        std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
+        hGroup->GetStreams(vecStreams);
+        for (const auto& hStream : vecStreams)
+        {
+            Vexmira::StreamInfo info;
+            hStream->GetInfo(info);
+            // Cameras are named "<device>_<channel>": the channel's name alone finds one too.
+            const QString strName = QString::fromUtf8(info.Name);
+            if (hCamera.IsEmpty() && (strName == strCamera || strName.endsWith("_" + strCamera)))
+                hCamera = hStream;
+        }
+    }
+    if (hCamera.IsEmpty())
+    {
+        DriverSay("camcfg: no camera " + strCamera);
+        std::raise(SIGTERM);
+        return;
+    }
+    CPageMgr* pPages = Vexmira::CSingleton<CPageMgr>::GetInstance();
+    pPages->OpenPage(PageType::CameraConfig);
+    auto* pPage = dynamic_cast<CStreamConfig*>(pPages->FindPage(PageType::CameraConfig));
+    if (pPage == nullptr || !pPage->SelectStream(hCamera))
+    {
+        DriverSay("camcfg: not opened");
+        std::raise(SIGTERM);
+        return;
+    }
+    DriverSay("camcfg: open");
+    QPointer<QWidget> guard(pWindow);
+    auto shoot = std::make_shared<std::function<void(int)>>();
+    *shoot = [guard, pPage, lstPages, strShot, shoot](int iNext)
+    {
+        // The preview needs its first pictures before the first shot.
+        QTimer::singleShot(
+            iNext == 0 ? 2500 : 600, qApp,
+            [guard, pPage, lstPages, strShot, shoot, iNext]
+            {
+                if (guard.isNull())
+                    return;
+                if (iNext > 0 && !strShot.isEmpty())
+                {
+                    const QString strFile = PageShotName(strShot, lstPages[iNext - 1]);
+                    QDir().mkpath(QFileInfo(strFile).absolutePath());
+                    DriverSay((guard->grab().save(strFile) ? "shot: " : "shot failed: ") + strFile);
+                }
+                if (iNext >= lstPages.size())
+                {
+                    std::raise(SIGTERM);
+                    return;
+                }
+                QToolButton* pButton = nullptr;
+                for (QToolButton* pCandidate : pPage->findChildren<QToolButton*>())
+                    if (pCandidate->objectName().startsWith("btn") && pCandidate->text() == lstPages[iNext])
+                        pButton = pCandidate;
+                if (pButton == nullptr)
+                    DriverSay("camcfg: no page " + lstPages[iNext]);
+                else
+                    pButton->click();
+                (*shoot)(iNext + 1);
+            });
+    };
+    (*shoot)(0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -926,6 +1010,8 @@ int main(int argc, char* argv[])
             options.strDialog = QString::fromLatin1(argv[++i]);
         else if (!std::strcmp(argv[i], "--device-config") && i + 1 < argc)
             options.strDeviceConfig = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--camera-config") && i + 1 < argc)
+            options.strCameraConfig = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--config-page") && i + 1 < argc)
             options.lstConfigPages = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
@@ -939,7 +1025,8 @@ int main(int argc, char* argv[])
                          "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
                          "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
-                         "[--device-config NAME --config-page LIST --shot FILE]\n",
+                         "[--device-config NAME --config-page LIST --shot FILE] "
+                         "[--camera-config NAME --config-page LIST --shot FILE]\n",
                          argv[0]);
             return 2;
         }
@@ -1083,7 +1170,21 @@ int main(int argc, char* argv[])
                     QTimer::singleShot(500, qApp, [strDevice] { PressDeviceConfig(strDevice); });
                 });
         }
-        if (!options.strShot.isEmpty() && options.strDialog.isEmpty() && options.strDeviceConfig.isEmpty())
+        if (!options.strCameraConfig.isEmpty())
+        {
+            const QString strCamera = options.strCameraConfig;
+            const QStringList lstPages = options.lstConfigPages;
+            const QString strShot = options.strShot;
+            QPointer<QWidget> guard(pWindow);
+            QTimer::singleShot(kPageOpenMs, pWindow,
+                               [guard, strCamera, lstPages, strShot]
+                               {
+                                   if (!guard.isNull())
+                                       OpenCameraConfig(guard.data(), strCamera, lstPages, strShot);
+                               });
+        }
+        if (!options.strShot.isEmpty() && options.strDialog.isEmpty() && options.strDeviceConfig.isEmpty() &&
+            options.strCameraConfig.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;

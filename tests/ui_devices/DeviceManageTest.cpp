@@ -8,12 +8,14 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Pages/Config/CDeviceConfig.h"
 #include "Pages/Devices/CDeviceManage.h"
+#include "Pages/Devices/CSCEServerCfgDlg.h"
 #include "Public/CFilterLineEdit.h"
 #include "Public/CTitleWidget.h"
 #include "Public/Model/DeviceModel.h"
 #include "Public/Table/CTableView.h"
 #include "support/AddDeviceDialogDriver.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 
@@ -272,10 +274,20 @@ TEST_F(DeviceManageTest, ModifyWritesItsLogAndConfigOpensTheDeviceDialog)
         });
     QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
     EXPECT_EQ(strTitle, "Device Parameters");
-    // The encode server (705) has its own dialog, not built yet.
+    // The encode server (705) gets its own encoding dialog, filled from the device; its close changes
+    // nothing.
     Select(page, {1});
+    int iResolutions = -1;
+    WhenModal<CSCEServerCfgDlg>(
+        [&](CSCEServerCfgDlg* pDialog)
+        {
+            strTitle = pDialog->TitleWidget()->GetTitle();
+            iResolutions = pDialog->findChild<QComboBox*>("m_pComboResolution")->count();
+            QTest::mouseClick(pDialog->CloseButton(), Qt::LeftButton);
+        });
     QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
-    EXPECT_EQ(Notices()->LastNotice(), "Not available yet.");
+    EXPECT_EQ(strTitle, "Device Parameters");
+    EXPECT_EQ(iResolutions, 3);
     EXPECT_EQ(LoggedRows(3, "Remote setting"), 0);
 }
 

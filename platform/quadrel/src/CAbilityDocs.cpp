@@ -276,7 +276,10 @@ public:
                 .Close("VideoResolutionEntry");
             start = comma + 1;
         }
-        doc.Close("VideoResolutionList").MinMax("VideoBitrate", 32, 16384).Range("IntervalBPFrame", "0,1,2");
+        doc.Close("VideoResolutionList");
+        if (index < 0 && m_profile.mainFrameRates != nullptr)
+            doc.Range("VideoFrameRate", m_profile.mainFrameRates);
+        doc.MinMax("VideoBitrate", 32, 16384).Range("IntervalBPFrame", "0,1,2");
         doc.Close(name);
     }
 
@@ -470,9 +473,10 @@ public:
             .Leaf("alarmTime", 8)
             .Close("MotionDetection");
         doc.Open("PrivacyMask").Leaf("PrivacyMaskAreaNum", 4).Close("PrivacyMask");
-        doc.Open("VideoInputEffect")
-            .Empty("bright", "min=\"0\" max=\"100\"")
-            .Empty("contrast", "min=\"0\" max=\"100\"");
+        doc.Open("VideoInputEffect");
+        if (m_profile.pictureModes)
+            doc.Empty("mode", Doc::Attr("opt", "selfDefine,standard,mode1,mode2,mode3"));
+        doc.Empty("bright", "min=\"0\" max=\"100\"").Empty("contrast", "min=\"0\" max=\"100\"");
         return doc.Close("VideoInputEffect").Close("VideoPicAbility").Text();
     }
 

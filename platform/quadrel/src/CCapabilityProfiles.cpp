@@ -32,9 +32,12 @@ const CapabilityProfile ROWS[] = {
     {31, Abilities({1, 2, 3, 4, 8, 9, 10, 13, 14, 15}), true, true, true, true, true, false, false, 1, HD,
      SUB},
     {43, Abilities({1, 3, 8, 9, 10, 14, 15}), false, false, false, false, false, false, false, 1, SD, SUB},
+    // This camera sets its picture one value at a time ("selfDefine").
     {205, Abilities({1, 3, 4, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, true, 1, HD,
-     SUB},
-    {705, Abilities({8}), false, false, false, false, false, false, false, 1, SD, SUB},
+     SUB, nullptr, true},
+    // The encode server lists its resolutions as quality steps and its frame rates as codes.
+    {705, Abilities({8}), false, false, false, false, false, false, false, 1, "QCIF:3,CIF:1,720P:19,1080P:27",
+     SUB, "0,1,5,10,14,17"},
     {2301, Abilities({1, 8}), false, false, false, false, false, false, false, 1, HD, SUB},
     // The encode server answers its basic and alarm abilities only.
     {200, Abilities({1, 8, 10}), false, false, false, false, false, false, false, 1, SD, SUB},

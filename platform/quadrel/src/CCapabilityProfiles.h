@@ -22,6 +22,8 @@ struct CapabilityProfile
     int audioIn = 1;               // audio inputs per video channel device
     const char* mainResolutions = "";
     const char* subResolutions = "";
+    const char* mainFrameRates = nullptr; // frame-rate codes the main stream lists, when it lists them
+    bool pictureModes = false;            // the picture ability lists effect modes, "selfDefine" among them
 };
 
 // The row of the device's type, else the row of its kind.

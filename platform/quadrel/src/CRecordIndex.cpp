@@ -1,5 +1,6 @@
 #include "CRecordIndex.h"
 
+#include "CCameraEffects.h"
 #include "CSimWorld.h"
 #include "CTestPicture.h"
 
@@ -166,8 +167,8 @@ RecordedFile MakeFile(const Plan& plan, int recorderId, int channel, int64_t sta
     RecordedFile f;
     f.start = start;
     f.end = end;
-    f.size =
-        static_cast<uint32_t>(std::min<int64_t>((end - start) * CRecordIndex::kBytesPerSecond, UINT32_MAX));
+    f.size = static_cast<uint32_t>(std::min<int64_t>(
+        (end - start) * CCameraEffects::BytesPerSecond(recorderId, channel, start), UINT32_MAX));
     f.fileType = type;
     f.sourceDeviceId = plan.sourceDeviceId;
     f.sourceChannel = plan.sourceChannel;
@@ -757,6 +758,7 @@ void CRecordIndex::Reset()
     std::lock_guard<std::mutex> lock(m_mtxLabels);
     m_mapLabels.clear();
     m_struOptions = SearchOptions();
+    CCameraEffects::Reset();
 }
 
 CRecordIndex::SearchOptions CRecordIndex::Options() const

@@ -8,6 +8,7 @@
 #include "CDeviceOps.h"
 #include "CFlowTests.h"
 
+#include "CCameraEffects.h"
 #include "CConfigCatalog.h"
 #include "CDeviceDefaults.h"
 #include "CLiveHub.h"
@@ -579,6 +580,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         {
             CDeviceOps::LogAct(*device, 0x77, m_mapSessions[userId].strAccount);
             ConfigEffects(*device, *entry, before, block);
+            if (entry->Key() == QDR_GET_COMPRESS_CFG)
+                CCameraEffects::CompressWritten(id, channel, block.data(), m_clock.Now() / 1000);
         }
         return QDR_ERR_NONE;
     }
@@ -667,6 +670,12 @@ uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA&
                       static_cast<int>(strnlen(picture->channelName, sizeof(picture->channelName))),
                       picture->channelName);
         caption.channel = label;
+        const ConfigCommand* effect = CConfigCatalog::Find(KEY_GET_VIDEO_EFFECT, nullptr);
+        uint32_t levels[4] = {};
+        std::memcpy(levels, device->ReadBlock(*effect, device->IndexOf(*effect, channel)).data(),
+                    sizeof(levels));
+        caption.brightness = static_cast<int>(levels[0]);
+        caption.saturation = static_cast<int>(levels[2]);
         caption.address = device->Setup().address + ":" + std::to_string(device->Setup().port);
         caption.timeMs = m_clock.Now();
         caption.tint = id * 8 + channel;

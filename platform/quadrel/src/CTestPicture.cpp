@@ -59,6 +59,26 @@ void DrawText(QImage& image, int x, int y, int scale, const std::string& text)
     }
 }
 
+// Brighter with each level above the middle, greyer with each level of saturation below it.
+void ApplyLevels(QImage& image, int brightness, int saturation)
+{
+    if (brightness == 6 && saturation == 6)
+        return;
+    const int offset = (std::clamp(brightness, 0, 10) - 6) * 20;
+    const int keep = std::clamp(saturation, 0, 10);
+    for (int row = 0; row < image.height(); ++row)
+    {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            const int grey = (r * 299 + g * 587 + b * 114) / 1000;
+            auto level = [&](int c) { return std::clamp(grey + (c - grey) * keep / 6 + offset, 0, 255); };
+            line[x] = qRgb(level(r), level(g), level(b));
+        }
+    }
+}
+
 QImage Render(int width, int height, const CTestPicture::Caption& caption)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -69,6 +89,7 @@ QImage Render(int width, int height, const CTestPicture::Caption& caption)
     const int band = height / 6;
     FillRect(image, 0, height - band, width, band,
              QColor::fromHsv((caption.tint * 47) % 360, 200, 160).rgb());
+    ApplyLevels(image, caption.brightness, caption.saturation);
 
     const int scale = std::max(1, height / 120);
     const int line = 9 * scale;

@@ -20,6 +20,9 @@ public:
         std::string address; // address:port
         int64_t timeMs = 0;  // world time
         int tint = 0;        // varies the band colour per channel
+        // The channel's picture levels (1-10, 6 leaves the picture as it is).
+        int brightness = 6;
+        int saturation = 6;
     };
 
     // Width and height of a picture size code; false for an unknown code.

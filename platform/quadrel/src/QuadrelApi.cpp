@@ -1,5 +1,6 @@
 // The SDK's C entry points: argument checks, journal and faults, then the world does the work.
 
+#include "CCameraEffects.h"
 #include "CConfigCatalog.h"
 #include "CLiveHub.h"
 #include "CSimDecoder.h"
@@ -449,9 +450,11 @@ extern "C"
             return Finish(call, QDR_ERR_PARAMETER);
         if (const uint32_t error = World().Reach(userId))
             return Finish(call, error);
-        // Every entry answers with a zero status and a zero result.
+        // Every entry answers with a zero status and its mode's defaults.
         std::memset(status, 0, 4 * count);
-        std::memset(result, 0, resultSize);
+        for (uint32_t i = 0; i < count; ++i)
+            QuadrelSim::CCameraEffects::EffectDefaults(static_cast<const uint8_t*>(condition) + 44 * i,
+                                                       static_cast<uint8_t*>(result) + 36 * i);
         return Finish(call, QDR_ERR_NONE);
     }
 
@@ -496,7 +499,11 @@ extern "C"
                 std::memcpy(&word, block, sizeof(word));
             if (rule.sizeWord && word != rule.size)
                 return Finish(call, QDR_ERR_PARAMETER);
-            return Finish(call, World().Reach(userId));
+            const uint32_t reached = World().Reach(userId);
+            if (reached == QDR_ERR_NONE && command == QDR_SET_SINGLE_VIDEO_EFFECT)
+                return Finish(call, QuadrelSim::CCameraEffects::SetSingleEffect(
+                                        userId, static_cast<const uint8_t*>(block)));
+            return Finish(call, reached);
         }
         return Finish(call, QDR_ERR_NOT_SUPPORTED);
     }

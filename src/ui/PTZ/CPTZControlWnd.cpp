@@ -209,6 +209,11 @@ CHandle<CChannel> CPTZControlWnd::GetChannelHandle() const
     return m_pTarget->GetChannel();
 }
 
+void CPTZControlWnd::ShowCruiseTab(bool bShow)
+{
+    m_pUi->m_pTabWidget->setTabVisible(m_pUi->m_pTabWidget->indexOf(m_pUi->m_pTabCruise), bShow);
+}
+
 void CPTZControlWnd::ClosePanel()
 {
     if (m_pTarget->Is3DPositionOn())

@@ -58,6 +58,8 @@ public:
     Vexmira::CHandle<Vexmira::CStream> GetStream() const;
     Vexmira::CHandle<Vexmira::CChannel> GetChannelHandle() const;
     void ClosePanel();
+    // The camera settings page's panel goes without the patrol tab.
+    void ShowCruiseTab(bool bShow);
     void SetControlsEnabled(bool bEnabled);
     bool IsControlsEnabled() const;
     void RefreshActionState(int iKind, int iNumber);

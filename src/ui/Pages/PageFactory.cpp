@@ -5,6 +5,7 @@
 #include "Pages/Devices/CImportStream.h"
 #include "Pages/Devices/CNVRManage.h"
 #include "Pages/Devices/CSMSManage.h"
+#include "Pages/Devices/OpenDeviceConfig.h"
 #include "Pages/Emap/CElectronicMap.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CEventSearch.h"
@@ -75,4 +76,7 @@ void InstallPageFactory()
                 pPage->SelectStream(hStream);
             }
         });
+    // The camera settings page opens its camera's device configuration the way the device page does.
+    CStreamConfig::SetDeviceConfigOpener([](const Vexmira::CHandle<Vexmira::CDevice>& hDevice,
+                                            QWidget* pParent) { OpenDeviceConfig(hDevice, pParent); });
 }

@@ -1,14 +1,144 @@
 #include "CStreamConfig.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/Permission.h"
 #include "BusinessRelated/StreamQueries.h"
-#include "Frame/PagePlaceholder.h"
-#include "InfoMgr/CGroup.h"
-
+#include "CSmartDevCfg.h"
+#include "CStreamPreviewWnd.h"
+#include "DataProcess/CSecretStore.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CAlarmCapability.h"
+#include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "PreviewEx/Preview/Preview.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CSingleton.h"
+#include "Public/CWarningDlg.h"
+#include "Public/ClientConfigList.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Model/CModelMgr.h"
+#include "StreamCfgCopy.h"
+#include "ui_CStreamConfigClass.h"
 
-CStreamConfig::CStreamConfig(QWidget* pParent) : CBaseFrame(pParent)
+#include <QHideEvent>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
 {
-    AddPagePlaceholder(this, PageType::CameraConfig);
+
+CStreamConfig::DeviceConfigOpener& Opener()
+{
+    static CStreamConfig::DeviceConfigOpener s_fnOpener;
+    return s_fnOpener;
+}
+
+// A QToolButton's place in the selected-page style.
+constexpr const char* SELECTED = "selectedPage";
+
+} // namespace
+
+CStreamConfig::CStreamConfig(QWidget* pParent)
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CStreamConfigClass>()),
+      m_pDeviceCfg(std::make_unique<Vexmira::tagCfgBlock<180>>()),
+      m_pIPParaCfg(std::make_unique<Vexmira::tagCfgBlock<50792>>()),
+      m_pAlarmOutCfg(std::make_unique<Vexmira::tagCfgBlock<96 * 280>>()),
+      m_pIPAlarmOutCfg(std::make_unique<Vexmira::tagCfgBlock<1284>>()),
+      m_pAudioInCfg(std::make_unique<Vexmira::tagCfgBlock<8>>()),
+      m_pVideoOutCfg(std::make_unique<Vexmira::tagCfgBlock<1372>>()),
+      m_pCompressAbility(std::make_unique<Vexmira::CAudioVideoCompressInfoCapability>()),
+      m_pCameraParamAbility(std::make_unique<Vexmira::CCameraParamCapability>()),
+      m_pBasicAbility(std::make_unique<Vexmira::CBasicCapability>()),
+      m_pAlarmAbility(std::make_unique<Vexmira::CAlarmCapability>()),
+      m_pVideoPicAbility(std::make_unique<Vexmira::CVideoPicCapability>())
+{
+    m_pUi->setupUi(this);
+    // The form's enable links: the server box follows its check box from its first change on, and the
+    // event stream's rows follow theirs.
+    connect(m_pUi->m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_pUi->m_pSMSCBox,
+            &QWidget::setEnabled);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(m_pUi->label_17), static_cast<QWidget*>(m_pUi->m_pcomboBox_Eventstream),
+          static_cast<QWidget*>(m_pUi->m_pBtnAdvEventStreamCfg), static_cast<QWidget*>(m_pUi->label_2),
+          static_cast<QWidget*>(m_pUi->label_15), static_cast<QWidget*>(m_pUi->m_label_Eventstream),
+          static_cast<QWidget*>(m_pUi->m_pRankBtnEvent)})
+    {
+        connect(m_pUi->m_pEventCheckBox, &QCheckBox::toggled, pWidget, &QWidget::setEnabled);
+    }
+    m_pUi->m_lineEdit_CameraName->setValidator(new CRegExpValidator(32, m_pUi->m_lineEdit_CameraName));
+    if (const ClientConfig* pItem = Vexmira::CSingleton<ClientConfigList>::GetInstance()->FindItem(0))
+    {
+        m_iLanguage = pItem->GetValue().toInt();
+    }
+    m_pPtzPanel = new CPTZControlWnd(this, 0);
+    m_pPtzPanel->ShowCruiseTab(false);
+    m_pPtzPanel->hide();
+    m_pUi->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pUi->m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
+    m_pUi->m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
+
+    for (QToolButton* pButton :
+         {m_pUi->btnPicture, m_pUi->btnQuality, m_pUi->btnMotion, m_pUi->btnOSD, m_pUi->btnPrivacy,
+          m_pUi->btnCover, m_pUi->btnVideoLoss, m_pUi->btnPTZ, m_pUi->btnConnection, m_pUi->btnShedule})
+    {
+        connect(pButton, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
+    }
+    connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
+    connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
+    // The other pages' copies come with their pages.
+    connect(m_pUi->m_pbtnQalityCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(m_pUi->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
+            &CStreamConfig::OnSelectedStreamChanged);
+
+    m_pUi->btnPrivacy->hide();
+    m_pUi->btnHostDevice->hide();
+    MarkSelected(m_pUi->btnPicture);
+    m_pUi->stackedWidget->setCurrentWidget(m_pUi->pagePicture);
+    InitialControls();
+    SetupPicturePage();
+    SetupQualityPage();
+    if (!m_pUi->m_pGroupStreamCmb->CurrentIndex().isValid())
+    {
+        ClearAllPages();
+    }
+    // Their pages come with the stream-media servers and the NVRs.
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
+          static_cast<QWidget*>(m_pUi->label_364), static_cast<QWidget*>(m_pUi->m_pSMSCBox),
+          static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt), static_cast<QWidget*>(m_pUi->label_UseNVR),
+          static_cast<QWidget*>(m_pUi->m_pBtnNVRMgt), static_cast<QWidget*>(m_pUi->label_NVRName)})
+    {
+        pWidget->hide();
+    }
+}
+
+CStreamConfig::~CStreamConfig()
+{
+    CloseAccessCameraHandle();
+}
+
+CGroupModel* CStreamConfig::GroupModel()
+{
+    return qobject_cast<CGroupModel*>(
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
+}
+
+void CStreamConfig::SetDeviceConfigOpener(DeviceConfigOpener fnOpener)
+{
+    Opener() = std::move(fnOpener);
 }
 
 int CStreamConfig::GetPageType()
@@ -16,14 +146,429 @@ int CStreamConfig::GetPageType()
     return PageType::CameraConfig;
 }
 
+int CStreamConfig::DeviceType() const
+{
+    uint16_t nType = 0;
+    std::memcpy(&nType, m_pDeviceCfg->data() + 138, sizeof nType);
+    return nType;
+}
+
 bool CStreamConfig::SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
-    if (hStream.IsEmpty() || g_GetStreamGroup(hStream).IsEmpty())
+    CGroupModel* pModel = GroupModel();
+    if (hStream.IsEmpty() || g_GetStreamGroup(hStream).IsEmpty() || pModel == nullptr)
     {
         return false;
     }
-    m_hSelected = hStream;
+    const QModelIndex index = pModel->IndexOfStream(hStream);
+    if (!index.isValid() || !index.parent().isValid())
+    {
+        return false;
+    }
+    if (m_pUi->m_pGroupStreamCmb->CurrentIndex() == index)
+    {
+        // Already the chooser's entry, so no change signal comes: the camera is chosen here.
+        if (m_hStream != hStream)
+        {
+            OnSelectedStreamChanged(index);
+        }
+        return true;
+    }
+    m_pUi->m_pGroupStreamCmb->SetCurrent(index.parent().row(), index.row());
     return true;
+}
+
+QToolButton* CStreamConfig::PageButton(int iPage) const
+{
+    const std::array<QToolButton*, PAGE_COUNT> arrButtons = {
+        m_pUi->btnPicture, m_pUi->btnQuality,   m_pUi->btnShedule, m_pUi->btnOSD,       m_pUi->btnMotion,
+        m_pUi->btnCover,   m_pUi->btnVideoLoss, m_pUi->btnPTZ,     m_pUi->btnConnection};
+    return iPage >= 1 && iPage <= PAGE_COUNT ? arrButtons[static_cast<size_t>(iPage - 1)] : nullptr;
+}
+
+QWidget* CStreamConfig::PageWidget(int iPage) const
+{
+    const std::array<QWidget*, PAGE_COUNT> arrPages = {
+        m_pUi->pagePicture,   m_pUi->pageQuality, m_pUi->pageSchedule,
+        m_pUi->pageDisplay,   m_pUi->pageMotion,  m_pUi->pageCover,
+        m_pUi->pageVideoLoss, m_pUi->pagePTZ,     m_pUi->pageConnection};
+    return iPage >= 1 && iPage <= PAGE_COUNT ? arrPages[static_cast<size_t>(iPage - 1)] : nullptr;
+}
+
+void CStreamConfig::MarkSelected(QToolButton* pButton)
+{
+    if (m_pSelectedButton != nullptr)
+    {
+        m_pSelectedButton->setProperty(SELECTED, false);
+        m_pSelectedButton->style()->unpolish(m_pSelectedButton);
+        m_pSelectedButton->style()->polish(m_pSelectedButton);
+    }
+    m_pSelectedButton = pButton;
+    pButton->setProperty(SELECTED, true);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+}
+
+void CStreamConfig::ShowConfigPage(int iPage)
+{
+    QWidget* pPage = PageWidget(iPage);
+    if (pPage == nullptr)
+    {
+        return;
+    }
+    m_iCurrentPage = iPage;
+    m_pUi->stackedWidget->setCurrentWidget(pPage);
+    MarkSelected(PageButton(iPage));
+}
+
+void CStreamConfig::ClickedLeftBtn()
+{
+    int iPage = 0;
+    for (int i = 1; i <= PAGE_COUNT; ++i)
+    {
+        if (sender() == PageButton(i))
+        {
+            iPage = i;
+        }
+    }
+    if (iPage == 0)
+    {
+        return;
+    }
+    if (iPage != m_iCurrentPage)
+    {
+        PromptSaveModified();
+    }
+    GetStreamShowPageConfig(iPage);
+    ShowConfigPage(iPage);
+}
+
+void CStreamConfig::UpdatePageButtons()
+{
+    Vexmira::CDeviceTypeSet* pTypes = Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+    const int iType = DeviceType();
+    const bool bOrdinary = !m_bZeroChannel && !m_bChannelType3;
+    const struct
+    {
+        int iPage;
+        bool bSupported;
+    } arrRows[] = {{PAGE_MOTION, pTypes->SupportsMotionDetection(iType)},
+                   {PAGE_COVER, pTypes->SupportsTamperingDetection(iType)},
+                   {PAGE_SCHEDULE, pTypes->SupportsRecordSchedule(iType)}};
+    for (const auto& row : arrRows)
+    {
+        QToolButton* pButton = PageButton(row.iPage);
+        const bool bEnabled = bOrdinary && row.bSupported;
+        pButton->setEnabled(bEnabled);
+        if (bEnabled)
+        {
+            continue;
+        }
+        if (row.iPage != PAGE_SCHEDULE)
+        {
+            for (QWidget* pTool :
+                 {static_cast<QWidget*>(m_pUi->m_pSlider_Sensitivity),
+                  static_cast<QWidget*>(m_pUi->m_plabel_Sensitivity),
+                  static_cast<QWidget*>(m_pUi->m_pbtnWhole), static_cast<QWidget*>(m_pUi->m_pbtnDelete)})
+            {
+                pTool->hide();
+            }
+            if (row.iPage == PAGE_MOTION)
+            {
+                m_pUi->m_pbtnDeleteAll->hide();
+            }
+        }
+        if (m_iCurrentPage == row.iPage)
+        {
+            ShowConfigPage(PAGE_PICTURE);
+        }
+    }
+}
+
+void CStreamConfig::PromptSaveModified()
+{
+    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || m_iCurrentPage == PAGE_PICTURE ||
+        GetDeviceUserID(m_hStream) < 0 ||
+        !g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, m_hStream, this,
+                                 NOTIFY_SHOW))
+    {
+        return;
+    }
+    // The pages that keep records of their own compare them here as they come.
+    if (m_iCurrentPage != PAGE_QUALITY)
+    {
+        return;
+    }
+    GetQualityParamFromUi();
+    if (!IsQualityModified())
+    {
+        return;
+    }
+    if (ShowQuestionBox(tr("Information"), tr("Quality settings modified, do you want to save now?"), this) ==
+        1)
+    {
+        OnBtnSaveQuality();
+    }
+    else
+    {
+        RestoreQuality();
+    }
+}
+
+void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
+{
+    PromptSaveModified();
+    m_iUserID = -1;
+    m_hStream = Vexmira::CHandle<Vexmira::CStream>();
+    m_iGroupRow = -1;
+    m_iStreamRow = -1;
+    m_pUi->m_pBtnDvrCfg->setEnabled(false);
+    m_pUi->m_pBtnSmartDevCfg->setEnabled(false);
+    CGroupModel* pModel = GroupModel();
+    int iKind = -1;
+    if (pModel == nullptr || !pModel->GetItemType(index, iKind) || iKind != 1)
+    {
+        EnableConfigArea(false);
+        StopRunningPreview();
+        return;
+    }
+    const bool bWasType3 = m_bChannelType3;
+    m_hStream = pModel->GetStreamByIndex(index);
+    m_iGroupRow = index.parent().row();
+    m_iStreamRow = index.row();
+    if (m_bActive || bWasType3)
+    {
+        LoadStream(m_hStream);
+    }
+}
+
+void CStreamConfig::OnPageOpen()
+{
+    if (!m_bFirstOpened)
+    {
+        m_bFirstOpened = true;
+        m_bActive = true;
+        CGroupComboBox* pCombo = m_pUi->m_pGroupStreamCmb;
+        const QModelIndex current = pCombo->CurrentIndex();
+        if (current.isValid() && current.parent().isValid() && current.row() == 0 &&
+            current.parent().row() == 0)
+        {
+            OnSelectedStreamChanged(current);
+        }
+        pCombo->SetCurrent(0, 0);
+        return;
+    }
+    if (m_bActive)
+    {
+        RestartPreview();
+        return;
+    }
+    m_bActive = true;
+    LoadStream(m_hStream);
+}
+
+bool CStreamConfig::CanClose()
+{
+    PromptSaveModified();
+    StopRunningPreview();
+    m_pPtzPanel->hide();
+    m_bActive = false;
+    return true;
+}
+
+void CStreamConfig::OnUserSwitch()
+{
+    if (!m_bActive)
+    {
+        return;
+    }
+    m_pPtzPanel->ClosePanel();
+    LoadStream(m_hStream);
+}
+
+void CStreamConfig::OnAppClose()
+{
+    if (m_pPreviewWnd != nullptr)
+    {
+        m_pPreviewWnd->Release();
+    }
+}
+
+void CStreamConfig::RestartPreview()
+{
+    if (!m_bActive || m_pPreviewWnd == nullptr)
+    {
+        return;
+    }
+    // Video standard 0 is PAL: 288 lines; any other is NTSC: 240.
+    const bool bNtsc = m_pVideoOutCfg->data()[14] != 0;
+    m_pPreviewWnd->SetVideoStandard(bNtsc);
+    m_pUi->m_pFrameView->setFixedHeight(bNtsc ? 240 : 288);
+    StopRunningPreview();
+    if (!m_hStream.IsEmpty() &&
+        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_PREVIEW, m_hStream, this, NOTIFY_SHOW))
+    {
+        m_pPreviewWnd->StartPreview(m_hStream);
+    }
+}
+
+void CStreamConfig::StopRunningPreview()
+{
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
+    {
+        m_pPreviewWnd->StopPreview();
+    }
+}
+
+void CStreamConfig::OnPreviewStarted()
+{
+    LoadVideoEffect();
+    SetPtzPanelPreview(true);
+}
+
+void CStreamConfig::OnPreviewStopped()
+{
+    SetPtzPanelPreview(false);
+}
+
+void CStreamConfig::OnPreviewFailed()
+{
+    SetPtzPanelPreview(false);
+}
+
+void CStreamConfig::SetPtzPanelPreview(bool bStarted)
+{
+    if (m_pPreviewWnd == nullptr || m_pPreviewWnd->Preview() == nullptr)
+    {
+        return;
+    }
+    if (bStarted)
+    {
+        m_pPtzPanel->SetCurrentPreview(m_pPreviewWnd->Preview());
+    }
+    else if (!m_pPtzPanel->GetStream().IsEmpty())
+    {
+        m_pPtzPanel->SetCurrentPreview(nullptr);
+    }
+}
+
+void CStreamConfig::hideEvent(QHideEvent* pEvent)
+{
+    if (m_pPtzPanel != nullptr)
+    {
+        m_pPtzPanel->hide();
+    }
+    CBaseFrame::hideEvent(pEvent);
+}
+
+void CStreamConfig::OnBtnDvrCfgClick()
+{
+    const int32_t iUserID = GetDeviceUserID(m_hStream);
+    if (iUserID < 0)
+    {
+        return;
+    }
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID);
+    if (hDevice.IsEmpty())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Login failed!"), this);
+        return;
+    }
+    if (Opener())
+    {
+        Opener()(hDevice, this);
+    }
+}
+
+void CStreamConfig::OnBtnSmartDevClick()
+{
+    if (GetDeviceUserID(m_hStream) < 0)
+    {
+        return;
+    }
+    CSmartDevCfg::DeviceRecord record;
+    try
+    {
+        const std::shared_ptr<const Vexmira::tagDeviceData> pDevice =
+            m_hStream->GetChannel()->GetDeviceData();
+        if (pDevice == nullptr)
+        {
+            return;
+        }
+        uint8_t* p = record.data();
+        std::memcpy(p, pDevice->Address, std::min(std::strlen(pDevice->Address), size_t{16}));
+        const uint32_t nPort = pDevice->Port;
+        std::memcpy(p + 16, &nPort, sizeof nPort);
+        p[20] = static_cast<uint8_t>(m_iChannelNo);
+        std::memcpy(p + 21, pDevice->UserName, std::min(std::strlen(pDevice->UserName), size_t{32}));
+        // The password field needs no terminator: it is read by its width.
+        std::memcpy(p + CSmartDevCfg::PASSWORD_AT, pDevice->UserPwd,
+                    std::min(std::strlen(pDevice->UserPwd), CSmartDevCfg::PASSWORD_WIDTH));
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The camera's channel went: nothing to configure.
+        return;
+    }
+    CSmartDevCfg dialog(this);
+    dialog.SetDeviceInfo(record);
+    Vexmira::CSecretStore::Wipe(record.data() + CSmartDevCfg::PASSWORD_AT, CSmartDevCfg::PASSWORD_WIDTH);
+    if (!dialog.Init())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            tr("Failed to initialize the intelligent configuration lib."), this);
+        return;
+    }
+    dialog.exec();
+}
+
+void CStreamConfig::ClickedCopytoBtn()
+{
+    const std::array<QObject*, 5> arrButtons = {m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy,
+                                                m_pUi->m_pbtnDisplayCopy, m_pUi->m_pbtnPTZCopy,
+                                                m_pUi->m_pbtnConnectionCopy};
+    const auto it = std::find(arrButtons.begin(), arrButtons.end(), sender());
+    if (it == arrButtons.end())
+    {
+        return;
+    }
+    const auto nKind = static_cast<size_t>(it - arrButtons.begin());
+    StreamCfgCopy dialog(this);
+    dialog.SetTitle(tr("Copy to"));
+    m_arrCopyRows[nKind].clear();
+    CGroupModel* pModel = GroupModel();
+    dialog.Init(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(), m_iStreamRow,
+                static_cast<int>(nKind));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        m_arrCopy[nKind] = true;
+        m_arrCopyRows[nKind] = dialog.GetSelectedRows();
+    }
+}
+
+bool CStreamConfig::AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+    {
+        return true;
+    }
+    Vexmira::StreamInfo info;
+    hStream->GetInfo(info);
+    strText += LocalToQString(info.Name) + QLatin1Char(' ');
+    return false;
+}
+
+void CStreamConfig::AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                    Vexmira::OperationLogCode iCode, const QString& strText)
+{
+    if (hStream.IsEmpty() || !hStream->IsOnline())
+    {
+        return;
+    }
+    Vexmira::StreamInfo info;
+    hStream->GetInfo(info);
+    g_AddOperationLog(info.GroupLSH, info.LSH, iCode, strText);
 }
 
 #include "moc_CStreamConfig.cpp"

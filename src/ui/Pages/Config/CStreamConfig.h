@@ -2,25 +2,253 @@
 
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "Pages/Config/CRecordPair.h"
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QMetaObject>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CGroupModel;
+class CPTZControlWnd;
+class CSlider;
+class CStreamPreviewWnd;
+class QTimer;
+class QToolButton;
+namespace Ui
+{
+class CStreamConfigClass;
+}
 namespace Vexmira
 {
+class CDevice;
 class CStream;
-}
+struct CAudioVideoCompressInfoCapability;
+struct CBasicCapability;
+struct CCameraParamCapability;
+struct CAlarmCapability;
+struct CVideoPicCapability;
+} // namespace Vexmira
 
-// The camera configuration page; its tools come with their own part of the client.
+// The camera settings page: the group's cameras in a chooser, the page buttons and the stack of the
+// camera's settings pages. A chosen camera is loaded (login, capabilities, device-wide blocks) and each
+// settings page is read from the device the first time it shows for that camera.
 class CStreamConfig : public CBaseFrame
 {
     Q_OBJECT
 
 public:
+    enum Page
+    {
+        PAGE_PICTURE = 1,
+        PAGE_QUALITY,
+        PAGE_SCHEDULE,
+        PAGE_DISPLAY,
+        PAGE_MOTION,
+        PAGE_COVER,
+        PAGE_VIDEOLOSS,
+        PAGE_PTZ,
+        PAGE_CONNECTION,
+        PAGE_COUNT = PAGE_CONNECTION
+    };
+    // Brightness, contrast, saturation, hue, sharpness and noise reduction.
+    static constexpr int PICTURE_VALUES = 6;
+
     explicit CStreamConfig(QWidget* pParent = nullptr);
+    ~CStreamConfig() override;
 
     int GetPageType() override;
-    // Makes the camera the page's current one; false for a camera in no group (or gone).
+    void OnPageOpen() override;
+    bool CanClose() override;
+    void OnUserSwitch() override;
+    void OnAppClose() override;
+
+    // Makes the camera the chooser's current one, which loads it; false for a camera in no group (or gone).
     bool SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    Vexmira::CHandle<Vexmira::CStream> SelectedStream() const { return m_hSelected; }
+    Vexmira::CHandle<Vexmira::CStream> SelectedStream() const { return m_hStream; }
+
+    // The device configuration dialog of a device; installed by the page factory, which knows the
+    // device pages.
+    using DeviceConfigOpener = std::function<void(const Vexmira::CHandle<Vexmira::CDevice>&, QWidget*)>;
+    static void SetDeviceConfigOpener(DeviceConfigOpener fnOpener);
+
+    Ui::CStreamConfigClass* Form() const { return m_pUi.get(); }
+    int CurrentPage() const { return m_iCurrentPage; }
+    int32_t UserID() const { return m_iUserID; }
+    int32_t ChannelNo() const { return m_iChannelNo; }
+    bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
+    // The 16-bit device type of the device parameters read at the load.
+    int DeviceType() const;
+    CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }
+    CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
+    // The Picture page's values as the camera has them (slider levels).
+    const std::array<int, PICTURE_VALUES>& PictureValues() const { return m_arrLive; }
+
+    // The device channel of the camera; -1 for none.
+    static int32_t GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // Logs the camera's device in when needed and keeps its login id; -1 when there is none.
+    int32_t GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // Adds the camera's name and a blank to a failure text; true (nothing added) for no camera.
+    static bool AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // An operation-log entry of an online camera.
+    // The shown name of a resolution of the capability (PAL or NTSC sizes).
+    static QString ResolutionName(const QString& strName, bool bPal);
+    // kbit/s of a bitrate code: a preset, or bit 31 with the rate above bit 10; 0 for an unknown code.
+    static uint32_t BitrateToKbps(uint32_t nCode);
+    // Picture quality written for a rank (1 Low, 2 Middle, 3 High).
+    static int RankToQuality(int iRank);
+    // The device value 0-255 of a picture level 1-10; other levels are given back unchanged.
+    static int LevelToEffectValue(int iLevel);
+    static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                Vexmira::OperationLogCode iCode, const QString& strText);
+
+signals:
+    // From the SDK's thread: the state of the access-camera write.
+    void SetAccessCameraInfo(long lState);
+
+public slots:
+    void ClickedLeftBtn();
+    void OnSelectedStreamChanged(const QModelIndex& index);
+    void OnBtnDvrCfgClick();
+    void OnBtnSmartDevClick();
+    void ClickedCopytoBtn();
+    void InitialMembers();
+    bool GetFirstStreamConfig();
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+    void OnSliderChangedReleased(int iPosition);
+    void OnBtnPictureDefault();
+    void GetStreamConfig_Picture();
+    void ShowStreamInfo_Picture();
+    void GetStreamConfig_Quality();
+    void ShowStreamInfo_Quality();
+    void OnBtnSaveQuality();
+    void GetStreamConfig_Schedule();
+    void ShowStreamInfo_Schedule();
+    void GetStreamConfig_Display();
+    void ShowStreamInfo_Display();
+    void GetStreamConfig_Motion();
+    void ShowStreamInfo_Motion();
+    void GetStreamConfig_Cover();
+    void ShowStreamInfo_Cover();
+    void GetStreamConfig_VideoLoss();
+    void ShowStreamInfo_VideoLoss();
+    void GetStreamConfig_PTZ();
+    void ShowStreamInfo_PTZ();
+    void GetStreamConfig_Connection();
+    void ShowStreamInfo_Connection();
+    void SaveCompression();
+    void OnSetAccessCameraInfo(long lState);
+
+protected:
+    void hideEvent(QHideEvent* pEvent) override;
 
 private:
-    Vexmira::CHandle<Vexmira::CStream> m_hSelected;
+    void InitialControls();
+    void ShowConfigPage(int iPage);
+    void MarkSelected(QToolButton* pButton);
+    void UpdatePageButtons();
+    void PromptSaveModified();
+    void LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream);
+    void EnableConfigArea(bool bEnable);
+    void ClearAllPages();
+    void GetStreamShowPageConfig(int iPage);
+    QToolButton* PageButton(int iPage) const;
+    QWidget* PageWidget(int iPage) const;
+    static CGroupModel* GroupModel();
+    void RestartPreview();
+    void StopRunningPreview();
+    void SetPtzPanelPreview(bool bStarted);
+
+    // The Picture page.
+    void SetupPicturePage();
+    std::array<CSlider*, PICTURE_VALUES> PictureSliders() const;
+    void ShowPictureRow(int iValue, bool bShow);
+    void ConnectSliderSlots(bool bConnect);
+    void SetSlidersQuietly(const std::array<int, PICTURE_VALUES>& arrValues, int iCount);
+    void ApplyEffectModeVisibility(int iMode);
+    void LoadVideoEffect();
+    bool PreviewRuns() const;
+    void OnPictureSliderChanged(int iValue, int iPosition);
+    void SendPictureNow();
+    bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
+    // A camera whose picture ability lists "selfDefine" takes one value at a time.
+    bool SendsSingleValues() const;
+    bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
+
+    // The Quality page.
+    void SetupQualityPage();
+    void ShowEventStreamRow(bool bShow);
+    void UpdateFileSizePerDay();
+    bool GetQualityParamFromUi();
+    bool IsQualityModified() const;
+    void RestoreQuality();
+    // Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
+    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                       const Vexmira::CAudioVideoCompressInfoCapability& ability);
+    // Starts the access-camera write of the camera (interface type); the SDK reports on its own thread.
+    bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    void CloseAccessCameraHandle();
+    static void AccessCameraInfoCallback(uint32_t nType, uint32_t nState, void* pUser);
+
+    std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
+    CPTZControlWnd* m_pPtzPanel = nullptr;
+    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
+    Vexmira::CHandle<Vexmira::CStream> m_hStream;
+    int32_t m_iUserID = -1;
+    int32_t m_iChannelNo = -1;
+    int m_iCurrentPage = PAGE_PICTURE;
+    int m_iGroupRow = 0;
+    int m_iStreamRow = 0;
+    int m_iLanguage = 0;
+    bool m_bFirstOpened = false;
+    bool m_bActive = false;
+    bool m_bZeroChannel = false;
+    bool m_bChannelType3 = false;
+    QToolButton* m_pSelectedButton = nullptr;
+    std::array<bool, PAGE_COUNT> m_arrPending{};
+    QString m_strDeviceName;
+
+    // The device-wide blocks read once per camera.
+    std::unique_ptr<Vexmira::tagCfgBlock<180>> m_pDeviceCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<50792>> m_pIPParaCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<96 * 280>> m_pAlarmOutCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<1284>> m_pIPAlarmOutCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<8>> m_pAudioInCfg;
+    std::unique_ptr<Vexmira::tagCfgBlock<1372>> m_pVideoOutCfg;
+    // The camera's capabilities, with the error of the last compression or camera-parameter request.
+    std::unique_ptr<Vexmira::CAudioVideoCompressInfoCapability> m_pCompressAbility;
+    std::unique_ptr<Vexmira::CCameraParamCapability> m_pCameraParamAbility;
+    std::unique_ptr<Vexmira::CBasicCapability> m_pBasicAbility;
+    std::unique_ptr<Vexmira::CAlarmCapability> m_pAlarmAbility;
+    std::unique_ptr<Vexmira::CVideoPicCapability> m_pVideoPicAbility;
+    int32_t m_iAbilityError = 0;
+
+    // The Picture page: the values the camera has, the ones last confirmed (loaded or released), the
+    // ones last sent, and the pacing of a drag's sends.
+    std::array<int, PICTURE_VALUES> m_arrLive{};
+    std::array<int, PICTURE_VALUES> m_arrConfirmed{};
+    std::array<int, PICTURE_VALUES> m_arrSent{};
+    std::array<QMetaObject::Connection, PICTURE_VALUES> m_arrSliderLinks;
+    QTimer* m_pSendTimer = nullptr;
+    QElapsedTimer m_sendClock;
+
+    // The Quality page's blocks: compression, audio encoding, audio input.
+    CRecordPair<116> m_compress;
+    CRecordPair<8> m_audioEncode;
+    CRecordPair<8> m_audioIn;
+    CRecordPair<68> m_accessCamera;
+    int32_t m_iAccessHandle = -1;
+
+    // The cameras of the current group (rows) each kind of page copies to on its next Save: 0 Quality,
+    // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.
+    std::array<bool, 5> m_arrCopy{};
+    std::array<QList<int>, 5> m_arrCopyRows;
 };

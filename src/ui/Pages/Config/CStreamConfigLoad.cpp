@@ -1,0 +1,417 @@
+// Loading a camera into the camera settings page: the controls' one-time set-up, the device-wide
+// reads and capabilities of each loaded camera, and each page's read on its first showing.
+#include "CStreamConfig.h"
+
+#include "BusinessRelated/Permission.h"
+#include "CStreamPreviewWnd.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CAlarmCapability.h"
+#include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CIntValidator.h"
+#include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
+#include "ui_CStreamConfigClass.h"
+
+namespace
+{
+
+// The type whose encoding has its own dialog: its camera pages stay closed.
+constexpr int ENCODE_SERVER_TYPE = 705;
+constexpr int ZERO_CHANNEL_TYPE = 2;
+constexpr int NO_LOGIN_CHANNEL_TYPE = 3;
+
+void AddItems(QComboBox* pCombo, const QStringList& lstTexts, const QList<int>& lstData)
+{
+    for (int i = 0; i < lstTexts.size(); ++i)
+    {
+        pCombo->addItem(lstTexts[i], lstData[i]);
+    }
+}
+
+QString Info(const QString& strHead, const QString& strExample = QString())
+{
+    return QStringLiteral("<span style=\"font-family:Arial; font-size:10pt; color:#467735;\">%1%2</span>")
+        .arg(strHead.toHtmlEscaped(), strExample.toHtmlEscaped());
+}
+
+} // namespace
+
+void CStreamConfig::InitialControls()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    for (QToolButton* pButton :
+         {ui.btnPicture, ui.btnQuality, ui.btnShedule, ui.btnOSD, ui.btnMotion, ui.btnCover, ui.btnVideoLoss,
+          ui.btnPTZ, ui.btnConnection, ui.btnPrivacy, ui.btnHostDevice})
+    {
+        pButton->setToolTip(pButton->text());
+    }
+    m_pPreviewWnd = new CStreamPreviewWnd(ui.m_pFrameView);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
+    for (QWidget* pTool :
+         {static_cast<QWidget*>(ui.m_plabel_Sensitivity), static_cast<QWidget*>(ui.m_pSlider_Sensitivity),
+          static_cast<QWidget*>(ui.m_pbtnWhole), static_cast<QWidget*>(ui.m_pbtnDelete),
+          static_cast<QWidget*>(ui.m_pbtnDeleteAll), static_cast<QWidget*>(ui.m_pcomboBox_DrawMode)})
+    {
+        pTool->hide();
+    }
+    AddItems(ui.m_pcomboBox_DrawMode, {tr("Draw Privacy Zone"), tr("Draw OSD/Name/Text")}, {0, 1});
+    for (CSlider* pSlider :
+         {ui.m_pSlider_Brightness, ui.m_pSlider_Contrast, ui.m_pSlider_Saturation, ui.m_pSlider_Hue})
+    {
+        pSlider->setRange(1, 10);
+        pSlider->SetShowValueTip(true);
+    }
+    AddItems(ui.m_pcomboBox_InterfaceType, {"VGA", "HDMI", "YPbPr", "HD-SDI", "OPT"}, {1, 2, 3, 4, 5});
+    ui.m_label_Mainstream->setText(QStringLiteral("<font color=#848484>53GB</font>"));
+    ui.m_label_Substream->setText(QStringLiteral("<font color=#848484>27GB</font>"));
+    for (CScheduleComBoBox* pCombo :
+         {ui.m_pcomboBox_RecordSchedule, ui.m_pSnapshotScheCmb, ui.m_pcomboBox_MotionSchedule,
+          ui.m_pcomboBox_CoverSchedule, ui.m_pcomboBox_VideoLossSchedule})
+    {
+        pCombo->addItem(tr("Custom"));
+        pCombo->setToolTip(pCombo->currentText());
+        pCombo->setEnabled(false);
+    }
+    ui.label_98->setEnabled(false);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.label_18), static_cast<QWidget*>(ui.label_32),
+          static_cast<QWidget*>(ui.m_pcheckBox_DisplayWeek), static_cast<QWidget*>(ui.m_pcomboBox_DateFormat),
+          static_cast<QWidget*>(ui.m_pcomboBox_TimeFormat)})
+    {
+        pWidget->setEnabled(false);
+    }
+    const QStringList lstDates = {tr("YYYY-MM-DD"), tr("MM-DD-YYYY"), tr("YYYY MM DD"),
+                                  tr("MM DD YYYY"), tr("DD-MM-YYYY"), tr("DD MM YYYY")};
+    if (m_iLanguage == 0)
+    {
+        AddItems(ui.m_pcomboBox_DateFormat, {lstDates[0], lstDates[1], lstDates[4]}, {0, 1, 4});
+    }
+    else
+    {
+        AddItems(ui.m_pcomboBox_DateFormat, lstDates, {0, 1, 2, 3, 4, 5});
+    }
+    AddItems(ui.m_pcomboBox_TimeFormat, {tr("24 hour"), tr("12 hour")}, {0, 1});
+    AddItems(ui.m_pComboOSDFontSize, {tr("small"), tr("middle"), tr("large")}, {0, 1, 2});
+    const QStringList lstAttribs = {tr("Transparent,Flash"), tr("Transparent,not Flash"),
+                                    tr("Flash,not Transparent"), tr("not Transparent, not Flash")};
+    for (int i = 0; i < lstAttribs.size(); ++i)
+    {
+        ui.m_pcomboBox_OSDAttrib->addItem(lstAttribs[i], i + 1);
+        ui.m_pcomboBox_OSDAttrib->setItemData(i, lstAttribs[i], Qt::ToolTipRole);
+    }
+    ui.m_ptableWidgetString->setHeaderHidden(true);
+    ui.m_ptableWidgetString->setMouseTracking(true);
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.label_22),
+                             static_cast<QWidget*>(ui.label_74),
+                             static_cast<QWidget*>(ui.label_75),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Motion_Audio),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Motion_Email),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Motion_Upcenter),
+                             static_cast<QWidget*>(ui.m_pPicToFtpMotionCheck),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Motion_Monitor),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Motion_Alarmout),
+                             static_cast<QWidget*>(ui.m_ptableWidget_Motion_Alarmout),
+                             static_cast<QWidget*>(ui.m_ptableWidget_Motion_Record),
+                             static_cast<QWidget*>(ui.label_20),
+                             static_cast<QWidget*>(ui.label_72),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Cover_Audio),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Cover_Email),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Cover_Upcenter),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Cover_Monitor),
+                             static_cast<QWidget*>(ui.m_pcheckBox_Cover_Alarmout),
+                             static_cast<QWidget*>(ui.m_ptableWidget_Cover_Alarmout),
+                             static_cast<QWidget*>(ui.label_23),
+                             static_cast<QWidget*>(ui.label_73),
+                             static_cast<QWidget*>(ui.m_pcheckBox_VideoLoss_Audio),
+                             static_cast<QWidget*>(ui.m_pcheckBox_VideoLoss_Email),
+                             static_cast<QWidget*>(ui.m_pcheckBox_VideoLoss_Upcenter),
+                             static_cast<QWidget*>(ui.m_pcheckBox_VideoLoss_Monitor),
+                             static_cast<QWidget*>(ui.m_pcheckBox_VideoLoss_Alarmout),
+                             static_cast<QWidget*>(ui.m_ptableWidget_VideoLoss_Alarmout)})
+    {
+        pWidget->setEnabled(false);
+    }
+    for (CTableView* pTable : {ui.m_ptableWidget_Motion_Alarmout, ui.m_ptableWidget_Motion_Record,
+                               ui.m_ptableWidget_Cover_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout})
+    {
+        pTable->setHeaderHidden(true);
+    }
+    QStringList lstBauds = {"50",   "75",   "110",   "150",   "300",   "600",   "1200",  "2400",
+                            "4800", "9600", "19200", "38400", "57600", "76800", "115.2K"};
+    for (int i = 0; i < lstBauds.size(); ++i)
+    {
+        ui.m_pcomboBox_PTZ_bps->addItem(lstBauds[i], i);
+    }
+    AddItems(ui.m_pcomboBox_PTZ_Databits, {"5", "6", "7", "8"}, {0, 1, 2, 3});
+    AddItems(ui.m_pcomboBox_PTZ_Stopbits, {"1", "2"}, {0, 1});
+    AddItems(ui.m_pcomboBox_PTZ_Parity, {tr("None"), tr("Odd"), tr("Even")}, {0, 1, 2});
+    AddItems(ui.m_pcomboBox_PTZ_Flowcontrol, {tr("None"), tr("Software"), tr("Hardware")}, {0, 1, 2});
+    auto* pAddress = new CIntValidator(ui.m_plineEdit_PTZ_Address);
+    pAddress->setRange(0, 255);
+    ui.m_plineEdit_PTZ_Address->setValidator(pAddress);
+    ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
+    AddItems(ui.m_pcomboBox_Connection_Stream, {tr("Main Stream"), tr("Sub Stream")}, {0, 1});
+
+    const QString strExample = tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).");
+    ui.m_pPictureSettingsInfoLabel->setText(
+        Info(tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
+    ui.m_pQualityInfoLabel->setText(
+        Info(tr("Configure image quality, resolution and other parameters for the video.")));
+    ui.m_pScheduleInfoLabel->setText(Info(tr("Configure record schedule.")));
+    ui.m_pDisplayInfoLabel->setText(
+        Info(tr("Configure display parameters, including OSD, privacy mask, etc.")));
+    ui.m_pMotionInfoLabel->setText(Info(tr("Configure motion detection parameters "), strExample));
+    ui.m_pTamperingInfoLabel->setText(Info(tr("Configure video tampering parameters "), strExample));
+    ui.m_pVideoLossInfoLabel->setText(Info(tr("Configure video loss detection parameters "),
+                                           tr("(e.g., arming time, alarm triggered actions, etc.).")));
+    ui.m_pPtzInfoLabel->setText(
+        Info(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).")));
+    ui.m_pConnectInfoLabel->setText(
+        Info(tr("Configure connection parameters "),
+             tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
+}
+
+void CStreamConfig::InitialMembers()
+{
+    m_compress.Clear();
+    m_audioEncode.Clear();
+    m_audioIn.Clear();
+    m_accessCamera.Clear();
+    *m_pDeviceCfg = {};
+    *m_pIPParaCfg = {};
+    *m_pAlarmOutCfg = {};
+    *m_pIPAlarmOutCfg = {};
+    *m_pAudioInCfg = {};
+    *m_pVideoOutCfg = {};
+    m_arrPending.fill(true);
+}
+
+void CStreamConfig::ClearAllPages()
+{
+    InitialMembers();
+    ShowStreamInfo_Picture();
+    ShowStreamInfo_Quality();
+    ShowStreamInfo_Schedule();
+    ShowStreamInfo_Display();
+    ShowStreamInfo_Motion();
+    ShowStreamInfo_Cover();
+    ShowStreamInfo_VideoLoss();
+    ShowStreamInfo_PTZ();
+    ShowStreamInfo_Connection();
+    StopRunningPreview();
+}
+
+void CStreamConfig::EnableConfigArea(bool bEnable)
+{
+    m_pUi->m_pConfigTypeFrm->setEnabled(bEnable);
+    m_pUi->stackedWidget->setEnabled(bEnable);
+    if (bEnable)
+    {
+        for (QWidget* pWidget :
+             {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
+              static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
+        {
+            pWidget->setEnabled(!m_bChannelType3);
+        }
+        return;
+    }
+    ShowConfigPage(PAGE_PICTURE);
+    StopRunningPreview();
+}
+
+int32_t CStreamConfig::GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+    {
+        return -1;
+    }
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CChannel>& hChannel = hStream->GetChannel();
+        return hChannel.IsEmpty() ? -1 : hChannel->GetInfo()->ChannelNo;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The camera's channel went meanwhile.
+        return -1;
+    }
+}
+
+int32_t CStreamConfig::GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+    {
+        return -1;
+    }
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
+                hStream->GetChannel());
+        if (hDevice.IsEmpty())
+        {
+            m_iUserID = -1;
+            return -1;
+        }
+        if (!hDevice->IsLogin())
+        {
+            hDevice->Login();
+        }
+        m_iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The channel or its device went: no login to use.
+        m_iUserID = -1;
+    }
+    return m_iUserID;
+}
+
+void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
+{
+    InitialMembers();
+    if (hStream.IsEmpty())
+    {
+        EnableConfigArea(false);
+        return;
+    }
+    int iChannelType = 0;
+    int iRecordType = -1;
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CChannel> hChannel = hStream->GetChannel();
+        m_iChannelNo = hChannel->GetInfo()->ChannelNo;
+        iChannelType = hChannel->GetInfo()->ChannelType;
+        const std::shared_ptr<const Vexmira::tagDeviceData> pDevice = hChannel->GetDeviceData();
+        m_strDeviceName = pDevice ? LocalToQString(pDevice->Name) : QString();
+        iRecordType = pDevice ? pDevice->DVRType : -1;
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        if (hDevice.IsEmpty())
+        {
+            throw Vexmira::CHandleException("the camera's device is gone");
+        }
+        if (!hDevice->IsLogin())
+        {
+            hDevice->Login();
+        }
+        m_iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+        if (m_iUserID >= 0)
+        {
+            const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+                Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, hDevice->GetInfo()->LSH);
+            m_pUi->m_pBtnDvrCfg->setEnabled(bRight);
+            m_pUi->m_pBtnSmartDevCfg->setEnabled(bRight);
+            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(*m_pCompressAbility, {m_iChannelNo}, {1},
+                                                               {m_iChannelNo}, m_iAbilityError, m_iUserID);
+            Vexmira::CCapabilityApp::GetCameraParam(*m_pCameraParamAbility, m_iAbilityError, m_iUserID,
+                                                    {m_iChannelNo});
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The camera, its channel or its device went: nothing of it can be configured.
+        m_pUi->m_pBtnDvrCfg->setEnabled(false);
+        m_pUi->m_pBtnSmartDevCfg->setEnabled(false);
+        EnableConfigArea(false);
+        m_iChannelNo = -1;
+        m_iUserID = -1;
+        return;
+    }
+    m_bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
+    const bool bPermitted =
+        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this, NOTIFY_SHOW);
+    if (!((bPermitted && m_iUserID >= 0) || m_bChannelType3))
+    {
+        EnableConfigArea(false);
+        return;
+    }
+    EnableConfigArea(true);
+    m_pUi->m_pBtnCCDParam->setEnabled(m_pCameraParamAbility->valid);
+    m_bZeroChannel = iChannelType == ZERO_CHANNEL_TYPE;
+    if (m_bZeroChannel || m_bChannelType3)
+    {
+        for (int i = PAGE_PICTURE; i < PAGE_CONNECTION; ++i)
+        {
+            PageButton(i)->setEnabled(false);
+        }
+        m_pUi->m_pcomboBox_Connection_Stream->setEnabled(m_bChannelType3);
+        ShowConfigPage(PAGE_CONNECTION);
+    }
+    else
+    {
+        for (int i = PAGE_PICTURE; i <= PAGE_CONNECTION; ++i)
+        {
+            PageButton(i)->setEnabled(true);
+        }
+        m_pUi->m_pcomboBox_Connection_Stream->setEnabled(true);
+    }
+    if (iRecordType == ENCODE_SERVER_TYPE)
+    {
+        EnableConfigArea(false);
+    }
+    GetFirstStreamConfig();
+    GetStreamShowPageConfig(m_iCurrentPage);
+    UpdatePageButtons();
+    RestartPreview();
+}
+
+bool CStreamConfig::GetFirstStreamConfig()
+{
+    if (GetDeviceUserID(m_hStream) < 0)
+    {
+        return false;
+    }
+    Vexmira::CRemoteConfigApp remote;
+    Vexmira::CChannelConfigApp channels;
+    remote.GetDeviceCfgV40(m_iUserID, m_pDeviceCfg.get());
+    remote.GetIPParaCfgV40(m_iUserID, m_pIPParaCfg.get());
+    remote.GetAlarmOutCfg(m_iUserID, m_pAlarmOutCfg.get(), m_pIPAlarmOutCfg.get());
+    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, m_pAudioInCfg.get());
+    remote.GetVideoOutCfg(m_iUserID, m_pVideoOutCfg.get());
+    int32_t iError = 0;
+    Vexmira::CCapabilityApp::GetBasicCapability(*m_pBasicAbility, iError, m_iUserID);
+    Vexmira::CCapabilityApp::GetAlarmAbility(*m_pAlarmAbility, iError, m_iUserID, {m_iChannelNo});
+    Vexmira::CCapabilityApp::GetVideoPicAbility(*m_pVideoPicAbility, iError, m_iUserID, m_iChannelNo,
+                                                std::string());
+    m_pUi->m_pBtnSmartDevCfg->setVisible(
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->SupportsSmartDevice(DeviceType()));
+    return true;
+}
+
+void CStreamConfig::GetStreamShowPageConfig(int iPage)
+{
+    if (iPage < 1 || iPage > PAGE_COUNT || !m_arrPending[static_cast<size_t>(iPage - 1)])
+    {
+        return;
+    }
+    using Step = void (CStreamConfig::*)();
+    static const std::array<std::pair<Step, Step>, PAGE_COUNT> STEPS = {{
+        {&CStreamConfig::GetStreamConfig_Picture, &CStreamConfig::ShowStreamInfo_Picture},
+        {&CStreamConfig::GetStreamConfig_Quality, &CStreamConfig::ShowStreamInfo_Quality},
+        {&CStreamConfig::GetStreamConfig_Schedule, &CStreamConfig::ShowStreamInfo_Schedule},
+        {&CStreamConfig::GetStreamConfig_Display, &CStreamConfig::ShowStreamInfo_Display},
+        {&CStreamConfig::GetStreamConfig_Motion, &CStreamConfig::ShowStreamInfo_Motion},
+        {&CStreamConfig::GetStreamConfig_Cover, &CStreamConfig::ShowStreamInfo_Cover},
+        {&CStreamConfig::GetStreamConfig_VideoLoss, &CStreamConfig::ShowStreamInfo_VideoLoss},
+        {&CStreamConfig::GetStreamConfig_PTZ, &CStreamConfig::ShowStreamInfo_PTZ},
+        {&CStreamConfig::GetStreamConfig_Connection, &CStreamConfig::ShowStreamInfo_Connection},
+    }};
+    const auto& [fetch, show] = STEPS[static_cast<size_t>(iPage - 1)];
+    (this->*fetch)();
+    (this->*show)();
+    m_arrPending[static_cast<size_t>(iPage - 1)] = false;
+}

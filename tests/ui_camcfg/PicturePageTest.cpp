@@ -1,0 +1,117 @@
+// The Picture page: the camera's values loaded once its preview runs, slider moves sent while the
+// video runs (paced during a drag, the last value always), the release logged once per change.
+#include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/CStreamPreviewWnd.h"
+#include "Pages/Config/ui_CStreamConfigClass.h"
+#include "Public/CSlider.h"
+#include "Public/Model/CModelMgr.h"
+#include "ui_business/OperationRows.h"
+#include "ui_players/LiveWorldFixture.h"
+
+#include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+class PicturePageTest : public CLiveWorldFixture
+{
+protected:
+    void TearDown() override
+    {
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
+        CLiveWorldFixture::TearDown();
+    }
+
+    static int EffectWrites() { return QuadrelSim::CountCalls("QDR_SetVideoEffect"); }
+    std::array<uint32_t, 4> DeviceLevels() const
+    {
+        std::array<uint32_t, 4> arr{};
+        EXPECT_TRUE(QDR_GetVideoEffect(m_hDevice->GetUserID(), 1, &arr[0], &arr[1], &arr[2], &arr[3]));
+        return arr;
+    }
+    static int PictureRows(const std::string& strText)
+    {
+        int iCount = 0;
+        for (const OperationRow& row : ReadOperationRows())
+            iCount += row.iType == 600 && row.strContent == strText ? 1 : 0;
+        return iCount;
+    }
+};
+
+TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerChange)
+{
+    const auto cameras = Cameras("192.0.2.84", 1);
+    ASSERT_TRUE(QDR_SetVideoEffect(m_hDevice->GetUserID(), 1, 3, 4, 5, 7));
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    Ui::CStreamConfigClass& ui = *page.Form();
+
+    // Before the video runs a slider changes nothing on the camera.
+    QuadrelSim::ClearJournal();
+    ui.m_pSlider_Brightness->setValue(9);
+    EXPECT_EQ(EffectWrites(), 0);
+
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureValues()[3] == 7; }, 5000));
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 3);
+    EXPECT_EQ(ui.m_pSlider_Hue->value(), 7);
+    EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden());
+    EXPECT_EQ(EffectWrites(), 0) << "loading the values sends nothing back";
+
+    // A drag: the first value goes out at once, the next ones wait for the pace, the last one goes
+    // out when the slider is let go.
+    ui.m_pSlider_Brightness->setValue(4);
+    ui.m_pSlider_Brightness->setValue(5);
+    ui.m_pSlider_Brightness->setValue(8);
+    EXPECT_LE(EffectWrites(), 3);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{8, 4, 5, 7}));
+    EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
+    EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1) << "the same value again is no change";
+
+    // Default puts the four values in the middle.
+    QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{6, 6, 6, 6}));
+    EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
+    page.CanClose();
+    EXPECT_FALSE(page.PreviewWnd()->IsReady());
+}
+
+TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
+{
+    EXPECT_EQ(CStreamConfig::LevelToEffectValue(7), 160);
+    EXPECT_EQ(CStreamConfig::LevelToEffectValue(1), 0);
+    EXPECT_EQ(CStreamConfig::LevelToEffectValue(10), 255);
+    const auto cameras = Cameras("192.0.2.89", 1, nullptr, 205);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    QSignalSpy started(page.PreviewWnd(), &CStreamPreviewWnd::SingalPreviewStarted);
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && started.count() > 0; }, 5000));
+    Ui::CStreamConfigClass& ui = *page.Form();
+    ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6) << "the camera's values are loaded";
+    QuadrelSim::ClearJournal();
+    ui.m_pSlider_Hue->setValue(7);
+    emit ui.m_pSlider_Hue->SignalSliderChangedReleased(7);
+    EXPECT_EQ(EffectWrites(), 0) << "no four-value write";
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 1);
+    EXPECT_EQ(DeviceLevels()[3], 7u) << "160 on the device scale is level 7";
+    ui.m_pSlider_Brightness->setValue(1);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(1);
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{1, 6, 6, 7}));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 2);
+}
+
+} // namespace
