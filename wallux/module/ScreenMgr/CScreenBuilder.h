@@ -2,7 +2,12 @@
 
 #include "Public/CNoncopyable.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
+
+#include <QRect>
+
+#include <vector>
 
 namespace Vexmira
 {
@@ -14,30 +19,60 @@ namespace Wallux
 
 class CScreenBackGround;
 
-// What a monitor is built from: the background it stands on, its type, its split and its cell.
-struct tagMonitorBuildRequest
+// What a monitor is made from. Parameters by type: 1 and 2 key and screen number (2 matrix key, 7 decoder
+// key), 3 base output number, 4 main value; a rove window's are its input, layer, window number and decoder.
+struct tagMonitorCreateData
 {
-    int BackGroundLsh = -1;
+    int OwnerKey = 0; // the background
     int MonitorType = 1;
-    int RowNum = 1;
-    int ColumnNum = 1;
-    int Row = 0;
-    int Column = 0;
+    tagRowColumn RowColumn{0, 0};
+    char Name[64] = {};
+    MONITORINFO_ID ParentId;
+    std::vector<MONITORINFO_ID> Members; // the covered cells, row by row
+    QRect Rect;
+    QRect ParentRect;
+    int Row = -1;
+    int Column = -1;
+    int Param1 = -1;
+    int Param2 = -1;
+    int Param3 = 0;
+    int Param4 = 0;
 };
+using tagMonitorBuildInfo = tagMonitorCreateData;
 
-// Builds wall backgrounds with their monitors. Reached through Vexmira::CSingleton<CScreenBuilder>.
+// The only maker of wall monitors. Reached through Vexmira::CSingleton<CScreenBuilder>.
 class CScreenBuilder : public Vexmira::CNoncopyable
 {
     friend class Vexmira::CSingleton<CScreenBuilder>;
 
 public:
-    // The background, listed with CScreenBackGroundMgr and its normal monitors built row by row; null,
-    // with nothing built, when the manager refuses it (its key is listed already).
-    CScreenBackGround* Build(const tagScreenBackGroundData& rec);
-    MONITORINFO_ID BuildMonitor(const tagMonitorBuildRequest& request);
+    // Big screens and screen-control screens cover 1 to 16 rows and columns.
+    static constexpr int MAX_SPLIT = 16;
+
+    // The new monitor's id; {-1, 1} when the request is refused, and then no id is drawn.
+    MONITORINFO_ID CreateMonitorInfo(const tagMonitorCreateData& request);
+    MONITORINFO_ID BuildMonitor(const tagMonitorCreateData& request) { return CreateMonitorInfo(request); }
+
+    // The background, listed with CScreenBackGroundMgr, with its cells built row by row; null, with nothing
+    // built, when the manager refuses it (its key is listed already).
+    CScreenBackGround* BuildNewBackGround(const tagScreenBackGroundData& rec);
+    CScreenBackGround* BuildNewScreen(const tagScreenBackGroundData& rec) { return BuildNewBackGround(rec); }
+    // The same, then each cell bound to the stored output placed on it.
+    CScreenBackGround* BuildStoredBackGround(const tagScreenBackGroundData& rec);
+    CScreenBackGround* Build(const tagScreenBackGroundData& rec) { return BuildStoredBackGround(rec); }
+
+    // Binds the normal cells of a listed background to their placed outputs; false without the background.
+    bool BuildNormalMonitors(int iBackGroundLsh);
 
 private:
     CScreenBuilder() = default;
+
+    MONITORINFO_ID CreateNormalMonitor(const tagMonitorCreateData& request);
+    MONITORINFO_ID CreateScreenMonitor(const tagMonitorCreateData& request);
+    MONITORINFO_ID CreateRoveMonitor(const tagMonitorCreateData& request);
+    // The output that binds the cell: a single output before a joined one.
+    static const tagDecoderOutputData* FindCellOutput(const std::vector<tagDecoderOutputData>& vecOutputs,
+                                                      int iRow, int iColumn);
 };
 
 } // namespace Wallux
