@@ -226,21 +226,23 @@ protected:
         return f(m_pStore->Data);
     }
 
-    // Subclasses share only with their own class.
-    template <typename Self> bool AssignSame(const Self& self, const MonitorInfo_Base& other)
+public:
+    // Kinds with a record of their own share only with their own class.
+    static bool AssignKind(MonitorInfo_Base& self, const MonitorInfo_Base& other)
     {
         if (typeid(other) != typeid(self))
             return false;
-        return MonitorInfo_Base::Assign(other);
+        return self.MonitorInfo_Base::Assign(other);
     }
 
+protected:
     std::shared_ptr<tagMonitorStore> m_pStore;
 };
 
 #define VX_MONITOR_KIND(Class, Grid, Decoder, Selected, Rove)                                                \
     bool Assign(const MonitorInfo_Base& other) override                                                      \
     {                                                                                                        \
-        return AssignSame(*this, other);                                                                     \
+        return Class::AssignKind(*this, other);                                                              \
     }                                                                                                        \
     bool IsGridCell() const override                                                                         \
     {                                                                                                        \
@@ -264,6 +266,11 @@ class MonitorInfo_Normal : public MonitorInfo_Base
 public:
     using MonitorInfo_Base::MonitorInfo_Base;
     VX_MONITOR_KIND(MonitorInfo_Normal, true, true, true, false)
+    // A normal monitor has no record of its own kind: it shares any monitor's record.
+    static bool AssignKind(MonitorInfo_Base& self, const MonitorInfo_Base& other)
+    {
+        return static_cast<MonitorInfo_Normal&>(self).MonitorInfo_Base::Assign(other);
+    }
     // One cell at the manager's display scale; false for a negative id, row, column or background.
     bool Init(const MONITORINFO_ID& id, int iRow, int iColumn, int iBackGroundLsh);
 };

@@ -273,6 +273,9 @@ bool CScreenBuilder::BuildNormalMonitors(int iBackGroundLsh)
             pCell->SetMonitorType(pOutput->ScreenType);
             std::vector<tagDecoderOutputRegion> vecRegions;
             CDecoderOutputDataProcess::SelectRegions(vecRegions, pOutput->LSH);
+            std::stable_sort(vecRegions.begin(), vecRegions.end(),
+                             [](const tagDecoderOutputRegion& a, const tagDecoderOutputRegion& b)
+                             { return a.RegionNo < b.RegionNo; });
             for (int i = 0; i < iWndNum && i < static_cast<int>(vecRegions.size()); ++i)
                 pCell->SetWndValue(i, UsageOfStored(vecRegions[static_cast<size_t>(i)].Usage));
         }

@@ -1,0 +1,248 @@
+// The screen builder: cells of new and stored backgrounds, big screens, screen-control screens and rove
+// windows from one request, the checks that refuse a request before an id is drawn, and a refused
+// background that gets no monitors.
+#include "WallFixture.h"
+
+#include "DataProcess/FixedText.h"
+#include "module/ResourceData/CDecoderOutputDataProcess.h"
+#include "module/ScreenMgr/CScreenBackGround.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "module/ScreenMgr/CScreenBuilder.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Wallux::MONITORINFO_ID;
+using Wallux::tagMonitorCreateData;
+
+class ScreenBuilder : public WallWorld
+{
+protected:
+    void TearDown() override
+    {
+        BackGrounds().ReleaseAll();
+        WallWorld::TearDown();
+    }
+
+    static Wallux::CScreenBuilder& Builder()
+    {
+        return *Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance();
+    }
+    static Wallux::CScreenBackGroundMgr& BackGrounds()
+    {
+        return *Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance();
+    }
+
+    static Wallux::tagScreenBackGroundData Background(int iLsh, int iRows, int iColumns)
+    {
+        Wallux::tagScreenBackGroundData rec;
+        rec.LSH = iLsh;
+        Vexmira::CopyFixedText(rec.BackgroundName, "Wall " + std::to_string(iLsh));
+        rec.RowNum = iRows;
+        rec.ColumnNum = iColumns;
+        return rec;
+    }
+
+    static std::vector<MONITORINFO_ID> Cells(int iBackGround)
+    {
+        std::vector<MONITORINFO_ID> vecIds;
+        Monitors().GetMonitorsOfBackGround(iBackGround, vecIds);
+        return vecIds;
+    }
+
+    static std::string NameOf(const MONITORINFO_ID& id)
+    {
+        char szName[64] = {};
+        const auto pInfo = Monitors().GetMonitorInfo(id);
+        if (pInfo == nullptr || !pInfo->GetName(szName))
+            return "<none>";
+        return szName;
+    }
+
+    static int IntOf(const MONITORINFO_ID& id, bool (Wallux::MonitorInfo_Base::*getter)(int*) const)
+    {
+        int iValue = -100;
+        const auto pInfo = Monitors().GetMonitorInfo(id);
+        if (pInfo != nullptr)
+            ((*pInfo).*getter)(&iValue);
+        return iValue;
+    }
+
+    static tagMonitorCreateData Screen(int iType, int iRows, int iColumns,
+                                       std::vector<MONITORINFO_ID> vecMembers)
+    {
+        tagMonitorCreateData request;
+        request.OwnerKey = 21;
+        request.MonitorType = iType;
+        request.RowColumn = {iRows, iColumns};
+        request.Members = std::move(vecMembers);
+        request.Row = 0;
+        request.Column = 0;
+        request.Param1 = 9;
+        request.Param2 = 0;
+        std::strcpy(request.Name, "Ctrl");
+        return request;
+    }
+};
+
+TEST_F(ScreenBuilder, ANewBackgroundGetsNamedCellsWithConsecutiveIdsRowByRow)
+{
+    ASSERT_NE(nullptr, Builder().BuildNewScreen(Background(21, 2, 3)));
+    const std::vector<MONITORINFO_ID> vecIds = Cells(21);
+    ASSERT_EQ(6u, vecIds.size());
+    std::vector<std::string> vecNames;
+    for (size_t i = 0; i < vecIds.size(); ++i)
+    {
+        EXPECT_EQ(vecIds[0].id + static_cast<int>(i), vecIds[i].id);
+        EXPECT_EQ(1, vecIds[i].type);
+        vecNames.push_back(NameOf(vecIds[i]));
+    }
+    EXPECT_EQ((std::vector<std::string>{"1-1", "1-2", "1-3", "2-1", "2-2", "2-3"}), vecNames);
+
+    // A background the manager holds already gets no monitors at all.
+    const int iBefore = Monitors().GetMonitorCount();
+    EXPECT_EQ(nullptr, Builder().BuildNewBackGround(Background(21, 4, 4)));
+    EXPECT_EQ(nullptr, Builder().Build(Background(21, 4, 4)));
+    EXPECT_EQ(iBefore, Monitors().GetMonitorCount());
+}
+
+TEST_F(ScreenBuilder, ScreensCheckTheirSplitAndMembersBeforeAnIdIsDrawn)
+{
+    ASSERT_NE(nullptr, Builder().BuildNewBackGround(Background(21, 2, 2)));
+    const std::vector<MONITORINFO_ID> vecCells = Cells(21);
+    const std::vector<MONITORINFO_ID> vecThree(vecCells.begin(), vecCells.begin() + 3);
+    struct Case
+    {
+        const char* what;
+        tagMonitorCreateData request;
+    };
+    std::vector<Case> vecRefused = {{"2 x 2 with three", Screen(2, 2, 2, vecThree)},
+                                    {"decoder 2 x 2 with three", Screen(7, 2, 2, vecThree)},
+                                    {"rows 0", Screen(2, 0, 2, vecCells)},
+                                    {"17 columns", Screen(2, 1, 17, vecCells)},
+                                    {"a member not stored", Screen(2, 1, 1, {{99999, 1}})},
+                                    {"kind 3", Screen(3, 2, 2, vecCells)},
+                                    {"kind 6", Screen(6, 2, 2, vecCells)}};
+    for (const Case& c : vecRefused)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MONITORINFO_ID(), Builder().CreateMonitorInfo(c.request));
+    }
+    // None of the refusals used up a number.
+    const MONITORINFO_ID control = Builder().BuildMonitor(Screen(5, 2, 2, vecThree));
+    EXPECT_EQ(vecCells.back().id + 1, control.id);
+    EXPECT_EQ("Ctrl-2*2", NameOf(control));
+    for (const MONITORINFO_ID& cell : vecThree)
+        EXPECT_EQ(1, IntOf(cell, &Wallux::MonitorInfo_Base::GetMonitorType));
+}
+
+TEST_F(ScreenBuilder, ABigScreenCoversItsCellsAndRoveWindowsFollowTheirParentsKind)
+{
+    ASSERT_NE(nullptr, Builder().BuildNewBackGround(Background(21, 2, 2)));
+    const std::vector<MONITORINFO_ID> vecCells = Cells(21);
+    const MONITORINFO_ID big = Builder().CreateMonitorInfo(Screen(2, 2, 2, vecCells));
+    ASSERT_EQ(2, big.type);
+    EXPECT_EQ("Screen(1)", NameOf(big));
+    QRect rect;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(big)->GetRect(&rect));
+    EXPECT_EQ(QRect(0, 0, 480, 480), rect);
+    for (const MONITORINFO_ID& cell : vecCells)
+    {
+        EXPECT_EQ(3, IntOf(cell, &Wallux::MonitorInfo_Base::GetMonitorType));
+        MONITORINFO_ID parent;
+        ASSERT_TRUE(Monitors().GetMonitorInfo(cell)->GetParent(&parent));
+        EXPECT_EQ(big, parent);
+    }
+    std::vector<MONITORINFO_ID> vecScreens;
+    ASSERT_TRUE(Monitors().GetMainMonitorsOfMatrix(9, vecScreens));
+    EXPECT_EQ(std::vector<MONITORINFO_ID>{big}, vecScreens);
+
+    struct Case
+    {
+        MONITORINFO_ID parent;
+        const char* name;
+    };
+    // Input 2, window 5: a matrix screen's window is named after its signal, a decoder's after its window.
+    const MONITORINFO_ID decoderScreen{IntOf(big, &Wallux::MonitorInfo_Base::GetRow) + 777, 7};
+    for (const Case& c : {Case{big, "Signal-2"}, Case{decoderScreen, "Signal-5"}})
+    {
+        tagMonitorCreateData rove;
+        rove.OwnerKey = 21;
+        rove.MonitorType = 4;
+        rove.ParentId = c.parent;
+        rove.Rect = QRect(240, 120, 240, 120);
+        rove.Param1 = 2;
+        rove.Param2 = 1;
+        rove.Param3 = 5;
+        rove.Param4 = 44;
+        const MONITORINFO_ID id = Builder().CreateMonitorInfo(rove);
+        ASSERT_EQ(4, id.type);
+        EXPECT_EQ(c.name, NameOf(id));
+    }
+    std::vector<MONITORINFO_ID> vecRoves;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(big)->GetChildrenOfType(vecRoves, 4));
+    EXPECT_EQ(1u, vecRoves.size());
+}
+
+TEST_F(ScreenBuilder, AStoredBackgroundBindsSingleOutputsBeforeJoinedOnesWithTheirUsages)
+{
+    const auto hDecoder = WallDecoder("10.1.3.20", 701);
+    const int iDecoder = Data(hDecoder).LSH;
+    std::vector<Wallux::tagDecoderOutputData> vecOutputs;
+    Wallux::CDecoderOutputDataProcess::SelectByDecoderLSH(vecOutputs, iDecoder);
+    ASSERT_GE(vecOutputs.size(), 2u);
+    // Both on cell (0, 1): the joined one first in the table.
+    Wallux::tagDecoderOutputData joined = vecOutputs[0];
+    Wallux::tagDecoderOutputData single = vecOutputs[1];
+    for (auto* pOutput : {&joined, &single})
+    {
+        pOutput->BackGroundLsh = 22;
+        pOutput->XPos = 0;
+        pOutput->YPos = 1;
+    }
+    joined.ScreenType = 3;
+    single.ScreenType = 1;
+    single.DivideType = 4;
+    Wallux::CDecoderOutputDataProcess::Update(joined);
+    Wallux::CDecoderOutputDataProcess::Update(single);
+    Exec("DELETE FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " + std::to_string(single.LSH) +
+         ";");
+    const std::vector<int> vecStored = {0, 1, 2, 5, 1};
+    for (size_t i = 0; i < vecStored.size(); ++i)
+        Exec("INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, Usage) VALUES "
+             "(" +
+             std::to_string(single.LSH) + ", " + std::to_string(i) + ", '" + std::to_string(i) + "', " +
+             std::to_string(vecStored[i]) + ");");
+
+    ASSERT_NE(nullptr, Builder().BuildStoredBackGround(Background(22, 1, 2)));
+    std::vector<MONITORINFO_ID> vecAt;
+    ASSERT_TRUE(Monitors().FindMonitorsAt(22, 0, 1, vecAt, 1));
+    const auto pCell = Monitors().GetMonitorInfo(vecAt.front());
+    int iOutputNo = -1;
+    int iWndNum = 0;
+    ASSERT_TRUE(pCell->GetOutputNo(&iOutputNo) && pCell->GetWndNum(&iWndNum));
+    EXPECT_EQ(single.OutputNo, iOutputNo);
+    EXPECT_EQ(4, iWndNum);
+    EXPECT_EQ(std::string(Data(hDecoder).Name) + single.Name, NameOf(vecAt.front()));
+    std::vector<int> vecUsages;
+    for (int i = 0; i < 16; ++i)
+    {
+        int iUsage = 0;
+        pCell->GetWndValue(i, &iUsage);
+        vecUsages.push_back(iUsage);
+    }
+    std::vector<int> vecWanted(16, 1);
+    vecWanted[1] = 3;
+    vecWanted[2] = 2;
+    EXPECT_EQ(vecWanted, vecUsages);
+    // The other cell has no output and stays unbound under its place's name.
+    vecAt.clear();
+    ASSERT_TRUE(Monitors().FindMonitorsAt(22, 0, 0, vecAt, 1));
+    EXPECT_EQ("1-1", NameOf(vecAt.front()));
+}
+
+} // namespace
