@@ -10,7 +10,11 @@
 #include "module/ScreenMgr/CScreenBuilder.h"
 
 #include <cstring>
+#include <fstream>
+#include <iostream>
+
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -243,6 +247,43 @@ TEST_F(ScreenBuilder, AStoredBackgroundBindsSingleOutputsBeforeJoinedOnesWithThe
     vecAt.clear();
     ASSERT_TRUE(Monitors().FindMonitorsAt(22, 0, 0, vecAt, 1));
     EXPECT_EQ("1-1", NameOf(vecAt.front()));
+}
+
+} // namespace
+
+namespace
+{
+
+long ResidentKb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long lPages = 0;
+    long lResident = 0;
+    statm >> lPages >> lResident;
+    return lResident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// 4,096 idle cells keep no decode or loop records of their own.
+TEST(MonitorMemory, SixteenWallsOf256CellsStaySmall)
+{
+    auto& builder = *Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance();
+    auto& monitors = *Vexmira::CSingleton<Wallux::CMonitorInfoMgr>::GetInstance();
+    const int iBefore = monitors.GetMonitorCount();
+    const long lBefore = ResidentKb();
+    for (int i = 0; i < 16; ++i)
+    {
+        Wallux::tagScreenBackGroundData rec;
+        rec.LSH = 500 + i;
+        rec.RowNum = 16;
+        rec.ColumnNum = 16;
+        ASSERT_NE(nullptr, builder.BuildNewBackGround(rec));
+    }
+    const long lGrowth = ResidentKb() - lBefore;
+    EXPECT_EQ(iBefore + 4096, monitors.GetMonitorCount());
+    std::cout << "rss_growth_mb=" << static_cast<double>(lGrowth) / 1024.0 << std::endl;
+    EXPECT_LT(lGrowth, 20 * 1024);
+    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->ReleaseAll();
+    monitors.RemoveAll();
 }
 
 } // namespace

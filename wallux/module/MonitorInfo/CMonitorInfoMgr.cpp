@@ -254,7 +254,8 @@ bool MonitorInfo_Base::ResetOutputBinding()
             d.WndLoopState.fill(0);
             d.WndSound.fill(false);
             d.WndPtz = {};
-            d.DecodeSource = {};
+            for (auto& vec : d.DecodeSource)
+                std::vector<uint8_t>().swap(vec);
             for (auto& vec : d.LoopSource)
                 std::vector<uint8_t>().swap(vec);
             return true;
@@ -354,6 +355,7 @@ bool MonitorInfo_Base::SetDecodeSource(int iWnd, const uint8_t* pPart, size_t uS
         [&](tagMonitorData& d)
         {
             auto& part = d.DecodeSource[static_cast<size_t>(iWnd)];
+            part.resize(DECODE_SOURCE_SIZE);
             std::memcpy(part.data(), pPart, DECODE_SOURCE_SIZE);
             std::memset(part.data() + PART_PASSWORD, 0, PASSWORD_SIZE);
             return true;
@@ -367,7 +369,12 @@ bool MonitorInfo_Base::GetDecodeSource(int iWnd, uint8_t* pPart, size_t uSize) c
     return Read(
         [&](const tagMonitorData& d)
         {
-            std::memcpy(pPart, d.DecodeSource[static_cast<size_t>(iWnd)].data(), DECODE_SOURCE_SIZE);
+            // A window without a source reads as zeros.
+            const auto& part = d.DecodeSource[static_cast<size_t>(iWnd)];
+            if (part.size() == DECODE_SOURCE_SIZE)
+                std::memcpy(pPart, part.data(), DECODE_SOURCE_SIZE);
+            else
+                std::memset(pPart, 0, DECODE_SOURCE_SIZE);
             return true;
         });
 }
@@ -390,6 +397,9 @@ bool MonitorInfo_Base::GetLoopSource(int iWnd, std::vector<uint8_t>& out) const
                                  [&](const tagMonitorData& d)
                                  {
                                      out = d.LoopSource[static_cast<size_t>(iWnd)];
+                                     // Kept only once stored; before that it reads as zeros.
+                                     if (out.empty())
+                                         out.assign(LOOP_SOURCE_SIZE, 0);
                                      return true;
                                  });
 }

@@ -93,7 +93,8 @@ struct tagMonitorData
     std::array<int32_t, MONITOR_WINDOWS> WndLoopState{};
     std::array<bool, MONITOR_WINDOWS> WndSound{};
     std::array<std::array<char, WND_PTZ_BYTES>, MONITOR_WINDOWS> WndPtz{};
-    std::array<std::array<uint8_t, DECODE_SOURCE_SIZE>, MONITOR_WINDOWS> DecodeSource{};
+    // Allocated when a window gets a source: a wall of thousands of idle cells stays small.
+    std::array<std::vector<uint8_t>, MONITOR_WINDOWS> DecodeSource;
     // Allocated when a window gets a loop list.
     std::array<std::vector<uint8_t>, MONITOR_WINDOWS> LoopSource;
 
