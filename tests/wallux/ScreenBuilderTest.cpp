@@ -5,9 +5,15 @@
 
 #include "DataProcess/FixedText.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
+#include "module/ScreenMgr/CBigScreenMgr_Base.h"
 #include "module/ScreenMgr/CScreenBackGround.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
+#include "module/ScreenMgr/CWallModelMgr.h"
+#include "module/TvwallCtrl/IMonitorWidgetSink.h"
+
+#include <QObject>
+#include <set>
 
 #include <cstring>
 #include <fstream>
@@ -247,6 +253,151 @@ TEST_F(ScreenBuilder, AStoredBackgroundBindsSingleOutputsBeforeJoinedOnesWithThe
     vecAt.clear();
     ASSERT_TRUE(Monitors().FindMonitorsAt(22, 0, 0, vecAt, 1));
     EXPECT_EQ("1-1", NameOf(vecAt.front()));
+}
+
+// Widgets for the monitors the test names; each monitor's content starts at (10, 20).
+class TestWidgets : public Wallux::IMonitorWidgetSink
+{
+public:
+    std::set<int> shown;
+    bool HasMonitorWidget(const MONITORINFO_ID& id) const override { return shown.count(id.id) != 0; }
+    void RemoveMonitorWidget(const MONITORINFO_ID& id) override { shown.erase(id.id); }
+    void ResetMonitorWidget(const MONITORINFO_ID&) override {}
+    void RefreshMonitorWidget(const MONITORINFO_ID&) override {}
+    bool SetWindowMode(const MONITORINFO_ID&, int, int) override { return true; }
+    bool GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const override
+    {
+        out = QRect(10, 20, 240, 240);
+        return HasMonitorWidget(id);
+    }
+};
+
+class ScreenRestore : public ScreenBuilder
+{
+protected:
+    void SetUp() override
+    {
+        ScreenBuilder::SetUp();
+        m_hDecoder = WallDecoder("10.1.3.20", 701);
+        m_iLsh = Data(m_hDecoder).LSH;
+    }
+    void TearDown() override
+    {
+        Wallux::IMonitorWidgetSink::SetSink(nullptr);
+        Models().UnregisterModel(Wallux::CWallModelMgr::STREAM_MODEL);
+        ScreenBuilder::TearDown();
+    }
+
+    static Wallux::CWallModelMgr& Models()
+    {
+        return *Vexmira::CSingleton<Wallux::CWallModelMgr>::GetInstance();
+    }
+
+    // A device entry of rows x columns over the outputs, placed at (row, column) of background 1 when asked.
+    void Entry(int iScreenNo, int iRows, int iColumns, const std::vector<int>& vecOutputs, bool bPlaced)
+    {
+        Wallux::tagJoinScreenData entry;
+        entry.InUse = bPlaced;
+        entry.DecoderLsh = m_iLsh;
+        entry.ScreenNo = iScreenNo;
+        entry.MainValue = 3;
+        entry.MainOutput = vecOutputs.empty() ? 0 : vecOutputs.front();
+        entry.Config[5] = static_cast<uint8_t>(iRows);
+        entry.Config[6] = static_cast<uint8_t>(iColumns);
+        for (size_t i = 0; i < vecOutputs.size() && 16 + 12 * i + 2 < entry.Config.size(); ++i)
+        {
+            entry.Config[16 + 12 * i] = static_cast<uint8_t>(i + 1);
+            entry.Config[16 + 12 * i + 2] = static_cast<uint8_t>(vecOutputs[i]);
+        }
+        ASSERT_TRUE(m_hDecoder->GetBigScreenMgr()->AddJoinScreen(entry));
+        Wallux::tagBigScreenInfoData placed;
+        placed.DecLsh = m_iLsh;
+        placed.BigScreenID = iScreenNo;
+        placed.BackGroundLsh = 1;
+        ASSERT_TRUE(m_hDecoder->GetBigScreenMgr()->AddBigScreen(placed));
+    }
+
+    bool InUse(int iScreenNo) const
+    {
+        Wallux::tagJoinScreenData entry;
+        return m_hDecoder->GetBigScreenMgr()->FindJoinScreen(iScreenNo, entry) && entry.InUse;
+    }
+
+    std::vector<MONITORINFO_ID> DecoderScreens() const
+    {
+        std::vector<MONITORINFO_ID> vecIds;
+        Monitors().GetDecoderScreens(m_iLsh, vecIds);
+        return vecIds;
+    }
+
+    Wallux::CHandle<Wallux::CDecoder> m_hDecoder;
+    int m_iLsh = -1;
+    TestWidgets m_widgets;
+    QObject m_streamModel;
+};
+
+TEST_F(ScreenRestore, PlacedEntriesComeBackWithTheirMarksAndBoundMembers)
+{
+    const MONITORINFO_ID a = BoundMonitor(m_hDecoder, 25, 0, 0);
+    const MONITORINFO_ID b = BoundMonitor(m_hDecoder, 26, 0, 1);
+    const MONITORINFO_ID c = BoundMonitor(m_hDecoder, 29, 1, 0);
+    Entry(0, 1, 2, {25, 26}, true);
+    Entry(1, 1, 1, {30}, false);
+    Entry(2, 1, 1, {29}, true);
+    m_widgets.shown = {a.id, c.id};
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+
+    // Without the camera and matrix tree nothing is restored.
+    EXPECT_FALSE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));
+    EXPECT_TRUE(DecoderScreens().empty());
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+    EXPECT_FALSE(Builder().RestoreDecoderBigScreens(m_iLsh + 1000, 0));
+
+    EXPECT_TRUE(Builder().RefreshDecoderBigScreens(m_iLsh, 0));
+    const std::vector<MONITORINFO_ID> vecScreens = DecoderScreens();
+    ASSERT_EQ(2u, vecScreens.size());
+    EXPECT_TRUE(InUse(0));
+    EXPECT_FALSE(InUse(1));
+    EXPECT_TRUE(InUse(2));
+    std::vector<MONITORINFO_ID> vecChildren;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(vecScreens[0])->GetChildrenOfType(vecChildren, 1));
+    EXPECT_EQ((std::vector<MONITORINFO_ID>{a, b}), vecChildren);
+    EXPECT_EQ(3, IntOf(b, &Wallux::MonitorInfo_Base::GetMonitorType));
+    EXPECT_EQ(25, IntOf(vecScreens[0], &Wallux::MonitorInfo_Base::GetOutputNo));
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    ASSERT_TRUE(m_hDecoder->GetOutputByNo(25, hOutput));
+    EXPECT_EQ("Screen(1)-" + std::string(Data(m_hDecoder).Name) + hOutput->GetOutputData()->Name,
+              NameOf(vecScreens[0]));
+    EXPECT_EQ("Screen(3)", NameOf(vecScreens[1]).substr(0, 9));
+}
+
+TEST_F(ScreenRestore, EntriesTheRecordCannotHoldAndScreensWithoutAWidgetAreDropped)
+{
+    const MONITORINFO_ID a = BoundMonitor(m_hDecoder, 25, 0, 0);
+    Entry(0, 11, 10, {25}, true); // 110 members: past the record
+    Entry(1, 17, 1, {25}, true);
+    Entry(2, 1, 1, {25}, true);
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+
+    // No widget shows the first member: the screen is made, then unregistered.
+    const int iBefore = Monitors().GetMonitorCount();
+    EXPECT_FALSE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));
+    EXPECT_EQ(iBefore, Monitors().GetMonitorCount());
+    EXPECT_FALSE(InUse(2));
+    MONITORINFO_ID parent{5, 5};
+    ASSERT_TRUE(Monitors().GetMonitorInfo(a)->GetParent(&parent));
+    EXPECT_EQ(MONITORINFO_ID(), parent);
+    EXPECT_EQ(1, IntOf(a, &Wallux::MonitorInfo_Base::GetMonitorType));
+
+    m_widgets.shown = {a.id};
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+    for (const int iScreen : {0, 1, 2})
+        m_hDecoder->GetBigScreenMgr()->SetJoinScreenInUse(iScreen, true);
+    EXPECT_TRUE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));
+    EXPECT_EQ(1u, DecoderScreens().size());
+    EXPECT_FALSE(InUse(0));
+    EXPECT_FALSE(InUse(1));
+    EXPECT_TRUE(InUse(2));
 }
 
 } // namespace

@@ -3,8 +3,16 @@
 #include "CScreenBackGround.h"
 #include "CScreenBackGroundMgr.h"
 
+#include "CBigScreenMgr_Base.h"
+#include "CWallModelMgr.h"
+
+#include "module/DecoderMgr/CDecOutput.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/MatrixMgr/CMatrixDev.h"
+#include "module/MatrixMgr/CMatrixMgr.h"
+#include "module/TvwallCtrl/BigScreenCtrl.h"
+#include "module/TvwallCtrl/IMonitorWidgetSink.h"
 
 #include "Public/CSingleton.h"
 
@@ -50,6 +58,41 @@ bool SplitInRange(const tagRowColumn& split)
 {
     return split.Row >= 1 && split.Row <= CScreenBuilder::MAX_SPLIT && split.Column >= 1 &&
            split.Column <= CScreenBuilder::MAX_SPLIT;
+}
+
+std::string TextOf(const char* pText, size_t uSize)
+{
+    return std::string(pText, strnlen(pText, uSize));
+}
+
+// Fills a big-screen request's split and members from a device entry: each member record whose valid and
+// output bytes name an output gives the monitor bound to that output. The split is device input: 1 to 16
+// rows and columns, and no more members than the record holds; else false.
+template <typename DecoderOfSlot>
+bool FillJoinRequest(const tagJoinScreenData& entry, DecoderOfSlot decoderOfSlot,
+                     tagMonitorCreateData& request)
+{
+    constexpr size_t FIRST_MEMBER = 16;
+    constexpr size_t MEMBER_SIZE = 12;
+    const int iRows = entry.Config[5];
+    const int iColumns = entry.Config[6];
+    if (!SplitInRange({iRows, iColumns}) ||
+        static_cast<size_t>(iRows * iColumns) > CScreenBuilder::MAX_JOIN_MEMBERS)
+        return false;
+    request.RowColumn = {iRows, iColumns};
+    for (int i = 0; i < iRows * iColumns; ++i)
+    {
+        const uint8_t* pMember = entry.Config.data() + FIRST_MEMBER + MEMBER_SIZE * static_cast<size_t>(i);
+        const uint8_t byValid = pMember[0];
+        const uint8_t bySlot = pMember[1];
+        const uint8_t byOutput = pMember[2];
+        if (byValid == 0 || byValid == 255 || byOutput == 0 || byOutput == 255)
+            continue;
+        MONITORINFO_ID member;
+        if (BuilderMonitors().FindByDecoderOutput(decoderOfSlot(bySlot), byOutput, member, 1))
+            request.Members.push_back(member);
+    }
+    return true;
 }
 
 } // namespace
@@ -134,6 +177,24 @@ MONITORINFO_ID CScreenBuilder::CreateScreenMonitor(const tagMonitorCreateData& r
         strName = Printed("Screen(%d)", request.Param2 + 1);
     }
 
+    // A decoder big screen shows its decoder's base output; without it nothing is made.
+    if (iType == 7)
+    {
+        const CHandle<CDecoder> hDecoder =
+            Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(request.Param1);
+        CHandle<CDecOutput> hOutput;
+        if (hDecoder.IsEmpty() || !hDecoder->GetOutputByNo(request.Param3, hOutput) || hOutput.IsEmpty())
+            return {};
+        const tagDecoderData decoder = *hDecoder->GetDecoderData();
+        const tagDecoderOutputData output = *hOutput->GetOutputData();
+        data.DecoderLsh = output.DecoderLSH;
+        data.OutputNo = output.OutputNo;
+        data.OutputLsh = output.LSH;
+        data.SlotNo = decoder.SlotNum;
+        strName +=
+            "-" + TextOf(decoder.Name, sizeof(decoder.Name)) + TextOf(output.Name, sizeof(output.Name));
+    }
+
     const MONITORINFO_ID id{CMonitorInfoMgr::NewId(), iType};
     data.Id = id;
     const auto pInfo = CMonitorInfoMgr::MakeWithRecord(data);
@@ -149,7 +210,192 @@ MONITORINFO_ID CScreenBuilder::CreateScreenMonitor(const tagMonitorCreateData& r
                 pMember->SetMonitorType(3);
         }
     }
+    if (iType == 7)
+    {
+        // Its windows are placed over the first member's widget; without one the screen is not kept.
+        IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink();
+        QRect content;
+        if (pSink == nullptr || !pSink->HasMonitorWidget(request.Members.front()) ||
+            !pSink->GetInnerFrameRect(request.Members.front(), content))
+        {
+            pInfo->SetChildren({});
+            for (const MONITORINFO_ID& member : request.Members)
+            {
+                if (const auto pMember = mgr.GetMonitorInfo(member))
+                {
+                    pMember->SetParentID({});
+                    pMember->SetMonitorType(1);
+                }
+            }
+            if (pSink != nullptr && pSink->HasMonitorWidget(id))
+                pSink->RemoveMonitorWidget(id);
+            mgr.Remove(id);
+            return {};
+        }
+        CreateDecoderRoveMonitors(id, request.Param1, request.Param2, content);
+    }
     return id;
+}
+
+void CScreenBuilder::CreateDecoderRoveMonitors(const MONITORINFO_ID& screenId, int iDecoderLsh, int iScreenNo,
+                                               const QRect& content)
+{
+    auto pWindows = std::make_unique<QDR_ALL_WINDOWS_CFG>();
+    if (!Vexmira::CSingleton<BigScreenCtrl>::GetInstance()->GetDecodeRoveScreenInfo(
+            iDecoderLsh, iScreenNo + 1, pWindows.get()))
+        return;
+    QRect screenRect;
+    BuilderMonitors().GetMonitorInfo(screenId)->GetRect(&screenRect);
+    for (const QDR_ROVE_WINDOW& window : pWindows->windows)
+    {
+        if (window.open == 0)
+            continue;
+        tagMonitorCreateData rove;
+        rove.OwnerKey = [&]
+        {
+            int iLsh = -1;
+            BuilderMonitors().GetMonitorInfo(screenId)->GetBackGroundLsh(&iLsh);
+            return iLsh;
+        }();
+        rove.MonitorType = 4;
+        rove.ParentId = screenId;
+        rove.Param1 = window.inputIdx;
+        rove.Param2 = window.layerIdx;
+        rove.ParentRect = screenRect;
+        rove.Rect = QRect(window.x + content.x(), window.y + content.y(), window.width, window.height);
+        CreateMonitorInfo(rove);
+    }
+}
+
+bool CScreenBuilder::CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_ID& mainId)
+{
+    const auto pInfo = BuilderMonitors().GetMonitorInfo(mainId);
+    const auto* pMain = dynamic_cast<const MainMonitorInfo*>(pInfo.get());
+    int iMatrix = -1;
+    int iScreenNo = -1;
+    QRect screenRect;
+    if (pMain == nullptr || !pMain->GetOwnerLsh(&iMatrix) || iMatrix == -1 ||
+        !pMain->GetScreenNo(&iScreenNo) || !pMain->GetRect(&screenRect))
+        return false;
+    auto pWindows = std::make_unique<QDR_ALL_WINDOWS_CFG>();
+    if (!Vexmira::CSingleton<BigScreenCtrl>::GetInstance()->GetRoveScreenInfo(iMatrix, iScreenNo,
+                                                                              pWindows.get()))
+        return false;
+    for (const QDR_ROVE_WINDOW& window : pWindows->windows)
+    {
+        // A device that reports no coordinate space gives nothing to scale by.
+        if (window.open == 0 || window.inputIdx == 0 || window.screenWidth == 0 || window.screenHeight == 0)
+            continue;
+        const int iW = screenRect.width();
+        const int iH = screenRect.height();
+        tagMonitorCreateData rove;
+        rove.OwnerKey = iOwnerKey;
+        rove.MonitorType = 4;
+        rove.ParentId = mainId;
+        rove.Param1 = window.inputIdx;
+        rove.Param2 = window.layerIdx;
+        rove.ParentRect = screenRect;
+        rove.Rect = QRect(window.x * iW / window.screenWidth, window.y * iH / window.screenHeight,
+                          window.width * iW / window.screenWidth, window.height * iH / window.screenHeight);
+        CreateMonitorInfo(rove);
+    }
+    return true;
+}
+
+bool CScreenBuilder::FrameRefresh()
+{
+    // True once a monitor widget shows the wall; the frame re-reads the monitors itself.
+    return IMonitorWidgetSink::GetSink() != nullptr;
+}
+
+bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
+{
+    if (Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL) == nullptr)
+        return false;
+    const CHandle<CDecoder> hDecoder =
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
+    if (hDecoder.IsEmpty() || hDecoder->GetUserID() < 0)
+        return false;
+    CBigScreenMgr_Base* pScreens = hDecoder->GetBigScreenMgr();
+    // The video-wall controllers keep their own layout, which the wall does not rebuild here.
+    if (hDecoder->GetDecoderData()->SubSysType != 706 && pScreens != nullptr)
+    {
+        std::vector<tagJoinScreenData> vecEntries;
+        pScreens->GetJoinScreens(vecEntries);
+        for (const tagJoinScreenData& entry : vecEntries)
+        {
+            if (!entry.InUse)
+                continue;
+            pScreens->SetJoinScreenInUse(entry.ScreenNo, false);
+            tagBigScreenInfoData placed;
+            if (!pScreens->FindBigScreen(entry.ScreenNo, placed))
+                continue;
+            tagMonitorCreateData request;
+            request.OwnerKey = placed.BackGroundLsh;
+            request.MonitorType = 7;
+            request.Row = placed.XPos;
+            request.Column = placed.YPos;
+            request.Param1 = iDecoderLsh;
+            request.Param2 = entry.ScreenNo;
+            request.Param3 = entry.MainOutput;
+            request.Param4 = entry.MainValue;
+            if (!FillJoinRequest(
+                    entry, [&](int) { return iDecoderLsh; }, request))
+                continue;
+            if (CreateMonitorInfo(request).id == -1)
+                continue;
+            pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
+        }
+    }
+    return FrameRefresh();
+}
+
+bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
+{
+    if (Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL) == nullptr)
+        return false;
+    CHandle<CMatrixDev> hMatrix;
+    if (!Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixKey, hMatrix) || hMatrix.IsEmpty())
+        return false;
+    CBigScreenMgr_Base* pScreens = hMatrix->GetBigScreenMgr();
+    if (pScreens == nullptr)
+        return FrameRefresh();
+    const auto boardOfSlot = [&](int iSlot)
+    {
+        CHandle<CDecoder> hBoard;
+        if (!Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderBySlot(iMatrixKey, iSlot, hBoard) ||
+            hBoard.IsEmpty())
+            return -1;
+        return hBoard->GetDecoderData()->LSH;
+    };
+    std::vector<tagJoinScreenData> vecEntries;
+    pScreens->GetJoinScreens(vecEntries);
+    for (const tagJoinScreenData& entry : vecEntries)
+    {
+        if (!entry.InUse)
+            continue;
+        pScreens->SetJoinScreenInUse(entry.ScreenNo, false);
+        tagBigScreenInfoData placed;
+        if (!pScreens->FindBigScreen(entry.ScreenNo, placed))
+            continue;
+        tagMonitorCreateData request;
+        request.OwnerKey = placed.BackGroundLsh;
+        request.MonitorType = 2;
+        request.Row = placed.XPos;
+        request.Column = placed.YPos;
+        request.Param1 = iMatrixKey;
+        request.Param2 = entry.ScreenNo;
+        request.Param3 = entry.MainOutput;
+        request.Param4 = entry.MainValue;
+        if (!FillJoinRequest(entry, boardOfSlot, request))
+            continue;
+        const MONITORINFO_ID id = CreateMonitorInfo(request);
+        if (id.id == -1)
+            continue;
+        pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
+        CreateMatrixRoveMonitors(placed.BackGroundLsh, id);
+    }
+    return FrameRefresh();
 }
 
 MONITORINFO_ID CScreenBuilder::CreateRoveMonitor(const tagMonitorCreateData& request)

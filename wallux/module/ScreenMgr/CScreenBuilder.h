@@ -64,6 +64,29 @@ public:
     // Binds the normal cells of a listed background to their placed outputs; false without the background.
     bool BuildNormalMonitors(int iBackGroundLsh);
 
+    // The rove windows the matrix reports on one of its big screens; false when the id is no matrix
+    // screen of a device or the device cannot be read.
+    bool CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_ID& mainId);
+    bool BuildMatrixRoveWindows(int iOwnerKey, const MONITORINFO_ID& mainId)
+    {
+        return CreateMatrixRoveMonitors(iOwnerKey, mainId);
+    }
+    // Rebuilds the placed big screens the device reports. False until the camera and matrix tree model is
+    // registered, for an unknown or logged-out decoder or an unknown matrix, and when no monitor widget
+    // shows the wall yet (the monitors are built all the same).
+    bool RestoreDecoderBigScreens(int iDecoderLsh, int iUnused = 0);
+    bool RefreshDecoderBigScreens(int iDecoderLsh, int iUnused = 0)
+    {
+        return RestoreDecoderBigScreens(iDecoderLsh, iUnused);
+    }
+    bool RestoreMatrixBigScreens(int iMatrixKey, int iUnused = 0);
+    bool RefreshMatrixBigScreens(int iMatrixKey, int iUnused = 0)
+    {
+        return RestoreMatrixBigScreens(iMatrixKey, iUnused);
+    }
+    // Device big-screen entries: at most this many member records fit the device's record.
+    static constexpr size_t MAX_JOIN_MEMBERS = 101;
+
 private:
     CScreenBuilder() = default;
 
@@ -71,6 +94,10 @@ private:
     MONITORINFO_ID CreateScreenMonitor(const tagMonitorCreateData& request);
     MONITORINFO_ID CreateRoveMonitor(const tagMonitorCreateData& request);
     // The output that binds the cell: a single output before a joined one.
+    // The decoder's windows on a new decoder big screen, placed over its first member's widget.
+    void CreateDecoderRoveMonitors(const MONITORINFO_ID& screenId, int iDecoderLsh, int iScreenNo,
+                                   const QRect& content);
+    static bool FrameRefresh();
     static const tagDecoderOutputData* FindCellOutput(const std::vector<tagDecoderOutputData>& vecOutputs,
                                                       int iRow, int iColumn);
 };
