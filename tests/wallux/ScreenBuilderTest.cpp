@@ -255,6 +255,58 @@ TEST_F(ScreenBuilder, AStoredBackgroundBindsSingleOutputsBeforeJoinedOnesWithThe
     EXPECT_EQ("1-1", NameOf(vecAt.front()));
 }
 
+TEST_F(ScreenBuilder, MatrixWindowsAreScaledOntoTheirScreenAndUnusableEntriesSkipped)
+{
+    const auto window = [](uint8_t byOpen, uint8_t byInput, uint16_t usWidth0, uint16_t usHeight0)
+    {
+        QDR_ROVE_WINDOW w{};
+        w.open = byOpen;
+        w.inputIdx = byInput;
+        w.x = 960;
+        w.y = 540;
+        w.width = 960;
+        w.height = 540;
+        w.screenWidth = usWidth0;
+        w.screenHeight = usHeight0;
+        return w;
+    };
+    struct Case
+    {
+        const char* what;
+        QDR_ROVE_WINDOW entry;
+        bool taken;
+        QRect rect;
+    };
+    for (const Case& c :
+         {Case{"half of 1920 x 1080", window(1, 2, 1920, 1080), true, QRect(240, 120, 240, 120)},
+          Case{"no input", window(1, 0, 1920, 1080), false, {}},
+          Case{"closed", window(0, 2, 1920, 1080), false, {}},
+          Case{"width 0", window(1, 2, 0, 1080), false, {}},
+          Case{"height 0", window(1, 2, 1920, 0), false, {}}})
+    {
+        SCOPED_TRACE(c.what);
+        QRect rect;
+        EXPECT_EQ(c.taken, Wallux::CScreenBuilder::ScaledRoveRect(c.entry, QRect(0, 0, 480, 240), rect));
+        if (c.taken)
+            EXPECT_EQ(c.rect, rect);
+    }
+
+    // Only a matrix screen of a device has windows to read.
+    ASSERT_NE(nullptr, Builder().BuildNewBackGround(Background(21, 1, 1)));
+    const MONITORINFO_ID cell = Cells(21).front();
+    EXPECT_FALSE(Builder().CreateMatrixRoveMonitors(21, cell));
+    const MONITORINFO_ID ownerless = Builder().CreateMonitorInfo(
+        [&]
+        {
+            tagMonitorCreateData request = Screen(2, 1, 1, {cell});
+            request.Param1 = -1;
+            return request;
+        }());
+    ASSERT_EQ(2, ownerless.type);
+    EXPECT_FALSE(Builder().BuildMatrixRoveWindows(21, ownerless));
+    EXPECT_FALSE(Builder().CreateMatrixRoveMonitors(21, {99999, 2}));
+}
+
 // Widgets for the monitors the test names; each monitor's content starts at (10, 20).
 class TestWidgets : public Wallux::IMonitorWidgetSink
 {

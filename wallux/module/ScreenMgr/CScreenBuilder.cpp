@@ -283,11 +283,9 @@ bool CScreenBuilder::CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_I
         return false;
     for (const QDR_ROVE_WINDOW& window : pWindows->windows)
     {
-        // A device that reports no coordinate space gives nothing to scale by.
-        if (window.open == 0 || window.inputIdx == 0 || window.screenWidth == 0 || window.screenHeight == 0)
+        QRect rect;
+        if (!ScaledRoveRect(window, screenRect, rect))
             continue;
-        const int iW = screenRect.width();
-        const int iH = screenRect.height();
         tagMonitorCreateData rove;
         rove.OwnerKey = iOwnerKey;
         rove.MonitorType = 4;
@@ -295,10 +293,21 @@ bool CScreenBuilder::CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_I
         rove.Param1 = window.inputIdx;
         rove.Param2 = window.layerIdx;
         rove.ParentRect = screenRect;
-        rove.Rect = QRect(window.x * iW / window.screenWidth, window.y * iH / window.screenHeight,
-                          window.width * iW / window.screenWidth, window.height * iH / window.screenHeight);
+        rove.Rect = rect;
         CreateMonitorInfo(rove);
     }
+    return true;
+}
+
+bool CScreenBuilder::ScaledRoveRect(const QDR_ROVE_WINDOW& window, const QRect& screenRect, QRect& out)
+{
+    // A device that reports no coordinate space gives nothing to scale by.
+    if (window.open == 0 || window.inputIdx == 0 || window.screenWidth == 0 || window.screenHeight == 0)
+        return false;
+    const int iW = screenRect.width();
+    const int iH = screenRect.height();
+    out = QRect(window.x * iW / window.screenWidth, window.y * iH / window.screenHeight,
+                window.width * iW / window.screenWidth, window.height * iH / window.screenHeight);
     return true;
 }
 

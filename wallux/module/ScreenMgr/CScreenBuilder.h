@@ -5,6 +5,8 @@
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 
+#include <quadrel/QuadrelDecoder.h>
+
 #include <QRect>
 
 #include <vector>
@@ -84,6 +86,9 @@ public:
     {
         return RestoreMatrixBigScreens(iMatrixKey, iUnused);
     }
+    // A matrix window's rectangle scaled from the device's coordinate space onto the big screen's; false for
+    // a closed window, one without input, or a coordinate space of width or height 0.
+    static bool ScaledRoveRect(const QDR_ROVE_WINDOW& window, const QRect& screenRect, QRect& out);
     // Device big-screen entries: at most this many member records fit the device's record.
     static constexpr size_t MAX_JOIN_MEMBERS = 101;
 
