@@ -452,6 +452,171 @@ TEST_F(ScreenRestore, EntriesTheRecordCannotHoldAndScreensWithoutAWidgetAreDropp
     EXPECT_TRUE(InUse(2));
 }
 
+// Every monitor of the wall as text, ids replaced by their place in id order so that a rebuilt wall with
+// new numbers compares equal.
+std::vector<std::string> DumpWall()
+{
+    auto& monitors = *Vexmira::CSingleton<Wallux::CMonitorInfoMgr>::GetInstance();
+    std::vector<MONITORINFO_ID> vecAll;
+    for (const int iBackGround : {-1, 0})
+        (void)iBackGround;
+    std::vector<MONITORINFO_ID> vecIds;
+    for (int iId = 0, iSeen = 0; iSeen < monitors.GetMonitorCount() && iId < 100000; ++iId)
+    {
+        // Normal objects share any record: ask for them last.
+        for (const int iType : {2, 4, 5, 6, 7, 1})
+        {
+            const auto pInfo = monitors.GetMonitorInfo({iId, iType});
+            if (pInfo != nullptr && pInfo->HoldsRecord() && !pInfo->IsGridCell() == (iType != 1))
+            {
+                vecAll.push_back({iId, iType});
+                ++iSeen;
+                break;
+            }
+        }
+    }
+    const auto ordinal = [&](const MONITORINFO_ID& id)
+    {
+        for (size_t i = 0; i < vecAll.size(); ++i)
+        {
+            if (vecAll[i] == id)
+                return std::to_string(i);
+        }
+        return std::string(id.id == -1 ? "none" : "?");
+    };
+    std::vector<std::string> vecLines;
+    for (const MONITORINFO_ID& id : vecAll)
+    {
+        Wallux::tagMonitorData d;
+        monitors.GetMonitorInfo(id)->CopyData(d);
+        std::string strLine = std::to_string(id.type) + " kind " + std::to_string(d.MonitorType) + " cell " +
+                              std::to_string(d.Row) + "," + std::to_string(d.Column) + " rect " +
+                              std::to_string(d.Rect.x()) + "," + std::to_string(d.Rect.y()) + "," +
+                              std::to_string(d.Rect.width()) + "," + std::to_string(d.Rect.height()) +
+                              " bound " + std::to_string(d.DecoderLsh) + "/" + std::to_string(d.OutputNo) +
+                              " windows " + std::to_string(d.WndNum) + " usages";
+        for (const int iUsage : d.WndValue)
+            strLine += " " + std::to_string(iUsage);
+        strLine += " parent " + ordinal(d.Parent) + " members";
+        for (const MONITORINFO_ID& child : d.Children)
+            strLine += " " + ordinal(child);
+        strLine += " name " + std::string(d.Name, strnlen(d.Name, sizeof(d.Name)));
+        vecLines.push_back(strLine);
+    }
+    return vecLines;
+}
+
+TEST_F(ScreenRestore, WallModelRoundTripGivesTheSameWallWithNewIds)
+{
+    // A stored background of 2 x 3: the decoder's outputs 25, 26 and 29 on the first row, 29 split in four.
+    Wallux::tagScreenBackGroundData rec = Background(-1, 2, 3);
+    Wallux::CScreenBackGroundDataProcess::Insert(rec);
+    ASSERT_GT(rec.LSH, 0);
+    const tagWallMatrix matrix = WallMatrix(9, "10.1.4", 5);
+    const auto& hBoard = matrix.Boards[0];
+    struct Placement
+    {
+        Wallux::CHandle<Wallux::CDecoder> decoder;
+        int output, row, column, divide;
+    };
+    const int iBoardFirst = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
+    const int iBoardSecond = hBoard->GetOutputAt(1)->GetOutputData()->OutputNo;
+    for (const Placement& p : {Placement{m_hDecoder, 25, 0, 0, 1}, Placement{m_hDecoder, 26, 0, 1, 1},
+                               Placement{m_hDecoder, 29, 0, 2, 4}, Placement{hBoard, iBoardFirst, 1, 0, 1},
+                               Placement{hBoard, iBoardSecond, 1, 1, 1}})
+    {
+        Wallux::CHandle<Wallux::CDecOutput> hOutput;
+        ASSERT_TRUE(p.decoder->GetOutputByNo(p.output, hOutput));
+        // Through the output object, which stores itself, so that later stores keep the placement.
+        hOutput->SetBackGroundPos(rec.LSH, p.row, p.column);
+        Wallux::tagDecoderOutputData out = *hOutput->GetOutputData();
+        out.DivideType = p.divide;
+        Wallux::CDecoderOutputDataProcess::Update(out);
+        if (p.divide == 4)
+        {
+            Exec("DELETE FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " + std::to_string(out.LSH) +
+                 ";");
+            for (int i = 0; i < 4; ++i)
+                Exec("INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, Usage) "
+                     "VALUES (" +
+                     std::to_string(out.LSH) + ", " + std::to_string(i) + ", '" + std::to_string(i) + "', " +
+                     std::to_string(i % 3) + ");");
+        }
+    }
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+
+    const auto restart = [&]
+    {
+        Monitors().RemoveAll();
+        BackGrounds().ReleaseAll();
+        EXPECT_TRUE(BackGrounds().LoadAll());
+        std::vector<MONITORINFO_ID> vecCells = Cells(rec.LSH);
+        m_widgets.shown.clear();
+        for (const MONITORINFO_ID& id : vecCells)
+            m_widgets.shown.insert(id.id);
+        EXPECT_TRUE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));
+        EXPECT_TRUE(Builder().RestoreMatrixBigScreens(9, 0));
+        return DumpWall();
+    };
+    restart();
+
+    // A decoder big screen over outputs 25 and 26, placed at the first cell.
+    Entry(0, 1, 2, {25, 26}, true);
+    m_hDecoder->GetBigScreenMgr()->UpdateBigScreen(
+        [&]
+        {
+            Wallux::tagBigScreenInfoData placed;
+            placed.DecLsh = m_iLsh;
+            placed.BigScreenID = 0;
+            placed.BackGroundLsh = rec.LSH;
+            return placed;
+        }());
+    // A matrix big screen over the board's two outputs, with two rove windows on the device.
+    std::vector<MONITORINFO_ID> vecRow;
+    ASSERT_TRUE(Monitors().FindMonitorsAt(rec.LSH, 1, 0, vecRow, 1));
+    ASSERT_TRUE(Monitors().FindMonitorsAt(rec.LSH, 1, 1, vecRow, 1));
+    int iSlot = 0;
+    int iValue = 0;
+    int iDisplay = 0;
+    ASSERT_TRUE(Centre().JoinMatrixBigScreen(9, 1, {1, 2}, vecRow, &iSlot, &iValue, &iDisplay));
+    Wallux::tagBigScreenInfoData matrixPlaced;
+    matrixPlaced.MatrixLsh = 9;
+    matrixPlaced.BigScreenID = 1;
+    matrixPlaced.BackGroundLsh = rec.LSH;
+    matrixPlaced.XPos = 1;
+    matrix.Matrix->GetBigScreenMgr()->AddBigScreen(matrixPlaced);
+    matrix.Matrix->GetBigScreenMgr()->SetJoinScreenInUse(1, true);
+    ASSERT_TRUE(BigScreens().OpenRoveWindow(9, 1, 3, 1, QRect(0, 0, 960, 540), QRect(0, 0, 1920, 1080), 2));
+    ASSERT_TRUE(
+        BigScreens().OpenRoveWindow(9, 1, 4, 2, QRect(960, 540, 960, 540), QRect(0, 0, 1920, 1080), 2));
+    QuadrelSim::WallState before;
+    ASSERT_TRUE(QuadrelSim::PeekWall(matrix.WorldId, &before));
+
+    const std::vector<std::string> vecFirst = restart();
+    const MONITORINFO_ID firstCell = Cells(rec.LSH).front();
+    const std::vector<std::string> vecSecond = restart();
+    EXPECT_EQ(vecFirst, vecSecond);
+    EXPECT_NE(firstCell.id, Cells(rec.LSH).front().id);
+    QuadrelSim::WallState after;
+    ASSERT_TRUE(QuadrelSim::PeekWall(matrix.WorldId, &after));
+    EXPECT_EQ(before.joins, after.joins);
+    EXPECT_EQ(before.roves, after.roves);
+
+    // What came back: six cells, one big screen of each owner and the matrix screen's two windows.
+    std::string strWall;
+    for (const std::string& strLine : vecSecond)
+        strWall += strLine + "\n";
+    SCOPED_TRACE(strWall);
+    ASSERT_EQ(10u, vecSecond.size());
+    EXPECT_NE(strWall.find("usages 1 3 2 1 1"), std::string::npos);
+    EXPECT_NE(strWall.find("7 kind 7 cell 0,0 rect 0,0,480,240"), std::string::npos);
+    EXPECT_NE(strWall.find("2 kind 2 cell 1,0 rect 0,240,480,240"), std::string::npos);
+    EXPECT_NE(strWall.find("4 kind 4 cell -1,-1 rect 0,0,240,120"), std::string::npos);
+    EXPECT_NE(strWall.find("4 kind 4 cell -1,-1 rect 240,120,240,120"), std::string::npos);
+    EXPECT_NE(strWall.find("name Signal-3"), std::string::npos);
+}
+
 } // namespace
 
 namespace
