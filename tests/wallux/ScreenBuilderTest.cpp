@@ -458,8 +458,6 @@ std::vector<std::string> DumpWall()
 {
     auto& monitors = *Vexmira::CSingleton<Wallux::CMonitorInfoMgr>::GetInstance();
     std::vector<MONITORINFO_ID> vecAll;
-    for (const int iBackGround : {-1, 0})
-        (void)iBackGround;
     std::vector<MONITORINFO_ID> vecIds;
     for (int iId = 0, iSeen = 0; iSeen < monitors.GetMonitorCount() && iId < 100000; ++iId)
     {
