@@ -452,6 +452,34 @@ TEST_F(ScreenRestore, EntriesTheRecordCannotHoldAndScreensWithoutAWidgetAreDropp
     EXPECT_TRUE(InUse(2));
 }
 
+TEST_F(ScreenRestore, AVideoWallControllerBindsItsCellsAndOpensItsWindowsOnTheFirstWall)
+{
+    const auto hWall = WallDecoder("10.1.3.21", 706);
+    const int iWall = Data(hWall).LSH;
+    // The device keeps output 25 at row 1, column 2 (x 256, y 128) and window 3 at (128, 0, 256, 128).
+    const MONITORINFO_ID placing = BoundMonitor(hWall, 25, 1, 2);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(placing, hWall, 25, true));
+    ASSERT_TRUE(Monitors().Remove(placing));
+    ASSERT_TRUE(BigScreens().OpenRove_Decoder(iWall, 1, 3, QRect(128, 0, 256, 128)));
+    ASSERT_NE(nullptr, Builder().BuildNewBackGround(Background(1, 2, 3)));
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+
+    // No monitor widget yet: the wall is built all the same, and the answer is false.
+    EXPECT_FALSE(Builder().RestoreDecoderBigScreens(iWall, 0));
+    std::vector<MONITORINFO_ID> vecAt;
+    ASSERT_TRUE(Monitors().FindMonitorsAt(1, 1, 2, vecAt, 1));
+    EXPECT_EQ(25, IntOf(vecAt.front(), &Wallux::MonitorInfo_Base::GetOutputNo));
+    MONITORINFO_ID rove;
+    ASSERT_TRUE(Monitors().FindRoveByWndNo(iWall, 3, rove));
+    QRect rect;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(rove)->GetRect(&rect));
+    EXPECT_EQ(QRect(240, 0, 480, 240), rect);
+    EXPECT_EQ("Signal-3", NameOf(rove));
+    MONITORINFO_ID parent{5, 5};
+    ASSERT_TRUE(Monitors().GetMonitorInfo(rove)->GetParent(&parent));
+    EXPECT_EQ(MONITORINFO_ID(), parent);
+}
+
 // Every monitor of the wall as text, ids replaced by their place in id order so that a rebuilt wall with
 // new numbers compares equal.
 std::vector<std::string> DumpWall()

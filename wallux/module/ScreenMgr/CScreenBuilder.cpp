@@ -299,6 +299,65 @@ bool CScreenBuilder::CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_I
     return true;
 }
 
+void CScreenBuilder::BindCell(MonitorInfo_Base& cell, const tagDecoderData& decoder,
+                              const tagDecoderOutputData& output)
+{
+    cell.SetOutput(output.DecoderLSH, output.OutputNo, output.LSH, decoder.SlotNum);
+    cell.SetName(
+        (TextOf(decoder.Name, sizeof(decoder.Name)) + TextOf(output.Name, sizeof(output.Name))).c_str());
+    const int iWndNum = std::clamp(output.DivideType, 1, static_cast<int>(MONITOR_WINDOWS));
+    cell.SetWndNum(iWndNum);
+    cell.SetMonitorType(output.ScreenType);
+    std::vector<tagDecoderOutputRegion> vecRegions;
+    CDecoderOutputDataProcess::SelectRegions(vecRegions, output.LSH);
+    std::stable_sort(vecRegions.begin(), vecRegions.end(),
+                     [](const tagDecoderOutputRegion& a, const tagDecoderOutputRegion& b)
+                     { return a.RegionNo < b.RegionNo; });
+    for (int i = 0; i < iWndNum && i < static_cast<int>(vecRegions.size()); ++i)
+        cell.SetWndValue(i, UsageOfStored(vecRegions[static_cast<size_t>(i)].Usage));
+}
+
+bool CScreenBuilder::RestoreVideoWallWindows(int iBackGroundLsh, int iDecoderLsh)
+{
+    const CHandle<CDecoder> hDecoder =
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
+    if (hDecoder.IsEmpty() || hDecoder->GetUserID() < 0)
+        return false;
+    std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> vecSplices;
+    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> vecWindows;
+    Vexmira::CSingleton<BigScreenCtrl>::GetInstance()->GetDecoderBigScreenInfo(iDecoderLsh, vecSplices,
+                                                                               vecWindows);
+    const tagDecoderData decoder = *hDecoder->GetDecoderData();
+    // 128 device units to a cell, 240 scene units to a cell.
+    constexpr int UNITS = 128;
+    constexpr int CELL = 240;
+    for (const auto& [iOutputNo, pos] : vecSplices)
+    {
+        std::vector<MONITORINFO_ID> vecAt;
+        CHandle<CDecOutput> hOutput;
+        if (!BuilderMonitors().FindMonitorsAt(iBackGroundLsh, pos.row / UNITS, pos.column / UNITS, vecAt,
+                                              1) ||
+            !hDecoder->GetOutputByNo(iOutputNo, hOutput) || hOutput.IsEmpty())
+            continue;
+        if (const auto pCell = BuilderMonitors().GetMonitorInfo(vecAt.front()))
+            BindCell(*pCell, decoder, *hOutput->GetOutputData());
+    }
+    for (const auto& [iWndNo, window] : vecWindows)
+    {
+        tagMonitorCreateData rove;
+        rove.OwnerKey = iBackGroundLsh;
+        rove.MonitorType = 4;
+        rove.Param2 = static_cast<int>(window.layer);
+        rove.Param3 = iWndNo;
+        rove.Param4 = iDecoderLsh;
+        std::snprintf(rove.Name, sizeof(rove.Name), "%d", iWndNo);
+        rove.Rect = QRect(window.x * CELL / UNITS, window.y * CELL / UNITS, window.width * CELL / UNITS,
+                          window.height * CELL / UNITS);
+        CreateMonitorInfo(rove);
+    }
+    return true;
+}
+
 bool CScreenBuilder::ScaledRoveRect(const QDR_ROVE_WINDOW& window, const QRect& screenRect, QRect& out)
 {
     // A device that reports no coordinate space gives nothing to scale by.
@@ -326,8 +385,15 @@ bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
     if (hDecoder.IsEmpty() || hDecoder->GetUserID() < 0)
         return false;
     CBigScreenMgr_Base* pScreens = hDecoder->GetBigScreenMgr();
-    // The video-wall controllers keep their own layout, which the wall does not rebuild here.
-    if (hDecoder->GetDecoderData()->SubSysType != 706 && pScreens != nullptr)
+    // The video-wall controllers lay their outputs and windows out on the first wall.
+    if (hDecoder->GetDecoderData()->SubSysType == 706)
+    {
+        std::vector<tagScreenBackGroundData> vecWalls;
+        Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->GetAllBackGrounds(vecWalls);
+        if (!vecWalls.empty() && vecWalls.front().LSH != -1)
+            RestoreVideoWallWindows(vecWalls.front().LSH, iDecoderLsh);
+    }
+    else if (pScreens != nullptr)
     {
         std::vector<tagJoinScreenData> vecEntries;
         pScreens->GetJoinScreens(vecEntries);
@@ -518,21 +584,7 @@ bool CScreenBuilder::BuildNormalMonitors(int iBackGroundLsh)
             // The video-wall controllers lay out their own outputs.
             if (decoder.SubSysType == 706)
                 continue;
-            pCell->SetOutput(pOutput->DecoderLSH, pOutput->OutputNo, pOutput->LSH, decoder.SlotNum);
-            const std::string strName =
-                std::string(decoder.Name, strnlen(decoder.Name, sizeof(decoder.Name))) +
-                std::string(pOutput->Name, strnlen(pOutput->Name, sizeof(pOutput->Name)));
-            pCell->SetName(strName.c_str());
-            const int iWndNum = std::clamp(pOutput->DivideType, 1, static_cast<int>(MONITOR_WINDOWS));
-            pCell->SetWndNum(iWndNum);
-            pCell->SetMonitorType(pOutput->ScreenType);
-            std::vector<tagDecoderOutputRegion> vecRegions;
-            CDecoderOutputDataProcess::SelectRegions(vecRegions, pOutput->LSH);
-            std::stable_sort(vecRegions.begin(), vecRegions.end(),
-                             [](const tagDecoderOutputRegion& a, const tagDecoderOutputRegion& b)
-                             { return a.RegionNo < b.RegionNo; });
-            for (int i = 0; i < iWndNum && i < static_cast<int>(vecRegions.size()); ++i)
-                pCell->SetWndValue(i, UsageOfStored(vecRegions[static_cast<size_t>(i)].Usage));
+            BindCell(*pCell, decoder, *pOutput);
         }
     }
     return true;

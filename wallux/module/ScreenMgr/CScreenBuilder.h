@@ -4,6 +4,7 @@
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
+#include <wallux/WalluxApi.h>
 
 #include <quadrel/QuadrelDecoder.h>
 
@@ -103,6 +104,11 @@ private:
     void CreateDecoderRoveMonitors(const MONITORINFO_ID& screenId, int iDecoderLsh, int iScreenNo,
                                    const QRect& content);
     static bool FrameRefresh();
+    // Binds a 706 decoder's outputs to the cells its layout places them on and makes its windows.
+    bool RestoreVideoWallWindows(int iBackGroundLsh, int iDecoderLsh);
+    // Binds the cell to the output: name, window count, kind and the stored window usages.
+    static void BindCell(MonitorInfo_Base& cell, const tagDecoderData& decoder,
+                         const tagDecoderOutputData& output);
     static const tagDecoderOutputData* FindCellOutput(const std::vector<tagDecoderOutputData>& vecOutputs,
                                                       int iRow, int iColumn);
 };
