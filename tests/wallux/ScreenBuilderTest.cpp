@@ -136,6 +136,7 @@ TEST_F(ScreenBuilder, ScreensCheckTheirSplitAndMembersBeforeAnIdIsDrawn)
                                     {"17 columns", Screen(2, 1, 17, vecCells)},
                                     {"a member not stored", Screen(2, 1, 1, {{99999, 1}})},
                                     {"kind 3", Screen(3, 2, 2, vecCells)},
+                                    {"screen control without cells", Screen(5, 1, 1, {})},
                                     {"kind 6", Screen(6, 2, 2, vecCells)}};
     for (const Case& c : vecRefused)
     {
@@ -228,7 +229,19 @@ TEST_F(ScreenBuilder, AStoredBackgroundBindsSingleOutputsBeforeJoinedOnesWithThe
              std::to_string(single.LSH) + ", " + std::to_string(i) + ", '" + std::to_string(i) + "', " +
              std::to_string(vecStored[i]) + ");");
 
+    // A screen control over both cells, and one whose block leaves the grid.
+    Exec("INSERT INTO TInfo_ScreenCtrl (Name, ServerLSH, CtrlNo, CtrlType, RowNum, ColumnNum, BackLsh, XPos, "
+         "YPos) "
+         "VALUES ('Desk', 2, 5, 1, 1, 2, 22, 0, 0), ('Out', 2, 6, 1, 1, 2, 22, 0, 1);");
     ASSERT_NE(nullptr, Builder().BuildStoredBackGround(Background(22, 1, 2)));
+    std::vector<MONITORINFO_ID> vecControls;
+    ASSERT_TRUE(Monitors().FindMonitorsAt(22, 0, 0, vecControls, 5));
+    EXPECT_EQ("Desk-1*2", NameOf(vecControls.front()));
+    std::vector<MONITORINFO_ID> vecCovered;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(vecControls.front())->GetChildrenOfType(vecCovered, 1));
+    EXPECT_EQ(2u, vecCovered.size());
+    vecControls.clear();
+    EXPECT_FALSE(Monitors().FindMonitorsAt(22, 0, 1, vecControls, 5));
     std::vector<MONITORINFO_ID> vecAt;
     ASSERT_TRUE(Monitors().FindMonitorsAt(22, 0, 1, vecAt, 1));
     const auto pCell = Monitors().GetMonitorInfo(vecAt.front());
@@ -416,6 +429,10 @@ TEST_F(ScreenRestore, PlacedEntriesComeBackWithTheirMarksAndBoundMembers)
     EXPECT_EQ((std::vector<MONITORINFO_ID>{a, b}), vecChildren);
     EXPECT_EQ(3, IntOf(b, &Wallux::MonitorInfo_Base::GetMonitorType));
     EXPECT_EQ(25, IntOf(vecScreens[0], &Wallux::MonitorInfo_Base::GetOutputNo));
+    int iMainValue = 0;
+    ASSERT_TRUE(dynamic_cast<Wallux::CDecoderMainMonitorInfo&>(*Monitors().GetMonitorInfo(vecScreens[0]))
+                    .GetExtraValue(&iMainValue));
+    EXPECT_EQ(3, iMainValue);
     Wallux::CHandle<Wallux::CDecOutput> hOutput;
     ASSERT_TRUE(m_hDecoder->GetOutputByNo(25, hOutput));
     EXPECT_EQ("Screen(1)-" + std::string(Data(m_hDecoder).Name) + hOutput->GetOutputData()->Name,

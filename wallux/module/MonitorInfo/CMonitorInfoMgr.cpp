@@ -500,6 +500,28 @@ bool MainMonitorInfo::GetScreenNo(int* pScreenNo) const
            Read([&](const tagMonitorData& d) { return *pScreenNo = d.ScreenNo, true; });
 }
 
+bool MainMonitorInfo::GetExtraValue(int* pMainValue) const
+{
+    return pMainValue != nullptr &&
+           Read([&](const tagMonitorData& d) { return *pMainValue = d.MainValue, true; });
+}
+
+bool MainMonitorInfo::SetExtraValue(int iMainValue)
+{
+    return Write([&](tagMonitorData& d) { return d.MainValue = iMainValue, true; });
+}
+
+bool CDecoderMainMonitorInfo::GetExtraValue(int* pMainValue) const
+{
+    return pMainValue != nullptr &&
+           Read([&](const tagMonitorData& d) { return *pMainValue = d.MainValue, true; });
+}
+
+bool CDecoderMainMonitorInfo::SetExtraValue(int iMainValue)
+{
+    return Write([&](tagMonitorData& d) { return d.MainValue = iMainValue, true; });
+}
+
 bool CDecoderMainMonitorInfo::GetScreenNo(int* pScreenNo) const
 {
     return pScreenNo != nullptr &&

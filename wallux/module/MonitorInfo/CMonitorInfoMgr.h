@@ -77,6 +77,7 @@ struct tagMonitorData
     // Big screens: owning matrix and the device's screen number; rove windows: layer, window and input.
     int32_t OwnerLsh = -1;
     int32_t ScreenNo = -1;
+    int32_t MainValue = -1; // big screens: the device entry's main value
     int32_t LayerNo = 0;
     int32_t WndNo = 0;
     int32_t InputIdx = 0;
@@ -285,6 +286,8 @@ public:
     bool IsNormalMonitor() const override { return false; }
     bool GetOwnerLsh(int* pLsh) const;
     bool GetScreenNo(int* pScreenNo) const;
+    bool GetExtraValue(int* pMainValue) const;
+    bool SetExtraValue(int iMainValue);
 };
 
 // A decoder big screen's main monitor; its screen number is 0-based.
@@ -295,6 +298,8 @@ public:
     VX_MONITOR_KIND(CDecoderMainMonitorInfo, false, true, false, false)
     bool IsNormalMonitor() const override { return false; }
     bool GetScreenNo(int* pScreenNo) const;
+    bool GetExtraValue(int* pMainValue) const;
+    bool SetExtraValue(int iMainValue);
 };
 
 // A rove window floating on a big screen; its output is its parent's.

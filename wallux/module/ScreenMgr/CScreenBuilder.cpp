@@ -11,6 +11,7 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/MatrixMgr/CMatrixDev.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
+#include "module/ResourceData/CScreenCtrlDataProcess.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "module/TvwallCtrl/IMonitorWidgetSink.h"
 
@@ -139,20 +140,22 @@ MONITORINFO_ID CScreenBuilder::CreateScreenMonitor(const tagMonitorCreateData& r
         return {};
     auto& mgr = BuilderMonitors();
     QRect firstRect;
-    if (!request.Members.empty())
-    {
-        const auto pFirst = mgr.GetMonitorInfo(request.Members.front());
-        if (pFirst == nullptr || !pFirst->GetRect(&firstRect))
-            return {};
-    }
-    else if (!bScreenCtrl)
+    int iFirstRow = request.Row;
+    int iFirstColumn = request.Column;
+    if (request.Members.empty())
+        return {};
+    const auto pFirst = mgr.GetMonitorInfo(request.Members.front());
+    if (pFirst == nullptr || !pFirst->GetRect(&firstRect))
+        return {};
+    // A screen-control screen stands where its first cell does.
+    if (bScreenCtrl && (!pFirst->GetRow(&iFirstRow) || !pFirst->GetColumn(&iFirstColumn)))
         return {};
 
     tagMonitorData data;
     data.MonitorType = iType;
     data.BackGroundLsh = request.OwnerKey;
-    data.Row = request.Row;
-    data.Column = request.Column;
+    data.Row = iFirstRow;
+    data.Column = iFirstColumn;
     data.RowNum = request.RowColumn.Row;
     data.ColumnNum = request.RowColumn.Column;
     data.WndNum =
@@ -174,6 +177,7 @@ MONITORINFO_ID CScreenBuilder::CreateScreenMonitor(const tagMonitorCreateData& r
             data.DecoderLsh = request.Param1;
         data.ScreenNo = request.Param2;
         data.OutputNo = request.Param3;
+        data.MainValue = request.Param4;
         strName = Printed("Screen(%d)", request.Param2 + 1);
     }
 
@@ -538,7 +542,10 @@ CScreenBackGround* CScreenBuilder::BuildStoredBackGround(const tagScreenBackGrou
 {
     CScreenBackGround* pBackGround = BuildNewBackGround(rec);
     if (pBackGround != nullptr)
+    {
         BuildNormalMonitors(rec.LSH);
+        BuildScreenCtrlMonitors(rec.LSH);
+    }
     return pBackGround;
 }
 
@@ -551,6 +558,37 @@ const tagDecoderOutputData* CScreenBuilder::FindCellOutput(
             return &output;
     }
     return nullptr;
+}
+
+bool CScreenBuilder::BuildScreenCtrlMonitors(int iBackGroundLsh)
+{
+    auto& backGrounds = *Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance();
+    tagScreenBackGroundData rec;
+    if (!backGrounds.FindBackGround(iBackGroundLsh, rec))
+        return false;
+    std::vector<tagScreenCtrlData> vecCtrls;
+    CScreenCtrlDataProcess::SelectByBackGround(vecCtrls, iBackGroundLsh);
+    for (const tagScreenCtrlData& ctrl : vecCtrls)
+    {
+        tagMonitorCreateData request;
+        request.OwnerKey = iBackGroundLsh;
+        request.MonitorType = 5;
+        request.RowColumn = {ctrl.RowNum, ctrl.ColumnNum};
+        const std::string strName = TextOf(ctrl.Name, sizeof(ctrl.Name));
+        std::snprintf(request.Name, sizeof(request.Name), "%s", strName.c_str());
+        // A block outside the grid or with cells missing is left out.
+        if (ctrl.XPos < 0 || ctrl.YPos < 0 || ctrl.XPos + ctrl.RowNum > rec.RowNum ||
+            ctrl.YPos + ctrl.ColumnNum > rec.ColumnNum ||
+            !backGrounds.GetMonitorBlock(iBackGroundLsh, ctrl.XPos, ctrl.YPos, ctrl.RowNum, ctrl.ColumnNum,
+                                         request.Members, 1))
+            continue;
+        request.Row = ctrl.XPos;
+        request.Column = ctrl.YPos;
+        request.Param1 = ctrl.LSH;
+        request.Param2 = ctrl.CtrlType;
+        CreateMonitorInfo(request);
+    }
+    return true;
 }
 
 bool CScreenBuilder::BuildNormalMonitors(int iBackGroundLsh)

@@ -67,6 +67,10 @@ public:
     // Binds the normal cells of a listed background to their placed outputs; false without the background.
     bool BuildNormalMonitors(int iBackGroundLsh);
 
+    // A screen-control monitor over each block of cells a stored screen control covers; false without the
+    // background.
+    bool BuildScreenCtrlMonitors(int iBackGroundLsh);
+
     // The rove windows the matrix reports on one of its big screens; false when the id is no matrix
     // screen of a device or the device cannot be read.
     bool CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_ID& mainId);
