@@ -335,6 +335,12 @@ public:
         out = QRect(10, 20, 240, 240);
         return HasMonitorWidget(id);
     }
+    bool MakeMonitorWidget(const MONITORINFO_ID& id) override
+    {
+        made.push_back(id);
+        return shown.insert(id.id).second;
+    }
+    std::vector<MONITORINFO_ID> made;
 };
 
 class ScreenRestore : public ScreenBuilder
@@ -448,10 +454,14 @@ TEST_F(ScreenRestore, EntriesTheRecordCannotHoldAndScreensWithoutAWidgetAreDropp
     Entry(2, 1, 1, {25}, true);
     ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
 
-    // No widget shows the first member: the screen is made, then unregistered.
+    // No widget shows the first member: the screen is made, then unregistered and its widget dropped.
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
     const int iBefore = Monitors().GetMonitorCount();
-    EXPECT_FALSE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));
+    EXPECT_TRUE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));
     EXPECT_EQ(iBefore, Monitors().GetMonitorCount());
+    ASSERT_EQ(1u, m_widgets.made.size());
+    EXPECT_EQ(7, m_widgets.made.front().type);
+    EXPECT_TRUE(m_widgets.shown.empty());
     EXPECT_FALSE(InUse(2));
     MONITORINFO_ID parent{5, 5};
     ASSERT_TRUE(Monitors().GetMonitorInfo(a)->GetParent(&parent));
@@ -459,7 +469,6 @@ TEST_F(ScreenRestore, EntriesTheRecordCannotHoldAndScreensWithoutAWidgetAreDropp
     EXPECT_EQ(1, IntOf(a, &Wallux::MonitorInfo_Base::GetMonitorType));
 
     m_widgets.shown = {a.id};
-    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
     for (const int iScreen : {0, 1, 2})
         m_hDecoder->GetBigScreenMgr()->SetJoinScreenInUse(iScreen, true);
     EXPECT_TRUE(Builder().RestoreDecoderBigScreens(m_iLsh, 0));

@@ -61,6 +61,12 @@ bool SplitInRange(const tagRowColumn& split)
            split.Column <= CScreenBuilder::MAX_SPLIT;
 }
 
+void MakeWidget(const MONITORINFO_ID& id)
+{
+    if (IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink())
+        pSink->MakeMonitorWidget(id);
+}
+
 std::string TextOf(const char* pText, size_t uSize)
 {
     return std::string(pText, strnlen(pText, uSize));
@@ -206,6 +212,7 @@ MONITORINFO_ID CScreenBuilder::CreateScreenMonitor(const tagMonitorCreateData& r
     if (!mgr.Add(*pInfo))
         return {};
     pInfo->SetChildren(request.Members);
+    MakeWidget(id);
     if (!bScreenCtrl)
     {
         for (const MONITORINFO_ID& member : request.Members)
@@ -376,8 +383,9 @@ bool CScreenBuilder::ScaledRoveRect(const QDR_ROVE_WINDOW& window, const QRect& 
 
 bool CScreenBuilder::FrameRefresh()
 {
-    // True once a monitor widget shows the wall; the frame re-reads the monitors itself.
-    return IMonitorWidgetSink::GetSink() != nullptr;
+    // True once a cell widget shows the wall; the frame re-reads the monitors itself.
+    const IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink();
+    return pSink != nullptr && pSink->ShowsWall();
 }
 
 bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
@@ -510,6 +518,7 @@ MONITORINFO_ID CScreenBuilder::CreateRoveMonitor(const tagMonitorCreateData& req
     pInfo->SetName(Printed("Signal-%d", iNameNumber).c_str());
     if (!mgr.Add(*pInfo))
         return {};
+    MakeWidget(id);
     // The parent lists the window among its children when the manager knows it.
     pInfo->SetParentID(request.ParentId);
     return id;
