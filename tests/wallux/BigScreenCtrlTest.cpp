@@ -322,8 +322,12 @@ TEST_F(ControlCentre, DivisionCodesAndTheResourceLayersText)
     EXPECT_EQ(iCode, 2);
     EXPECT_FALSE(Centre().SetWindowDivide({987654, 1}, 4, &iCode, &iChannels));
     EXPECT_EQ(iCode, 3);
+    Wallux::tagMonitorCreateData cell;
+    cell.OwnerKey = 1;
+    cell.Row = 0;
+    cell.Column = 0;
     const MONITORINFO_ID unbound =
-        Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor({1, 1, 1, 1, 0, 0});
+        Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor(cell);
     EXPECT_FALSE(Centre().SetWindowDivide(unbound, 4, &iCode, &iChannels));
     EXPECT_EQ(iCode, 4);
     const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 25);
@@ -510,8 +514,12 @@ TEST_F(ControlCentre, ModifyingAScreenBuildsAndRemovesTheCellsThatChange)
 TEST_F(ControlCentre, SwappingMovesTheBoundOutputToTheEmptyCell)
 {
     const MONITORINFO_ID bound = BoundMonitor(m_hDecoder, 25, 0, 0);
+    Wallux::tagMonitorCreateData cell;
+    cell.OwnerKey = 1;
+    cell.Row = 1;
+    cell.Column = 2;
     const MONITORINFO_ID empty =
-        Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor({1, 1, 1, 1, 1, 2});
+        Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor(cell);
     ASSERT_TRUE(Centre().SwapMonitors(bound, empty));
     int iRow = -1;
     int iColumn = -1;

@@ -115,7 +115,12 @@ TEST_F(WallBackgrounds, BlocksOfMonitorsForABigScreen)
     std::vector<MONITORINFO_ID> vecMixed;
     ASSERT_TRUE(Mgr().GetMonitors(33, vecMixed));
     Monitors().RemoveMonitorInfo(vecMixed[3]);
-    const MONITORINFO_ID big = Builder().BuildMonitor({33, 2, 1, 1, 1, 1});
+    Wallux::tagMonitorData bigData;
+    bigData.MonitorType = 2;
+    bigData.BackGroundLsh = 33;
+    bigData.Row = 1;
+    bigData.Column = 1;
+    const MONITORINFO_ID big = Monitors().AddMonitorInfo(2, bigData);
     vecJoin.clear();
     EXPECT_FALSE(Mgr().GetJoinMonitors(33, vecMixed[0], 2, 2, vecJoin));
     ASSERT_FALSE(vecJoin.empty());

@@ -249,9 +249,19 @@ protected:
     static Wallux::MONITORINFO_ID BoundMonitor(const Wallux::CHandle<Wallux::CDecoder>& hDecoder,
                                                int iOutputNo, int iRow = 0, int iColumn = 0, int iType = 1)
     {
+        Wallux::tagMonitorCreateData cell;
+        cell.OwnerKey = 1;
+        cell.Row = iRow;
+        cell.Column = iColumn;
+        Wallux::tagMonitorData data;
+        data.MonitorType = iType;
+        data.BackGroundLsh = 1;
+        data.Row = iRow;
+        data.Column = iColumn;
+        // Other kinds stand on the cell without the members a builder would ask for.
         const Wallux::MONITORINFO_ID id =
-            Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor(
-                {1, iType, 1, 1, iRow, iColumn});
+            iType == 1 ? Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildMonitor(cell)
+                       : Monitors().AddMonitorInfo(iType, data);
         Wallux::CHandle<Wallux::CDecOutput> hOutput;
         hDecoder->GetOutputByNo(iOutputNo, hOutput);
         const auto pInfo = Monitors().GetMonitorInfo(id);

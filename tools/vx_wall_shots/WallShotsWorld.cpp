@@ -170,11 +170,15 @@ bool WallShotsWorld::Decode(int iDecoderLsh, int iOutputNo, int iWindows, int iW
 
 MONITORINFO_ID WallShotsWorld::BuildMonitor(const MonitorSetup& setup)
 {
-    tagMonitorBuildRequest request;
-    request.MonitorType = setup.type;
-    request.RowNum = setup.rows;
-    request.ColumnNum = setup.columns;
-    const MONITORINFO_ID id = Vexmira::CSingleton<CScreenBuilder>::GetInstance()->BuildMonitor(request);
+    // The shots place each monitor themselves, without a background's cells.
+    tagMonitorData data;
+    data.MonitorType = setup.type;
+    data.Row = 0;
+    data.Column = 0;
+    data.RowNum = setup.rows;
+    data.ColumnNum = setup.columns;
+    const MONITORINFO_ID id =
+        Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->AddMonitorInfo(setup.type, data);
     const auto pInfo = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(id);
     if (!pInfo)
         return id;

@@ -3,8 +3,14 @@
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 
 #include "Public/CSingleton.h"
+#include "Public/VxAssert.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
+#include <bitset>
+#include <cstdio>
 #include <cstring>
 
 namespace Wallux
@@ -26,7 +32,103 @@ constexpr size_t LOOP_ENTRY_SIZE = 492;
 constexpr size_t LOOP_ENTRY_PASSWORD = 4 + 220 + PART_PASSWORD;
 constexpr size_t LOOP_ENTRIES = 64;
 
+// Monitors belong to the GUI thread; without an application (model tests) any thread is that thread.
+bool MonitorOnGuiThread()
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    return pApp == nullptr || QThread::currentThread() == pApp->thread();
+}
+
+// Copies at most 63 bytes and the end, never splitting a UTF-8 character.
+void CopyMonitorName(char (&dest)[64], const char* pName)
+{
+    std::memset(dest, 0, sizeof(dest));
+    size_t uLen = strnlen(pName, sizeof(dest));
+    if (uLen > sizeof(dest) - 1)
+    {
+        uLen = sizeof(dest) - 1;
+        // Back off continuation bytes so that the cut falls before a character's lead byte.
+        while (uLen > 0 && (static_cast<unsigned char>(pName[uLen]) & 0xC0) == 0x80)
+            --uLen;
+    }
+    std::memcpy(dest, pName, uLen);
+}
+
+std::atomic<int> g_iLastMonitorId{0};
+
 } // namespace
+
+bool MonitorInfo_Base::Assign(const MonitorInfo_Base& other)
+{
+    if (other.m_pStore == nullptr || other.m_pStore == m_pStore)
+        return true;
+    m_pStore = other.m_pStore;
+    return true;
+}
+
+bool MonitorInfo_Base::GetID(MONITORINFO_ID* pId) const
+{
+    return pId != nullptr && Read([&](const tagMonitorData& d) { return *pId = d.Id, true; });
+}
+
+bool MonitorInfo_Base::SetID(const MONITORINFO_ID& id)
+{
+    return Write([&](tagMonitorData& d) { return d.Id = id, true; });
+}
+
+bool MonitorInfo_Base::SetRow(int iRow)
+{
+    return Write([&](tagMonitorData& d) { return d.Row = iRow, true; });
+}
+
+bool MonitorInfo_Base::SetColumn(int iColumn)
+{
+    return Write([&](tagMonitorData& d) { return d.Column = iColumn, true; });
+}
+
+bool MonitorInfo_Base::SetBackGroundLsh(int iLsh)
+{
+    return Write([&](tagMonitorData& d) { return d.BackGroundLsh = iLsh, true; });
+}
+
+bool MonitorInfo_Base::ResetName()
+{
+    int iDecoder = -1;
+    int iOutput = -1;
+    if (!GetDecoderLsh(&iDecoder) || !GetOutputNo(&iOutput))
+        return false;
+    if (iDecoder >= 0 && iOutput >= 0)
+        return true;
+    return Write(
+        [](tagMonitorData& d)
+        {
+            char szName[32];
+            std::snprintf(szName, sizeof(szName), "%d-%d", d.Row + 1, d.Column + 1);
+            CopyMonitorName(d.Name, szName);
+            return true;
+        });
+}
+
+bool MonitorInfo_Normal::Init(const MONITORINFO_ID& id, int iRow, int iColumn, int iBackGroundLsh)
+{
+    if (id.id == -1 || iRow < 0 || iColumn < 0 || iBackGroundLsh < 0)
+        return false;
+    const int iScale = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->GetDisplayScale();
+    const int iCell = 240 * iScale / 3;
+    return Write(
+        [&](tagMonitorData& d)
+        {
+            d.Id = id;
+            d.Row = iRow;
+            d.Column = iColumn;
+            d.BackGroundLsh = iBackGroundLsh;
+            d.Rect = QRect(iColumn * 240 * iScale / 3, iRow * 240 * iScale / 3, iCell, iCell);
+            char szName[32];
+            std::snprintf(szName, sizeof(szName), "%d-%d", iRow + 1, iColumn + 1);
+            CopyMonitorName(d.Name, szName);
+            return true;
+        });
+}
 
 bool MonitorInfo_Base::GetRow(int* pRow) const
 {
@@ -68,8 +170,7 @@ bool MonitorInfo_Base::GetName(char* pBuffer) const
     return pBuffer != nullptr && Read(
                                      [&](const tagMonitorData& d)
                                      {
-                                         std::memcpy(pBuffer, d.Name, 64);
-                                         pBuffer[64] = '\0';
+                                         std::memcpy(pBuffer, d.Name, sizeof(d.Name));
                                          return true;
                                      });
 }
@@ -79,8 +180,7 @@ bool MonitorInfo_Base::SetName(const char* pName)
     return pName != nullptr && Write(
                                    [&](tagMonitorData& d)
                                    {
-                                       std::memset(d.Name, 0, sizeof(d.Name));
-                                       std::strncpy(d.Name, pName, 64);
+                                       CopyMonitorName(d.Name, pName);
                                        return true;
                                    });
 }
@@ -154,7 +254,8 @@ bool MonitorInfo_Base::ResetOutputBinding()
             d.WndLoopState.fill(0);
             d.WndSound.fill(false);
             d.WndPtz = {};
-            d.DecodeSource = {};
+            for (auto& vec : d.DecodeSource)
+                std::vector<uint8_t>().swap(vec);
             for (auto& vec : d.LoopSource)
                 std::vector<uint8_t>().swap(vec);
             return true;
@@ -177,8 +278,9 @@ bool MonitorInfo_Base::SetWndNum(int iNum)
         [&](tagMonitorData& d)
         {
             d.WndNum = iNum;
-            for (int i = std::max(iNum, 0); i < MONITOR_WINDOWS; ++i)
-                d.WndValue[static_cast<size_t>(i)] = 1;
+            // Counted as unsigned: 16 or more, or a negative count, resets no window.
+            for (unsigned i = static_cast<unsigned>(iNum); i < MONITOR_WINDOWS; ++i)
+                d.WndValue[i] = 1;
             return true;
         });
 }
@@ -253,6 +355,7 @@ bool MonitorInfo_Base::SetDecodeSource(int iWnd, const uint8_t* pPart, size_t uS
         [&](tagMonitorData& d)
         {
             auto& part = d.DecodeSource[static_cast<size_t>(iWnd)];
+            part.resize(DECODE_SOURCE_SIZE);
             std::memcpy(part.data(), pPart, DECODE_SOURCE_SIZE);
             std::memset(part.data() + PART_PASSWORD, 0, PASSWORD_SIZE);
             return true;
@@ -266,7 +369,12 @@ bool MonitorInfo_Base::GetDecodeSource(int iWnd, uint8_t* pPart, size_t uSize) c
     return Read(
         [&](const tagMonitorData& d)
         {
-            std::memcpy(pPart, d.DecodeSource[static_cast<size_t>(iWnd)].data(), DECODE_SOURCE_SIZE);
+            // A window without a source reads as zeros.
+            const auto& part = d.DecodeSource[static_cast<size_t>(iWnd)];
+            if (part.size() == DECODE_SOURCE_SIZE)
+                std::memcpy(pPart, part.data(), DECODE_SOURCE_SIZE);
+            else
+                std::memset(pPart, 0, DECODE_SOURCE_SIZE);
             return true;
         });
 }
@@ -289,6 +397,9 @@ bool MonitorInfo_Base::GetLoopSource(int iWnd, std::vector<uint8_t>& out) const
                                  [&](const tagMonitorData& d)
                                  {
                                      out = d.LoopSource[static_cast<size_t>(iWnd)];
+                                     // Kept only once stored; before that it reads as zeros.
+                                     if (out.empty())
+                                         out.assign(LOOP_SOURCE_SIZE, 0);
                                      return true;
                                  });
 }
@@ -309,12 +420,44 @@ bool MonitorInfo_Base::GetParent(MONITORINFO_ID* pParent) const
     return pParent != nullptr && Read([&](const tagMonitorData& d) { return *pParent = d.Parent, true; });
 }
 
-bool MonitorInfo_Base::SetParent(const MONITORINFO_ID& parent)
+bool MonitorInfo_Base::SetParentID(const MONITORINFO_ID& parent)
 {
-    return Write([&](tagMonitorData& d) { return d.Parent = parent, true; });
+    MONITORINFO_ID self;
+    if (!Write([&](tagMonitorData& d) { return d.Parent = parent, self = d.Id, true; }))
+        return false;
+    const auto pParent = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(parent);
+    if (pParent == nullptr || !pParent->HoldsRecord())
+        return false;
+    std::vector<MONITORINFO_ID> vecChildren;
+    pParent->GetChildren(vecChildren);
+    if (std::find(vecChildren.begin(), vecChildren.end(), self) != vecChildren.end())
+        return true;
+    vecChildren.push_back(self);
+    return pParent->SetChildren(vecChildren);
 }
 
-bool MonitorInfo_Base::GetChildMonitors(std::vector<MONITORINFO_ID>& out, int iType) const
+bool MonitorInfo_Base::GetChildren(std::vector<MONITORINFO_ID>& out) const
+{
+    return Read([&](const tagMonitorData& d) { return out = d.Children, true; });
+}
+
+bool MonitorInfo_Base::SetChildren(const std::vector<MONITORINFO_ID>& vecChildren)
+{
+    MONITORINFO_ID self;
+    if (!Write([&](tagMonitorData& d) { return d.Children = vecChildren, self = d.Id, true; }))
+        return false;
+    auto& mgr = *Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+    for (const MONITORINFO_ID& child : vecChildren)
+    {
+        const auto pChild = mgr.GetMonitorInfo(child);
+        if (pChild == nullptr)
+            return false;
+        pChild->SetParentID(self);
+    }
+    return true;
+}
+
+bool MonitorInfo_Base::GetChildrenOfType(std::vector<MONITORINFO_ID>& out, int iType) const
 {
     return Read(
         [&](const tagMonitorData& d)
@@ -355,6 +498,28 @@ bool MainMonitorInfo::GetScreenNo(int* pScreenNo) const
 {
     return pScreenNo != nullptr &&
            Read([&](const tagMonitorData& d) { return *pScreenNo = d.ScreenNo, true; });
+}
+
+bool MainMonitorInfo::GetExtraValue(int* pMainValue) const
+{
+    return pMainValue != nullptr &&
+           Read([&](const tagMonitorData& d) { return *pMainValue = d.MainValue, true; });
+}
+
+bool MainMonitorInfo::SetExtraValue(int iMainValue)
+{
+    return Write([&](tagMonitorData& d) { return d.MainValue = iMainValue, true; });
+}
+
+bool CDecoderMainMonitorInfo::GetExtraValue(int* pMainValue) const
+{
+    return pMainValue != nullptr &&
+           Read([&](const tagMonitorData& d) { return *pMainValue = d.MainValue, true; });
+}
+
+bool CDecoderMainMonitorInfo::SetExtraValue(int iMainValue)
+{
+    return Write([&](tagMonitorData& d) { return d.MainValue = iMainValue, true; });
 }
 
 bool CDecoderMainMonitorInfo::GetScreenNo(int* pScreenNo) const
@@ -416,12 +581,75 @@ bool ScreenCrtlMonitorInfo::DetachChildren()
     return true;
 }
 
+CMonitorInfoMgr::CMonitorInfoMgr()
+{
+    // Queued signals carry monitor ids under the namespaced name.
+    qRegisterMetaType<MONITORINFO_ID>();
+}
+
+int CMonitorInfoMgr::NewId()
+{
+    return ++g_iLastMonitorId;
+}
+
+std::unique_ptr<MonitorInfo_Base> CMonitorInfoMgr::MakeOfType(int iType)
+{
+    switch (iType)
+    {
+    case 1:
+        return std::make_unique<MonitorInfo_Normal>();
+    case 2:
+        return std::make_unique<MainMonitorInfo>();
+    case 4:
+        return std::make_unique<RoveMointorInfo>();
+    case 5:
+        return std::make_unique<ScreenCrtlMonitorInfo>();
+    case 6:
+        return std::make_unique<SCtrlRoveMointorInfo>();
+    case 7:
+        return std::make_unique<CDecoderMainMonitorInfo>();
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<MonitorInfo_Base> CMonitorInfoMgr::MakeWithRecord(const tagMonitorData& data)
+{
+    auto pInfo = MakeOfType(data.Id.type);
+    if (pInfo == nullptr)
+        return nullptr;
+    pInfo->m_pStore = std::make_shared<tagMonitorStore>();
+    pInfo->m_pStore->Data = data;
+    return pInfo;
+}
+
+bool CMonitorInfoMgr::Add(const MonitorInfo_Base& info)
+{
+    VX_ASSERT(MonitorOnGuiThread(), return false);
+    MONITORINFO_ID id;
+    if (!info.GetID(&id) || id.id == -1 || MakeOfType(id.type) == nullptr)
+        return false;
+    auto pStored = MakeOfType(id.type);
+    if (!pStored->Assign(info) || !pStored->HoldsRecord())
+        return false;
+    std::unique_lock lock(m_mutex);
+    return m_mapMonitors.emplace(id.id, Entry{id.type, pStored->m_pStore}).second;
+}
+
 MONITORINFO_ID CMonitorInfoMgr::AddMonitorInfo(int iType, const tagMonitorData& data)
 {
+    VX_ASSERT(MonitorOnGuiThread(), return {});
     auto pStore = std::make_shared<tagMonitorStore>();
     pStore->Data = data;
+    // A covered cell is a normal monitor whose monitor type says so; 3 names no class.
+    if (iType == 3)
+    {
+        pStore->Data.MonitorType = 3;
+        iType = 1;
+    }
+    const MONITORINFO_ID id{NewId(), iType};
+    pStore->Data.Id = id;
     std::unique_lock lock(m_mutex);
-    const MONITORINFO_ID id{m_iNextId++, iType};
     m_mapMonitors.emplace(id.id, Entry{iType, std::move(pStore)});
     return id;
 }
@@ -438,39 +666,34 @@ std::unique_ptr<MonitorInfo_Base> CMonitorInfoMgr::GetMonitorInfo(const MONITORI
         pStore = it->second.pStore;
         iType = it->second.type;
     }
-    switch (iType)
-    {
-    case 2:
-        return std::make_unique<MainMonitorInfo>(pStore);
-    case 4:
-        return std::make_unique<RoveMointorInfo>(pStore);
-    case 5:
-        return std::make_unique<ScreenCrtlMonitorInfo>(pStore);
-    case 6:
-        return std::make_unique<SCtrlRoveMointorInfo>(pStore);
-    case 7:
-        return std::make_unique<CDecoderMainMonitorInfo>(pStore);
-    default:
-        return std::make_unique<MonitorInfo_Normal>(pStore);
-    }
+    auto pOut = MakeOfType(id.type);
+    auto pStored = MakeOfType(iType);
+    if (pOut == nullptr || pStored == nullptr)
+        return nullptr;
+    pStored->m_pStore = std::move(pStore);
+    // Another class than the stored one yields an object without records.
+    pOut->Assign(*pStored);
+    return pOut;
 }
 
 std::unique_ptr<RoveMointorInfo> CMonitorInfoMgr::GetRoveMonitorInfo(const MONITORINFO_ID& id) const
 {
     auto pInfo = GetMonitorInfo(id);
-    if (dynamic_cast<RoveMointorInfo*>(pInfo.get()) == nullptr)
+    if (dynamic_cast<RoveMointorInfo*>(pInfo.get()) == nullptr || !pInfo->HoldsRecord())
         return nullptr;
     return std::unique_ptr<RoveMointorInfo>(static_cast<RoveMointorInfo*>(pInfo.release()));
 }
 
-bool CMonitorInfoMgr::RemoveMonitorInfo(const MONITORINFO_ID& id)
+bool CMonitorInfoMgr::Remove(const MONITORINFO_ID& id)
 {
+    VX_ASSERT(MonitorOnGuiThread(), return false);
     std::unique_lock lock(m_mutex);
     return m_mapMonitors.erase(id.id) != 0;
 }
 
 void CMonitorInfoMgr::RemoveAll()
 {
+    VX_ASSERT(MonitorOnGuiThread(), return );
     std::map<int, Entry> mapGone;
     std::unique_lock lock(m_mutex);
     mapGone.swap(m_mapMonitors);
@@ -500,8 +723,21 @@ bool CMonitorInfoMgr::GetMonitorsOfDecoder(int iDecoderLsh, std::vector<MONITORI
     return out.size() != uBefore;
 }
 
-bool CMonitorInfoMgr::GetMonitorsAt(int iBackGroundLsh, int iRow, int iColumn,
-                                    std::vector<MONITORINFO_ID>& out, int iType) const
+bool CMonitorInfoMgr::FindByDecoderOutput(int iDecoderLsh, int iOutputNo, MONITORINFO_ID& out,
+                                          int iType) const
+{
+    std::vector<MONITORINFO_ID> vecIds;
+    Collect(
+        vecIds, [&](int type, const tagMonitorData& d)
+        { return d.DecoderLsh == iDecoderLsh && d.OutputNo == iOutputNo && (iType == -1 || type == iType); });
+    if (vecIds.empty())
+        return false;
+    out = vecIds.front();
+    return true;
+}
+
+bool CMonitorInfoMgr::FindMonitorsAt(int iBackGroundLsh, int iRow, int iColumn,
+                                     std::vector<MONITORINFO_ID>& out, int iType) const
 {
     const size_t uBefore = out.size();
     Collect(out,
@@ -510,16 +746,19 @@ bool CMonitorInfoMgr::GetMonitorsAt(int iBackGroundLsh, int iRow, int iColumn,
                 return d.BackGroundLsh == iBackGroundLsh && d.Row == iRow && d.Column == iColumn &&
                        (iType == -1 || type == iType);
             });
+    // A filtered search names one monitor: the first in id order.
+    if (iType != -1 && out.size() > uBefore + 1)
+        out.resize(uBefore + 1);
     return out.size() != uBefore;
 }
 
-bool CMonitorInfoMgr::GetMainMonitorsOfMatrix(int iMatrixLsh, std::vector<MONITORINFO_ID>& out) const
+bool CMonitorInfoMgr::GetMatrixScreens(int iMatrixLsh, std::vector<MONITORINFO_ID>& out) const
 {
     Collect(out, [&](int type, const tagMonitorData& d) { return type == 2 && d.OwnerLsh == iMatrixLsh; });
     return true;
 }
 
-bool CMonitorInfoMgr::GetDecoderMainMonitorsOf(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const
+bool CMonitorInfoMgr::GetDecoderScreens(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const
 {
     Collect(out, [&](int type, const tagMonitorData& d) { return type == 7 && d.DecoderLsh == iDecoderLsh; });
     return true;
@@ -571,7 +810,7 @@ bool CMonitorInfoMgr::FindRoveByInput(int iMatrixLsh, int iScreenNo, int iInput,
     return true;
 }
 
-bool CMonitorInfoMgr::FindRoveByWindow(int iDecoderLsh, int iWndNo, MONITORINFO_ID& out) const
+bool CMonitorInfoMgr::FindRoveByWndNo(int iDecoderLsh, int iWndNo, MONITORINFO_ID& out) const
 {
     std::vector<MONITORINFO_ID> vecIds;
     Collect(vecIds, [&](int type, const tagMonitorData& d)
@@ -582,29 +821,93 @@ bool CMonitorInfoMgr::FindRoveByWindow(int iDecoderLsh, int iWndNo, MONITORINFO_
     return true;
 }
 
-bool CMonitorInfoMgr::SwapMonitorCells(const MONITORINFO_ID& first, const MONITORINFO_ID& second)
+bool CMonitorInfoMgr::GetFreeRoveWndNo(int iDecoderLsh, int* pWndNo) const
 {
-    std::shared_ptr<tagMonitorStore> pFirst;
-    std::shared_ptr<tagMonitorStore> pSecond;
-    {
-        std::shared_lock lock(m_mutex);
-        const auto itFirst = m_mapMonitors.find(first.id);
-        const auto itSecond = m_mapMonitors.find(second.id);
-        if (itFirst == m_mapMonitors.end() || itSecond == m_mapMonitors.end())
-            return false;
-        pFirst = itFirst->second.pStore;
-        pSecond = itSecond->second.pStore;
-    }
-    if (pFirst == pSecond)
-        return true;
-    std::scoped_lock lock(pFirst->Mutex, pSecond->Mutex);
-    tagMonitorData& a = pFirst->Data;
-    tagMonitorData& b = pSecond->Data;
-    if (a.Row < 0 || a.Column < 0 || b.Row < 0 || b.Column < 0)
+    if (pWndNo == nullptr)
         return false;
-    std::swap(a.Row, b.Row);
-    std::swap(a.Column, b.Column);
-    std::swap(a.Rect, b.Rect);
+    std::bitset<257> used;
+    std::vector<MONITORINFO_ID> vecIds;
+    Collect(vecIds,
+            [&](int type, const tagMonitorData& d)
+            {
+                if (type == 4 && d.Id.id != -1 && d.DecoderLsh == iDecoderLsh && d.WndNo >= 0 &&
+                    d.WndNo <= 256)
+                    used.set(static_cast<size_t>(d.WndNo));
+                return false;
+            });
+    for (int i = 1; i <= 256; ++i)
+    {
+        if (!used.test(static_cast<size_t>(i)))
+            return *pWndNo = i, true;
+    }
+    return false;
+}
+
+namespace
+{
+
+bool SmallestFreeScreenNo(const std::vector<int>& vecUsed, int iCount, int* pOut)
+{
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (std::find(vecUsed.begin(), vecUsed.end(), i) == vecUsed.end())
+            return *pOut = i, true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CMonitorInfoMgr::GetFreeDecoderScreenNo(int iDecoderLsh, int iScreenCount, int* pScreenNo) const
+{
+    std::vector<int> vecUsed;
+    std::vector<MONITORINFO_ID> vecIds;
+    Collect(vecIds,
+            [&](int type, const tagMonitorData& d)
+            {
+                if (type == 7 && d.DecoderLsh == iDecoderLsh)
+                    vecUsed.push_back(d.ScreenNo);
+                return false;
+            });
+    return pScreenNo != nullptr && SmallestFreeScreenNo(vecUsed, iScreenCount, pScreenNo);
+}
+
+bool CMonitorInfoMgr::GetFreeMatrixScreenNo(int iMatrixLsh, int iScreenCount, int* pScreenNo) const
+{
+    std::vector<int> vecUsed;
+    std::vector<MONITORINFO_ID> vecIds;
+    Collect(vecIds,
+            [&](int type, const tagMonitorData& d)
+            {
+                if (type == 2 && d.OwnerLsh == iMatrixLsh)
+                    vecUsed.push_back(d.ScreenNo);
+                return false;
+            });
+    return pScreenNo != nullptr && SmallestFreeScreenNo(vecUsed, iScreenCount, pScreenNo);
+}
+
+bool CMonitorInfoMgr::SwapMonitors(const MONITORINFO_ID& first, const MONITORINFO_ID& second)
+{
+    VX_ASSERT(MonitorOnGuiThread(), return false);
+    const auto pFirst = GetMonitorInfo(first);
+    const auto pSecond = GetMonitorInfo(second);
+    if (pFirst == nullptr || pSecond == nullptr)
+        return false;
+    if (pFirst->SharesRecordWith(*pSecond))
+        return true;
+    {
+        std::scoped_lock lock(pFirst->m_pStore->Mutex, pSecond->m_pStore->Mutex);
+        tagMonitorData& a = pFirst->m_pStore->Data;
+        tagMonitorData& b = pSecond->m_pStore->Data;
+        if (a.Row < 0 || a.Column < 0 || b.Row < 0 || b.Column < 0)
+            return false;
+        std::swap(a.Row, b.Row);
+        std::swap(a.Column, b.Column);
+        std::swap(a.Rect, b.Rect);
+    }
+    // Unbound cells take the names of their new places.
+    pFirst->ResetName();
+    pSecond->ResetName();
     return true;
 }
 

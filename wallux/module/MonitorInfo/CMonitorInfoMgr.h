@@ -2,6 +2,7 @@
 
 #include "Public/CNoncopyable.h"
 
+#include <QMetaType>
 #include <QRect>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <typeinfo>
 #include <vector>
 
 namespace Vexmira
@@ -62,7 +64,8 @@ struct tagMonitorData
     int32_t Column = -1;
     int32_t RowNum = 1;
     int32_t ColumnNum = 1;
-    char Name[65] = {};
+    MONITORINFO_ID Id;
+    char Name[64] = {}; // at most 63 bytes, cut on a character boundary, and the end
     QRect Rect;
 
     // The decoder output behind the monitor.
@@ -74,6 +77,7 @@ struct tagMonitorData
     // Big screens: owning matrix and the device's screen number; rove windows: layer, window and input.
     int32_t OwnerLsh = -1;
     int32_t ScreenNo = -1;
+    int32_t MainValue = -1; // big screens: the device entry's main value
     int32_t LayerNo = 0;
     int32_t WndNo = 0;
     int32_t InputIdx = 0;
@@ -90,7 +94,8 @@ struct tagMonitorData
     std::array<int32_t, MONITOR_WINDOWS> WndLoopState{};
     std::array<bool, MONITOR_WINDOWS> WndSound{};
     std::array<std::array<char, WND_PTZ_BYTES>, MONITOR_WINDOWS> WndPtz{};
-    std::array<std::array<uint8_t, DECODE_SOURCE_SIZE>, MONITOR_WINDOWS> DecodeSource{};
+    // Allocated when a window gets a source: a wall of thousands of idle cells stays small.
+    std::array<std::vector<uint8_t>, MONITOR_WINDOWS> DecodeSource;
     // Allocated when a window gets a loop list.
     std::array<std::vector<uint8_t>, MONITOR_WINDOWS> LoopSource;
 
@@ -108,11 +113,37 @@ struct tagMonitorStore
 // false when the view holds no data.
 class MonitorInfo_Base
 {
+    friend class CMonitorInfoMgr;
+
 public:
+    // Without records: every accessor answers false until Assign succeeds.
+    MonitorInfo_Base() = default;
     explicit MonitorInfo_Base(std::shared_ptr<tagMonitorStore> pStore) : m_pStore(std::move(pStore)) {}
     virtual ~MonitorInfo_Base() = default;
     MonitorInfo_Base(const MonitorInfo_Base&) = delete;
     MonitorInfo_Base& operator=(const MonitorInfo_Base&) = delete;
+
+    // Shares the other's record; a subclass takes only an object of its own class.
+    virtual bool Assign(const MonitorInfo_Base& other);
+    bool HoldsRecord() const { return m_pStore != nullptr; }
+    bool SharesRecordWith(const MonitorInfo_Base& other) const
+    {
+        return m_pStore != nullptr && m_pStore == other.m_pStore;
+    }
+
+    virtual bool IsGridCell() const = 0;
+    virtual bool IsDecoderMonitor() const = 0;
+    virtual bool UsesSelectedWnd() const = 0;
+    virtual bool IsRoveWindow() const = 0;
+    virtual bool RequiresOutputBinding() const { return true; }
+
+    bool GetID(MONITORINFO_ID* pId) const;
+    bool SetID(const MONITORINFO_ID& id);
+    bool SetRow(int iRow);
+    bool SetColumn(int iColumn);
+    bool SetBackGroundLsh(int iLsh);
+    // "row-column" counted from 1 while no output is bound; true either way.
+    bool ResetName();
 
     bool GetRow(int* pRow) const;
     bool GetColumn(int* pColumn) const;
@@ -121,7 +152,7 @@ public:
     bool SetMonitorType(int iType);
     bool GetRect(QRect* pRect) const;
     bool SetRect(const QRect& rect);
-    bool GetName(char* pBuffer) const; // at most 64 characters and the end
+    bool GetName(char* pBuffer) const; // the caller's buffer holds 64 bytes
     bool SetName(const char* pName);
     bool GetRowColumn(tagRowColumn* pRowColumn) const;
     bool SetRowColumn(const tagRowColumn& rowColumn);
@@ -162,9 +193,19 @@ public:
     bool SetDecodeChan(int iChannel);
 
     bool GetParent(MONITORINFO_ID* pParent) const;
-    bool SetParent(const MONITORINFO_ID& parent);
+    // Stores the parent and lists this monitor among the parent's children; false when the manager does
+    // not know the parent (the parent stays stored).
+    bool SetParentID(const MONITORINFO_ID& parent);
+    bool SetParent(const MONITORINFO_ID& parent) { return SetParentID(parent); }
+    bool GetChildren(std::vector<MONITORINFO_ID>& out) const;
+    // Replaces the children and gives each the parent; stops with false at a child the manager lacks.
+    bool SetChildren(const std::vector<MONITORINFO_ID>& vecChildren);
     // Appends the children of that type in their stored order.
-    bool GetChildMonitors(std::vector<MONITORINFO_ID>& out, int iType) const;
+    bool GetChildrenOfType(std::vector<MONITORINFO_ID>& out, int iType) const;
+    bool GetChildMonitors(std::vector<MONITORINFO_ID>& out, int iType) const
+    {
+        return GetChildrenOfType(out, iType);
+    }
     bool AddChildMonitor(const MONITORINFO_ID& child);
     bool RemoveChildMonitor(const MONITORINFO_ID& child);
 
@@ -187,13 +228,53 @@ protected:
         return f(m_pStore->Data);
     }
 
+public:
+    // Kinds with a record of their own share only with their own class.
+    static bool AssignKind(MonitorInfo_Base& self, const MonitorInfo_Base& other)
+    {
+        if (typeid(other) != typeid(self))
+            return false;
+        return self.MonitorInfo_Base::Assign(other);
+    }
+
+protected:
     std::shared_ptr<tagMonitorStore> m_pStore;
 };
+
+#define VX_MONITOR_KIND(Class, Grid, Decoder, Selected, Rove)                                                \
+    bool Assign(const MonitorInfo_Base& other) override                                                      \
+    {                                                                                                        \
+        return Class::AssignKind(*this, other);                                                              \
+    }                                                                                                        \
+    bool IsGridCell() const override                                                                         \
+    {                                                                                                        \
+        return Grid;                                                                                         \
+    }                                                                                                        \
+    bool IsDecoderMonitor() const override                                                                   \
+    {                                                                                                        \
+        return Decoder;                                                                                      \
+    }                                                                                                        \
+    bool UsesSelectedWnd() const override                                                                    \
+    {                                                                                                        \
+        return Selected;                                                                                     \
+    }                                                                                                        \
+    bool IsRoveWindow() const override                                                                       \
+    {                                                                                                        \
+        return Rove;                                                                                         \
+    }
 
 class MonitorInfo_Normal : public MonitorInfo_Base
 {
 public:
     using MonitorInfo_Base::MonitorInfo_Base;
+    VX_MONITOR_KIND(MonitorInfo_Normal, true, true, true, false)
+    // A normal monitor has no record of its own kind: it shares any monitor's record.
+    static bool AssignKind(MonitorInfo_Base& self, const MonitorInfo_Base& other)
+    {
+        return static_cast<MonitorInfo_Normal&>(self).MonitorInfo_Base::Assign(other);
+    }
+    // One cell at the manager's display scale; false for a negative id, row, column or background.
+    bool Init(const MONITORINFO_ID& id, int iRow, int iColumn, int iBackGroundLsh);
 };
 
 // A matrix big screen's main monitor.
@@ -201,9 +282,12 @@ class MainMonitorInfo : public MonitorInfo_Base
 {
 public:
     using MonitorInfo_Base::MonitorInfo_Base;
+    VX_MONITOR_KIND(MainMonitorInfo, false, true, false, false)
     bool IsNormalMonitor() const override { return false; }
     bool GetOwnerLsh(int* pLsh) const;
     bool GetScreenNo(int* pScreenNo) const;
+    bool GetExtraValue(int* pMainValue) const;
+    bool SetExtraValue(int iMainValue);
 };
 
 // A decoder big screen's main monitor; its screen number is 0-based.
@@ -211,8 +295,11 @@ class CDecoderMainMonitorInfo : public MonitorInfo_Base
 {
 public:
     using MonitorInfo_Base::MonitorInfo_Base;
+    VX_MONITOR_KIND(CDecoderMainMonitorInfo, false, true, false, false)
     bool IsNormalMonitor() const override { return false; }
     bool GetScreenNo(int* pScreenNo) const;
+    bool GetExtraValue(int* pMainValue) const;
+    bool SetExtraValue(int iMainValue);
 };
 
 // A rove window floating on a big screen; its output is its parent's.
@@ -220,6 +307,8 @@ class RoveMointorInfo : public MonitorInfo_Base
 {
 public:
     using MonitorInfo_Base::MonitorInfo_Base;
+    VX_MONITOR_KIND(RoveMointorInfo, false, true, false, true)
+    bool RequiresOutputBinding() const override { return false; }
     bool IsNormalMonitor() const override { return false; }
     bool IsOutputBound() const override { return false; }
     bool GetOutputNo(int* pOutputNo) const override;
@@ -233,6 +322,7 @@ class ScreenCrtlMonitorInfo : public MonitorInfo_Base
 {
 public:
     using MonitorInfo_Base::MonitorInfo_Base;
+    VX_MONITOR_KIND(ScreenCrtlMonitorInfo, false, false, false, false)
     bool IsNormalMonitor() const override { return false; }
     bool GetScreenCtrlLsh(int* pLsh) const;
     // The server's normal child monitors lose their parent.
@@ -243,7 +333,11 @@ class SCtrlRoveMointorInfo : public RoveMointorInfo
 {
 public:
     using RoveMointorInfo::RoveMointorInfo;
+    VX_MONITOR_KIND(SCtrlRoveMointorInfo, false, false, false, true)
+    bool RequiresOutputBinding() const override { return true; }
 };
+
+#undef VX_MONITOR_KIND
 
 // The wall's monitors by id, in id order. Reached through Vexmira::CSingleton<CMonitorInfoMgr>.
 class CMonitorInfoMgr : public Vexmira::CNoncopyable
@@ -251,29 +345,75 @@ class CMonitorInfoMgr : public Vexmira::CNoncopyable
     friend class Vexmira::CSingleton<CMonitorInfoMgr>;
 
 public:
-    // Registers a monitor under the next free id.
+    // The next monitor id: the first is 1 and none is handed out twice.
+    static int NewId();
+    // A new object of the id's class that shares the stored record; without records when the stored
+    // monitor is of another class; empty when the id is not stored or its type names no class.
+    static std::unique_ptr<MonitorInfo_Base> MakeOfType(int iType);
+    // An object of the class of the record's id over a new record holding the data.
+    static std::unique_ptr<MonitorInfo_Base> MakeWithRecord(const tagMonitorData& data);
+
+    // Stores the monitor under the id in its record; refuses id -1 and an id stored already.
+    bool Add(const MonitorInfo_Base& info);
+    bool AddMonitorInfo(const MonitorInfo_Base& info) { return Add(info); }
+    // Registers a record under a new id.
     MONITORINFO_ID AddMonitorInfo(int iType, const tagMonitorData& data);
-    // A view of the id's type, or empty when the id is not registered.
     std::unique_ptr<MonitorInfo_Base> GetMonitorInfo(const MONITORINFO_ID& id) const;
     std::unique_ptr<RoveMointorInfo> GetRoveMonitorInfo(const MONITORINFO_ID& id) const;
-    bool RemoveMonitorInfo(const MONITORINFO_ID& id);
+    bool Remove(const MONITORINFO_ID& id);
+    bool RemoveMonitorInfo(const MONITORINFO_ID& id) { return Remove(id); }
     void RemoveAll();
+    void ClearAll() { RemoveAll(); }
     // Appends the monitors standing on that background, in id order.
     bool GetMonitorsOfBackGround(int iBackGroundLsh, std::vector<MONITORINFO_ID>& out) const;
     // False when none.
     bool GetMonitorsOfDecoder(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const;
+    // The first monitor, in id order, bound to that decoder output.
+    bool FindByDecoderOutput(int iDecoderLsh, int iOutputNo, MONITORINFO_ID& out, int iType = -1) const;
+    bool FindMonitorByOutput(int iDecoderLsh, int iOutputNo, MONITORINFO_ID& out, int iType = -1) const
+    {
+        return FindByDecoderOutput(iDecoderLsh, iOutputNo, out, iType);
+    }
+    // Appends the monitors at that cell; with a type filter only the first of them, in id order.
+    bool FindMonitorsAt(int iBackGroundLsh, int iRow, int iColumn, std::vector<MONITORINFO_ID>& out,
+                        int iType = -1) const;
     bool GetMonitorsAt(int iBackGroundLsh, int iRow, int iColumn, std::vector<MONITORINFO_ID>& out,
-                       int iType = -1) const;
-    bool GetMainMonitorsOfMatrix(int iMatrixLsh, std::vector<MONITORINFO_ID>& out) const;
-    bool GetDecoderMainMonitorsOf(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const;
+                       int iType = -1) const
+    {
+        return FindMonitorsAt(iBackGroundLsh, iRow, iColumn, out, iType);
+    }
+    bool GetMatrixScreens(int iMatrixLsh, std::vector<MONITORINFO_ID>& out) const;
+    bool GetMainMonitorsOfMatrix(int iMatrixLsh, std::vector<MONITORINFO_ID>& out) const
+    {
+        return GetMatrixScreens(iMatrixLsh, out);
+    }
+    bool GetDecoderScreens(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const;
+    bool GetDecoderMainMonitorsOf(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const
+    {
+        return GetDecoderScreens(iDecoderLsh, out);
+    }
     // 0 when the decoder has no rove window.
     bool GetMaxDecoderRoveLayer(int iDecoderLsh, int* pLayer) const;
     // -1 when the screen has no rove window.
     bool GetMaxRoveLayerByScreen(int iMatrixLsh, int iScreenNo, int* pLayer) const;
     bool FindRoveByInput(int iMatrixLsh, int iScreenNo, int iInput, MONITORINFO_ID& out) const;
-    // Leaves the id unchanged when absent.
-    bool FindRoveByWindow(int iDecoderLsh, int iWndNo, MONITORINFO_ID& out) const;
-    bool SwapMonitorCells(const MONITORINFO_ID& first, const MONITORINFO_ID& second);
+    // False, the id unchanged, when no rove window of the decoder has that number.
+    bool FindRoveByWndNo(int iDecoderLsh, int iWndNo, MONITORINFO_ID& out) const;
+    bool FindRoveByWindow(int iDecoderLsh, int iWndNo, MONITORINFO_ID& out) const
+    {
+        return FindRoveByWndNo(iDecoderLsh, iWndNo, out);
+    }
+    // The smallest rove-window number 1 to 256 that no rove window of the decoder uses.
+    bool GetFreeRoveWndNo(int iDecoderLsh, int* pWndNo) const;
+    // The smallest big-screen number below the count that no big screen of the owner uses.
+    bool GetFreeDecoderScreenNo(int iDecoderLsh, int iScreenCount, int* pScreenNo) const;
+    bool GetFreeMatrixScreenNo(int iMatrixLsh, int iScreenCount, int* pScreenNo) const;
+    // Exchanges the cells and rectangles of two monitors and renames both after their new cells.
+    bool SwapMonitors(const MONITORINFO_ID& first, const MONITORINFO_ID& second);
+    bool SwapMonitorCells(const MONITORINFO_ID& first, const MONITORINFO_ID& second)
+    {
+        return SwapMonitors(first, second);
+    }
     int GetMonitorCount() const;
 
     int GetDisplayScale() const { return m_iDisplayScale; }
@@ -289,7 +429,7 @@ public:
     bool RefreshMonitorState(const MONITORINFO_ID& id, int iWnd);
 
 private:
-    CMonitorInfoMgr() = default;
+    CMonitorInfoMgr();
 
     struct Entry
     {
@@ -300,9 +440,10 @@ private:
 
     mutable std::shared_mutex m_mutex;
     std::map<int, Entry> m_mapMonitors;
-    int m_iNextId = 1;
-    std::atomic<int> m_iDisplayScale{1};
-    std::atomic<int> m_iLastDisplayScale{1};
+    std::atomic<int> m_iDisplayScale{3};
+    std::atomic<int> m_iLastDisplayScale{3};
 };
 
 } // namespace Wallux
+
+Q_DECLARE_METATYPE(Wallux::MONITORINFO_ID)

@@ -30,6 +30,16 @@ struct tagDecoderOutputData
     int32_t ScreenType = 1;
 };
 static_assert(std::is_trivially_copyable_v<tagDecoderOutputData>);
+// The 120-byte output record in TInfo_DecoderOutput's column order.
+using tagDecOutputData = tagDecoderOutputData;
+static_assert(sizeof(tagDecOutputData) == 120);
+static_assert(offsetof(tagDecOutputData, Name) == 4 && offsetof(tagDecOutputData, DecoderLSH) == 72 &&
+              offsetof(tagDecOutputData, OutputNo) == 76 && offsetof(tagDecOutputData, OutputType) == 80 &&
+              offsetof(tagDecOutputData, IsEnable) == 84 && offsetof(tagDecOutputData, DivideType) == 88 &&
+              offsetof(tagDecOutputData, BackGroundLsh) == 92 && offsetof(tagDecOutputData, XPos) == 96 &&
+              offsetof(tagDecOutputData, YPos) == 100 && offsetof(tagDecOutputData, Width) == 104 &&
+              offsetof(tagDecOutputData, Height) == 108 && offsetof(tagDecOutputData, EnableWnd) == 112 &&
+              offsetof(tagDecOutputData, ScreenType) == 116);
 
 // One window region of an output.
 struct tagDecoderOutputRegion

@@ -29,7 +29,7 @@ bool CScreenBackGroundMgr::LoadAll()
     std::vector<tagScreenBackGroundData> vecRows;
     CScreenBackGroundDataProcess::Select(vecRows);
     for (const tagScreenBackGroundData& rec : vecRows)
-        Vexmira::CSingleton<CScreenBuilder>::GetInstance()->Build(rec);
+        Vexmira::CSingleton<CScreenBuilder>::GetInstance()->BuildStoredBackGround(rec);
     return true;
 }
 

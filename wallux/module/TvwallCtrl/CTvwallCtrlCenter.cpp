@@ -671,7 +671,7 @@ bool CTvwallCtrlCenter::AddScreen(tagScreenBackGroundData& rec)
     if (!CheckRight(true))
         return false;
     CScreenBackGroundDataProcess::Insert(rec);
-    Vexmira::CSingleton<CScreenBuilder>::GetInstance()->Build(rec);
+    Vexmira::CSingleton<CScreenBuilder>::GetInstance()->BuildNewBackGround(rec);
     return true;
 }
 
@@ -689,9 +689,14 @@ bool CTvwallCtrlCenter::ModifyScreen(const tagScreenBackGroundData& rec)
     {
         for (int iColumn = 0; iColumn < rec.ColumnNum; ++iColumn)
         {
-            if (!inside(iRow, iColumn, old))
-                Vexmira::CSingleton<CScreenBuilder>::GetInstance()->BuildMonitor(
-                    {rec.LSH, 1, 1, 1, iRow, iColumn});
+            if (inside(iRow, iColumn, old))
+                continue;
+            tagMonitorCreateData cell;
+            cell.OwnerKey = rec.LSH;
+            cell.RowColumn = {1, 1};
+            cell.Row = iRow;
+            cell.Column = iColumn;
+            Vexmira::CSingleton<CScreenBuilder>::GetInstance()->CreateMonitorInfo(cell);
         }
     }
     for (int iRow = 0; iRow < old.RowNum; ++iRow)

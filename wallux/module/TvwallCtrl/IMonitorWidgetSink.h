@@ -23,6 +23,10 @@ public:
     virtual bool SetWindowMode(const MONITORINFO_ID& id, int iWnd, int iMode) = 0;
     // The widget's inner frame, in scene units; false without a widget.
     virtual bool GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const = 0;
+    // Makes the widget of a new big screen, screen-control screen or rove window; false when none is made.
+    virtual bool MakeMonitorWidget(const MONITORINFO_ID& /*id*/) { return false; }
+    // True once a cell widget exists to show the wall.
+    virtual bool ShowsWall() const { return true; }
 
     static void SetSink(IMonitorWidgetSink* pSink);
     static IMonitorWidgetSink* GetSink();

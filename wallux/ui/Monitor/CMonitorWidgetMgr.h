@@ -58,6 +58,11 @@ private:
         void RefreshMonitorWidget(const MONITORINFO_ID& id) override;
         bool SetWindowMode(const MONITORINFO_ID& id, int iWnd, int iMode) override;
         bool GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const override;
+        bool MakeMonitorWidget(const MONITORINFO_ID& id) override
+        {
+            return m_mgr.GetMonitorWidget(id) != nullptr;
+        }
+        bool ShowsWall() const override { return m_mgr.GetPoolSize() > 0; }
 
     private:
         CMonitorWidgetMgr& m_mgr;
