@@ -76,6 +76,10 @@ void CHDDGroupAttribute::ShowHDDGroupInfo()
                     IP_CHANNELS_AT + j);
         }
     }
+    // The boxes stay at the top however few they are.
+    const int iRows = (static_cast<int>(m_vecChannels.size()) + COLUMNS - 1) / COLUMNS;
+    for (int iRow = 0; iRow <= iRows; ++iRow)
+        pGrid->setRowStretch(iRow, iRow == iRows ? 1 : 0);
     m_iShownSlot = -1;
     const QSignalBlocker blocker(m_pGroup);
     m_pGroup->clear();
