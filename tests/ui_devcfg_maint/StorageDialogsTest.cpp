@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -261,20 +262,56 @@ TEST_F(StorageDialogsTest, CheckedPicturesAreExportedIntoTheDevicesFolder)
                               ASSERT_GE(pTable->GetRowCount(), 2);
                               pTable->SetItemCheckState(0, 0, true);
                               pTable->SetItemCheckState(1, 0, true);
-                              QuadrelSim::ClearJournal();
-                              QString strTarget;
+                              // A link where the first picture goes is refused, and what it points at is
+                              // kept.
+                              const QString strTarget =
+                                  QDir(dir.path())
+                                      .filePath(CExportPicture::SafeFolderName(
+                                          "192.0.2.192", ui.m_pSnapshotChannelCmb->currentText()));
+                              ASSERT_TRUE(QDir().mkpath(strTarget));
+                              const QString strVictim = dir.filePath("victim");
+                              {
+                                  QFile victim(strVictim);
+                                  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+                                  victim.write("keep");
+                              }
+                              const QString strLink = QDir(strTarget).filePath(
+                                  QString::fromStdString(Vexmira::CRemotePictureSearch::SafePictureName(
+                                      pTable->GetItemText(0, 1).toStdString())) +
+                                  ".jpg");
+                              ASSERT_TRUE(QFile::link(strVictim, strLink));
+                              QString strStatus;
                               WithModal<CExportPicture>(
                                   [&](CExportPicture& box)
                                   {
                                       box.SetFolder(dir.path());
-                                      strTarget = box.TargetFolder();
+                                      EXPECT_EQ(box.TargetFolder(), strTarget);
+                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                                      strStatus = box.StatusText();
+                                      box.reject();
+                                  },
+                                  [&] { QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton); });
+                              EXPECT_EQ(strStatus, "Export picture failed! 1/2");
+                              {
+                                  QFile victim(strVictim);
+                                  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+                                  EXPECT_EQ(victim.readAll(), "keep");
+                              }
+                              ASSERT_TRUE(QFile::remove(strLink));
+                              QuadrelSim::ClearJournal();
+                              WithModal<CExportPicture>(
+                                  [&](CExportPicture& box)
+                                  {
+                                      box.SetFolder(dir.path());
                                       QTest::mouseClick(box.OkButton(), Qt::LeftButton);
                                   },
                                   [&] { QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton); });
                               EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetPicture_V30"), 2);
-                              EXPECT_EQ(QFileInfo(strTarget).fileName(),
-                                        CExportPicture::SafeFolderName(
-                                            "192.0.2.192", ui.m_pSnapshotChannelCmb->currentText()));
+                              struct stat folder
+                              {
+                              };
+                              ASSERT_EQ(::stat(strTarget.toLocal8Bit().constData(), &folder), 0);
+                              EXPECT_EQ(folder.st_mode & 0777, 0700u);
                               const QFileInfoList files = QDir(strTarget).entryInfoList(QDir::Files);
                               ASSERT_EQ(files.size(), 2);
                               for (const QFileInfo& file : files)

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,12 +22,21 @@ namespace
 
 constexpr qsizetype NAME_BYTES = 255;
 
-// Writes the picture whole into a new file of the user's; a link in its place is refused.
+// Writes the picture whole into a file of the user's; a link in its place is refused.
 bool WritePicture(const std::string& strPath, const std::vector<char>& vecBytes, size_t nBytes)
 {
-    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // No wait on a FIFO put in its place, and nothing but a regular file is written.
+    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0)
+    {
+        ::close(fd);
+        return false;
+    }
     size_t nDone = 0;
     while (nDone < nBytes)
     {
