@@ -2226,10 +2226,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Upgrade File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2731,6 +2727,57 @@
     </message>
     <message>
         <source>Channel sequence Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Disk Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceLogBackup</name>
+    <message>
+        <source>Start Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get available backup disk information!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3756,6 +3803,45 @@
     </message>
 </context>
 <context>
+    <name>CExportPicture</name>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(KB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a save path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create directory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export picture failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
@@ -3861,6 +3947,28 @@
     </message>
     <message>
         <source>HDD Array No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHDDDrawFrame</name>
+    <message>
+        <source>Draw Frame Quota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHDDGroupAttribute</name>
+    <message>
+        <source>HDD Array No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5043,6 +5151,49 @@
     </message>
     <message>
         <source>Stop Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNFSSettings</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP SAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6254,6 +6405,37 @@
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRaidConfigDlg</name>
+    <message>
+        <source>RAID Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get HDD information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating arrays is not supported by this client.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -776,6 +776,7 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
         const CBusyCursor busy;
         int32_t iError = 0;
         Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_lUserID);
+        m_iRaidCapResult = iError;
     }
     ReadPage(ROW_HDD);
     m_bType199 = Types().IsType199(DeviceType());

@@ -458,6 +458,8 @@ protected:
     bool m_bNICSelect = false;
     Vexmira::CNetworkSettingCapability m_struNetCap;
     Vexmira::CRaidParamCapability m_struRaidCap;
+    int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
+    Vexmira::tagCfgBlock<48> m_struRaidAdapterInfo;
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutBlocks::SIZE> m_struAlarmOutCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmOutList::SIZE> m_struIPAlarmOutCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks::SIZE> m_struAlarmOutHolidayCfg;

@@ -2,6 +2,8 @@
 // thread, shown a batch at a time under a progress dialog, played in the remote playback window, and
 // chosen for the device's own backup.
 #include "CDeviceConfig.h"
+
+#include "CExportPicture.h"
 #include "CRemoteBackup.h"
 #include "RemoteFileEvent.h"
 #include "RemoteSnapshotEvent.h"
@@ -297,6 +299,7 @@ void CDeviceConfig::OnSnapshotFileRadioClick()
 {
     m_pUi->m_pFileStackWidget->setCurrentIndex(1);
     m_files.bRecordFileMode = false;
+    m_pUi->m_pBtnExportPic->show();
 }
 
 void CDeviceConfig::BackupFile()
@@ -400,8 +403,41 @@ void CDeviceConfig::BackupSnapshotFiles()
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
 
-// Exporting pictures to a local folder is not part of this client yet: its button stays hidden.
-void CDeviceConfig::OnExportPicture() {}
+void CDeviceConfig::OnExportPicture()
+{
+    if (!Types().IsPictureSearchType(DeviceType()))
+        return;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    if (pTable->GetRowCount() == 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No log files can be backed up."), this, false);
+        return;
+    }
+    std::vector<Vexmira::tagRemotePicture> vecPictures;
+    uint64_t nTotal = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        Vexmira::tagRemotePicture picture;
+        picture.strFileName = pTable->GetItemText(iRow, 1).toStdString();
+        picture.i64Time = pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong();
+        picture.iSize = std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt());
+        nTotal += static_cast<uint64_t>(picture.iSize);
+        vecPictures.push_back(std::move(picture));
+    }
+    const auto hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return;
+    CExportPicture dialog(vecPictures, static_cast<uint32_t>(nTotal), m_lUserID,
+                          m_pUi->m_pSnapshotChannelCmb->currentText(),
+                          QString::fromStdString(hDevice->GetAddress()), this);
+    dialog.SetTitle(tr("Export Picture"));
+    if (dialog.exec() == QDialog::Accepted)
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
+}
 
 void CDeviceConfig::OnSnapshotSearchClick()
 {

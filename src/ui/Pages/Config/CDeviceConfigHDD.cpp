@@ -4,6 +4,10 @@
 
 #include "CDiskQuotaCfg.h"
 #include "CHDDAttribute.h"
+#include "CHDDDrawFrame.h"
+#include "CHDDGroupAttribute.h"
+#include "CNFSSettings.h"
+#include "CRaidConfigDlg.h"
 #include "ESATASASUsage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -291,15 +295,69 @@ void CDeviceConfig::InitialControls_HDD()
     SetHelpBanner(ROW_HDD, tr("Configure HDD parameters."), QString());
 }
 
-// The sub-dialogs of the disk settings are not part of this client yet: their records are carried as
-// the device gave them.
-void CDeviceConfig::NFSConfig() {}
+void CDeviceConfig::NFSConfig()
+{
+    CNFSSettings dialog(this);
+    dialog.SetTitle(tr("Net Disk Settings"));
+    std::copy(m_struNFSCfg.working.bytes.begin(), m_struNFSCfg.working.bytes.end(), dialog.m_aRecord.begin());
+    dialog.ShowSettings(m_bVersionFeature);
+    if (dialog.exec() == QDialog::Accepted)
+        std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struNFSCfg.working.bytes.begin());
+}
 
-void CDeviceConfig::ShowHDDGroupDlg() {}
+void CDeviceConfig::ShowHDDGroupDlg()
+{
+    CHDDGroupAttribute dialog(this);
+    dialog.SetTitle(tr("HDD Group Settings"));
+    dialog.m_iAnalogChannels = ReadU8(m_struDeviceCfg.Working(), 124);
+    std::copy(m_struHDGroupCfg.working.bytes.begin(), m_struHDGroupCfg.working.bytes.end(),
+              dialog.m_aGroupCfg.begin());
+    dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr;
+    dialog.ShowHDDGroupInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        std::copy(dialog.m_aGroupCfg.begin(), dialog.m_aGroupCfg.end(),
+                  m_struHDGroupCfg.working.bytes.begin());
+}
 
-void CDeviceConfig::OnShowDrawFrameQuota() {}
+void CDeviceConfig::OnShowDrawFrameQuota()
+{
+    CHDDDrawFrame dialog(this);
+    dialog.SetTitle(tr("Draw Frame Settings"));
+    std::copy(m_struDrawFrameCfg.working.bytes.begin(), m_struDrawFrameCfg.working.bytes.end(),
+              dialog.m_aRecord.begin());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struDrawFrameCfg.working.bytes.begin());
+}
 
-void CDeviceConfig::OnRaidConfigBtnClick() {}
+void CDeviceConfig::OnRaidConfigBtnClick()
+{
+    constexpr size_t ADAPTER_VALUE = 18;
+    if (m_pRemoteConfigApp->GetRaidAdapterCfg(m_lUserID, &m_struRaidAdapterInfo) != 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("Failed to get the information of RAID adapter!"), this);
+        return;
+    }
+    if (!m_bType199 &&
+        ShowQuestionBox(
+            tr("Array Settings"),
+            tr("Entrance array setting will reset HDD parameters, are you sure you want to continue?"),
+            this) != 1)
+        return;
+    {
+        CRaidConfigDlg dialog(m_lUserID, this);
+        dialog.SetTitle(tr("Array Settings"));
+        dialog.m_pRaidCap = &m_struRaidCap;
+        dialog.m_iRaidCapResult = m_iRaidCapResult;
+        dialog.SetAdapterValue(ReadU16(m_struRaidAdapterInfo.bytes, ADAPTER_VALUE));
+        dialog.SetType199(m_bType199);
+        dialog.exec();
+    }
+    GetDeviceConfig_HDD();
+    ShowDeviceInfo_HDD();
+    m_pUi->m_pHDDModBtn->setEnabled(false);
+}
 
 void CDeviceConfig::OnQuotaBtnClick()
 {

@@ -2,6 +2,7 @@
 // under a progress dialog), its export to XML behind a wait dialog, and the device's own log backup
 // of the HDD page.
 #include "CDeviceConfig.h"
+#include "CDeviceLogBackup.h"
 #include "CDeviceLogTypes.h"
 #include "CRemoteLogWriteThread.h"
 #include "RemoteLogEvent.h"
@@ -214,21 +215,31 @@ void CDeviceConfig::OnWriteOver(int iResult)
         ShowInfoBox(tr("Error"), tr("Unknown error."), this);
 }
 
-// The device has no list of backup disks to offer: the log backup is not possible here.
 void CDeviceConfig::DeviceLogBackup()
 {
+    constexpr size_t DISK_LIST = 36;
+    constexpr size_t DISK_LIST_BYTES = 128;
+    constexpr size_t DISK_LIST_COUNT = 164;
+    std::array<uint8_t, CDeviceLogBackup::RECORD_BYTES> aRecord{};
     CTableView* pTable = m_pUi->m_pHDDTreeView;
-    bool bAny = false;
+    size_t nCount = 0;
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
     {
-        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
-            bAny = true;
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        // At most the list's 128 places: the table never holds more disks than that.
+        if (nCount < DISK_LIST_BYTES)
+            aRecord[DISK_LIST + nCount++] = static_cast<uint8_t>(pTable->GetItemText(iRow, 0).toInt());
     }
-    if (!bAny)
+    if (nCount == 0)
     {
         ShowInfoBox(tr("Information"), tr("Please select one disk at least."), this);
         return;
     }
-    CBusinessInterfaceMgr::Instance()->ShowInformation(
-        GetDeviceName() + QLatin1Char(' ') + tr("Failed to get available backup disk information!"), this);
+    aRecord[DISK_LIST_COUNT] = static_cast<uint8_t>(nCount);
+    CDeviceLogBackup dialog(this);
+    dialog.SetTitle(tr("Backup Log"));
+    dialog.SetBackupParam(m_lUserID, aRecord.data());
+    dialog.LoadBackupDevices();
+    dialog.exec();
 }
