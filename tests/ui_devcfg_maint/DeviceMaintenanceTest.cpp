@@ -186,28 +186,39 @@ TEST_F(DeviceMaintenanceTest, AnUpgradePathTheSdkCannotTakeIsRefusedBeforeTheCal
 
 TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
 {
-    const auto hDevice = AddProfileDevice(65, "192.0.2.141");
+    int id = -1;
+    const auto hDevice = AddProfileDevice(65, "192.0.2.141", &id);
+    // The login account becomes an operator like the lobby DVR's own: log rights only, no reboot (13) and
+    // no maintenance (5), so the refusals come from the device itself.
+    const std::vector<uint8_t> vecUsers = Peek(id, 1006);
+    constexpr size_t FIRST_USER = 4;
+    constexpr size_t REMOTE_RIGHTS = 80;
+    constexpr size_t USER_TYPE = 774;
+    std::vector<uint8_t> vecOperator = vecUsers;
+    std::fill_n(vecOperator.begin() + FIRST_USER + REMOTE_RIGHTS, 32, uint8_t{0});
+    vecOperator[FIRST_USER + REMOTE_RIGHTS + 4] = 1;
+    vecOperator[FIRST_USER + USER_TYPE] = 1;
     ASSERT_TRUE(
         RunDialog(hDevice,
                   [&](CDeviceConfig& dialog)
                   {
                       const QString strName = dialog.GetDeviceName() + " ";
                       CQuestionAnswerer answerer;
-                      QuadrelSim::FailNext("QDR_RebootDVR", 2);
+                      ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1006, -1, vecOperator));
                       QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
                       EXPECT_TRUE(WaitNotice(strName + "No device reboot privilege."));
+                      QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
+                      EXPECT_TRUE(WaitNotice(strName + "No privilege to resume factory settings."));
+                      ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1006, -1, vecUsers));
                       QuadrelSim::FailNext("QDR_RebootDVR", 7);
                       QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
                       EXPECT_TRUE(WaitNotice(strName + "Reboot failed."));
-                      QuadrelSim::FailNext("QDR_RestoreConfig", 13);
-                      QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
-                      EXPECT_TRUE(WaitNotice(strName + "No privilege to resume factory settings."));
                       QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
                       EXPECT_TRUE(WaitNotice("Reboot successful."));
                       EXPECT_EQ(answerer.Asked(),
                                 (QStringList{"Are you sure you want to reboot device?",
-                                             "Are you sure you want to reboot device?",
                                              "Are you sure you want to resume factory settings?",
+                                             "Are you sure you want to reboot device?",
                                              "Are you sure you want to resume factory settings?",
                                              "Resume factory default successful, reboot to make all changes "
                                              "take effect, reboot now?"}));
