@@ -49,9 +49,8 @@ CAuxAlarmAction::CAuxAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
     pGrid->addWidget(pTitle, 0, 0);
     pGrid->addWidget(pLine, 0, 1);
     const std::array<QString, 7> astrHandling{
-        tr("Warning on Monitor"), tr("Audio Warning"),
-        tr("Upload to Center"),   tr("Trigger Alarm Output"),
-        tr("Email Linkage"),      tr("Wireless Audible and Visual Alarm"),
+        tr("Warning on Monitor"),   tr("Audio Warning"), tr("Upload to Center"),
+        tr("Trigger Alarm Output"), tr("Email Linkage"), tr("Wireless Audible and Visual Alarm"),
         tr("Upload Picture To FTP")};
     for (size_t n = 0; n < m_apHandling.size(); ++n)
         m_apHandling[n] = new QCheckBox(astrHandling[n], pForm);
@@ -124,8 +123,7 @@ void CAuxAlarmAction::ShowActionInfo(int iKind)
         std::memcpy(&nHandling, m_vecBlock.data() + (bEmergency ? EMERGENCY_HANDLING : HANDLING), 4);
     for (size_t n = 0; n < m_apHandling.size(); ++n)
         m_apHandling[n]->setChecked((nHandling >> HANDLING_BITS[n] & 1U) != 0);
-    const auto linked = [&](size_t nOffset)
-    { return m_iKind > 0 && m_vecBlock[nOffset] != 0; };
+    const auto linked = [&](size_t nOffset) { return m_iKind > 0 && m_vecBlock[nOffset] != 0; };
     const auto addRow = [](CTableView* pList, const QString& strText, bool bChecked)
     {
         const int iRow = pList->AppendRow();
@@ -185,7 +183,8 @@ void CAuxAlarmAction::OnSaveActionInfo()
         };
         const size_t nOutputs = bEmergency ? EMERGENCY_OUTPUTS : OUTPUTS;
         for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
-            store(m_pOutputs, static_cast<int>(iRow), pBlock[nOutputs + static_cast<size_t>(m_vecOutputFlags[iRow])]);
+            store(m_pOutputs, static_cast<int>(iRow),
+                  pBlock[nOutputs + static_cast<size_t>(m_vecOutputFlags[iRow])]);
         const size_t nChannels = bEmergency ? EMERGENCY_CHANNELS : CHANNELS;
         for (int c = 0; c < m_iChannelRows; ++c)
             store(m_pChannels, c, pBlock[nChannels + static_cast<size_t>(c)]);
