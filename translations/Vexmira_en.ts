@@ -256,11 +256,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trigger Channel</source>
+        <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera </source>
+        <source>PTZ Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -488,6 +536,53 @@
     <name>CAlarmPreviewWnd</name>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAuxAlarmAction</name>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Audible and Visual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2239,6 +2334,18 @@
     </message>
     <message>
         <source>Channel sequence Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Action Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
