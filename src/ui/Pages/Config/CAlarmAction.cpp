@@ -1,5 +1,7 @@
 #include "CAlarmAction.h"
 
+#include "AlarmActionLists.h"
+
 #include "Public/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Utilities/Utilities.h"
@@ -7,7 +9,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -37,12 +38,6 @@ constexpr int IP_OUTPUTS = 64;
 constexpr int CHANNELS = 64;
 constexpr int LEGACY_SLOTS = 32;
 constexpr int CAMERA_RECORDER = 2301;
-
-bool Checked(const CTableView* pList, int iRow)
-{
-    return static_cast<Qt::CheckState>(pList->model()->index(iRow, 0).data(Qt::CheckStateRole).toInt()) !=
-           Qt::Unchecked;
-}
 
 QLabel* SectionTitle(const QString& strText, QWidget* pParent)
 {
@@ -100,16 +95,7 @@ CAlarmAction::CAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
     pGrid->addWidget(m_apHandling[5], 8, 0, 1, 2);
     pGrid->addWidget(m_apHandling[3], 9, 0);
     pGrid->addWidget(SectionTitle(tr("Trigger Recording"), pForm), 9, 1);
-    m_pOutputs = new CTableView(pForm);
-    m_pChannels = new CTableView(pForm);
-    pGrid->addWidget(m_pOutputs, 10, 0);
-    pGrid->addWidget(m_pChannels, 10, 1);
-    for (CTableView* pList : {m_pOutputs, m_pChannels})
-    {
-        pList->SetColumnCount(1);
-        pList->header()->hide();
-        pList->setMinimumHeight(160);
-    }
+    AlarmActionLists::PlaceLists(pGrid, 10, &m_pOutputs, &m_pChannels);
     SetContentWidget(pForm);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAlarmAction::OnSlotSettings);
@@ -122,10 +108,7 @@ CAlarmAction::~CAlarmAction() = default;
 
 QCheckBox* CAlarmAction::HandlingBox(int iBit) const
 {
-    for (size_t n = 0; n < AlarmActionRecord::HANDLING_BITS.size(); ++n)
-        if (AlarmActionRecord::HANDLING_BITS[n] == iBit)
-            return m_apHandling[n];
-    return nullptr;
+    return AlarmActionLists::BoxOfBit(AlarmActionRecord::HANDLING_BITS, m_apHandling, iBit);
 }
 
 void CAlarmAction::SetAlarmInCfg(const uint8_t* pRecord)
@@ -176,17 +159,10 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
     m_pChannels->Clear();
     m_vecOutputFlags.clear();
     m_vecChannelFlags.clear();
-    const auto addRow = [](CTableView* pList, const QString& strText, bool bChecked)
+    const auto addRow = &AlarmActionLists::AppendRow;
+    for (int i = 0; i < OWN_OUTPUTS; ++i)
     {
-        const int iRow = pList->AppendRow();
-        pList->SetItemText(iRow, 0, strText);
-        pList->SetItemCheckState(iRow, 0, bChecked);
-    };
-    for (int i = 0; i < OWN_OUTPUTS && !m_vecOutputs.empty(); ++i)
-    {
-        uint32_t nSize = 0;
-        std::memcpy(&nSize, m_vecOutputs.data() + OUTPUT_BYTES * static_cast<size_t>(i), 4);
-        if (nSize == 0)
+        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
             continue;
         addRow(m_pOutputs, QString::asprintf("A->%d", i + 1),
                m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(i)] != 0);
@@ -331,17 +307,14 @@ void CAlarmAction::OnSlotSettings()
         nHandling = m_apHandling[n]->isChecked() ? (nHandling | nBit) : (nHandling & ~nBit);
     }
     std::memcpy(m_abyRecord.data() + HANDLING, &nHandling, 4);
-    const auto store = [this](const CTableView* pList, const std::vector<int>& vecFlags, size_t nBase)
-    {
-        for (size_t iRow = 0; iRow < vecFlags.size(); ++iRow)
-        {
-            uint8_t& byFlag = m_abyRecord[nBase + static_cast<size_t>(vecFlags[iRow])];
-            if (Checked(pList, static_cast<int>(iRow)) != (byFlag != 0))
-                byFlag = byFlag != 0 ? 0 : 1;
-        }
-    };
-    store(m_pOutputs, m_vecOutputFlags, LINKED_OUTPUTS);
-    store(m_pChannels, m_vecChannelFlags, RECORD_CHANNELS);
+    for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
+        AlarmActionLists::StoreTick(
+            m_pOutputs, static_cast<int>(iRow),
+            m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(m_vecOutputFlags[iRow])]);
+    for (size_t iRow = 0; iRow < m_vecChannelFlags.size(); ++iRow)
+        AlarmActionLists::StoreTick(
+            m_pChannels, static_cast<int>(iRow),
+            m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(m_vecChannelFlags[iRow])]);
     StorePtz();
     accept();
 }

@@ -1,11 +1,12 @@
 #include "CAuxAlarmAction.h"
 
+#include "AlarmActionLists.h"
+
 #include "Public/Table/CTableView.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 
 #include <cstring>
@@ -26,12 +27,6 @@ constexpr size_t ANALOG_CHANNELS = 124;
 constexpr int OWN_OUTPUTS = 32;
 constexpr int ALL_OUTPUTS = 96;
 constexpr int MAX_CHANNELS = 64;
-
-bool Checked(const CTableView* pList, int iRow)
-{
-    return static_cast<Qt::CheckState>(pList->model()->index(iRow, 0).data(Qt::CheckStateRole).toInt()) !=
-           Qt::Unchecked;
-}
 
 } // namespace AuxAlarmActionRecord
 
@@ -64,16 +59,7 @@ CAuxAlarmAction::CAuxAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
     auto* pRecording = new QLabel(tr("Trigger Recording"), pForm);
     pRecording->setTextFormat(Qt::PlainText);
     pGrid->addWidget(pRecording, 6, 1);
-    m_pOutputs = new CTableView(pForm);
-    m_pChannels = new CTableView(pForm);
-    pGrid->addWidget(m_pOutputs, 7, 0);
-    pGrid->addWidget(m_pChannels, 7, 1);
-    for (CTableView* pList : {m_pOutputs, m_pChannels})
-    {
-        pList->SetColumnCount(1);
-        pList->header()->hide();
-        pList->setMinimumHeight(160);
-    }
+    AlarmActionLists::PlaceLists(pGrid, 7, &m_pOutputs, &m_pChannels);
     SetContentWidget(pForm);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAuxAlarmAction::OnSaveActionInfo);
@@ -90,10 +76,7 @@ size_t CAuxAlarmAction::BlockBytes(int iKind)
 
 QCheckBox* CAuxAlarmAction::HandlingBox(int iBit) const
 {
-    for (size_t n = 0; n < AuxAlarmActionRecord::HANDLING_BITS.size(); ++n)
-        if (AuxAlarmActionRecord::HANDLING_BITS[n] == iBit)
-            return m_apHandling[n];
-    return nullptr;
+    return AlarmActionLists::BoxOfBit(AuxAlarmActionRecord::HANDLING_BITS, m_apHandling, iBit);
 }
 
 void CAuxAlarmAction::SetDeviceCfg(const uint8_t* pDevice)
@@ -124,12 +107,7 @@ void CAuxAlarmAction::ShowActionInfo(int iKind)
     for (size_t n = 0; n < m_apHandling.size(); ++n)
         m_apHandling[n]->setChecked((nHandling >> HANDLING_BITS[n] & 1U) != 0);
     const auto linked = [&](size_t nOffset) { return m_iKind > 0 && m_vecBlock[nOffset] != 0; };
-    const auto addRow = [](CTableView* pList, const QString& strText, bool bChecked)
-    {
-        const int iRow = pList->AppendRow();
-        pList->SetItemText(iRow, 0, strText);
-        pList->SetItemCheckState(iRow, 0, bChecked);
-    };
+    const auto addRow = &AlarmActionLists::AppendRow;
     m_pChannels->Clear();
     m_iChannelRows = std::min<int>(m_abyDevice[ANALOG_CHANNELS], MAX_CHANNELS);
     const size_t nChannels = bEmergency ? EMERGENCY_CHANNELS : CHANNELS;
@@ -139,11 +117,9 @@ void CAuxAlarmAction::ShowActionInfo(int iKind)
     m_pOutputs->Clear();
     m_vecOutputFlags.clear();
     const size_t nOutputs = bEmergency ? EMERGENCY_OUTPUTS : OUTPUTS;
-    for (int i = 0; i < OWN_OUTPUTS && !m_vecOutputs.empty(); ++i)
+    for (int i = 0; i < OWN_OUTPUTS; ++i)
     {
-        uint32_t nSize = 0;
-        std::memcpy(&nSize, m_vecOutputs.data() + OUTPUT_BYTES * static_cast<size_t>(i), 4);
-        if (nSize == 0)
+        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
             continue;
         // The k-th listed output links entry k, whichever records were skipped before it.
         const int k = static_cast<int>(m_vecOutputFlags.size());
@@ -176,11 +152,7 @@ void CAuxAlarmAction::OnSaveActionInfo()
             nHandling = m_apHandling[n]->isChecked() ? (nHandling | nBit) : (nHandling & ~nBit);
         }
         std::memcpy(pBlock + (bEmergency ? EMERGENCY_HANDLING : HANDLING), &nHandling, 4);
-        const auto store = [](const CTableView* pList, int iRow, uint8_t& byFlag)
-        {
-            if (Checked(pList, iRow) != (byFlag != 0))
-                byFlag = byFlag != 0 ? 0 : 1;
-        };
+        const auto store = &AlarmActionLists::StoreTick;
         const size_t nOutputs = bEmergency ? EMERGENCY_OUTPUTS : OUTPUTS;
         for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
             store(m_pOutputs, static_cast<int>(iRow),
