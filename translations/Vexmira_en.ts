@@ -256,11 +256,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trigger Channel</source>
+        <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera </source>
+        <source>PTZ Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -488,6 +536,53 @@
     <name>CAlarmPreviewWnd</name>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAuxAlarmAction</name>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Audible and Visual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1886,6 +1981,374 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record | Capture Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure alarm input/output parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure other parameters. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure ATM parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trading information Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>300s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero channel settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel sequence Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Unlocked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1922,15 +2385,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1958,6 +2441,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Only support select 50 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log files can be backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote snapshot file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Normal Status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1979,10 +2482,6 @@
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off Line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2019,10 +2518,6 @@
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2071,6 +2566,38 @@
     </message>
     <message>
         <source>Configure HDD parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Disk Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2206,10 +2733,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Writing...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2223,6 +2746,10 @@
     </message>
     <message>
         <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2334,431 +2861,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quota </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No file found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Template%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Array Exception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Even</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Panel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>90m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>120m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wi-Fi </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ATM </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Physical Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>120s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>300s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Array Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Log</source>
+        <source>Device is upgrading, please wait.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6985,7 +7092,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7173,14 +7296,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OggVorbis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7194,6 +7309,18 @@
     </message>
     <message>
         <source>G726</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting access camera info...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7214,26 +7341,6 @@
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to initialize the intelligent configuration lib.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting access camera info...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12303,31 +12410,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The start time should be earlier than end time.</source>
+        <source>Holiday Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remote File Query</source>
+        <source>Holiday date error!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote SnapshotFile Query</source>
+        <source>The time cross.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12344,10 +12435,6 @@
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Holiday Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12383,11 +12470,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Holiday date error!</source>
+        <source>The start time should be earlier than end time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The time cross.</source>
+        <source>Remote File Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote File Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Import Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Export Configuration File privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,8 @@
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/CAlarmAction.h"
+#include "Pages/Config/CAuxAlarmAction.h"
+#include "Public/CComboBox.h"
 #include "Public/CTitleWidget.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace
@@ -251,6 +254,322 @@ TEST_F(AlarmPageTest, TheActionSettingsTickOutputsAndChannels)
         if (vecAfter[i] != vecBefore[i])
             vecChanged.push_back(i);
     EXPECT_LE(vecChanged.size(), 2u);
+}
+
+// An input record with bits the dialog does not show (8), the FTP bit, a channel linked by a 2, and
+// preset and patrol both on for channel 0 with a preset number out of range, over a device of four
+// analog channels, two own outputs, one IP output and IP cameras in slots 0 and 2 from channel 5.
+struct ActionRecords
+{
+    std::array<uint8_t, CAlarmAction::RECORD_BYTES> record{};
+    std::array<uint8_t, 180> device{};
+    std::vector<uint8_t> ipPara = std::vector<uint8_t>(50792, 0);
+    std::vector<uint8_t> legacy = std::vector<uint8_t>(CAlarmAction::LEGACY_IP_BYTES, 0);
+    std::vector<uint8_t> outputs = std::vector<uint8_t>(96 * 280, 0);
+    std::vector<uint8_t> ipOutputs = std::vector<uint8_t>(1284, 0);
+
+    ActionRecords()
+    {
+        record[0] = 0xFC;
+        record[1] = 0x03;
+        record[40] = 0x09;
+        record[41] = 0x03;
+        record[44] = 1;
+        record[364 + 1] = 2;
+        record[428] = 1;
+        record[748] = 1;
+        record[812] = 3;
+        device[124] = 4;
+        device[125] = 1;
+        device[138] = 196;
+        ipPara[16] = 5;
+        ipPara[19033] = 1;
+        ipPara[19033 + 2 * 496] = 2;
+        legacy[9509 + 36] = 3;
+        outputs[0] = 24;
+        outputs[280] = 24;
+        ipOutputs[4] = 1;
+        ipOutputs[5] = 1;
+    }
+
+    void Fill(CAlarmAction& action, bool bLegacy) const
+    {
+        action.SetIPParaSupported(!bLegacy);
+        action.SetAlarmInCfg(record.data());
+        action.SetDeviceCfg(device.data());
+        action.SetIPParaCfg(bLegacy ? nullptr : ipPara.data());
+        if (bLegacy)
+            action.SetIPParaCfgLegacy(legacy.data(), true);
+        action.SetAlarmOutCfg(outputs.data(), ipOutputs.data());
+    }
+};
+
+TEST(AlarmActionTest, TheSettingsShowTheRecord)
+{
+    const ActionRecords records;
+    CAlarmAction action;
+    records.Fill(action, false);
+    action.ShowAlarmActionInfo(false);
+    EXPECT_TRUE(action.HandlingBox(0)->isChecked());
+    EXPECT_FALSE(action.HandlingBox(1)->isChecked());
+    EXPECT_TRUE(action.HandlingBox(3)->isChecked());
+    EXPECT_TRUE(action.HandlingBox(9)->isHidden());
+    EXPECT_TRUE(action.OutputList()->isEnabled());
+    ASSERT_EQ(action.OutputList()->RowCount(), 3);
+    EXPECT_EQ(action.OutputList()->GetItemText(2, 0), "D1->1");
+    ASSERT_EQ(action.ChannelBox()->count(), 6);
+    EXPECT_EQ(action.ChannelBox()->itemText(4), "IP Camera 01");
+    EXPECT_EQ(action.ChannelBox()->itemData(5).toInt(), 6);
+    // Of two actions stored for one channel the later shows; the preset's 0 shows as 1.
+    EXPECT_FALSE(action.PtzBox(0)->isChecked());
+    EXPECT_TRUE(action.PtzBox(1)->isChecked());
+    EXPECT_EQ(action.PtzNumber(1)->value(), 3);
+    EXPECT_EQ(action.PtzNumber(0)->value(), 1);
+    action.HandlingBox(3)->setChecked(false);
+    EXPECT_FALSE(action.OutputList()->isEnabled());
+
+    CAlarmAction older;
+    records.Fill(older, true);
+    older.ShowAlarmActionInfo(true);
+    EXPECT_FALSE(older.HandlingBox(9)->isHidden());
+    EXPECT_TRUE(older.HandlingBox(9)->isChecked());
+    ASSERT_EQ(older.ChannelBox()->count(), 5);
+    EXPECT_EQ(older.ChannelBox()->itemText(4), "IP Camera 02");
+    EXPECT_EQ(older.ChannelBox()->itemData(4).toInt(), 33);
+}
+
+struct ActionEdit
+{
+    const char* pszName;
+    bool bExtended;
+    bool bLegacy;
+    std::function<void(CAlarmAction&)> fnEdit;
+    std::vector<std::pair<size_t, uint8_t>> vecBytes; // what the record holds after OK
+};
+
+// Each control writes its own bytes and nothing else; OK unchanged gives the record back byte-equal.
+TEST(AlarmActionTest, EachControlWritesItsBytes)
+{
+    const auto tick = [](int iBit, bool bOn)
+    { return [=](CAlarmAction& a) { a.HandlingBox(iBit)->setChecked(bOn); }; };
+    const std::vector<ActionEdit> vecEdits{
+        {"unchanged", false, false, {}, {}},
+        {"unchanged, FTP offered", true, false, {}, {}},
+        {"unchanged, older block", true, true, {}, {}},
+        {"audio", false, false, tick(1, true), {{40, 0x0B}}},
+        {"monitor off", false, false, tick(0, false), {{40, 0x08}}},
+        {"centre and e-mail",
+         false,
+         false,
+         [&](CAlarmAction& a)
+         {
+             tick(2, true)(a);
+             tick(4, true)(a);
+         },
+         {{40, 0x1D}}},
+        {"output off", false, false, tick(3, false), {{40, 0x01}}},
+        {"FTP off", true, false, tick(9, false), {{41, 0x01}}},
+        {"second output",
+         false,
+         false,
+         [](CAlarmAction& a) { a.OutputList()->SetItemCheckState(1, 0, true); },
+         {{45, 1}}},
+        {"IP output",
+         false,
+         false,
+         [](CAlarmAction& a) { a.OutputList()->SetItemCheckState(2, 0, true); },
+         {{44 + 32, 1}}},
+        {"camera 02 off",
+         false,
+         false,
+         [](CAlarmAction& a) { a.ChannelList()->SetItemCheckState(1, 0, false); },
+         {{365, 0}}},
+        {"IP camera 03",
+         false,
+         false,
+         [](CAlarmAction& a) { a.ChannelList()->SetItemCheckState(5, 0, true); },
+         {{364 + 6, 1}}},
+        {"older IP camera 02",
+         false,
+         true,
+         [](CAlarmAction& a) { a.ChannelList()->SetItemCheckState(4, 0, true); },
+         {{364 + 33, 1}}},
+        {"preset 7",
+         false,
+         false,
+         [](CAlarmAction& a)
+         {
+             a.PtzBox(0)->setChecked(true);
+             a.PtzNumber(0)->setValue(7);
+         },
+         {{492, 7}, {748, 0}}},
+        {"pattern 4 on IP camera 01, then back",
+         false,
+         false,
+         [](CAlarmAction& a)
+         {
+             a.ChannelBox()->setCurrentIndex(4);
+             a.PtzBox(2)->setChecked(true);
+             a.PtzNumber(2)->setValue(4);
+             a.ChannelBox()->setCurrentIndex(0);
+             EXPECT_TRUE(a.PtzBox(1)->isChecked());
+         },
+         {{876 + 4, 1}, {940 + 4, 4}}},
+    };
+    const ActionRecords records;
+    for (const ActionEdit& edit : vecEdits)
+    {
+        SCOPED_TRACE(edit.pszName);
+        CAlarmAction action;
+        records.Fill(action, edit.bLegacy);
+        action.ShowAlarmActionInfo(edit.bExtended);
+        if (edit.fnEdit)
+            edit.fnEdit(action);
+        QTest::mouseClick(action.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(action.result(), QDialog::Accepted);
+        std::array<uint8_t, CAlarmAction::RECORD_BYTES> expected = records.record;
+        for (const auto& [nOffset, byValue] : edit.vecBytes)
+            expected[nOffset] = byValue;
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(action.AlarmInCfg()[i], expected[i]) << "byte " << i;
+    }
+}
+
+struct AuxEdit
+{
+    const char* pszName;
+    int iKind;
+    std::function<void(CAuxAlarmAction&)> fnEdit;
+    std::vector<std::pair<size_t, uint8_t>> vecBytes;
+};
+
+// PIR and emergency blocks (their fields sit apart) over two analog channels and own outputs 1 and 3:
+// unshown handling bits and the linkage of what is not listed stay; the second listed output is entry 1.
+TEST(AlarmActionTest, TheOtherAlarmsSettingsWriteTheirBytes)
+{
+    std::array<uint8_t, 180> device{};
+    device[124] = 2;
+    std::vector<uint8_t> outputs(96 * 280, 0);
+    outputs[0] = 24;
+    outputs[2 * 280] = 24;
+    std::vector<uint8_t> pir(264, 0x00);
+    pir[36] = 0x41; // bits 0 and 6
+    pir[40 + 40] = 1;
+    pir[136 + 10] = 1;
+    std::vector<uint8_t> emergency(232, 0x00);
+    emergency[5] = 0x82; // bits 9 and 15
+    emergency[104] = 1;
+    const std::vector<AuxEdit> vecEdits{
+        {"PIR unchanged", 1, {}, {}},
+        {"emergency unchanged", 3, {}, {}},
+        {"PIR sound and light",
+         1,
+         [](CAuxAlarmAction& a) { a.HandlingBox(5)->setChecked(true); },
+         {{36, 0x61}}},
+        {"PIR output 3",
+         1,
+         [](CAuxAlarmAction& a) { a.OutputList()->SetItemCheckState(1, 0, true); },
+         {{41, 1}}},
+        {"PIR camera 02",
+         1,
+         [](CAuxAlarmAction& a) { a.ChannelList()->SetItemCheckState(1, 0, true); },
+         {{137, 1}}},
+        {"emergency FTP off",
+         3,
+         [](CAuxAlarmAction& a) { a.HandlingBox(9)->setChecked(false); },
+         {{5, 0x80}}},
+        {"emergency audio", 3, [](CAuxAlarmAction& a) { a.HandlingBox(1)->setChecked(true); }, {{4, 0x02}}},
+        {"emergency output 1",
+         3,
+         [](CAuxAlarmAction& a) { a.OutputList()->SetItemCheckState(0, 0, true); },
+         {{8, 1}}},
+        {"emergency camera 01 off",
+         3,
+         [](CAuxAlarmAction& a) { a.ChannelList()->SetItemCheckState(0, 0, false); },
+         {{104, 0}}},
+    };
+    for (const AuxEdit& edit : vecEdits)
+    {
+        SCOPED_TRACE(edit.pszName);
+        const std::vector<uint8_t>& block = edit.iKind == 1 ? pir : emergency;
+        CAuxAlarmAction action;
+        action.SetDeviceCfg(device.data());
+        action.SetAlarmOutCfg(outputs.data());
+        action.SetActionCfg(edit.iKind, block.data());
+        action.ShowActionInfo(edit.iKind);
+        ASSERT_EQ(action.OutputList()->RowCount(), 2);
+        EXPECT_EQ(action.OutputList()->GetItemText(1, 0), "Analog AlarmOut 3");
+        ASSERT_EQ(action.ChannelList()->RowCount(), 2);
+        if (edit.fnEdit)
+            edit.fnEdit(action);
+        QTest::mouseClick(action.OkButton(), Qt::LeftButton);
+        std::vector<uint8_t> expected = block;
+        for (const auto& [nOffset, byValue] : edit.vecBytes)
+            expected[nOffset] = byValue;
+        EXPECT_EQ(action.ActionCfg(), expected);
+    }
+}
+
+// The camera's PIR alarm: Settings opens its action settings; Cancel after a tick and OK unchanged
+// write nothing; a ticked audio warning goes out in the one other-alarms record.
+TEST_F(AlarmPageTest, TheOtherAlarmsSettingsEditThePirBlock)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(31, "192.0.2.166", &id);
+    constexpr size_t PIR_ENABLE = 4 + 4 + 32;
+    std::vector<uint8_t> vecBefore = Peek(id, 3209, 1);
+    ASSERT_EQ(vecBefore[4], 1);
+    vecBefore[PIR_ENABLE] = 1;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 3209, 1, vecBefore));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_ALARM);
+            ui.m_ptabAlarm->setCurrentIndex(1);
+            ui.m_pcomboBox_AlarmType->setCurrentIndex(ui.m_pcomboBox_AlarmType->findData(1));
+            ASSERT_TRUE(ui.m_ppushButton_ActionSet->isEnabled());
+            const auto run = [&](const std::function<void(CAuxAlarmAction&)>& fnSteps)
+            {
+                QTimer::singleShot(
+                    0, &dialog,
+                    [&]
+                    {
+                        auto* pAction = qobject_cast<CAuxAlarmAction*>(QApplication::activeModalWidget());
+                        ASSERT_NE(pAction, nullptr);
+                        EXPECT_EQ(pAction->TitleWidget()->GetTitle(), "PIR Alarm Action Settings");
+                        fnSteps(*pAction);
+                    });
+                QTest::mouseClick(ui.m_ppushButton_ActionSet, Qt::LeftButton);
+            };
+            run(
+                [](CAuxAlarmAction& action)
+                {
+                    action.HandlingBox(1)->setChecked(!action.HandlingBox(1)->isChecked());
+                    QTest::mouseClick(action.CancelButton(), Qt::LeftButton);
+                });
+            run([](CAuxAlarmAction& action) { QTest::mouseClick(action.OkButton(), Qt::LeftButton); });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_TRUE(JournalSets().empty());
+            run(
+                [](CAuxAlarmAction& action)
+                {
+                    action.HandlingBox(1)->setChecked(!action.HandlingBox(1)->isChecked());
+                    QTest::mouseClick(action.OkButton(), Qt::LeftButton);
+                });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"3210/1"});
+        }));
+    const std::vector<uint8_t> vecAfter = Peek(id, 3209, 1);
+    std::vector<size_t> vecChanged;
+    for (size_t i = 0; i < vecAfter.size(); ++i)
+        if (vecAfter[i] != vecBefore[i])
+            vecChanged.push_back(i);
+    EXPECT_EQ(vecChanged, std::vector<size_t>{4 + 4 + 36});
+    EXPECT_EQ(vecAfter[4 + 4 + 36] ^ vecBefore[4 + 4 + 36], 0x02);
 }
 
 } // namespace

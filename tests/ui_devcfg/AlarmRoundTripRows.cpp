@@ -1,9 +1,15 @@
-// The Alarm page's rows of the ConfigPageRoundTrip test: a renamed input, a sensor type (whose reboot
-// is declined) and an output's delay, each written as its own record alone.
+// The Alarm page's rows of the ConfigPageRoundTrip test: an input's action settings, a renamed input,
+// a sensor type (whose reboot is declined) and an output's delay, each written as its own record alone.
 #include "support/DevcfgRoundTrip.h"
 
+#include "Pages/Config/CAlarmAction.h"
+
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
 
 namespace
 {
@@ -22,7 +28,40 @@ void UnnamedInput2(int id)
     ASSERT_TRUE(QuadrelSim::PokeConfig(id, ALARM_IN_GET, 1, vecRecord));
 }
 
+// Input 1 without handling and without a PTZ action on the first channel.
+void PlainInput1(int id)
+{
+    std::vector<uint8_t> vecRecord;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(id, ALARM_IN_GET, 0, &vecRecord));
+    std::fill(vecRecord.begin() + 40, vecRecord.begin() + 44, 0);
+    for (size_t nOffset : {428, 492, 748, 812, 876, 940})
+        vecRecord[nOffset] = 0;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, ALARM_IN_GET, 0, vecRecord));
+}
+
 const bool s_bAlarmRows = AddRoundTripRows({
+    // Input 1's action settings: an audio warning and preset 7 on the first channel.
+    {"alarm input action",
+     CDeviceConfig::ROW_ALARM,
+     196,
+     PlainInput1,
+     [](CDeviceConfig& dialog)
+     {
+         QTimer::singleShot(0, &dialog,
+                            []
+                            {
+                                auto* pAction =
+                                    qobject_cast<CAlarmAction*>(QApplication::activeModalWidget());
+                                ASSERT_NE(pAction, nullptr);
+                                pAction->HandlingBox(1)->setChecked(true);
+                                pAction->PtzBox(0)->setChecked(true);
+                                pAction->PtzNumber(0)->setValue(7);
+                                pAction->OkButton()->click();
+                            });
+         dialog.ShowAlarmInActionDlg();
+     },
+     {"1025/0"},
+     {{{ALARM_IN_GET, 0}, {40, 428, 492}}}},
     {"alarm input 2 renamed",
      CDeviceConfig::ROW_ALARM,
      196,

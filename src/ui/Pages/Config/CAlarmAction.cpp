@@ -1,60 +1,115 @@
 #include "CAlarmAction.h"
 
+#include "AlarmActionLists.h"
+
+#include "Public/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Utilities/Utilities.h"
 
-#include <QHeaderView>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <cstring>
 
 namespace AlarmActionRecord
 {
 
+constexpr size_t HANDLING = 40;
 constexpr size_t LINKED_OUTPUTS = 44;
 constexpr size_t RECORD_CHANNELS = 364;
+// Enable and number bytes of preset, patrol and pattern, one per channel index.
+constexpr std::array<size_t, 3> PTZ_ENABLE{428, 748, 876};
+constexpr std::array<size_t, 3> PTZ_NUMBER{492, 812, 940};
+constexpr std::array<int, 3> PTZ_MAX{255, 16, 6};
+constexpr std::array<int, 6> HANDLING_BITS{0, 1, 2, 3, 4, 9};
 constexpr size_t OUTPUT_BYTES = 280;
 constexpr size_t IP_LIST = 4;
 constexpr size_t IP_ENTRY = 20;
 constexpr size_t ANALOG_CHANNELS = 124;
 constexpr size_t START_CHANNEL = 125;
 constexpr size_t DEVICE_TYPE = 138;
+constexpr size_t START_DIGITAL = 16;
 constexpr int OWN_OUTPUTS = 32;
 constexpr int IP_OUTPUTS = 64;
 constexpr int CHANNELS = 64;
+constexpr int LEGACY_SLOTS = 32;
 constexpr int CAMERA_RECORDER = 2301;
 
-bool Checked(const CTableView* pList, int iRow)
+QLabel* SectionTitle(const QString& strText, QWidget* pParent)
 {
-    return static_cast<Qt::CheckState>(pList->model()->index(iRow, 0).data(Qt::CheckStateRole).toInt()) !=
-           Qt::Unchecked;
+    auto* pLabel = new QLabel(strText, pParent);
+    pLabel->setTextFormat(Qt::PlainText);
+    return pLabel;
+}
+
+QFrame* SectionLine(QWidget* pParent)
+{
+    auto* pLine = new QFrame(pParent);
+    pLine->setFrameShape(QFrame::HLine);
+    pLine->setFrameShadow(QFrame::Sunken);
+    return pLine;
 }
 
 } // namespace AlarmActionRecord
 
 CAlarmAction::CAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
 {
+    using namespace AlarmActionRecord;
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QVBoxLayout(pForm);
-    pLayout->addWidget(new QLabel(tr("Trigger Alarm Output"), pForm));
-    m_pOutputs = new CTableView(pForm);
-    pLayout->addWidget(m_pOutputs);
-    pLayout->addWidget(new QLabel(tr("Trigger Channel"), pForm));
-    m_pChannels = new CTableView(pForm);
-    pLayout->addWidget(m_pChannels);
-    for (CTableView* pList : {m_pOutputs, m_pChannels})
+    pForm->setStyleSheet("QLineEdit,QComboBox,QSpinBox{height: 24px;}");
+    auto* pGrid = new QGridLayout(pForm);
+    pGrid->setContentsMargins(30, 8, 30, 8);
+    pGrid->setVerticalSpacing(8);
+    pGrid->addWidget(SectionTitle(tr("PTZ Linkage"), pForm), 0, 0);
+    pGrid->addWidget(SectionLine(pForm), 0, 1);
+    pGrid->addWidget(SectionTitle(tr("Channel No.:"), pForm), 1, 0);
+    m_pChannelBox = new CComboBox(pForm);
+    pGrid->addWidget(m_pChannelBox, 1, 1);
+    const std::array<QString, 3> astrPtz{tr("Preset"), tr("Patrol"), tr("Pattern")};
+    for (int k = 0; k < 3; ++k)
     {
-        pList->SetColumnCount(1);
-        pList->header()->hide();
+        const auto n = static_cast<size_t>(k);
+        m_apPtzCheck[n] = new QCheckBox(astrPtz[n], pForm);
+        m_apPtzNumber[n] = new QSpinBox(pForm);
+        m_apPtzNumber[n]->setRange(1, PTZ_MAX[n]);
+        m_apPtzNumber[n]->setEnabled(false);
+        pGrid->addWidget(m_apPtzCheck[n], 2 + k, 0);
+        pGrid->addWidget(m_apPtzNumber[n], 2 + k, 1);
+        connect(m_apPtzCheck[n], &QCheckBox::stateChanged, this, [this, k] { ChangePtzState(k); });
     }
+    pGrid->addWidget(SectionTitle(tr("Actions"), pForm), 5, 0);
+    pGrid->addWidget(SectionLine(pForm), 5, 1);
+    const std::array<QString, 6> astrHandling{tr("Warning on Monitor"), tr("Audio Warning"),
+                                              tr("Upload to Center"),   tr("Trigger Alarm Output"),
+                                              tr("Email Linkage"),      tr("Upload Picture To FTP")};
+    for (size_t n = 0; n < m_apHandling.size(); ++n)
+        m_apHandling[n] = new QCheckBox(astrHandling[n], pForm);
+    pGrid->addWidget(m_apHandling[1], 6, 0);
+    pGrid->addWidget(m_apHandling[4], 6, 1);
+    pGrid->addWidget(m_apHandling[2], 7, 0);
+    pGrid->addWidget(m_apHandling[0], 7, 1);
+    pGrid->addWidget(m_apHandling[5], 8, 0, 1, 2);
+    pGrid->addWidget(m_apHandling[3], 9, 0);
+    pGrid->addWidget(SectionTitle(tr("Trigger Recording"), pForm), 9, 1);
+    AlarmActionLists::PlaceLists(pGrid, 10, &m_pOutputs, &m_pChannels);
     SetContentWidget(pForm);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAlarmAction::OnSlotSettings);
+    connect(m_apHandling[3], &QCheckBox::stateChanged, this, &CAlarmAction::SetAlarmOutState);
+    connect(m_pChannelBox, &QComboBox::currentIndexChanged, this, &CAlarmAction::GetChannelNO);
     setFixedSize(480, 590);
 }
 
 CAlarmAction::~CAlarmAction() = default;
+
+QCheckBox* CAlarmAction::HandlingBox(int iBit) const
+{
+    return AlarmActionLists::BoxOfBit(AlarmActionRecord::HANDLING_BITS, m_apHandling, iBit);
+}
 
 void CAlarmAction::SetAlarmInCfg(const uint8_t* pRecord)
 {
@@ -73,6 +128,14 @@ void CAlarmAction::SetIPParaCfg(const uint8_t* pIPPara)
         m_vecIPPara.assign(pIPPara, pIPPara + sizeof(Vexmira::tagIPChannelCfgV40));
 }
 
+void CAlarmAction::SetIPParaCfgLegacy(const uint8_t* pIPPara, bool bPresent)
+{
+    m_bLegacyPresent = bPresent && pIPPara != nullptr;
+    m_vecLegacy.clear();
+    if (m_bLegacyPresent)
+        m_vecLegacy.assign(pIPPara, pIPPara + LEGACY_IP_BYTES);
+}
+
 void CAlarmAction::SetAlarmOutCfg(const uint8_t* pOutputs, const uint8_t* pIPList)
 {
     using namespace AlarmActionRecord;
@@ -80,26 +143,26 @@ void CAlarmAction::SetAlarmOutCfg(const uint8_t* pOutputs, const uint8_t* pIPLis
     m_vecIPOutputs.assign(pIPList, pIPList + IP_LIST + IP_ENTRY * IP_OUTPUTS);
 }
 
-// The device's own outputs that exist and the IP outputs in use, then the device's analog channels,
-// each ticked as the record links it.
-void CAlarmAction::ShowAlarmActionInfo(bool)
+// The handling boxes, the device's own outputs that exist and the IP outputs in use, then the analog
+// channels and the IP channels in use, each ticked as the record links it, and the PTZ action of the
+// first channel.
+void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
 {
     using namespace AlarmActionRecord;
+    uint32_t nHandling = 0;
+    std::memcpy(&nHandling, m_abyRecord.data() + HANDLING, 4);
+    for (size_t n = 0; n < m_apHandling.size(); ++n)
+        m_apHandling[n]->setChecked((nHandling >> HANDLING_BITS[n] & 1U) != 0);
+    m_bExtended = bExtended;
+    m_apHandling[5]->setVisible(bExtended);
     m_pOutputs->Clear();
     m_pChannels->Clear();
     m_vecOutputFlags.clear();
     m_vecChannelFlags.clear();
-    const auto addRow = [](CTableView* pList, const QString& strText, bool bChecked)
+    const auto addRow = &AlarmActionLists::AppendRow;
+    for (int i = 0; i < OWN_OUTPUTS; ++i)
     {
-        const int iRow = pList->AppendRow();
-        pList->SetItemText(iRow, 0, strText);
-        pList->SetItemCheckState(iRow, 0, bChecked);
-    };
-    for (int i = 0; i < OWN_OUTPUTS && !m_vecOutputs.empty(); ++i)
-    {
-        uint32_t nSize = 0;
-        std::memcpy(&nSize, m_vecOutputs.data() + OUTPUT_BYTES * static_cast<size_t>(i), 4);
-        if (nSize == 0)
+        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
             continue;
         addRow(m_pOutputs, QString::asprintf("A->%d", i + 1),
                m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(i)] != 0);
@@ -107,41 +170,151 @@ void CAlarmAction::ShowAlarmActionInfo(bool)
     }
     const uint16_t nType =
         static_cast<uint16_t>(m_abyDevice[DEVICE_TYPE] | m_abyDevice[DEVICE_TYPE + 1] << 8);
-    for (int k = 0; k < IP_OUTPUTS && m_bIPParaSupported && !m_vecIPOutputs.empty(); ++k)
+    const auto* pIPPara = m_bIPParaSupported && !m_vecIPPara.empty()
+                              ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_vecIPPara.data())
+                              : nullptr;
+    const auto* pLegacy =
+        m_bLegacyPresent ? reinterpret_cast<const Vexmira::tagIPChannelCfg*>(m_vecLegacy.data()) : nullptr;
+    for (int k = 0; k < IP_OUTPUTS && !m_vecIPOutputs.empty(); ++k)
     {
         const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
             m_vecIPOutputs.data() + IP_LIST + IP_ENTRY * static_cast<size_t>(k));
         if (pSource->byIPID == 0)
             continue;
-        const auto* pIPPara = m_vecIPPara.empty()
-                                  ? nullptr
-                                  : reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_vecIPPara.data());
-        const std::string strLabel = nType == CAMERA_RECORDER
-                                         ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
-                                         : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, pSource);
+        std::string strLabel;
+        if (pIPPara != nullptr)
+            strLabel = nType == CAMERA_RECORDER ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
+                                                : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, pSource);
+        else if (pLegacy != nullptr)
+            strLabel = Vexmira::FormatIPAlarmOutLabel(pLegacy, pSource);
+        else
+            strLabel = Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource);
         addRow(m_pOutputs, QString::fromStdString(strLabel),
                m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(OWN_OUTPUTS + k)] != 0);
         m_vecOutputFlags.push_back(OWN_OUTPUTS + k);
     }
+    SetAlarmOutState();
+
+    const QSignalBlocker blocker(m_pChannelBox);
+    m_pChannelBox->clear();
+    const auto addChannel = [&](const QString& strText, int iIndex)
+    {
+        addRow(m_pChannels, strText, m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(iIndex)] != 0);
+        m_pChannelBox->addItem(strText, iIndex);
+        m_vecChannelFlags.push_back(iIndex);
+    };
     const int iAnalog = std::min<int>(m_abyDevice[ANALOG_CHANNELS], CHANNELS);
     const int iStart = m_abyDevice[START_CHANNEL];
     for (int i = 0; i < iAnalog; ++i)
+        addChannel(tr("Camera ") + QString::asprintf("%02d", iStart + i), i);
+    if (pIPPara != nullptr)
     {
-        addRow(m_pChannels, tr("Camera ") + QString::asprintf("%02d", iStart + i),
-               m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(i)] != 0);
-        m_vecChannelFlags.push_back(i);
+        uint32_t nStartDigital = 1;
+        std::memcpy(&nStartDigital, m_vecIPPara.data() + START_DIGITAL, 4);
+        for (int j = 0; j < CHANNELS; ++j)
+        {
+            // Slots past the 64 linkage bytes have no place in the record.
+            const long nIndex = static_cast<long>(nStartDigital) - 1 + j;
+            if (pIPPara->struStream[j].byIPID != 0 && nIndex >= 0 && nIndex < CHANNELS)
+                addChannel(tr("IP Camera ") + QString::asprintf("%02d", j + 1), static_cast<int>(nIndex));
+        }
+    }
+    else if (pLegacy != nullptr)
+    {
+        for (int j = 0; j < LEGACY_SLOTS; ++j)
+            if (pLegacy->struIPChan[j].byIPID != 0)
+                addChannel(tr("IP Camera ") + QString::asprintf("%02d", j + 1), LEGACY_SLOTS + j);
+    }
+    m_pChannelBox->setCurrentIndex(0);
+    m_iCurChannel = m_pChannelBox->count() > 0 ? m_pChannelBox->itemData(0).toInt() : 0;
+    ShowPTZInfo();
+}
+
+// The current channel's stored PTZ action; at most one of the three stays ticked.
+void CAlarmAction::ShowPTZInfo()
+{
+    using namespace AlarmActionRecord;
+    const auto nChannel = static_cast<size_t>(m_iCurChannel);
+    for (size_t n = 0; n < 3; ++n)
+        m_apPtzCheck[n]->setChecked(m_abyRecord[PTZ_ENABLE[n] + nChannel] != 0);
+    for (size_t n = 0; n < 3; ++n)
+        m_apPtzNumber[n]->setValue(m_abyRecord[PTZ_NUMBER[n] + nChannel]);
+    for (size_t n = 0; n < 3; ++n)
+    {
+        m_abShownCheck[n] = m_apPtzCheck[n]->isChecked();
+        m_aiShownNumber[n] = m_apPtzNumber[n]->value();
     }
 }
 
-// The ticks into the record; bytes of rows not listed stay as they came.
+// Only what the operator changed reaches the record, so that a number outside its range or two
+// actions stored at once come back as they were when nothing was touched.
+void CAlarmAction::StorePtz()
+{
+    using namespace AlarmActionRecord;
+    const auto nChannel = static_cast<size_t>(m_iCurChannel);
+    for (size_t n = 0; n < 3; ++n)
+    {
+        if (m_apPtzCheck[n]->isChecked() != m_abShownCheck[n])
+            m_abyRecord[PTZ_ENABLE[n] + nChannel] = m_apPtzCheck[n]->isChecked() ? 1 : 0;
+        if (m_apPtzNumber[n]->value() != m_aiShownNumber[n])
+            m_abyRecord[PTZ_NUMBER[n] + nChannel] = static_cast<uint8_t>(m_apPtzNumber[n]->value());
+    }
+}
+
+void CAlarmAction::GetChannelNO(int iPosition)
+{
+    const int iChannel = m_pChannelBox->itemData(iPosition).toInt();
+    if (iPosition < 0 || iChannel == m_iCurChannel)
+        return;
+    StorePtz();
+    m_iCurChannel = iChannel;
+    ShowPTZInfo();
+}
+
+void CAlarmAction::ChangePtzState(int iKind)
+{
+    const auto nKind = static_cast<size_t>(iKind);
+    const bool bChecked = m_apPtzCheck[nKind]->isChecked();
+    m_apPtzNumber[nKind]->setEnabled(bChecked);
+    if (!bChecked)
+        return;
+    for (size_t n = 0; n < 3; ++n)
+    {
+        if (n == nKind)
+            continue;
+        m_apPtzCheck[n]->setChecked(false);
+        m_apPtzNumber[n]->setEnabled(false);
+    }
+}
+
+void CAlarmAction::SetAlarmOutState()
+{
+    m_pOutputs->setEnabled(m_apHandling[3]->isChecked());
+}
+
+// The boxes and ticks into the record. Handling bits the dialog does not show, and the FTP bit when
+// its box is not offered, stay as they came; bytes of rows not listed stay too.
 void CAlarmAction::OnSlotSettings()
 {
     using namespace AlarmActionRecord;
+    uint32_t nHandling = 0;
+    std::memcpy(&nHandling, m_abyRecord.data() + HANDLING, 4);
+    for (size_t n = 0; n < m_apHandling.size(); ++n)
+    {
+        if (n == 5 && !m_bExtended)
+            continue;
+        const uint32_t nBit = 1U << HANDLING_BITS[n];
+        nHandling = m_apHandling[n]->isChecked() ? (nHandling | nBit) : (nHandling & ~nBit);
+    }
+    std::memcpy(m_abyRecord.data() + HANDLING, &nHandling, 4);
     for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
-        m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(m_vecOutputFlags[iRow])] =
-            Checked(m_pOutputs, static_cast<int>(iRow)) ? 1 : 0;
+        AlarmActionLists::StoreTick(
+            m_pOutputs, static_cast<int>(iRow),
+            m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(m_vecOutputFlags[iRow])]);
     for (size_t iRow = 0; iRow < m_vecChannelFlags.size(); ++iRow)
-        m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(m_vecChannelFlags[iRow])] =
-            Checked(m_pChannels, static_cast<int>(iRow)) ? 1 : 0;
+        AlarmActionLists::StoreTick(
+            m_pChannels, static_cast<int>(iRow),
+            m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(m_vecChannelFlags[iRow])]);
+    StorePtz();
     accept();
 }

@@ -6,18 +6,22 @@
 #include <cstdint>
 #include <vector>
 
+class CComboBox;
 class CTableView;
 class QCheckBox;
+class QSpinBox;
 
-// The linkage of one alarm input: the outputs it sets and the channels it records. The caller hands
-// in copies of the input's record and of the device's records, runs the dialog, and takes the record
-// back only when it was accepted; OK without edits gives the record back as it came.
+// The linkage of one alarm input: its handling, the outputs it sets, the channels it records and the
+// PTZ action of each channel. The caller hands in copies of the input's record and of the device's
+// records, runs the dialog, and takes the record back only when it was accepted; OK without edits gives
+// the record back as it came.
 class CAlarmAction : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     static constexpr size_t RECORD_BYTES = 1020;
+    static constexpr size_t LEGACY_IP_BYTES = 10660;
 
     explicit CAlarmAction(QWidget* pParent = nullptr);
     ~CAlarmAction() override;
@@ -27,6 +31,8 @@ public:
     void SetDeviceCfg(const uint8_t* pDevice);
     // The IP-channel block (50792 bytes), or null.
     void SetIPParaCfg(const uint8_t* pIPPara);
+    // The older 32-channel block (10660 bytes), used when the 64-channel one is not there.
+    void SetIPParaCfgLegacy(const uint8_t* pIPPara, bool bPresent);
     // The 96 output records (280 bytes each) and the IP output list (1284 bytes).
     void SetAlarmOutCfg(const uint8_t* pOutputs, const uint8_t* pIPList);
     void ShowAlarmActionInfo(bool bExtended);
@@ -34,19 +40,42 @@ public:
 
     CTableView* OutputList() const { return m_pOutputs; }
     CTableView* ChannelList() const { return m_pChannels; }
+    CComboBox* ChannelBox() const { return m_pChannelBox; }
+    // Monitor, audio, centre, output, e-mail, FTP: the handling bits 0-4 and 9.
+    QCheckBox* HandlingBox(int iBit) const;
+    // Preset, patrol, pattern.
+    QCheckBox* PtzBox(int iKind) const { return m_apPtzCheck[static_cast<size_t>(iKind)]; }
+    QSpinBox* PtzNumber(int iKind) const { return m_apPtzNumber[static_cast<size_t>(iKind)]; }
 
 public slots:
     void OnSlotSettings();
+    void GetChannelNO(int iPosition);
+    void ShowPTZInfo();
+    void SetAlarmOutState();
 
 private:
+    void ChangePtzState(int iKind);
+    void StorePtz();
+
     bool m_bIPParaSupported = false;
+    bool m_bLegacyPresent = false;
+    bool m_bExtended = false;
     std::array<uint8_t, RECORD_BYTES> m_abyRecord{};
     std::array<uint8_t, 180> m_abyDevice{};
     std::vector<uint8_t> m_vecIPPara;
+    std::vector<uint8_t> m_vecLegacy;
     std::vector<uint8_t> m_vecOutputs;
     std::vector<uint8_t> m_vecIPOutputs;
     CTableView* m_pOutputs = nullptr;
     CTableView* m_pChannels = nullptr;
+    CComboBox* m_pChannelBox = nullptr;
+    std::array<QCheckBox*, 6> m_apHandling{};
+    std::array<QCheckBox*, 3> m_apPtzCheck{};
+    std::array<QSpinBox*, 3> m_apPtzNumber{};
     std::vector<int> m_vecOutputFlags;  // the linked-output byte of each output row
     std::vector<int> m_vecChannelFlags; // the record-channel byte of each channel row
+    int m_iCurChannel = 0;
+    // What the PTZ widgets showed for the current channel: only what the operator changed is stored.
+    std::array<bool, 3> m_abShownCheck{};
+    std::array<int, 3> m_aiShownNumber{};
 };

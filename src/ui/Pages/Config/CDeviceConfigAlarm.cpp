@@ -3,6 +3,7 @@
 // operator picks another one. Its save writes each changed record on its own. The "Other Alarm" tab edits
 // the names and switches of the PIR, wireless and emergency alarms; their linkage dialog is not built yet.
 #include "CAlarmAction.h"
+#include "CAuxAlarmAction.h"
 #include "CDeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -176,6 +177,13 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     dialog.SetAlarmInCfg(pRecord);
     dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
     dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr);
+    if (!m_bIPParaSupported)
+    {
+        // Asked at every opening: the older block is not kept with the dialog's records.
+        auto pLegacy = std::make_unique<Vexmira::tagCfgBlock<CAlarmAction::LEGACY_IP_BYTES>>();
+        const bool bPresent = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, pLegacy.get()) != -1;
+        dialog.SetIPParaCfgLegacy(pLegacy->data(), bPresent);
+    }
     dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(), m_struIPAlarmOutCfg.Working().data());
     dialog.ShowAlarmActionInfo(Types().IsAlarmLinkageType(DeviceType()) ||
                                (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.UploadFTP));
@@ -631,8 +639,37 @@ void CDeviceConfig::OnAlarmState()
     m_pUi->m_ppushButton_ActionSet->setEnabled(m_pUi->m_pcheckBox_EnableAlarm->isChecked());
 }
 
-// The linkage dialog of the other alarms is not built yet.
-void CDeviceConfig::OnActionSet() {}
+// The linkage dialog over a copy of the shown kind's block (the chosen wireless alarm's for kind 2);
+// only OK takes it back.
+void CDeviceConfig::OnActionSet()
+{
+    using namespace DevcfgAuxAlarm;
+    const int iKind = m_alarm.iAuxAlarmType;
+    const long nBlock = FirstBlock(m_struAuxAlarmCfg.Working(), iKind);
+    if (!m_alarm.bShown || iKind < 1 || iKind > 3 || nBlock < 0)
+    {
+        qDebug("No other alarm of kind %d to link", iKind);
+        return;
+    }
+    if (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT))
+    {
+        qDebug("No wireless alarm %d to link", m_alarm.iCurWireless);
+        return;
+    }
+    SetAuxAlarmSingle();
+    uint8_t* pBlock = m_struAuxAlarmCfg.Working().data() + nBlock +
+                      (iKind == 2 ? SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless) : 0);
+    CAuxAlarmAction dialog(this);
+    dialog.SetTitle(iKind == 1   ? tr("PIR Alarm Action Settings")
+                    : iKind == 2 ? tr("Wireless Alarm Action Settings")
+                                 : tr("Emergency Alarm Action Settings"));
+    dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
+    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data());
+    dialog.SetActionCfg(iKind, pBlock);
+    dialog.ShowActionInfo(iKind);
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(pBlock, dialog.ActionCfg().data(), dialog.ActionCfg().size());
+}
 
 void CDeviceConfig::OnWirelessChanged(int iPosition)
 {

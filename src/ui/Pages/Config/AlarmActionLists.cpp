@@ -1,0 +1,66 @@
+#include "AlarmActionLists.h"
+
+#include "Public/Table/CTableView.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+
+#include <cstring>
+
+namespace AlarmActionLists
+{
+
+void PlaceLists(QGridLayout* pGrid, int iRow, CTableView** ppOutputs, CTableView** ppChannels)
+{
+    QWidget* pForm = pGrid->parentWidget();
+    *ppOutputs = new CTableView(pForm);
+    *ppChannels = new CTableView(pForm);
+    pGrid->addWidget(*ppOutputs, iRow, 0);
+    pGrid->addWidget(*ppChannels, iRow, 1);
+    for (CTableView* pList : {*ppOutputs, *ppChannels})
+    {
+        pList->SetColumnCount(1);
+        pList->header()->hide();
+        pList->setMinimumHeight(160);
+    }
+}
+
+void AppendRow(CTableView* pList, const QString& strText, bool bChecked)
+{
+    const int iRow = pList->AppendRow();
+    pList->SetItemText(iRow, 0, strText);
+    pList->SetItemCheckState(iRow, 0, bChecked);
+}
+
+bool IsChecked(const CTableView* pList, int iRow)
+{
+    return static_cast<Qt::CheckState>(pList->model()->index(iRow, 0).data(Qt::CheckStateRole).toInt()) !=
+           Qt::Unchecked;
+}
+
+void StoreTick(const CTableView* pList, int iRow, uint8_t& byFlag)
+{
+    if (IsChecked(pList, iRow) != (byFlag != 0))
+        byFlag = byFlag != 0 ? 0 : 1;
+}
+
+bool OwnOutputExists(std::span<const uint8_t> outputs, int i)
+{
+    constexpr size_t OUTPUT_BYTES = 280;
+    const size_t nAt = OUTPUT_BYTES * static_cast<size_t>(i);
+    if (i < 0 || nAt + 4 > outputs.size())
+        return false;
+    uint32_t nSize = 0;
+    std::memcpy(&nSize, outputs.data() + nAt, 4);
+    return nSize != 0;
+}
+
+QCheckBox* BoxOfBit(std::span<const int> bits, std::span<QCheckBox* const> boxes, int iBit)
+{
+    for (size_t n = 0; n < bits.size() && n < boxes.size(); ++n)
+        if (bits[n] == iBit)
+            return boxes[n];
+    return nullptr;
+}
+
+} // namespace AlarmActionLists
