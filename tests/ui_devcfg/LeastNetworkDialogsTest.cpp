@@ -195,6 +195,130 @@ TEST_F(LeastNetworkDialogs, AnUnsupportedServiceSaysSo)
                           }));
 }
 
+// The sub-dialog a click opens, fnSteps run on it; false when none opened.
+bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
+                const std::function<void(CBaseDialog&)>& fnSteps)
+{
+    bool bOpened = false;
+    QTimer::singleShot(0, &dialog,
+                       [&]
+                       {
+                           auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                           if (pSub == nullptr || pSub == &dialog)
+                               return;
+                           bOpened = true;
+                           fnSteps(*pSub);
+                           if (pSub->isVisible())
+                               pSub->reject();
+                       });
+    pLauncher->click();
+    return bOpened;
+}
+
+// Every launcher opens its dialog under its title on the page's copies: OK without edits and Cancel
+// after edits leave nothing for the save to write.
+TEST_F(LeastNetworkDialogs, EveryLauncherOpensItsDialogOnThePagesCopies)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.203");
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            FillValid(dialog, true);
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            const struct
+            {
+                const char* pszTitle;
+                QAbstractButton* pButton;
+            } launchers[] = {
+                {"Email Settings", ui.pEmailBtn},       {"PPPOE Settings", ui.pPPOEBtn},
+                {"DDNS Settings", ui.pDDNSBtn},         {"Advanced Settings", ui.pAdvanceBtn},
+                {"Wi-Fi Settings", ui.m_pWifiBtn},      {"Ftp Settings", ui.m_pFtpBtn},
+                {"SNMP Settings", ui.m_pSnmpBtn},       {"UPnP Settings", ui.m_pUPnPBtn},
+                {"Bonjour Settings", ui.m_pBtnBonjour}, {"Qos Settings", ui.m_pBtnQos},
+                {"SOCKS Settings", ui.m_pBtnSOCKS},     {"HTTPS Settings", ui.m_pBtnHTTPS},
+            };
+            for (const auto& launcher : launchers)
+            {
+                SCOPED_TRACE(launcher.pszTitle);
+                EXPECT_TRUE(RunService(dialog, launcher.pButton,
+                                       [&](CBaseDialog& sub)
+                                       {
+                                           EXPECT_EQ(sub.TitleWidget()->GetTitle(), launcher.pszTitle);
+                                           CToolTip::HideText();
+                                           QTest::mouseClick(sub.OkButton(), Qt::LeftButton);
+                                           EXPECT_FALSE(sub.isVisible()) << Balloon().toStdString();
+                                       }));
+                EXPECT_TRUE(RunService(dialog, launcher.pButton,
+                                       [](CBaseDialog& sub)
+                                       {
+                                           for (QLineEdit* pEdit : sub.findChildren<QLineEdit*>())
+                                               pEdit->setText("1");
+                                           for (QCheckBox* pBox : sub.findChildren<QCheckBox*>())
+                                               pBox->toggle();
+                                           QTest::mouseClick(sub.CancelButton(), Qt::LeftButton);
+                                       }));
+            }
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_TRUE(JournalSets().empty());
+        }));
+}
+
+// The DDNS record is read again at each opening while it holds no unsaved edit; an edit made in the
+// dialog survives a later opening and reaches the device at the save.
+TEST_F(LeastNetworkDialogs, TheDdnsRecordIsReadAgainOnlyWithoutPendingEdits)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.204", &id);
+    const auto pokeDomain = [&](const char* pszDomain)
+    {
+        std::vector<uint8_t> vecBytes = Peek(id, 1010);
+        std::fill(vecBytes.begin() + 72, vecBytes.begin() + 136, 0);
+        std::memcpy(vecBytes.data() + 72, pszDomain, std::strlen(pszDomain));
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1010, -1, vecBytes));
+    };
+    const auto domainShown = [](CDeviceConfig& dialog, const std::function<void(CDDNSSettings&)>& fnThen)
+    {
+        QString strShown;
+        EXPECT_TRUE(RunService(dialog, Form(dialog).pDDNSBtn,
+                               [&](CBaseDialog& sub)
+                               {
+                                   auto& ddns = static_cast<CDDNSSettings&>(sub);
+                                   strShown = ddns.DomainEdit()->text();
+                                   fnThen(ddns);
+                               }));
+        return strShown;
+    };
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_NETWORK);
+                              FillValid(dialog, true);
+                              pokeDomain("fresh.example.org");
+                              EXPECT_EQ(domainShown(dialog, [](CDDNSSettings&) {}), "fresh.example.org");
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_TRUE(JournalSets().empty()) << "the re-read counts as fetched";
+                              domainShown(dialog,
+                                          [](CDDNSSettings& ddns)
+                                          {
+                                              ddns.DomainEdit()->setText("mine.example.org");
+                                              QTest::mouseClick(ddns.OkButton(), Qt::LeftButton);
+                                          });
+                              pokeDomain("other.example.org");
+                              EXPECT_EQ(domainShown(dialog, [](CDDNSSettings&) {}), "mine.example.org");
+                              auto* pAnswerer = new CQuestionAnswerer(0);
+                              pAnswerer->setParent(&dialog);
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_EQ(JournalSets(), std::vector<std::string>{"1011/-1"});
+                          }));
+    const std::vector<uint8_t> vecDdns = Peek(id, 1010);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecDdns.data() + 72)), "mine.example.org");
+}
+
 // One service dialog built for a case: its record copies, how to show them, and its password fields.
 struct ServiceForm
 {
