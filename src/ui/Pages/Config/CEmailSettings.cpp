@@ -68,7 +68,7 @@ CEmailSettings::CEmailSettings(QWidget* pParent) : CBaseDialog(pParent)
     SetContentWidget(pForm);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CEmailSettings::SlotSettings);
-    setFixedSize(480, 520);
+    setFixedSize(480, 450);
 }
 
 CEmailSettings::~CEmailSettings()

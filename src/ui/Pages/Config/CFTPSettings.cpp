@@ -62,7 +62,7 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     SetContentWidget(pForm);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CFTPSettings::SlotSettings);
-    setFixedSize(450, 560);
+    setFixedSize(450, 500);
 }
 
 CFTPSettings::~CFTPSettings()
