@@ -7474,10 +7474,6 @@
         <source>DHCP</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Enable WPS</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CWindowTitle</name>

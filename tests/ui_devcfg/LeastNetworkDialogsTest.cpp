@@ -639,4 +639,37 @@ TEST_F(ServiceDialogs, TheDialUpChecksItsAccount)
     }
 }
 
+// The advanced dialog refuses an edited address that is none and a port beyond 65535, at the field.
+TEST_F(ServiceDialogs, TheAdvancedDialogChecksItsAddressesAndPort)
+{
+    const struct
+    {
+        int iField; // DNS 1, DNS 2, alarm host, alarm port
+        const char* pszText;
+        QString strSaid;
+    } cases[] = {
+        {0, "192.0.2", "DNS server1 address is not correct."},
+        {1, "dns.example", "DNS server2 address is not correct."},
+        {2, "192.0.2.300", "Alarm host IP address is not correct."},
+        {3, "65536", "Alarm Host port ranges from 0 to 65535."},
+        {0, "", ""},
+        {2, "192.0.2.9", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.strSaid.toStdString() + " " + c.pszText);
+        CNetAdvanceSettings dialog(true);
+        std::memcpy(dialog.m_struNetAdvance.data(), "192.0.2.53", 10);
+        dialog.ShowSettings();
+        dialog.show();
+        QLineEdit* apEdits[] = {dialog.Dns1Edit(), dialog.Dns2Edit(), dialog.AlarmHostEdit(),
+                                dialog.AlarmPortEdit()};
+        apEdits[c.iField]->setText(c.pszText);
+        CToolTip::HideText();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(Balloon(), c.strSaid);
+        EXPECT_EQ(dialog.result(), c.strSaid.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include <cstring>
+
 namespace WifiRecord
 {
 
@@ -20,7 +22,6 @@ constexpr size_t KEY = 48;
 constexpr size_t KEY_BYTES = 64;
 constexpr size_t DHCP = 112;
 constexpr size_t WORK_MODE = 4;
-constexpr size_t WPS_ENABLE = 4;
 
 } // namespace WifiRecord
 
@@ -47,12 +48,10 @@ CWifiSettings::CWifiSettings(QWidget* pParent) : CBaseDialog(pParent)
     pLayout->addRow(tr("Key:"), m_pKey);
     m_pDhcp = new QCheckBox(tr("DHCP"), pForm);
     pLayout->addRow(m_pDhcp);
-    m_pWps = new QCheckBox(tr("Enable WPS"), pForm);
-    pLayout->addRow(m_pWps);
     SetContentWidget(pForm);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CWifiSettings::SlotSettings);
-    setFixedSize(450, 330);
+    setFixedSize(450, 300);
 }
 
 CWifiSettings::~CWifiSettings()
@@ -75,7 +74,6 @@ void CWifiSettings::ShowSettings()
     const uint32_t nSecurity = ReadU32(m_struWifiCfg, SECURITY);
     ShowIndex(m_pSecurity, nSecurity <= 3 ? static_cast<int>(nSecurity) : -1);
     ShowFlag(m_pDhcp, m_struWifiCfg[DHCP] != 0);
-    ShowFlag(m_pWps, m_struWpsCfg[WPS_ENABLE] != 0);
 }
 
 void CWifiSettings::SlotSettings()
@@ -87,9 +85,11 @@ void CWifiSettings::SlotSettings()
     StoreText(m_pSsid, m_struWifiCfg, SSID, SSID_BYTES);
     StoreIndex(m_pSecurity, m_struWifiCfg, SECURITY, 4);
     if (!m_pKey->text().isEmpty())
-        WriteRecordField(m_struWifiCfg, KEY_LENGTH, 4, static_cast<uint32_t>(m_pKey->text().toUtf8().size()));
-    StoreSecret(m_pKey, m_struWifiCfg, KEY, KEY_BYTES);
+    {
+        StoreSecret(m_pKey, m_struWifiCfg, KEY, KEY_BYTES);
+        const auto* pKey = reinterpret_cast<const char*>(m_struWifiCfg.data() + KEY);
+        WriteRecordField(m_struWifiCfg, KEY_LENGTH, 4, static_cast<uint32_t>(strnlen(pKey, KEY_BYTES)));
+    }
     StoreFlag(m_pDhcp, m_struWifiCfg, DHCP, 1);
-    StoreFlag(m_pWps, m_struWpsCfg, WPS_ENABLE, 1);
     accept();
 }

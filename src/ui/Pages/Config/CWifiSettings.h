@@ -14,10 +14,11 @@ namespace Vexmira
 struct CNetworkSettingCapability;
 }
 
-// The device's wireless card: which interface it works on, the network's name, security and key, its
-// address by DHCP, and WPS. The opener sets the login, the work-mode read result, the network
-// capability and the PIN, WPS, Wi-Fi and work-mode records, calls ShowSettings and runs the dialog; OK
-// stores the edited fields (the records' other bytes as they came) and accepts.
+// The device's wireless card: which interface it works on, the network's name, security and key, and
+// its address by DHCP; the PIN and WPS records pass through unchanged. The opener sets the login, the
+// work-mode read result, the network capability and the PIN, WPS, Wi-Fi and work-mode records, calls
+// ShowSettings and runs the dialog; OK stores the edited fields (the records' other bytes as they came)
+// and accepts.
 class CWifiSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -46,7 +47,6 @@ public:
     QComboBox* WorkModeBox() const { return m_pWorkMode; }
     QLineEdit* SsidEdit() const { return m_pSsid; }
     QLineEdit* KeyEdit() const { return m_pKey; }
-    QCheckBox* WpsBox() const { return m_pWps; }
 
 public slots:
     void SlotSettings();
@@ -57,5 +57,4 @@ private:
     QComboBox* m_pSecurity = nullptr;
     QLineEdit* m_pKey = nullptr;
     QCheckBox* m_pDhcp = nullptr;
-    QCheckBox* m_pWps = nullptr;
 };
