@@ -1,33 +1,54 @@
-// The network service dialogs built so far, over the world's recorder: the NTP dialog on a copy of the
-// record (OK without edits gives it back byte for byte, Cancel leaves it, its checks refuse at their
-// field), and the launchers of services the device does not support.
+// The network service dialogs: each on its own over records of arbitrary bytes (OK without edits gives
+// every byte back, Cancel keeps them, a typed password is written and no stored one reaches a widget),
+// and opened from the Network page over the world's recorder (their copies reach the device only through
+// the page's save; the DDNS record is read again only while it holds no unsaved edit).
 #include "support/DevcfgHarness.h"
 
+#include "Pages/Config/CBonjourCfg.h"
+#include "Pages/Config/CDDNSSettings.h"
 #include "Pages/Config/CDSTSettings.h"
+#include "Pages/Config/CEmailSettings.h"
+#include "Pages/Config/CFTPSettings.h"
+#include "Pages/Config/CHTTPSCfg.h"
 #include "Pages/Config/CNTPSettings.h"
+#include "Pages/Config/CNetAdvanceSettings.h"
+#include "Pages/Config/CPPPOESettings.h"
+#include "Pages/Config/CQosCfg.h"
+#include "Pages/Config/CSNMPSettings.h"
+#include "Pages/Config/CSocksCfg.h"
+#include "Pages/Config/CWifiSettings.h"
+#include "Pages/Config/UPnPSettings.h"
 #include "Public/CTitleWidget.h"
 #include "Public/CToolTip.h"
+#include "Public/RecordFields.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+
+#include <random>
+#include <span>
 
 namespace
 {
 
 using Row = CDeviceConfig;
 
+QString Balloon()
+{
+    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
+               ? CToolLabel::Instance()->text()
+               : QString();
+}
+
 class LeastNetworkDialogs : public CDevcfgFixture
 {
 protected:
-    static QString Balloon()
-    {
-        return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
-                   ? CToolLabel::Instance()->text()
-                   : QString();
-    }
-
     // The NTP dialog opened from the page, fnSteps run on it.
     static void RunNtp(CDeviceConfig& dialog, const std::function<void(CNTPSettings&)>& fnSteps)
     {
@@ -172,6 +193,483 @@ TEST_F(LeastNetworkDialogs, AnUnsupportedServiceSaysSo)
                               EXPECT_EQ(Notices()->LastNotice(), "Device not support Email config.");
                               EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
                           }));
+}
+
+// The sub-dialog a click opens, fnSteps run on it; false when none opened.
+bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
+                const std::function<void(CBaseDialog&)>& fnSteps)
+{
+    bool bOpened = false;
+    QTimer::singleShot(0, &dialog,
+                       [&]
+                       {
+                           auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                           if (pSub == nullptr || pSub == &dialog)
+                               return;
+                           bOpened = true;
+                           fnSteps(*pSub);
+                           if (pSub->isVisible())
+                               pSub->reject();
+                       });
+    pLauncher->click();
+    return bOpened;
+}
+
+// Every launcher opens its dialog under its title on the page's copies: OK without edits and Cancel
+// after edits leave nothing for the save to write.
+TEST_F(LeastNetworkDialogs, EveryLauncherOpensItsDialogOnThePagesCopies)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.203");
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            FillValid(dialog, true);
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            const struct
+            {
+                const char* pszTitle;
+                QAbstractButton* pButton;
+            } launchers[] = {
+                {"Email Settings", ui.pEmailBtn},       {"PPPOE Settings", ui.pPPOEBtn},
+                {"DDNS Settings", ui.pDDNSBtn},         {"Advanced Settings", ui.pAdvanceBtn},
+                {"Wi-Fi Settings", ui.m_pWifiBtn},      {"Ftp Settings", ui.m_pFtpBtn},
+                {"SNMP Settings", ui.m_pSnmpBtn},       {"UPnP Settings", ui.m_pUPnPBtn},
+                {"Bonjour Settings", ui.m_pBtnBonjour}, {"Qos Settings", ui.m_pBtnQos},
+                {"SOCKS Settings", ui.m_pBtnSOCKS},     {"HTTPS Settings", ui.m_pBtnHTTPS},
+            };
+            for (const auto& launcher : launchers)
+            {
+                SCOPED_TRACE(launcher.pszTitle);
+                EXPECT_TRUE(RunService(dialog, launcher.pButton,
+                                       [&](CBaseDialog& sub)
+                                       {
+                                           EXPECT_EQ(sub.TitleWidget()->GetTitle(), launcher.pszTitle);
+                                           CToolTip::HideText();
+                                           QTest::mouseClick(sub.OkButton(), Qt::LeftButton);
+                                           EXPECT_FALSE(sub.isVisible()) << Balloon().toStdString();
+                                       }));
+                EXPECT_TRUE(RunService(dialog, launcher.pButton,
+                                       [](CBaseDialog& sub)
+                                       {
+                                           for (QLineEdit* pEdit : sub.findChildren<QLineEdit*>())
+                                               pEdit->setText("1");
+                                           for (QCheckBox* pBox : sub.findChildren<QCheckBox*>())
+                                               pBox->toggle();
+                                           QTest::mouseClick(sub.CancelButton(), Qt::LeftButton);
+                                       }));
+            }
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_TRUE(JournalSets().empty());
+        }));
+}
+
+// The DDNS record is read again at each opening while it holds no unsaved edit; an edit made in the
+// dialog survives a later opening and reaches the device at the save.
+TEST_F(LeastNetworkDialogs, TheDdnsRecordIsReadAgainOnlyWithoutPendingEdits)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.204", &id);
+    const auto pokeDomain = [&](const char* pszDomain)
+    {
+        std::vector<uint8_t> vecBytes = Peek(id, 1010);
+        std::fill(vecBytes.begin() + 72, vecBytes.begin() + 136, 0);
+        std::memcpy(vecBytes.data() + 72, pszDomain, std::strlen(pszDomain));
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1010, -1, vecBytes));
+    };
+    const auto domainShown = [](CDeviceConfig& dialog, const std::function<void(CDDNSSettings&)>& fnThen)
+    {
+        QString strShown;
+        EXPECT_TRUE(RunService(dialog, Form(dialog).pDDNSBtn,
+                               [&](CBaseDialog& sub)
+                               {
+                                   auto& ddns = static_cast<CDDNSSettings&>(sub);
+                                   strShown = ddns.DomainEdit()->text();
+                                   fnThen(ddns);
+                               }));
+        return strShown;
+    };
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_NETWORK);
+                              FillValid(dialog, true);
+                              pokeDomain("fresh.example.org");
+                              EXPECT_EQ(domainShown(dialog, [](CDDNSSettings&) {}), "fresh.example.org");
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_TRUE(JournalSets().empty()) << "the re-read counts as fetched";
+                              domainShown(dialog,
+                                          [](CDDNSSettings& ddns)
+                                          {
+                                              ddns.DomainEdit()->setText("mine.example.org");
+                                              QTest::mouseClick(ddns.OkButton(), Qt::LeftButton);
+                                          });
+                              pokeDomain("other.example.org");
+                              EXPECT_EQ(domainShown(dialog, [](CDDNSSettings&) {}), "mine.example.org");
+                              auto* pAnswerer = new CQuestionAnswerer(0);
+                              pAnswerer->setParent(&dialog);
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_EQ(JournalSets(), std::vector<std::string>{"1011/-1"});
+                          }));
+    const std::vector<uint8_t> vecDdns = Peek(id, 1010);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecDdns.data() + 72)), "mine.example.org");
+}
+
+// One service dialog built for a case: its record copies, how to show them, and its password fields.
+struct ServiceForm
+{
+    struct Secret
+    {
+        size_t nRecord;
+        size_t nOffset;
+        size_t nWidth;
+        QLineEdit* pEdit;
+        QLineEdit* pConfirm = nullptr;
+    };
+    std::unique_ptr<CBaseDialog> pDialog;
+    std::vector<std::span<uint8_t>> vecRecords;
+    std::function<void()> fnShow;
+    std::vector<Secret> vecSecrets;
+};
+
+struct ServiceCase
+{
+    const char* pszName;
+    std::function<ServiceForm()> fnMake;
+    // Bytes the case needs (an enabled dial-up has an account), after the random fill.
+    std::function<void(ServiceForm&)> fnPrepare = {};
+};
+
+template <typename T> T* Dialog(const ServiceForm& form)
+{
+    return static_cast<T*>(form.pDialog.get());
+}
+
+const std::vector<ServiceCase>& ServiceCases()
+{
+    static const std::vector<ServiceCase> s_cases = {
+        {"e-mail",
+         []
+         {
+             auto* p = new CEmailSettings;
+             p->m_bNoReboot = true;
+             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
+                                {p->m_struEmailCfg},
+                                [p] { p->ShowSettings(); },
+                                {{0, 36, 32, p->PasswordEdit()}}};
+         },
+         [](ServiceForm& form) { form.vecRecords[0][440] = 25; }},
+        {"PPPoE",
+         []
+         {
+             auto* p = new CPPPOESettings;
+             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
+                                {p->m_struPPPoECfg},
+                                [p] { p->ShowSettings(0); },
+                                {{0, 36, 16, p->PasswordEdit(), p->ConfirmEdit()}}};
+         },
+         [](ServiceForm& form)
+         {
+             std::span<uint8_t> block = form.vecRecords[0];
+             std::fill_n(block.begin(), 4, 0);
+             block[0] = 1;
+             std::memcpy(block.data() + 4, "dialer", 7);
+         }},
+        {"DDNS",
+         []
+         {
+             auto* p = new CDDNSSettings;
+             p->m_bCapability = true;
+             p->m_vecHostType = {1, 3};
+             return ServiceForm{
+                 std::unique_ptr<CBaseDialog>(p), {p->m_struDDNSCfg}, [p] { p->ShowSettings(); }, {}};
+         }},
+        {"advanced IPv4",
+         []
+         {
+             auto* p = new CNetAdvanceSettings(true);
+             return ServiceForm{
+                 std::unique_ptr<CBaseDialog>(p), {p->m_struNetAdvance}, [p] { p->ShowSettings(); }, {}};
+         }},
+        {"advanced IPv6",
+         []
+         {
+             auto* p = new CNetAdvanceSettings(false);
+             return ServiceForm{
+                 std::unique_ptr<CBaseDialog>(p), {p->m_struNetAdvance}, [p] { p->ShowSettings(); }, {}};
+         }},
+        {"Wi-Fi",
+         []
+         {
+             auto* p = new CWifiSettings;
+             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
+                                {p->m_struDevicePin, p->m_struWpsCfg, p->m_struWifiCfg, p->m_struWifiWorkMode,
+                                 p->m_struWpsConnect},
+                                [p] { p->ShowSettings(); },
+                                {{2, 48, 64, p->KeyEdit()}}};
+         }},
+        {"FTP",
+         []
+         {
+             auto* p = new CFTPSettings;
+             p->m_bSecondServer = true;
+             return ServiceForm{
+                 std::unique_ptr<CBaseDialog>(p),
+                 {p->m_struFtpCfg, p->m_struFtpExtCfg},
+                 [p] { p->ShowSettings(); },
+                 {{0, 56, 16, p->ServerWidgets(0).pPassword}, {1, 56, 16, p->ServerWidgets(1).pPassword}}};
+         }},
+        {"SNMP",
+         []
+         {
+             auto* p = new CSNMPSettings;
+             p->InitialControls(true, true, false);
+             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
+                                {p->m_struSnmpCfg},
+                                [p] { p->ShowSettings(); },
+                                {{0, 12, 32, p->ReadCommunityEdit()}, {0, 44, 32, p->WriteCommunityEdit()}}};
+         }},
+        {"UPnP",
+         []
+         {
+             auto* p = new UPnPSettings;
+             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
+                                {p->m_struUpnpCfg, p->m_struUpnpNatState},
+                                [p] { p->ShowSettings(); },
+                                {}};
+         }},
+        {"Bonjour",
+         [] {
+             return ServiceForm{std::make_unique<CBonjourCfg>(), {}, [] {}, {}};
+         }},
+        {"QoS",
+         [] {
+             return ServiceForm{std::make_unique<CQosCfg>(), {}, [] {}, {}};
+         }},
+        {"SOCKS",
+         [] {
+             return ServiceForm{std::make_unique<CSocksCfg>(), {}, [] {}, {}};
+         }},
+        {"HTTPS",
+         [] {
+             return ServiceForm{std::make_unique<CHTTPSCfg>(), {}, [] {}, {}};
+         }},
+    };
+    return s_cases;
+}
+
+// Arbitrary bytes everywhere (text after terminators, unknown codes), a stored password in each
+// password field.
+std::vector<std::vector<uint8_t>> Fill(ServiceForm& form, const ServiceCase& c)
+{
+    std::mt19937 random(7);
+    for (std::span<uint8_t> record : form.vecRecords)
+        for (uint8_t& byte : record)
+            byte = static_cast<uint8_t>(random());
+    int iSecret = 0;
+    for (const ServiceForm::Secret& secret : form.vecSecrets)
+    {
+        std::span<uint8_t> field = form.vecRecords[secret.nRecord].subspan(secret.nOffset, secret.nWidth);
+        std::fill(field.begin(), field.end(), 0);
+        const std::string strStored = "Stored#" + std::to_string(++iSecret) + "pw";
+        std::memcpy(field.data(), strStored.data(), strStored.size());
+    }
+    if (c.fnPrepare)
+        c.fnPrepare(form);
+    std::vector<std::vector<uint8_t>> vecBefore;
+    for (std::span<uint8_t> record : form.vecRecords)
+        vecBefore.emplace_back(record.begin(), record.end());
+    return vecBefore;
+}
+
+std::vector<std::vector<uint8_t>> Bytes(const ServiceForm& form)
+{
+    std::vector<std::vector<uint8_t>> vecNow;
+    for (std::span<uint8_t> record : form.vecRecords)
+        vecNow.emplace_back(record.begin(), record.end());
+    return vecNow;
+}
+
+// Every text a person could read or copy out of the dialog.
+QStringList ShownTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QLineEdit* pEdit : dialog.findChildren<QLineEdit*>())
+        texts << pEdit->text() << pEdit->displayText() << pEdit->placeholderText() << pEdit->toolTip();
+    for (const QLabel* pLabel : dialog.findChildren<QLabel*>())
+        texts << pLabel->text();
+    for (const QAbstractButton* pButton : dialog.findChildren<QAbstractButton*>())
+        texts << pButton->text();
+    for (const QComboBox* pBox : dialog.findChildren<QComboBox*>())
+        for (int i = 0; i < pBox->count(); ++i)
+            texts << pBox->itemText(i);
+    for (const QTableWidget* pTable : dialog.findChildren<QTableWidget*>())
+        for (int r = 0; r < pTable->rowCount(); ++r)
+            for (int col = 0; col < pTable->columnCount(); ++col)
+                if (pTable->item(r, col) != nullptr)
+                    texts << pTable->item(r, col)->text();
+    return texts;
+}
+
+class ServiceDialogs : public CDevcfgFixture
+{
+};
+
+TEST_F(ServiceDialogs, OkWithoutEditsGivesEveryByteBackAndNoStoredPasswordIsShown)
+{
+    for (const ServiceCase& c : ServiceCases())
+    {
+        SCOPED_TRACE(c.pszName);
+        ServiceForm form = c.fnMake();
+        const std::vector<std::vector<uint8_t>> vecBefore = Fill(form, c);
+        form.fnShow();
+        form.pDialog->show();
+        for (const QString& strText : ShownTexts(*form.pDialog))
+            EXPECT_FALSE(strText.contains("Stored#")) << strText.toStdString();
+        for (const ServiceForm::Secret& secret : form.vecSecrets)
+        {
+            EXPECT_TRUE(secret.pEdit->text().isEmpty());
+            EXPECT_EQ(secret.pEdit->placeholderText(), "unchanged");
+            EXPECT_EQ(secret.pEdit->echoMode(), QLineEdit::Password);
+        }
+        CToolTip::HideText();
+        QTest::mouseClick(form.pDialog->OkButton(), Qt::LeftButton);
+        EXPECT_EQ(form.pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
+        EXPECT_EQ(Bytes(form), vecBefore);
+    }
+}
+
+// Every field edited, then Cancel: the copies stay as handed in.
+TEST_F(ServiceDialogs, CancelKeepsTheCopies)
+{
+    for (const ServiceCase& c : ServiceCases())
+    {
+        SCOPED_TRACE(c.pszName);
+        ServiceForm form = c.fnMake();
+        const std::vector<std::vector<uint8_t>> vecBefore = Fill(form, c);
+        form.fnShow();
+        form.pDialog->show();
+        for (QLineEdit* pEdit : form.pDialog->findChildren<QLineEdit*>())
+            pEdit->setText("1");
+        for (QCheckBox* pBox : form.pDialog->findChildren<QCheckBox*>())
+            pBox->toggle();
+        QTest::mouseClick(form.pDialog->CancelButton(), Qt::LeftButton);
+        EXPECT_EQ(form.pDialog->result(), QDialog::Rejected);
+        EXPECT_EQ(Bytes(form), vecBefore);
+    }
+}
+
+// A typed password replaces the stored one whole and leaves its field; nothing else changes.
+TEST_F(ServiceDialogs, ATypedPasswordIsWrittenAndLeavesTheWidget)
+{
+    const std::string strNew = "N3w'pw";
+    for (const ServiceCase& c : ServiceCases())
+    {
+        ServiceForm form = c.fnMake();
+        for (size_t i = 0; i < form.vecSecrets.size(); ++i)
+        {
+            SCOPED_TRACE(std::string(c.pszName) + " password " + std::to_string(i));
+            if (i > 0)
+                form = c.fnMake();
+            std::vector<std::vector<uint8_t>> vecExpected = Fill(form, c);
+            const ServiceForm::Secret& secret = form.vecSecrets[i];
+            std::fill_n(vecExpected[secret.nRecord].begin() + static_cast<std::ptrdiff_t>(secret.nOffset),
+                        secret.nWidth, 0);
+            std::memcpy(vecExpected[secret.nRecord].data() + secret.nOffset, strNew.data(), strNew.size());
+            if (c.pszName == std::string("Wi-Fi")) // and the key's length
+                WriteRecordField(vecExpected[secret.nRecord], 44, 4, static_cast<uint32_t>(strNew.size()));
+            form.fnShow();
+            form.pDialog->show();
+            QTest::keyClicks(secret.pEdit, QString::fromStdString(strNew));
+            if (secret.pConfirm != nullptr)
+                QTest::keyClicks(secret.pConfirm, QString::fromStdString(strNew));
+            if (c.pszName == std::string("PPPoE"))
+                Dialog<CPPPOESettings>(form)->EnableBox()->setChecked(false);
+            CToolTip::HideText();
+            QTest::mouseClick(form.pDialog->OkButton(), Qt::LeftButton);
+            EXPECT_EQ(form.pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
+            if (c.pszName == std::string("PPPoE"))
+                vecExpected[0][0] = 0;
+            EXPECT_EQ(Bytes(form), vecExpected);
+            EXPECT_TRUE(secret.pEdit->text().isEmpty());
+        }
+    }
+}
+
+// The dial-up's own checks, with the stored password counting as one.
+TEST_F(ServiceDialogs, TheDialUpChecksItsAccount)
+{
+    const struct
+    {
+        const char* pszUser;
+        const char* pszPassword;
+        const char* pszConfirm;
+        bool bStored;
+        QString strSaid;
+    } cases[] = {
+        {"", "", "", true, "User name cannot be empty."},
+        {"dial'er", "", "", true, "User name cannot contain the following symbol (')."},
+        {"dialer", "", "", false, "Password cannot be empty."},
+        {"dialer", "pw'", "pw'", true, "Password cannot contain the following symbol (')."},
+        {"dialer", "one", "two", true, "The passwords you typed do not match."},
+        {"dialer", "", "", true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.strSaid.toStdString());
+        CPPPOESettings dialog;
+        dialog.m_struPPPoECfg[0] = 1;
+        if (c.bStored)
+            std::memcpy(dialog.m_struPPPoECfg.data() + 36, "kept", 4);
+        dialog.ShowSettings(0);
+        dialog.show();
+        dialog.UserEdit()->setText(c.pszUser);
+        dialog.PasswordEdit()->setText(c.pszPassword);
+        dialog.ConfirmEdit()->setText(c.pszConfirm);
+        CToolTip::HideText();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(Balloon(), c.strSaid);
+        EXPECT_EQ(dialog.result(), c.strSaid.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+        if (c.strSaid.isEmpty())
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(dialog.m_struPPPoECfg.data() + 36)), "kept");
+    }
+}
+
+// The advanced dialog refuses an edited address that is none and a port beyond 65535, at the field.
+TEST_F(ServiceDialogs, TheAdvancedDialogChecksItsAddressesAndPort)
+{
+    const struct
+    {
+        int iField; // DNS 1, DNS 2, alarm host, alarm port
+        const char* pszText;
+        QString strSaid;
+    } cases[] = {
+        {0, "192.0.2", "DNS server1 address is not correct."},
+        {1, "dns.example", "DNS server2 address is not correct."},
+        {2, "192.0.2.300", "Alarm host IP address is not correct."},
+        {3, "65536", "Alarm Host port ranges from 0 to 65535."},
+        {0, "", ""},
+        {2, "192.0.2.9", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.strSaid.toStdString() + " " + c.pszText);
+        CNetAdvanceSettings dialog(true);
+        std::memcpy(dialog.m_struNetAdvance.data(), "192.0.2.53", 10);
+        dialog.ShowSettings();
+        dialog.show();
+        QLineEdit* apEdits[] = {dialog.Dns1Edit(), dialog.Dns2Edit(), dialog.AlarmHostEdit(),
+                                dialog.AlarmPortEdit()};
+        apEdits[c.iField]->setText(c.pszText);
+        CToolTip::HideText();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(Balloon(), c.strSaid);
+        EXPECT_EQ(dialog.result(), c.strSaid.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    }
 }
 
 } // namespace

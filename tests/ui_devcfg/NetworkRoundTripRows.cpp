@@ -1,8 +1,12 @@
-// The Network page's rows of the ConfigPageRoundTrip test: the Lobby DVR's address, and the work mode of
+// The Network page's rows of the ConfigPageRoundTrip test: the Lobby DVR's address, the work mode of
 // a two-card recorder switched from each card on its own to bonded, which writes the bonding record
-// alone. The reboot each asks for is declined.
+// alone (the reboot each asks for is declined), and a mail password typed in the e-mail dialog, which
+// changes the bytes that differ from the stored one.
 #include "support/DevcfgRoundTrip.h"
 
+#include "Pages/Config/CEmailSettings.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -14,6 +18,8 @@ namespace
 constexpr uint32_t NET_GET = 1000;
 constexpr uint32_t BOND_GET = 1254;
 constexpr size_t BOND_NIC = 16; // the first bond entry's card
+constexpr uint32_t EMAIL_GET = 1012;
+constexpr size_t EMAIL_PASSWORD = 36;
 
 std::vector<size_t> Text(size_t nFrom, const char* pszText)
 {
@@ -77,6 +83,31 @@ const bool s_bNetworkRows = AddRoundTripRows({
          setup.networkCards = 2;
          setup.bonding = 0;
      }},
+    {"network e-mail password typed in its dialog",
+     CDeviceConfig::ROW_NETWORK,
+     196,
+     [](int id)
+     {
+         std::vector<uint8_t> vecEmail;
+         ASSERT_TRUE(QuadrelSim::PeekConfig(id, EMAIL_GET, -1, &vecEmail));
+         std::memcpy(vecEmail.data() + EMAIL_PASSWORD, "abcdefgh", 8);
+         ASSERT_TRUE(QuadrelSim::PokeConfig(id, EMAIL_GET, -1, vecEmail));
+     },
+     [](CDeviceConfig& dialog)
+     {
+         QTimer::singleShot(0, &dialog,
+                            []
+                            {
+                                auto* pEmail =
+                                    qobject_cast<CEmailSettings*>(QApplication::activeModalWidget());
+                                ASSERT_NE(pEmail, nullptr);
+                                QTest::keyClicks(pEmail->PasswordEdit(), "abcdWXYZ");
+                                QTest::mouseClick(pEmail->OkButton(), Qt::LeftButton);
+                            });
+         dialog.Form()->pEmailBtn->click();
+     },
+     {"1013/-1"},
+     {{{EMAIL_GET, -1}, {40, 41, 42, 43}}}},
 });
 
 } // namespace

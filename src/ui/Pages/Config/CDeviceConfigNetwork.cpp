@@ -1,10 +1,23 @@
 // The Network page: the cards' addresses, ports, MTU and work mode, shown from and read back into the
 // network, bonding and multi-card records; its save writes the network group with its reboot rules.
-// Of the "Advance" tab's service dialogs NTP's and daylight saving's are built; the others only say when
-// the device does not support their service.
+// The "Advance" tab's launchers open each service's dialog on a copy of its record and take it back on OK,
+// for the next save.
+#include "CBonjourCfg.h"
+#include "CDDNSSettings.h"
 #include "CDSTSettings.h"
 #include "CDeviceConfig.h"
+#include "CEmailSettings.h"
+#include "CFTPSettings.h"
+#include "CHTTPSCfg.h"
 #include "CNTPSettings.h"
+#include "CNetAdvanceSettings.h"
+#include "CPPPOESettings.h"
+#include "CQosCfg.h"
+#include "CSNMPSettings.h"
+#include "CSocksCfg.h"
+#include "CWifiSettings.h"
+#include "ServiceDialogFields.h"
+#include "UPnPSettings.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -234,45 +247,195 @@ void CDeviceConfig::ShowDSTSettingsDlg()
         std::memcpy(m_struDSTCfg.working.data(), dialog.m_struDSTCfg.data(), dialog.m_struDSTCfg.size());
 }
 
-// The services whose dialogs are not built yet still say when the device does not support them.
 void CDeviceConfig::ShowEmailSettingsDlg()
 {
-    NotSupported(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config."));
+    if (NotSupported(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config.")))
+        return;
+    CEmailSettings dialog(this);
+    dialog.SetTitle(tr("Email Settings"));
+    dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
+    std::memcpy(dialog.m_struEmailCfg.data(), m_struEmailCfg.working.data(), dialog.m_struEmailCfg.size());
+    dialog.m_bNoReboot = m_bNoReboot;
+    dialog.m_lUserID = m_lUserID;
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struEmailCfg.working.data(), dialog.m_struEmailCfg.data(),
+                    dialog.m_struEmailCfg.size());
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
 {
-    NotSupported(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config."));
+    if (NotSupported(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config.")))
+        return;
+    CFTPSettings dialog(this);
+    dialog.SetTitle(tr("Ftp Settings"));
+    std::memcpy(dialog.m_struFtpCfg.data(), m_struFtpCfg.working.data(), dialog.m_struFtpCfg.size());
+    std::memcpy(dialog.m_struFtpExtCfg.data(), m_struFtpSecondCfg.working.data(),
+                dialog.m_struFtpExtCfg.size());
+    dialog.m_iDeviceParam = ReadU8(m_struDeviceCfg.Working(), 123);
+    dialog.m_bSecondServer = Types().IsFtpExtType(DeviceType());
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::memcpy(m_struFtpCfg.working.data(), dialog.m_struFtpCfg.data(), dialog.m_struFtpCfg.size());
+    std::memcpy(m_struFtpSecondCfg.working.data(), dialog.m_struFtpExtCfg.data(),
+                dialog.m_struFtpExtCfg.size());
 }
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()
 {
-    NotSupported(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config."));
+    if (NotSupported(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config.")))
+        return;
+    const std::vector<int32_t>& versions = m_struBasicCap.SoftwareCapability.SNMPVersion;
+    const auto offers = [&](int32_t iVersion)
+    { return std::find(versions.begin(), versions.end(), iVersion) != versions.end(); };
+    const bool bV3 = Types().TestSupportBit0(ReadU8(m_struDeviceCfg.Working(), 137)) || offers(3);
+    CSNMPSettings dialog(this);
+    dialog.SetTitle(tr("SNMP Settings"));
+    if (bV3)
+        dialog.setFixedSize(391, 680);
+    dialog.InitialControls(offers(1), offers(2), bV3);
+    std::memcpy(dialog.m_struSnmpCfg.data(), m_struSnmpCfg.working.data(), dialog.m_struSnmpCfg.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struSnmpCfg.working.data(), dialog.m_struSnmpCfg.data(), dialog.m_struSnmpCfg.size());
 }
 
-void CDeviceConfig::OnShowUPnPSettingsDlg() {}
+// The port-mapping state is read again for the dialog; it is never written.
+void CDeviceConfig::OnShowUPnPSettingsDlg()
+{
+    m_pRemoteConfigApp->GetUpnpNatState(m_lUserID, &m_struUpnpNatState.working);
+    UPnPSettings dialog(this);
+    dialog.SetTitle(tr("UPnP Settings"));
+    std::memcpy(dialog.m_struUpnpCfg.data(), m_struUpnpCfg.working.data(), dialog.m_struUpnpCfg.size());
+    std::memcpy(dialog.m_struUpnpNatState.data(), m_struUpnpNatState.working.data(),
+                dialog.m_struUpnpNatState.size());
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::memcpy(m_struUpnpCfg.working.data(), dialog.m_struUpnpCfg.data(), dialog.m_struUpnpCfg.size());
+    std::memcpy(m_struUpnpNatState.working.data(), dialog.m_struUpnpNatState.data(),
+                dialog.m_struUpnpNatState.size());
+}
 
-void CDeviceConfig::ShowPPPOESettingsDlg() {}
+// The PPPoE block goes to the record the page saves in its work mode; dial-up leaves no DHCP to choose.
+void CDeviceConfig::ShowPPPOESettingsDlg()
+{
+    using namespace DevcfgNetworkPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    CPPPOESettings dialog(this);
+    dialog.SetTitle(tr("PPPOE Settings"));
+    dialog.m_struPPPoECfg = m_network.abyPPPoE;
+    dialog.ShowSettings(
+        ui.m_pcheckBox_ObtainAuto->isChecked() || ui.m_pcheckBox_ObtainAuto_6->isChecked() ? 1 : 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_network.abyPPPoE = dialog.m_struPPPoECfg;
+    const bool bMulti = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap) &&
+                        ui.m_pNetWorkModeComboBox->currentIndex() == 2;
+    uint8_t* pBlock =
+        bMulti ? m_struMultiNetCardCfg.working.data() + MULTI_PPPOE : m_struNetCfg.working.data() + PPPOE;
+    std::memcpy(pBlock, m_network.abyPPPoE.data(), m_network.abyPPPoE.size());
+    const bool bDialUp = ReadU32(m_network.abyPPPoE, 0) == 1;
+    for (QCheckBox* pBox : {ui.m_pcheckBox_ObtainAuto, ui.m_pcheckBox_ObtainAuto_6})
+        pBox->setEnabled(!bDialUp);
+}
 
+// The record is read again only while it holds no unsaved edit, which the re-read would drop.
 void CDeviceConfig::ShowDDNSSettingsDlg()
 {
-    NotSupported(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config."));
+    if (NotSupported(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config.")))
+        return;
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    dialog.m_bCapability = software.valid;
+    if (software.valid)
+        dialog.m_vecHostType = software.DDNSHostType;
+    dialog.m_iDeviceType = DeviceType();
+    if (!m_struDDNSCfg.Differs())
+    {
+        m_pRemoteConfigApp->GetDDNSCfg(m_lUserID, &m_struDDNSCfg.working);
+        m_struDDNSCfg.TakeFetched();
+    }
+    std::memcpy(dialog.m_struDDNSCfg.data(), m_struDDNSCfg.working.data(), dialog.m_struDDNSCfg.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_struDDNSCfg.working.data(), dialog.m_struDDNSCfg.data(), dialog.m_struDDNSCfg.size());
 }
 
-void CDeviceConfig::ShowAdvanceSettingsDlg() {}
+void CDeviceConfig::ShowAdvanceSettingsDlg()
+{
+    CNetAdvanceSettings dialog(!IsDeviceAddressIPv6(), this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    std::memcpy(dialog.m_struNetAdvance.data(), m_network.abyAdvance.data(), dialog.m_struNetAdvance.size());
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(m_network.abyAdvance.data(), dialog.m_struNetAdvance.data(),
+                    dialog.m_struNetAdvance.size());
+}
 
+// The PIN and the WPS record are read again for the dialog (failures leave them as they were).
 void CDeviceConfig::ShowWifiSettingsDlg()
 {
-    NotSupported(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config."));
+    if (NotSupported(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
+        return;
+    Vexmira::tagCfgBlock<CWifiSettings::PIN_BYTES> pin;
+    m_pRemoteConfigApp->GetWpsDevicePin(m_lUserID, &pin);
+    Vexmira::tagCfgBlock<CWifiSettings::WPS_BYTES> wps;
+    wps.bytes = m_network.abyWpsCfg;
+    m_pRemoteConfigApp->GetWpsCfg(m_lUserID, &wps);
+    m_network.abyWpsCfg = wps.bytes;
+    CWifiSettings dialog(this);
+    dialog.SetTitle(tr("Wi-Fi Settings"));
+    dialog.m_lUserID = m_lUserID;
+    dialog.m_iGetRetWifiMode = m_iGetRetWifiMode;
+    dialog.m_pNetCap = &m_struNetCap;
+    dialog.m_struDevicePin = pin.bytes;
+    ServiceFields::Wipe(pin.bytes);
+    dialog.m_struWpsCfg = m_network.abyWpsCfg;
+    std::memcpy(dialog.m_struWifiCfg.data(), m_struWifiCfg.working.data(), dialog.m_struWifiCfg.size());
+    std::memcpy(dialog.m_struWifiWorkMode.data(), m_struWifiWorkMode.working.data(),
+                dialog.m_struWifiWorkMode.size());
+    dialog.m_struWpsConnect = m_network.abyWpsConnect;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_network.abyWpsCfg = dialog.m_struWpsCfg;
+    m_network.abyWpsConnect = dialog.m_struWpsConnect;
+    std::memcpy(m_struWifiCfg.working.data(), dialog.m_struWifiCfg.data(), dialog.m_struWifiCfg.size());
+    std::memcpy(m_struWifiWorkMode.working.data(), dialog.m_struWifiWorkMode.data(),
+                dialog.m_struWifiWorkMode.size());
 }
 
-void CDeviceConfig::OnShowBonjourDlg() {}
+// These four run without a record.
+void CDeviceConfig::OnShowBonjourDlg()
+{
+    CBonjourCfg dialog(this);
+    dialog.SetTitle(tr("Bonjour Settings"));
+    dialog.exec();
+}
 
-void CDeviceConfig::OnShowQosDlg() {}
+void CDeviceConfig::OnShowQosDlg()
+{
+    CQosCfg dialog(this);
+    dialog.SetTitle(tr("Qos Settings"));
+    dialog.exec();
+}
 
-void CDeviceConfig::OnShowSocksDlg() {}
+void CDeviceConfig::OnShowSocksDlg()
+{
+    CSocksCfg dialog(this);
+    dialog.SetTitle(tr("SOCKS Settings"));
+    dialog.exec();
+}
 
-void CDeviceConfig::OnShowHTTPSDlg() {}
+void CDeviceConfig::OnShowHTTPSDlg()
+{
+    CHTTPSCfg dialog(this);
+    dialog.SetTitle(tr("HTTPS Settings"));
+    dialog.exec();
+}
 
 // The headings and the whole second-card column together.
 static void ShowSecondNic(Ui::DeviceWndConfig& ui, bool bShow)
