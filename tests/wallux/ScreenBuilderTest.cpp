@@ -11,6 +11,7 @@
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/ScreenMgr/CWallModelMgr.h"
 #include "module/TvwallCtrl/IMonitorWidgetSink.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QObject>
 #include <set>
@@ -686,6 +687,8 @@ long ResidentKb()
 // 4,096 idle cells keep no decode or loop records of their own.
 TEST(MonitorMemory, SixteenWallsOf256CellsStaySmall)
 {
+    if (kTimeLimitFactor != 1)
+        GTEST_SKIP() << "a checked build's shadow memory makes resident sizes meaningless";
     auto& builder = *Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance();
     auto& monitors = *Vexmira::CSingleton<Wallux::CMonitorInfoMgr>::GetInstance();
     const int iBefore = monitors.GetMonitorCount();
