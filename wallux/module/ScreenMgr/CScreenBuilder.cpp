@@ -4,6 +4,7 @@
 #include "CScreenBackGroundMgr.h"
 
 #include "CBigScreenMgr_Base.h"
+#include "CWallFrameSignals.h"
 #include "CWallModelMgr.h"
 
 #include "module/DecoderMgr/CDecOutput.h"
@@ -116,6 +117,8 @@ MONITORINFO_ID CScreenBuilder::CreateMonitorInfo(const tagMonitorCreateData& req
         return CreateScreenMonitor(request);
     case 4:
         return CreateRoveMonitor(request);
+    case 6:
+        return CreateSCtrlRoveMonitor(request);
     default:
         return {};
     }
@@ -274,7 +277,7 @@ void CScreenBuilder::CreateDecoderRoveMonitors(const MONITORINFO_ID& screenId, i
         rove.Param2 = window.layerIdx;
         rove.ParentRect = screenRect;
         rove.Rect = QRect(window.x + content.x(), window.y + content.y(), window.width, window.height);
-        CreateMonitorInfo(rove);
+        KeepRoveBlock(CreateMonitorInfo(rove), window);
     }
 }
 
@@ -305,7 +308,7 @@ bool CScreenBuilder::CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_I
         rove.Param2 = window.layerIdx;
         rove.ParentRect = screenRect;
         rove.Rect = rect;
-        CreateMonitorInfo(rove);
+        KeepRoveBlock(CreateMonitorInfo(rove), window);
     }
     return true;
 }
@@ -383,9 +386,14 @@ bool CScreenBuilder::ScaledRoveRect(const QDR_ROVE_WINDOW& window, const QRect& 
 
 bool CScreenBuilder::FrameRefresh()
 {
-    // True once a cell widget shows the wall; the frame re-reads the monitors itself.
+    // Without a cell widget there is no wall to refresh; the screen configuration's wall is not the frame's.
     const IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink();
-    return pSink != nullptr && pSink->ShowsWall();
+    const int iViewMode = pSink != nullptr ? pSink->GetCellViewMode() : -1;
+    if (iViewMode < 0)
+        return false;
+    if (iViewMode != 0)
+        emit CWallFrameSignals::Instance().RefreshFrame();
+    return true;
 }
 
 bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
@@ -483,6 +491,38 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
         CreateMatrixRoveMonitors(placed.BackGroundLsh, id);
     }
     return FrameRefresh();
+}
+
+MONITORINFO_ID CScreenBuilder::CreateSCtrlRoveMonitor(const tagMonitorCreateData& request)
+{
+    // The window stands on the sub-window selected in its parent's widget; no number is drawn without it.
+    QRect rect;
+    const IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink();
+    if (pSink == nullptr || !pSink->GetSelectedAreaRect(request.ParentId, rect))
+        return {};
+    auto& mgr = BuilderMonitors();
+    tagMonitorData data;
+    data.MonitorType = 6;
+    data.BackGroundLsh = request.OwnerKey;
+    data.Rect = rect;
+    data.SCtrlValues = {request.Param1, request.Param2, request.Param3};
+    const MONITORINFO_ID id{CMonitorInfoMgr::NewId(), 6};
+    data.Id = id;
+    const auto pInfo = CMonitorInfoMgr::MakeWithRecord(data);
+    pInfo->SetName(TextOf(request.Name, sizeof(request.Name)).c_str());
+    if (!mgr.Add(*pInfo))
+        return {};
+    MakeWidget(id);
+    pInfo->SetParentID(request.ParentId);
+    return id;
+}
+
+static_assert(sizeof(QDR_ROVE_WINDOW) == tagRoveBlock::SIZE);
+
+void CScreenBuilder::KeepRoveBlock(const MONITORINFO_ID& id, const QDR_ROVE_WINDOW& window)
+{
+    if (const auto pRove = BuilderMonitors().GetRoveMonitorInfo(id))
+        pRove->SetRoveBlock(tagRoveBlock::FromBytes(&window));
 }
 
 MONITORINFO_ID CScreenBuilder::CreateRoveMonitor(const tagMonitorCreateData& request)
