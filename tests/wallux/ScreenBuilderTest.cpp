@@ -10,6 +10,7 @@
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/ScreenMgr/CWallModelMgr.h"
+#include "module/ScreenMgr/IMatrixScreenTree.h"
 #include "module/TvwallCtrl/IMonitorWidgetSink.h"
 
 #include "module/ResourceData/CBigScreenInfoDataProcess.h"
@@ -18,6 +19,7 @@
 #include <QObject>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <cstring>
 #include <fstream>
@@ -358,6 +360,18 @@ public:
     int viewMode = 1;
 };
 
+// The camera and matrix tree as the builder sees it: what it was asked to list.
+class TestTree : public QObject, public Wallux::IMatrixScreenTree
+{
+public:
+    bool ListMatrixBigScreen(int iMatrixKey, int iScreenNo, const std::string& strText) override
+    {
+        listed.push_back(std::to_string(iMatrixKey) + "/" + std::to_string(iScreenNo) + " " + strText);
+        return true;
+    }
+    std::vector<std::string> listed;
+};
+
 class ScreenRestore : public ScreenBuilder
 {
 protected:
@@ -419,7 +433,7 @@ protected:
     Wallux::CHandle<Wallux::CDecoder> m_hDecoder;
     int m_iLsh = -1;
     TestWidgets m_widgets;
-    QObject m_streamModel;
+    TestTree m_streamModel;
 };
 
 TEST_F(ScreenRestore, PlacedEntriesComeBackWithTheirMarksAndBoundMembers)
@@ -704,6 +718,58 @@ TEST_F(ScreenRestore, WallModelRoundTripGivesTheSameWallWithNewIds)
         EXPECT_EQ(1920, block.SpaceWidth());
         EXPECT_EQ(1080, block.SpaceHeight());
     }
+}
+
+TEST_F(ScreenRestore, AMatrixShowsItsPlacedScreenAndListsOnlyTheOthersInTheTree)
+{
+    const tagWallMatrix matrix = WallMatrix(9, "10.1.4", 1);
+    const auto& hBoard = matrix.Boards[0];
+    const int iOutput = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
+    const MONITORINFO_ID cell = BoundMonitor(hBoard, iOutput, 0, 0);
+    Wallux::CBigScreenMgr_Base* pScreens = matrix.Matrix->GetBigScreenMgr();
+    // Screen 0 placed, screen 2 not, screen 3 placed with its main slot empty.
+    for (const auto& [iScreen, iMainSlot, bPlaced] :
+         {std::tuple{0, 1, true}, std::tuple{2, 1, false}, std::tuple{3, 99, true}})
+    {
+        Wallux::tagJoinScreenData entry;
+        entry.InUse = bPlaced;
+        entry.MatrixLsh = 9;
+        entry.ScreenNo = iScreen;
+        entry.MainValue = 1;
+        entry.MainOutput = iOutput;
+        entry.Config[5] = 1;
+        entry.Config[6] = 1;
+        entry.Config[7] = static_cast<uint8_t>(iMainSlot);
+        entry.Config[16] = 1;
+        entry.Config[17] = 1;
+        entry.Config[18] = static_cast<uint8_t>(iOutput);
+        ASSERT_TRUE(pScreens->AddJoinScreen(entry));
+        Wallux::tagBigScreenInfoData placed;
+        placed.MatrixLsh = 9;
+        placed.BigScreenID = iScreen;
+        placed.BackGroundLsh = 1;
+        pScreens->AddBigScreen(placed);
+    }
+    m_widgets.shown = {cell.id};
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+
+    // A model that is not the camera and matrix tree does not count.
+    QObject other;
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &other));
+    EXPECT_FALSE(Builder().RestoreMatrixBigScreens(9, 0));
+    Models().UnregisterModel(Wallux::CWallModelMgr::STREAM_MODEL);
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+    EXPECT_FALSE(Builder().RefreshMatrixBigScreens(99, 0));
+
+    EXPECT_TRUE(Builder().RefreshMatrixBigScreens(9, 0));
+    std::vector<MONITORINFO_ID> vecShown;
+    ASSERT_TRUE(Monitors().GetMatrixScreens(9, vecShown));
+    ASSERT_EQ(1u, vecShown.size());
+    EXPECT_EQ("Screen(1)", NameOf(vecShown.front()));
+    EXPECT_EQ(std::vector<std::string>{"9/2 Screen(3)"}, m_streamModel.listed);
+    Wallux::tagJoinScreenData entry;
+    ASSERT_TRUE(pScreens->FindJoinScreen(3, entry));
+    EXPECT_TRUE(entry.InUse);
 }
 
 TEST_F(ScreenRestore, ScreenControlWindowsStandOnTheSelectedWindowOfTheirParent)

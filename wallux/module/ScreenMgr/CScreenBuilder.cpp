@@ -6,6 +6,7 @@
 #include "CBigScreenMgr_Base.h"
 #include "CWallFrameSignals.h"
 #include "CWallModelMgr.h"
+#include "IMatrixScreenTree.h"
 
 #include "module/DecoderMgr/CDecOutput.h"
 #include "module/DecoderMgr/CDecoder.h"
@@ -33,6 +34,13 @@ namespace
 CMonitorInfoMgr& BuilderMonitors()
 {
     return *Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+}
+
+// The camera and matrix tree, when one is registered.
+IMatrixScreenTree* StreamTree()
+{
+    return dynamic_cast<IMatrixScreenTree*>(
+        Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL));
 }
 
 // Stored usages 0, 1 and 2 are windows of usage 1, 3 and 2; anything else is an ordinary window.
@@ -398,7 +406,7 @@ bool CScreenBuilder::FrameRefresh()
 
 bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
 {
-    if (Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL) == nullptr)
+    if (StreamTree() == nullptr)
         return false;
     const CHandle<CDecoder> hDecoder =
         Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
@@ -447,7 +455,8 @@ bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
 
 bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
 {
-    if (Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL) == nullptr)
+    IMatrixScreenTree* pTree = StreamTree();
+    if (pTree == nullptr)
         return false;
     CHandle<CMatrixDev> hMatrix;
     if (!Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixKey, hMatrix) || hMatrix.IsEmpty())
@@ -467,7 +476,14 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
     pScreens->GetJoinScreens(vecEntries);
     for (const tagJoinScreenData& entry : vecEntries)
     {
+        // A screen the wall does not show is offered in the tree instead.
         if (!entry.InUse)
+        {
+            pTree->ListMatrixBigScreen(iMatrixKey, entry.ScreenNo, Printed("Screen(%d)", entry.ScreenNo + 1));
+            continue;
+        }
+        // Without the decoder in its main slot the screen is left as the device has it.
+        if (boardOfSlot(entry.Config[7]) == -1)
             continue;
         pScreens->SetJoinScreenInUse(entry.ScreenNo, false);
         tagBigScreenInfoData placed;
