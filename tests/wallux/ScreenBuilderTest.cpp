@@ -765,7 +765,13 @@ TEST_F(ScreenRestore, AMatrixShowsItsPlacedScreenAndListsOnlyTheOthersInTheTree)
     std::vector<MONITORINFO_ID> vecShown;
     ASSERT_TRUE(Monitors().GetMatrixScreens(9, vecShown));
     ASSERT_EQ(1u, vecShown.size());
-    EXPECT_EQ("Screen(1)", NameOf(vecShown.front()));
+    // It shows its main board's output, named after both.
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    ASSERT_TRUE(hBoard->GetOutputByNo(iOutput, hOutput));
+    EXPECT_EQ("Screen(1)-" + std::string(Data(hBoard).Name) + hOutput->GetOutputData()->Name,
+              NameOf(vecShown.front()));
+    EXPECT_EQ(Data(hBoard).LSH, IntOf(vecShown.front(), &Wallux::MonitorInfo_Base::GetDecoderLsh));
+    EXPECT_EQ(iOutput, IntOf(vecShown.front(), &Wallux::MonitorInfo_Base::GetOutputNo));
     EXPECT_EQ(std::vector<std::string>{"9/2 Screen(3)"}, m_streamModel.listed);
     Wallux::tagJoinScreenData entry;
     ASSERT_TRUE(pScreens->FindJoinScreen(3, entry));

@@ -503,10 +503,41 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
         const MONITORINFO_ID id = CreateMonitorInfo(request);
         if (id.id == -1)
             continue;
-        pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
+        BindMatrixScreen(id, iMatrixKey, entry.Config[7], entry.MainOutput);
         CreateMatrixRoveMonitors(placed.BackGroundLsh, id);
+        pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
     }
     return FrameRefresh();
+}
+
+void CScreenBuilder::BindMatrixScreen(const MONITORINFO_ID& id, int iMatrixKey, int iMainSlot,
+                                      int iMainOutput)
+{
+    const auto pScreen = BuilderMonitors().GetMonitorInfo(id);
+    CHandle<CDecoder> hBoard;
+    if (pScreen == nullptr ||
+        !Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderBySlot(iMatrixKey, iMainSlot, hBoard) ||
+        hBoard.IsEmpty())
+        return;
+    const tagDecoderData board = *hBoard->GetDecoderData();
+    CHandle<CDecOutput> hOutput;
+    int iOutputNo = -1;
+    pScreen->GetOutputNo(&iOutputNo);
+    // Without the output the screen still knows its main board.
+    if (!hBoard->GetOutputByNo(iMainOutput, hOutput) || hOutput.IsEmpty())
+    {
+        pScreen->SetOutput(board.LSH, iOutputNo, -1, board.SlotNum);
+        return;
+    }
+    const tagDecoderOutputData output = *hOutput->GetOutputData();
+    int iScreenNo = -1;
+    dynamic_cast<const MainMonitorInfo&>(*pScreen).GetScreenNo(&iScreenNo);
+    pScreen->SetOutput(output.DecoderLSH, output.OutputNo, output.LSH, board.SlotNum);
+    pScreen->SetName((Printed("Screen(%d)-", iScreenNo + 1) + TextOf(board.Name, sizeof(board.Name)) +
+                      TextOf(output.Name, sizeof(output.Name)))
+                         .c_str());
+    if (IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink())
+        pSink->RefreshMonitorWidget(id);
 }
 
 MONITORINFO_ID CScreenBuilder::CreateSCtrlRoveMonitor(const tagMonitorCreateData& request)
