@@ -10,11 +10,17 @@
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/ScreenMgr/CWallModelMgr.h"
+#include "module/ScreenMgr/IMatrixScreenTree.h"
 #include "module/TvwallCtrl/IMonitorWidgetSink.h"
 #include "support/TimeLimitTestSupport.h"
 
+#include "module/ResourceData/CBigScreenInfoDataProcess.h"
+#include "module/ScreenMgr/CWallFrameSignals.h"
+
 #include <QObject>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <cstring>
 #include <fstream>
@@ -341,7 +347,30 @@ public:
         made.push_back(id);
         return shown.insert(id.id).second;
     }
+    int GetCellViewMode() const override { return viewMode; }
+    bool GetSelectedAreaRect(const MONITORINFO_ID& id, QRect& out) const override
+    {
+        const auto it = selected.find(id.id);
+        if (it == selected.end())
+            return false;
+        out = it->second;
+        return true;
+    }
     std::vector<MONITORINFO_ID> made;
+    std::map<int, QRect> selected;
+    int viewMode = 1;
+};
+
+// The camera and matrix tree as the builder sees it: what it was asked to list.
+class TestTree : public QObject, public Wallux::IMatrixScreenTree
+{
+public:
+    bool ListMatrixBigScreen(int iMatrixKey, int iScreenNo, const std::string& strText) override
+    {
+        listed.push_back(std::to_string(iMatrixKey) + "/" + std::to_string(iScreenNo) + " " + strText);
+        return true;
+    }
+    std::vector<std::string> listed;
 };
 
 class ScreenRestore : public ScreenBuilder
@@ -405,7 +434,7 @@ protected:
     Wallux::CHandle<Wallux::CDecoder> m_hDecoder;
     int m_iLsh = -1;
     TestWidgets m_widgets;
-    QObject m_streamModel;
+    TestTree m_streamModel;
 };
 
 TEST_F(ScreenRestore, PlacedEntriesComeBackWithTheirMarksAndBoundMembers)
@@ -505,6 +534,10 @@ TEST_F(ScreenRestore, AVideoWallControllerBindsItsCellsAndOpensItsWindowsOnTheFi
     MONITORINFO_ID parent{5, 5};
     ASSERT_TRUE(Monitors().GetMonitorInfo(rove)->GetParent(&parent));
     EXPECT_EQ(MONITORINFO_ID(), parent);
+    // Its output is a parent's: without one it has none.
+    int iOutputNo = 5;
+    EXPECT_FALSE(Monitors().GetMonitorInfo(rove)->GetOutputNo(&iOutputNo));
+    EXPECT_EQ(-1, iOutputNo);
 }
 
 // Every monitor of the wall as text, ids replaced by their place in id order so that a rebuilt wall with
@@ -668,6 +701,223 @@ TEST_F(ScreenRestore, WallModelRoundTripGivesTheSameWallWithNewIds)
     EXPECT_NE(strWall.find("4 kind 4 cell -1,-1 rect 0,0,240,120"), std::string::npos);
     EXPECT_NE(strWall.find("4 kind 4 cell -1,-1 rect 240,120,240,120"), std::string::npos);
     EXPECT_NE(strWall.find("name Signal-3"), std::string::npos);
+
+    // Each matrix window keeps the device's record it was made from.
+    std::vector<MONITORINFO_ID> vecMatrixScreens;
+    ASSERT_TRUE(Monitors().GetMatrixScreens(9, vecMatrixScreens));
+    std::vector<MONITORINFO_ID> vecWindows;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(vecMatrixScreens.front())->GetChildrenOfType(vecWindows, 4));
+    ASSERT_EQ(2u, vecWindows.size());
+    for (const MONITORINFO_ID& window : vecWindows)
+    {
+        const auto pRove = Monitors().GetRoveMonitorInfo(window);
+        Wallux::tagRoveBlock block;
+        int iInput = -1;
+        ASSERT_TRUE(pRove && pRove->GetRoveBlock(block) && pRove->GetInputIdx(&iInput));
+        EXPECT_TRUE(block.IsValid());
+        EXPECT_EQ(iInput, block.InputIdx());
+        EXPECT_EQ(1920, block.SpaceWidth());
+        EXPECT_EQ(1080, block.SpaceHeight());
+    }
+}
+
+TEST_F(ScreenRestore, AMatrixShowsItsPlacedScreenAndListsOnlyTheOthersInTheTree)
+{
+    const tagWallMatrix matrix = WallMatrix(9, "10.1.4", 1);
+    const auto& hBoard = matrix.Boards[0];
+    const int iOutput = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
+    const MONITORINFO_ID cell = BoundMonitor(hBoard, iOutput, 0, 0);
+    Wallux::CBigScreenMgr_Base* pScreens = matrix.Matrix->GetBigScreenMgr();
+    // Screen 0 placed, screen 2 not, screen 3 placed with its main slot empty.
+    for (const auto& [iScreen, iMainSlot, bPlaced] :
+         {std::tuple{0, 1, true}, std::tuple{2, 1, false}, std::tuple{3, 99, true}})
+    {
+        Wallux::tagJoinScreenData entry;
+        entry.InUse = bPlaced;
+        entry.MatrixLsh = 9;
+        entry.ScreenNo = iScreen;
+        entry.MainValue = 1;
+        entry.MainOutput = iOutput;
+        entry.Config[5] = 1;
+        entry.Config[6] = 1;
+        entry.Config[7] = static_cast<uint8_t>(iMainSlot);
+        entry.Config[16] = 1;
+        entry.Config[17] = 1;
+        entry.Config[18] = static_cast<uint8_t>(iOutput);
+        ASSERT_TRUE(pScreens->AddJoinScreen(entry));
+        Wallux::tagBigScreenInfoData placed;
+        placed.MatrixLsh = 9;
+        placed.BigScreenID = iScreen;
+        placed.BackGroundLsh = 1;
+        pScreens->AddBigScreen(placed);
+    }
+    m_widgets.shown = {cell.id};
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+
+    // A model that is not the camera and matrix tree does not count.
+    QObject other;
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &other));
+    EXPECT_FALSE(Builder().RestoreMatrixBigScreens(9, 0));
+    Models().UnregisterModel(Wallux::CWallModelMgr::STREAM_MODEL);
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+    EXPECT_FALSE(Builder().RefreshMatrixBigScreens(99, 0));
+
+    EXPECT_TRUE(Builder().RefreshMatrixBigScreens(9, 0));
+    std::vector<MONITORINFO_ID> vecShown;
+    ASSERT_TRUE(Monitors().GetMatrixScreens(9, vecShown));
+    ASSERT_EQ(1u, vecShown.size());
+    // It shows its main board's output, named after both.
+    Wallux::CHandle<Wallux::CDecOutput> hOutput;
+    ASSERT_TRUE(hBoard->GetOutputByNo(iOutput, hOutput));
+    EXPECT_EQ("Screen(1)-" + std::string(Data(hBoard).Name) + hOutput->GetOutputData()->Name,
+              NameOf(vecShown.front()));
+    EXPECT_EQ(Data(hBoard).LSH, IntOf(vecShown.front(), &Wallux::MonitorInfo_Base::GetDecoderLsh));
+    EXPECT_EQ(iOutput, IntOf(vecShown.front(), &Wallux::MonitorInfo_Base::GetOutputNo));
+    EXPECT_EQ(std::vector<std::string>{"9/2 Screen(3)"}, m_streamModel.listed);
+    Wallux::tagJoinScreenData entry;
+    ASSERT_TRUE(pScreens->FindJoinScreen(3, entry));
+    EXPECT_TRUE(entry.InUse);
+}
+
+TEST_F(ScreenRestore, ScreenControlWindowsStandOnTheSelectedWindowOfTheirParent)
+{
+    ASSERT_NE(nullptr, Builder().BuildNewBackGround(Background(21, 2, 2)));
+    const MONITORINFO_ID control = Builder().CreateMonitorInfo(Screen(5, 2, 2, Cells(21)));
+    ASSERT_EQ(5, control.type);
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+    tagMonitorCreateData request;
+    request.OwnerKey = 21;
+    request.MonitorType = 6;
+    request.ParentId = control;
+    request.Param1 = 7;
+    request.Param2 = 8;
+    request.Param3 = 9;
+    std::strcpy(request.Name, "Tour 1");
+
+    // No window selected in the parent's widget: nothing is made and no number is used up.
+    EXPECT_EQ(MONITORINFO_ID(), Builder().CreateMonitorInfo(request));
+    m_widgets.selected[control.id] = QRect(5, 6, 100, 50);
+    const MONITORINFO_ID window = Builder().BuildMonitor(request);
+    EXPECT_EQ((MONITORINFO_ID{control.id + 1, 6}), window);
+    EXPECT_EQ("Tour 1", NameOf(window));
+    const auto pWindow = Monitors().GetMonitorInfo(window);
+    ASSERT_NE(nullptr, pWindow);
+    QRect rect;
+    MONITORINFO_ID parent;
+    ASSERT_TRUE(pWindow->GetRect(&rect) && pWindow->GetParent(&parent));
+    EXPECT_EQ(QRect(5, 6, 100, 50), rect);
+    EXPECT_EQ(control, parent);
+    std::array<int32_t, 3> values{};
+    ASSERT_TRUE(dynamic_cast<Wallux::SCtrlRoveMointorInfo&>(*pWindow).GetValues(values));
+    EXPECT_EQ((std::array<int32_t, 3>{7, 8, 9}), values);
+    std::vector<MONITORINFO_ID> vecChildren;
+    ASSERT_TRUE(Monitors().GetMonitorInfo(control)->GetChildrenOfType(vecChildren, 6));
+    EXPECT_EQ(std::vector<MONITORINFO_ID>{window}, vecChildren);
+    EXPECT_EQ(1u, m_widgets.shown.count(window.id));
+    // A parent that has no widget gets no window either.
+    request.ParentId = Cells(21).front();
+    EXPECT_EQ(MONITORINFO_ID(), Builder().CreateMonitorInfo(request));
+}
+
+TEST_F(ScreenRestore, TheFrameIsRefreshedOnlyWhileItShowsTheCells)
+{
+    ASSERT_TRUE(Models().RegisterModel(Wallux::CWallModelMgr::STREAM_MODEL, &m_streamModel));
+    int iRefreshes = 0;
+    const QMetaObject::Connection connection =
+        QObject::connect(&Wallux::CWallFrameSignals::Instance(), &Wallux::CWallFrameSignals::RefreshFrame,
+                         [&] { ++iRefreshes; });
+    struct Case
+    {
+        const char* what;
+        bool sink;
+        int viewMode;
+        bool result;
+        int refreshes;
+    };
+    for (const Case& c :
+         {Case{"no registry", false, 1, false, 0}, Case{"no cell widget", true, -1, false, 0},
+          Case{"screen configuration", true, 0, true, 0}, Case{"wall frame", true, 1, true, 1}})
+    {
+        SCOPED_TRACE(c.what);
+        iRefreshes = 0;
+        m_widgets.viewMode = c.viewMode;
+        Wallux::IMonitorWidgetSink::SetSink(c.sink ? &m_widgets : nullptr);
+        EXPECT_EQ(c.result, Builder().RestoreDecoderBigScreens(m_iLsh, 0));
+        EXPECT_EQ(c.refreshes, iRefreshes);
+    }
+    QObject::disconnect(connection);
+}
+
+TEST_F(ScreenRestore, BigScreensGiveTheirRowForSavingUnderTheirOwnersColumn)
+{
+    const MONITORINFO_ID cell = BoundMonitor(m_hDecoder, 25, 0, 0);
+    m_widgets.shown = {cell.id};
+    Wallux::IMonitorWidgetSink::SetSink(&m_widgets);
+    tagMonitorCreateData request = Screen(7, 1, 1, {cell});
+    request.OwnerKey = 1;
+    request.Param1 = m_iLsh;
+    request.Param2 = 2;
+    request.Param3 = 25;
+    const MONITORINFO_ID decoderScreen = Builder().CreateMonitorInfo(request);
+    ASSERT_EQ(7, decoderScreen.type);
+    request.MonitorType = 2;
+    request.Param1 = 9;
+    request.Param2 = 4;
+    const MONITORINFO_ID matrixScreen = Builder().CreateMonitorInfo(request);
+    ASSERT_EQ(2, matrixScreen.type);
+
+    struct Case
+    {
+        MONITORINFO_ID id;
+        int matrix, decoder, number;
+    };
+    for (const Case& c : {Case{decoderScreen, 0, m_iLsh, 2}, Case{matrixScreen, 9, 0, 4}})
+    {
+        SCOPED_TRACE(c.id.type);
+        Wallux::tagBigScreenInfoData row;
+        row.LSH = 77;
+        std::strcpy(row.BigScreenName, "Kept");
+        row.MatrixLsh = row.DecLsh = -5;
+        const auto pInfo = Monitors().GetMonitorInfo(c.id);
+        const bool bRead =
+            c.id.type == 2 ? dynamic_cast<Wallux::MainMonitorInfo&>(*pInfo).GetBigScreenRecord(row)
+                           : dynamic_cast<Wallux::CDecoderMainMonitorInfo&>(*pInfo).GetBigScreenRecord(row);
+        ASSERT_TRUE(bRead);
+        EXPECT_EQ(77, row.LSH);
+        EXPECT_STREQ("Kept", row.BigScreenName);
+        EXPECT_EQ(c.matrix, row.MatrixLsh);
+        EXPECT_EQ(c.decoder, row.DecLsh);
+        EXPECT_EQ(c.number, row.BigScreenID);
+        EXPECT_EQ(1, row.BackGroundLsh);
+        EXPECT_EQ(0, row.XPos);
+        EXPECT_EQ(0, row.YPos);
+    }
+    Wallux::tagBigScreenInfoData row;
+    EXPECT_FALSE(Wallux::MainMonitorInfo().GetBigScreenRecord(row));
+}
+
+// The device's window record read byte by byte, least significant byte first.
+TEST(RoveBlock, FieldsAreReadLittleEndianFromTheDeviceRecord)
+{
+    std::array<uint8_t, 40> bytes{};
+    bytes[4] = 1;
+    bytes[5] = 7;
+    bytes[6] = 2;
+    const std::vector<std::pair<size_t, int>> vecWords = {{8, 0x0102}, {10, 300},  {12, 0xff01},
+                                                          {14, 0},     {16, 1080}, {18, 1920}};
+    for (const auto& [uAt, iValue] : vecWords)
+    {
+        bytes[uAt] = static_cast<uint8_t>(iValue & 0xff);
+        bytes[uAt + 1] = static_cast<uint8_t>(iValue >> 8);
+    }
+    const Wallux::tagRoveBlock block = Wallux::tagRoveBlock::FromBytes(bytes.data());
+    EXPECT_TRUE(block.IsValid());
+    EXPECT_EQ(7, block.InputIdx());
+    EXPECT_EQ(2, block.LayerIdx());
+    EXPECT_EQ((std::vector<int>{0x0102, 300, 0xff01, 0, 1080, 1920}),
+              (std::vector<int>{block.X(), block.Y(), block.Width(), block.Height(), block.SpaceHeight(),
+                                block.SpaceWidth()}));
+    EXPECT_FALSE(Wallux::tagRoveBlock().IsValid());
 }
 
 } // namespace

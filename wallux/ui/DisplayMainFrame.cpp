@@ -12,6 +12,7 @@
 #include "module/ResourceData/CMatrixDataProcess.h"
 #include "module/ResourceData/WalluxDatabase.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "module/ScreenMgr/CWallFrameSignals.h"
 #include "module/WalluxGuard.h"
 #include <quadrel/Quadrel.h>
 
@@ -71,6 +72,8 @@ DisplayMainFrame::DisplayMainFrame(QWidget* pParent) : CBaseFrame(pParent)
 
     connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame,
             Qt::QueuedConnection);
+    connect(&CWallFrameSignals::Instance(), &CWallFrameSignals::RefreshFrame, this,
+            &DisplayMainFrame::RefreshFrameSiganl);
     BuildTree();
     UpdateRight();
 }

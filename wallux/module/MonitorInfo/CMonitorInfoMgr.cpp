@@ -1,5 +1,7 @@
 #include "CMonitorInfoMgr.h"
 
+#include "module/ResourceData/CBigScreenInfoDataProcess.h"
+
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 
 #include "Public/CSingleton.h"
@@ -528,18 +530,59 @@ bool CDecoderMainMonitorInfo::GetScreenNo(int* pScreenNo) const
            Read([&](const tagMonitorData& d) { return *pScreenNo = d.ScreenNo, true; });
 }
 
+namespace
+{
+
+// Fills the row from the screen's data; the owner goes to the matrix or the decoder column.
+bool FillBigScreenRecord(const tagMonitorData& d, bool bMatrix, tagBigScreenInfoData& row)
+{
+    row.MatrixLsh = bMatrix ? d.OwnerLsh : 0;
+    row.DecLsh = bMatrix ? 0 : d.DecoderLsh;
+    row.BigScreenID = d.ScreenNo;
+    row.BackGroundLsh = d.BackGroundLsh;
+    row.XPos = d.Row;
+    row.YPos = d.Column;
+    return true;
+}
+
+} // namespace
+
+bool MainMonitorInfo::GetBigScreenRecord(tagBigScreenInfoData& row) const
+{
+    return Read([&](const tagMonitorData& d) { return FillBigScreenRecord(d, true, row); });
+}
+
+bool CDecoderMainMonitorInfo::GetBigScreenRecord(tagBigScreenInfoData& row) const
+{
+    return Read([&](const tagMonitorData& d) { return FillBigScreenRecord(d, false, row); });
+}
+
+bool RoveMointorInfo::GetRoveBlock(tagRoveBlock& block) const
+{
+    return Read([&](const tagMonitorData& d) { return block = d.RoveBlock, true; });
+}
+
+bool RoveMointorInfo::SetRoveBlock(const tagRoveBlock& block)
+{
+    return Write([&](tagMonitorData& d) { return d.RoveBlock = block, true; });
+}
+
+bool SCtrlRoveMointorInfo::GetValues(std::array<int32_t, 3>& values) const
+{
+    return Read([&](const tagMonitorData& d) { return values = d.SCtrlValues, true; });
+}
+
 bool RoveMointorInfo::GetOutputNo(int* pOutputNo) const
 {
-    MONITORINFO_ID parent;
-    if (pOutputNo == nullptr || !GetParent(&parent))
+    // The window shows its parent's output: without a known parent it has none.
+    if (pOutputNo == nullptr)
         return false;
-    if (parent.id >= 0)
-    {
-        const auto pParent = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(parent);
-        if (pParent != nullptr)
-            return pParent->GetOutputNo(pOutputNo);
-    }
-    return MonitorInfo_Base::GetOutputNo(pOutputNo);
+    *pOutputNo = -1;
+    MONITORINFO_ID parent;
+    if (!GetParent(&parent) || parent.id < 0)
+        return false;
+    const auto pParent = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(parent);
+    return pParent != nullptr && pParent->GetOutputNo(pOutputNo);
 }
 
 bool RoveMointorInfo::GetLayerNo(int* pLayer) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Public/CNoncopyable.h"
+#include "module/MonitorInfo/RoveBlock.h"
 
 #include <QMetaType>
 #include <QRect>
@@ -22,6 +23,8 @@ template <typename T> class CSingleton;
 
 namespace Wallux
 {
+
+struct tagBigScreenInfoData;
 
 // Names a wall monitor. Types: 1 normal, 2 main big screen, 3 a normal monitor joined into a big screen,
 // 4 rove window, 5 screen-control monitor, 6 screen-control rove window, 7 decoder main screen.
@@ -83,6 +86,9 @@ struct tagMonitorData
     int32_t InputIdx = 0;
     int32_t ScreenCtrlLsh = -1;
     int32_t DecodeChan = -1;
+    // Rove windows: the device's record of the window; screen-control rove windows: their three values.
+    tagRoveBlock RoveBlock;
+    std::array<int32_t, 3> SCtrlValues{-1, -1, -1};
     MONITORINFO_ID Parent;
     std::vector<MONITORINFO_ID> Children;
 
@@ -288,6 +294,8 @@ public:
     bool GetScreenNo(int* pScreenNo) const;
     bool GetExtraValue(int* pMainValue) const;
     bool SetExtraValue(int iMainValue);
+    // The screen's row for saving: the matrix, number, background and cell; name and key left alone.
+    bool GetBigScreenRecord(tagBigScreenInfoData& row) const;
 };
 
 // A decoder big screen's main monitor; its screen number is 0-based.
@@ -300,6 +308,8 @@ public:
     bool GetScreenNo(int* pScreenNo) const;
     bool GetExtraValue(int* pMainValue) const;
     bool SetExtraValue(int iMainValue);
+    // As for a matrix screen, with the decoder in place of the matrix.
+    bool GetBigScreenRecord(tagBigScreenInfoData& row) const;
 };
 
 // A rove window floating on a big screen; its output is its parent's.
@@ -316,6 +326,8 @@ public:
     bool SetLayerNo(int iLayer);
     bool GetWndNo(int* pWndNo) const;
     bool GetInputIdx(int* pInput) const;
+    bool GetRoveBlock(tagRoveBlock& block) const;
+    bool SetRoveBlock(const tagRoveBlock& block);
 };
 
 class ScreenCrtlMonitorInfo : public MonitorInfo_Base
@@ -335,6 +347,7 @@ public:
     using RoveMointorInfo::RoveMointorInfo;
     VX_MONITOR_KIND(SCtrlRoveMointorInfo, false, false, false, true)
     bool RequiresOutputBinding() const override { return true; }
+    bool GetValues(std::array<int32_t, 3>& values) const;
 };
 
 #undef VX_MONITOR_KIND

@@ -4,7 +4,9 @@
 #include "CScreenBackGroundMgr.h"
 
 #include "CBigScreenMgr_Base.h"
+#include "CWallFrameSignals.h"
 #include "CWallModelMgr.h"
+#include "IMatrixScreenTree.h"
 
 #include "module/DecoderMgr/CDecOutput.h"
 #include "module/DecoderMgr/CDecoder.h"
@@ -32,6 +34,13 @@ namespace
 CMonitorInfoMgr& BuilderMonitors()
 {
     return *Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+}
+
+// The camera and matrix tree, when one is registered.
+IMatrixScreenTree* StreamTree()
+{
+    return dynamic_cast<IMatrixScreenTree*>(
+        Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL));
 }
 
 // Stored usages 0, 1 and 2 are windows of usage 1, 3 and 2; anything else is an ordinary window.
@@ -116,6 +125,8 @@ MONITORINFO_ID CScreenBuilder::CreateMonitorInfo(const tagMonitorCreateData& req
         return CreateScreenMonitor(request);
     case 4:
         return CreateRoveMonitor(request);
+    case 6:
+        return CreateSCtrlRoveMonitor(request);
     default:
         return {};
     }
@@ -274,7 +285,7 @@ void CScreenBuilder::CreateDecoderRoveMonitors(const MONITORINFO_ID& screenId, i
         rove.Param2 = window.layerIdx;
         rove.ParentRect = screenRect;
         rove.Rect = QRect(window.x + content.x(), window.y + content.y(), window.width, window.height);
-        CreateMonitorInfo(rove);
+        KeepRoveBlock(CreateMonitorInfo(rove), window);
     }
 }
 
@@ -305,7 +316,7 @@ bool CScreenBuilder::CreateMatrixRoveMonitors(int iOwnerKey, const MONITORINFO_I
         rove.Param2 = window.layerIdx;
         rove.ParentRect = screenRect;
         rove.Rect = rect;
-        CreateMonitorInfo(rove);
+        KeepRoveBlock(CreateMonitorInfo(rove), window);
     }
     return true;
 }
@@ -383,14 +394,19 @@ bool CScreenBuilder::ScaledRoveRect(const QDR_ROVE_WINDOW& window, const QRect& 
 
 bool CScreenBuilder::FrameRefresh()
 {
-    // True once a cell widget shows the wall; the frame re-reads the monitors itself.
+    // Without a cell widget there is no wall to refresh; the screen configuration's wall is not the frame's.
     const IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink();
-    return pSink != nullptr && pSink->ShowsWall();
+    const int iViewMode = pSink != nullptr ? pSink->GetCellViewMode() : -1;
+    if (iViewMode < 0)
+        return false;
+    if (iViewMode != 0)
+        emit CWallFrameSignals::Instance().RefreshFrame();
+    return true;
 }
 
 bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
 {
-    if (Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL) == nullptr)
+    if (StreamTree() == nullptr)
         return false;
     const CHandle<CDecoder> hDecoder =
         Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
@@ -439,7 +455,8 @@ bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
 
 bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
 {
-    if (Vexmira::CSingleton<CWallModelMgr>::GetInstance()->GetModel(CWallModelMgr::STREAM_MODEL) == nullptr)
+    IMatrixScreenTree* pTree = StreamTree();
+    if (pTree == nullptr)
         return false;
     CHandle<CMatrixDev> hMatrix;
     if (!Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixKey, hMatrix) || hMatrix.IsEmpty())
@@ -459,7 +476,14 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
     pScreens->GetJoinScreens(vecEntries);
     for (const tagJoinScreenData& entry : vecEntries)
     {
+        // A screen the wall does not show is offered in the tree instead.
         if (!entry.InUse)
+        {
+            pTree->ListMatrixBigScreen(iMatrixKey, entry.ScreenNo, Printed("Screen(%d)", entry.ScreenNo + 1));
+            continue;
+        }
+        // Without the decoder in its main slot the screen is left as the device has it.
+        if (boardOfSlot(entry.Config[7]) == -1)
             continue;
         pScreens->SetJoinScreenInUse(entry.ScreenNo, false);
         tagBigScreenInfoData placed;
@@ -479,10 +503,73 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
         const MONITORINFO_ID id = CreateMonitorInfo(request);
         if (id.id == -1)
             continue;
-        pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
+        BindMatrixScreen(id, iMatrixKey, entry.Config[7], entry.MainOutput);
         CreateMatrixRoveMonitors(placed.BackGroundLsh, id);
+        pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
     }
     return FrameRefresh();
+}
+
+void CScreenBuilder::BindMatrixScreen(const MONITORINFO_ID& id, int iMatrixKey, int iMainSlot,
+                                      int iMainOutput)
+{
+    const auto pScreen = BuilderMonitors().GetMonitorInfo(id);
+    CHandle<CDecoder> hBoard;
+    if (pScreen == nullptr ||
+        !Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderBySlot(iMatrixKey, iMainSlot, hBoard) ||
+        hBoard.IsEmpty())
+        return;
+    const tagDecoderData board = *hBoard->GetDecoderData();
+    CHandle<CDecOutput> hOutput;
+    int iOutputNo = -1;
+    pScreen->GetOutputNo(&iOutputNo);
+    // Without the output the screen still knows its main board.
+    if (!hBoard->GetOutputByNo(iMainOutput, hOutput) || hOutput.IsEmpty())
+    {
+        pScreen->SetOutput(board.LSH, iOutputNo, -1, board.SlotNum);
+        return;
+    }
+    const tagDecoderOutputData output = *hOutput->GetOutputData();
+    int iScreenNo = -1;
+    dynamic_cast<const MainMonitorInfo&>(*pScreen).GetScreenNo(&iScreenNo);
+    pScreen->SetOutput(output.DecoderLSH, output.OutputNo, output.LSH, board.SlotNum);
+    pScreen->SetName((Printed("Screen(%d)-", iScreenNo + 1) + TextOf(board.Name, sizeof(board.Name)) +
+                      TextOf(output.Name, sizeof(output.Name)))
+                         .c_str());
+    if (IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink())
+        pSink->RefreshMonitorWidget(id);
+}
+
+MONITORINFO_ID CScreenBuilder::CreateSCtrlRoveMonitor(const tagMonitorCreateData& request)
+{
+    // The window stands on the sub-window selected in its parent's widget; no number is drawn without it.
+    QRect rect;
+    const IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink();
+    if (pSink == nullptr || !pSink->GetSelectedAreaRect(request.ParentId, rect))
+        return {};
+    auto& mgr = BuilderMonitors();
+    tagMonitorData data;
+    data.MonitorType = 6;
+    data.BackGroundLsh = request.OwnerKey;
+    data.Rect = rect;
+    data.SCtrlValues = {request.Param1, request.Param2, request.Param3};
+    const MONITORINFO_ID id{CMonitorInfoMgr::NewId(), 6};
+    data.Id = id;
+    const auto pInfo = CMonitorInfoMgr::MakeWithRecord(data);
+    pInfo->SetName(TextOf(request.Name, sizeof(request.Name)).c_str());
+    if (!mgr.Add(*pInfo))
+        return {};
+    MakeWidget(id);
+    pInfo->SetParentID(request.ParentId);
+    return id;
+}
+
+static_assert(sizeof(QDR_ROVE_WINDOW) == tagRoveBlock::SIZE);
+
+void CScreenBuilder::KeepRoveBlock(const MONITORINFO_ID& id, const QDR_ROVE_WINDOW& window)
+{
+    if (const auto pRove = BuilderMonitors().GetRoveMonitorInfo(id))
+        pRove->SetRoveBlock(tagRoveBlock::FromBytes(&window));
 }
 
 MONITORINFO_ID CScreenBuilder::CreateRoveMonitor(const tagMonitorCreateData& request)

@@ -103,6 +103,11 @@ private:
     MONITORINFO_ID CreateNormalMonitor(const tagMonitorCreateData& request);
     MONITORINFO_ID CreateScreenMonitor(const tagMonitorCreateData& request);
     MONITORINFO_ID CreateRoveMonitor(const tagMonitorCreateData& request);
+    MONITORINFO_ID CreateSCtrlRoveMonitor(const tagMonitorCreateData& request);
+    // A restored matrix screen shows its main board's output of that number, named after board and output.
+    static void BindMatrixScreen(const MONITORINFO_ID& id, int iMatrixKey, int iMainSlot, int iMainOutput);
+    // The device's record of a window stays with the rove window made from it.
+    static void KeepRoveBlock(const MONITORINFO_ID& id, const QDR_ROVE_WINDOW& window);
     // The output that binds the cell: a single output before a joined one.
     // The decoder's windows on a new decoder big screen, placed over its first member's widget.
     void CreateDecoderRoveMonitors(const MONITORINFO_ID& screenId, int iDecoderLsh, int iScreenNo,

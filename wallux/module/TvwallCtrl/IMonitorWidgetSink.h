@@ -25,8 +25,12 @@ public:
     virtual bool GetInnerFrameRect(const MONITORINFO_ID& id, QRect& out) const = 0;
     // Makes the widget of a new big screen, screen-control screen or rove window; false when none is made.
     virtual bool MakeMonitorWidget(const MONITORINFO_ID& /*id*/) { return false; }
-    // True once a cell widget exists to show the wall.
-    virtual bool ShowsWall() const { return true; }
+    // The view mode of the first cell widget: 1 while the TV-wall frame shows the wall, 0 while the screen
+    // configuration does; -1 while no cell widget exists.
+    virtual int GetCellViewMode() const { return 1; }
+    // The selected window of the monitor's widget, in the widget's coordinates; false without a widget or
+    // a selected window.
+    virtual bool GetSelectedAreaRect(const MONITORINFO_ID& /*id*/, QRect& /*out*/) const { return false; }
 
     static void SetSink(IMonitorWidgetSink* pSink);
     static IMonitorWidgetSink* GetSink();

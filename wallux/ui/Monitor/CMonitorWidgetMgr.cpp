@@ -176,6 +176,20 @@ bool CMonitorWidgetMgr::CSink::GetInnerFrameRect(const MONITORINFO_ID& id, QRect
     return true;
 }
 
+int CMonitorWidgetMgr::CSink::GetCellViewMode() const
+{
+    Monitor* pCell = nullptr;
+    if (!m_mgr.GetPoolMonitor(0, pCell) || pCell == nullptr)
+        return -1;
+    return pCell->GetViewMode();
+}
+
+bool CMonitorWidgetMgr::CSink::GetSelectedAreaRect(const MONITORINFO_ID& id, QRect& out) const
+{
+    Monitor* pMonitor = nullptr;
+    return m_mgr.FindMonitorWidget(id, pMonitor) && pMonitor->GetSelectedWindowRect(out);
+}
+
 void CMonitorWidgetMgr::GetAllMonitorWidgets(std::map<MONITORINFO_ID, Monitor*>& out) const
 {
     out = m_mapNormal;

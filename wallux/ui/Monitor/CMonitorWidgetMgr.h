@@ -62,7 +62,8 @@ private:
         {
             return m_mgr.GetMonitorWidget(id) != nullptr;
         }
-        bool ShowsWall() const override { return m_mgr.GetPoolSize() > 0; }
+        int GetCellViewMode() const override;
+        bool GetSelectedAreaRect(const MONITORINFO_ID& id, QRect& out) const override;
 
     private:
         CMonitorWidgetMgr& m_mgr;

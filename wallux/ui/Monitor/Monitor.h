@@ -149,6 +149,9 @@ public:
     void SelectSubArea(int iWnd, bool bByClick);
     void ClearSelection();
     int GetSelectedWindow() const { return m_iSelectedWnd; }
+    // 1 while the TV-wall frame shows the monitor, 0 while the screen configuration does.
+    void SetViewMode(int iMode) { m_iViewMode = iMode; }
+    int GetViewMode() const { return m_iViewMode; }
     void SetWindowCount(int iCount);
     void SetWindowMode(int iWnd, int iMode);
     void SetSelectedWindowMode(int iMode);
@@ -219,6 +222,7 @@ private:
     std::array<QRect, 8> m_rcHandles;
     QColor m_highlightColor{0, 0, 0, 0};
     int m_iSelectedWnd = -1;
+    int m_iViewMode = 1;
     std::map<int, std::map<int, QString>> m_mapActions;
 };
 
