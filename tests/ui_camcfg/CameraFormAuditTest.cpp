@@ -36,19 +36,12 @@ protected:
     std::unique_ptr<CFormTableAudit> m_pAudit;
 };
 
-TEST_F(CameraFormAudit, EveryWidgetOfTheTableIsThereWithItsClassPageAndText)
+// Each row: the widget with its class, page, text, sizes and states; the layout or spacer in its cell.
+TEST_F(CameraFormAudit, EveryRowOfTheTableIsBuiltAsWritten)
 {
-    m_pAudit->CheckWidgets();
-}
-
-TEST_F(CameraFormAudit, EveryWidgetKeepsTheSizesAndStatesOfTheTable)
-{
-    m_pAudit->CheckSizes();
     EXPECT_EQ(QSize(1003, 706), m_form.size());
-}
-
-TEST_F(CameraFormAudit, EveryLayoutAndSpacerSitsInItsCell)
-{
+    m_pAudit->CheckWidgets();
+    m_pAudit->CheckSizes();
     m_pAudit->CheckCells();
 }
 
