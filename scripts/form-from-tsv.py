@@ -144,7 +144,8 @@ def widget_props(row, out, ind):
             if kind == "size":
                 p(prop(name, size(value)))
             elif kind == "string":
-                p(prop(name, string(value, tr=False)))
+                # Tool tips are read by people: looked up in the form's context like its texts.
+                p(prop(name, string(value, tr=name == "toolTip")))
             else:
                 p(prop(name, "<%s>%s</%s>" % (kind, escape(value), kind)))
     text = text_of(row)

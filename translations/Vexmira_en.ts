@@ -7956,6 +7956,18 @@
         <source>Smart Configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Whole Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamStateClass</name>

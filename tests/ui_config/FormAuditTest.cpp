@@ -4,6 +4,7 @@
 
 #include "Pages/Config/ui_DeviceWndConfig.h"
 #include "Public/CBaseDialog.h"
+#include "support/FormTable.h"
 
 #include <QFile>
 #include <QFormLayout>
@@ -20,357 +21,50 @@
 namespace
 {
 
-struct Row
-{
-    QString name;
-    QString cls;
-    QString parent;
-    QString page;
-    QString cell;
-    bool bHasText = false;
-    QString text;
-    int iTab = 0;
-    std::vector<std::pair<QString, QString>> props;
-
-    QString Prop(const QString& key) const
-    {
-        for (const auto& [k, v] : props)
-        {
-            if (k == key)
-            {
-                return v;
-            }
-        }
-        return {};
-    }
-    bool IsLayout() const { return cls.endsWith("Layout"); }
-    bool IsSpacer() const { return cls == "spacer"; }
-};
-
-std::vector<Row> ReadTable()
-{
-    QFile file(VX_SOURCE_DIR "/tests/fixtures/forms/DeviceWndConfig.tsv");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    std::vector<Row> rows;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    for (const QString& line : lines)
-    {
-        if (line.isEmpty() || line.startsWith('#'))
-        {
-            continue;
-        }
-        const QStringList f = line.split('\t');
-        EXPECT_EQ(8, f.size()) << line.toStdString();
-        if (f.size() != 8)
-        {
-            continue;
-        }
-        Row row;
-        row.name = f[0];
-        row.cls = f[1];
-        row.parent = f[2];
-        row.page = f[3];
-        row.cell = f[4];
-        if (!f[5].isEmpty())
-        {
-            row.bHasText = true;
-            row.text = f[5].mid(1, f[5].size() - 2);
-        }
-        row.iTab = f[6].toInt();
-        for (const QString& p : f[7].split(';', Qt::SkipEmptyParts))
-        {
-            const qsizetype i = p.indexOf('=');
-            row.props.emplace_back(i < 0 ? p : p.left(i), i < 0 ? QString() : p.mid(i + 1));
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-QSize ParseSize(const QString& text)
-{
-    const QStringList wh = text.split('x');
-    return {wh.value(0).toInt(), wh.value(1).toInt()};
-}
-
 // The form on a plain widget, as the dialog builds it on its content frame.
 class FormAudit : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_rows = ReadTable();
-        ASSERT_GT(m_rows.size(), 400u);
         m_ui.setupUi(&m_form);
+        m_pAudit = std::make_unique<CFormTableAudit>(
+            ReadFormTable(VX_SOURCE_DIR "/tests/fixtures/forms/DeviceWndConfig.tsv"), &m_form,
+            m_ui.m_pStackedWidget);
+        ASSERT_GT(m_pAudit->Rows().size(), 400u);
     }
 
-    QObject* Find(const QString& name) const
-    {
-        if (name == m_form.objectName())
-        {
-            return const_cast<QWidget*>(&m_form);
-        }
-        return m_form.findChild<QObject*>(name);
-    }
-
-    const Row* RowOf(const QString& name) const
-    {
-        for (const Row& row : m_rows)
-        {
-            if (row.name == name)
-            {
-                return &row;
-            }
-        }
-        return nullptr;
-    }
-
-    // The page of the stack a widget sits on, "-" outside the pages.
-    QString PageOf(const QWidget* pWidget) const
-    {
-        for (const QWidget* p = pWidget; p != nullptr; p = p->parentWidget())
-        {
-            if (p->parentWidget() == m_ui.m_pStackedWidget)
-            {
-                return p->objectName();
-            }
-        }
-        return "-";
-    }
+    QObject* Find(const QString& name) const { return m_pAudit->Find(name); }
 
     QWidget m_form;
     Ui_DeviceWndConfig m_ui;
-    std::vector<Row> m_rows;
+    std::unique_ptr<CFormTableAudit> m_pAudit;
 };
-
-QString TextOf(const QObject* pObject)
-{
-    if (const auto* pLabel = qobject_cast<const QLabel*>(pObject))
-    {
-        return pLabel->text();
-    }
-    if (const auto* pButton = qobject_cast<const QAbstractButton*>(pObject))
-    {
-        return pButton->text();
-    }
-    return "(no text)";
-}
-
-// The position of a layout item in its layout, written as the table writes cells.
-QString CellOf(QLayout* pLayout, int iIndex)
-{
-    if (auto* pGrid = qobject_cast<QGridLayout*>(pLayout))
-    {
-        int r = 0, c = 0, rs = 0, cs = 0;
-        pGrid->getItemPosition(iIndex, &r, &c, &rs, &cs);
-        return rs == 1 && cs == 1 ? QString("%1,%2").arg(r).arg(c)
-                                  : QString("%1,%2,%3,%4").arg(r).arg(c).arg(rs).arg(cs);
-    }
-    if (auto* pForm = qobject_cast<QFormLayout*>(pLayout))
-    {
-        int r = 0;
-        QFormLayout::ItemRole role = QFormLayout::LabelRole;
-        pForm->getItemPosition(iIndex, &r, &role);
-        if (role == QFormLayout::SpanningRole)
-        {
-            return QString("%1,0,1,2").arg(r);
-        }
-        return QString("%1,%2").arg(r).arg(role == QFormLayout::LabelRole ? 0 : 1);
-    }
-    return {};
-}
 
 TEST_F(FormAudit, EveryWidgetOfTheTableIsThereWithItsClassPageAndText)
 {
-    for (const Row& row : m_rows)
-    {
-        if (row.IsLayout() || row.IsSpacer())
-        {
-            continue;
-        }
-        SCOPED_TRACE(row.name.toStdString());
-        auto* pWidget = qobject_cast<QWidget*>(Find(row.name));
-        ASSERT_NE(nullptr, pWidget);
-        const QString cls = row.cls == "form" ? "QWidget" : row.cls;
-        EXPECT_EQ(cls.toStdString(), pWidget->metaObject()->className());
-        EXPECT_EQ(row.page.toStdString(), PageOf(pWidget).toStdString());
-        if (!row.bHasText)
-        {
-            continue;
-        }
-        if (row.cls == "form")
-        {
-            EXPECT_EQ(row.text, pWidget->windowTitle());
-        }
-        else if (auto* pTabs = qobject_cast<QTabWidget*>(Find(row.parent)))
-        {
-            EXPECT_EQ(row.text, pTabs->tabText(pTabs->indexOf(pWidget)));
-        }
-        else
-        {
-            EXPECT_EQ(row.text, TextOf(pWidget));
-        }
-    }
+    m_pAudit->CheckWidgets();
 }
 
 TEST_F(FormAudit, EveryWidgetKeepsTheSizesOfTheTable)
 {
-    for (const Row& row : m_rows)
-    {
-        auto* pWidget = qobject_cast<QWidget*>(Find(row.name));
-        if (pWidget == nullptr || row.cls == "form")
-        {
-            continue;
-        }
-        SCOPED_TRACE(row.name.toStdString());
-        for (const auto& [key, value] : row.props)
-        {
-            const QSize size = ParseSize(value);
-            if (key == "w")
-            {
-                EXPECT_EQ(value.toInt(), pWidget->minimumWidth());
-                EXPECT_EQ(value.toInt(), pWidget->maximumWidth());
-            }
-            else if (key == "h")
-            {
-                EXPECT_EQ(value.toInt(), pWidget->minimumHeight());
-                EXPECT_EQ(value.toInt(), pWidget->maximumHeight());
-            }
-            else if (key == "size")
-            {
-                EXPECT_EQ(size, pWidget->minimumSize());
-                EXPECT_EQ(size, pWidget->maximumSize());
-            }
-            else if (key == "minw")
-            {
-                EXPECT_EQ(value.toInt(), pWidget->minimumWidth());
-            }
-            else if (key == "minh")
-            {
-                EXPECT_EQ(value.toInt(), pWidget->minimumHeight());
-            }
-            else if (key == "maxw")
-            {
-                EXPECT_EQ(value.toInt(), pWidget->maximumWidth());
-            }
-            else if (key == "maxh")
-            {
-                EXPECT_EQ(value.toInt(), pWidget->maximumHeight());
-            }
-            else if (key == "ro")
-            {
-                EXPECT_TRUE(pWidget->property("readOnly").toBool());
-            }
-        }
-    }
+    m_pAudit->CheckSizes();
     EXPECT_EQ(QSize(1026, 684), m_form.size());
 }
 
 TEST_F(FormAudit, EveryLayoutAndSpacerSitsInItsCell)
 {
-    // The items of a box layout are its rows of the table in order; grids and form layouts by cell.
-    std::map<QString, int> nextInBox;
-    for (const Row& row : m_rows)
-    {
-        if (row.parent == "-")
-        {
-            continue;
-        }
-        SCOPED_TRACE(row.name.toStdString());
-        QObject* pParent = Find(row.parent);
-        ASSERT_NE(nullptr, pParent);
-        auto* pParentLayout = qobject_cast<QLayout*>(pParent);
-        if (row.IsLayout())
-        {
-            auto* pLayout = qobject_cast<QLayout*>(Find(row.name));
-            ASSERT_NE(nullptr, pLayout);
-            EXPECT_EQ(row.cls.toStdString(), pLayout->metaObject()->className());
-            if (pParentLayout == nullptr)
-            {
-                EXPECT_EQ(pParent, pLayout->parentWidget());
-                EXPECT_EQ(pLayout, pLayout->parentWidget()->layout());
-                continue;
-            }
-        }
-        else if (pParentLayout == nullptr)
-        {
-            // A page of a stack, a tab, or a widget placed by hand.
-            ASSERT_FALSE(row.IsSpacer());
-            EXPECT_TRUE(Find(row.name)->parent() == pParent || Find(row.name)->parent()->parent() == pParent);
-            continue;
-        }
-        int iIndex = -1;
-        if (qobject_cast<QBoxLayout*>(pParentLayout) != nullptr)
-        {
-            iIndex = nextInBox[row.parent]++;
-        }
-        else
-        {
-            for (int i = 0; i < pParentLayout->count(); ++i)
-            {
-                if (CellOf(pParentLayout, i) == row.cell)
-                {
-                    iIndex = i;
-                }
-            }
-        }
-        ASSERT_GE(iIndex, 0) << "no item at " << row.cell.toStdString();
-        QLayoutItem* pItem = pParentLayout->itemAt(iIndex);
-        ASSERT_NE(nullptr, pItem);
-        if (row.IsSpacer())
-        {
-            QSpacerItem* pSpacer = pItem->spacerItem();
-            ASSERT_NE(nullptr, pSpacer);
-            EXPECT_EQ(ParseSize(row.Prop("hint")), pSpacer->sizeHint());
-            const std::map<QString, QSizePolicy::Policy> policies = {{"Fixed", QSizePolicy::Fixed},
-                                                                     {"Expanding", QSizePolicy::Expanding},
-                                                                     {"Preferred", QSizePolicy::Preferred}};
-            ASSERT_EQ(1u, policies.count(row.Prop("t")));
-            const QSizePolicy::Policy policy = policies.at(row.Prop("t"));
-            EXPECT_EQ(policy, row.Prop("o") == "h" ? pSpacer->sizePolicy().horizontalPolicy()
-                                                   : pSpacer->sizePolicy().verticalPolicy());
-        }
-        else if (row.IsLayout())
-        {
-            EXPECT_EQ(Find(row.name), pItem->layout());
-        }
-        else
-        {
-            EXPECT_EQ(Find(row.name), pItem->widget());
-        }
-    }
+    m_pAudit->CheckCells();
 }
 
 TEST_F(FormAudit, TheTabChainRunsThroughTheInputWidgetsInPageOrder)
 {
-    std::vector<QString> expected;
-    for (const Row& row : m_rows)
-    {
-        if (row.iTab > 0)
-        {
-            expected.resize(std::max<size_t>(expected.size(), row.iTab));
-            expected[row.iTab - 1] = row.name;
-        }
-    }
+    const std::vector<QString> expected = m_pAudit->TabChain();
     ASSERT_EQ(98u, expected.size()); // 97 steps
     EXPECT_EQ("m_pListWidget", expected.front());
     EXPECT_EQ("m_pSaveBtn", expected.back());
     const std::set<QString> inChain(expected.begin(), expected.end());
-
-    // Walk the focus chain once round; widgets outside the chain (labels, inner editors) may lie between.
-    std::vector<QString> walked;
-    std::set<QString> seen;
-    QWidget* pStart = m_ui.m_pListWidget;
-    QWidget* p = pStart;
-    do
-    {
-        if (inChain.count(p->objectName()) != 0 && seen.insert(p->objectName()).second)
-        {
-            walked.push_back(p->objectName());
-        }
-        p = p->nextInFocusChain();
-    } while (p != pStart && walked.size() < expected.size());
-    EXPECT_EQ(expected, walked);
+    EXPECT_EQ(expected, m_pAudit->WalkedChain());
     for (const char* pszOutside : {"m_pImportCfgBtn", "m_pExportCfgBtn", "m_pcomboBox_MenuOutPutMode",
                                    "m_plineEdit_RtspPort", "m_pBtnBackupRemoteLog", "m_pcomboBox_COM"})
     {
@@ -395,7 +89,7 @@ TEST_F(FormAudit, OddTextsStayAsTheDeviceShowsThem)
     };
     for (const auto& [pszName, pszText] : texts)
     {
-        EXPECT_EQ(QString::fromUtf8(pszText), TextOf(Find(pszName))) << pszName;
+        EXPECT_EQ(QString::fromUtf8(pszText), FormTextOf(Find(pszName))) << pszName;
     }
     EXPECT_EQ("NetWork Fault Tolerant", m_ui.m_pNetWorkModeComboBox->itemText(0));
     EXPECT_EQ("Resource User", m_ui.m_pListWidget->item(13)->text());
@@ -444,27 +138,9 @@ TEST_F(FormAudit, FixedItemListsSurviveRetranslation)
     }
 }
 
-// Records what the form asks a translator for.
-class CRecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
-    {
-        // The application asks for its own strings (layout direction) along the way.
-        if (qstrcmp(pszContext, "QGuiApplication") != 0)
-        {
-            m_asked.emplace_back(pszContext, QString::fromUtf8(pszSource));
-        }
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-
-    mutable std::vector<std::pair<QByteArray, QString>> m_asked;
-};
-
 TEST_F(FormAudit, EveryTextIsLookedUpInTheFormsContext)
 {
-    CRecordingTranslator translator;
+    CFormRecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     m_ui.retranslateUi(&m_form);
     QCoreApplication::removeTranslator(&translator);
@@ -474,7 +150,7 @@ TEST_F(FormAudit, EveryTextIsLookedUpInTheFormsContext)
         EXPECT_EQ("DeviceWndConfig", context) << source.toStdString();
         asked.insert(source);
     }
-    for (const Row& row : m_rows)
+    for (const FormRow& row : m_pAudit->Rows())
     {
         if (row.bHasText && !row.text.isEmpty())
         {

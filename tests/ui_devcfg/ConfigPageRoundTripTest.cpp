@@ -36,8 +36,10 @@ std::vector<RoundTripRow> VisitOnlyRows()
 std::vector<RoundTripRow> Rows()
 {
     std::vector<RoundTripRow> vecRows = VisitOnlyRows();
+    // The camera page's rows run in its own test.
     for (const RoundTripRow& row : RoundTripRows())
-        vecRows.push_back(row);
+        if (!row.IsCameraRow())
+            vecRows.push_back(row);
     // The Exception page's record is not shown yet: a seeded byte outside every field stays as it is.
     RoundTripRow seeded;
     seeded.strName = "seeded exception block, visit";
@@ -67,38 +69,10 @@ std::vector<RoundTripRow> Rows()
 class ConfigPageRoundTrip : public CDevcfgFixture, public ::testing::WithParamInterface<RoundTripRow>
 {
 protected:
-    // Every block the device stores that a get can read, on the channels the dialog uses.
-    static Blocks Snapshot(int id)
-    {
-        Blocks blocks;
-        for (const uint32_t nCommand : QuadrelSim::ConfigGetCommands())
-        {
-            // Blocks of the whole device answer every channel: a channel counts only when it differs.
-            std::vector<uint8_t> vecDevice;
-            QuadrelSim::PeekConfig(id, nCommand, -1, &vecDevice);
-            blocks[{nCommand, -1}] = vecDevice;
-            for (const int32_t iChannel : {0, 1})
-            {
-                std::vector<uint8_t> vecBytes;
-                if (QuadrelSim::PeekConfig(id, nCommand, iChannel, &vecBytes) && vecBytes != vecDevice)
-                    blocks[{nCommand, iChannel}] = vecBytes;
-            }
-        }
-        return blocks;
-    }
-
+    static Blocks Snapshot(int id) { return RoundTripSnapshot(id); }
     static std::map<BlockKey, std::vector<size_t>> Changes(const Blocks& before, const Blocks& after)
     {
-        std::map<BlockKey, std::vector<size_t>> mapChanged;
-        for (const auto& [key, vecBytes] : after)
-        {
-            const auto it = before.find(key);
-            const std::vector<size_t> vecOffsets =
-                ChangedOffsets(it != before.end() ? it->second : std::vector<uint8_t>(), vecBytes);
-            if (!vecOffsets.empty())
-                mapChanged[key] = vecOffsets;
-        }
-        return mapChanged;
+        return RoundTripChanges(before, after);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "ui_CStreamConfigClass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -325,17 +326,21 @@ void CStreamConfig::ShowStreamInfo_Quality()
         ui.m_pEventCheckBox->setChecked(pBlock[EVENT_AT + STREAM_TYPE] >= EVENT_PARAMS_ON);
     }
 
-    SelectByData(ui.m_pcomboBox_Mainstream, pBlock[MAIN_AT + RESOLUTION]);
-    SelectByData(ui.m_pcomboBox_Substream, pBlock[SUB_AT + RESOLUTION]);
-    if (ui.m_pcomboBox_Eventstream->findData(pBlock[EVENT_AT + RESOLUTION]) < 0 &&
-        ui.m_pcomboBox_Eventstream->count() > 0)
+    const std::array<std::pair<size_t, QComboBox*>, 3> arrResolutions = {
+        {{MAIN_AT, ui.m_pcomboBox_Mainstream},
+         {SUB_AT, ui.m_pcomboBox_Substream},
+         {EVENT_AT, ui.m_pcomboBox_Eventstream}}};
+    for (const auto& [nAt, pCombo] : arrResolutions)
     {
-        // A code the list lacks takes the first item, in both copies: no change the operator made.
-        const auto iFirst = static_cast<uint8_t>(ui.m_pcomboBox_Eventstream->itemData(0).toInt());
-        pBlock[EVENT_AT + RESOLUTION] = iFirst;
-        m_compress.fetched.data()[EVENT_AT + RESOLUTION] = iFirst;
+        if (pCombo->findData(pBlock[nAt + RESOLUTION]) < 0 && pCombo->count() > 0)
+        {
+            // A code the list lacks takes the first item, in both copies: no change the operator made.
+            const auto iFirst = static_cast<uint8_t>(pCombo->itemData(0).toInt());
+            pBlock[nAt + RESOLUTION] = iFirst;
+            m_compress.fetched.data()[nAt + RESOLUTION] = iFirst;
+        }
+        SelectByData(pCombo, pBlock[nAt + RESOLUTION]);
     }
-    SelectByData(ui.m_pcomboBox_Eventstream, pBlock[EVENT_AT + RESOLUTION]);
 
     for (const auto& [nAt, pRank] : arrRanks)
     {

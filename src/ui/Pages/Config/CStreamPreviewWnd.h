@@ -2,9 +2,16 @@
 
 #include "InfoMgr/CHandle.h"
 
+#include <QByteArray>
+#include <QRect>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+
 class CPreviewStreamMgr;
+class QDateTime;
+class QPainter;
 class CVideoSurface;
 namespace Vexmira
 {
@@ -13,12 +20,37 @@ class CStream;
 } // namespace Vexmira
 
 // The camera settings page's live picture of the chosen camera, 352 pixels wide and 288 (240 for
-// NTSC) high: the page's coordinates, half the device's.
+// NTSC) high: the page's coordinates, half the device's. Over the video it draws the areas the pages
+// edit (motion cells, the tampering rectangle, privacy zones, the overlay items) and lets the user
+// draw and pick them with the mouse.
 class CStreamPreviewWnd : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum DrawType
+    {
+        DRAW_NONE = 0,
+        DRAW_MOTION = 1,
+        DRAW_TAMPER = 2,
+        DRAW_PRIVACY = 3,
+        DRAW_OVERLAY = 4,
+    };
+    static constexpr int MAX_AREAS = 396;
+    static constexpr int GRID_ROWS = 64;
+    static constexpr int GRID_COLS = 96;
+    static constexpr int GRID_USED_COLS = 22;
+    static constexpr int CELL = 16;
+    static constexpr int MAX_PRIVACY = 4;
+    static constexpr int DISPLAY_ITEMS = 10;
+    static constexpr int ITEM_NAME = 8;
+    static constexpr int ITEM_TIME = 9;
+    static constexpr int ITEM_TEXT_BYTES = 44;
+
+    // The device keeps areas at twice the preview's scale.
+    static QRect PreviewToDevice(const QRect& rc);
+    static QRect DeviceToPreview(const QRect& rc);
+
     explicit CStreamPreviewWnd(QWidget* pParent);
     ~CStreamPreviewWnd() override;
 
@@ -34,15 +66,85 @@ public:
     Vexmira::CPreviewStream* Preview() const;
     CVideoSurface* Surface() const { return m_pSurface; }
 
+    void SetDrawType(int iType);
+    int GetDrawType() const { return m_iDrawType; }
+    void SetDrawEnabled(bool bEnabled);
+    bool IsDrawEnabled() const { return m_bDrawEnabled; }
+
+    // Areas in preview coordinates, their edges as left, top, right and bottom; a cleared one is all zero.
+    QRect Area(int iIndex) const;
+    void SetArea(int iIndex, const QRect& rc);
+    void ClearAreas();
+    int AreaCount() const; // the areas that are not cleared
+    int SelectedArea() const { return m_iSelected; }
+    void SetSelectedArea(int iIndex);
+
+    // The motion grid: 1 marks a cell.
+    uint8_t GridCell(int iRow, int iCol) const;
+    void SetGridCell(int iRow, int iCol, uint8_t uValue);
+    void ClearGrid();
+    void GridFromAreas();
+    void AreasFromGrid();
+
+    // Display items 0 to 7 are the text overlays, 8 the camera name, 9 the date and time (shown while
+    // the first byte of its slot is not zero). The page sets the top left; painting sizes them to their text.
+    QRect DisplayItem(int iIndex) const;
+    void SetDisplayItemPos(int iIndex, const QPoint& pt);
+    QByteArray DisplayText(int iIndex) const;
+    void SetDisplayText(int iIndex, const QByteArray& text);
+    int SelectedItem() const { return m_iSelectedItem; }
+    // What item 9 shows at a time.
+    static QString TimeText(const QDateTime& when);
+
 signals:
     void SignalPreviewStopped();
     void SingalPreviewStarted();
     void SingalPreviewFailed();
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
 private:
+    struct Item
+    {
+        QRect rc;
+        std::array<char, ITEM_TEXT_BYTES> text{};
+    };
+
     void OnPlayState(int iState, uint uStreamLsh);
+    void PaintDrawing(QPainter& painter);
+    QString ItemText(int iIndex) const;
+    bool ItemShown(int iIndex) const;
+    QRect SizedItem(int iIndex) const;
+    int AreaAt(const QPoint& pt, int iFirst, int iEnd) const;
+    int AreaLimit() const;
+    QPoint Clamp(const QPoint& pt) const;
+    QRect DragRect(const QPoint& ptEnd) const;
 
     CPreviewStreamMgr* m_pStreamMgr = nullptr;
     CVideoSurface* m_pSurface = nullptr;
     int m_iGridRows = 18;
+
+    int m_iDrawType = DRAW_NONE;
+    bool m_bDrawEnabled = false;
+    std::array<QRect, MAX_AREAS> m_arrAreas{};
+    int m_iSelected = -1;
+    std::array<std::array<uint8_t, GRID_COLS>, GRID_ROWS> m_grid{};
+    std::array<Item, DISPLAY_ITEMS> m_items{};
+    int m_iSelectedItem = -1;
+
+    // The press being dragged: a new area (index) or an item moved by the offset of its corner.
+    enum class Drag
+    {
+        None,
+        NewArea,
+        MoveItem,
+    };
+    Drag m_drag = Drag::None;
+    int m_iDragIndex = -1;
+    QPoint m_ptDragStart;
+    QPoint m_ptItemOffset;
 };

@@ -1,0 +1,287 @@
+// The camera settings page's rows of the ConfigPageRoundTrip test: the cameras seeded in the world,
+// the page opened as the live window opens it, the row's page shown and edited with QTest, saved.
+// After it the journal holds exactly the row's writes, the cameras' blocks differ only at the row's
+// offsets, and leaving the page asks nothing.
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/CStreamPreviewWnd.h"
+#include "Pages/Config/StreamCfgCopy.h"
+#include "Pages/Config/ui_CStreamConfigClass.h"
+#include "Public/CRankButton.h"
+#include "Public/Model/CModelMgr.h"
+#include "support/DevcfgRoundTrip.h"
+#include "support/ModalTestSupport.h"
+#include "ui_players/LiveWorldFixture.h"
+
+#include <quadrel/SimControl.h>
+
+#include <QListWidget>
+#include <QTest>
+
+namespace
+{
+
+constexpr uint32_t COMPRESS_GET = 1040;
+constexpr size_t MAIN_QUALITY = 4 + 3;
+constexpr size_t EVENT_RESOLUTION = 60 + 1;
+constexpr size_t MAIN_RESOLUTION = 4 + 1;
+constexpr size_t SUB_QUALITY = 88 + 3;
+
+// A save of the Quality page: the compression, audio input and talk records of the channel.
+std::vector<std::string> QualitySets(int iChannel)
+{
+    const std::string strChannel = "/" + std::to_string(iChannel);
+    return {"1041" + strChannel, "3202" + strChannel, "1059" + strChannel};
+}
+
+// The writes of the page: the dialog's writes, and each single picture value as
+// "6106/<value index>=<value>".
+std::vector<std::string> CameraSets()
+{
+    std::vector<std::string> vecSets = CRoundTripAccess::JournalSets();
+    for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+    {
+        if (entry.function != "QDR_RemoteControl")
+            continue;
+        const QStringList bytes =
+            QString::fromStdString(CRoundTripAccess::Argument(entry.arguments, "bytes")).split(' ');
+        auto word = [&bytes](int iAt)
+        {
+            uint32_t n = 0;
+            for (int i = 3; i >= 0; --i)
+                n = (n << 8) | bytes.value(iAt + i).toUInt(nullptr, 16);
+            return n;
+        };
+        vecSets.push_back(CRoundTripAccess::Argument(entry.arguments, "command") + "/" +
+                          std::to_string(word(4)) + "=" + std::to_string(word(8)));
+    }
+    return vecSets;
+}
+
+void Poke(int id, int32_t iChannel, size_t nAt, uint8_t nValue)
+{
+    std::vector<uint8_t> vecBytes;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(id, COMPRESS_GET, iChannel, &vecBytes));
+    vecBytes[nAt] = nValue;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, COMPRESS_GET, iChannel, vecBytes));
+}
+
+Ui::CStreamConfigClass& PageForm(CStreamConfig& page)
+{
+    return *page.Form();
+}
+
+void SaveQuality(CStreamConfig& page)
+{
+    QTest::mouseClick(PageForm(page).m_pbtnQalitySave, Qt::LeftButton);
+}
+
+// The picture values load once the preview runs: the world's camera starts at level 6.
+void WaitForPicture(CStreamConfig& page)
+{
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && PageForm(page).m_pSlider_Brightness->value() == 6; },
+        5000));
+}
+
+void MoveSlider(CSlider* pSlider, int iValue)
+{
+    pSlider->setValue(iValue);
+    emit pSlider->SignalSliderChangedReleased(iValue);
+}
+
+RoundTripRow CameraRow(const std::string& strName, const std::string& strPage, int iProfile = -1)
+{
+    RoundTripRow row;
+    row.strName = strName;
+    row.strCameraPage = strPage;
+    row.iProfile = iProfile;
+    return row;
+}
+
+std::vector<RoundTripRow> QualityRows()
+{
+    RoundTripRow visit = CameraRow("camera visit quality", "btnQuality");
+    visit.editCamera = [](CStreamConfig& page)
+    { QTest::mouseClick(PageForm(page).btnPicture, Qt::LeftButton); };
+
+    RoundTripRow untouched = CameraRow("camera quality 0 untouched rank written as 1", "btnQuality");
+    untouched.seed = [](int id) { Poke(id, 1, MAIN_QUALITY, 0); };
+    untouched.editCamera = SaveQuality;
+    untouched.vecSets = QualitySets(1);
+    untouched.mapChanged = {{{COMPRESS_GET, 1}, {MAIN_QUALITY, SUB_QUALITY}}};
+
+    // No list offers code 99: the first item goes out, in the event stream's record only.
+    RoundTripRow unlisted = CameraRow("camera quality unlisted event code", "btnQuality");
+    unlisted.seed = [](int id) { Poke(id, 1, EVENT_RESOLUTION, 99); };
+    unlisted.editCamera = SaveQuality;
+    unlisted.vecSets = QualitySets(1);
+    unlisted.mapChanged = {{{COMPRESS_GET, 1}, {EVENT_RESOLUTION, SUB_QUALITY}}};
+
+    // Copied to both other cameras; the camera's write and the first target's pass, the second refuses.
+    RoundTripRow copy = CameraRow("camera quality two copy targets the second refusing", "btnQuality");
+    copy.iCameras = 3;
+    copy.seed = [](int id)
+    {
+        for (const int32_t iChannel : {1, 2, 3})
+            Poke(id, iChannel, MAIN_QUALITY, 2);
+    };
+    copy.editCamera = [](CStreamConfig& page)
+    {
+        ::WhenModal<StreamCfgCopy>(
+            [](StreamCfgCopy* pDialog)
+            {
+                for (int i = 0; i < pDialog->List()->count(); ++i)
+                    pDialog->List()->item(i)->setCheckState(Qt::Checked);
+                pDialog->accept();
+            });
+        QTest::mouseClick(PageForm(page).m_pbtnQalityCopy, Qt::LeftButton);
+        PageForm(page).m_pRankBtnMain->SetRank(1);
+        QuadrelSim::Fault fault;
+        fault.function = "QDR_SetDVRConfig";
+        fault.command = 1041;
+        fault.error = 23;
+        fault.skip = 2;
+        QuadrelSim::InjectFault(fault);
+        CQuestionAnswerer answerer;
+        SaveQuality(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+        EXPECT_TRUE(answerer.Asked().front().startsWith("Save failed! Failed Camera:"));
+        QuadrelSim::ClearFaults();
+    };
+    copy.vecSets = QualitySets(1);
+    for (const std::string& strSet : QualitySets(2))
+        copy.vecSets.push_back(strSet);
+    copy.vecSets.push_back("1041/3"); // refused: nothing more goes to that camera
+    const uint8_t nLow = static_cast<uint8_t>(CStreamConfig::RankToQuality(1));
+    copy.mapChanged = {{{COMPRESS_GET, 1}, {MAIN_QUALITY, SUB_QUALITY}},
+                       {{COMPRESS_GET, 2}, {MAIN_QUALITY, SUB_QUALITY}}};
+    copy.after = [nLow](int id)
+    {
+        std::vector<uint8_t> vecBytes;
+        ASSERT_TRUE(QuadrelSim::PeekConfig(id, COMPRESS_GET, 2, &vecBytes));
+        EXPECT_EQ(vecBytes[MAIN_QUALITY], nLow);
+    };
+
+    // Each access-camera write goes out on a handle of its own, the one before closed first.
+    RoundTripRow access = CameraRow("camera quality type 205 one open handle", "btnQuality", 205);
+    access.editCamera = [](CStreamConfig& page)
+    {
+        QComboBox* pType = PageForm(page).m_pcomboBox_InterfaceType;
+        for (const int iType : {2, 1})
+        {
+            pType->setCurrentIndex(pType->findData(iType));
+            SaveQuality(page);
+            QuadrelSim::AdvanceClock(1500);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] {
+                    return CBusinessInterfaceMgr::Instance()->LastNotice() ==
+                           "Set access camera info succeed.";
+                },
+                5000));
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetAccessCameraInfo") -
+                          QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"),
+                      1);
+        }
+    };
+    // The main stream's code is not in type 205's list: its first item goes out with the save.
+    access.vecSets = {"QDR_SetAccessCameraInfo", "1041/1", "3202/1", "1059/1",
+                      "QDR_SetAccessCameraInfo", "1041/1", "3202/1", "1059/1"};
+    access.mapChanged = {{{COMPRESS_GET, 1}, {MAIN_RESOLUTION, EVENT_RESOLUTION, SUB_QUALITY}},
+                         {{6201, 1}, {36}}};
+    access.after = [](int)
+    { EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 2) << "the page closes the last one"; };
+    return {visit, untouched, unlisted, copy, access};
+}
+
+std::vector<RoundTripRow> PictureRows()
+{
+    RoundTripRow visit = CameraRow("camera visit picture", "btnPicture", 205);
+    visit.editCamera = [](CStreamConfig& page)
+    {
+        WaitForPicture(page);
+        QTest::mouseClick(PageForm(page).btnQuality, Qt::LeftButton);
+    };
+
+    // A camera that takes one value at a time gets the level on its 0 to 255 scale.
+    RoundTripRow hue = CameraRow("camera picture self defined hue 7", "btnPicture", 205);
+    hue.editCamera = [](CStreamConfig& page)
+    {
+        WaitForPicture(page);
+        MoveSlider(PageForm(page).m_pSlider_Hue, 7);
+    };
+    hue.vecSets = {"6106/3=160"};
+    RoundTripRow bright = CameraRow("camera picture self defined brightness 1", "btnPicture", 205);
+    bright.editCamera = [](CStreamConfig& page)
+    {
+        WaitForPicture(page);
+        MoveSlider(PageForm(page).m_pSlider_Brightness, 1);
+    };
+    bright.vecSets = {"6106/0=0"};
+    return {visit, hue, bright};
+}
+
+const bool s_bCameraRows = AddRoundTripRows(QualityRows()) && AddRoundTripRows(PictureRows());
+
+std::vector<RoundTripRow> CameraRows()
+{
+    std::vector<RoundTripRow> vecRows;
+    for (const RoundTripRow& row : RoundTripRows())
+        if (row.IsCameraRow())
+            vecRows.push_back(row);
+    return vecRows;
+}
+
+class ConfigPageRoundTrip : public CLiveWorldFixture, public ::testing::WithParamInterface<RoundTripRow>
+{
+protected:
+    void TearDown() override
+    {
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
+        CLiveWorldFixture::TearDown();
+    }
+};
+
+TEST_P(ConfigPageRoundTrip, SavesExactlyTheEditsAndThenNothing)
+{
+    const RoundTripRow& row = GetParam();
+    int id = -1;
+    const auto cameras = Cameras("192.0.2.120", row.iCameras, &id, row.iProfile);
+    if (row.seed)
+        row.seed(id);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    const RoundTripBlocks before = RoundTripSnapshot(id, {1, 2, 3});
+    std::vector<std::string> vecSets{"not edited"};
+    {
+        CStreamConfig page;
+        page.resize(1003, 706);
+        page.show();
+        page.OnPageOpen();
+        ASSERT_EQ(page.SelectedStream(), cameras[0]);
+        auto* pButton = page.findChild<QToolButton*>(QString::fromStdString(row.strCameraPage));
+        ASSERT_NE(pButton, nullptr);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        QuadrelSim::ClearJournal();
+        if (row.editCamera)
+            row.editCamera(page);
+        vecSets = CameraSets();
+        CQuestionAnswerer answerer;
+        EXPECT_TRUE(page.CanClose());
+        EXPECT_TRUE(answerer.Asked().isEmpty()) << answerer.Asked().join("; ").toStdString();
+    }
+    EXPECT_EQ(vecSets, row.vecSets);
+    EXPECT_EQ(RoundTripChanges(before, RoundTripSnapshot(id, {1, 2, 3})), row.mapChanged);
+    if (row.after)
+        row.after(id);
+}
+
+INSTANTIATE_TEST_SUITE_P(CameraPages, ConfigPageRoundTrip, ::testing::ValuesIn(CameraRows()),
+                         [](const ::testing::TestParamInfo<RoundTripRow>& info)
+                         {
+                             std::string strName;
+                             for (const char c : info.param.strName)
+                                 strName += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return strName;
+                         });
+
+} // namespace
