@@ -114,4 +114,52 @@ TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 2);
 }
 
+TEST_F(PicturePageTest, LevelsAndDeviceValuesConvertByTheTable)
+{
+    const struct
+    {
+        bool bToValue;
+        int iIn;
+        int iOut;
+    } CASES[] = {{true, 1, 0},     {true, 7, 160},    {true, 10, 255}, {true, 0, 0},    {true, 11, 11},
+                 {false, 0, 1},    {false, 24, 1},    {false, 127, 5}, {false, 128, 6}, {false, 159, 6},
+                 {false, 255, 10}, {false, 256, 256}, {false, -1, -1}};
+    for (const auto& row : CASES)
+        EXPECT_EQ(CStreamConfig::ConvertEffectLevel(row.bToValue, row.iIn), row.iOut)
+            << row.bToValue << " " << row.iIn;
+}
+
+TEST_F(PicturePageTest, TheEffectModeFamilyShowsItsModeAndAModeChangeIsWrittenToTheCamera)
+{
+    int iWorldId = -1;
+    const auto cameras = Cameras("192.0.2.93", 1, &iWorldId, 196);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    QuadrelSim::Fault fault; // no picture ability: the five default modes
+    fault.function = "QDR_GetDeviceAbility";
+    fault.command = 14;
+    fault.error = 23;
+    fault.count = 100;
+    QuadrelSim::InjectFault(fault);
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    QuadrelSim::ClearFaults();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    Ui::CStreamConfigClass& ui = *page.Form();
+    EXPECT_FALSE(ui.m_pVideoEffectModeCmb->isHidden());
+    EXPECT_FALSE(ui.m_pBtnCCDParam->isHidden());
+    ASSERT_EQ(ui.m_pVideoEffectModeCmb->count(), 5);
+    EXPECT_EQ(ui.m_pVideoEffectModeCmb->currentData().toInt(), 0) << "the camera is in its standard mode";
+    EXPECT_TRUE(ui.m_pSlider_Brightness->isHidden()) << "a preset mode shows no picture rows";
+    EXPECT_TRUE(ui.m_pbtnPictureDefault->isHidden());
+    const int iCustom = ui.m_pVideoEffectModeCmb->findData(255);
+    ASSERT_GE(iCustom, 0);
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(iCustom);
+    std::vector<uint8_t> vecBlock;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
+    EXPECT_EQ(vecBlock[4], 255);
+    EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden()) << "Custom shows the rows";
+}
+
 } // namespace
