@@ -11,6 +11,7 @@
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -160,6 +161,54 @@ TEST_F(PicturePageTest, TheEffectModeFamilyShowsItsModeAndAModeChangeIsWrittenTo
     ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
     EXPECT_EQ(vecBlock[4], 255);
     EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden()) << "Custom shows the rows";
+}
+
+TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
+{
+    int iWorldId = -1;
+    const auto cameras = Cameras("192.0.2.94", 1, &iWorldId, 196);
+    ASSERT_TRUE(QuadrelSim::SetAbilityAnswer(
+        iWorldId, 14,
+        "<VideoPicAbility><VideoInputEffect><mode opt=\"standard,mode1,mode2,mode3\"/>"
+        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+        "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+        "</VideoInputEffect></VideoPicAbility>"));
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, 5000));
+    Ui::CStreamConfigClass& ui = *page.Form();
+    QStringList lstModes;
+    for (int i = 0; i < ui.m_pVideoEffectModeCmb->count(); ++i)
+        lstModes << ui.m_pVideoEffectModeCmb->itemText(i);
+    EXPECT_EQ(lstModes, (QStringList{"Standard", "Mode1", "Mode2", "Mode3"}))
+        << "no Custom without selfDefine";
+    EXPECT_FALSE(ui.m_pSlider_Sharpness->isHidden());
+    EXPECT_EQ(ui.m_pSlider_Sharpness->maximum(), 100);
+
+    QuadrelSim::ClearJournal();
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(1));
+    // The world's Mode1 answers brightness 160 (level 7), the rest 128 (level 6), sharpness and noise 50.
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
+    EXPECT_EQ(ui.m_pSlider_Contrast->value(), 6);
+    EXPECT_EQ(ui.m_pSlider_Sharpness->value(), 50);
+    EXPECT_EQ(ui.m_pSlider_Noisa->value(), 50);
+    EXPECT_EQ(EffectWrites(), 0) << "a mode change sends no values";
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1);
+    std::vector<uint8_t> vecBlock;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
+    EXPECT_EQ(vecBlock[4], 1);
+    uint32_t nBrightness = 0;
+    std::memcpy(&nBrightness, vecBlock.data() + 152, 4);
+    EXPECT_EQ(nBrightness, 160u);
+
+    // Back to Mode1 later: the kept defaults, no second query.
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(0));
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(1));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 2) << "Standard asked once, Mode1 not again";
 }
 
 } // namespace

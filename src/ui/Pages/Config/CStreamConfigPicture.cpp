@@ -232,6 +232,25 @@ void CStreamConfig::ShowStreamInfo_Picture()
 {
     const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
     const bool bValid = m_pVideoPicAbility->valid;
+    if (bValid)
+    {
+        const std::array<std::pair<QWidget*, CSlider*>, 4> arrBasic = {{
+            {m_pUi->m_pBrightnessLabel, m_pUi->m_pSlider_Brightness},
+            {m_pUi->m_pContrastLabel, m_pUi->m_pSlider_Contrast},
+            {m_pUi->m_pSaturationLabel, m_pUi->m_pSlider_Saturation},
+            {m_pUi->m_pHueLabel, m_pUi->m_pSlider_Hue},
+        }};
+        const std::array<const Vexmira::CValueRange*, 4> arrRanges = {&effect.bright, &effect.contrast,
+                                                                      &effect.saturation, &effect.hue};
+        for (size_t i = 0; i < arrBasic.size(); ++i)
+        {
+            if (arrRanges[i]->valid)
+            {
+                arrBasic[i].first->show();
+                arrBasic[i].second->show();
+            }
+        }
+    }
     for (auto [iValue, pRange] : {std::pair{4, &effect.sharpness}, std::pair{5, &effect.denoising}})
     {
         const bool bShown = bValid && pRange->valid;
