@@ -1,11 +1,13 @@
 // The Picture page: the camera's values loaded once its preview runs, slider moves sent while the
 // video runs (paced during a drag, the last value always), the release logged once per change.
+#include "Pages/Config/CCDParam.h"
 #include "Pages/Config/CStreamConfig.h"
 #include "Pages/Config/CStreamPreviewWnd.h"
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CSlider.h"
 #include "Public/Model/CModelMgr.h"
 #include "ui_business/OperationRows.h"
+#include "ui_devices/DevicesTestFixture.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <quadrel/Quadrel.h>
@@ -209,6 +211,66 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(0));
     ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(1));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 2) << "Standard asked once, Mode1 not again";
+}
+
+TEST_F(PicturePageTest, AdvancedOpensTheImageParametersAndAChangeNeedingARebootAsksOnce)
+{
+    const auto cameras = Cameras("192.0.2.95", 1);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    Ui::CStreamConfigClass& ui = *page.Form();
+    ASSERT_FALSE(ui.m_pBtnCCDParam->isHidden());
+    ASSERT_TRUE(ui.m_pBtnCCDParam->isEnabled());
+    QStringList lstAsked;
+    bool bShown = false;
+    WhenModal<CBaseDialog>(
+        [&](CBaseDialog* pHost)
+        {
+            auto* pParam = pHost->findChild<CCDParam*>();
+            bShown = pParam != nullptr;
+            if (pParam != nullptr)
+            {
+                CQuestionAnswerer answerer(0); // not now
+                emit pParam->RefreshStreamConfig();
+                emit pParam->IsNedReboot();
+                emit pParam->IsNedReboot();
+                lstAsked = answerer.Asked();
+            }
+            pHost->reject();
+        });
+    QuadrelSim::ClearJournal();
+    QTest::mouseClick(ui.m_pBtnCCDParam, Qt::LeftButton);
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(
+        lstAsked,
+        QStringList{"Save successful. The parameters will take effect after rebooting device, reboot now?"});
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 0);
+    EXPECT_TRUE(page.IsPending(CStreamConfig::PAGE_QUALITY)) << "the Quality page reads again";
+
+    // A camera that has no image parameters loses the button silently.
+    for (uint32_t nAbility : {9u, 5u}) // the list form and the single form
+    {
+        QuadrelSim::Fault fault;
+        fault.function = "QDR_GetDeviceAbility";
+        fault.command = nAbility;
+        fault.error = 23;
+        QuadrelSim::InjectFault(fault);
+    }
+    bShown = false;
+    WhenModal<CBaseDialog>(
+        [&](CBaseDialog* pHost)
+        {
+            bShown = true;
+            pHost->reject();
+        });
+    QTest::mouseClick(ui.m_pBtnCCDParam, Qt::LeftButton);
+    EXPECT_FALSE(bShown);
+    EXPECT_FALSE(ui.m_pBtnCCDParam->isEnabled());
+    QuadrelSim::ClearFaults();
 }
 
 } // namespace

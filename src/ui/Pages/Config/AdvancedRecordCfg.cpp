@@ -1,7 +1,6 @@
 #include "AdvancedRecordCfg.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -24,8 +23,6 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* pParent) : CBaseDialog(pParent, tr
     auto* pContent = new QWidget;
     pContent->setObjectName("m_pAdvancedRecordContent");
     auto* pLayout = new QFormLayout(pContent);
-    m_pPreRecord = new QComboBox(pContent);
-    m_pPreRecord->setObjectName("m_pPreRecordCmb");
     m_pDuration = new QSpinBox(pContent);
     m_pDuration->setObjectName("m_pDurationSpin");
     m_pDuration->setRange(0, REC_MAX_DURATION);
@@ -34,7 +31,6 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* pParent) : CBaseDialog(pParent, tr
     m_pAudio = new QCheckBox(pContent);
     m_pAudio->setObjectName("m_pAudioCheck");
     m_pRedundantLabel = new QLabel(tr("Redundant Record:"), pContent);
-    pLayout->addRow(tr("Pre-record:"), m_pPreRecord);
     pLayout->addRow(tr("Expired Time (day):"), m_pDuration);
     pLayout->addRow(m_pRedundantLabel, m_pRedundant);
     pLayout->addRow(tr("Record Audio:"), m_pAudio);
@@ -46,17 +42,15 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* pParent) : CBaseDialog(pParent, tr
                 TakeControls();
                 accept();
             });
-    setFixedSize(360, 260);
-    // The pre-record list itself comes with the record schedule.
-    m_pPreRecord->setEnabled(false);
+    setFixedSize(360, 230);
 }
 
 AdvancedRecordCfg::~AdvancedRecordCfg() = default;
 
 void AdvancedRecordCfg::FillPreRecordList(int iType)
 {
+    // The pre-record times come with the record schedule; the type is kept for them.
     m_iDeviceType = iType;
-    m_pPreRecord->clear();
 }
 
 void AdvancedRecordCfg::Setup(bool bRedundancy)

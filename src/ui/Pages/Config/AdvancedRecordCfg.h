@@ -4,7 +4,6 @@
 #include "Public/CBaseDialog.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QSpinBox;
 
@@ -35,7 +34,6 @@ public:
 private:
     void TakeControls();
 
-    QComboBox* m_pPreRecord = nullptr;
     QSpinBox* m_pDuration = nullptr;
     QLabel* m_pRedundantLabel = nullptr;
     QCheckBox* m_pRedundant = nullptr;
