@@ -100,6 +100,71 @@
     </message>
 </context>
 <context>
+    <name>AdvancedRecordCfg</name>
+    <message>
+        <source>Redundant Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired Time (day):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Audio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedResolutionCfg</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video &amp; Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Efficiency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfg</name>
+    <message>
+        <source>Capture parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
@@ -7234,6 +7299,50 @@
     </message>
     <message>
         <source>Setting access camera info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
