@@ -211,6 +211,15 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(0));
     ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(1));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 2) << "Standard asked once, Mode1 not again";
+
+    // Default moves the sliders back to the mode's defaults, and the moved ones are sent.
+    ui.m_pSlider_Brightness->setValue(3);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(3);
+    ASSERT_EQ(DeviceLevels()[0], 3u);
+    ui.m_pbtnPictureDefault->click();
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(7);
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
+    EXPECT_EQ(DeviceLevels()[0], 7u);
 }
 
 TEST_F(PicturePageTest, AdvancedOpensTheImageParametersAndAChangeNeedingARebootAsksOnce)

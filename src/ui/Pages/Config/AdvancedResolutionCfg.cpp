@@ -58,8 +58,6 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* pParent, bool bEncodeEffic
                 TakeControls();
                 accept();
             });
-    connect(m_pBitrateType, &QComboBox::currentIndexChanged, this,
-            [this] { emit BitrateTypeChanged(m_pBitrateType->currentData().toInt()); });
     SetExtendedLayout(false);
 }
 

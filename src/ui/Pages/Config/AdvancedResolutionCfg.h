@@ -42,9 +42,6 @@ public:
     QComboBox* BitrateTypeBox() const { return m_pBitrateType; }
     QComboBox* BitrateBox() const { return m_pBitrate; }
 
-signals:
-    void BitrateTypeChanged(int iType);
-
 private:
     void TakeControls();
     size_t RecordAt() const;

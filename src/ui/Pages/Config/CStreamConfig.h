@@ -215,8 +215,9 @@ private:
     bool ReadCCDParam();
     void FillDefaultEffectModes();
     void ShowEffectModeRow(bool bShow);
-    // The mode's six default values (levels, then sharpness and noise), asked of the device once.
-    std::array<int, PICTURE_VALUES> EffectDefaults(int iMode);
+    // The mode's six default values (levels, then sharpness and noise), asked of the device once;
+    // *pKnown tells whether they are the device's (kept or just answered).
+    std::array<int, PICTURE_VALUES> EffectDefaults(int iMode, bool* pKnown = nullptr);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CPTZControlWnd* m_pPtzPanel = nullptr;

@@ -325,11 +325,15 @@ void CStreamConfig::OnVideoEffectModeChange(int)
     Vexmira::CChannelConfigApp().SetCameraExtCfg(m_iUserID, m_iChannelNo, &m_effectMode);
 }
 
-std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int iMode)
+std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int iMode, bool* pKnown)
 {
     const auto it = m_mapEffectDefaults.find(iMode);
     if (it != m_mapEffectDefaults.end())
     {
+        if (pKnown != nullptr)
+        {
+            *pKnown = true;
+        }
         return it->second;
     }
     // A mode the device does not answer for keeps the middle levels.
@@ -352,6 +356,10 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
         {
             const int iValue = static_cast<int>(static_cast<int32_t>(ReadEffectWord(answer.data() + 4 * i)));
             arrEntry[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
+        }
+        if (pKnown != nullptr)
+        {
+            *pKnown = true;
         }
     }
     return arrEntry;
@@ -524,10 +532,9 @@ void CStreamConfig::OnBtnPictureDefault()
     if (HasExtendedPicture())
     {
         // The mode's defaults from the device; the sliders stay connected, so each moved one sends.
-        const auto it = m_mapEffectDefaults.find(m_iEffectMode);
-        const bool bCached = it != m_mapEffectDefaults.end();
-        const std::array<int, PICTURE_VALUES> arrDefaults = EffectDefaults(m_iEffectMode);
-        if (bCached || arrDefaults != std::array<int, PICTURE_VALUES>{6, 6, 6, 6, 0, 0})
+        bool bKnown = false;
+        const std::array<int, PICTURE_VALUES> arrDefaults = EffectDefaults(m_iEffectMode, &bKnown);
+        if (bKnown)
         {
             m_arrLive = arrDefaults;
         }
