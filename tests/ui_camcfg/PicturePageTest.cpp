@@ -282,4 +282,15 @@ TEST_F(PicturePageTest, AdvancedOpensTheImageParametersAndAChangeNeedingARebootA
     QuadrelSim::ClearFaults();
 }
 
+TEST_F(PicturePageTest, AnAbilityNamingNoEffectModeStillOffersTheFiveModes)
+{
+    const auto cameras = Cameras("192.0.2.96", 1, nullptr, 196);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    EXPECT_EQ(page.Form()->m_pVideoEffectModeCmb->count(), 5);
+    EXPECT_EQ(page.Form()->m_pVideoEffectModeCmb->currentData().toInt(), 0);
+}
+
 } // namespace

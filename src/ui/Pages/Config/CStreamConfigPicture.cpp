@@ -290,7 +290,8 @@ void CStreamConfig::ShowStreamInfo_Picture()
                 }
             }
         }
-        else if (pModes->count() != 5)
+        // An ability that names no mode at all would leave an empty box: the five modes serve.
+        if ((!bValid || pModes->count() == 0) && pModes->count() != 5)
         {
             FillDefaultEffectModes();
         }
