@@ -100,6 +100,71 @@
     </message>
 </context>
 <context>
+    <name>AdvancedRecordCfg</name>
+    <message>
+        <source>Redundant Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired Time (day):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Audio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedResolutionCfg</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video &amp; Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Efficiency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfg</name>
+    <message>
+        <source>Capture parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
@@ -256,59 +321,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patrol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -536,53 +553,6 @@
     <name>CAlarmPreviewWnd</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CAuxAlarmAction</name>
-    <message>
-        <source>Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analog AlarmOut </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -985,29 +955,6 @@
     </message>
     <message>
         <source>No files can be imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CDDNSSettings</name>
-    <message>
-        <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DDNS Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2004,422 +1951,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Array Exception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Template%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Even</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Panel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>90m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>120m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wi-Fi </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ATM </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Physical Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>120s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>300s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unlocked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2456,35 +1987,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Search and view the record files of a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2512,26 +2023,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No file found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Normal Status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2553,6 +2044,10 @@
     </message>
     <message>
         <source>Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2589,6 +2084,10 @@
     </message>
     <message>
         <source>Read-only Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2637,38 +2136,6 @@
     </message>
     <message>
         <source>Configure HDD parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Array Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>eSATA And miniSAS Usage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2804,6 +2271,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No log files can be backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Writing...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2817,10 +2288,6 @@
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2932,11 +2399,431 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Device is upgrading, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Quota </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device is upgrading, please wait.</source>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIR Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only support select 50 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote snapshot file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure ATM parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trading information Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure alarm input/output parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record | Capture Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure other parameters. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>300s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero channel settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel sequence Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Disk Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3621,61 +3508,6 @@
     </message>
 </context>
 <context>
-    <name>CEmailSettings</name>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender&apos;s Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver&apos;s Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attached Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interval (s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -4071,53 +3903,6 @@
     </message>
     <message>
         <source>Export picture failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CFTPSettings</name>
-    <message>
-        <source>FTP Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second FTP Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Root Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Child Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory Structure:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5533,87 +5318,9 @@
     </message>
 </context>
 <context>
-    <name>CNetAdvanceSettings</name>
-    <message>
-        <source>Preferred DNS Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alternate DNS Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>COnlineDeviceDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CPPPOESettings</name>
-    <message>
-        <source>Enable PPPoE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The passwords you typed do not match.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7305,37 +7012,6 @@
     </message>
 </context>
 <context>
-    <name>CSNMPSettings</name>
-    <message>
-        <source>Enable SNMP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNMP Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Community:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Community:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trap Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -7374,23 +7050,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to initialize the intelligent configuration lib.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7578,6 +7238,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>OggVorbis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7591,18 +7259,6 @@
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting access camera info...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7623,6 +7279,70 @@
     </message>
     <message>
         <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set access camera info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting access camera info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7954,18 +7674,6 @@
     </message>
     <message>
         <source>Smart Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whole Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9012,41 +8720,6 @@
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CWifiSettings</name>
-    <message>
-        <source>Wired</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wireless</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Work Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not-encrypted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DHCP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12739,15 +12412,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Holiday Param Configuration</source>
+        <source>The start time should be earlier than end time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Holiday date error!</source>
+        <source>Remote File Query</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The time cross.</source>
+        <source>Remote File Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Import Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Export Configuration File privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Query</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12764,6 +12453,10 @@
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holiday Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12799,31 +12492,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The start time should be earlier than end time.</source>
+        <source>Holiday date error!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remote File Query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote SnapshotFile Query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Export Configuration File privilege.</source>
+        <source>The time cross.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13257,13 +12930,6 @@
     </message>
 </context>
 <context>
-    <name>ServiceFields</name>
-    <message>
-        <source>unchanged</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
@@ -13331,37 +12997,6 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UPnPSettings</name>
-    <message>
-        <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internal Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>External Port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

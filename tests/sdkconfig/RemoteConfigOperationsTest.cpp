@@ -568,8 +568,16 @@ TEST_F(RemoteConfigOperations, BinaryCompressionAbility)
     QDR_COMPRESSION_ABILITY ability;
     std::memcpy(&ability, pBlock->data(), sizeof(ability));
     EXPECT_EQ(160232u, ability.size);
-    EXPECT_EQ(1, ability.channel);
-    EXPECT_EQ(4, ability.resolutionCount);
+    ASSERT_EQ(4, ability.listCount);
+    const QDR_COMPRESSION_LIST& main = ability.lists[0];
+    EXPECT_EQ(1, main.type);
+    ASSERT_EQ(4, main.nodeCount);
+    EXPECT_EQ(19, main.nodes[0].value);
+    EXPECT_STREQ("720P", main.nodes[0].text);
+    EXPECT_EQ(2, ability.lists[1].type);
+    EXPECT_EQ(3, ability.lists[2].type);
+    EXPECT_EQ(6, ability.lists[3].type);
+    EXPECT_EQ(23, ability.lists[3].nodes[0].value);
     EXPECT_EQ(-1, channel.GetCompressAbility(iUserID, 5, pBlock.get()));
 }
 

@@ -1,16 +1,19 @@
 // The Picture page: the camera's values loaded once its preview runs, slider moves sent while the
 // video runs (paced during a drag, the last value always), the release logged once per change.
+#include "Pages/Config/CCDParam.h"
 #include "Pages/Config/CStreamConfig.h"
 #include "Pages/Config/CStreamPreviewWnd.h"
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CSlider.h"
 #include "Public/Model/CModelMgr.h"
 #include "ui_business/OperationRows.h"
+#include "ui_devices/DevicesTestFixture.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,6 +115,182 @@ TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(1);
     EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{1, 6, 6, 7}));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 2);
+}
+
+TEST_F(PicturePageTest, LevelsAndDeviceValuesConvertByTheTable)
+{
+    const struct
+    {
+        bool bToValue;
+        int iIn;
+        int iOut;
+    } CASES[] = {{true, 1, 0},     {true, 7, 160},    {true, 10, 255}, {true, 0, 0},    {true, 11, 11},
+                 {false, 0, 1},    {false, 24, 1},    {false, 127, 5}, {false, 128, 6}, {false, 159, 6},
+                 {false, 255, 10}, {false, 256, 256}, {false, -1, -1}};
+    for (const auto& row : CASES)
+        EXPECT_EQ(CStreamConfig::ConvertEffectLevel(row.bToValue, row.iIn), row.iOut)
+            << row.bToValue << " " << row.iIn;
+}
+
+TEST_F(PicturePageTest, TheEffectModeFamilyShowsItsModeAndAModeChangeIsWrittenToTheCamera)
+{
+    int iWorldId = -1;
+    const auto cameras = Cameras("192.0.2.93", 1, &iWorldId, 196);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    QuadrelSim::Fault fault; // no picture ability: the five default modes
+    fault.function = "QDR_GetDeviceAbility";
+    fault.command = 14;
+    fault.error = 23;
+    fault.count = 100;
+    QuadrelSim::InjectFault(fault);
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    QuadrelSim::ClearFaults();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    Ui::CStreamConfigClass& ui = *page.Form();
+    EXPECT_FALSE(ui.m_pVideoEffectModeCmb->isHidden());
+    EXPECT_FALSE(ui.m_pBtnCCDParam->isHidden());
+    ASSERT_EQ(ui.m_pVideoEffectModeCmb->count(), 5);
+    EXPECT_EQ(ui.m_pVideoEffectModeCmb->currentData().toInt(), 0) << "the camera is in its standard mode";
+    EXPECT_TRUE(ui.m_pSlider_Brightness->isHidden()) << "a preset mode shows no picture rows";
+    EXPECT_TRUE(ui.m_pbtnPictureDefault->isHidden());
+    const int iCustom = ui.m_pVideoEffectModeCmb->findData(255);
+    ASSERT_GE(iCustom, 0);
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(iCustom);
+    std::vector<uint8_t> vecBlock;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
+    EXPECT_EQ(vecBlock[4], 255);
+    EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden()) << "Custom shows the rows";
+}
+
+TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
+{
+    int iWorldId = -1;
+    const auto cameras = Cameras("192.0.2.94", 1, &iWorldId, 196);
+    ASSERT_TRUE(QuadrelSim::SetAbilityAnswer(
+        iWorldId, 14,
+        "<VideoPicAbility><VideoInputEffect><mode opt=\"standard,mode1,mode2,mode3\"/>"
+        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+        "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+        "</VideoInputEffect></VideoPicAbility>"));
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, 5000));
+    Ui::CStreamConfigClass& ui = *page.Form();
+    QStringList lstModes;
+    for (int i = 0; i < ui.m_pVideoEffectModeCmb->count(); ++i)
+        lstModes << ui.m_pVideoEffectModeCmb->itemText(i);
+    EXPECT_EQ(lstModes, (QStringList{"Standard", "Mode1", "Mode2", "Mode3"}))
+        << "no Custom without selfDefine";
+    EXPECT_FALSE(ui.m_pSlider_Sharpness->isHidden());
+    EXPECT_EQ(ui.m_pSlider_Sharpness->maximum(), 100);
+
+    QuadrelSim::ClearJournal();
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(1));
+    // The world's Mode1 answers brightness 160 (level 7), the rest 128 (level 6), sharpness and noise 50.
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
+    EXPECT_EQ(ui.m_pSlider_Contrast->value(), 6);
+    EXPECT_EQ(ui.m_pSlider_Sharpness->value(), 50);
+    EXPECT_EQ(ui.m_pSlider_Noisa->value(), 50);
+    EXPECT_EQ(EffectWrites(), 0) << "a mode change sends no values";
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1);
+    std::vector<uint8_t> vecBlock;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
+    EXPECT_EQ(vecBlock[4], 1);
+    uint32_t nBrightness = 0;
+    std::memcpy(&nBrightness, vecBlock.data() + 152, 4);
+    EXPECT_EQ(nBrightness, 160u);
+
+    // Back to Mode1 later: the kept defaults, no second query.
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(0));
+    ui.m_pVideoEffectModeCmb->setCurrentIndex(ui.m_pVideoEffectModeCmb->findData(1));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 2) << "Standard asked once, Mode1 not again";
+
+    // Default moves the sliders back to the mode's defaults, and the moved ones are sent.
+    ui.m_pSlider_Brightness->setValue(3);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(3);
+    ASSERT_EQ(DeviceLevels()[0], 3u);
+    ui.m_pbtnPictureDefault->click();
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(7);
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
+    EXPECT_EQ(DeviceLevels()[0], 7u);
+}
+
+TEST_F(PicturePageTest, AdvancedOpensTheImageParametersAndAChangeNeedingARebootAsksOnce)
+{
+    const auto cameras = Cameras("192.0.2.95", 1);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    Ui::CStreamConfigClass& ui = *page.Form();
+    ASSERT_FALSE(ui.m_pBtnCCDParam->isHidden());
+    ASSERT_TRUE(ui.m_pBtnCCDParam->isEnabled());
+    QStringList lstAsked;
+    bool bShown = false;
+    WhenModal<CBaseDialog>(
+        [&](CBaseDialog* pHost)
+        {
+            auto* pParam = pHost->findChild<CCDParam*>();
+            bShown = pParam != nullptr;
+            if (pParam != nullptr)
+            {
+                CQuestionAnswerer answerer(0); // not now
+                emit pParam->RefreshStreamConfig();
+                emit pParam->IsNedReboot();
+                emit pParam->IsNedReboot();
+                lstAsked = answerer.Asked();
+            }
+            pHost->reject();
+        });
+    QuadrelSim::ClearJournal();
+    QTest::mouseClick(ui.m_pBtnCCDParam, Qt::LeftButton);
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(
+        lstAsked,
+        QStringList{"Save successful. The parameters will take effect after rebooting device, reboot now?"});
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 0);
+    EXPECT_TRUE(page.IsPending(CStreamConfig::PAGE_QUALITY)) << "the Quality page reads again";
+
+    // A camera that has no image parameters loses the button silently.
+    for (uint32_t nAbility : {9u, 5u}) // the list form and the single form
+    {
+        QuadrelSim::Fault fault;
+        fault.function = "QDR_GetDeviceAbility";
+        fault.command = nAbility;
+        fault.error = 23;
+        QuadrelSim::InjectFault(fault);
+    }
+    bShown = false;
+    WhenModal<CBaseDialog>(
+        [&](CBaseDialog* pHost)
+        {
+            bShown = true;
+            pHost->reject();
+        });
+    QTest::mouseClick(ui.m_pBtnCCDParam, Qt::LeftButton);
+    EXPECT_FALSE(bShown);
+    EXPECT_FALSE(ui.m_pBtnCCDParam->isEnabled());
+    QuadrelSim::ClearFaults();
+}
+
+TEST_F(PicturePageTest, AnAbilityNamingNoEffectModeStillOffersTheFiveModes)
+{
+    const auto cameras = Cameras("192.0.2.96", 1, nullptr, 196);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    EXPECT_EQ(page.Form()->m_pVideoEffectModeCmb->count(), 5);
+    EXPECT_EQ(page.Form()->m_pVideoEffectModeCmb->currentData().toInt(), 0);
 }
 
 } // namespace

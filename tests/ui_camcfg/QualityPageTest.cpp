@@ -1,5 +1,6 @@
 // The Quality page: the streams' resolutions and qualities as the camera has them, Save writing the
 // blocks back, and the question before unsaved changes are left.
+#include "Pages/Config/AdvancedResolutionCfg.h"
 #include "Pages/Config/CStreamConfig.h"
 #include "Pages/Config/StreamCfgCopy.h"
 #include "Pages/Config/ui_CStreamConfigClass.h"
@@ -11,6 +12,7 @@
 
 #include <quadrel/SimControl.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 
@@ -228,6 +230,101 @@ TEST_F(QualityPageTest, TheInterfaceTypeOfType205GoesOutOnItsOwnHandleClosedBefo
         EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 1);
     }
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 2) << "the page closes the last one";
+}
+
+TEST_F(QualityPageTest, WithoutACompressionCapabilityTheDevicesFixedListsAndEventBitrateServe)
+{
+    const auto cameras = Cameras("192.0.2.91", 1, &m_iWorldId, 205);
+    std::vector<uint8_t> vecBlock = Block(1);
+    std::memset(vecBlock.data() + 60 + 4, 0, 4); // the event stream names no bitrate of its own
+    ASSERT_TRUE(QuadrelSim::PokeConfig(m_iWorldId, COMPRESS, 1, vecBlock));
+    QuadrelSim::Fault fault; // the compression capability document is not answered
+    fault.function = "QDR_GetDeviceAbility";
+    fault.command = 8;
+    fault.error = 23;
+    fault.count = 100;
+    QuadrelSim::InjectFault(fault);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.OnPageOpen();
+    Ui::CStreamConfigClass& ui = *page.Form();
+    QTest::mouseClick(ui.btnQuality, Qt::LeftButton);
+    QuadrelSim::ClearFaults();
+    const struct
+    {
+        QComboBox* pCombo;
+        QStringList lstTexts;
+        QList<int> lstCodes;
+    } CASES[] = {
+        {ui.m_pcomboBox_Mainstream,
+         {"HD720p(1280*720)", "HD1080p(1920*1080)", "4CIF(704*576)", "VGA(640*480)"},
+         {19, 27, 2, 16}},
+        {ui.m_pcomboBox_Substream, {"CIF(352*288)", "QCIF(176*144)"}, {1, 3}},
+        {ui.m_pcomboBox_Eventstream,
+         {"HD720p(1280*720)", "HD1080p(1920*1080)", "4CIF(704*576)", "VGA(640*480)"},
+         {19, 27, 2, 16}},
+    };
+    for (const auto& row : CASES)
+    {
+        QStringList lstTexts;
+        QList<int> lstCodes;
+        for (int i = 0; i < row.pCombo->count(); ++i)
+        {
+            lstTexts << row.pCombo->itemText(i);
+            lstCodes << row.pCombo->itemData(i).toInt();
+        }
+        EXPECT_EQ(lstTexts, row.lstTexts) << row.pCombo->objectName().toStdString();
+        EXPECT_EQ(lstCodes, row.lstCodes) << row.pCombo->objectName().toStdString();
+    }
+    EXPECT_EQ(ui.m_label_Eventstream->text(), "21.1G") << "the device's event bitrate, 2048 kbit/s";
+}
+
+TEST_F(QualityPageTest, TheAdvancedEncodingDialogChangesOnlyWhatItIsToldAndOkUntouchedWritesNothing)
+{
+    const auto cameras = Cameras("192.0.2.92", 2, &m_iWorldId);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.OnPageOpen();
+    Ui::CStreamConfigClass& ui = *page.Form();
+    QTest::mouseClick(ui.btnQuality, Qt::LeftButton);
+    const std::vector<uint8_t> vecBefore = Block(1);
+    ASSERT_FALSE(ui.m_pBtnAdvMainStreamCfg->isHidden());
+    WhenModal<AdvancedResolutionCfg>([](AdvancedResolutionCfg* pDialog) { pDialog->OkButton()->click(); });
+    QTest::mouseClick(ui.m_pBtnAdvMainStreamCfg, Qt::LeftButton);
+    QuadrelSim::ClearJournal();
+    {
+        CQuestionAnswerer answerer;
+        ASSERT_TRUE(page.SelectStream(cameras[1]));
+        EXPECT_TRUE(answerer.Asked().isEmpty()) << "an untouched dialog changes nothing";
+    }
+    EXPECT_EQ(CompressWrites(), 0);
+    EXPECT_EQ(Block(1), vecBefore);
+
+    // A new sub stream bitrate is saved; the other records stay as they were.
+    ASSERT_TRUE(page.SelectStream(cameras[0]));
+    QTest::mouseClick(ui.btnQuality, Qt::LeftButton);
+    WhenModal<AdvancedResolutionCfg>(
+        [](AdvancedResolutionCfg* pDialog)
+        {
+            pDialog->BitrateBox()->setCurrentIndex(pDialog->BitrateBox()->findData(23u));
+            pDialog->OkButton()->click();
+        });
+    QTest::mouseClick(ui.m_pBtnAdvSubStreamCfg, Qt::LeftButton);
+    // Cancel keeps the block as it was.
+    WhenModal<AdvancedResolutionCfg>(
+        [](AdvancedResolutionCfg* pDialog)
+        {
+            pDialog->BitrateBox()->setCurrentIndex(pDialog->BitrateBox()->findData(1u));
+            pDialog->CancelButton()->click();
+        });
+    QTest::mouseClick(ui.m_pBtnAdvMainStreamCfg, Qt::LeftButton);
+    QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
+    const std::vector<uint8_t> vecAfter = Block(1);
+    uint32_t nSubRate = 0;
+    std::memcpy(&nSubRate, vecAfter.data() + 88 + 4, 4);
+    EXPECT_EQ(nSubRate, 23u);
+    EXPECT_TRUE(std::equal(vecAfter.begin() + 4 + 4, vecAfter.begin() + 4 + 8, vecBefore.begin() + 4 + 4))
+        << "the main bitrate is untouched";
 }
 
 } // namespace

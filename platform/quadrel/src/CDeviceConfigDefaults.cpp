@@ -170,6 +170,8 @@ void CDeviceConfigDefaults::DeviceCfgV40(const CSimDevice& device, int32_t index
     p->zeroChannels = static_cast<uint8_t>(s.zeroCount > 0 ? s.zeroCount : 0);
     if (ProfileOf(s).raid)
         p->support1 |= 0x20;
+    if (ProfileOf(s).compressionBlock)
+        p->support1 |= 0x04; // the fixed compression lists
     p->ipcPlug = s.ipCount > 0 ? 1 : 0;
     if (IsNvr(device) || ProfileOf(s).raid)
         p->support2 |= 0x01;

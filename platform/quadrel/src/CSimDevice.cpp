@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -444,13 +445,31 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         auto a = std::make_unique<QDR_COMPRESSION_ABILITY>();
         std::memset(a.get(), 0, sizeof(*a));
         a->size = sizeof(QDR_COMPRESSION_ABILITY);
-        a->channel = channel;
-        const int32_t encodeTypes[] = {1, 2};
-        a->encodeTypeCount = 2;
-        std::memcpy(a->encodeTypes, encodeTypes, sizeof(encodeTypes));
-        const int32_t resolutions[] = {19, 27, 2, 16};
-        a->resolutionCount = 4;
-        std::memcpy(a->resolutions, resolutions, sizeof(resolutions));
+        const CapabilityProfile& profile = ProfileOf(m_struSetup);
+        // "name:code" pairs as the profile lists them; the event stream offers the main stream's sizes
+        // and one bitrate (2048 kbit/s) of its own.
+        const auto fill = [&a](int32_t type, const std::string& pairs)
+        {
+            QDR_COMPRESSION_LIST& list = a->lists[a->listCount++];
+            list.type = type;
+            size_t from = 0;
+            while (from < pairs.size() && list.nodeCount < 256)
+            {
+                size_t comma = pairs.find(',', from);
+                if (comma == std::string::npos)
+                    comma = pairs.size();
+                const std::string pair = pairs.substr(from, comma - from);
+                const size_t colon = pair.find(':');
+                QDR_COMPRESSION_NODE& node = list.nodes[list.nodeCount++];
+                node.value = std::atoi(pair.substr(colon + 1).c_str());
+                CopyText(node.text, sizeof(node.text), pair.substr(0, colon).c_str());
+                from = comma + 1;
+            }
+        };
+        fill(1, profile.mainResolutions);
+        fill(2, profile.subResolutions);
+        fill(3, profile.mainResolutions);
+        fill(6, "2048K:23");
         AnswerWith(*a, answer);
         return QDR_ERR_NONE;
     }

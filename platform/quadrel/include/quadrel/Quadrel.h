@@ -434,16 +434,29 @@ extern "C"
         QDR_PICTURE_SIZE_ENTRY entries[12];
     } QDR_PICTURE_ABILITY;
 
-    // Answer of the compression ability (1024) of one channel.
+    // One choice of a compression ability list: a resolution or bitrate code with its name.
+    typedef struct
+    {
+        int32_t value;
+        char text[32]; // not NUL-terminated when all 32 bytes are used
+        uint8_t reserved[16];
+    } QDR_COMPRESSION_NODE;
+
+    // A list of the compression ability: 1 main, 2 sub, 3 event stream resolutions, 6 event bitrates.
+    typedef struct
+    {
+        int32_t type;
+        uint8_t reserved[32];
+        int32_t nodeCount;
+        QDR_COMPRESSION_NODE nodes[256];
+    } QDR_COMPRESSION_LIST;
+
+    // Answer of the compression ability (1024) of one channel: fixed lists, the first listCount used.
     typedef struct
     {
         uint32_t size;
-        int32_t channel;
-        int32_t encodeTypeCount;
-        int32_t encodeTypes[16];
-        int32_t resolutionCount;
-        int32_t resolutions[64];
-        uint8_t reserved[159896];
+        int32_t listCount;
+        QDR_COMPRESSION_LIST lists[12];
     } QDR_COMPRESSION_ABILITY;
 
 #pragma pack(pop)

@@ -28,7 +28,7 @@ extern "C"
     {
         QDR_DEVICE_PARAM common; // the older record's fields; its size word holds 180 here
         uint8_t zeroChannels;
-        uint8_t support1; // bit 5: RAID
+        uint8_t support1; // bit 2: fixed compression lists (1024), bit 5: RAID
         uint8_t reserved1;
         uint8_t ipcPlug;     // IP cameras plug and play
         uint8_t storageMode; // 0 disk groups, 1 quota, 2 draw frame

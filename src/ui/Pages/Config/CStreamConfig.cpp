@@ -64,6 +64,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
       m_pAlarmAbility(std::make_unique<Vexmira::CAlarmCapability>()),
       m_pVideoPicAbility(std::make_unique<Vexmira::CVideoPicCapability>())
 {
+    m_pCompressLists = std::make_unique<Vexmira::tagCfgBlock<160232>>();
     m_pUi->setupUi(this);
     // The form's enable links: the server box follows its check box from its first change on, and the
     // event stream's rows follow theirs.

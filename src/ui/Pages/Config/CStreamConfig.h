@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class CGroupModel;
@@ -105,6 +106,8 @@ public:
     static int RankToQuality(int iRank);
     // The device value 0-255 of a picture level 1-10; other levels are given back unchanged.
     static int LevelToEffectValue(int iLevel);
+    // Level 1-10 to the device scale 0-255 (true) or back (false); out-of-range input comes back as is.
+    static int ConvertEffectLevel(bool bToValue, int iValue);
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
@@ -197,6 +200,24 @@ private:
     bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     void CloseAccessCameraHandle();
     static void AccessCameraInfoCallback(uint32_t nType, uint32_t nState, void* pUser);
+    // Advanced Picture and Quality parts: the device's fixed compression lists (type, names and codes).
+    void ForEachCompressList(
+        const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const;
+    void OnBtnAdvVideoCfgClick();
+    void OnVideoEffectModeChange(int iIndex);
+    void OnBtnCCDParamClick();
+    void OnRefreshStreamConfig();
+    void OnLOPChangeReboot();
+    void OnLCChangeReboot();
+    void RebootDevice();
+    // The camera's picture ability offers sharpness or noise reduction: values come per effect mode.
+    bool HasExtendedPicture() const;
+    bool ReadCCDParam();
+    void FillDefaultEffectModes();
+    void ShowEffectModeRow(bool bShow);
+    // The mode's six default values (levels, then sharpness and noise), asked of the device once;
+    // *pKnown tells whether they are the device's (kept or just answered).
+    std::array<int, PICTURE_VALUES> EffectDefaults(int iMode, bool* pKnown = nullptr);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CPTZControlWnd* m_pPtzPanel = nullptr;
@@ -246,6 +267,16 @@ private:
     CRecordPair<8> m_audioIn;
     CRecordPair<68> m_accessCamera;
     int32_t m_iAccessHandle = -1;
+    // Advanced Picture and Quality parts: the fixed compression lists, kept for the page's lifetime,
+    // and the stream whose advanced dialog opened last (-1 none, 0 main, 1 sub, 2 event).
+    std::unique_ptr<Vexmira::tagCfgBlock<160232>> m_pCompressLists;
+    int m_iLastStream = -1;
+    Vexmira::tagCfgBlock<248> m_effectMode;
+    Vexmira::tagCfgBlock<152> m_ccdParam;
+    int m_iEffectMode = 0;
+    std::map<int, std::array<int, PICTURE_VALUES>> m_mapEffectDefaults;
+    QMetaObject::Connection m_modeLink;
+    bool m_bRebootNeeded = false;
 
     // The cameras of the current group (rows) each kind of page copies to on its next Save: 0 Quality,
     // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.

@@ -190,6 +190,10 @@ void CStreamConfig::InitialMembers()
     m_audioEncode.Clear();
     m_audioIn.Clear();
     m_accessCamera.Clear();
+    m_pCompressLists->bytes.fill(0);
+    m_effectMode = {};
+    m_ccdParam = {};
+    m_mapEffectDefaults.clear();
     *m_pDeviceCfg = {};
     *m_pIPParaCfg = {};
     *m_pAlarmOutCfg = {};

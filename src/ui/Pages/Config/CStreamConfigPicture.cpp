@@ -3,14 +3,20 @@
 #include "CStreamConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "CCDParam.h"
 #include "CStreamPreviewWnd.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "Public/CSingleton.h"
+#include "Public/CWarningDlg.h"
 #include "ui_CStreamConfigClass.h"
 
+#include <QComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,6 +30,48 @@ namespace
 // A drag sends at most this often; the value a drag ends on is always sent.
 constexpr int SEND_INTERVAL_MS = 100;
 constexpr int CUSTOM_MODE = 255;
+constexpr int NO_CCD_TYPE = 2301;
+constexpr int ERR_NO_CAMERA_PARAM = 23;
+// The effect-mode block: its mode word and the six values on the device scale.
+constexpr size_t MODE_AT = 4;
+constexpr size_t VALUES_AT = 152;
+
+uint32_t ReadEffectWord(const uint8_t* p)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+} // namespace
+
+int CStreamConfig::ConvertEffectLevel(bool bToValue, int iValue)
+{
+    static const int VALUES[10] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
+    if (bToValue)
+    {
+        return iValue >= 1 && iValue <= 10 ? VALUES[iValue - 1] : iValue;
+    }
+    if (iValue < 0 || iValue > 255)
+    {
+        return iValue;
+    }
+    int iLevel = 1;
+    while (iLevel < 10 && VALUES[iLevel] <= iValue)
+    {
+        ++iLevel;
+    }
+    return iLevel;
+}
+
+bool CStreamConfig::HasExtendedPicture() const
+{
+    const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
+    return m_pVideoPicAbility->valid && (effect.sharpness.valid || effect.denoising.valid);
+}
+
+namespace
+{
 
 } // namespace
 
@@ -94,10 +142,13 @@ void CStreamConfig::SetupPicturePage()
     m_pSendTimer = new QTimer(this);
     m_pSendTimer->setSingleShot(true);
     connect(m_pSendTimer, &QTimer::timeout, this, &CStreamConfig::SendPictureNow);
-    m_pUi->m_pVideoEffectModeLabel->hide();
-    m_pUi->m_pVideoEffectModeCmb->hide();
+    connect(m_pUi->m_pBtnCCDParam, &QPushButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
+    ShowEffectModeRow(false);
     m_pUi->m_pBtnCCDParam->hide();
     ApplyEffectModeVisibility(0);
+    FillDefaultEffectModes();
+    m_modeLink = connect(m_pUi->m_pVideoEffectModeCmb, &QComboBox::currentIndexChanged, this,
+                         &CStreamConfig::OnVideoEffectModeChange);
     m_arrLive.fill(6);
     m_arrConfirmed.fill(6);
     m_arrSent.fill(6);
@@ -105,6 +156,10 @@ void CStreamConfig::SetupPicturePage()
 
 void CStreamConfig::ApplyEffectModeVisibility(int iMode)
 {
+    if (HasExtendedPicture())
+    {
+        return;
+    }
     if (iMode != CUSTOM_MODE)
     {
         for (int i = 0; i < PICTURE_VALUES; ++i)
@@ -136,19 +191,66 @@ void CStreamConfig::ApplyEffectModeVisibility(int iMode)
 
 void CStreamConfig::GetStreamConfig_Picture()
 {
-    // The effect-mode family's own block and the image parameters come with their dialogs.
     if (m_iUserID < 0)
     {
         return;
     }
-    // The image parameter dialog behind "Advanced" comes with the camera's advanced settings.
-    m_pUi->m_pBtnCCDParam->hide();
+    Vexmira::CChannelConfigApp channels;
+    ReadCCDParam();
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(DeviceType()))
+    {
+        channels.GetCameraExtCfg(m_iUserID, m_iChannelNo, &m_effectMode);
+    }
+    m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != NO_CCD_TYPE);
+}
+
+bool CStreamConfig::ReadCCDParam()
+{
+    m_ccdParam = {};
+    const uint32_t nSize = Vexmira::tagCfgBlock<152>::SIZE;
+    std::memcpy(m_ccdParam.data(), &nSize, sizeof nSize);
+    return Vexmira::CChannelConfigApp().GetCameraParamCfg(m_iUserID, 0, &m_ccdParam) == 0;
+}
+
+void CStreamConfig::FillDefaultEffectModes()
+{
+    m_pUi->m_pVideoEffectModeCmb->clear();
+    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Standard"), 0);
+    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Mode1"), 1);
+    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Mode2"), 2);
+    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Mode3"), 3);
+    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Custom"), CUSTOM_MODE);
+}
+
+void CStreamConfig::ShowEffectModeRow(bool bShow)
+{
+    m_pUi->m_pVideoEffectModeLabel->setVisible(bShow);
+    m_pUi->m_pVideoEffectModeCmb->setVisible(bShow);
 }
 
 void CStreamConfig::ShowStreamInfo_Picture()
 {
     const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
     const bool bValid = m_pVideoPicAbility->valid;
+    if (bValid)
+    {
+        const std::array<std::pair<QWidget*, CSlider*>, 4> arrBasic = {{
+            {m_pUi->m_pBrightnessLabel, m_pUi->m_pSlider_Brightness},
+            {m_pUi->m_pContrastLabel, m_pUi->m_pSlider_Contrast},
+            {m_pUi->m_pSaturationLabel, m_pUi->m_pSlider_Saturation},
+            {m_pUi->m_pHueLabel, m_pUi->m_pSlider_Hue},
+        }};
+        const std::array<const Vexmira::CValueRange*, 4> arrRanges = {&effect.bright, &effect.contrast,
+                                                                      &effect.saturation, &effect.hue};
+        for (size_t i = 0; i < arrBasic.size(); ++i)
+        {
+            if (arrRanges[i]->valid)
+            {
+                arrBasic[i].first->show();
+                arrBasic[i].second->show();
+            }
+        }
+    }
     for (auto [iValue, pRange] : {std::pair{4, &effect.sharpness}, std::pair{5, &effect.denoising}})
     {
         const bool bShown = bValid && pRange->valid;
@@ -160,9 +262,108 @@ void CStreamConfig::ShowStreamInfo_Picture()
             pSlider->SetShowValueTip(true);
         }
     }
-    m_pUi->m_pVideoEffectModeLabel->hide();
-    m_pUi->m_pVideoEffectModeCmb->hide();
-    ApplyEffectModeVisibility(CUSTOM_MODE);
+    const bool bModeFamily =
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(DeviceType());
+    ShowEffectModeRow(bModeFamily);
+    int iMode = CUSTOM_MODE;
+    if (bModeFamily)
+    {
+        uint16_t nMode = 0;
+        std::memcpy(&nMode, m_effectMode.data() + MODE_AT, sizeof nMode);
+        iMode = nMode;
+        QComboBox* pModes = m_pUi->m_pVideoEffectModeCmb;
+        disconnect(m_modeLink);
+        if (bValid)
+        {
+            const std::vector<std::string>& vecModes = effect.mode.options;
+            pModes->clear();
+            const std::pair<const char*, int> MODES[] = {
+                {"selfDefine", CUSTOM_MODE}, {"standard", 0}, {"mode1", 1}, {"mode2", 2}, {"mode3", 3}};
+            static const char* const TEXTS[] = {QT_TR_NOOP("Custom"), QT_TR_NOOP("Standard"),
+                                                QT_TR_NOOP("Mode1"), QT_TR_NOOP("Mode2"),
+                                                QT_TR_NOOP("Mode3")};
+            for (size_t i = 0; i < std::size(MODES); ++i)
+            {
+                if (std::find(vecModes.begin(), vecModes.end(), MODES[i].first) != vecModes.end())
+                {
+                    pModes->addItem(tr(TEXTS[i]), MODES[i].second);
+                }
+            }
+        }
+        // An ability that names no mode at all would leave an empty box: the five modes serve.
+        if ((!bValid || pModes->count() == 0) && pModes->count() != 5)
+        {
+            FillDefaultEffectModes();
+        }
+        pModes->setCurrentIndex(pModes->findData(iMode));
+        m_modeLink =
+            connect(pModes, &QComboBox::currentIndexChanged, this, &CStreamConfig::OnVideoEffectModeChange);
+    }
+    ApplyEffectModeVisibility(iMode);
+}
+
+void CStreamConfig::OnVideoEffectModeChange(int)
+{
+    if (m_iUserID < 0)
+    {
+        return;
+    }
+    const int iMode = m_pUi->m_pVideoEffectModeCmb->currentData().toInt();
+    ApplyEffectModeVisibility(iMode);
+    update();
+    const auto nMode = static_cast<uint16_t>(iMode);
+    std::memcpy(m_effectMode.data() + MODE_AT, &nMode, sizeof nMode);
+    m_iEffectMode = iMode;
+    if (HasExtendedPicture())
+    {
+        const std::array<int, PICTURE_VALUES> arrDefaults = EffectDefaults(iMode);
+        SetSlidersQuietly(arrDefaults, PICTURE_VALUES);
+    }
+    else if (iMode == CUSTOM_MODE)
+    {
+        LoadVideoEffect();
+    }
+    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_iUserID, m_iChannelNo, &m_effectMode);
+}
+
+std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int iMode, bool* pKnown)
+{
+    const auto it = m_mapEffectDefaults.find(iMode);
+    if (it != m_mapEffectDefaults.end())
+    {
+        if (pKnown != nullptr)
+        {
+            *pKnown = true;
+        }
+        return it->second;
+    }
+    // A mode the device does not answer for keeps the middle levels.
+    std::array<int, PICTURE_VALUES>& arrEntry = m_mapEffectDefaults[iMode];
+    arrEntry = {6, 6, 6, 6, 0, 0};
+    Vexmira::tagCfgBlock<44> request;
+    const uint32_t nSize = Vexmira::tagCfgBlock<44>::SIZE;
+    const int32_t iChannel = m_iChannelNo;
+    const int32_t iRequestMode = iMode;
+    std::memcpy(request.data(), &nSize, 4);
+    std::memcpy(request.data() + 4, &iChannel, 4);
+    std::memcpy(request.data() + 8, &iRequestMode, 4);
+    Vexmira::tagCfgBlock<36> answer;
+    Vexmira::tagCfgBlock<4> status;
+    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(m_iUserID, 1, &request, &answer, &status) == 0 &&
+        ReadEffectWord(status.data()) == 0)
+    {
+        std::memcpy(m_effectMode.data() + VALUES_AT, answer.data(), 24);
+        for (size_t i = 0; i < PICTURE_VALUES; ++i)
+        {
+            const int iValue = static_cast<int>(static_cast<int32_t>(ReadEffectWord(answer.data() + 4 * i)));
+            arrEntry[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
+        }
+        if (pKnown != nullptr)
+        {
+            *pKnown = true;
+        }
+    }
+    return arrEntry;
 }
 
 void CStreamConfig::LoadVideoEffect()
@@ -181,6 +382,22 @@ void CStreamConfig::LoadVideoEffect()
                      static_cast<int>(effect.dwHue),
                      m_arrLive[4],
                      m_arrLive[5]};
+    }
+    if (HasExtendedPicture())
+    {
+        // The device's own values of the current mode, from its effect-mode block.
+        std::array<int, PICTURE_VALUES> arrValues{};
+        for (size_t i = 0; i < PICTURE_VALUES; ++i)
+        {
+            const int iValue = static_cast<int>(
+                static_cast<int32_t>(ReadEffectWord(m_effectMode.data() + VALUES_AT + 4 * i)));
+            arrValues[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
+        }
+        m_arrLive = arrValues;
+        m_arrConfirmed = arrValues;
+        m_arrSent = arrValues;
+        SetSlidersQuietly(arrValues, PICTURE_VALUES);
+        return;
     }
     std::copy(m_arrLive.begin(), m_arrLive.begin() + 4, m_arrConfirmed.begin());
     m_arrSent = m_arrLive;
@@ -221,8 +438,7 @@ bool CStreamConfig::SendsSingleValues() const
 
 int CStreamConfig::LevelToEffectValue(int iLevel)
 {
-    static const int VALUES[10] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
-    return iLevel >= 1 && iLevel <= 10 ? VALUES[iLevel - 1] : iLevel;
+    return ConvertEffectLevel(true, iLevel);
 }
 
 bool CStreamConfig::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter)
@@ -314,6 +530,23 @@ void CStreamConfig::OnBtnPictureDefault()
     {
         return;
     }
+    if (HasExtendedPicture())
+    {
+        // The mode's defaults from the device; the sliders stay connected, so each moved one sends.
+        bool bKnown = false;
+        const std::array<int, PICTURE_VALUES> arrDefaults = EffectDefaults(m_iEffectMode, &bKnown);
+        if (bKnown)
+        {
+            m_arrLive = arrDefaults;
+        }
+        const std::array<CSlider*, PICTURE_VALUES> arrSliders = PictureSliders();
+        const std::array<int, PICTURE_VALUES> arrTargets = m_arrLive;
+        for (size_t i = 0; i < PICTURE_VALUES; ++i)
+        {
+            arrSliders[i]->setValue(arrTargets[i]);
+        }
+        return;
+    }
     std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 6);
     if (!SetCameraEffect(m_iUserID, m_iChannelNo))
     {
@@ -321,4 +554,96 @@ void CStreamConfig::OnBtnPictureDefault()
     }
     // The sliders follow quietly: the values are on the camera already.
     SetSlidersQuietly(m_arrLive, 4);
+}
+
+void CStreamConfig::OnBtnCCDParamClick()
+{
+    if (m_iUserID < 0)
+    {
+        return;
+    }
+    int32_t iError = 0;
+    Vexmira::CCapabilityApp::GetCameraParam(*m_pCameraParamAbility, iError, m_iUserID, {m_iChannelNo});
+    if (!m_pCameraParamAbility->valid)
+    {
+        if (iError == ERR_NO_CAMERA_PARAM)
+        {
+            m_pUi->m_pBtnCCDParam->setEnabled(false);
+        }
+        else
+        {
+            CBusinessInterfaceMgr::Instance()->ShowInformation(
+                tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
+                    .arg(m_strDeviceName)
+                    .arg(iError),
+                this);
+        }
+        return;
+    }
+    if (!ReadCCDParam())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            tr("Network anomalies, %1 fails to obtain capability values.").arg(m_strDeviceName), this);
+        return;
+    }
+    auto* pDialog = new CCDParam(nullptr);
+    pDialog->Setup(m_ccdParam, *m_pCameraParamAbility, m_strDeviceName);
+    connect(pDialog, &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig);
+    connect(pDialog, &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot);
+    connect(pDialog, &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot);
+    connect(pDialog, &CCDParam::IsNedReboot, this, &CStreamConfig::RebootDevice);
+    pDialog->ExecInDialog(this, tr("CCD Parameters"));
+    LoadVideoEffect();
+    delete pDialog;
+}
+
+void CStreamConfig::OnRefreshStreamConfig()
+{
+    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_iUserID, m_pVideoOutCfg.get());
+    RestartPreview();
+    m_arrPending[PAGE_QUALITY - 1] = true;
+    m_bRebootNeeded = true;
+}
+
+void CStreamConfig::OnLOPChangeReboot()
+{
+    const auto& software = m_pBasicAbility->SoftwareCapability;
+    if (m_pBasicAbility->valid && software.valid && software.NeedReboot.LocalOutputEnableChange)
+    {
+        m_bRebootNeeded = true;
+    }
+}
+
+void CStreamConfig::OnLCChangeReboot()
+{
+    const auto& software = m_pBasicAbility->SoftwareCapability;
+    if (m_pBasicAbility->valid && software.valid && software.NeedReboot.LineCodingEnableChange)
+    {
+        m_bRebootNeeded = true;
+    }
+}
+
+void CStreamConfig::RebootDevice()
+{
+    if (!m_bRebootNeeded)
+    {
+        return;
+    }
+    m_bRebootNeeded = false;
+    if (ShowQuestionBox(
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
+            this) != QDialog::Accepted)
+    {
+        return;
+    }
+    if (Vexmira::CRemoteConfigApp().RebootDevice(m_iUserID) > 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this,
+                                                                              false);
+    }
+    else
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Reboot failed!"), this);
+    }
 }

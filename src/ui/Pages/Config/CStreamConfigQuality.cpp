@@ -2,6 +2,7 @@
 // and its audio encoding and input, read when the page first shows and written by Save.
 #include "CStreamConfig.h"
 
+#include "AdvancedResolutionCfg.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -40,6 +41,14 @@ constexpr size_t AUDIO_ENCODING = 17;
 constexpr uint8_t NO_AUDIO_INPUT = 255;
 constexpr uint8_t EVENT_PARAMS_ON = 128;
 constexpr int TYPE_2301 = 2301;
+// The device parameters' support byte: bit 2 says the fixed compression lists may be used.
+constexpr size_t SUPPORT_BYTE = 133;
+constexpr uint8_t SUPPORT_COMPRESS_LISTS = 4;
+// The fixed compression lists: 12 lists of 256 nodes {value, 32-byte name, 16 reserved}.
+constexpr int32_t COMPRESS_LISTS = 12;
+constexpr size_t COMPRESS_LIST_BYTES = 13352;
+constexpr int32_t COMPRESS_NODES = 256;
+constexpr size_t COMPRESS_NODE_BYTES = 52;
 
 uint32_t ReadU32(const uint8_t* p)
 {
@@ -140,10 +149,51 @@ int CStreamConfig::RankToQuality(int iRank)
 void CStreamConfig::SetupQualityPage()
 {
     connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
-    // The advanced encoding dialog comes with the camera's advanced settings.
-    m_pUi->m_pBtnAdvMainStreamCfg->hide();
-    m_pUi->m_pBtnAdvSubStreamCfg->hide();
-    m_pUi->m_pBtnAdvEventStreamCfg->hide();
+    for (QPushButton* pButton :
+         {m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg})
+    {
+        connect(pButton, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
+    }
+}
+
+void CStreamConfig::OnBtnAdvVideoCfgClick()
+{
+    if (m_iUserID < 0)
+    {
+        return;
+    }
+    const auto& video = m_pCompressAbility->VideoCompressInfo;
+    const bool bEfficiency = video.valid && !video.entries.empty() &&
+                             video.entries.front().MainChannel.VideoEncodeEfficiency.valid;
+    const std::array<std::pair<QObject*, std::pair<size_t, QComboBox*>>, 3> arrStreams = {{
+        {m_pUi->m_pBtnAdvMainStreamCfg, {MAIN_AT, m_pUi->m_pcomboBox_Mainstream}},
+        {m_pUi->m_pBtnAdvSubStreamCfg, {SUB_AT, m_pUi->m_pcomboBox_Substream}},
+        {m_pUi->m_pBtnAdvEventStreamCfg, {EVENT_AT, m_pUi->m_pcomboBox_Eventstream}},
+    }};
+    const auto it = std::find_if(arrStreams.begin(), arrStreams.end(),
+                                 [this](const auto& stream) { return stream.first == sender(); });
+    m_iLastStream = it == arrStreams.end() ? 0 : static_cast<int>(it - arrStreams.begin());
+    const auto& [nAt, pCombo] = arrStreams[static_cast<size_t>(m_iLastStream)].second;
+    // The chosen resolution goes into the working block even when the dialog is cancelled.
+    m_compress.working.data()[nAt + RESOLUTION] = static_cast<uint8_t>(pCombo->currentData().toInt());
+    AdvancedResolutionCfg dialog(this, bEfficiency);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetUserID(m_iUserID);
+    dialog.SetChannel(m_iChannelNo);
+    dialog.SetStreamIndex(m_iLastStream);
+    dialog.SetCompressBlock(m_compress.working);
+    dialog.SetCompressLists(m_pCompressLists.get());
+    dialog.SetDeviceType(DeviceType());
+    dialog.SetCompressCapability(m_pCompressAbility.get());
+    dialog.SetExtendedLayout(false);
+    dialog.FillControls();
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    m_compress.working = dialog.CompressBlock();
+    qDebug("bitrate = %d", static_cast<int>(ReadU32(m_compress.working.data() + MAIN_AT + BITRATE)));
+    UpdateFileSizePerDay();
 }
 
 void CStreamConfig::GetStreamConfig_Quality()
@@ -154,6 +204,7 @@ void CStreamConfig::GetStreamConfig_Quality()
     }
     Vexmira::CChannelConfigApp channels;
     channels.GetCompressCfg(m_iUserID, m_iChannelNo, &m_compress.working);
+    channels.GetCompressAbility(m_iUserID, m_iChannelNo, m_pCompressLists.get());
     channels.GetAudioEncodeCfg(m_iUserID, m_iChannelNo, &m_audioEncode.working);
     channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, &m_audioIn.working);
     m_compress.TakeFetched();
@@ -302,6 +353,27 @@ void CStreamConfig::ShowStreamInfo_Quality()
             fill(ui.m_pcomboBox_Eventstream, channel.EventChannel.VideoResolutionList);
         }
     }
+    else if ((m_pDeviceCfg->data()[SUPPORT_BYTE] & SUPPORT_COMPRESS_LISTS) != 0)
+    {
+        // The device's fixed lists, analog and IP channels alike.
+        ForEachCompressList(
+            [&](int32_t iType, const QList<std::pair<QString, int>>& lstNodes)
+            {
+                QComboBox* pCombo = iType == 1   ? ui.m_pcomboBox_Mainstream
+                                    : iType == 2 ? ui.m_pcomboBox_Substream
+                                    : iType == 3 ? ui.m_pcomboBox_Eventstream
+                                                 : nullptr;
+                if (pCombo == nullptr)
+                {
+                    return;
+                }
+                pCombo->clear();
+                for (const auto& [strName, iValue] : lstNodes)
+                {
+                    pCombo->addItem(ResolutionName(strName, bPal), iValue);
+                }
+            });
+    }
     else
     {
         // The analog channel count of the device parameters.
@@ -352,6 +424,26 @@ void CStreamConfig::ShowStreamInfo_Quality()
     UpdateFileSizePerDay();
 }
 
+void CStreamConfig::ForEachCompressList(
+    const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const
+{
+    const uint8_t* pAbility = m_pCompressLists->data();
+    const int32_t iLists = std::clamp(static_cast<int32_t>(ReadU32(pAbility + 4)), 0, COMPRESS_LISTS);
+    for (int32_t i = 0; i < iLists; ++i)
+    {
+        const uint8_t* pList = pAbility + 8 + static_cast<size_t>(i) * COMPRESS_LIST_BYTES;
+        const int32_t iNodes = std::clamp(static_cast<int32_t>(ReadU32(pList + 36)), 0, COMPRESS_NODES);
+        QList<std::pair<QString, int>> lstNodes;
+        for (int32_t n = 0; n < iNodes; ++n)
+        {
+            const uint8_t* pNode = pList + 40 + static_cast<size_t>(n) * COMPRESS_NODE_BYTES;
+            lstNodes.append({FixedName32ToQString(reinterpret_cast<const char*>(pNode + 4), false),
+                             static_cast<int>(static_cast<int32_t>(ReadU32(pNode)))});
+        }
+        fnList(static_cast<int32_t>(ReadU32(pList)), lstNodes);
+    }
+}
+
 void CStreamConfig::UpdateFileSizePerDay()
 {
     const uint8_t* pBlock = m_compress.working.data();
@@ -366,7 +458,20 @@ void CStreamConfig::UpdateFileSizePerDay()
     };
     m_pUi->m_label_Mainstream->setText(text(BitrateToKbps(ReadU32(pBlock + MAIN_AT + BITRATE))));
     m_pUi->m_label_Substream->setText(text(BitrateToKbps(ReadU32(pBlock + SUB_AT + BITRATE))));
-    m_pUi->m_label_Eventstream->setText(text(BitrateToKbps(ReadU32(pBlock + EVENT_AT + BITRATE))));
+    uint32_t nEventKbps = BitrateToKbps(ReadU32(pBlock + EVENT_AT + BITRATE));
+    if (nEventKbps == 0)
+    {
+        // An event stream without a rate of its own records at the device's event bitrate.
+        ForEachCompressList(
+            [&nEventKbps](int32_t iType, const QList<std::pair<QString, int>>& lstNodes)
+            {
+                if (iType == 6 && !lstNodes.isEmpty())
+                {
+                    nEventKbps = BitrateToKbps(static_cast<uint32_t>(lstNodes.front().second));
+                }
+            });
+    }
+    m_pUi->m_label_Eventstream->setText(text(nEventKbps));
 }
 
 bool CStreamConfig::GetQualityParamFromUi()

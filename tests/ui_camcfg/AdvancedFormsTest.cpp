@@ -1,0 +1,95 @@
+// The camera's advanced dialogs hand back the whole blocks they were given, changed only where the
+// operator changed a control.
+#include "Pages/Config/AdvancedRecordCfg.h"
+#include "Pages/Config/AdvancedResolutionCfg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include <cstring>
+
+namespace
+{
+
+Vexmira::tagCfgBlock<508> RecordBlock()
+{
+    Vexmira::tagCfgBlock<508> block;
+    for (size_t i = 0; i < block.bytes.size(); ++i)
+        block.bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+    block.bytes[492] = 75; // past the dialog's 60: kept unless the operator sets it
+    block.bytes[496] = 2;
+    block.bytes[497] = 0;
+    return block;
+}
+
+TEST(AdvancedFormsTest, TheRecordDialogWritesOnlyTheControlsTheOperatorChanged)
+{
+    const struct
+    {
+        const char* pCase;
+        std::function<void(AdvancedRecordCfg&)> fnEdit;
+        std::vector<std::pair<size_t, uint8_t>> vecChanged;
+    } CASES[] = {
+        {"untouched", [](AdvancedRecordCfg&) {}, {}},
+        {"duration", [](AdvancedRecordCfg& d) { d.DurationBox()->setValue(45); }, {{492, 45}}},
+        {"audio", [](AdvancedRecordCfg& d) { d.AudioBox()->setChecked(true); }, {{497, 1}}},
+        {"redundant off", [](AdvancedRecordCfg& d) { d.RedundantBox()->setChecked(false); }, {{496, 0}}},
+    };
+    for (const auto& row : CASES)
+    {
+        AdvancedRecordCfg dialog(nullptr);
+        Vexmira::tagCfgBlock<36> cabac;
+        cabac.bytes[4] = 1;
+        dialog.SetRecordBlock(RecordBlock());
+        dialog.SetCabacBlock(cabac);
+        dialog.Setup(true);
+        EXPECT_EQ(dialog.DurationBox()->value(), 60) << row.pCase;
+        row.fnEdit(dialog);
+        dialog.OkButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << row.pCase;
+        Vexmira::tagCfgBlock<508> expected = RecordBlock();
+        for (const auto& [nAt, nValue] : row.vecChanged)
+            expected.bytes[nAt] = nValue;
+        EXPECT_EQ(dialog.RecordBlock().bytes, expected.bytes) << row.pCase;
+        EXPECT_EQ(dialog.CabacBlock().bytes, cabac.bytes) << row.pCase;
+    }
+}
+
+TEST(AdvancedFormsTest, TheEncodingDialogEditsTheChosenStreamsRecordOnly)
+{
+    Vexmira::tagCfgBlock<116> block;
+    for (size_t i = 0; i < block.bytes.size(); ++i)
+        block.bytes[i] = static_cast<uint8_t>(i);
+    const uint32_t nCustom = 0x80000000u | (3000u << 10);
+    std::memcpy(block.data() + 60 + 4, &nCustom, 4); // the event stream: a custom rate
+    block.bytes[60] = 128 | 1;                       // event parameters on, video and audio
+    block.bytes[60 + 2] = 1;
+    for (int iStream : {0, 1, 2})
+    {
+        AdvancedResolutionCfg dialog(nullptr, false);
+        dialog.SetStreamIndex(iStream);
+        dialog.SetCompressBlock(block);
+        dialog.SetExtendedLayout(false);
+        dialog.FillControls();
+        EXPECT_EQ(dialog.size(), QSize(382, 322));
+        dialog.OkButton()->click();
+        if (iStream != 2)
+            continue;
+        EXPECT_EQ(dialog.CompressBlock().bytes, block.bytes) << "an untouched custom rate stays";
+        EXPECT_EQ(dialog.StreamTypeBox()->currentData().toInt(), 1);
+    }
+    AdvancedResolutionCfg dialog(nullptr, false);
+    dialog.SetStreamIndex(2);
+    dialog.SetCompressBlock(block);
+    dialog.FillControls();
+    dialog.StreamTypeBox()->setCurrentIndex(0);
+    dialog.OkButton()->click();
+    Vexmira::tagCfgBlock<116> expected = block;
+    expected.bytes[60] = 128; // the event flag survives the stream type
+    EXPECT_EQ(dialog.CompressBlock().bytes, expected.bytes);
+}
+
+} // namespace
