@@ -6,9 +6,8 @@
 
 CNVRManage::CNVRManage(QWidget* pParent) : CBaseFrame(pParent)
 {
-    m_pList =
-        AddListPlaceholder(this, PageType::NVRManagement,
-                           Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::NVRModelKey));
+    m_pList = AddListPlaceholder(
+        this, Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::NVRModelKey));
 }
 
 int CNVRManage::GetPageType()

@@ -6,9 +6,8 @@
 
 CSMSManage::CSMSManage(QWidget* pParent) : CBaseFrame(pParent)
 {
-    m_pList =
-        AddListPlaceholder(this, PageType::SMSManagement,
-                           Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::SMSModelKey));
+    m_pList = AddListPlaceholder(
+        this, Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::SMSModelKey));
 }
 
 int CSMSManage::GetPageType()

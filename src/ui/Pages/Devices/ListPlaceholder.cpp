@@ -1,19 +1,15 @@
 #include "ListPlaceholder.h"
 
-#include "Frame/CPageMgr.h"
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
-CTableView* AddListPlaceholder(QWidget* pPage, int iPageType, QAbstractItemModel* pModel)
+CTableView* AddListPlaceholder(QWidget* pPage, QAbstractItemModel* pModel)
 {
     auto* pLayout = new QVBoxLayout(pPage);
     pLayout->setContentsMargins(12, 12, 12, 12);
-    auto* pName = new QLabel(Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPageName(iPageType), pPage);
-    pName->setObjectName("pPageNameLabel");
     auto* pList = new CTableView(pPage);
     pList->setObjectName("pListView");
     pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -25,7 +21,6 @@ CTableView* AddListPlaceholder(QWidget* pPage, int iPageType, QAbstractItemModel
         QCoreApplication::translate("CBaseFrame", "The tools of this page are not part of this version."),
         pPage);
     pNote->setObjectName("pPageNoteLabel");
-    pLayout->addWidget(pName);
     pLayout->addWidget(pList, 1);
     pLayout->addWidget(pNote);
     return pList;

@@ -4,6 +4,6 @@ class CTableView;
 class QAbstractItemModel;
 class QWidget;
 
-// The page's name over a read-only list of the shared model, and a line saying its tools are not in
-// this version: the servers can be seen before they can be managed here.
-CTableView* AddListPlaceholder(QWidget* pPage, int iPageType, QAbstractItemModel* pModel);
+// A read-only list of the shared model over a line saying the page's tools are not in this version:
+// the servers can be seen before they can be managed here. The tab or dialog title names the page.
+CTableView* AddListPlaceholder(QWidget* pPage, QAbstractItemModel* pModel);
