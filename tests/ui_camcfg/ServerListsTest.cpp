@@ -1,5 +1,5 @@
-// The stream-media server list that follows the server manager, the NVR and server management pages
-// that show the shared lists, and the camera settings page's server box over that list.
+// The stream-media server list that follows the server manager and its servers, the NVR and server management
+// pages that show the shared lists, and the camera settings page's server box over that list.
 #include "InfoMgr/CSMSMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Pages/Config/CStreamConfig.h"
@@ -13,6 +13,7 @@
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include "support/ModelTester.h"
 
@@ -82,6 +83,14 @@ TEST_F(ServerListsTest, ServersAddedAndDeletedInTheManagerShowAndLeaveTheList)
     EXPECT_EQ(Names(*pModel), (std::vector<std::string>{"Relay A", "Relay C"}));
     EXPECT_EQ(pModel->GetSMSByRow(1), hThird);
     EXPECT_EQ(pModel->index(1, 0).data(SMSModel::SMSKeyRole).toInt(), hThird->GetInfo()->LSH);
+
+    // A changed address reaches its row through the queue; the row keeps its place and key.
+    ASSERT_TRUE(hThird->SetAddress("192.0.2.62", 8554));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(1, 1).data().toString() == "192.0.2.62"; }));
+    EXPECT_EQ(pModel->index(1, 2).data().toString(), "8554");
+    EXPECT_EQ(pModel->index(1, 0).data(SMSModel::SMSKeyRole).toInt(), hThird->GetInfo()->LSH);
+    ASSERT_TRUE(hFirst->SetName("Relay North"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(0, 0).data().toString() == "Relay North"; }));
 
     // Rows past either end give an empty handle.
     for (const int iRow : {-1, 2, 100})

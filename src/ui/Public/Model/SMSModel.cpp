@@ -1,7 +1,10 @@
 #include "SMSModel.h"
 
+#include "CModuleEvent.h"
 #include "DeviceListSupport.h"
 #include "InfoMgr/CSMSMgr.h"
+#include "ModelSupport.h"
+#include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
 #include "Public/UiUtilities.h"
 
@@ -23,6 +26,8 @@ SMSModel::SMSModel(QObject* pParent) : QStandardItemModel(pParent)
 SMSModel::~SMSModel()
 {
     CSingleton<CSMSMgr>::GetInstance()->RemoveListListener(m_iListener);
+    for (auto& entry : m_mapBridges)
+        ReleaseBridge(entry.second);
 }
 
 SMSModel::SMSHandle SMSModel::GetSMSByRow(int iRow) const
@@ -40,6 +45,12 @@ void SMSModel::Sync()
         if (std::find(vecNow.begin(), vecNow.end(), m_vecSMS[iRow]) == vecNow.end())
         {
             removeRow(iRow);
+            const auto it = m_mapBridges.find(m_vecSMS[iRow]);
+            if (it != m_mapBridges.end())
+            {
+                ReleaseBridge(it->second);
+                m_mapBridges.erase(it);
+            }
             m_vecSMS.erase(m_vecSMS.begin() + iRow);
         }
     }
@@ -48,8 +59,33 @@ void SMSModel::Sync()
         if (hSMS.IsEmpty() || std::find(m_vecSMS.begin(), m_vecSMS.end(), hSMS) != m_vecSMS.end())
             continue;
         m_vecSMS.push_back(hSMS);
+        Observe(hSMS);
         appendRow(MakeRow(hSMS));
     }
+}
+
+void SMSModel::Observe(const SMSHandle& hSMS)
+{
+    auto pBridge = std::make_unique<Vexmira::CObserverBridge>(
+        hSMS.GetLink(), [hSMS] { return CModuleEvent<Vexmira::CSMS>::ReadEvent(hSMS); });
+    connect(pBridge.get(), &Vexmira::CObserverBridge::SignalEvent, this,
+            [this, hSMS](int iEvent)
+            {
+                if (iEvent == Vexmira::CSMS::EVENT_CHANGED)
+                    OnSMSChanged(hSMS);
+            });
+    m_mapBridges[hSMS] = std::move(pBridge);
+}
+
+void SMSModel::OnSMSChanged(const SMSHandle& hSMS)
+{
+    const auto it = std::find(m_vecSMS.begin(), m_vecSMS.end(), hSMS);
+    if (it == m_vecSMS.end())
+        return;
+    const int iRow = static_cast<int>(it - m_vecSMS.begin());
+    const QList<QStandardItem*> lstCells = MakeRow(hSMS);
+    for (int iColumn = 0; iColumn < lstCells.size(); ++iColumn)
+        setItem(iRow, iColumn, lstCells[iColumn]);
 }
 
 QList<QStandardItem*> SMSModel::MakeRow(const SMSHandle& hSMS) const
