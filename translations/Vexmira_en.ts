@@ -12766,6 +12766,21 @@
     </message>
 </context>
 <context>
+    <name>SMSModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDaySelect</name>
     <message>
         <source>All</source>

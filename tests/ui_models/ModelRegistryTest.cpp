@@ -5,6 +5,7 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/NVRModel.h"
+#include "Public/Model/SMSModel.h"
 #include "infomgr/GroupTestFixture.h"
 #include "support/AppendPosition.h"
 #include "ui_business/LogCapture.h"
@@ -46,18 +47,20 @@ protected:
 };
 
 // Keys whose classes exist hold a model; the broadcast key waits for its widget, unknown keys stay
-// free. Keys of classes still to come (users 5, servers 9, playback groups 12) are free until then.
+// free. The playback groups' key 12 is free until its tree registers it.
 TEST_F(ModelRegistryTest, KeysHoldOneSharedModelUntilReleased)
 {
     const int aFilled[] = {
         CModelMgr::DeviceModelKey,        CModelMgr::GroupModelKey,  CModelMgr::EmapModelKey,
         CModelMgr::DecoderModelKey,       CModelMgr::NVRModelKey,    CModelMgr::EventModelKey,
-        CModelMgr::MainviewGroupModelKey, CModelMgr::TvwallModelKey, CModelMgr::TvwallStreamModelKey};
+        CModelMgr::MainviewGroupModelKey, CModelMgr::TvwallModelKey, CModelMgr::TvwallStreamModelKey,
+        CModelMgr::UserModelKey,          CModelMgr::SMSModelKey};
     for (const int iKey : aFilled)
         EXPECT_NE(nullptr, Registry()->GetModel(iKey)) << iKey;
     for (const int iKey : {static_cast<int>(CModelMgr::BroadcastModelKey), 13, -1})
         EXPECT_EQ(nullptr, Registry()->GetModel(iKey)) << iKey;
     EXPECT_NE(nullptr, qobject_cast<NVRModel*>(Registry()->GetModel(CModelMgr::NVRModelKey)));
+    EXPECT_NE(nullptr, qobject_cast<SMSModel*>(Registry()->GetModel(CModelMgr::SMSModelKey)));
 
     // Two pages asking get one instance.
     QAbstractItemModel* pGroups = Registry()->GetModel(CModelMgr::GroupModelKey);

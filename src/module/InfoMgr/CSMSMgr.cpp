@@ -20,6 +20,7 @@ void CSMSMgr::Init()
     m_vecSMS.reserve(m_vecSMS.size() + rows.size());
     for (const tagSMSData& row : rows)
         m_vecSMS.push_back(m_serverOwner.Create(row));
+    ListChanged();
 }
 
 void CSMSMgr::Release()
@@ -49,6 +50,7 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
         return CHandle<CSMS>();
     CHandle<CSMS> server = m_serverOwner.Create(row);
     m_vecSMS.push_back(server);
+    ListChanged();
     return server;
 }
 
@@ -61,6 +63,7 @@ void CSMSMgr::DeleteSMSAt(unsigned index)
     m_vecSMS.erase(m_vecSMS.begin() + index);
     // Every copy turns empty, so the cameras routed through it drop it.
     m_serverOwner.Destroy(server);
+    ListChanged();
 }
 
 void CSMSMgr::DeleteSMS(const CHandle<CSMS>& server)
@@ -123,6 +126,27 @@ void CSMSMgr::FreeAll()
     std::vector<CHandle<CSMS>> servers = std::move(m_vecSMS);
     m_vecSMS.clear();
     m_serverOwner.DestroyAll(servers);
+    if (!servers.empty())
+        ListChanged();
+}
+
+int CSMSMgr::AddListListener(std::function<void()> fnListener)
+{
+    m_vecListeners.emplace_back(m_iNextListener, std::move(fnListener));
+    return m_iNextListener++;
+}
+
+void CSMSMgr::RemoveListListener(int iId)
+{
+    std::erase_if(m_vecListeners, [iId](const auto& entry) { return entry.first == iId; });
+}
+
+void CSMSMgr::ListChanged() const
+{
+    // A listener may remove itself: it runs from a copy.
+    const auto vecListeners = m_vecListeners;
+    for (const auto& entry : vecListeners)
+        entry.second();
 }
 
 CHandle<CSMS> CSMSMgr::Find(const std::function<bool(const tagSMSData&)>& test) const

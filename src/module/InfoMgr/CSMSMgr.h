@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vexmira
@@ -41,14 +42,23 @@ public:
 
     void FreeAll();
 
+    // Called after every change of the list (a server added or deleted, the list read or freed), on
+    // the thread that changed it. Returns the listener's id for RemoveListListener.
+    int AddListListener(std::function<void()> fnListener);
+    void RemoveListListener(int iId);
+
 private:
     CSMSMgr() = default;
     ~CSMSMgr();
 
     CHandle<CSMS> Find(const std::function<bool(const tagSMSData&)>& test) const;
 
+    void ListChanged() const;
+
     CHandleOwner<CSMS> m_serverOwner;
     std::vector<CHandle<CSMS>> m_vecSMS;
+    std::vector<std::pair<int, std::function<void()>>> m_vecListeners;
+    int m_iNextListener = 0;
 };
 
 } // namespace Vexmira

@@ -115,6 +115,11 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     {
         ClearAllPages();
     }
+    if (QAbstractItemModel* pServers =
+            Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::SMSModelKey))
+    {
+        m_pUi->m_pSMSCBox->setModel(pServers);
+    }
     // Their pages come with the stream-media servers and the NVRs.
     for (QWidget* pWidget :
          {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),

@@ -1,12 +1,13 @@
 #include "CNVRManage.h"
 
-#include "Frame/PagePlaceholder.h"
-
 #include "Frame/PageTypes.h"
+#include "ListPlaceholder.h"
+#include "Public/Model/CModelMgr.h"
 
 CNVRManage::CNVRManage(QWidget* pParent) : CBaseFrame(pParent)
 {
-    AddPagePlaceholder(this, PageType::NVRManagement);
+    m_pList = AddListPlaceholder(
+        this, Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::NVRModelKey));
 }
 
 int CNVRManage::GetPageType()

@@ -2,7 +2,10 @@
 
 #include "Frame/CBaseFrame.h"
 
-// The NVR management page; its tools come with their own part of the client.
+class CTableView;
+
+// The NVR management page: for now the shared NVR list, read-only; its tools come with their own part
+// of the client.
 class CNVRManage : public CBaseFrame
 {
     Q_OBJECT
@@ -11,4 +14,8 @@ public:
     explicit CNVRManage(QWidget* pParent = nullptr);
 
     int GetPageType() override;
+    CTableView* ListView() const { return m_pList; }
+
+private:
+    CTableView* m_pList = nullptr;
 };

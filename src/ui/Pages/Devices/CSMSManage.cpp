@@ -1,12 +1,13 @@
 #include "CSMSManage.h"
 
-#include "Frame/PagePlaceholder.h"
-
 #include "Frame/PageTypes.h"
+#include "ListPlaceholder.h"
+#include "Public/Model/CModelMgr.h"
 
 CSMSManage::CSMSManage(QWidget* pParent) : CBaseFrame(pParent)
 {
-    AddPagePlaceholder(this, PageType::SMSManagement);
+    m_pList = AddListPlaceholder(
+        this, Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::SMSModelKey));
 }
 
 int CSMSManage::GetPageType()

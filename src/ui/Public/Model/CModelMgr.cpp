@@ -9,6 +9,7 @@
 #include "NVRModel.h"
 #include "Public/CEventModel.h"
 #include "Public/VxAssert.h"
+#include "SMSModel.h"
 #include "TvWall/CTvwallCtrl.h"
 #include "TvwallGroupModel.h"
 #include "UserModel.h"
@@ -28,6 +29,7 @@ void CModelMgr::Build()
     VX_ASSERT(pApp != nullptr && QThread::currentThread() == pApp->thread(), return );
     m_mapModels[DeviceModelKey] = std::make_unique<DeviceModel>();
     m_mapModels[NVRModelKey] = std::make_unique<NVRModel>();
+    m_mapModels[SMSModelKey] = std::make_unique<SMSModel>();
     m_mapModels[GroupModelKey] = std::make_unique<CGroupModel>();
     m_mapModels[EmapModelKey] = std::make_unique<EmapModel>();
     m_mapModels[MainviewGroupModelKey] = std::make_unique<CMainviewGroupModel>();

@@ -32,6 +32,7 @@ public:
         BroadcastModelKey = 6,
         DecoderModelKey = 7,
         NVRModelKey = 8,
+        SMSModelKey = 9,
         EventModelKey = 10,
         TvwallStreamModelKey = 11,
         PlaybackGroupModelKey = 12, // registered by the playback page's camera tree on first use
