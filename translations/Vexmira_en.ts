@@ -321,11 +321,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trigger Channel</source>
+        <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera </source>
+        <source>PTZ Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -553,6 +601,53 @@
     <name>CAlarmPreviewWnd</name>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAuxAlarmAction</name>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Audible and Visual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -955,6 +1050,29 @@
     </message>
     <message>
         <source>No files can be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDDNSSettings</name>
+    <message>
+        <source>Enable DDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2826,6 +2944,66 @@
         <source>Backup Log</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PIR Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ftp Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPnP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPOE Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qos Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
@@ -3508,6 +3686,61 @@
     </message>
 </context>
 <context>
+    <name>CEmailSettings</name>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender&apos;s Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver&apos;s Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -3903,6 +4136,53 @@
     </message>
     <message>
         <source>Export picture failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFTPSettings</name>
+    <message>
+        <source>FTP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second FTP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory Structure:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5318,9 +5598,87 @@
     </message>
 </context>
 <context>
+    <name>CNetAdvanceSettings</name>
+    <message>
+        <source>Preferred DNS Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate DNS Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm host port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS server1 address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS server2 address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm host IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>COnlineDeviceDialog</name>
     <message>
         <source>Online Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPPPOESettings</name>
+    <message>
+        <source>Enable PPPoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords you typed do not match.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7012,6 +7370,37 @@
     </message>
 </context>
 <context>
+    <name>CSNMPSettings</name>
+    <message>
+        <source>Enable SNMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Community:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Community:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -7674,6 +8063,18 @@
     </message>
     <message>
         <source>Smart Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8720,6 +9121,41 @@
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWifiSettings</name>
+    <message>
+        <source>Wired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not-encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12945,6 +13381,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceFields</name>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
@@ -13012,6 +13455,37 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UPnPSettings</name>
+    <message>
+        <source>Enable UPnP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
