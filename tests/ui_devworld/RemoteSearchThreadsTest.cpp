@@ -13,8 +13,6 @@
 
 #include <quadrel/SimControl.h>
 
-#include <QSignalSpy>
-
 #include <array>
 #include <cstring>
 #include <memory>
@@ -149,6 +147,13 @@ void Connect(RemoteFileSearchThread& thread, FileTaker& taker)
                      { taker.Take(lstItems, iDelivered, iTotal); });
 }
 
+// Counts "nothing found" on the GUI thread (a spy would take it on the worker).
+void CountNone(RemoteFileSearchThread& thread, int& iNone)
+{
+    QObject::connect(&thread, &RemoteFileSearchThread::SetFileInfoNullToView, QCoreApplication::instance(),
+                     [&iNone] { ++iNone; });
+}
+
 struct BatchCase
 {
     int iFiles;
@@ -172,10 +177,11 @@ TEST_P(RemoteFileSearchBatchesTest, RemoteFileSearchDeliversInBatchesOfFifty)
         ASSERT_GE(lUserID, 0);
         const int32_t iHandle = OpenFileSearch(lUserID);
         ASSERT_GE(iHandle, 0);
+        int iNone = 0;
         RemoteFileSearchThread thread;
         FileTaker taker(thread);
         Connect(thread, taker);
-        QSignalSpy none(&thread, &RemoteFileSearchThread::SetFileInfoNullToView);
+        CountNone(thread, iNone);
         thread.SetFindHandle(iHandle);
         thread.Start();
         thread.Start(); // a start while running changes nothing
@@ -190,7 +196,7 @@ TEST_P(RemoteFileSearchBatchesTest, RemoteFileSearchDeliversInBatchesOfFifty)
             EXPECT_TRUE(taker.m_vecBatches[i].bClaimed);
         }
         EXPECT_EQ(QString::number(c.iFiles), taker.m_vecBatches.back().strLast);
-        EXPECT_EQ(0, none.count());
+        EXPECT_EQ(0, iNone);
         // Rows: a check box, whole MiB at least 1, the lock, and the record itself.
         const CTreeViewItem& second = *taker.m_lstRows.at(1);
         EXPECT_EQ(Qt::Unchecked, second.Data(0, Qt::CheckStateRole).toInt());
@@ -266,13 +272,14 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchDestructorJoinsAWaitingThread)
 TEST_F(RemoteSearchThreadsTest, RemoteFileSearchWithNothingFoundSaysSo)
 {
     const int32_t lUserID = DeviceWithFiles(0, "192.0.2.82");
+    int iNone = 0;
     RemoteFileSearchThread thread;
     FileTaker taker(thread);
     Connect(thread, taker);
-    QSignalSpy none(&thread, &RemoteFileSearchThread::SetFileInfoNullToView);
+    CountNone(thread, iNone);
     thread.SetFindHandle(OpenFileSearch(lUserID));
     thread.Start();
-    ASSERT_TRUE(none.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iNone == 1; }, 10000));
     EXPECT_TRUE(taker.m_vecBatches.empty());
 }
 
