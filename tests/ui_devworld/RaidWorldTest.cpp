@@ -2,9 +2,9 @@
 // rebuild and a spare, and the storage recorder's lists as the dialogs read and show them.
 #include "support/DevcfgHarness.h"
 
-#include "CRaidModel.h"
 #include "Pages/Config/CRaidConfig.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
+#include <quadrel/RaidModel.h>
 
 #include <quadrel/QuadrelDeviceConfig.h>
 #include <quadrel/SimControl.h>

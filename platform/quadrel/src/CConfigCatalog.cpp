@@ -1,9 +1,10 @@
 #include "CConfigCatalog.h"
-#include "CRaidModel.h"
 
 #include "CChannelConfigDefaults.h"
 #include "CDeviceConfigDefaults.h"
 #include "CSimDevice.h"
+
+#include <quadrel/RaidModel.h>
 
 #include <cstring>
 #include <vector>

@@ -1,10 +1,10 @@
 // The tests' hold on a device's RAID adapter: its disks, and a disk that fails.
 #include "CConfigCatalog.h"
-#include "CRaidModel.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
+#include <quadrel/RaidModel.h>
 #include <quadrel/SimControl.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "CRaidModel.h"
+#include <quadrel/RaidModel.h>
 
 #include <quadrel/Quadrel.h>
 

@@ -1,0 +1,56 @@
+#include "CCallbackTokens.h"
+
+#include <QMetaObject>
+
+namespace Vexmira
+{
+
+CCallbackTokens& CCallbackTokens::Instance()
+{
+    static CCallbackTokens s_tokens;
+    return s_tokens;
+}
+
+uint32_t CCallbackTokens::Issue(QObject* pReceiver)
+{
+    if (pReceiver == nullptr)
+        return 0;
+    uint32_t nToken = 0;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        // Tokens go round after four billion; one still in use is skipped.
+        do
+            nToken = m_nNext++;
+        while (nToken == 0 || m_mapReceivers.count(nToken) != 0);
+        m_mapReceivers.emplace(nToken, QPointer<QObject>(pReceiver));
+    }
+    QObject::connect(pReceiver, &QObject::destroyed, [this, nToken] { Release(nToken); });
+    return nToken;
+}
+
+void CCallbackTokens::Release(uint32_t nToken)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_mapReceivers.erase(nToken);
+}
+
+bool CCallbackTokens::IsIssued(uint32_t nToken) const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_mapReceivers.count(nToken) != 0;
+}
+
+bool CCallbackTokens::Post(uint32_t nToken, std::function<void(QObject*)> fn)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    const auto it = m_mapReceivers.find(nToken);
+    if (it == m_mapReceivers.end() || it->second.isNull())
+        return false;
+    QObject* pReceiver = it->second.data();
+    // Queued on the receiver: a receiver destroyed before it runs takes the call with it.
+    QMetaObject::invokeMethod(
+        pReceiver, [pReceiver, fn = std::move(fn)] { fn(pReceiver); }, Qt::QueuedConnection);
+    return true;
+}
+
+} // namespace Vexmira
