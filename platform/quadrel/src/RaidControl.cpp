@@ -1,4 +1,6 @@
 // The tests' hold on a device's RAID adapter: its disks, and a disk that fails.
+#include "RaidControl.h"
+
 #include "CConfigCatalog.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
@@ -19,8 +21,10 @@ namespace
 constexpr uint32_t RAID_ADAPTER_GET = 1134;
 constexpr size_t AUTO_REBUILD = 20;
 
+} // namespace
+
 // The model's lists become the device's: what QDR_GetPDList and the two others answer from now on.
-void Publish(CSimDevice& device)
+void PublishRaid(CSimDevice& device)
 {
     const std::pair<uint32_t, std::vector<uint8_t>> lists[] = {
         {KEY_PD_LIST, device.m_pRaid->PhysicalDiskList()},
@@ -32,15 +36,13 @@ void Publish(CSimDevice& device)
             device.Block(*command, 0) = bytes;
 }
 
-CRaidModel& ModelOf(CSimDevice& device)
+CRaidModel& RaidModelOf(CSimDevice& device)
 {
     if (!device.m_pRaid)
         device.m_pRaid = std::make_shared<CRaidModel>(device.Setup().deviceType == 199 ? CRaidModel::Demo()
                                                                                        : CRaidModel());
     return *device.m_pRaid;
 }
-
-} // namespace
 
 bool SetRaidDisks(int id, int count, uint32_t capacityMb)
 {
@@ -49,8 +51,8 @@ bool SetRaidDisks(int id, int count, uint32_t capacityMb)
     return CSimWorld::Instance().OnDevice(id,
                                           [&](CSimDevice& device)
                                           {
-                                              ModelOf(device).SetDisks(count, capacityMb);
-                                              Publish(device);
+                                              RaidModelOf(device).SetDisks(count, capacityMb);
+                                              PublishRaid(device);
                                           });
 }
 
@@ -68,8 +70,8 @@ bool FailRaidDisk(int id, int slot)
                 const std::vector<uint8_t>& block = device.ReadBlock(*adapter, 0);
                 autoRebuild = block.size() > AUTO_REBUILD && block[AUTO_REBUILD] != 0;
             }
-            failed = slot >= 0 && ModelOf(device).FailDisk(static_cast<uint16_t>(slot), autoRebuild);
-            Publish(device);
+            failed = slot >= 0 && RaidModelOf(device).FailDisk(static_cast<uint16_t>(slot), autoRebuild);
+            PublishRaid(device);
         });
     return found && failed;
 }

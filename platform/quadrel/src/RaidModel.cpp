@@ -274,6 +274,47 @@ bool CRaidModel::FailDisk(uint16_t slot, bool autoRebuild)
     return true;
 }
 
+uint32_t CRaidModel::DeleteArray(uint16_t arrayId)
+{
+    if (FindArray(arrayId) == nullptr)
+        return QDR_ERR_PARAMETER;
+    for (Disk& disk : m_vecDisks)
+        if (disk.arrayId == arrayId || (disk.type == ARRAY_SPARE && disk.arrayId == NO_ARRAY))
+        {
+            disk.arrayId = NO_ARRAY;
+            if (disk.type != GLOBAL_SPARE)
+                disk.type = GENERAL;
+        }
+    m_vecVirtual.erase(std::remove_if(m_vecVirtual.begin(), m_vecVirtual.end(),
+                                      [&](const VirtualDisk& vd) { return vd.arrayId == arrayId; }),
+                       m_vecVirtual.end());
+    m_vecArrays.erase(std::remove_if(m_vecArrays.begin(), m_vecArrays.end(),
+                                     [&](const Array& array) { return array.id == arrayId; }),
+                      m_vecArrays.end());
+    return 0;
+}
+
+uint32_t CRaidModel::DeleteVirtualDisk(uint16_t id)
+{
+    const auto it = std::find_if(m_vecVirtual.begin(), m_vecVirtual.end(),
+                                 [&](const VirtualDisk& vd) { return vd.id == id; });
+    if (it == m_vecVirtual.end())
+        return QDR_ERR_PARAMETER;
+    m_vecVirtual.erase(it);
+    return 0;
+}
+
+uint32_t CRaidModel::RepairVirtualDisk(uint16_t id)
+{
+    for (const VirtualDisk& vd : m_vecVirtual)
+        if (vd.id == id)
+        {
+            const Array* array = FindArray(vd.arrayId);
+            return array != nullptr && array->status == DEMOTION ? 0 : uint32_t{QDR_ERR_PARAMETER};
+        }
+    return QDR_ERR_PARAMETER;
+}
+
 bool CRaidModel::Unplug(uint16_t arrayId)
 {
     Array* array = FindArray(arrayId);

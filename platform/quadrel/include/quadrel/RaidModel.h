@@ -96,6 +96,11 @@ public:
     // A disk fails: its array is degraded; with automatic rebuild and a spare that fits, a rebuild of
     // the array starts on the spare.
     bool FailDisk(uint16_t slot, bool autoRebuild);
+    // An array goes with its virtual disks, its disks free again.
+    uint32_t DeleteArray(uint16_t arrayId);
+    uint32_t DeleteVirtualDisk(uint16_t id);
+    // Only a repairable (degraded) virtual disk: its repair task starts.
+    uint32_t RepairVirtualDisk(uint16_t id);
     // A safe unplug takes the array out of line.
     bool Unplug(uint16_t arrayId);
 

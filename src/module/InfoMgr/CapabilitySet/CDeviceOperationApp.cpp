@@ -2,6 +2,8 @@
 
 #include "CConfigWriteGate.h"
 
+#include <quadrel/QuadrelRaid.h>
+
 namespace Vexmira
 {
 
@@ -22,7 +24,40 @@ int32_t Refused()
     return -1;
 }
 
+// A RAID change: asks the gate, then the device; a refusal sends nothing.
+template <typename Call> bool RaidChange(int32_t iUserID, Call call)
+{
+    if (iUserID < 0)
+        return false;
+    if (!CConfigWriteGate::MayChangeDevice(iUserID))
+        return Refused() >= 0;
+    const bool bDone = call() != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
 } // namespace
+
+bool CDeviceOperationApp::DelArray(int32_t iUserID, uint32_t nArrayId) const
+{
+    return RaidChange(iUserID, [&] { return QDR_DelArray(iUserID, nArrayId); });
+}
+
+bool CDeviceOperationApp::DelVD(int32_t iUserID, uint32_t nVirtualDiskId) const
+{
+    return RaidChange(iUserID, [&] { return QDR_DelVD(iUserID, nVirtualDiskId); });
+}
+
+bool CDeviceOperationApp::RepairVD(int32_t iUserID, uint32_t nVirtualDiskId) const
+{
+    return RaidChange(iUserID, [&] { return QDR_RepairVD(iUserID, nVirtualDiskId); });
+}
+
+bool CDeviceOperationApp::SetSpareDisk(int32_t iUserID, const void* pRequest) const
+{
+    if (pRequest == nullptr)
+        return false;
+    return RaidChange(iUserID, [&] { return QDR_SetSpareDisk(iUserID, pRequest); });
+}
 
 int32_t CDeviceOperationApp::FormatDisk(int32_t iUserID, int32_t iDisk) const
 {

@@ -43,6 +43,13 @@ public:
                                  QDR_FLOWTEST_CALLBACK pfnCallback, void* pUser) const;
     bool StopNetworkFlowTest(int32_t iHandle) const;
 
+    // The RAID adapter's changes; each needs the device right. The spare request is the device's
+    // 12-byte spare record.
+    bool DelArray(int32_t iUserID, uint32_t nArrayId) const;
+    bool DelVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
+    bool RepairVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
+    bool SetSpareDisk(int32_t iUserID, const void* pRequest) const;
+
     // The calling thread's error of its last failed operation.
     static int LastError();
 };
