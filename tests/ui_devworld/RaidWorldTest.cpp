@@ -2,16 +2,20 @@
 // rebuild and a spare, and the storage recorder's lists as the dialogs read and show them.
 #include "support/DevcfgHarness.h"
 
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "Pages/Config/CRaidConfig.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
-#include <quadrel/RaidModel.h>
 
 #include <quadrel/QuadrelDeviceConfig.h>
+#include <quadrel/RaidModel.h>
 #include <quadrel/SimControl.h>
+
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -170,6 +174,49 @@ TEST_F(RaidWorldDeviceTest, TheStorageRecordersListsAndAFailedDisk)
     EXPECT_EQ(3U, disks->dwCount);
     EXPECT_EQ(0U, Read<tagArrayList>(QDR_GetArrayList, lUserID)->dwCount);
     EXPECT_FALSE(QuadrelSim::SetRaidDisks(id, 17, 1000));
+}
+
+// Rescan and safe unplug answer on the world's thread: 3 at once, 1 two world seconds later, on the
+// receiver's thread; a receiver gone before the answer hears nothing and nothing breaks.
+TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
+{
+    QuadrelSim::PauseClock();
+    int id = 0;
+    const auto hDevice = AddProfileDevice(199, "192.0.2.16", &id);
+    const int32_t lUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(lUserID, 0);
+    const Vexmira::CDeviceOperationApp operations;
+    std::vector<int> vecStates;
+    bool bOnThisThread = true;
+    auto pReceiver = std::make_unique<QObject>();
+    const auto fnState = [&](QObject*, int iState)
+    {
+        bOnThisThread = bOnThisThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+        vecStates.push_back(iState);
+    };
+    ASSERT_TRUE(operations.ScanRaid(lUserID, pReceiver.get(), fnState));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 1; }, 5000));
+    EXPECT_EQ(3, vecStates[0]);
+    QuadrelSim::AdvanceClock(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 2; }, 5000));
+    EXPECT_EQ(1, vecStates[1]);
+    EXPECT_TRUE(bOnThisThread);
+
+    EXPECT_FALSE(operations.PullRaidDisk(lUserID, 7, pReceiver.get(), fnState)); // no such array
+    ASSERT_TRUE(operations.PullRaidDisk(lUserID, 0, pReceiver.get(), fnState));
+    pReceiver.reset();
+    QuadrelSim::AdvanceClock(2000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            tagArrayList arrays{};
+            arrays.dwSize = sizeof(arrays);
+            return QDR_GetArrayList(lUserID, &arrays) && arrays.struArrays[0].byStatus == 2;
+        },
+        5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2U, vecStates.size());
+    QuadrelSim::ResumeClock();
 }
 
 } // namespace

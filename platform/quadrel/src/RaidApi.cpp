@@ -35,6 +35,35 @@ QDR_BOOL RaidCall(CSimCall& call, int32_t userId, const std::function<uint32_t(C
     return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
 }
 
+constexpr int64_t RAID_JOB_MS = 2000;
+
+// State 3 now, then the change and state 1 after two world seconds, both on the world's thread; a
+// login that is over by then hears nothing more.
+void Answer(int32_t userId, QDR_RAID_CALLBACK callback, void* user, std::function<void(CRaidModel&)> change)
+{
+    const int64_t now = World().Clock().Now();
+    World().Schedule(now,
+                     [=]
+                     {
+                         if (World().SessionState(userId) == QDR_ERR_NONE)
+                             callback(3, user);
+                     });
+    World().Schedule(now + RAID_JOB_MS,
+                     [=]
+                     {
+                         const uint32_t error =
+                             World().OnLoginDevice(userId, RAID_RIGHT,
+                                                   [&](CSimDevice& device)
+                                                   {
+                                                       change(QuadrelSim::RaidModelOf(device));
+                                                       QuadrelSim::PublishRaid(device);
+                                                       return uint32_t{0};
+                                                   });
+                         if (error == QDR_ERR_NONE)
+                             callback(1, user);
+                     });
+}
+
 } // namespace
 
 extern "C"
@@ -79,5 +108,37 @@ extern "C"
         std::memcpy(&arrayId, bytes + 2, sizeof(arrayId));
         return RaidCall(call, userId,
                         [&](CRaidModel& model) { return model.SetSpare(slot, arrayId, bytes[4]); });
+    }
+
+    QDR_BOOL QDR_ScanRaidStart(int32_t userId, QDR_RAID_CALLBACK callback, void* user)
+    {
+        CSimCall call("QDR_ScanRaidStart", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        if (callback == nullptr)
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        const QDR_BOOL result = RaidCall(call, userId, [](CRaidModel&) { return uint32_t{0}; });
+        if (result != QDR_FALSE)
+            Answer(userId, callback, user, [](CRaidModel&) {});
+        return result;
+    }
+
+    QDR_BOOL QDR_RaidPullDiskStart(int32_t userId, uint32_t arrayId, QDR_RAID_CALLBACK callback, void* user)
+    {
+        CSimCall call("QDR_RaidPullDiskStart", QDR_FALSE, true);
+        call.Args("userId=%d, arrayId=%u", userId, arrayId);
+        if (callback == nullptr)
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        const auto id = static_cast<uint16_t>(arrayId);
+        const QDR_BOOL result = RaidCall(call, userId,
+                                         [id](CRaidModel& model)
+                                         {
+                                             for (const CRaidModel::Array& array : model.Arrays())
+                                                 if (array.id == id)
+                                                     return uint32_t{0};
+                                             return uint32_t{QDR_ERR_PARAMETER};
+                                         });
+        if (result != QDR_FALSE)
+            Answer(userId, callback, user, [id](CRaidModel& model) { model.Unplug(id); });
+        return result;
     }
 }

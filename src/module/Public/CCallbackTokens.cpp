@@ -11,7 +11,7 @@ CCallbackTokens& CCallbackTokens::Instance()
     return s_tokens;
 }
 
-uint32_t CCallbackTokens::Issue(QObject* pReceiver)
+uint32_t CCallbackTokens::Issue(QObject* pReceiver, std::function<void(QObject*, int)> fnHandler)
 {
     if (pReceiver == nullptr)
         return 0;
@@ -22,7 +22,7 @@ uint32_t CCallbackTokens::Issue(QObject* pReceiver)
         do
             nToken = m_nNext++;
         while (nToken == 0 || m_mapReceivers.count(nToken) != 0);
-        m_mapReceivers.emplace(nToken, QPointer<QObject>(pReceiver));
+        m_mapReceivers.emplace(nToken, tagReceiver{QPointer<QObject>(pReceiver), std::move(fnHandler)});
     }
     QObject::connect(pReceiver, &QObject::destroyed, [this, nToken] { Release(nToken); });
     return nToken;
@@ -44,13 +44,26 @@ bool CCallbackTokens::Post(uint32_t nToken, std::function<void(QObject*)> fn)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     const auto it = m_mapReceivers.find(nToken);
-    if (it == m_mapReceivers.end() || it->second.isNull())
+    if (it == m_mapReceivers.end() || it->second.pReceiver.isNull())
         return false;
-    QObject* pReceiver = it->second.data();
+    QObject* pReceiver = it->second.pReceiver.data();
     // Queued on the receiver: a receiver destroyed before it runs takes the call with it.
     QMetaObject::invokeMethod(
         pReceiver, [pReceiver, fn = std::move(fn)] { fn(pReceiver); }, Qt::QueuedConnection);
     return true;
+}
+
+bool CCallbackTokens::Deliver(uint32_t nToken, int iValue)
+{
+    std::function<void(QObject*, int)> fnHandler;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        const auto it = m_mapReceivers.find(nToken);
+        if (it == m_mapReceivers.end() || !it->second.fnHandler)
+            return false;
+        fnHandler = it->second.fnHandler;
+    }
+    return Post(nToken, [fnHandler, iValue](QObject* pReceiver) { fnHandler(pReceiver, iValue); });
 }
 
 } // namespace Vexmira

@@ -2,7 +2,11 @@
 
 #include "CConfigWriteGate.h"
 
+#include "Public/CCallbackTokens.h"
+
 #include <quadrel/QuadrelRaid.h>
+
+#include <cstdint>
 
 namespace Vexmira
 {
@@ -35,7 +39,45 @@ template <typename Call> bool RaidChange(int32_t iUserID, Call call)
     return Checked(bDone, !bDone);
 }
 
+// The device's callback carries a token, not the receiver's address.
+void OnRaidState(int32_t iState, void* pUser)
+{
+    CCallbackTokens::Instance().Deliver(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pUser)), iState);
+}
+
+template <typename Start>
+bool RaidJob(int32_t iUserID, QObject* pReceiver, std::function<void(QObject*, int)> fnState, Start start)
+{
+    if (pReceiver == nullptr || !fnState)
+        return false;
+    return RaidChange(iUserID,
+                      [&]
+                      {
+                          const uint32_t nToken =
+                              CCallbackTokens::Instance().Issue(pReceiver, std::move(fnState));
+                          const QDR_BOOL bStarted =
+                              start(reinterpret_cast<void*>(static_cast<uintptr_t>(nToken)));
+                          if (bStarted == QDR_FALSE)
+                              CCallbackTokens::Instance().Release(nToken);
+                          return bStarted;
+                      });
+}
+
 } // namespace
+
+bool CDeviceOperationApp::ScanRaid(int32_t iUserID, QObject* pReceiver,
+                                   std::function<void(QObject*, int)> fnState) const
+{
+    return RaidJob(iUserID, pReceiver, std::move(fnState),
+                   [&](void* pUser) { return QDR_ScanRaidStart(iUserID, OnRaidState, pUser); });
+}
+
+bool CDeviceOperationApp::PullRaidDisk(int32_t iUserID, uint32_t nArrayId, QObject* pReceiver,
+                                       std::function<void(QObject*, int)> fnState) const
+{
+    return RaidJob(iUserID, pReceiver, std::move(fnState),
+                   [&](void* pUser) { return QDR_RaidPullDiskStart(iUserID, nArrayId, OnRaidState, pUser); });
+}
 
 bool CDeviceOperationApp::DelArray(int32_t iUserID, uint32_t nArrayId) const
 {

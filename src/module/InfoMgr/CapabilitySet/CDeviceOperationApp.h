@@ -2,7 +2,10 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <QObject>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Vexmira
@@ -49,6 +52,11 @@ public:
     bool DelVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
     bool RepairVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
     bool SetSpareDisk(int32_t iUserID, const void* pRequest) const;
+    // A rescan of the disks and a safe unplug of an array: fnState gets the device's states (3
+    // running, 1 done) queued on the receiver's thread, never after the receiver is gone.
+    bool ScanRaid(int32_t iUserID, QObject* pReceiver, std::function<void(QObject*, int)> fnState) const;
+    bool PullRaidDisk(int32_t iUserID, uint32_t nArrayId, QObject* pReceiver,
+                      std::function<void(QObject*, int)> fnState) const;
 
     // The calling thread's error of its last failed operation.
     static int LastError();
