@@ -1,6 +1,10 @@
 #include "CCallbackTokens.h"
 
+#include "TsanSync.h"
+
 #include <QMetaObject>
+
+#include <memory>
 
 namespace Vexmira
 {
@@ -47,9 +51,18 @@ bool CCallbackTokens::Post(uint32_t nToken, std::function<void(QObject*)> fn)
     if (it == m_mapReceivers.end() || it->second.pReceiver.isNull())
         return false;
     QObject* pReceiver = it->second.pReceiver.data();
-    // Queued on the receiver: a receiver destroyed before it runs takes the call with it.
+    // Queued on the receiver: a receiver destroyed before it runs takes the call with it. The event
+    // queue's hand-off is marked for the thread checker, which does not see into Qt.
+    auto pCall = std::make_shared<std::function<void(QObject*)>>(std::move(fn));
+    TsanRelease(pCall.get());
     QMetaObject::invokeMethod(
-        pReceiver, [pReceiver, fn = std::move(fn)] { fn(pReceiver); }, Qt::QueuedConnection);
+        pReceiver,
+        [pReceiver, pCall]
+        {
+            TsanAcquire(pCall.get());
+            (*pCall)(pReceiver);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
