@@ -12935,6 +12935,102 @@
         <source>The time cross.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Global Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demotion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Consistency and Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Consistency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Back</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QSCEServerCfgDlg</name>

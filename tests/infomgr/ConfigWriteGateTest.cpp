@@ -111,6 +111,51 @@ TEST_F(ConfigWriteGate, AChangeWithoutItsRightGivesTwoAndSendsNothing)
     operations.CloseFormatHandle(iFormat);
 }
 
+// The RAID adapter's changes: refused without the device right, with nothing sent; the storage
+// recorder takes them once it is granted.
+TEST_F(ConfigWriteGate, RaidChangesWithoutTheDeviceRightGiveTwoAndSendNothing)
+{
+    AddWorld(
+        []
+        {
+            auto setup = EncoderSetup("192.0.2.16");
+            setup.deviceType = 199;
+            return setup;
+        }());
+    ASSERT_TRUE(Users()->Login("root", "root password"));
+    auto hRecorder = AddByAddress("storage recorder", "192.0.2.16");
+    SignInChief();
+    ASSERT_FALSE(hRecorder.IsEmpty());
+    ASSERT_TRUE(hRecorder.Pin()->Login());
+    const int32_t iUserID = hRecorder.Pin()->GetUserID();
+    CDeviceOperationApp operations;
+    const uint8_t spare[12] = {5, 0, 0xFF, 0xFF, 1};
+    QuadrelSim::ClearJournal();
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.DelVD(iUserID, 0));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.RepairVD(iUserID, 0));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.SetSpareDisk(iUserID, spare));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.DelArray(iUserID, 0));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+
+    Grant(RightKind::RIGHT_DEVICE_PARAMETERS, hRecorder.Pin()->GetInfo()->LSH);
+    EXPECT_TRUE(operations.SetSpareDisk(iUserID, spare));
+    EXPECT_FALSE(operations.RepairVD(iUserID, 0)); // a healthy disk needs no repair
+    EXPECT_EQ(QDR_ERR_PARAMETER, CDeviceOperationApp::LastError());
+    EXPECT_TRUE(operations.DelVD(iUserID, 0));
+    EXPECT_TRUE(operations.DelArray(iUserID, 0));
+    EXPECT_FALSE(operations.DelArray(iUserID, 0));
+    EXPECT_EQ(4, QuadrelSim::CountCalls("QDR_DelArray") + QuadrelSim::CountCalls("QDR_DelVD") +
+                     QuadrelSim::CountCalls("QDR_SetSpareDisk"));
+}
+
 TEST_F(ConfigWriteGate, TheCameraRightOpensItsChannelOnly)
 {
     Grant(RightKind::RIGHT_CAMERA_CONFIGURATION, m_iCameraLSH);

@@ -115,7 +115,7 @@ protected:
                              int iAll = 0;
                              event.GetCounts(iDone, iAll);
                              outcome.batches.push_back({iDone, iAll});
-                             for (CTreeViewItem* pItem : event.GetItems())
+                             for (CTreeViewItem* pItem : event.TakeItems())
                              {
                                  QStringList lstTexts;
                                  for (int c = 0; c < 9; ++c)

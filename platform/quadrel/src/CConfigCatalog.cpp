@@ -4,6 +4,8 @@
 #include "CDeviceConfigDefaults.h"
 #include "CSimDevice.h"
 
+#include <quadrel/RaidModel.h>
+
 #include <cstring>
 #include <vector>
 
@@ -21,6 +23,16 @@ template <typename T> T* As(uint8_t* block)
 }
 
 void FillZeros(const CSimDevice&, int32_t, uint8_t*) {}
+
+// The storage recorder's adapter comes with its demo array; other devices list nothing.
+template <std::vector<uint8_t> (CRaidModel::*List)() const>
+void FillRaidList(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    if (device.Setup().deviceType != 199)
+        return;
+    const std::vector<uint8_t> bytes = (CRaidModel::Demo().*List)();
+    std::memcpy(block, bytes.data(), bytes.size());
+}
 
 // Brightness, contrast, saturation and hue in the middle of their range.
 void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
@@ -330,9 +342,9 @@ const ConfigCommand kCommands[] = {
     {KEY_GET_ATM_FRAME, KEY_SET_ATM_FRAME, sizeof(QDR_ATM_FRAME_FORMAT), ConfigScope::Device, false,
      D::AtmFrame},
     {KEY_ATM_PROTOCOL, 0, sizeof(QDR_ATM_PROTOCOL), ConfigScope::Device, false, D::AtmProtocols},
-    {KEY_PD_LIST, 0, 2760, ConfigScope::Device, false, FillZeros, true},
-    {KEY_ARRAY_LIST, 0, 1544, ConfigScope::Device, false, FillZeros, true},
-    {KEY_VD_LIST, 0, 18440, ConfigScope::Device, false, FillZeros, true},
+    {KEY_PD_LIST, 0, 2760, ConfigScope::Device, false, FillRaidList<&CRaidModel::PhysicalDiskList>, true},
+    {KEY_ARRAY_LIST, 0, 1544, ConfigScope::Device, false, FillRaidList<&CRaidModel::ArrayList>, true},
+    {KEY_VD_LIST, 0, 18440, ConfigScope::Device, false, FillRaidList<&CRaidModel::VirtualDiskList>, true},
     {KEY_ARRAY_SPACE, 0, 2052, ConfigScope::Device, false, FillZeros},
     {KEY_PTZ_PROTOCOLS, 0, sizeof(QDR_PTZ_PROTOCOL_LIST), ConfigScope::Device, false, D::PtzProtocols},
     {KEY_PTZ_PROTOCOLS_EX, 0, sizeof(QDR_PTZ_PROTOCOL_LIST), ConfigScope::VideoChannel, false,

@@ -15,6 +15,7 @@ namespace QuadrelSim
 {
 
 struct ConfigCommand;
+class CRaidModel;
 
 class CSimDevice
 {
@@ -108,6 +109,9 @@ public:
     // Wrong passwords and codes given through discovery, and the world time the lock-out ends.
     int m_iDiscoveryBadTries = 0;
     int64_t m_iDiscoveryLockedUntil = 0;
+
+    // The RAID adapter's disks and arrays once a test set or changed them (the lists then follow it).
+    std::shared_ptr<CRaidModel> m_pRaid;
 
 private:
     void FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const;

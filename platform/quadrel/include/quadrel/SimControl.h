@@ -578,4 +578,11 @@ struct OutputState
 };
 bool PeekOutput(int id, int output, OutputState* state);
 
+// ---- RAID adapter --------------------------------------------------------------------------------
+// Disks 1..count (at most 16) of one size, all free; arrays and virtual disks gone.
+bool SetRaidDisks(int id, int count, uint32_t capacityMb);
+// A disk (slot from 0) fails: its array degrades; with automatic rebuild on (the adapter block's byte
+// 20) and a spare that fits, a rebuild starts on the spare. False for no such device or disk.
+bool FailRaidDisk(int id, int slot);
+
 } // namespace QuadrelSim

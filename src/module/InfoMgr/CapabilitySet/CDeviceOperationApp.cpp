@@ -2,6 +2,12 @@
 
 #include "CConfigWriteGate.h"
 
+#include "Public/CCallbackTokens.h"
+
+#include <quadrel/QuadrelRaid.h>
+
+#include <cstdint>
+
 namespace Vexmira
 {
 
@@ -22,7 +28,78 @@ int32_t Refused()
     return -1;
 }
 
+// A RAID change: asks the gate, then the device; a refusal sends nothing.
+template <typename Call> bool RaidChange(int32_t iUserID, Call call)
+{
+    if (iUserID < 0)
+        return false;
+    if (!CConfigWriteGate::MayChangeDevice(iUserID))
+        return Refused() >= 0;
+    const bool bDone = call() != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+// The device's callback carries a token, not the receiver's address.
+void OnRaidState(int32_t iState, void* pUser)
+{
+    CCallbackTokens::Instance().Deliver(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pUser)), iState);
+}
+
+template <typename Start>
+bool RaidJob(int32_t iUserID, QObject* pReceiver, std::function<void(QObject*, int)> fnState, Start start)
+{
+    if (pReceiver == nullptr || !fnState)
+        return false;
+    return RaidChange(iUserID,
+                      [&]
+                      {
+                          const uint32_t nToken =
+                              CCallbackTokens::Instance().Issue(pReceiver, std::move(fnState));
+                          const QDR_BOOL bStarted =
+                              start(reinterpret_cast<void*>(static_cast<uintptr_t>(nToken)));
+                          if (bStarted == QDR_FALSE)
+                              CCallbackTokens::Instance().Release(nToken);
+                          return bStarted;
+                      });
+}
+
 } // namespace
+
+bool CDeviceOperationApp::ScanRaid(int32_t iUserID, QObject* pReceiver,
+                                   std::function<void(QObject*, int)> fnState) const
+{
+    return RaidJob(iUserID, pReceiver, std::move(fnState),
+                   [&](void* pUser) { return QDR_ScanRaidStart(iUserID, OnRaidState, pUser); });
+}
+
+bool CDeviceOperationApp::PullRaidDisk(int32_t iUserID, uint32_t nArrayId, QObject* pReceiver,
+                                       std::function<void(QObject*, int)> fnState) const
+{
+    return RaidJob(iUserID, pReceiver, std::move(fnState),
+                   [&](void* pUser) { return QDR_RaidPullDiskStart(iUserID, nArrayId, OnRaidState, pUser); });
+}
+
+bool CDeviceOperationApp::DelArray(int32_t iUserID, uint32_t nArrayId) const
+{
+    return RaidChange(iUserID, [&] { return QDR_DelArray(iUserID, nArrayId); });
+}
+
+bool CDeviceOperationApp::DelVD(int32_t iUserID, uint32_t nVirtualDiskId) const
+{
+    return RaidChange(iUserID, [&] { return QDR_DelVD(iUserID, nVirtualDiskId); });
+}
+
+bool CDeviceOperationApp::RepairVD(int32_t iUserID, uint32_t nVirtualDiskId) const
+{
+    return RaidChange(iUserID, [&] { return QDR_RepairVD(iUserID, nVirtualDiskId); });
+}
+
+bool CDeviceOperationApp::SetSpareDisk(int32_t iUserID, const void* pRequest) const
+{
+    if (pRequest == nullptr)
+        return false;
+    return RaidChange(iUserID, [&] { return QDR_SetSpareDisk(iUserID, pRequest); });
+}
 
 int32_t CDeviceOperationApp::FormatDisk(int32_t iUserID, int32_t iDisk) const
 {

@@ -2,7 +2,10 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <QObject>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Vexmira
@@ -42,6 +45,18 @@ public:
     int32_t StartNetworkFlowTest(int32_t iUserID, const QDR_FLOW_TEST_PARAM* pParam,
                                  QDR_FLOWTEST_CALLBACK pfnCallback, void* pUser) const;
     bool StopNetworkFlowTest(int32_t iHandle) const;
+
+    // The RAID adapter's changes; each needs the device right. The spare request is the device's
+    // 12-byte spare record.
+    bool DelArray(int32_t iUserID, uint32_t nArrayId) const;
+    bool DelVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
+    bool RepairVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
+    bool SetSpareDisk(int32_t iUserID, const void* pRequest) const;
+    // A rescan of the disks and a safe unplug of an array: fnState gets the device's states (3
+    // running, 1 done) queued on the receiver's thread, never after the receiver is gone.
+    bool ScanRaid(int32_t iUserID, QObject* pReceiver, std::function<void(QObject*, int)> fnState) const;
+    bool PullRaidDisk(int32_t iUserID, uint32_t nArrayId, QObject* pReceiver,
+                      std::function<void(QObject*, int)> fnState) const;
 
     // The calling thread's error of its last failed operation.
     static int LastError();

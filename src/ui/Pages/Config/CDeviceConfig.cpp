@@ -831,7 +831,7 @@ void CDeviceConfig::customEvent(QEvent* pEvent)
     const auto takeRows = [](QEvent* pRows, CTableView* pTable)
     {
         auto* pBatch = static_cast<CRemoteRowsEvent*>(pRows);
-        pTable->AppendItems(pBatch->GetItems());
+        pTable->AppendItems(pBatch->TakeItems());
         pTable->scrollTo(pTable->GetIndex(pTable->GetRowCount() - 1, 0));
         int iDone = 0;
         int iTotal = 0;

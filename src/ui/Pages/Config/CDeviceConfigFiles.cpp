@@ -221,7 +221,9 @@ void CDeviceConfig::QueryRemoteFile()
 void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
 {
     using namespace DevcfgFilesPage;
-    m_files.fileSearchThread.TakeHandOff();
+    // Rows of a search already given up were dropped by the thread.
+    if (!m_files.fileSearchThread.TakeHandOff(lstItems))
+        return;
     // The view button's icon is made here, on the GUI thread.
     const QIcon icon(QString::fromLatin1(VIEW_ICON));
     for (CTreeViewItem* pItem : lstItems)
@@ -272,12 +274,11 @@ void CDeviceConfig::StopFileSearches()
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
 {
     CTableView* pTable = m_pUi->m_pFileTableView;
-    const QByteArray baRecord =
-        pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole).toByteArray();
-    if (baRecord.size() != static_cast<qsizetype>(sizeof(QDR_FINDDATA_V30)))
+    const QVariant record =
+        pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+    if (!record.canConvert<QDR_FINDDATA_V30>())
         return;
-    QDR_FINDDATA_V30 data{};
-    std::memcpy(&data, baRecord.constData(), sizeof(data));
+    const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
     if (m_files.pRemotePlayWnd == nullptr)
         m_files.pRemotePlayWnd = new CRemotePlayWnd(this);
     if (m_files.pRemotePlayWnd->isHidden())
@@ -321,14 +322,14 @@ void CDeviceConfig::BackupFile()
             continue;
         if (iChecked < BACKUP_FILES_MAX)
         {
-            const QByteArray baRecord =
-                pTable->GetItemData(iRow, RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole).toByteArray();
-            if (baRecord.size() == static_cast<qsizetype>(FOUND_RECORD))
+            const QVariant record =
+                pTable->GetItemData(iRow, RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+            if (record.canConvert<QDR_FINDDATA_V30>())
             {
-                std::memcpy(vecBlock.data() + 4 + FOUND_RECORD * static_cast<size_t>(iChecked),
-                            baRecord.constData(), FOUND_RECORD);
-                QDR_FINDDATA_V30 data{};
-                std::memcpy(&data, baRecord.constData(), sizeof(data));
+                const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
+                static_assert(sizeof(data) == FOUND_RECORD);
+                std::memcpy(vecBlock.data() + 4 + FOUND_RECORD * static_cast<size_t>(iChecked), &data,
+                            FOUND_RECORD);
                 nTotalMb += data.fileSize >> 20;
             }
         }
@@ -420,10 +421,12 @@ void CDeviceConfig::OnExportPicture()
     {
         if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
             continue;
-        Vexmira::tagRemotePicture picture;
-        picture.strFileName = pTable->GetItemText(iRow, 1).toStdString();
-        picture.i64Time = pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong();
-        picture.iSize = std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt());
+        const QVariant value =
+            pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+        if (!value.canConvert<Vexmira::tagRemotePicture>())
+            continue;
+        Vexmira::tagRemotePicture picture = value.value<Vexmira::tagRemotePicture>();
+        picture.iSize = std::max(0, picture.iSize);
         nTotal += static_cast<uint64_t>(picture.iSize);
         vecPictures.push_back(std::move(picture));
     }
@@ -478,8 +481,8 @@ void CDeviceConfig::OnSnapshotSearchClick()
 void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
 {
     using namespace DevcfgFilesPage;
-    if (m_files.pSnapshotThread)
-        m_files.pSnapshotThread->TakeHandOff();
+    if (!m_files.pSnapshotThread || !m_files.pSnapshotThread->TakeHandOff(lstItems))
+        return;
     const QIcon icon(QString::fromLatin1(VIEW_ICON));
     for (CTreeViewItem* pItem : lstItems)
     {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Public/Table/CTreeViewItem.h"
+
 #include <QEvent>
 #include <QList>
+#include <QtAlgorithms>
 
-class CTreeViewItem;
+#include <utility>
 
 // A batch of rows of a device search (log, record files, pictures) posted by the owner to itself. The
-// event does not own the rows: the owner's table takes them.
+// event owns the rows until the owner's table takes them: an event dropped untaken deletes them.
 class CRemoteRowsEvent : public QEvent
 {
 public:
@@ -15,7 +18,11 @@ public:
     {
     }
 
-    QList<CTreeViewItem*> GetItems() const { return m_lstItems; }
+    ~CRemoteRowsEvent() override { qDeleteAll(m_lstItems); }
+    CRemoteRowsEvent(const CRemoteRowsEvent&) = delete;
+    CRemoteRowsEvent& operator=(const CRemoteRowsEvent&) = delete;
+
+    QList<CTreeViewItem*> TakeItems() { return std::exchange(m_lstItems, {}); }
     void GetCounts(int& iDelivered, int& iTotal) const
     {
         iDelivered = m_iDelivered;

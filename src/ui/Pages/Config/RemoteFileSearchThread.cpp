@@ -21,6 +21,8 @@ QString TimeText(const QDR_TIME& t)
 
 RemoteFileSearchThread::RemoteFileSearchThread(QObject* pParent) : QThread(pParent)
 {
+    qRegisterMetaType<QDR_FINDDATA_V30>("QDR_FINDDATA_V30");
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     Vexmira::MarkThreadEnd(this);
 }
 
@@ -28,6 +30,19 @@ RemoteFileSearchThread::~RemoteFileSearchThread()
 {
     Stop();
     Vexmira::WaitJoined(this);
+    std::lock_guard<std::mutex> locker(m_mutex);
+    DropPending();
+}
+
+void RemoteFileSearchThread::SetCheckable(bool bCheckable)
+{
+    m_bCheckable = bCheckable;
+}
+
+void RemoteFileSearchThread::DropPending()
+{
+    qDeleteAll(m_lstPending);
+    m_lstPending.clear();
 }
 
 void RemoteFileSearchThread::SetFindHandle(int32_t iHandle)
@@ -44,6 +59,7 @@ void RemoteFileSearchThread::Start()
         std::lock_guard<std::mutex> locker(m_mutex);
         m_bStop = false;
         m_bWoken = false;
+        DropPending();
     }
     start(QThread::InheritPriority);
 }
@@ -62,28 +78,40 @@ void RemoteFileSearchThread::WakeUp()
     m_wakeUp.notify_one();
 }
 
-void RemoteFileSearchThread::TakeHandOff() const
+bool RemoteFileSearchThread::TakeHandOff(const QList<CTreeViewItem*>& lstItems)
 {
+    std::lock_guard<std::mutex> locker(m_mutex);
     Vexmira::TsanAcquire(this);
+    if (lstItems.isEmpty() || m_lstPending != lstItems)
+        return false;
+    m_lstPending.clear();
+    return true;
 }
 
-QByteArray RemoteFileSearchThread::RecordOf(const QDR_FINDDATA_V30& data)
+QDR_FINDDATA_V30 RemoteFileSearchThread::RecordOf(const QVariant& value)
 {
-    return QByteArray(reinterpret_cast<const char*>(&data), static_cast<qsizetype>(sizeof(data)));
+    return value.canConvert<QDR_FINDDATA_V30>() ? value.value<QDR_FINDDATA_V30>() : QDR_FINDDATA_V30{};
 }
 
-CTreeViewItem* RemoteFileSearchThread::MakeRow(const QDR_FINDDATA_V30& data, int iNumber)
+QDR_FINDDATA_V30 RemoteFileSearchThread::RecordOf(const CTreeViewItem& item)
+{
+    return RecordOf(item.Data(RECORD_COLUMN, Qt::UserRole));
+}
+
+CTreeViewItem* RemoteFileSearchThread::MakeRow(const QDR_FINDDATA_V30& data, int iNumber, bool bCheckable)
 {
     auto* pItem = new CTreeViewItem(nullptr);
     pItem->SetItemText(0, QString::number(iNumber));
-    pItem->SetData(0, Qt::CheckStateRole, Qt::Unchecked);
+    if (bCheckable)
+        pItem->SetData(0, Qt::CheckStateRole, Qt::Unchecked);
+    // The name is read within its field: a device may fill all of it without a zero.
     pItem->SetItemText(1, QString::fromLocal8Bit(data.fileName, static_cast<qsizetype>(::strnlen(
                                                                     data.fileName, sizeof(data.fileName)))));
     pItem->SetItemText(2, QStringLiteral("%1M").arg(std::max<uint32_t>(1, data.fileSize >> 20)));
     pItem->SetItemText(3, TimeText(data.start));
     pItem->SetItemText(4, TimeText(data.stop));
     pItem->SetItemText(5, data.locked != 0 ? tr("Locked") : tr("Unlocked"));
-    pItem->SetData(RECORD_COLUMN, Qt::UserRole, RecordOf(data));
+    pItem->SetData(RECORD_COLUMN, Qt::UserRole, QVariant::fromValue(data));
     return pItem;
 }
 
@@ -128,7 +156,7 @@ void RemoteFileSearchThread::run()
         QList<CTreeViewItem*> lstItems;
         lstItems.reserve(iEnd - iDelivered);
         for (int i = iDelivered; i < iEnd; ++i)
-            lstItems << MakeRow(vecFiles[static_cast<size_t>(i)], i + 1);
+            lstItems << MakeRow(vecFiles[static_cast<size_t>(i)], i + 1, m_bCheckable);
         iDelivered = iEnd;
         Deliver(lstItems, iDelivered, iTotal);
     }
@@ -139,6 +167,9 @@ void RemoteFileSearchThread::Deliver(const QList<CTreeViewItem*>& lstItems, int 
     // Emitted under the lock: WakeUp needs the lock, so it cannot come before the wait.
     std::unique_lock<std::mutex> locker(m_mutex);
     m_bWoken = false;
+    // A batch woken past without a claim is nobody's: its rows go before the next one is sent.
+    DropPending();
+    m_lstPending = lstItems;
     Vexmira::TsanRelease(this);
     emit SetFileInfoToView(lstItems, iDelivered, iTotal);
     m_wakeUp.wait(locker, [this] { return m_bStop || m_bWoken; });

@@ -2,8 +2,8 @@
 
 #include <quadrel/Quadrel.h>
 
-#include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QThread>
 
 #include <atomic>
@@ -34,11 +34,16 @@ public:
     void Start();
     void Stop();
     void WakeUp();
-    // A receiver of SetFileInfoToView calls this before it reads the rows (built on this thread).
-    void TakeHandOff() const;
+    // A receiver of SetFileInfoToView claims the rows before it reads them (built on this thread):
+    // true when they are its own now; false when they were dropped (a new search, or the thread gone).
+    bool TakeHandOff(const QList<CTreeViewItem*>& lstItems);
+    // Rows are numbered without a check box (a list that backs nothing up).
+    void SetCheckable(bool bCheckable);
 
-    static CTreeViewItem* MakeRow(const QDR_FINDDATA_V30& data, int iNumber);
-    static QByteArray RecordOf(const QDR_FINDDATA_V30& data);
+    static CTreeViewItem* MakeRow(const QDR_FINDDATA_V30& data, int iNumber, bool bCheckable = true);
+    // The found record a row carries (a zeroed record for a row without one).
+    static QDR_FINDDATA_V30 RecordOf(const CTreeViewItem& item);
+    static QDR_FINDDATA_V30 RecordOf(const QVariant& value);
 
 signals:
     void SetFileInfoToView(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
@@ -49,10 +54,16 @@ protected:
 
 private:
     void Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
+    // Deletes the rows of a batch nobody claimed; the lock held.
+    void DropPending();
 
     std::mutex m_mutex;
     std::condition_variable m_wakeUp;
     std::atomic<bool> m_bStop{false};
     bool m_bWoken = false;
     int32_t m_iHandle = -1;
+    std::atomic<bool> m_bCheckable{true};
+    QList<CTreeViewItem*> m_lstPending; // the batch emitted and not yet claimed
 };
+
+Q_DECLARE_METATYPE(QDR_FINDDATA_V30)

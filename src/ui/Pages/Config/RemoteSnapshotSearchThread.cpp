@@ -1,6 +1,6 @@
 #include "RemoteSnapshotSearchThread.h"
 
-#include "Playback/CRemotePictureSearch.h"
+#include "Public/FormatDateTime.h"
 #include "Public/HandOff.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -33,6 +34,8 @@ RemoteSnapshotSearchThread::RemoteSnapshotSearchThread(Vexmira::CRemotePictureSe
                                                        QObject* pParent)
     : QThread(pParent), m_pSearch(pSearch)
 {
+    qRegisterMetaType<Vexmira::tagRemotePicture>("CPictureFile");
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     Vexmira::MarkThreadEnd(this);
 }
 
@@ -40,14 +43,57 @@ RemoteSnapshotSearchThread::~RemoteSnapshotSearchThread()
 {
     Stop();
     Vexmira::WaitJoined(this);
+    std::lock_guard<std::mutex> locker(m_mutex);
+    DropPending();
+}
+
+void RemoteSnapshotSearchThread::DropPending()
+{
+    qDeleteAll(m_lstPending);
+    m_lstPending.clear();
 }
 
 int64_t RemoteSnapshotSearchThread::NetTimeToTime(const QDR_TIME& time)
 {
-    const QDateTime local(
-        QDate(static_cast<int>(time.year), static_cast<int>(time.month), static_cast<int>(time.day)),
-        QTime(static_cast<int>(time.hour), static_cast<int>(time.minute), static_cast<int>(time.second)));
-    return local.isValid() ? local.toSecsSinceEpoch() : -1;
+    if (!QDate::isValid(static_cast<int>(time.year), static_cast<int>(time.month),
+                        static_cast<int>(time.day)) ||
+        !QTime::isValid(static_cast<int>(time.hour), static_cast<int>(time.minute),
+                        static_cast<int>(time.second)))
+        return -1;
+    std::tm fields{};
+    fields.tm_year = static_cast<int>(time.year) - 1900;
+    fields.tm_mon = static_cast<int>(time.month) - 1;
+    fields.tm_mday = static_cast<int>(time.day);
+    fields.tm_hour = static_cast<int>(time.hour);
+    fields.tm_min = static_cast<int>(time.minute);
+    fields.tm_sec = static_cast<int>(time.second);
+    // The wall time read as if it were UTC: local times compare by it.
+    const int64_t i64Wall = static_cast<int64_t>(::timegm(&fields));
+    const auto wallOf = [](int64_t i64Instant)
+    {
+        const time_t t = static_cast<time_t>(i64Instant);
+        std::tm local{};
+        ::localtime_r(&t, &local);
+        return static_cast<int64_t>(::timegm(&local));
+    };
+    std::tm request = fields;
+    request.tm_isdst = -1;
+    const int64_t i64Time = static_cast<int64_t>(std::mktime(&request));
+    if (i64Time != -1 && wallOf(i64Time) == i64Wall)
+        return i64Time;
+    // No instant shows this wall time: the first one past it is where the clocks jumped. Offsets stay
+    // within a day, and one day holds at most one jump.
+    int64_t i64Low = i64Wall - 16 * 3600;
+    int64_t i64High = i64Wall + 16 * 3600;
+    while (i64Low < i64High)
+    {
+        const int64_t i64Mid = i64Low + (i64High - i64Low) / 2;
+        if (wallOf(i64Mid) >= i64Wall)
+            i64High = i64Mid;
+        else
+            i64Low = i64Mid + 1;
+    }
+    return i64Low;
 }
 
 void RemoteSnapshotSearchThread::SetSearchParam(int32_t lUserID,
@@ -69,6 +115,7 @@ void RemoteSnapshotSearchThread::Start()
         std::lock_guard<std::mutex> locker(m_mutex);
         m_bStop = false;
         m_bWoken = false;
+        DropPending();
     }
     start(QThread::InheritPriority);
 }
@@ -89,9 +136,14 @@ void RemoteSnapshotSearchThread::WakeUp()
     m_wakeUp.notify_one();
 }
 
-void RemoteSnapshotSearchThread::TakeHandOff() const
+bool RemoteSnapshotSearchThread::TakeHandOff(const QList<CTreeViewItem*>& lstItems)
 {
+    std::lock_guard<std::mutex> locker(m_mutex);
     Vexmira::TsanAcquire(this);
+    if (lstItems.isEmpty() || m_lstPending != lstItems)
+        return false;
+    m_lstPending.clear();
+    return true;
 }
 
 CTreeViewItem* RemoteSnapshotSearchThread::MakeRow(const Vexmira::tagRemotePicture& picture, int iIndex)
@@ -100,10 +152,10 @@ CTreeViewItem* RemoteSnapshotSearchThread::MakeRow(const Vexmira::tagRemotePictu
     pItem->SetItemText(0, QString::number(iIndex + 1));
     pItem->SetData(0, Qt::CheckStateRole, Qt::Unchecked);
     pItem->SetItemText(1, QString::fromStdString(picture.GetFileName()));
-    pItem->SetData(INDEX_COLUMN, Qt::UserRole, iIndex);
-    pItem->SetItemText(2, QDateTime::fromSecsSinceEpoch(picture.GetTime()).toString("yyyy-MM-dd HH:mm:ss"));
+    pItem->SetData(PICTURE_COLUMN, Qt::UserRole, QVariant::fromValue(picture));
+    pItem->SetItemText(2, QString::fromStdString(Vexmira::FormatDateTime(picture.GetTime())));
     pItem->SetData(2, Qt::UserRole, static_cast<qint64>(picture.GetTime()));
-    pItem->SetItemText(3, QStringLiteral("%1K").arg(std::max(1, picture.GetFileSize() / 1024)));
+    pItem->SetItemText(3, QStringLiteral("%1K").arg(std::max(1, picture.GetFileSize() >> 10)));
     pItem->SetData(3, Qt::UserRole, picture.GetFileSize());
     return pItem;
 }
@@ -158,6 +210,8 @@ void RemoteSnapshotSearchThread::Deliver(const QList<CTreeViewItem*>& lstItems, 
 {
     std::unique_lock<std::mutex> locker(m_mutex);
     m_bWoken = false;
+    DropPending();
+    m_lstPending = lstItems;
     Vexmira::TsanRelease(this);
     emit SignalSetSnapshotInfo(lstItems, iDelivered, iTotal);
     m_wakeUp.wait(locker, [this] { return m_bStop || m_bWoken; });

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Playback/CRemotePictureSearch.h"
+
 #include <quadrel/Quadrel.h>
+
+#include <QMetaType>
 
 #include <QList>
 #include <QThread>
@@ -16,7 +20,6 @@ class CTreeViewItem;
 namespace Vexmira
 {
 class CRemotePictureSearch;
-struct tagRemotePicture;
 } // namespace Vexmira
 
 // Runs a device's picture search on its search object (which keeps the pictures for the picture
@@ -29,7 +32,8 @@ class RemoteSnapshotSearchThread : public QThread
 public:
     static constexpr int BATCH = 500;
     static constexpr int VIEW_COLUMN = 4;
-    static constexpr int INDEX_COLUMN = 1; // the picture's index in the search, under the file name
+    // The picture itself, by value, under the file name: the next search frees the search's own.
+    static constexpr int PICTURE_COLUMN = 1;
     static constexpr size_t CONDITION_BYTES = 140;
 
     explicit RemoteSnapshotSearchThread(Vexmira::CRemotePictureSearch* pSearch, QObject* pParent = nullptr);
@@ -40,8 +44,11 @@ public:
     void Start();
     void Stop();
     void WakeUp();
-    void TakeHandOff() const;
+    // As the file search's: true when the rows are the receiver's now.
+    bool TakeHandOff(const QList<CTreeViewItem*>& lstItems);
 
+    // Local device time to seconds since 1970; a time inside a spring gap is the instant the clocks
+    // jumped, so a span that starts or ends in the gap still holds; -1 for no valid time.
     static int64_t NetTimeToTime(const QDR_TIME& time);
     static CTreeViewItem* MakeRow(const Vexmira::tagRemotePicture& picture, int iIndex);
 
@@ -55,6 +62,7 @@ protected:
 
 private:
     void Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
+    void DropPending();
 
     Vexmira::CRemotePictureSearch* m_pSearch;
     std::mutex m_mutex;
@@ -66,4 +74,7 @@ private:
     int m_iType = 255;
     int64_t m_i64Start = 0;
     int64_t m_i64Stop = 0;
+    QList<CTreeViewItem*> m_lstPending;
 };
+
+Q_DECLARE_METATYPE(Vexmira::tagRemotePicture)

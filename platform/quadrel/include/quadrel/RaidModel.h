@@ -1,0 +1,131 @@
+#pragma once
+// A device's RAID adapter: its physical disks, the arrays made of them and the virtual disks cut out
+// of the arrays, written into the three list records the SDK answers with.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace QuadrelSim
+{
+
+class CRaidModel
+{
+public:
+    static constexpr int MAX_DISKS = 16;
+    static constexpr int MAX_ARRAYS = 8;
+    static constexpr int MAX_VIRTUAL_DISKS = 128;
+    static constexpr int MAX_MEMBERS = 16;
+    static constexpr uint16_t NO_ARRAY = 0xFFFF;
+
+    // Level codes as the records carry them.
+    enum Level : uint8_t
+    {
+        RAID0 = 1,
+        RAID1 = 2,
+        RAID10 = 3,
+        RAID1E = 4,
+        RAID5 = 5,
+        RAID6 = 6,
+        RAID50 = 7,
+        JBOD = 8,
+        RAID60 = 9,
+    };
+    enum DiskType : uint8_t
+    {
+        GENERAL = 0,
+        GLOBAL_SPARE = 1,
+        ARRAY_SPARE = 2,
+        RAID_DISK = 3,
+    };
+    enum ArrayStatus : uint8_t
+    {
+        ONLINE = 0,
+        DISK_LOST = 1,
+        OUT_OF_LINE = 2,
+        DEMOTION = 3,
+    };
+
+    struct Disk
+    {
+        uint16_t slot = 0;
+        uint8_t type = GENERAL;
+        uint8_t status = 0; // 1 exception (failed)
+        uint64_t capacityMb = 0;
+        uint16_t arrayId = NO_ARRAY;
+    };
+    struct Task
+    {
+        uint8_t kind = 0;
+        uint8_t state = 0;
+        uint16_t progress = 0xFFFF;
+    };
+    struct Array
+    {
+        uint16_t id = 0;
+        uint8_t level = RAID5;
+        uint8_t status = ONLINE;
+        std::string name;
+        std::vector<uint16_t> members;
+        std::vector<uint16_t> spares;
+        Task task;
+    };
+    struct VirtualDisk
+    {
+        uint16_t id = 0;
+        uint16_t arrayId = 0;
+        uint8_t status = 0;
+        std::string name;
+        uint64_t capacityMb = 0;
+    };
+
+    // The capacity of an array of n members over its smallest one: 0 when the level cannot be made
+    // of n disks.
+    static uint64_t Capacity(uint8_t level, int members, uint64_t smallestMb);
+    // Whether a level can be made of n free disks.
+    static bool MemberCountFits(uint8_t level, int members);
+
+    // Disks 1..count of one size, free; arrays and virtual disks gone. Count within 16.
+    void SetDisks(int count, uint64_t capacityMb);
+    // An array of the free disks of these diskSlots: 0, or the SDK's error code.
+    uint32_t CreateArray(uint8_t level, const std::string& name, const std::vector<uint16_t>& diskSlots,
+                         uint16_t* id = nullptr);
+    uint32_t CreateVirtualDisk(uint16_t arrayId, const std::string& name, uint64_t capacityMb,
+                               uint16_t* id = nullptr);
+    uint32_t SetSpare(uint16_t slot, uint16_t arrayId, uint8_t type);
+    // A disk fails: its array is degraded; with automatic rebuild and a spare that fits, a rebuild of
+    // the array starts on the spare.
+    bool FailDisk(uint16_t slot, bool autoRebuild);
+    // An array goes with its virtual disks, its disks free again.
+    uint32_t DeleteArray(uint16_t arrayId);
+    uint32_t DeleteVirtualDisk(uint16_t id);
+    // Only a repairable (degraded) virtual disk: its repair task starts.
+    uint32_t RepairVirtualDisk(uint16_t id);
+    // A safe unplug takes the array out of line.
+    bool Unplug(uint16_t arrayId);
+
+    uint64_t ArrayCapacityMb(const Array& array) const;
+    uint64_t ArrayFreeMb(const Array& array) const;
+    const std::vector<Disk>& Disks() const { return m_vecDisks; }
+    const std::vector<Array>& Arrays() const { return m_vecArrays; }
+    const std::vector<VirtualDisk>& VirtualDisks() const { return m_vecVirtual; }
+
+    // The list records: 2760, 1544 and 18440 bytes.
+    std::vector<uint8_t> PhysicalDiskList() const;
+    std::vector<uint8_t> ArrayList() const;
+    std::vector<uint8_t> VirtualDiskList() const;
+
+    // The storage recorder's adapter: 8 disks of 1,907,729 MB, RAID5 "Array1" on disks 1-4 with a
+    // 500 GB virtual disk.
+    static CRaidModel Demo();
+
+private:
+    Disk* FindDisk(uint16_t slot);
+    Array* FindArray(uint16_t id);
+
+    std::vector<Disk> m_vecDisks;
+    std::vector<Array> m_vecArrays;
+    std::vector<VirtualDisk> m_vecVirtual;
+};
+
+} // namespace QuadrelSim

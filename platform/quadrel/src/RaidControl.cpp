@@ -1,0 +1,79 @@
+// The tests' hold on a device's RAID adapter: its disks, and a disk that fails.
+#include "RaidControl.h"
+
+#include "CConfigCatalog.h"
+#include "CSimDevice.h"
+#include "CSimWorld.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+#include <quadrel/RaidModel.h>
+#include <quadrel/SimControl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+constexpr uint32_t RAID_ADAPTER_GET = 1134;
+constexpr size_t AUTO_REBUILD = 20;
+
+} // namespace
+
+// The model's lists become the device's: what QDR_GetPDList and the two others answer from now on.
+void PublishRaid(CSimDevice& device)
+{
+    const std::pair<uint32_t, std::vector<uint8_t>> lists[] = {
+        {KEY_PD_LIST, device.m_pRaid->PhysicalDiskList()},
+        {KEY_ARRAY_LIST, device.m_pRaid->ArrayList()},
+        {KEY_VD_LIST, device.m_pRaid->VirtualDiskList()}};
+    bool isSet = false;
+    for (const auto& [key, bytes] : lists)
+        if (const ConfigCommand* command = CConfigCatalog::Find(key, &isSet))
+            device.Block(*command, 0) = bytes;
+}
+
+CRaidModel& RaidModelOf(CSimDevice& device)
+{
+    if (!device.m_pRaid)
+        device.m_pRaid = std::make_shared<CRaidModel>(device.Setup().deviceType == 199 ? CRaidModel::Demo()
+                                                                                       : CRaidModel());
+    return *device.m_pRaid;
+}
+
+bool SetRaidDisks(int id, int count, uint32_t capacityMb)
+{
+    if (count < 0 || count > CRaidModel::MAX_DISKS)
+        return false;
+    return CSimWorld::Instance().OnDevice(id,
+                                          [&](CSimDevice& device)
+                                          {
+                                              RaidModelOf(device).SetDisks(count, capacityMb);
+                                              PublishRaid(device);
+                                          });
+}
+
+bool FailRaidDisk(int id, int slot)
+{
+    bool failed = false;
+    const bool found = CSimWorld::Instance().OnDevice(
+        id,
+        [&](CSimDevice& device)
+        {
+            bool isSet = false;
+            bool autoRebuild = false;
+            if (const ConfigCommand* adapter = CConfigCatalog::Find(RAID_ADAPTER_GET, &isSet))
+            {
+                const std::vector<uint8_t>& block = device.ReadBlock(*adapter, 0);
+                autoRebuild = block.size() > AUTO_REBUILD && block[AUTO_REBUILD] != 0;
+            }
+            failed = slot >= 0 && RaidModelOf(device).FailDisk(static_cast<uint16_t>(slot), autoRebuild);
+            PublishRaid(device);
+        });
+    return found && failed;
+}
+
+} // namespace QuadrelSim

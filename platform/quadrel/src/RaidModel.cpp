@@ -1,0 +1,411 @@
+#include <quadrel/RaidModel.h>
+
+#include <quadrel/Quadrel.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace QuadrelSim
+{
+
+namespace
+{
+
+// Record layouts: list header (size, count), then entries.
+constexpr size_t PD_LIST = 2760;
+constexpr size_t PD_ENTRY = 172;
+constexpr size_t ARRAY_LIST = 1544;
+constexpr size_t ARRAY_ENTRY = 192;
+constexpr size_t VD_LIST = 18440;
+constexpr size_t VD_ENTRY = 144;
+constexpr size_t HEADER = 8;
+constexpr size_t NAME = 16;
+
+template <class T> void Put(std::vector<uint8_t>& block, size_t at, T value)
+{
+    std::memcpy(block.data() + at, &value, sizeof(value));
+}
+
+// Capacities travel as KiB in two halves, high first.
+void PutCapacity(std::vector<uint8_t>& block, size_t at, uint64_t mb)
+{
+    const uint64_t kib = mb * 1024;
+    Put(block, at, static_cast<uint32_t>(kib >> 32));
+    Put(block, at + 4, static_cast<uint32_t>(kib & 0xFFFFFFFFU));
+}
+
+void PutName(std::vector<uint8_t>& block, size_t at, const std::string& name)
+{
+    std::memcpy(block.data() + at, name.data(), std::min(name.size(), NAME));
+}
+
+std::vector<uint8_t> ListOf(size_t size, size_t count)
+{
+    std::vector<uint8_t> block(size, 0);
+    Put(block, 0, static_cast<uint32_t>(size));
+    Put(block, 4, static_cast<uint32_t>(count));
+    return block;
+}
+
+} // namespace
+
+bool CRaidModel::MemberCountFits(uint8_t level, int n)
+{
+    switch (level)
+    {
+    case RAID0:
+    case JBOD:
+        return n >= 1;
+    case RAID1:
+        return n == 2;
+    case RAID5:
+    case RAID1E:
+        return n >= 3;
+    case RAID6:
+        return n >= 4;
+    case RAID10:
+        return n >= 4 && n % 2 == 0;
+    case RAID50:
+        return n >= 6;
+    case RAID60:
+        return n >= 8;
+    default:
+        return false;
+    }
+}
+
+uint64_t CRaidModel::Capacity(uint8_t level, int n, uint64_t c)
+{
+    if (!MemberCountFits(level, n) || n > MAX_MEMBERS)
+        return 0;
+    const auto members = static_cast<uint64_t>(n);
+    switch (level)
+    {
+    case RAID0:
+        return members * c;
+    case RAID1:
+        return c;
+    case RAID5:
+        return (members - 1) * c;
+    case RAID6:
+        return (members - 2) * c;
+    case RAID10:
+        return members / 2 * c;
+    case RAID1E:
+        return members * c / 2;
+    case RAID50:
+        return (members - 2) * c;
+    case RAID60:
+        return (members - 4) * c;
+    default:
+        return 0; // JBOD sums its members: see ArrayCapacityMb
+    }
+}
+
+void CRaidModel::SetDisks(int count, uint64_t capacityMb)
+{
+    m_vecDisks.clear();
+    m_vecArrays.clear();
+    m_vecVirtual.clear();
+    for (int i = 0; i < std::clamp(count, 0, MAX_DISKS); ++i)
+    {
+        Disk disk;
+        disk.slot = static_cast<uint16_t>(i);
+        disk.capacityMb = capacityMb;
+        m_vecDisks.push_back(disk);
+    }
+}
+
+CRaidModel::Disk* CRaidModel::FindDisk(uint16_t slot)
+{
+    for (Disk& disk : m_vecDisks)
+        if (disk.slot == slot)
+            return &disk;
+    return nullptr;
+}
+
+CRaidModel::Array* CRaidModel::FindArray(uint16_t id)
+{
+    for (Array& array : m_vecArrays)
+        if (array.id == id)
+            return &array;
+    return nullptr;
+}
+
+uint32_t CRaidModel::CreateArray(uint8_t level, const std::string& name,
+                                 const std::vector<uint16_t>& diskSlots, uint16_t* id)
+{
+    if (name.empty() || name.size() > NAME || m_vecArrays.size() >= static_cast<size_t>(MAX_ARRAYS) ||
+        !MemberCountFits(level, static_cast<int>(diskSlots.size())) || diskSlots.size() > MAX_MEMBERS)
+        return QDR_ERR_PARAMETER;
+    for (const Array& array : m_vecArrays)
+        if (array.name == name)
+            return QDR_ERR_PARAMETER;
+    std::vector<uint16_t> sorted = diskSlots;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return QDR_ERR_PARAMETER;
+    for (uint16_t slot : diskSlots)
+    {
+        const Disk* disk = FindDisk(slot);
+        if (disk == nullptr || disk->type != GENERAL || disk->arrayId != NO_ARRAY || disk->status != 0)
+            return QDR_ERR_PARAMETER;
+    }
+    Array array;
+    array.id = 0;
+    while (FindArray(array.id) != nullptr)
+        ++array.id;
+    array.level = level;
+    array.name = name;
+    array.members = diskSlots;
+    for (uint16_t slot : diskSlots)
+    {
+        Disk* disk = FindDisk(slot);
+        disk->type = RAID_DISK;
+        disk->arrayId = array.id;
+    }
+    if (id != nullptr)
+        *id = array.id;
+    m_vecArrays.push_back(array);
+    return 0;
+}
+
+uint64_t CRaidModel::ArrayCapacityMb(const Array& array) const
+{
+    uint64_t smallest = UINT64_MAX;
+    uint64_t sum = 0;
+    for (uint16_t slot : array.members)
+        for (const Disk& disk : m_vecDisks)
+            if (disk.slot == slot)
+            {
+                smallest = std::min(smallest, disk.capacityMb);
+                sum += disk.capacityMb;
+            }
+    if (array.members.empty() || smallest == UINT64_MAX)
+        return 0;
+    if (array.level == JBOD)
+        return sum;
+    return Capacity(array.level, static_cast<int>(array.members.size()), smallest);
+}
+
+uint64_t CRaidModel::ArrayFreeMb(const Array& array) const
+{
+    uint64_t used = 0;
+    for (const VirtualDisk& vd : m_vecVirtual)
+        if (vd.arrayId == array.id)
+            used += vd.capacityMb;
+    const uint64_t total = ArrayCapacityMb(array);
+    return used >= total ? 0 : total - used;
+}
+
+uint32_t CRaidModel::CreateVirtualDisk(uint16_t arrayId, const std::string& name, uint64_t capacityMb,
+                                       uint16_t* id)
+{
+    const Array* array = FindArray(arrayId);
+    if (array == nullptr || name.empty() || name.size() > NAME || capacityMb == 0 ||
+        capacityMb > ArrayFreeMb(*array) || m_vecVirtual.size() >= static_cast<size_t>(MAX_VIRTUAL_DISKS))
+        return QDR_ERR_PARAMETER;
+    VirtualDisk vd;
+    // Allocated slices carry the virtual disk's id, free ones 128 and up: ids stay below 128.
+    while (std::any_of(m_vecVirtual.begin(), m_vecVirtual.end(),
+                       [&](const VirtualDisk& v) { return v.id == vd.id; }))
+        ++vd.id;
+    vd.arrayId = arrayId;
+    vd.name = name;
+    vd.capacityMb = capacityMb;
+    if (id != nullptr)
+        *id = vd.id;
+    m_vecVirtual.push_back(vd);
+    return 0;
+}
+
+uint32_t CRaidModel::SetSpare(uint16_t slot, uint16_t arrayId, uint8_t type)
+{
+    Disk* disk = FindDisk(slot);
+    if (disk == nullptr || disk->type == RAID_DISK || type > ARRAY_SPARE ||
+        (type == ARRAY_SPARE && FindArray(arrayId) == nullptr))
+        return QDR_ERR_PARAMETER;
+    for (Array& array : m_vecArrays)
+        array.spares.erase(std::remove(array.spares.begin(), array.spares.end(), slot), array.spares.end());
+    disk->type = type;
+    disk->arrayId = NO_ARRAY;
+    if (type == ARRAY_SPARE)
+        FindArray(arrayId)->spares.push_back(slot);
+    return 0;
+}
+
+bool CRaidModel::FailDisk(uint16_t slot, bool autoRebuild)
+{
+    Disk* disk = FindDisk(slot);
+    if (disk == nullptr)
+        return false;
+    disk->status = 1;
+    Array* array = disk->arrayId == NO_ARRAY ? nullptr : FindArray(disk->arrayId);
+    if (array == nullptr)
+        return true;
+    array->status = DEMOTION;
+    if (!autoRebuild)
+        return true;
+    uint64_t smallest = UINT64_MAX;
+    for (uint16_t member : array->members)
+        if (const Disk* m = FindDisk(member); m != nullptr && m->slot != slot)
+            smallest = std::min(smallest, m->capacityMb);
+    // The array's own spares first, then global ones; a spare smaller than the members does not fit.
+    Disk* spare = nullptr;
+    for (uint16_t s : array->spares)
+        if (Disk* d = FindDisk(s); d != nullptr && d->status == 0 && d->capacityMb >= smallest)
+        {
+            spare = d;
+            break;
+        }
+    for (Disk& d : m_vecDisks)
+        if (spare == nullptr && d.type == GLOBAL_SPARE && d.status == 0 && d.capacityMb >= smallest)
+            spare = &d;
+    if (spare == nullptr)
+        return true;
+    array->spares.erase(std::remove(array->spares.begin(), array->spares.end(), spare->slot),
+                        array->spares.end());
+    std::replace(array->members.begin(), array->members.end(), slot, spare->slot);
+    disk->type = GENERAL;
+    disk->arrayId = NO_ARRAY;
+    spare->type = RAID_DISK;
+    spare->arrayId = array->id;
+    array->task = Task{1, 1, 0};
+    return true;
+}
+
+uint32_t CRaidModel::DeleteArray(uint16_t arrayId)
+{
+    if (FindArray(arrayId) == nullptr)
+        return QDR_ERR_PARAMETER;
+    for (Disk& disk : m_vecDisks)
+        if (disk.arrayId == arrayId || (disk.type == ARRAY_SPARE && disk.arrayId == NO_ARRAY))
+        {
+            disk.arrayId = NO_ARRAY;
+            if (disk.type != GLOBAL_SPARE)
+                disk.type = GENERAL;
+        }
+    m_vecVirtual.erase(std::remove_if(m_vecVirtual.begin(), m_vecVirtual.end(),
+                                      [&](const VirtualDisk& vd) { return vd.arrayId == arrayId; }),
+                       m_vecVirtual.end());
+    m_vecArrays.erase(std::remove_if(m_vecArrays.begin(), m_vecArrays.end(),
+                                     [&](const Array& array) { return array.id == arrayId; }),
+                      m_vecArrays.end());
+    return 0;
+}
+
+uint32_t CRaidModel::DeleteVirtualDisk(uint16_t id)
+{
+    const auto it = std::find_if(m_vecVirtual.begin(), m_vecVirtual.end(),
+                                 [&](const VirtualDisk& vd) { return vd.id == id; });
+    if (it == m_vecVirtual.end())
+        return QDR_ERR_PARAMETER;
+    m_vecVirtual.erase(it);
+    return 0;
+}
+
+uint32_t CRaidModel::RepairVirtualDisk(uint16_t id)
+{
+    for (const VirtualDisk& vd : m_vecVirtual)
+        if (vd.id == id)
+        {
+            const Array* array = FindArray(vd.arrayId);
+            return array != nullptr && array->status == DEMOTION ? 0 : uint32_t{QDR_ERR_PARAMETER};
+        }
+    return QDR_ERR_PARAMETER;
+}
+
+bool CRaidModel::Unplug(uint16_t arrayId)
+{
+    Array* array = FindArray(arrayId);
+    if (array == nullptr)
+        return false;
+    array->status = OUT_OF_LINE;
+    return true;
+}
+
+std::vector<uint8_t> CRaidModel::PhysicalDiskList() const
+{
+    const size_t count = std::min(m_vecDisks.size(), static_cast<size_t>(MAX_DISKS));
+    std::vector<uint8_t> block = ListOf(PD_LIST, count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Disk& disk = m_vecDisks[i];
+        const size_t at = HEADER + i * PD_ENTRY;
+        Put(block, at, disk.slot);
+        block[at + 2] = disk.type;
+        block[at + 3] = disk.status;
+        const std::string serial = "RAIDSIM" + std::to_string(1000 + disk.slot);
+        std::memcpy(block.data() + at + 4, serial.data(), serial.size());
+        PutCapacity(block, at + 44, disk.capacityMb);
+        for (const Array& array : m_vecArrays)
+            if (array.id == disk.arrayId)
+                PutName(block, at + 52, array.name);
+        Put(block, at + 68, disk.arrayId);
+    }
+    return block;
+}
+
+std::vector<uint8_t> CRaidModel::ArrayList() const
+{
+    const size_t count = std::min(m_vecArrays.size(), static_cast<size_t>(MAX_ARRAYS));
+    std::vector<uint8_t> block = ListOf(ARRAY_LIST, count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Array& array = m_vecArrays[i];
+        const size_t at = HEADER + i * ARRAY_ENTRY;
+        Put(block, at, array.id);
+        block[at + 2] = array.level;
+        block[at + 3] = array.status;
+        PutCapacity(block, at + 4, ArrayCapacityMb(array));
+        PutCapacity(block, at + 12, ArrayFreeMb(array));
+        PutName(block, at + 20, array.name);
+        const size_t members = std::min(array.members.size(), static_cast<size_t>(MAX_MEMBERS));
+        const size_t spares = std::min(array.spares.size(), static_cast<size_t>(MAX_MEMBERS));
+        block[at + 36] = static_cast<uint8_t>(members);
+        block[at + 37] = static_cast<uint8_t>(spares);
+        for (size_t m = 0; m < members; ++m)
+            Put(block, at + 40 + 2 * m, array.members[m]);
+        for (size_t s = 0; s < spares; ++s)
+            Put(block, at + 72 + 2 * s, array.spares[s]);
+        block[at + 104] = array.task.kind;
+        block[at + 105] = array.task.state;
+        Put(block, at + 106, array.task.progress);
+    }
+    return block;
+}
+
+std::vector<uint8_t> CRaidModel::VirtualDiskList() const
+{
+    const size_t count = std::min(m_vecVirtual.size(), static_cast<size_t>(MAX_VIRTUAL_DISKS));
+    std::vector<uint8_t> block = ListOf(VD_LIST, count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const VirtualDisk& vd = m_vecVirtual[i];
+        const size_t at = HEADER + i * VD_ENTRY;
+        Put(block, at, vd.id);
+        block[at + 2] = vd.status;
+        uint8_t level = 0;
+        for (const Array& array : m_vecArrays)
+            if (array.id == vd.arrayId)
+                level = array.level;
+        block[at + 3] = level;
+        Put(block, at + 4, vd.arrayId);
+        PutName(block, at + 24, vd.name);
+        PutCapacity(block, at + 40, vd.capacityMb);
+        Put(block, at + 58, static_cast<uint16_t>(0xFFFF));
+    }
+    return block;
+}
+
+CRaidModel CRaidModel::Demo()
+{
+    CRaidModel model;
+    model.SetDisks(8, 1907729);
+    uint16_t id = 0;
+    model.CreateArray(RAID5, "Array1", {0, 1, 2, 3}, &id);
+    model.CreateVirtualDisk(id, "VD1", 500 * 1024);
+    return model;
+}
+
+} // namespace QuadrelSim

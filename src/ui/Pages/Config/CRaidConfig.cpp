@@ -1,0 +1,237 @@
+#include "CRaidConfig.h"
+
+#include "Public/CErrorCode.h"
+#include "Public/CErrorCodeTranslator.h"
+#include "Public/UiUtilities.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QObject>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace
+{
+
+// Module 7, source 1: the device SDK's table of the translator.
+constexpr uint32_t kSdkModule = 7;
+constexpr int32_t kSdkSource = 1;
+
+struct LevelText
+{
+    int iCode;
+    int iBit;
+    const char* pText;
+};
+
+// The order every level list shows, whatever order the device gives.
+constexpr std::array<LevelText, 9> kLevels{{{1, 0, "RAID0"},
+                                            {2, 1, "RAID1"},
+                                            {5, 4, "RAID5"},
+                                            {3, 2, "RAID10"},
+                                            {4, 3, "RAID1E"},
+                                            {6, 5, "RAID6"},
+                                            {7, 6, "RAID50"},
+                                            {8, 7, "JBOD"},
+                                            {9, 8, "RAID60"}}};
+
+} // namespace
+
+int CRaidConfig::ClampCount(uint32_t dwCount, int iLimit)
+{
+    return static_cast<int>(std::min<uint32_t>(dwCount, static_cast<uint32_t>(std::max(0, iLimit))));
+}
+
+uint64_t CRaidConfig::CapacityGB(uint32_t dwHigh, uint32_t dwLow)
+{
+    return ((static_cast<uint64_t>(dwHigh) << 32) | dwLow) / 1048576U;
+}
+
+QString CRaidConfig::NameText(const char (&szName)[16])
+{
+    char szText[17] = {};
+    std::memcpy(szText, szName, sizeof(szName));
+    return LocalToQString(szText, true);
+}
+
+QString CRaidConfig::GetSDKErrorText() const
+{
+    const int32_t iError = static_cast<int32_t>(QDR_GetLastError());
+    return Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+        static_cast<uint32_t>(Vexmira::MakeErrorCode(kSdkModule, kSdkSource)), iError);
+}
+
+QString CRaidConfig::GetDiskTypeText(uint8_t byType) const
+{
+    switch (byType)
+    {
+    case 1:
+        return QObject::tr("Global Spare Disk");
+    case 2:
+        return QObject::tr("Array Spare Disk");
+    case 3:
+        return QObject::tr("Raid Disk");
+    default:
+        return QObject::tr("General");
+    }
+}
+
+QString CRaidConfig::GetDiskStatusText(uint8_t byStatus) const
+{
+    switch (byStatus)
+    {
+    case 0:
+        return QObject::tr("Normal");
+    case 1:
+        return QObject::tr("Exception");
+    default:
+        return QString();
+    }
+}
+
+QString CRaidConfig::GetArrayStatusText(uint8_t byStatus) const
+{
+    switch (byStatus)
+    {
+    case 0:
+        return QObject::tr("Online");
+    case 1:
+        return QObject::tr("Disk Lost");
+    case 2:
+        return QObject::tr("Out of Line");
+    case 3:
+        return QObject::tr("Demotion");
+    case 4:
+        return QObject::tr("Exception");
+    case 5:
+        return QObject::tr("Sub Normal");
+    case 6:
+        return QObject::tr("Foreign");
+    default:
+        return QString();
+    }
+}
+
+QString CRaidConfig::GetVirtualDiskStatusText(uint8_t byStatus) const
+{
+    switch (byStatus)
+    {
+    case 0:
+        return QObject::tr("Normal");
+    case 1:
+        return QObject::tr("Demotion");
+    case 2:
+        return QObject::tr("Deleted");
+    case 3:
+        return QObject::tr("Disk Lost");
+    case 4:
+        return QObject::tr("Out off Line");
+    case 5:
+        return QObject::tr("Sub Normal");
+    case 6:
+        return QObject::tr("Foreign");
+    case 7:
+        return QObject::tr("Exception");
+    default:
+        return QString();
+    }
+}
+
+QString CRaidConfig::GetRaidLevelText(int iLevel) const
+{
+    for (const LevelText& level : kLevels)
+        if (level.iCode == iLevel)
+            return QString::fromLatin1(level.pText);
+    // An unknown code is named as such rather than passed off as RAID0.
+    return QStringLiteral("Unknown(%1)").arg(iLevel);
+}
+
+QString CRaidConfig::GetRaidLevelMaskText(uint32_t dwMask) const
+{
+    QString strText;
+    for (size_t i = 0; i < kLevels.size(); ++i)
+    {
+        if ((dwMask & (1U << kLevels[i].iBit)) == 0)
+            continue;
+        strText += QString::fromLatin1(kLevels[i].pText);
+        if (i + 1 < kLevels.size())
+            strText += QStringLiteral("  ");
+    }
+    return strText;
+}
+
+QString CRaidConfig::GetRaidLevelListText(std::vector<int> vecLevels) const
+{
+    QString strText;
+    for (const LevelText& level : kLevels)
+        if (std::find(vecLevels.begin(), vecLevels.end(), level.iCode) != vecLevels.end())
+            strText += QString::fromLatin1(level.pText) + QStringLiteral("  ");
+    return strText;
+}
+
+QString CRaidConfig::GetInterfaceTypeText(uint32_t dwMask) const
+{
+    static const std::array<const char*, 6> kTypes{"SATA  ", "PATA  ", "SAS  ", "ATAPI  ", "TAPE  ", "SES"};
+    QString strText;
+    for (size_t i = 0; i < kTypes.size(); ++i)
+        if ((dwMask & (1U << i)) != 0)
+            strText += QString::fromLatin1(kTypes[i]);
+    return strText;
+}
+
+QString CRaidConfig::GetBgTaskText(const tagRaidBgTask& struTask) const
+{
+    switch (struTask.byState)
+    {
+    case 0:
+        return QObject::tr("No Task");
+    case 1:
+        break;
+    case 2:
+        return QObject::tr("Task Abort");
+    case 3:
+        return QObject::tr("Task Pause");
+    default:
+        return QString();
+    }
+    const uint16_t wProgress = struTask.wProgress;
+    QString strText;
+    switch (struTask.byKind)
+    {
+    case 1:
+        return QObject::tr("Rebuild");
+    case 2:
+        return QObject::tr("Check Consistency and Fix");
+    case 4:
+        return QObject::tr("Check Consistency");
+    case 8:
+        return QObject::tr("Quick Init");
+    case 16:
+        strText = QObject::tr("Background Init");
+        break;
+    case 32:
+        strText = QObject::tr("Migrate");
+        break;
+    case 64:
+        return QObject::tr("Foreground Init");
+    case 128:
+        return QObject::tr("Copy Back");
+    default:
+        return QStringLiteral("bga[%1] bagState[%2]").arg(struTask.byKind).arg(struTask.byState);
+    }
+    if (wProgress != 0xFFFF)
+        strText += QStringLiteral("(%1%)").arg(wProgress);
+    return strText;
+}
+
+int CRaidConfig::GetSpareState(const tagPhyDiskList& struList, int iIndex) const
+{
+    if (iIndex < 0 || iIndex >= MAX_DISKS)
+        return -1;
+    const tagPhyDiskInfo& disk = struList.struDisks[iIndex];
+    if (disk.byType > 0)
+        return disk.byType;
+    return disk.wArrayId == 0xFFFF ? 0 : -1;
+}

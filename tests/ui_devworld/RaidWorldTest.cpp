@@ -1,0 +1,222 @@
+// The world's RAID adapter: capacities per level, what a failed disk does with and without automatic
+// rebuild and a spare, and the storage recorder's lists as the dialogs read and show them.
+#include "support/DevcfgHarness.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Pages/Config/CRaidConfig.h"
+#include "Pages/Devices/CDeviceLoginJob.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+#include <quadrel/RaidModel.h>
+#include <quadrel/SimControl.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using QuadrelSim::CRaidModel;
+
+TEST(RaidWorldTest, CapacitiesPerLevel)
+{
+    struct Case
+    {
+        uint8_t level;
+        int members;
+        uint64_t capacity; // over members of 100
+    };
+    const Case cases[] = {
+        {CRaidModel::RAID0, 1, 100},
+        {CRaidModel::RAID0, 3, 300},
+        {CRaidModel::RAID1, 2, 100},
+        {CRaidModel::RAID1, 3, 0},
+        {CRaidModel::RAID5, 3, 200},
+        {CRaidModel::RAID5, 2, 0},
+        {CRaidModel::RAID6, 4, 200},
+        {CRaidModel::RAID6, 3, 0},
+        {CRaidModel::RAID10, 4, 200},
+        {CRaidModel::RAID10, 5, 0},
+        {CRaidModel::RAID10, 6, 300},
+        {CRaidModel::RAID1E, 3, 150},
+        {CRaidModel::RAID50, 6, 400},
+        {CRaidModel::RAID50, 5, 0},
+        {CRaidModel::RAID60, 8, 400},
+        {CRaidModel::RAID60, 7, 0},
+        {0, 4, 0},
+        {10, 4, 0},
+        {CRaidModel::RAID0, 17, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.capacity, CRaidModel::Capacity(c.level, c.members, 100))
+            << int(c.level) << " of " << c.members;
+    // JBOD sums its members, the others count the smallest.
+    CRaidModel model;
+    model.SetDisks(4, 100);
+    EXPECT_EQ(0U, model.CreateArray(CRaidModel::JBOD, "J", {0, 1}));
+    EXPECT_EQ(200U, model.ArrayCapacityMb(model.Arrays().back()));
+}
+
+TEST(RaidWorldTest, ArraysNeedFreeDisksAndAFittingName)
+{
+    CRaidModel model;
+    model.SetDisks(8, 1000);
+    uint16_t id = 0;
+    EXPECT_EQ(0U, model.CreateArray(CRaidModel::RAID5, "Array1", {0, 1, 2}, &id));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER}, model.CreateArray(CRaidModel::RAID1, "Array1", {3, 4}));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER}, model.CreateArray(CRaidModel::RAID1, "Taken", {2, 3}));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER}, model.CreateArray(CRaidModel::RAID1, "", {3, 4}));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER},
+              model.CreateArray(CRaidModel::RAID1, std::string(17, 'a'), {3, 4}));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER}, model.CreateArray(CRaidModel::RAID1, "Twice", {3, 3}));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER}, model.CreateArray(CRaidModel::RAID1, "Absent", {3, 40}));
+    EXPECT_EQ(0U, model.CreateArray(CRaidModel::RAID1, std::string(16, 'a'), {3, 4}));
+    // Virtual disks take the array's room, no more.
+    EXPECT_EQ(0U, model.CreateVirtualDisk(id, "VD1", 1500));
+    EXPECT_EQ(uint32_t{QDR_ERR_PARAMETER}, model.CreateVirtualDisk(id, "VD2", 501));
+    EXPECT_EQ(0U, model.CreateVirtualDisk(id, "VD2", 500));
+    EXPECT_EQ(0U, model.ArrayFreeMb(model.Arrays().front()));
+}
+
+TEST(RaidWorldTest, AFailedDiskWithAndWithoutAutomaticRebuildAndSpare)
+{
+    struct Case
+    {
+        bool autoRebuild;
+        uint8_t spareType; // 0 none
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {false, CRaidModel::GLOBAL_SPARE, false},
+        {true, 0, false},
+        {true, CRaidModel::GLOBAL_SPARE, true},
+        {true, CRaidModel::ARRAY_SPARE, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.autoRebuild << "/" << int(c.spareType));
+        CRaidModel model;
+        model.SetDisks(6, 1000);
+        uint16_t id = 0;
+        ASSERT_EQ(0U, model.CreateArray(CRaidModel::RAID5, "A", {0, 1, 2, 3}, &id));
+        if (c.spareType != 0)
+            ASSERT_EQ(0U, model.SetSpare(5, id, c.spareType));
+        ASSERT_TRUE(model.FailDisk(2, c.autoRebuild));
+        const CRaidModel::Array& array = model.Arrays().front();
+        EXPECT_EQ(CRaidModel::DEMOTION, array.status);
+        EXPECT_EQ(c.rebuilds ? 1 : 0, array.task.state);
+        EXPECT_EQ(c.rebuilds,
+                  std::find(array.members.begin(), array.members.end(), 5) != array.members.end());
+        EXPECT_EQ(1, model.Disks()[2].status);
+    }
+    EXPECT_FALSE(CRaidModel().FailDisk(0, true));
+}
+
+class RaidWorldDeviceTest : public CDevcfgFixture
+{
+protected:
+    template <class Record>
+    static std::unique_ptr<Record> Read(QDR_BOOL (*pCall)(int32_t, void*), int32_t lUserID)
+    {
+        auto record = std::make_unique<Record>();
+        std::memset(record.get(), 0, sizeof(Record));
+        record->dwSize = sizeof(Record);
+        EXPECT_TRUE(pCall(lUserID, record.get()));
+        return record;
+    }
+};
+
+TEST_F(RaidWorldDeviceTest, TheStorageRecordersListsAndAFailedDisk)
+{
+    int id = 0;
+    const auto hDevice = AddProfileDevice(199, "192.0.2.16", &id);
+    const int32_t lUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(lUserID, 0);
+    const CRaidConfig texts;
+    {
+        const auto disks = Read<tagPhyDiskList>(QDR_GetPDList, lUserID);
+        ASSERT_EQ(8, CRaidConfig::ClampCount(disks->dwCount, CRaidConfig::MAX_DISKS));
+        const tagPhyDiskInfo& first = disks->struDisks[0];
+        EXPECT_EQ(1907729U * 1024U / 1048576U,
+                  CRaidConfig::CapacityGB(first.dwCapacityHigh, first.dwCapacityLow));
+        EXPECT_EQ("Raid Disk", texts.GetDiskTypeText(first.byType));
+        EXPECT_EQ("Array1", CRaidConfig::NameText(first.szArrayName));
+        EXPECT_EQ(0, texts.GetSpareState(*disks, 4)); // a free general disk
+        const auto arrays = Read<tagArrayList>(QDR_GetArrayList, lUserID);
+        ASSERT_EQ(1U, arrays->dwCount);
+        const tagArrayInfo& array = arrays->struArrays[0];
+        EXPECT_EQ("RAID5", texts.GetRaidLevelText(array.byLevel));
+        EXPECT_EQ("Online", texts.GetArrayStatusText(array.byStatus));
+        EXPECT_EQ(4, array.byMemberCount);
+        EXPECT_EQ(3ULL * 1907729U * 1024U / 1048576U,
+                  CRaidConfig::CapacityGB(array.dwCapacityHigh, array.dwCapacityLow));
+        const auto virtualDisks = Read<tagVirtualDiskList>(QDR_GetVDList, lUserID);
+        ASSERT_EQ(1U, virtualDisks->dwCount);
+        EXPECT_EQ(500U, CRaidConfig::CapacityGB(virtualDisks->struDisks[0].dwCapacityHigh,
+                                                virtualDisks->struDisks[0].dwCapacityLow));
+    }
+    // Automatic rebuild is off by default and no disk is a spare: the array stays degraded.
+    ASSERT_TRUE(QuadrelSim::FailRaidDisk(id, 1));
+    {
+        const auto arrays = Read<tagArrayList>(QDR_GetArrayList, lUserID);
+        EXPECT_EQ("Demotion", texts.GetArrayStatusText(arrays->struArrays[0].byStatus));
+        EXPECT_EQ("No Task", texts.GetBgTaskText(arrays->struArrays[0].struBgTask));
+        const auto disks = Read<tagPhyDiskList>(QDR_GetPDList, lUserID);
+        EXPECT_EQ("Exception", texts.GetDiskStatusText(disks->struDisks[1].byStatus));
+    }
+    EXPECT_FALSE(QuadrelSim::FailRaidDisk(id, 12));
+    ASSERT_TRUE(QuadrelSim::SetRaidDisks(id, 3, 1000));
+    const auto disks = Read<tagPhyDiskList>(QDR_GetPDList, lUserID);
+    EXPECT_EQ(3U, disks->dwCount);
+    EXPECT_EQ(0U, Read<tagArrayList>(QDR_GetArrayList, lUserID)->dwCount);
+    EXPECT_FALSE(QuadrelSim::SetRaidDisks(id, 17, 1000));
+}
+
+// Rescan and safe unplug answer on the world's thread: 3 at once, 1 two world seconds later, on the
+// receiver's thread; a receiver gone before the answer hears nothing and nothing breaks.
+TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
+{
+    QuadrelSim::PauseClock();
+    int id = 0;
+    const auto hDevice = AddProfileDevice(199, "192.0.2.16", &id);
+    const int32_t lUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(lUserID, 0);
+    const Vexmira::CDeviceOperationApp operations;
+    std::vector<int> vecStates;
+    bool bOnThisThread = true;
+    auto pReceiver = std::make_unique<QObject>();
+    const auto fnState = [&](QObject*, int iState)
+    {
+        bOnThisThread = bOnThisThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+        vecStates.push_back(iState);
+    };
+    ASSERT_TRUE(operations.ScanRaid(lUserID, pReceiver.get(), fnState));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 1; }, 5000));
+    EXPECT_EQ(3, vecStates[0]);
+    QuadrelSim::AdvanceClock(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 2; }, 5000));
+    EXPECT_EQ(1, vecStates[1]);
+    EXPECT_TRUE(bOnThisThread);
+
+    EXPECT_FALSE(operations.PullRaidDisk(lUserID, 7, pReceiver.get(), fnState)); // no such array
+    ASSERT_TRUE(operations.PullRaidDisk(lUserID, 0, pReceiver.get(), fnState));
+    pReceiver.reset();
+    QuadrelSim::AdvanceClock(2000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            tagArrayList arrays{};
+            arrays.dwSize = sizeof(arrays);
+            return QDR_GetArrayList(lUserID, &arrays) && arrays.struArrays[0].byStatus == 2;
+        },
+        5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2U, vecStates.size());
+    QuadrelSim::ResumeClock();
+}
+
+} // namespace
