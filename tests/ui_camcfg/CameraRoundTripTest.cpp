@@ -26,6 +26,8 @@ constexpr size_t MAIN_QUALITY = 4 + 3;
 constexpr size_t EVENT_RESOLUTION = 60 + 1;
 constexpr size_t MAIN_RESOLUTION = 4 + 1;
 constexpr size_t SUB_QUALITY = 88 + 3;
+constexpr uint32_t EFFECT_MODE_GET = 1286;
+constexpr size_t EFFECT_SHARPNESS = 152 + 16;
 
 // A save of the Quality page: the compression, audio input and talk records of the channel.
 std::vector<std::string> QualitySets(int iChannel)
@@ -218,7 +220,42 @@ std::vector<RoundTripRow> PictureRows()
         MoveSlider(PageForm(page).m_pSlider_Brightness, 1);
     };
     bright.vecSets = {"6106/0=0"};
-    return {visit, hue, bright};
+
+    // With sharpness and noise reduction the mode's defaults come from the device (6105): Default sends
+    // exactly the values that differ from them, sharpness back to the device's 50 among them.
+    RoundTripRow defaults =
+        CameraRow("camera picture self defined default from the device", "btnPicture", 196);
+    defaults.seed = [](int id)
+    {
+        ASSERT_TRUE(QuadrelSim::SetAbilityAnswer(
+            id, 14,
+            "<VideoPicAbility><VideoInputEffect><mode opt=\"selfDefine,standard,mode1,mode2,mode3\"/>"
+            "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+            "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>"
+            "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+            "</VideoInputEffect></VideoPicAbility>"));
+        std::vector<uint8_t> vecBlock;
+        ASSERT_TRUE(QuadrelSim::PeekConfig(id, EFFECT_MODE_GET, 1, &vecBlock));
+        vecBlock[EFFECT_SHARPNESS] = 30;
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, EFFECT_MODE_GET, 1, vecBlock));
+    };
+    defaults.editCamera = [](CStreamConfig& page)
+    {
+        Ui::CStreamConfigClass& ui = PageForm(page);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page.PreviewWnd()->IsReady() && ui.m_pSlider_Sharpness->value() == 30; }, 5000));
+        MoveSlider(ui.m_pSlider_Hue, 7);
+        ASSERT_TRUE(ui.m_pbtnPictureDefault->isVisibleTo(&page));
+        QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
+        // Moves inside the send interval go out together when it ends.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RemoteControl") == 3; }, 5000));
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1) << "the mode's defaults asked once";
+        EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
+        EXPECT_EQ(ui.m_pSlider_Sharpness->value(), 50);
+    };
+    // The world's Standard mode answers 128 (level 6) for the four levels and 50 for the other two.
+    defaults.vecSets = {"6106/3=160", "6106/3=128", "6106/4=50"};
+    return {visit, hue, bright, defaults};
 }
 
 const bool s_bCameraRows = AddRoundTripRows(QualityRows()) && AddRoundTripRows(PictureRows());

@@ -158,6 +158,8 @@ void CStreamConfig::ApplyEffectModeVisibility(int iMode)
 {
     if (HasExtendedPicture())
     {
+        // Every mode's values show here, and Default takes the mode's own from the device.
+        m_pUi->m_pbtnPictureDefault->show();
         return;
     }
     if (iMode != CUSTOM_MODE)
