@@ -222,6 +222,35 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     EXPECT_EQ(DeviceLevels()[0], 7u);
 }
 
+// A camera that is already in Mode1 when it loads gets Mode1's defaults from Default, not Standard's.
+TEST_F(PicturePageTest, DefaultTakesTheDefaultsOfTheModeTheCameraLoadedIn)
+{
+    int iWorldId = -1;
+    const auto cameras = Cameras("192.0.2.97", 1, &iWorldId, 196);
+    ASSERT_TRUE(QuadrelSim::SetAbilityAnswer(
+        iWorldId, 14,
+        "<VideoPicAbility><VideoInputEffect><mode opt=\"standard,mode1,mode2,mode3\"/>"
+        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+        "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+        "</VideoInputEffect></VideoPicAbility>"));
+    std::vector<uint8_t> vecBlock;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
+    vecBlock[4] = 1;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(iWorldId, 1286, 1, vecBlock));
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, 5000));
+    Ui::CStreamConfigClass& ui = *page.Form();
+    ASSERT_EQ(ui.m_pVideoEffectModeCmb->currentData().toInt(), 1);
+    page.OnBtnPictureDefault();
+    // The world's Mode1 answers brightness 160 (level 7); Standard's would be 128 (level 6).
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
+}
+
 TEST_F(PicturePageTest, AdvancedOpensTheImageParametersAndAChangeNeedingARebootAsksOnce)
 {
     const auto cameras = Cameras("192.0.2.95", 1);

@@ -301,6 +301,8 @@ void CStreamConfig::ShowStreamInfo_Picture()
         m_modeLink =
             connect(pModes, &QComboBox::currentIndexChanged, this, &CStreamConfig::OnVideoEffectModeChange);
     }
+    // Default asks for the defaults of the mode the camera is in, not of the last camera's.
+    m_iEffectMode = bModeFamily ? iMode : 0;
     ApplyEffectModeVisibility(iMode);
 }
 
