@@ -143,6 +143,18 @@ TEST_F(ConfigWriteGate, RaidChangesWithoutTheDeviceRightGiveTwoAndSendNothing)
     CConfigWriteGate::SetLastError(0);
     EXPECT_FALSE(operations.DelArray(iUserID, 0));
     EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    // The create requests: RAID1 of disks 6 and 7 named "M"; a 1 GB virtual disk on array 0's free slice
+    // (the new array once the old one is gone).
+    uint8_t createArray[72] = {2, 2, 0, 0, 6, 0, 7, 0};
+    createArray[36] = 'M';
+    uint8_t createVD[44] = {0, 0, 128, 0, 0, 0, 0, 0, 0, 0, 0x10, 0};
+    createVD[12] = 'V';
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.CreateArray(iUserID, createArray));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.CreateVD(iUserID, createVD));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
     EXPECT_TRUE(QuadrelSim::Journal().empty());
 
     Grant(RightKind::RIGHT_DEVICE_PARAMETERS, hRecorder.Pin()->GetInfo()->LSH);
@@ -152,8 +164,11 @@ TEST_F(ConfigWriteGate, RaidChangesWithoutTheDeviceRightGiveTwoAndSendNothing)
     EXPECT_TRUE(operations.DelVD(iUserID, 0));
     EXPECT_TRUE(operations.DelArray(iUserID, 0));
     EXPECT_FALSE(operations.DelArray(iUserID, 0));
-    EXPECT_EQ(4, QuadrelSim::CountCalls("QDR_DelArray") + QuadrelSim::CountCalls("QDR_DelVD") +
-                     QuadrelSim::CountCalls("QDR_SetSpareDisk"));
+    EXPECT_TRUE(operations.CreateArray(iUserID, createArray));
+    EXPECT_TRUE(operations.CreateVD(iUserID, createVD));
+    EXPECT_EQ(6, QuadrelSim::CountCalls("QDR_DelArray") + QuadrelSim::CountCalls("QDR_DelVD") +
+                     QuadrelSim::CountCalls("QDR_SetSpareDisk") + QuadrelSim::CountCalls("QDR_CreateArray") +
+                     QuadrelSim::CountCalls("QDR_CreateVD"));
 }
 
 TEST_F(ConfigWriteGate, TheCameraRightOpensItsChannelOnly)

@@ -128,13 +128,18 @@ protected:
         EXPECT_TRUE(pCall(lUserID, record.get()));
         return record;
     }
+    // The storage recorder added and logged in: its login id, its world id in *pId.
+    static int32_t LoginToRecorder(int* pId)
+    {
+        const auto hDevice = AddProfileDevice(199, "192.0.2.16", pId);
+        return CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    }
 };
 
 TEST_F(RaidWorldDeviceTest, TheStorageRecordersListsAndAFailedDisk)
 {
     int id = 0;
-    const auto hDevice = AddProfileDevice(199, "192.0.2.16", &id);
-    const int32_t lUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    const int32_t lUserID = LoginToRecorder(&id);
     ASSERT_GE(lUserID, 0);
     const CRaidConfig texts;
     {
@@ -182,8 +187,7 @@ TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
 {
     QuadrelSim::PauseClock();
     int id = 0;
-    const auto hDevice = AddProfileDevice(199, "192.0.2.16", &id);
-    const int32_t lUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    const int32_t lUserID = LoginToRecorder(&id);
     ASSERT_GE(lUserID, 0);
     const Vexmira::CDeviceOperationApp operations;
     std::vector<int> vecStates;
@@ -217,6 +221,110 @@ TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
     QCoreApplication::processEvents();
     EXPECT_EQ(2U, vecStates.size());
     QuadrelSim::ResumeClock();
+}
+
+tagArrayParam ArrayRequest(uint8_t byLevel, const std::vector<uint16_t>& vecSlots, const char* szName)
+{
+    tagArrayParam request{};
+    request.byLevel = byLevel;
+    request.byDiskCount = static_cast<uint8_t>(vecSlots.size());
+    std::copy_n(vecSlots.begin(), std::min<size_t>(vecSlots.size(), 16), request.wSlots);
+    std::strncpy(request.szName, szName, sizeof(request.szName));
+    return request;
+}
+
+// The create calls answer from the adapter: the size the device would give each level and disk count,
+// the refusals of a bad request, and a virtual disk cut from the new array's free slice.
+TEST_F(RaidWorldDeviceTest, CreateArrayAndVirtualDiskFromTheModel)
+{
+    int id = 0;
+    const int32_t lUserID = LoginToRecorder(&id);
+    ASSERT_GE(lUserID, 0);
+    ASSERT_TRUE(QuadrelSim::SetRaidDisks(id, 9, 1000));
+    const Vexmira::CDeviceOperationApp operations;
+    struct Case
+    {
+        uint8_t level;
+        std::vector<uint16_t> disks;
+        int64_t sizeMb; // -1: refused
+    };
+    const Case cases[] = {
+        {CRaidModel::RAID0, {0}, 1000},
+        {CRaidModel::RAID1, {0, 1}, 1000},
+        {CRaidModel::RAID1, {0, 1, 2}, -1},
+        {CRaidModel::RAID5, {0, 1}, -1},
+        {CRaidModel::RAID5, {0, 1, 2}, 2000},
+        {CRaidModel::RAID6, {0, 1, 2, 3}, 2000},
+        {CRaidModel::RAID10, {0, 1, 2, 3, 4}, -1},
+        {CRaidModel::RAID10, {0, 1, 2, 3}, 2000},
+        {CRaidModel::RAID1E, {0, 1, 2}, 1500},
+        {CRaidModel::RAID50, {0, 1, 2, 3, 4, 5}, 4000},
+        {CRaidModel::RAID60, {0, 1, 2, 3, 4, 5, 6, 7}, 4000},
+        {CRaidModel::RAID60, {0, 1, 2, 3, 4, 5, 6}, -1},
+        {CRaidModel::JBOD, {0, 1, 2}, 3000},
+        {10, {0, 1, 2}, -1},
+        {CRaidModel::RAID1, {0, 0}, -1},  // one disk twice
+        {CRaidModel::RAID1, {0, 40}, -1}, // no such disk
+    };
+    for (const Case& c : cases)
+    {
+        const tagArrayParam request = ArrayRequest(c.level, c.disks, "Calc");
+        int64_t iSize = -7;
+        EXPECT_EQ(c.sizeMb >= 0, operations.CalcArraySize(lUserID, &request, &iSize))
+            << int(c.level) << " of " << c.disks.size();
+        if (c.sizeMb >= 0)
+            EXPECT_EQ(c.sizeMb * 1024, iSize) << int(c.level) << " of " << c.disks.size();
+    }
+    tagArrayParam tooMany = ArrayRequest(CRaidModel::RAID0, {0}, "Many");
+    tooMany.byDiskCount = 17;
+    int64_t iSize = 0;
+    EXPECT_FALSE(operations.CalcArraySize(lUserID, &tooMany, &iSize));
+    EXPECT_EQ(QDR_ERR_PARAMETER, Vexmira::CDeviceOperationApp::LastError());
+    EXPECT_FALSE(operations.CreateArray(lUserID, &tooMany));
+
+    // A name of all 16 bytes is taken whole; an empty name or one taken already is refused.
+    const tagArrayParam full = ArrayRequest(CRaidModel::RAID5, {0, 1, 2}, "ArrayOfSixteen16");
+    ASSERT_TRUE(operations.CreateArray(lUserID, &full));
+    EXPECT_FALSE(operations.CalcArraySize(lUserID, &full, &iSize)); // its disks are taken now
+    const tagArrayParam unnamed = ArrayRequest(CRaidModel::RAID1, {3, 4}, "");
+    EXPECT_FALSE(operations.CreateArray(lUserID, &unnamed));
+    const tagArrayParam sameName = ArrayRequest(CRaidModel::RAID1, {3, 4}, "ArrayOfSixteen16");
+    EXPECT_FALSE(operations.CreateArray(lUserID, &sameName));
+    EXPECT_EQ(QDR_ERR_PARAMETER, Vexmira::CDeviceOperationApp::LastError());
+    const auto arrays = Read<tagArrayList>(QDR_GetArrayList, lUserID);
+    ASSERT_EQ(1U, arrays->dwCount);
+    EXPECT_EQ("ArrayOfSixteen16", CRaidConfig::NameText(arrays->struArrays[0].szName));
+    const uint16_t wArrayId = arrays->struArrays[0].wArrayId;
+
+    // The new array is one free slice; a virtual disk takes part of it and leaves the rest free.
+    tagArraySpaceAlloc space{};
+    ASSERT_TRUE(QDR_GetArraySpaceAlloc(lUserID, wArrayId, &space));
+    ASSERT_EQ(1, space.byCount);
+    EXPECT_NE(1, space.struSlices[0].byAllocated);
+    EXPECT_LE(128, space.struSlices[0].wId);
+    EXPECT_EQ(2000U * 1024U, space.struSlices[0].dwCapacityLow);
+    tagVirtualDiskParam vd{};
+    vd.wArrayId = wArrayId;
+    vd.bySliceId = static_cast<uint8_t>(space.struSlices[0].wId);
+    vd.dwCapacityLow = 1500 * 1024;
+    std::strncpy(vd.szName, "VD1", sizeof(vd.szName));
+    tagVirtualDiskParam tooBig = vd;
+    tooBig.dwCapacityLow = 2001 * 1024;
+    EXPECT_FALSE(operations.CreateVD(lUserID, &tooBig));
+    ASSERT_TRUE(operations.CreateVD(lUserID, &vd));
+    ASSERT_TRUE(QDR_GetArraySpaceAlloc(lUserID, wArrayId, &space));
+    ASSERT_EQ(2, space.byCount);
+    EXPECT_EQ(1, space.struSlices[0].byAllocated);
+    EXPECT_EQ(1500U * 1024U, space.struSlices[0].dwCapacityLow);
+    EXPECT_EQ(500U * 1024U, space.struSlices[1].dwCapacityLow);
+    tagVirtualDiskParam onAllocated = vd;
+    onAllocated.bySliceId = static_cast<uint8_t>(space.struSlices[0].wId);
+    std::strncpy(onAllocated.szName, "VD2", sizeof(onAllocated.szName));
+    EXPECT_FALSE(operations.CreateVD(lUserID, &onAllocated));
+    const auto virtualDisks = Read<tagVirtualDiskList>(QDR_GetVDList, lUserID);
+    ASSERT_EQ(1U, virtualDisks->dwCount);
+    EXPECT_EQ(space.struSlices[0].wId, virtualDisks->struDisks[0].wId);
+    EXPECT_FALSE(QDR_GetArraySpaceAlloc(lUserID, wArrayId + 1, &space));
 }
 
 } // namespace

@@ -387,11 +387,6 @@ extern "C"
     {
         return BlockCall("QDR_GetVDList", userId, QuadrelSim::KEY_VD_LIST, -1, false, nullptr, list, 18440);
     }
-    QDR_BOOL QDR_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, void* space)
-    {
-        return BlockCall("QDR_GetArraySpaceAlloc", userId, QuadrelSim::KEY_ARRAY_SPACE,
-                         static_cast<int32_t>(arrayId), false, nullptr, space, 2052);
-    }
     QDR_BOOL QDR_GetPTZProtocol(int32_t userId, void* protocols)
     {
         return BlockCall("QDR_GetPTZProtocol", userId, QuadrelSim::KEY_PTZ_PROTOCOLS, -1, false, nullptr,

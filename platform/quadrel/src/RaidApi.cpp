@@ -1,6 +1,7 @@
 // The SDK's RAID entry points: journal and argument checks, then the device's model under its lock
 // and the account's remote right 5.
 
+#include "CConfigCatalog.h"
 #include "CSimWorld.h"
 #include "RaidControl.h"
 #include <quadrel/QuadrelRaid.h>
@@ -9,6 +10,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 using QuadrelSim::CRaidModel;
 using QuadrelSim::CSimCall;
@@ -33,6 +36,56 @@ QDR_BOOL RaidCall(CSimCall& call, int32_t userId, const std::function<uint32_t(C
                                                      return result;
                                                  });
     return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
+}
+
+// A change given as a request record of `size` bytes: a missing record is refused before the device.
+QDR_BOOL RequestCall(const char* function, int32_t userId, const void* request, size_t size,
+                     const std::function<uint32_t(CRaidModel&, const uint8_t*)>& change)
+{
+    CSimCall call(function, QDR_FALSE, true);
+    call.Args("userId=%d", userId);
+    if (request == nullptr)
+        return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+    std::vector<uint8_t> bytes(size);
+    std::memcpy(bytes.data(), request, size);
+    return RaidCall(call, userId, [&](CRaidModel& model) { return change(model, bytes.data()); });
+}
+
+// A little-endian field of a request record.
+template <class T> T FieldAt(const uint8_t* bytes, size_t at)
+{
+    T value{};
+    std::memcpy(&value, bytes + at, sizeof(value));
+    return value;
+}
+
+struct ArrayRequest
+{
+    uint8_t level = 0;
+    std::vector<uint16_t> disks;
+    std::string name;
+};
+
+constexpr size_t NAME_BYTES = 16;
+
+std::string NameAt(const uint8_t* bytes)
+{
+    const char* name = reinterpret_cast<const char*>(bytes);
+    return {name, strnlen(name, NAME_BYTES)};
+}
+
+// The array request's fields; a disk count beyond 16 is refused rather than read past the slots.
+bool ReadArrayRequest(const void* request, ArrayRequest* out)
+{
+    uint8_t bytes[72];
+    std::memcpy(bytes, request, sizeof(bytes));
+    if (bytes[1] > CRaidModel::MAX_MEMBERS)
+        return false;
+    out->level = bytes[0];
+    for (int i = 0; i < bytes[1]; ++i)
+        out->disks.push_back(FieldAt<uint16_t>(bytes, 4 + 2 * static_cast<size_t>(i)));
+    out->name = NameAt(bytes + 36);
+    return true;
 }
 
 constexpr int64_t RAID_JOB_MS = 2000;
@@ -96,18 +149,10 @@ extern "C"
 
     QDR_BOOL QDR_SetSpareDisk(int32_t userId, const void* request)
     {
-        CSimCall call("QDR_SetSpareDisk", QDR_FALSE, true);
-        call.Args("userId=%d", userId);
-        if (request == nullptr)
-            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
-        uint8_t bytes[12];
-        std::memcpy(bytes, request, sizeof(bytes));
-        uint16_t slot = 0;
-        uint16_t arrayId = 0;
-        std::memcpy(&slot, bytes, sizeof(slot));
-        std::memcpy(&arrayId, bytes + 2, sizeof(arrayId));
-        return RaidCall(call, userId,
-                        [&](CRaidModel& model) { return model.SetSpare(slot, arrayId, bytes[4]); });
+        return RequestCall(
+            "QDR_SetSpareDisk", userId, request, 12,
+            [](CRaidModel& model, const uint8_t* bytes)
+            { return model.SetSpare(FieldAt<uint16_t>(bytes, 0), FieldAt<uint16_t>(bytes, 2), bytes[4]); });
     }
 
     QDR_BOOL QDR_ScanRaidStart(int32_t userId, QDR_RAID_CALLBACK callback, void* user)
@@ -140,5 +185,82 @@ extern "C"
         if (result != QDR_FALSE)
             Answer(userId, callback, user, [id](CRaidModel& model) { model.Unplug(id); });
         return result;
+    }
+
+    QDR_BOOL QDR_CreateArray(int32_t userId, const void* request)
+    {
+        CSimCall call("QDR_CreateArray", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        ArrayRequest fields;
+        if (request == nullptr || !ReadArrayRequest(request, &fields))
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        return RaidCall(call, userId,
+                        [&](CRaidModel& model)
+                        { return model.CreateArray(fields.level, fields.name, fields.disks); });
+    }
+
+    QDR_BOOL QDR_CalcArraySize(int32_t userId, const void* request, int64_t* size)
+    {
+        CSimCall call("QDR_CalcArraySize", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        ArrayRequest fields;
+        if (request == nullptr || size == nullptr || !ReadArrayRequest(request, &fields))
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        uint64_t mb = 0;
+        const uint32_t error = World().OnLoginDevice(
+            userId, -1,
+            [&](CSimDevice& device)
+            { return QuadrelSim::RaidModelOf(device).CalcArraySize(fields.level, fields.disks, &mb); });
+        if (error)
+            return static_cast<QDR_BOOL>(call.Fail(error));
+        *size = static_cast<int64_t>(mb * 1024);
+        return static_cast<QDR_BOOL>(call.Done(QDR_TRUE));
+    }
+
+    QDR_BOOL QDR_CreateVD(int32_t userId, const void* request)
+    {
+        return RequestCall(
+            "QDR_CreateVD", userId, request, 44,
+            [](CRaidModel& model, const uint8_t* bytes)
+            {
+                // Only a free slice (128 and up) can take a new virtual disk.
+                if (bytes[2] < CRaidModel::MAX_VIRTUAL_DISKS)
+                    return uint32_t{QDR_ERR_PARAMETER};
+                const uint64_t kib =
+                    (static_cast<uint64_t>(FieldAt<uint32_t>(bytes, 4)) << 32) | FieldAt<uint32_t>(bytes, 8);
+                return model.CreateVirtualDisk(FieldAt<uint16_t>(bytes, 0), NameAt(bytes + 12), kib / 1024);
+            });
+    }
+
+    // The device's own checks first (a profile without the adapter answers 23), then the model's
+    // slices of that array.
+    QDR_BOOL QDR_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, void* space)
+    {
+        CSimCall call("QDR_GetArraySpaceAlloc", QDR_FALSE, true);
+        call.Args("userId=%d, arrayId=%u", userId, arrayId);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_NOT_INIT));
+        if (space == nullptr)
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        std::vector<uint8_t> block(2052, 0);
+        if (const uint32_t error =
+                World().GetConfig(userId, QuadrelSim::KEY_ARRAY_SPACE, static_cast<int32_t>(arrayId),
+                                  block.data(), static_cast<uint32_t>(block.size()), nullptr))
+            return static_cast<QDR_BOOL>(call.Fail(error));
+        const uint32_t error = World().OnLoginDevice(
+            userId, -1,
+            [&](CSimDevice& device)
+            {
+                block = QuadrelSim::RaidModelOf(device).SpaceAllocation(static_cast<uint16_t>(arrayId));
+                return block.empty() ? uint32_t{QDR_ERR_PARAMETER} : uint32_t{0};
+            });
+        if (error)
+            return static_cast<QDR_BOOL>(call.Fail(error));
+        std::memcpy(space, block.data(), block.size());
+        return static_cast<QDR_BOOL>(call.Done(QDR_TRUE));
     }
 }

@@ -132,25 +132,47 @@ CRaidModel::Array* CRaidModel::FindArray(uint16_t id)
     return nullptr;
 }
 
+bool CRaidModel::FreeMembersFit(uint8_t level, const std::vector<uint16_t>& diskSlots) const
+{
+    if (!MemberCountFits(level, static_cast<int>(diskSlots.size())) || diskSlots.size() > MAX_MEMBERS)
+        return false;
+    std::vector<uint16_t> sorted = diskSlots;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return false;
+    return std::all_of(diskSlots.begin(), diskSlots.end(),
+                       [&](uint16_t slot)
+                       {
+                           return std::any_of(m_vecDisks.begin(), m_vecDisks.end(),
+                                              [&](const Disk& disk) {
+                                                  return disk.slot == slot && disk.type == GENERAL &&
+                                                         disk.arrayId == NO_ARRAY && disk.status == 0;
+                                              });
+                       });
+}
+
+uint32_t CRaidModel::CalcArraySize(uint8_t level, const std::vector<uint16_t>& diskSlots,
+                                   uint64_t* capacityMb) const
+{
+    if (!FreeMembersFit(level, diskSlots))
+        return QDR_ERR_PARAMETER;
+    Array array;
+    array.level = level;
+    array.members = diskSlots;
+    if (capacityMb != nullptr)
+        *capacityMb = ArrayCapacityMb(array);
+    return 0;
+}
+
 uint32_t CRaidModel::CreateArray(uint8_t level, const std::string& name,
                                  const std::vector<uint16_t>& diskSlots, uint16_t* id)
 {
     if (name.empty() || name.size() > NAME || m_vecArrays.size() >= static_cast<size_t>(MAX_ARRAYS) ||
-        !MemberCountFits(level, static_cast<int>(diskSlots.size())) || diskSlots.size() > MAX_MEMBERS)
+        !FreeMembersFit(level, diskSlots))
         return QDR_ERR_PARAMETER;
     for (const Array& array : m_vecArrays)
         if (array.name == name)
             return QDR_ERR_PARAMETER;
-    std::vector<uint16_t> sorted = diskSlots;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        return QDR_ERR_PARAMETER;
-    for (uint16_t slot : diskSlots)
-    {
-        const Disk* disk = FindDisk(slot);
-        if (disk == nullptr || disk->type != GENERAL || disk->arrayId != NO_ARRAY || disk->status != 0)
-            return QDR_ERR_PARAMETER;
-    }
     Array array;
     array.id = 0;
     while (FindArray(array.id) != nullptr)
@@ -196,6 +218,35 @@ uint64_t CRaidModel::ArrayFreeMb(const Array& array) const
             used += vd.capacityMb;
     const uint64_t total = ArrayCapacityMb(array);
     return used >= total ? 0 : total - used;
+}
+
+std::vector<uint8_t> CRaidModel::SpaceAllocation(uint16_t arrayId) const
+{
+    const auto array =
+        std::find_if(m_vecArrays.begin(), m_vecArrays.end(), [&](const Array& a) { return a.id == arrayId; });
+    if (array == m_vecArrays.end())
+        return {};
+    constexpr size_t SLICES = 4;
+    constexpr size_t SLICE = 16;
+    constexpr uint16_t FIRST_FREE_SLICE = 128;
+    std::vector<uint8_t> block(SLICES + MAX_VIRTUAL_DISKS * SLICE, 0);
+    size_t count = 0;
+    auto putSlice = [&](uint16_t id, bool isAllocated, uint64_t mb)
+    {
+        const size_t at = SLICES + count * SLICE;
+        Put(block, at, id);
+        block[at + 2] = isAllocated ? 1 : 0;
+        PutCapacity(block, at + 8, mb);
+        ++count;
+    };
+    for (const VirtualDisk& vd : m_vecVirtual)
+        if (vd.arrayId == arrayId && count < static_cast<size_t>(MAX_VIRTUAL_DISKS))
+            putSlice(vd.id, true, vd.capacityMb);
+    if (const uint64_t freeMb = ArrayFreeMb(*array);
+        freeMb > 0 && count < static_cast<size_t>(MAX_VIRTUAL_DISKS))
+        putSlice(FIRST_FREE_SLICE, false, freeMb);
+    block[0] = static_cast<uint8_t>(count);
+    return block;
 }
 
 uint32_t CRaidModel::CreateVirtualDisk(uint16_t arrayId, const std::string& name, uint64_t capacityMb,

@@ -13,6 +13,15 @@ extern "C"
     // request: 12 bytes, slot u16, array id u16 (0xFFFF global), type u8 (0 release, 1 global, 2 array).
     QDR_BOOL QDR_SetSpareDisk(int32_t userId, const void* request);
 
+    // request: the 72-byte array request, level u8, disk count u8, 16 u16 slots from byte 4, name
+    // char[16] at 36, initialise type u8 at 52.
+    QDR_BOOL QDR_CreateArray(int32_t userId, const void* request);
+    // The capacity (KiB) an array of that request would have; a query, open to any login.
+    QDR_BOOL QDR_CalcArraySize(int32_t userId, const void* request, int64_t* size);
+    // request: 44 bytes, array id u16, free slice id u8, initialise type u8, capacity KiB as two u32
+    // halves (high first) at 4, name char[16] at 12.
+    QDR_BOOL QDR_CreateVD(int32_t userId, const void* request);
+
     // Rescan and safe unplug answer later on an SDK thread: state 3 at once (running), 1 two seconds
     // later (done; an unplugged array is then out of line).
     typedef void (*QDR_RAID_CALLBACK)(int32_t state, void* user);

@@ -90,6 +90,9 @@ public:
     // An array of the free disks of these diskSlots: 0, or the SDK's error code.
     uint32_t CreateArray(uint8_t level, const std::string& name, const std::vector<uint16_t>& diskSlots,
                          uint16_t* id = nullptr);
+    // The capacity an array of these free disks would have: 0, or the SDK's error code.
+    uint32_t CalcArraySize(uint8_t level, const std::vector<uint16_t>& diskSlots, uint64_t* capacityMb) const;
+    // A virtual disk cut from the array's free room.
     uint32_t CreateVirtualDisk(uint16_t arrayId, const std::string& name, uint64_t capacityMb,
                                uint16_t* id = nullptr);
     uint32_t SetSpare(uint16_t slot, uint16_t arrayId, uint8_t type);
@@ -110,6 +113,10 @@ public:
     const std::vector<Array>& Arrays() const { return m_vecArrays; }
     const std::vector<VirtualDisk>& VirtualDisks() const { return m_vecVirtual; }
 
+    // The array's slices, 2052 bytes: its virtual disks, then its free room (id 128); empty when there
+    // is no such array.
+    std::vector<uint8_t> SpaceAllocation(uint16_t arrayId) const;
+
     // The list records: 2760, 1544 and 18440 bytes.
     std::vector<uint8_t> PhysicalDiskList() const;
     std::vector<uint8_t> ArrayList() const;
@@ -121,6 +128,8 @@ public:
 
 private:
     Disk* FindDisk(uint16_t slot);
+    // Whether these slots are distinct free disks that the level can be made of.
+    bool FreeMembersFit(uint8_t level, const std::vector<uint16_t>& diskSlots) const;
     Array* FindArray(uint16_t id);
 
     std::vector<Disk> m_vecDisks;

@@ -101,6 +101,28 @@ bool CDeviceOperationApp::SetSpareDisk(int32_t iUserID, const void* pRequest) co
     return RaidChange(iUserID, [&] { return QDR_SetSpareDisk(iUserID, pRequest); });
 }
 
+bool CDeviceOperationApp::CreateArray(int32_t iUserID, const void* pRequest) const
+{
+    if (pRequest == nullptr)
+        return false;
+    return RaidChange(iUserID, [&] { return QDR_CreateArray(iUserID, pRequest); });
+}
+
+bool CDeviceOperationApp::CreateVD(int32_t iUserID, const void* pRequest) const
+{
+    if (pRequest == nullptr)
+        return false;
+    return RaidChange(iUserID, [&] { return QDR_CreateVD(iUserID, pRequest); });
+}
+
+bool CDeviceOperationApp::CalcArraySize(int32_t iUserID, const void* pRequest, int64_t* pSize) const
+{
+    if (iUserID < 0 || pRequest == nullptr || pSize == nullptr)
+        return false;
+    const bool bDone = QDR_CalcArraySize(iUserID, pRequest, pSize) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
 int32_t CDeviceOperationApp::FormatDisk(int32_t iUserID, int32_t iDisk) const
 {
     if (iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID))

@@ -52,6 +52,11 @@ public:
     bool DelVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
     bool RepairVD(int32_t iUserID, uint32_t nVirtualDiskId) const;
     bool SetSpareDisk(int32_t iUserID, const void* pRequest) const;
+    // The 72-byte array request and the 44-byte virtual-disk request.
+    bool CreateArray(int32_t iUserID, const void* pRequest) const;
+    bool CreateVD(int32_t iUserID, const void* pRequest) const;
+    // What an array of that request would hold (KiB); a query, so no right is asked.
+    bool CalcArraySize(int32_t iUserID, const void* pRequest, int64_t* pSize) const;
     // A rescan of the disks and a safe unplug of an array: fnState gets the device's states (3
     // running, 1 done) queued on the receiver's thread, never after the receiver is gone.
     bool ScanRaid(int32_t iUserID, QObject* pReceiver, std::function<void(QObject*, int)> fnState) const;

@@ -106,6 +106,30 @@ struct tagSpareDiskParam
     uint8_t byRes[7];
 };
 
+// The request of QDR_CreateArray and QDR_CalcArraySize.
+struct tagArrayParam
+{
+    uint8_t byLevel;
+    uint8_t byDiskCount;
+    uint8_t byRes1[2];
+    uint16_t wSlots[16];
+    char szName[16];    // not terminated when it fills all 16 bytes
+    uint8_t byInitType; // 0 quick, 1 foreground, 2 background, 3 none
+    uint8_t byRes2[19];
+};
+
+// The request of QDR_CreateVD; capacity in KiB.
+struct tagVirtualDiskParam
+{
+    uint16_t wArrayId;
+    uint8_t bySliceId;
+    uint8_t byInitType;
+    uint32_t dwCapacityHigh;
+    uint32_t dwCapacityLow;
+    char szName[16];
+    uint8_t byRes[16];
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(tagRaidBgTask) == 4);
@@ -126,3 +150,7 @@ static_assert(sizeof(tagVirtualDiskList) == 18440 && offsetof(tagVirtualDiskList
 static_assert(sizeof(tagArraySpaceSlice) == 16 && offsetof(tagArraySpaceSlice, dwCapacityHigh) == 8);
 static_assert(sizeof(tagArraySpaceAlloc) == 2052 && offsetof(tagArraySpaceAlloc, struSlices) == 4);
 static_assert(sizeof(tagSpareDiskParam) == 12 && offsetof(tagSpareDiskParam, byType) == 4);
+static_assert(sizeof(tagArrayParam) == 72 && offsetof(tagArrayParam, wSlots) == 4 &&
+              offsetof(tagArrayParam, szName) == 36 && offsetof(tagArrayParam, byInitType) == 52);
+static_assert(sizeof(tagVirtualDiskParam) == 44 && offsetof(tagVirtualDiskParam, dwCapacityHigh) == 4 &&
+              offsetof(tagVirtualDiskParam, szName) == 12);
