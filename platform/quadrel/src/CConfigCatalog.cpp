@@ -24,13 +24,15 @@ template <typename T> T* As(uint8_t* block)
 
 void FillZeros(const CSimDevice&, int32_t, uint8_t*) {}
 
-// The storage recorder's adapter comes with its demo array; other devices list nothing.
+// A device lists the adapter its world file lays out; else the storage recorder comes with its demo
+// array and other devices list nothing.
 template <std::vector<uint8_t> (CRaidModel::*List)() const>
 void FillRaidList(const CSimDevice& device, int32_t, uint8_t* block)
 {
-    if (device.Setup().deviceType != 199)
+    const DeviceSetup& setup = device.Setup();
+    if (!setup.raid && setup.deviceType != 199)
         return;
-    const std::vector<uint8_t> bytes = (CRaidModel::Demo().*List)();
+    const std::vector<uint8_t> bytes = ((setup.raid ? *setup.raid : CRaidModel::Demo()).*List)();
     std::memcpy(block, bytes.data(), bytes.size());
 }
 

@@ -6,7 +6,11 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QXmlStreamReader>
 
+#include <quadrel/RaidModel.h>
+
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace QuadrelSim
@@ -393,6 +397,105 @@ void ReadRecording(const CAttributes& a, const QXmlStreamReader& r, RecordingSet
     a.Int("dataDir", rec.dataDir, 0, 99);
 }
 
+// A level by its name as the adapter shows it; 0 when there is none.
+uint8_t RaidLevel(const std::string& text)
+{
+    static const std::map<std::string, uint8_t> levels = {
+        {"RAID0", CRaidModel::RAID0},   {"RAID1", CRaidModel::RAID1},   {"RAID10", CRaidModel::RAID10},
+        {"RAID1E", CRaidModel::RAID1E}, {"RAID5", CRaidModel::RAID5},   {"RAID6", CRaidModel::RAID6},
+        {"RAID50", CRaidModel::RAID50}, {"RAID60", CRaidModel::RAID60}, {"JBOD", CRaidModel::JBOD}};
+    auto it = levels.find(text);
+    return it == levels.end() ? 0 : it->second;
+}
+
+// Disk numbers 1..count in the file; the adapter's diskSlots count from 0.
+bool RaidSlots(const std::vector<int>& numbers, const CRaidModel& model, std::vector<uint16_t>* diskSlots)
+{
+    for (int n : numbers)
+    {
+        if (n < 1 || n > static_cast<int>(model.Disks().size()))
+            return false;
+        diskSlots->push_back(static_cast<uint16_t>(n - 1));
+    }
+    return true;
+}
+
+// One child of a <Raid>: an array on free disks, a virtual disk cut from a named array, a spare.
+void ReadRaidChild(const QXmlStreamReader& r, CRaidModel& model, std::string* problem)
+{
+    const QStringView name = r.name();
+    std::vector<uint16_t> diskSlots;
+    if (name == QLatin1String("Array"))
+    {
+        CAttributes a(r, {"level", "name", "disks", "spares"}, problem);
+        a.Require("level");
+        a.Require("name");
+        a.Require("disks");
+        std::string levelText, arrayName;
+        a.Text("level", levelText);
+        a.Text("name", arrayName);
+        std::vector<int> disks, spares;
+        a.List("disks", disks);
+        a.List("spares", spares);
+        const uint8_t level = RaidLevel(levelText);
+        if (!problem->empty())
+            return;
+        if (level == 0)
+            return a.Problem("unknown level '" + levelText + "' (RAID0, RAID1, RAID10, RAID1E, RAID5, RAID6, " +
+                             "RAID50, RAID60, JBOD)");
+        if (!RaidSlots(disks, model, &diskSlots))
+            return a.Problem("'disks' must be disk numbers from 1 to " + std::to_string(model.Disks().size()));
+        uint16_t id = 0;
+        if (model.CreateArray(level, arrayName, diskSlots, &id) != 0)
+            return a.Problem("the array '" + arrayName +
+                             "' cannot be made: its disks must be free and fit the level, its name 1-16 " +
+                             "bytes and unique");
+        diskSlots.clear();
+        if (!RaidSlots(spares, model, &diskSlots))
+            return a.Problem("'spares' must be disk numbers from 1 to " + std::to_string(model.Disks().size()));
+        for (uint16_t slot : diskSlots)
+            if (model.SetSpare(slot, id, CRaidModel::ARRAY_SPARE) != 0)
+                return a.Problem("disk " + std::to_string(slot + 1) + " cannot be a spare: it is in an array");
+    }
+    else if (name == QLatin1String("VirtualDisk"))
+    {
+        CAttributes a(r, {"array", "name", "capacity"}, problem);
+        a.Require("array");
+        a.Require("name");
+        a.Require("capacity");
+        std::string arrayName, diskName;
+        a.Text("array", arrayName);
+        a.Text("name", diskName);
+        int64_t capacityMb = 0;
+        a.Int64("capacity", capacityMb);
+        if (!problem->empty())
+            return;
+        const auto& arrays = model.Arrays();
+        auto it = std::find_if(arrays.begin(), arrays.end(),
+                               [&](const CRaidModel::Array& array) { return array.name == arrayName; });
+        if (it == arrays.end())
+            return a.Problem("no array '" + arrayName + "' above it");
+        if (capacityMb == 0 || model.CreateVirtualDisk(it->id, diskName, capacityMb) != 0)
+            return a.Problem("the virtual disk '" + diskName + "' does not fit the free room of '" + arrayName +
+                             "'");
+    }
+    else if (name == QLatin1String("Spare"))
+    {
+        CAttributes a(r, {"disk"}, problem);
+        a.Require("disk");
+        int disk = 0;
+        a.Int("disk", disk, 1, static_cast<int>(model.Disks().size()));
+        if (problem->empty() && model.SetSpare(static_cast<uint16_t>(disk - 1), CRaidModel::NO_ARRAY,
+                                               CRaidModel::GLOBAL_SPARE) != 0)
+            a.Problem("disk " + std::to_string(disk) + " cannot be a spare: it is in an array");
+    }
+    else if (problem->empty())
+    {
+        *problem = "line " + std::to_string(r.lineNumber()) + ": unknown element <" +
+                   name.toString().toStdString() + "> in <Raid>";
+    }
+}
+
 // One child element of a <Device>.
 void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
 {
@@ -569,12 +672,27 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         a.Text("factoryPassword", s.factoryPassword);
         a.Text("resetCode", s.resetCode);
     }
+    else if (name == QLatin1String("Raid"))
+    {
+        CAttributes a(r, {"disks", "capacity"}, problem);
+        a.Require("disks");
+        a.Require("capacity");
+        if (d.raid)
+            a.Problem("at most one <Raid> a device");
+        int disks = 0;
+        int64_t capacityMb = 0;
+        a.Int("disks", disks, 1, CRaidModel::MAX_DISKS);
+        a.Int64("capacity", capacityMb);
+        auto model = std::make_shared<CRaidModel>();
+        model->SetDisks(disks, static_cast<uint64_t>(capacityMb));
+        d.raid = model;
+    }
     else if (name == QLatin1String("Slot"))
     {
         CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions"},
                       problem);
         if (d.deviceType == MATRIX_DEVICE_TYPE)
-            a.Problem("a matrix's slots hold boards: <Device kind=\"board\" matrix=... slot=...>");
+            a.Problem("a matrix's diskSlots hold boards: <Device kind=\"board\" matrix=... slot=...>");
         DecoderSlotSetup s;
         a.Int("kind", s.kind, 0, 2);
         a.Int("channels", s.channels, 0, 255);
@@ -602,7 +720,8 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
     std::string problem;
     QXmlStreamReader r(QByteArray::fromStdString(xml));
     bool rootSeen = false;
-    int depth = 0; // 1 root, 2 device, 3 device child
+    int depth = 0; // 1 root, 2 device, 3 device child, 4 a <Raid>'s child
+    bool inRaid = false;
     while (!r.atEnd() && problem.empty())
     {
         r.readNext();
@@ -682,6 +801,12 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
             else if (depth == 3)
             {
                 ReadChild(r, devices->back(), &problem);
+                inRaid = r.name() == QLatin1String("Raid");
+            }
+            else if (depth == 4 && inRaid)
+            {
+                // The model was made just above and is only this file's until the parse ends.
+                ReadRaidChild(r, const_cast<CRaidModel&>(*devices->back().raid), &problem);
             }
             else
             {

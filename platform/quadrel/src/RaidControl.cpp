@@ -39,8 +39,12 @@ void PublishRaid(CSimDevice& device)
 CRaidModel& RaidModelOf(CSimDevice& device)
 {
     if (!device.m_pRaid)
-        device.m_pRaid = std::make_shared<CRaidModel>(device.Setup().deviceType == 199 ? CRaidModel::Demo()
-                                                                                       : CRaidModel());
+    {
+        const DeviceSetup& setup = device.Setup();
+        device.m_pRaid = std::make_shared<CRaidModel>(setup.raid                 ? *setup.raid
+                                                      : setup.deviceType == 199 ? CRaidModel::Demo()
+                                                                                : CRaidModel());
+    }
     return *device.m_pRaid;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,8 @@ struct DiscoverySetup
     std::string resetCode;       // empty: a restore is refused
 };
 
+class CRaidModel;
+
 // -1 (or an empty list) takes the factory default of the device type.
 struct DeviceSetup
 {
@@ -183,6 +186,7 @@ struct DeviceSetup
     int alarmOutCount = -1;
     int diskCount = -1;
     std::vector<DiskSetup> disks; // empty: diskCount disks of the default size; else diskCount follows it
+    std::shared_ptr<const CRaidModel> raid; // a RAID adapter as the world file lays it out; null: the type's
     int networkCards = -1;        // 1-8; default 2 for type 196, else 1
     int bonding = -1;             // 0 off, 1 the cards work as one interface; default on for type 196
     uint32_t softwareVersion = 0x04010000;
