@@ -1,0 +1,123 @@
+#include "SimFixture.h"
+
+#include <quadrel/RaidModel.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace QuadrelSim;
+
+namespace
+{
+
+// Line 4 is the <Raid>, lines 5-8 its children.
+const char* const kRaidWorld = R"(<QuadrelSim>
+  <Device kind="nvr" name="Store" type="199" address="192.0.2.16">
+    <User name="admin" password="Secret-1"/>
+    <Raid disks="8" capacity="1907729">
+      <Array level="RAID5" name="Array1" disks="1,2,3,4" spares="5"/>
+      <Array level="RAID1" name="Mirror" disks="6,7"/>
+      <VirtualDisk array="Array1" name="VD1" capacity="512000"/>
+      <Spare disk="8"/>
+    </Raid>
+  </Device>
+</QuadrelSim>
+)";
+
+class QuadrelWorldRaid : public SimFixture
+{
+protected:
+    std::string Write(const std::string& text)
+    {
+        const QString path = m_dir.filePath(QString("raid world %1.xml").arg(++m_files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+} // namespace
+
+TEST_F(QuadrelWorldRaid, TheFileLaysOutTheAdapter)
+{
+    std::string error;
+    ASSERT_TRUE(LoadWorldFile(Write(kRaidWorld), &error)) << error;
+    DeviceSetup store;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.16", 8000), &store));
+    ASSERT_TRUE(store.raid);
+    const CRaidModel& raid = *store.raid;
+
+    ASSERT_EQ(8u, raid.Disks().size());
+    EXPECT_EQ(1907729u, raid.Disks()[7].capacityMb);
+    ASSERT_EQ(2u, raid.Arrays().size());
+    const CRaidModel::Array& array1 = raid.Arrays()[0];
+    EXPECT_EQ("Array1", array1.name);
+    EXPECT_EQ(CRaidModel::RAID5, array1.level);
+    EXPECT_EQ((std::vector<uint16_t>{0, 1, 2, 3}), array1.members);
+    EXPECT_EQ((std::vector<uint16_t>{4}), array1.spares);
+    EXPECT_EQ(3u * 1907729u, raid.ArrayCapacityMb(array1));
+    EXPECT_EQ(CRaidModel::RAID1, raid.Arrays()[1].level);
+    EXPECT_EQ(1907729u, raid.ArrayCapacityMb(raid.Arrays()[1]));
+
+    ASSERT_EQ(1u, raid.VirtualDisks().size());
+    EXPECT_EQ("VD1", raid.VirtualDisks()[0].name);
+    EXPECT_EQ(array1.id, raid.VirtualDisks()[0].arrayId);
+    EXPECT_EQ(3u * 1907729u - 512000u, raid.ArrayFreeMb(array1));
+
+    EXPECT_EQ(CRaidModel::ARRAY_SPARE, raid.Disks()[4].type);
+    EXPECT_EQ(CRaidModel::RAID_DISK, raid.Disks()[5].type);
+    EXPECT_EQ(CRaidModel::GLOBAL_SPARE, raid.Disks()[7].type);
+
+    // The array's spare takes over a failed member.
+    CRaidModel copy = raid;
+    EXPECT_TRUE(copy.FailDisk(1, true));
+    EXPECT_NE(CRaidModel::ONLINE, copy.Arrays()[0].status);
+}
+
+TEST_F(QuadrelWorldRaid, AMalformedRaidNamesItsLineAndLeavesNoWorld)
+{
+    const std::string good(kRaidWorld);
+    auto replaced = [&](const std::string& from, const std::string& to)
+    {
+        std::string text = good;
+        const size_t at = text.find(from);
+        EXPECT_NE(std::string::npos, at) << from;
+        text.replace(at, from.size(), to);
+        return text;
+    };
+    struct Case
+    {
+        std::string text;
+        std::string expected; // the error's start: its line and element
+    };
+    const Case cases[] = {
+        {replaced("disks=\"8\"", "disks=\"17\""), "line 4, <Raid>: 'disks' must be a number from 1 to 16"},
+        {replaced(" capacity=\"1907729\"", ""), "line 4, <Raid>: missing attribute 'capacity'"},
+        {replaced("level=\"RAID5\"", "level=\"RAID7\""), "line 5, <Array>: unknown level 'RAID7'"},
+        {replaced("disks=\"1,2,3,4\"", "disks=\"1,2,9\""), "line 5, <Array>: 'disks' must be disk numbers"},
+        {replaced("disks=\"1,2,3,4\"", "disks=\"1,2\""), "line 5, <Array>: the array 'Array1' cannot be made"},
+        {replaced("disks=\"6,7\"", "disks=\"4,6\""), "line 6, <Array>: the array 'Mirror' cannot be made"},
+        {replaced("name=\"Mirror\"", "name=\"Array1\""), "line 6, <Array>: the array 'Array1' cannot be made"},
+        {replaced("spares=\"5\"", "spares=\"4\""), "line 5, <Array>: disk 4 cannot be a spare"},
+        {replaced("array=\"Array1\"", "array=\"Array2\""), "line 7, <VirtualDisk>: no array 'Array2'"},
+        {replaced("capacity=\"512000\"", "capacity=\"99999999\""), "line 7, <VirtualDisk>: the virtual disk"},
+        {replaced("<Spare disk=\"8\"/>", "<Spare disk=\"7\"/>"), "line 8, <Spare>: disk 7 cannot be a spare"},
+        {replaced("<Spare disk=\"8\"/>", "<Spare disk=\"9\"/>"), "line 8, <Spare>: 'disk' must be a number"},
+        {replaced("<Spare disk=\"8\"/>", "<Shelf disk=\"8\"/>"), "line 8: unknown element <Shelf> in <Raid>"},
+        {replaced("<Spare disk=\"8\"/>", "<Raid disks=\"2\" capacity=\"1\"/>"), "line 8: unknown element <Raid>"},
+        {replaced("    </Raid>\n", "    </Raid>\n    <Raid disks=\"2\" capacity=\"1\"/>\n"),
+         "line 10, <Raid>: at most one <Raid> a device"},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(LoadWorldFile(Write(good)));
+        std::string error;
+        EXPECT_FALSE(LoadWorldFile(Write(c.text), &error)) << c.text;
+        EXPECT_EQ(0u, error.rfind(c.expected, 0)) << error;
+        EXPECT_TRUE(DeviceIds().empty()) << error;
+    }
+}
