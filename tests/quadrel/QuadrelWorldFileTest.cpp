@@ -1,5 +1,7 @@
 #include "SimFixture.h"
 
+#include <quadrel/RaidModel.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -354,6 +356,17 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
             bonded += setup.networkCards == 2 && setup.bonding == 1;
     }
     EXPECT_EQ(1, bonded);
+
+    // The storage recorder's adapter: RAID5 "Array1" on disks 1-4 holding a 500 GB virtual disk.
+    DeviceSetup storage;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.16", 8000), &storage));
+    EXPECT_EQ("Storage recorder", storage.name);
+    EXPECT_EQ(199, storage.deviceType);
+    ASSERT_TRUE(storage.raid);
+    const CRaidModel demo = CRaidModel::Demo();
+    EXPECT_EQ(demo.PhysicalDiskList(), storage.raid->PhysicalDiskList());
+    EXPECT_EQ(demo.ArrayList(), storage.raid->ArrayList());
+    EXPECT_EQ(demo.VirtualDiskList(), storage.raid->VirtualDiskList());
 
     // A second init does not read the file again, and a world set by a test is kept.
     QDR_Cleanup();

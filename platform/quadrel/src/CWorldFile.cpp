@@ -692,7 +692,7 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions"},
                       problem);
         if (d.deviceType == MATRIX_DEVICE_TYPE)
-            a.Problem("a matrix's diskSlots hold boards: <Device kind=\"board\" matrix=... slot=...>");
+            a.Problem("a matrix's slots hold boards: <Device kind=\"board\" matrix=... slot=...>");
         DecoderSlotSetup s;
         a.Int("kind", s.kind, 0, 2);
         a.Int("channels", s.channels, 0, 255);
