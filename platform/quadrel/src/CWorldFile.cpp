@@ -441,10 +441,11 @@ void ReadRaidChild(const QXmlStreamReader& r, CRaidModel& model, std::string* pr
         if (!problem->empty())
             return;
         if (level == 0)
-            return a.Problem("unknown level '" + levelText + "' (RAID0, RAID1, RAID10, RAID1E, RAID5, RAID6, " +
-                             "RAID50, RAID60, JBOD)");
+            return a.Problem("unknown level '" + levelText +
+                             "' (RAID0, RAID1, RAID10, RAID1E, RAID5, RAID6, " + "RAID50, RAID60, JBOD)");
         if (!RaidSlots(disks, model, &diskSlots))
-            return a.Problem("'disks' must be disk numbers from 1 to " + std::to_string(model.Disks().size()));
+            return a.Problem("'disks' must be disk numbers from 1 to " +
+                             std::to_string(model.Disks().size()));
         uint16_t id = 0;
         if (model.CreateArray(level, arrayName, diskSlots, &id) != 0)
             return a.Problem("the array '" + arrayName +
@@ -452,10 +453,12 @@ void ReadRaidChild(const QXmlStreamReader& r, CRaidModel& model, std::string* pr
                              "bytes and unique");
         diskSlots.clear();
         if (!RaidSlots(spares, model, &diskSlots))
-            return a.Problem("'spares' must be disk numbers from 1 to " + std::to_string(model.Disks().size()));
+            return a.Problem("'spares' must be disk numbers from 1 to " +
+                             std::to_string(model.Disks().size()));
         for (uint16_t slot : diskSlots)
             if (model.SetSpare(slot, id, CRaidModel::ARRAY_SPARE) != 0)
-                return a.Problem("disk " + std::to_string(slot + 1) + " cannot be a spare: it is in an array");
+                return a.Problem("disk " + std::to_string(slot + 1) +
+                                 " cannot be a spare: it is in an array");
     }
     else if (name == QLatin1String("VirtualDisk"))
     {
@@ -476,8 +479,8 @@ void ReadRaidChild(const QXmlStreamReader& r, CRaidModel& model, std::string* pr
         if (it == arrays.end())
             return a.Problem("no array '" + arrayName + "' above it");
         if (capacityMb == 0 || model.CreateVirtualDisk(it->id, diskName, capacityMb) != 0)
-            return a.Problem("the virtual disk '" + diskName + "' does not fit the free room of '" + arrayName +
-                             "'");
+            return a.Problem("the virtual disk '" + diskName + "' does not fit the free room of '" +
+                             arrayName + "'");
     }
     else if (name == QLatin1String("Spare"))
     {

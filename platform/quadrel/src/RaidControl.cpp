@@ -41,7 +41,7 @@ CRaidModel& RaidModelOf(CSimDevice& device)
     if (!device.m_pRaid)
     {
         const DeviceSetup& setup = device.Setup();
-        device.m_pRaid = std::make_shared<CRaidModel>(setup.raid                 ? *setup.raid
+        device.m_pRaid = std::make_shared<CRaidModel>(setup.raid                ? *setup.raid
                                                       : setup.deviceType == 199 ? CRaidModel::Demo()
                                                                                 : CRaidModel());
     }
