@@ -104,7 +104,7 @@ TEST_F(ShellE2E, TheDemoSiteFollowsTheWorldAndTheMainViewComesInFront)
         bool bMadeAnew;
         QString strFront;
     } runs[] = {
-        {{"--demo", "--page", "logs"}, "demo: 5 devices", false, "page opened: 8"},
+        {{"--demo", "--page", "logs"}, "demo: 6 devices", false, "page opened: 8"},
         {{"--demo", "--world", strWorld, "--page", "logs"}, "demo: 4 devices", true, "page opened: 8"},
         {{"--demo", "--world", strWorld}, "", false, "page visible: 2"},
     };
