@@ -60,7 +60,7 @@ CAlarmAction::CAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
 {
     using namespace AlarmActionRecord;
     auto* pForm = new QWidget(this);
-    pForm->setStyleSheet("QLineEdit,QComboBox,QSpinBox{height: 24px;}");
+    pForm->setProperty("cfgRole", "actionForm");
     auto* pGrid = new QGridLayout(pForm);
     pGrid->setContentsMargins(30, 8, 30, 8);
     pGrid->setVerticalSpacing(8);
