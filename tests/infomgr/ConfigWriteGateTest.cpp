@@ -11,10 +11,14 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "ModuleCore/InitModule.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sodium.h>
 
+#include <array>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace Vexmira;
@@ -169,6 +173,87 @@ TEST_F(ConfigWriteGate, RaidChangesWithoutTheDeviceRightGiveTwoAndSendNothing)
     EXPECT_EQ(6, QuadrelSim::CountCalls("QDR_DelArray") + QuadrelSim::CountCalls("QDR_DelVD") +
                      QuadrelSim::CountCalls("QDR_SetSpareDisk") + QuadrelSim::CountCalls("QDR_CreateArray") +
                      QuadrelSim::CountCalls("QDR_CreateVD"));
+}
+
+// The device jobs: migration, rebuild, quick configuration, the adapter's firmware, backups and
+// certificate uploads each need the device right; without it none reaches the device.
+TEST_F(ConfigWriteGate, DeviceJobsWithoutTheDeviceRightGiveTwoAndSendNothing)
+{
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.16");
+    setup.deviceType = 199;
+    setup.backupDevices = {{"USB Disk 1", 1000, {}}};
+    AddWorld(setup);
+    ASSERT_TRUE(Users()->Login("root", "root password"));
+    auto hRecorder = AddByAddress("storage recorder", "192.0.2.16");
+    SignInChief();
+    ASSERT_FALSE(hRecorder.IsEmpty());
+    ASSERT_TRUE(hRecorder.Pin()->Login());
+    const int32_t iUserID = hRecorder.Pin()->GetUserID();
+    QTemporaryDir dir(QDir::tempPath() + "/vx gate XXXXXX");
+    const std::string strFirmware = dir.filePath("adapter firmware.bin").toStdString();
+    const std::string strCertificate = dir.filePath("ca.pem").toStdString();
+    {
+        QFile firmware(QString::fromStdString(strFirmware));
+        ASSERT_TRUE(firmware.open(QIODevice::WriteOnly));
+        firmware.write("RAIDFW1 EN");
+        QFile certificate(QString::fromStdString(strCertificate));
+        ASSERT_TRUE(certificate.open(QIODevice::WriteOnly));
+        certificate.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    }
+    uint8_t migrate[72] = {5, 1, 0, 0, 4};
+    std::memcpy(migrate + 36, "Array1", 6);
+    uint8_t logBackup[196] = {};
+    std::memcpy(logBackup + 4, "USB Disk 1", 10);
+    logBackup[36] = 1;
+    logBackup[164] = 1;
+    auto pFiles = std::make_unique<std::array<uint8_t, 3832>>();
+    pFiles->fill(0);
+    (*pFiles)[0] = 1;
+    std::memcpy(pFiles->data() + 4, "ch01.mp4", 8);
+    std::memcpy(pFiles->data() + 3764, "USB Disk 1", 10);
+    auto pPictures = std::make_unique<std::array<uint8_t, 8276>>();
+    pPictures->fill(0);
+    (*pPictures)[4] = 1;
+    std::memcpy(pPictures->data() + 8, "ch01.jpg", 8);
+    std::memcpy(pPictures->data() + 8208, "USB Disk 1", 10);
+    uint8_t certificate[44] = {44};
+    CDeviceOperationApp operations;
+    struct tagRow
+    {
+        const char* szFunction;
+        std::function<int32_t()> fnCall; // a handle, or 1 / -1 for a boolean
+    };
+    const auto boolean = [](bool bDone) { return bDone ? 1 : -1; };
+    const tagRow rows[] = {
+        {"QDR_MigrateArray", [&] { return boolean(operations.MigrateArray(iUserID, migrate)); }},
+        {"QDR_RebuildArray", [&] { return boolean(operations.RebuildArray(iUserID, migrate)); }},
+        {"QDR_RaidFastConfig", [&] { return operations.RaidFastConfig(iUserID, "Quick"); }},
+        {"QDR_AdapterUpgrade", [&] { return operations.AdapterUpgrade(iUserID, strFirmware); }},
+        {"QDR_Backup", [&] { return operations.Backup(iUserID, 5, logBackup, sizeof(logBackup)); }},
+        {"QDR_BackupByName", [&] { return operations.BackupByName(iUserID, pFiles->data()); }},
+        {"QDR_BackupPicture", [&] { return operations.BackupPicture(iUserID, pPictures->data()); }},
+        {"QDR_UploadFile",
+         [&] { return operations.UploadFile(iUserID, 1, certificate, 44, strCertificate); }},
+    };
+    QuadrelSim::ClearJournal();
+    for (const tagRow& row : rows)
+    {
+        CConfigWriteGate::SetLastError(0);
+        EXPECT_EQ(-1, row.fnCall()) << row.szFunction;
+        EXPECT_EQ(2, CDeviceOperationApp::LastError()) << row.szFunction;
+    }
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+
+    // Granted, each reaches the device (a backup at a time: the others answer 90 there).
+    Grant(RightKind::RIGHT_DEVICE_PARAMETERS, hRecorder.Pin()->GetInfo()->LSH);
+    for (const tagRow& row : rows)
+    {
+        const int32_t iResult = row.fnCall();
+        EXPECT_EQ(1, QuadrelSim::CountCalls(row.szFunction)) << row.szFunction;
+        EXPECT_NE(2, iResult < 0 ? CDeviceOperationApp::LastError() : 0) << row.szFunction;
+    }
+    std::vector<uint8_t> vecDisks(13320, 0);
+    EXPECT_TRUE(operations.GetDiskList(iUserID, vecDisks.data()));
 }
 
 TEST_F(ConfigWriteGate, TheCameraRightOpensItsChannelOnly)

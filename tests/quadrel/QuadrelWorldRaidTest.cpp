@@ -124,3 +124,43 @@ TEST_F(QuadrelWorldRaid, AMalformedRaidNamesItsLineAndLeavesNoWorld)
         EXPECT_TRUE(DeviceIds().empty()) << error;
     }
 }
+
+// A device's backup devices: read back from the file, and the malformed ones named by their line.
+TEST_F(QuadrelWorldRaid, TheFileAttachesBackupDevices)
+{
+    const std::string good = R"(<QuadrelSim>
+  <Device kind="nvr" name="Store" type="199" address="192.0.2.16">
+    <User name="admin" password="Secret-1"/>
+    <BackupDevice description="USB Disk 1" free="30000"/>
+    <BackupDevice description="eSATA" free="0"/>
+  </Device>
+</QuadrelSim>
+)";
+    std::string error;
+    ASSERT_TRUE(LoadWorldFile(Write(good), &error)) << error;
+    DeviceSetup store;
+    ASSERT_TRUE(GetDevice(FindDevice("192.0.2.16", 8000), &store));
+    ASSERT_EQ(2u, store.backupDevices.size());
+    EXPECT_EQ("USB Disk 1", store.backupDevices[0].description);
+    EXPECT_EQ(30000u, store.backupDevices[0].freeMb);
+    EXPECT_EQ(0u, store.backupDevices[1].freeMb);
+
+    auto replaced = [&](const std::string& from, const std::string& to)
+    {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced(" free=\"30000\"", ""), "line 4, <BackupDevice>: missing attribute 'free'"},
+        {replaced("USB Disk 1", std::string(33, 'u')),
+         "line 4, <BackupDevice>: 'description' must be 1-32 bytes"},
+        {replaced("eSATA", "USB Disk 1"),
+         "line 5, <BackupDevice>: a second backup device of that description"},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        EXPECT_FALSE(LoadWorldFile(Write(text), &error)) << text;
+        EXPECT_EQ(0u, error.rfind(expected, 0)) << error;
+    }
+}

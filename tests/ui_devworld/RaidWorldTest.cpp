@@ -112,6 +112,12 @@ TEST(RaidWorldTest, AFailedDiskWithAndWithoutAutomaticRebuildAndSpare)
         EXPECT_EQ(c.rebuilds,
                   std::find(array.members.begin(), array.members.end(), 5) != array.members.end());
         EXPECT_EQ(1, model.Disks()[2].status);
+        // The rebuild runs 1 % a second of world time; only then is the array whole again.
+        model.SetClock(99000);
+        EXPECT_EQ(CRaidModel::DEMOTION, model.Arrays().front().status);
+        model.SetClock(100000);
+        EXPECT_EQ(c.rebuilds ? CRaidModel::ONLINE : CRaidModel::DEMOTION, model.Arrays().front().status);
+        EXPECT_EQ(0, model.Arrays().front().task.state);
     }
     EXPECT_FALSE(CRaidModel().FailDisk(0, true));
 }

@@ -4,6 +4,7 @@
 #include "CLocalOutputs.h"
 
 #include <quadrel/Quadrel.h>
+#include <quadrel/RaidModel.h>
 
 #include <algorithm>
 #include <cctype>

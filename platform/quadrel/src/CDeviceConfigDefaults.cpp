@@ -369,8 +369,14 @@ void CDeviceConfigDefaults::RaidAdapter(const CSimDevice& device, int32_t, uint8
     p->size = sizeof(QDR_RAID_ADAPTER_INFO);
     if (!ProfileOf(device.Setup()).raid)
         return;
-    PutText(p->model, "SATA-RAID8");
-    p->firmware = 0x0102;
+    p->version[0] = 1;
+    p->version[1] = 2;
+    p->version[2] = 0;
+    p->version[3] = 25;
+    p->interfaces = 8;
+    p->migration = 1;
+    p->expansion = 1;
+    p->interfaceTypes = 1; // SATA
     p->raidLevels = (1u << 0) | (1u << 1) | (1u << 5) | (1u << 6) | (1u << 10);
 }
 

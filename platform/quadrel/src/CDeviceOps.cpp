@@ -21,8 +21,6 @@ namespace QuadrelSim
 namespace
 {
 
-constexpr int64_t FORMAT_MS = 10000; // 10 % per second
-constexpr int64_t UPGRADE_MS = 20000;
 constexpr int64_t REBOOT_MS = 20000;
 constexpr int64_t IMPORT_REBOOT_DELAY_MS = 3000;
 constexpr int64_t UPGRADE_MAX_BYTES = int64_t{256} << 20;
@@ -194,6 +192,7 @@ int32_t CDeviceOps::StartFormat(int32_t userId, int32_t disk, uint32_t* error)
                                           return static_cast<uint32_t>(QDR_ERR_OPERATION);
                                   job.deviceId = device.Id();
                                   job.failAt = device.m_iFormatFailAt;
+                                  job.durationMs = DurationMs(RateOf(device, JobKind::Format));
                                   LogAct(device, 0x82, account);
                                   return static_cast<uint32_t>(QDR_ERR_NONE);
                               });
@@ -207,7 +206,7 @@ int32_t CDeviceOps::StartFormat(int32_t userId, int32_t disk, uint32_t* error)
         handle = m_iNextHandle++;
         m_mapFormats[handle] = job;
     }
-    const int64_t end = job.start + (job.failAt >= 0 ? job.failAt * FORMAT_MS / 100 : FORMAT_MS);
+    const int64_t end = job.start + (job.failAt >= 0 ? job.failAt * job.durationMs / 100 : job.durationMs);
     World().Schedule(end, [this, handle] { FinishFormat(handle); });
     return handle;
 }
@@ -263,7 +262,7 @@ uint32_t CDeviceOps::FormatProgress(int32_t handle, int32_t* disk, int32_t* posi
         job = it->second;
     }
     const int64_t elapsed = World().Clock().Now() - job.start;
-    int32_t percent = static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / FORMAT_MS));
+    int32_t percent = static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / job.durationMs));
     int32_t state = QDR_FORMAT_RUNNING;
     if (job.failAt >= 0 && percent >= job.failAt)
     {
@@ -308,6 +307,7 @@ int32_t CDeviceOps::StartUpgrade(int32_t userId, const std::string& path, uint32
                                    {
                                        job.deviceId = device.Id();
                                        job.outcome = device.m_iUpgradeOutcome;
+                                       job.durationMs = DurationMs(RateOf(device, JobKind::Upgrade));
                                        LogAct(device, 0x7E, account);
                                        return static_cast<uint32_t>(QDR_ERR_NONE);
                                    });
@@ -322,20 +322,36 @@ int32_t CDeviceOps::StartUpgrade(int32_t userId, const std::string& path, uint32
 
 void CDeviceOps::FinishUpgrade(int32_t handle)
 {
-    int deviceId = -1;
+    Upgrade job;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        auto it = m_mapUpgrades.find(handle);
+        if (it == m_mapUpgrades.end() || it->second.finished)
+            return;
+        job = it->second;
+    }
+    // The adapter takes its firmware only while the login that sent it lasts.
+    int outcome = job.outcome;
+    if (job.adapter && outcome == QDR_UPGRADE_SUCCESS && World().SessionState(job.userId) != QDR_ERR_NONE)
+        outcome = QDR_UPGRADE_NETWORK;
     {
         std::lock_guard<std::mutex> lock(m_mtx);
         auto it = m_mapUpgrades.find(handle);
         if (it == m_mapUpgrades.end() || it->second.finished)
             return;
         it->second.finished = true;
-        if (it->second.outcome != QDR_UPGRADE_SUCCESS)
-            return;
-        deviceId = it->second.deviceId;
+        it->second.outcome = outcome;
     }
-    World().OnDevice(deviceId,
-                     [](CSimDevice& device)
+    if (outcome != QDR_UPGRADE_SUCCESS)
+        return;
+    World().OnDevice(job.deviceId,
+                     [&job](CSimDevice& device)
                      {
+                         if (job.adapter)
+                         {
+                             AdapterBuilt(device);
+                             return;
+                         }
                          ++device.m_iUpgradesDone;
                          device.m_bUpgradePending = true;
                      });
@@ -351,10 +367,12 @@ int32_t CDeviceOps::UpgradeState(int32_t handle)
             return -1;
         job = it->second;
     }
-    if (World().Clock().Now() - job.start < UPGRADE_MS)
+    if (World().Clock().Now() - job.start < job.durationMs)
         return QDR_UPGRADE_RUNNING;
     FinishUpgrade(handle);
-    return job.outcome;
+    std::lock_guard<std::mutex> lock(m_mtx);
+    auto it = m_mapUpgrades.find(handle);
+    return it == m_mapUpgrades.end() ? job.outcome : it->second.outcome;
 }
 
 int32_t CDeviceOps::UpgradeProgress(int32_t handle)
@@ -364,7 +382,7 @@ int32_t CDeviceOps::UpgradeProgress(int32_t handle)
     if (it == m_mapUpgrades.end())
         return -1;
     const int64_t elapsed = World().Clock().Now() - it->second.start;
-    return static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / UPGRADE_MS));
+    return static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / it->second.durationMs));
 }
 
 uint32_t CDeviceOps::CloseUpgrade(int32_t handle)
@@ -631,6 +649,7 @@ void CDeviceOps::Reset()
         m_mapUpgrades.clear();
         m_mapSearches.clear();
         m_mapLongCfg.clear();
+        m_mapJobs.clear();
         m_iNextHandle = 0;
     }
     if (!World().IsEventThread())

@@ -112,6 +112,10 @@ public:
 
     // The RAID adapter's disks and arrays once a test set or changed them (the lists then follow it).
     std::shared_ptr<CRaidModel> m_pRaid;
+    int m_iRaidCallbackOutcome = 1;
+    // Job rates a test set, by kind (the engine's defaults otherwise).
+    std::map<JobKind, double> m_mapJobRates;
+    std::vector<UploadedCertificate> m_vecCertificates;
 
 private:
     void FillOwnDeviceInfo(QDR_DEVICEINFO_V30& info) const;

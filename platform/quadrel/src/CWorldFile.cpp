@@ -657,6 +657,23 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
             a.Problem("at most 8 network disks");
         d.netDisks.push_back(disk);
     }
+    else if (name == QLatin1String("BackupDevice"))
+    {
+        CAttributes a(r, {"description", "free"}, problem);
+        a.Require("description");
+        a.Require("free");
+        BackupDeviceSetup disk;
+        a.Text("description", disk.description);
+        int freeMb = 0;
+        a.Int("free", freeMb, 0, 0x7FFFFFFF);
+        disk.freeMb = static_cast<uint32_t>(freeMb);
+        if (disk.description.empty() || disk.description.size() > 32)
+            a.Problem("'description' must be 1-32 bytes");
+        for (const BackupDeviceSetup& other : d.backupDevices)
+            if (other.description == disk.description)
+                a.Problem("a second backup device of that description");
+        d.backupDevices.push_back(disk);
+    }
     else if (name == QLatin1String("Discovery"))
     {
         CAttributes a(r,

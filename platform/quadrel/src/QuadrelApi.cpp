@@ -5,6 +5,7 @@
 #include "CLiveHub.h"
 #include "CSimDecoder.h"
 #include "CSimWorld.h"
+#include "RaidControl.h"
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
@@ -376,15 +377,18 @@ extern "C"
     }
     QDR_BOOL QDR_GetPDList(int32_t userId, void* list)
     {
+        QuadrelSim::RefreshRaid(userId); // running tasks move on
         return BlockCall("QDR_GetPDList", userId, QuadrelSim::KEY_PD_LIST, -1, false, nullptr, list, 2760);
     }
     QDR_BOOL QDR_GetArrayList(int32_t userId, void* list)
     {
+        QuadrelSim::RefreshRaid(userId); // running tasks move on
         return BlockCall("QDR_GetArrayList", userId, QuadrelSim::KEY_ARRAY_LIST, -1, false, nullptr, list,
                          1544);
     }
     QDR_BOOL QDR_GetVDList(int32_t userId, void* list)
     {
+        QuadrelSim::RefreshRaid(userId); // running tasks move on
         return BlockCall("QDR_GetVDList", userId, QuadrelSim::KEY_VD_LIST, -1, false, nullptr, list, 18440);
     }
     QDR_BOOL QDR_GetPTZProtocol(int32_t userId, void* protocols)

@@ -2,12 +2,15 @@
 // and the account's remote right 5.
 
 #include "CConfigCatalog.h"
+#include "CDeviceOps.h"
+#include "CSimDevice.h"
 #include "CSimWorld.h"
 #include "RaidControl.h"
 #include <quadrel/QuadrelRaid.h>
 #include <quadrel/RaidModel.h>
 #include <quadrel/SimWorld.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -90,8 +93,9 @@ bool ReadArrayRequest(const void* request, ArrayRequest* out)
 
 constexpr int64_t RAID_JOB_MS = 2000;
 
-// State 3 now, then the change and state 1 after two world seconds, both on the world's thread; a
-// login that is over by then hears nothing more.
+// State 3 now, then the change and the device's end state (1 unless a test set another, which makes
+// no change) after two world seconds, both on the world's thread; a login that is over by then hears
+// nothing more.
 void Answer(int32_t userId, QDR_RAID_CALLBACK callback, void* user, std::function<void(CRaidModel&)> change)
 {
     const int64_t now = World().Clock().Now();
@@ -104,16 +108,19 @@ void Answer(int32_t userId, QDR_RAID_CALLBACK callback, void* user, std::functio
     World().Schedule(now + RAID_JOB_MS,
                      [=]
                      {
+                         int state = 1;
                          const uint32_t error =
                              World().OnLoginDevice(userId, RAID_RIGHT,
                                                    [&](CSimDevice& device)
                                                    {
-                                                       change(QuadrelSim::RaidModelOf(device));
+                                                       state = device.m_iRaidCallbackOutcome;
+                                                       if (state == 1)
+                                                           change(QuadrelSim::RaidModelOf(device));
                                                        QuadrelSim::PublishRaid(device);
                                                        return uint32_t{0};
                                                    });
                          if (error == QDR_ERR_NONE)
-                             callback(1, user);
+                             callback(state, user);
                      });
 }
 
@@ -194,9 +201,97 @@ extern "C"
         ArrayRequest fields;
         if (request == nullptr || !ReadArrayRequest(request, &fields))
             return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        // Only the levels the adapter offers; the new array initialises in the background.
+        const std::vector<uint8_t>& levels = CRaidModel::ModeLevels();
+        if (std::find(levels.begin(), levels.end(), fields.level) == levels.end())
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
         return RaidCall(call, userId,
                         [&](CRaidModel& model)
-                        { return model.CreateArray(fields.level, fields.name, fields.disks); });
+                        {
+                            uint16_t id = 0;
+                            const uint32_t error =
+                                model.CreateArray(fields.level, fields.name, fields.disks, &id);
+                            return error ? error : model.StartInit(id);
+                        });
+    }
+
+    // An array grows onto more disks (its level may change on the way); the request is the array
+    // request with the array's id at byte 2.
+    QDR_BOOL QDR_MigrateArray(int32_t userId, const void* request)
+    {
+        CSimCall call("QDR_MigrateArray", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        ArrayRequest fields;
+        if (request == nullptr || !ReadArrayRequest(request, &fields))
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        const auto arrayId = FieldAt<uint16_t>(static_cast<const uint8_t*>(request), 2);
+        return RaidCall(call, userId,
+                        [&](CRaidModel& model)
+                        { return model.Migrate(arrayId, fields.level, fields.disks); });
+    }
+
+    // A degraded array rebuilds onto one free disk: the array request with one slot.
+    QDR_BOOL QDR_RebuildArray(int32_t userId, const void* request)
+    {
+        CSimCall call("QDR_RebuildArray", QDR_FALSE, true);
+        call.Args("userId=%d", userId);
+        ArrayRequest fields;
+        if (request == nullptr || !ReadArrayRequest(request, &fields) || fields.disks.size() != 1)
+            return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
+        const auto arrayId = FieldAt<uint16_t>(static_cast<const uint8_t*>(request), 2);
+        return RaidCall(call, userId,
+                        [&](CRaidModel& model) { return model.Rebuild(arrayId, fields.disks.front()); });
+    }
+
+    int32_t QDR_RaidFastConfig(int32_t userId, const char* name)
+    {
+        CSimCall call("QDR_RaidFastConfig", -1, true);
+        call.Args("userId=%d", userId);
+        if (!call.Begin(userId))
+            return -1;
+        if (!World().IsInitialised())
+            return static_cast<int32_t>(call.Fail(QDR_ERR_NOT_INIT));
+        if (name == nullptr)
+            return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
+        uint32_t error = QDR_ERR_NONE;
+        const int32_t handle =
+            QuadrelSim::CDeviceOps::Instance().StartQuickConfig(userId, {name, strnlen(name, 128)}, &error);
+        return handle < 0 ? static_cast<int32_t>(call.Fail(error)) : static_cast<int32_t>(call.Done(handle));
+    }
+
+    QDR_BOOL QDR_FastConfigProcess(int32_t handle, uint32_t* progress)
+    {
+        CSimCall call("QDR_FastConfigProcess", QDR_FALSE, true);
+        call.Args("handle=%d", handle);
+        if (!call.Begin())
+            return QDR_FALSE;
+        const uint32_t error = QuadrelSim::CDeviceOps::Instance().QuickConfigProgress(handle, progress);
+        return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
+    }
+
+    QDR_BOOL QDR_CloseFastConfig(int32_t handle)
+    {
+        CSimCall call("QDR_CloseFastConfig", QDR_FALSE, true);
+        call.Args("handle=%d", handle);
+        if (!call.Begin())
+            return QDR_FALSE;
+        const uint32_t error = QuadrelSim::CDeviceOps::Instance().CloseQuickConfig(handle);
+        return static_cast<QDR_BOOL>(error ? call.Fail(error) : call.Done(QDR_TRUE));
+    }
+
+    int32_t QDR_AdapterUpgrade(int32_t userId, const char* path)
+    {
+        CSimCall call("QDR_AdapterUpgrade", -1, true);
+        call.Args("userId=%d, file=%s", userId, path ? path : "(null)");
+        if (!call.Begin(userId))
+            return -1;
+        if (!World().IsInitialised())
+            return static_cast<int32_t>(call.Fail(QDR_ERR_NOT_INIT));
+        if (path == nullptr)
+            return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
+        uint32_t error = QDR_ERR_NONE;
+        const int32_t handle = QuadrelSim::CDeviceOps::Instance().StartAdapterUpgrade(userId, path, &error);
+        return handle < 0 ? static_cast<int32_t>(call.Fail(error)) : static_cast<int32_t>(call.Done(handle));
     }
 
     QDR_BOOL QDR_CalcArraySize(int32_t userId, const void* request, int64_t* size)

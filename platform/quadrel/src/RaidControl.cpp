@@ -2,6 +2,7 @@
 #include "RaidControl.h"
 
 #include "CConfigCatalog.h"
+#include "CDeviceOps.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
 
@@ -45,7 +46,33 @@ CRaidModel& RaidModelOf(CSimDevice& device)
                                                       : setup.deviceType == 199 ? CRaidModel::Demo()
                                                                                 : CRaidModel());
     }
-    return *device.m_pRaid;
+    CRaidModel& model = *device.m_pRaid;
+    model.SetTaskRate(CRaidModel::TASK_INIT, CDeviceOps::RateOf(device, JobKind::ArrayInit));
+    model.SetTaskRate(CRaidModel::TASK_REBUILD, CDeviceOps::RateOf(device, JobKind::Rebuild));
+    model.SetTaskRate(CRaidModel::TASK_MIGRATE, CDeviceOps::RateOf(device, JobKind::Migration));
+    model.SetTaskRate(CRaidModel::TASK_REPAIR, CDeviceOps::RateOf(device, JobKind::Repair));
+    model.SetClock(CSimWorld::Instance().Clock().Now());
+    return model;
+}
+
+void RefreshRaid(int32_t userId)
+{
+    CSimWorld::Instance().OnLoginDevice(userId, -1,
+                                        [](CSimDevice& device)
+                                        {
+                                            if (device.m_pRaid)
+                                            {
+                                                RaidModelOf(device);
+                                                PublishRaid(device);
+                                            }
+                                            return uint32_t{0};
+                                        });
+}
+
+bool SetRaidCallbackOutcome(int id, int state)
+{
+    return CSimWorld::Instance().OnDevice(id, [state](CSimDevice& device)
+                                          { device.m_iRaidCallbackOutcome = state; });
 }
 
 bool SetRaidDisks(int id, int count, uint32_t capacityMb)

@@ -321,7 +321,7 @@ bool CRaidModel::FailDisk(uint16_t slot, bool autoRebuild)
     disk->arrayId = NO_ARRAY;
     spare->type = RAID_DISK;
     spare->arrayId = array->id;
-    array->task = Task{1, 1, 0};
+    StartTask(*array, TASK_REBUILD);
     return true;
 }
 
@@ -360,10 +360,181 @@ uint32_t CRaidModel::RepairVirtualDisk(uint16_t id)
     for (const VirtualDisk& vd : m_vecVirtual)
         if (vd.id == id)
         {
-            const Array* array = FindArray(vd.arrayId);
-            return array != nullptr && array->status == DEMOTION ? 0 : uint32_t{QDR_ERR_PARAMETER};
+            Array* array = FindArray(vd.arrayId);
+            if (array == nullptr || array->status != DEMOTION || array->task.state == 1)
+                return QDR_ERR_PARAMETER;
+            StartTask(*array, TASK_REPAIR);
+            return 0;
         }
     return QDR_ERR_PARAMETER;
+}
+
+namespace
+{
+
+size_t RateIndex(uint8_t kind)
+{
+    switch (kind)
+    {
+    case CRaidModel::TASK_REBUILD:
+        return 1;
+    case CRaidModel::TASK_MIGRATE:
+        return 2;
+    case CRaidModel::TASK_REPAIR:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void CRaidModel::SetTaskRate(uint8_t kind, double percentPerSecond)
+{
+    m_rates[RateIndex(kind)] = percentPerSecond;
+}
+
+void CRaidModel::StartTask(Array& array, uint8_t kind)
+{
+    array.task = Task{kind, 1, 0, m_iNowMs, m_rates[RateIndex(kind)]};
+}
+
+void CRaidModel::EndTask(Array& array)
+{
+    switch (array.task.kind)
+    {
+    case TASK_REBUILD:
+        if (std::all_of(array.members.begin(), array.members.end(),
+                        [&](uint16_t slot)
+                        {
+                            const Disk* disk = FindDisk(slot);
+                            return disk != nullptr && disk->status == 0;
+                        }))
+            array.status = ONLINE;
+        break;
+    case TASK_MIGRATE:
+        array.members.insert(array.members.end(), array.incoming.begin(), array.incoming.end());
+        array.incoming.clear();
+        array.level = array.targetLevel;
+        break;
+    case TASK_REPAIR:
+        for (VirtualDisk& vd : m_vecVirtual)
+            if (vd.arrayId == array.id)
+                vd.status = 0;
+        break;
+    default:
+        break;
+    }
+    array.task = Task{};
+}
+
+void CRaidModel::SetClock(int64_t nowMs)
+{
+    m_iNowMs = nowMs;
+    for (Array& array : m_vecArrays)
+    {
+        Task& task = array.task;
+        if (task.state != 1 || task.rate <= 0 || nowMs <= task.startMs)
+            continue;
+        const double percent = static_cast<double>(nowMs - task.startMs) * task.rate / 1000.0;
+        if (percent >= 100.0)
+            EndTask(array);
+        else
+            task.progress = static_cast<uint16_t>(percent);
+    }
+}
+
+uint32_t CRaidModel::StartInit(uint16_t arrayId)
+{
+    Array* array = FindArray(arrayId);
+    if (array == nullptr || array->task.state == 1)
+        return QDR_ERR_PARAMETER;
+    StartTask(*array, TASK_INIT);
+    return 0;
+}
+
+uint32_t CRaidModel::Rebuild(uint16_t arrayId, uint16_t slot)
+{
+    Array* array = FindArray(arrayId);
+    Disk* disk = FindDisk(slot);
+    if (array == nullptr || disk == nullptr || array->status != DEMOTION || array->task.state == 1 ||
+        disk->type != GENERAL || disk->arrayId != NO_ARRAY || disk->status != 0)
+        return QDR_ERR_PARAMETER;
+    uint64_t smallest = UINT64_MAX;
+    uint16_t* failed = nullptr;
+    for (uint16_t& member : array->members)
+    {
+        const Disk* m = FindDisk(member);
+        if (m == nullptr || m->status != 0)
+            failed = failed ? failed : &member;
+        else
+            smallest = std::min(smallest, m->capacityMb);
+    }
+    if (failed == nullptr || (smallest != UINT64_MAX && disk->capacityMb < smallest))
+        return QDR_ERR_PARAMETER;
+    if (Disk* old = FindDisk(*failed))
+    {
+        old->type = GENERAL;
+        old->arrayId = NO_ARRAY;
+    }
+    *failed = slot;
+    disk->type = RAID_DISK;
+    disk->arrayId = arrayId;
+    StartTask(*array, TASK_REBUILD);
+    return 0;
+}
+
+const std::vector<uint8_t>& CRaidModel::ModeLevels()
+{
+    static const std::vector<uint8_t> levels = {RAID0, RAID1, RAID10, RAID5, JBOD};
+    return levels;
+}
+
+std::string CRaidModel::ModeLevelsText()
+{
+    std::string text;
+    for (uint8_t level : ModeLevels())
+        text += (text.empty() ? "" : ",") + std::to_string(level);
+    return text;
+}
+
+std::vector<uint8_t> CRaidModel::MigrationTargets(uint8_t level)
+{
+    switch (level)
+    {
+    case RAID1:
+        return {RAID5};
+    case RAID5:
+        return {RAID6};
+    default:
+        return {};
+    }
+}
+
+uint32_t CRaidModel::Migrate(uint16_t arrayId, uint8_t level, const std::vector<uint16_t>& diskSlots)
+{
+    Array* array = FindArray(arrayId);
+    if (array == nullptr || array->status != ONLINE || array->task.state == 1 || diskSlots.empty())
+        return QDR_ERR_PARAMETER;
+    const std::vector<uint8_t> targets = MigrationTargets(array->level);
+    if (level != array->level && std::find(targets.begin(), targets.end(), level) == targets.end())
+        return QDR_ERR_PARAMETER;
+    const size_t total = array->members.size() + diskSlots.size();
+    if (total > static_cast<size_t>(MAX_MEMBERS) || !MemberCountFits(level, static_cast<int>(total)))
+        return QDR_ERR_PARAMETER;
+    // The new disks alone must be distinct free disks: checked as a JBOD of them.
+    if (!FreeMembersFit(JBOD, diskSlots))
+        return QDR_ERR_PARAMETER;
+    for (uint16_t slot : diskSlots)
+    {
+        Disk* disk = FindDisk(slot);
+        disk->type = RAID_DISK;
+        disk->arrayId = arrayId;
+    }
+    array->incoming = diskSlots;
+    array->targetLevel = level;
+    StartTask(*array, TASK_MIGRATE);
+    return 0;
 }
 
 bool CRaidModel::Unplug(uint16_t arrayId)

@@ -324,14 +324,19 @@ extern "C"
         uint8_t reserved[136];
     } QDR_ESATA_MINISAS_CFG;
 
-    // 1134.
+    // 1134 / 1135: the RAID adapter.
     typedef struct
     {
         uint32_t size;
-        char model[12];
-        uint16_t firmware;
+        uint16_t version[4]; // three parts, then the build number
+        uint8_t interfaces;
+        uint8_t migration; // 1 arrays can migrate
+        uint8_t expansion; // 1 arrays can grow
+        uint8_t reserved1;
+        uint16_t interfaceTypes;
         uint16_t raidLevels; // bit n: RAID level n can be made
-        uint8_t reserved[28];
+        uint8_t autoRebuild; // 1 a failed disk is rebuilt onto a fitting spare by itself
+        uint8_t reserved[27];
     } QDR_RAID_ADAPTER_INFO;
 
     // 6001 / 6002.
@@ -671,6 +676,8 @@ static_assert(sizeof(QDR_DRAW_FRAME_CFG) == 68);
 static_assert(sizeof(QDR_ESATA_MINISAS_CFG) == 148);
 static_assert(sizeof(QDR_RAID_ADAPTER_INFO) == 48);
 static_assert(offsetof(QDR_RAID_ADAPTER_INFO, raidLevels) == 18);
+static_assert(offsetof(QDR_RAID_ADAPTER_INFO, version) == 4);
+static_assert(offsetof(QDR_RAID_ADAPTER_INFO, autoRebuild) == 20);
 static_assert(sizeof(QDR_RAID_SWITCH_CFG) == 40);
 static_assert(offsetof(QDR_RAID_SWITCH_CFG, raidMode) == 4);
 static_assert(sizeof(QDR_IPCHAN_INFO) == 36);

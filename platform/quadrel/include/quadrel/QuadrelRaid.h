@@ -18,6 +18,25 @@ extern "C"
     QDR_BOOL QDR_CreateArray(int32_t userId, const void* request);
     // The capacity (KiB) an array of that request would have; a query, open to any login.
     QDR_BOOL QDR_CalcArraySize(int32_t userId, const void* request, int64_t* size);
+    // request: the array request with the array's id (u16) at byte 2. Migration: the level the array
+    // keeps or may migrate to and its new free disks; the array migrates in the background. Rebuild: one
+    // free disk for the failed member of a degraded array.
+    QDR_BOOL QDR_MigrateArray(int32_t userId, const void* request);
+    QDR_BOOL QDR_RebuildArray(int32_t userId, const void* request);
+
+    // Quick configuration of a new array of that name (at most 128 bytes read, 1-16 used): a handle or
+    // -1. Progress below 100 runs; 100 done (RAID5 over 3 or more free disks, RAID1 over 2), 400
+    // abnormal (the login dropped), 500 failed (fewer free disks).
+    int32_t QDR_RaidFastConfig(int32_t userId, const char* name);
+    QDR_BOOL QDR_FastConfigProcess(int32_t handle, uint32_t* progress);
+    QDR_BOOL QDR_CloseFastConfig(int32_t handle);
+
+    // The adapter's firmware from a regular local file of at most 64 MiB: a handle that
+    // QDR_GetUpgradeState, QDR_GetUpgradeProgress and QDR_CloseUpgradeHandle take. It runs 30 s; a file
+    // that does not start "RAIDFW1" ends in state 3, one tagged with another language ("RAIDFW1 xx") in
+    // 5, a login dropped meanwhile in 4; success moves the adapter's build number on.
+    int32_t QDR_AdapterUpgrade(int32_t userId, const char* path);
+
     // request: 44 bytes, array id u16, free slice id u8, initialise type u8, capacity KiB as two u32
     // halves (high first) at 4, name char[16] at 12.
     QDR_BOOL QDR_CreateVD(int32_t userId, const void* request);

@@ -54,11 +54,21 @@ public:
         uint64_t capacityMb = 0;
         uint16_t arrayId = NO_ARRAY;
     };
+    // Background task kinds as the array list carries them.
+    enum TaskKind : uint8_t
+    {
+        TASK_REBUILD = 1,
+        TASK_REPAIR = 2,
+        TASK_INIT = 16,
+        TASK_MIGRATE = 32,
+    };
     struct Task
     {
         uint8_t kind = 0;
-        uint8_t state = 0;
+        uint8_t state = 0; // 1 running
         uint16_t progress = 0xFFFF;
+        int64_t startMs = 0; // world time it started
+        double rate = 0;     // percent per world second
     };
     struct Array
     {
@@ -69,6 +79,9 @@ public:
         std::vector<uint16_t> members;
         std::vector<uint16_t> spares;
         Task task;
+        // A migration's disks and level, the array's once it ends.
+        std::vector<uint16_t> incoming;
+        uint8_t targetLevel = 0;
     };
     struct VirtualDisk
     {
@@ -107,6 +120,26 @@ public:
     // A safe unplug takes the array out of line.
     bool Unplug(uint16_t arrayId);
 
+    // The world's time: running tasks move on by their rates and those that reach 100 % end (an
+    // initialised array is ready, a rebuilt one on line again, a migrated one takes its new disks and
+    // level, a repaired virtual disk is sound).
+    void SetClock(int64_t nowMs);
+    // The rate (percent per second) tasks of a kind start with from now on.
+    void SetTaskRate(uint8_t kind, double percentPerSecond);
+    // The background initialisation of a new array.
+    uint32_t StartInit(uint16_t arrayId);
+    // The failed member of a degraded array is replaced by a free disk at least as large as the
+    // smallest sound member, which the rebuild then fills.
+    uint32_t Rebuild(uint16_t arrayId, uint16_t slot);
+    // The array grows onto these free disks; its level stays or becomes one it may migrate to. The
+    // disks belong to the array at once, its capacity and level change when the migration ends.
+    uint32_t Migrate(uint16_t arrayId, uint8_t level, const std::vector<uint16_t>& diskSlots);
+    // The levels the adapter makes arrays of when asked to (its ability's RaidMode): "1,2,3,5,8".
+    static const std::vector<uint8_t>& ModeLevels();
+    static std::string ModeLevelsText();
+    // Levels an array of a level may migrate to (besides staying as it is).
+    static std::vector<uint8_t> MigrationTargets(uint8_t level);
+
     uint64_t ArrayCapacityMb(const Array& array) const;
     uint64_t ArrayFreeMb(const Array& array) const;
     const std::vector<Disk>& Disks() const { return m_vecDisks; }
@@ -127,6 +160,8 @@ public:
     static CRaidModel Demo();
 
 private:
+    void StartTask(Array& array, uint8_t kind);
+    void EndTask(Array& array);
     Disk* FindDisk(uint16_t slot);
     // Whether these slots are distinct free disks that the level can be made of.
     bool FreeMembersFit(uint8_t level, const std::vector<uint16_t>& diskSlots) const;
@@ -135,6 +170,8 @@ private:
     std::vector<Disk> m_vecDisks;
     std::vector<Array> m_vecArrays;
     std::vector<VirtualDisk> m_vecVirtual;
+    int64_t m_iNowMs = 0;
+    double m_rates[4] = {2, 1, 0.5, 5}; // init, rebuild, migration, repair
 };
 
 } // namespace QuadrelSim

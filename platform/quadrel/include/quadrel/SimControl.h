@@ -133,6 +133,14 @@ struct DiskSetup
     int state = 0; // work-state disk status; 14: the disk cannot be formatted
 };
 
+// A disk attached to the device that backups copy onto (a USB disk, say), by its description.
+struct BackupDeviceSetup
+{
+    std::string description; // at most 32 bytes reach the disk list
+    uint32_t freeMb = 0;
+    std::vector<std::string> contents; // what backups have copied onto it, in order
+};
+
 // A video matrix: logs in like a decoder and answers the matrix ability with its slot decoders as boards.
 inline constexpr int MATRIX_DEVICE_TYPE = 300;
 
@@ -243,6 +251,7 @@ struct DeviceSetup
     std::vector<RecordingSetup> recordings;
     std::vector<LabelSetup> labels;
     std::vector<NetDiskSetup> netDisks;
+    std::vector<BackupDeviceSetup> backupDevices;
     DiscoverySetup discovery;
 };
 
@@ -511,6 +520,39 @@ bool SetAccessCameraOutcome(int id, int finalState);
 int FormatCount(int id);     // formats run to their end on the device
 int UpgradeCount(int id);    // upgrades that succeeded on the device
 int OpenLogSearches(int id); // log searches not closed yet
+
+// The device's jobs on the world clock share one engine: their handles, their rates.
+enum class JobKind
+{
+    Format,            // 10 % per second
+    Upgrade,           // 5 % per second
+    AdapterUpgrade,    // 100/30 % per second: the RAID adapter's firmware, 30 s
+    ArrayInit,         // 2 % per second
+    Rebuild,           // 1 % per second
+    Migration,         // 0.5 % per second
+    Repair,            // 5 % per second
+    QuickConfig,       // 10 % per second
+    Backup,            // 50 MB per second
+    CertificateUpload, // 40 % per second
+};
+// The device's rate of a kind from now on (percent per world second; backups MB per second); 0 or
+// less gives the kind its default again. Jobs already running keep theirs.
+bool SetJobRate(int id, JobKind kind, double rate);
+// Handles of the device's jobs that are open (started and not closed): formats, upgrades, quick
+// configurations, backups and certificate uploads.
+int OpenJobHandles(int id);
+// Certificates the device took from uploads: kind 0 CA, 1 user, 2 private key; the file as it came.
+struct UploadedCertificate
+{
+    int kind = 0;
+    std::string pem;
+};
+std::vector<UploadedCertificate> UploadedCertificates(int id);
+// Backup devices come and go; a backup running onto one that goes ends abnormally (400).
+bool AttachBackupDevice(int id, const std::string& description, uint32_t freeMb);
+bool DetachBackupDevice(int id, const std::string& description);
+// What backups copied onto the device's backup device (empty for no such device).
+std::vector<std::string> BackupContents(int id, const std::string& description);
 // An alarm output's state as world effects left it (0 off).
 int AlarmOutputState(int id, int output);
 bool SetAlarmOutputState(int id, int output, int state);
@@ -588,5 +630,8 @@ bool SetRaidDisks(int id, int count, uint32_t capacityMb);
 // A disk (slot from 0) fails: its array degrades; with automatic rebuild on (the adapter block's byte
 // 20) and a spare that fits, a rebuild starts on the spare. False for no such device or disk.
 bool FailRaidDisk(int id, int slot);
+// The state the device's rescan and safe-unplug callbacks end in (1 done, the default); with any
+// other, an unplugged array stays as it was.
+bool SetRaidCallbackOutcome(int id, int state);
 
 } // namespace QuadrelSim

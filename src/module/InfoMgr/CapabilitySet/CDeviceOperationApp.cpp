@@ -4,6 +4,7 @@
 
 #include "Public/CCallbackTokens.h"
 
+#include <quadrel/QuadrelBackup.h>
 #include <quadrel/QuadrelRaid.h>
 
 #include <cstdint>
@@ -61,6 +62,17 @@ bool RaidJob(int32_t iUserID, QObject* pReceiver, std::function<void(QObject*, i
                               CCallbackTokens::Instance().Release(nToken);
                           return bStarted;
                       });
+}
+
+// A job's start: asks the gate, then the device; a refusal sends nothing.
+template <typename Call> int32_t GatedStart(int32_t iUserID, Call call)
+{
+    if (iUserID < 0)
+        return -1;
+    if (!CConfigWriteGate::MayChangeDevice(iUserID))
+        return Refused();
+    const int32_t iHandle = call();
+    return Checked(iHandle, iHandle < 0);
 }
 
 } // namespace
@@ -125,10 +137,7 @@ bool CDeviceOperationApp::CalcArraySize(int32_t iUserID, const void* pRequest, i
 
 int32_t CDeviceOperationApp::FormatDisk(int32_t iUserID, int32_t iDisk) const
 {
-    if (iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID))
-        return iUserID < 0 ? -1 : Refused();
-    const int32_t iHandle = QDR_FormatDisk(iUserID, iDisk);
-    return Checked(iHandle, iHandle < 0);
+    return GatedStart(iUserID, [&] { return QDR_FormatDisk(iUserID, iDisk); });
 }
 
 bool CDeviceOperationApp::GetFormatProgress(int32_t iHandle, int32_t* pCurrentDisk, int32_t* pPosition,
@@ -146,10 +155,7 @@ bool CDeviceOperationApp::CloseFormatHandle(int32_t iHandle) const
 
 int32_t CDeviceOperationApp::Upgrade(int32_t iUserID, const std::string& strFile) const
 {
-    if (iUserID < 0 || !CConfigWriteGate::MayChangeDevice(iUserID))
-        return iUserID < 0 ? -1 : Refused();
-    const int32_t iHandle = QDR_Upgrade(iUserID, strFile.c_str());
-    return Checked(iHandle, iHandle < 0);
+    return GatedStart(iUserID, [&] { return QDR_Upgrade(iUserID, strFile.c_str()); });
 }
 
 int32_t CDeviceOperationApp::GetUpgradeState(int32_t iHandle) const
@@ -239,6 +245,97 @@ int32_t CDeviceOperationApp::StartNetworkFlowTest(int32_t iUserID, const QDR_FLO
 bool CDeviceOperationApp::StopNetworkFlowTest(int32_t iHandle) const
 {
     const bool bDone = QDR_StopNetworkFlowTest(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::MigrateArray(int32_t iUserID, const void* pRequest) const
+{
+    if (pRequest == nullptr)
+        return false;
+    return RaidChange(iUserID, [&] { return QDR_MigrateArray(iUserID, pRequest); });
+}
+
+bool CDeviceOperationApp::RebuildArray(int32_t iUserID, const void* pRequest) const
+{
+    if (pRequest == nullptr)
+        return false;
+    return RaidChange(iUserID, [&] { return QDR_RebuildArray(iUserID, pRequest); });
+}
+
+int32_t CDeviceOperationApp::RaidFastConfig(int32_t iUserID, const std::string& strName) const
+{
+    return GatedStart(iUserID, [&] { return QDR_RaidFastConfig(iUserID, strName.c_str()); });
+}
+
+bool CDeviceOperationApp::FastConfigProcess(int32_t iHandle, uint32_t* pProgress) const
+{
+    const bool bDone = QDR_FastConfigProcess(iHandle, pProgress) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::CloseFastConfig(int32_t iHandle) const
+{
+    const bool bDone = QDR_CloseFastConfig(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::AdapterUpgrade(int32_t iUserID, const std::string& strFile) const
+{
+    return GatedStart(iUserID, [&] { return QDR_AdapterUpgrade(iUserID, strFile.c_str()); });
+}
+
+bool CDeviceOperationApp::GetDiskList(int32_t iUserID, void* pList) const
+{
+    if (iUserID < 0 || pList == nullptr)
+        return false;
+    const bool bDone = QDR_GetDiskList(iUserID, pList) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::Backup(int32_t iUserID, uint32_t nType, const void* pRequest,
+                                    uint32_t nSize) const
+{
+    return GatedStart(iUserID, [&] { return QDR_Backup(iUserID, nType, pRequest, nSize); });
+}
+
+int32_t CDeviceOperationApp::BackupByName(int32_t iUserID, const void* pRequest) const
+{
+    return GatedStart(iUserID, [&] { return QDR_BackupByName(iUserID, pRequest); });
+}
+
+int32_t CDeviceOperationApp::BackupPicture(int32_t iUserID, const void* pRequest) const
+{
+    return GatedStart(iUserID, [&] { return QDR_BackupPicture(iUserID, pRequest); });
+}
+
+bool CDeviceOperationApp::GetBackupProgress(int32_t iHandle, uint32_t* pValue) const
+{
+    const bool bDone = QDR_GetBackupProgress(iHandle, pValue) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::StopBackup(int32_t iHandle) const
+{
+    const bool bDone = QDR_StopBackup(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+int32_t CDeviceOperationApp::UploadFile(int32_t iUserID, uint32_t nType, const void* pRecord, uint32_t nSize,
+                                        const std::string& strFile) const
+{
+    return GatedStart(iUserID,
+                      [&] { return QDR_UploadFile(iUserID, nType, pRecord, nSize, strFile.c_str()); });
+}
+
+int32_t CDeviceOperationApp::GetUploadState(int32_t iHandle, uint32_t* pProgress) const
+{
+    const int32_t iState = QDR_GetUploadState(iHandle, pProgress);
+    return Checked(iState, iState < 0);
+}
+
+bool CDeviceOperationApp::UploadClose(int32_t iHandle) const
+{
+    const bool bDone = QDR_UploadClose(iHandle) != QDR_FALSE;
     return Checked(bDone, !bDone);
 }
 

@@ -63,6 +63,35 @@ public:
     bool PullRaidDisk(int32_t iUserID, uint32_t nArrayId, QObject* pReceiver,
                       std::function<void(QObject*, int)> fnState) const;
 
+    // An array grows onto more disks, or a degraded one rebuilds onto a free disk: the 72-byte array
+    // request with the array's id. Each needs the device right.
+    bool MigrateArray(int32_t iUserID, const void* pRequest) const;
+    bool RebuildArray(int32_t iUserID, const void* pRequest) const;
+    // The device builds an array of that name by itself: a handle, or -1. The progress reads below 100
+    // while it runs; 100 done, 400 abnormal, anything else failed.
+    int32_t RaidFastConfig(int32_t iUserID, const std::string& strName) const;
+    bool FastConfigProcess(int32_t iHandle, uint32_t* pProgress) const;
+    bool CloseFastConfig(int32_t iHandle) const;
+    // The RAID adapter's firmware: its handle goes to GetUpgradeState, GetUpgradeProgress and
+    // CloseUpgradeHandle.
+    int32_t AdapterUpgrade(int32_t iUserID, const std::string& strFile) const;
+
+    // The device's backup devices (the 13320-byte list); a read, so no right is asked.
+    bool GetDiskList(int32_t iUserID, void* pList) const;
+    // Backups of the device's log (type 5 and its 196-byte request), of record files and of pictures:
+    // a handle, or -1.
+    int32_t Backup(int32_t iUserID, uint32_t nType, const void* pRequest, uint32_t nSize) const;
+    int32_t BackupByName(int32_t iUserID, const void* pRequest) const;
+    int32_t BackupPicture(int32_t iUserID, const void* pRequest) const;
+    bool GetBackupProgress(int32_t iHandle, uint32_t* pValue) const;
+    bool StopBackup(int32_t iHandle) const;
+
+    // A certificate file sent to the device with its 44-byte record: a handle, or -1.
+    int32_t UploadFile(int32_t iUserID, uint32_t nType, const void* pRecord, uint32_t nSize,
+                       const std::string& strFile) const;
+    int32_t GetUploadState(int32_t iHandle, uint32_t* pProgress) const;
+    bool UploadClose(int32_t iHandle) const;
+
     // The calling thread's error of its last failed operation.
     static int LastError();
 };

@@ -1,0 +1,35 @@
+#pragma once
+// Copies the device makes onto its backup devices, and certificate files sent to it.
+
+#include <quadrel/Quadrel.h>
+
+#include <cstdint>
+
+extern "C"
+{
+    // The device's backup devices: the 13320-byte list (count u32 at 4, 256 entries of 52 bytes from 8:
+    // description char[32] at 4, free MB u32 at 36). Any login may read it.
+    QDR_BOOL QDR_GetDiskList(int32_t userId, void* list);
+
+    // Backups (remote right 2) give a handle or -1. QDR_Backup takes type 5 (the log of some disks, the
+    // 196-byte request; other types 23): no such backup device 506, too little room 503, a disk the
+    // device lacks 510. QDR_BackupByName (3832 bytes, up to 20 record files) and QDR_BackupPicture (8276
+    // bytes, up to 50 pictures): no such backup device 60, too little room 59, a device without disks
+    // 23. Another backup running on the device: 90. They copy 50 MB per world second.
+    int32_t QDR_Backup(int32_t userId, uint32_t type, const void* request, uint32_t size);
+    int32_t QDR_BackupByName(int32_t userId, const void* request);
+    int32_t QDR_BackupPicture(int32_t userId, const void* request);
+    // value: percent below 100, 100 complete, 400 abnormal (the backup device went away).
+    QDR_BOOL QDR_GetBackupProgress(int32_t handle, uint32_t* value);
+    // Ends the backup and closes the handle.
+    QDR_BOOL QDR_StopBackup(int32_t handle);
+
+    // A certificate file (remote right 3), type 1, the 44-byte record (size word 44, kind u16 at 6: 0 CA,
+    // 1 user, 2 private key), a regular file of at most 64 KiB: a handle or -1 (29 past three running
+    // uploads of a login). States: 2 running (20 % each 500 ms), 1 done, 3 not the kind's PEM block, 4
+    // the login dropped.
+    int32_t QDR_UploadFile(int32_t userId, uint32_t type, const void* record, uint32_t size,
+                           const char* path);
+    int32_t QDR_GetUploadState(int32_t handle, uint32_t* progress);
+    QDR_BOOL QDR_UploadClose(int32_t handle);
+}
