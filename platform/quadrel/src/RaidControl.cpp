@@ -57,16 +57,19 @@ CRaidModel& RaidModelOf(CSimDevice& device)
 
 void RefreshRaid(int32_t userId)
 {
-    CSimWorld::Instance().OnLoginDevice(userId, -1,
-                                        [](CSimDevice& device)
-                                        {
-                                            if (device.m_pRaid)
-                                            {
-                                                RaidModelOf(device);
-                                                PublishRaid(device);
-                                            }
-                                            return uint32_t{0};
-                                        });
+    // No round trip of its own: the list call that follows makes it.
+    const int id = CSimWorld::Instance().DeviceOfSession(userId);
+    if (id < 0)
+        return;
+    CSimWorld::Instance().OnDevice(id,
+                                   [](CSimDevice& device)
+                                   {
+                                       if (device.m_pRaid)
+                                       {
+                                           RaidModelOf(device);
+                                           PublishRaid(device);
+                                       }
+                                   });
 }
 
 bool SetRaidCallbackOutcome(int id, int state)
