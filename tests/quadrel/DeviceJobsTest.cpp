@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -468,6 +470,38 @@ TEST_F(DeviceJobs, BackupStartsAndEnds)
     Add(camera);
     EXPECT_EQ(-1, files(Login("192.0.2.21"), FileRequest(USB, {{"a", 1}})));
     EXPECT_EQ(uint32_t{QDR_ERR_NOT_SUPPORTED}, QDR_GetLastError());
+}
+
+// Two pollers at a backup's end: it ends once, the free space lowered and the files recorded once.
+TEST_F(DeviceJobs, ABackupEndsOnceWhoeverAsks)
+{
+    const int id = AddRecorder();
+    const int32_t userId = Login(RECORDER);
+    const auto request = FileRequest(USB, {{"ch01_0001.mp4", 50U << 20}});
+    const int32_t handle = QDR_BackupByName(userId, request.data());
+    ASSERT_GE(handle, 0);
+    Advance(1000);
+    std::vector<std::thread> pollers;
+    std::atomic<int> complete{0};
+    for (int i = 0; i < 4; ++i)
+        pollers.emplace_back(
+            [&]
+            {
+                uint32_t value = 0;
+                if (QDR_GetBackupProgress(handle, &value) && value == 100)
+                    ++complete;
+            });
+    for (std::thread& poller : pollers)
+        poller.join();
+    EXPECT_LE(1, complete.load()); // the one that ended it, at least
+    uint32_t value = 0;
+    ASSERT_TRUE(QDR_GetBackupProgress(handle, &value));
+    EXPECT_EQ(100U, value);
+    EXPECT_EQ((std::vector<std::string>{"ch01_0001.mp4"}), QuadrelSim::BackupContents(id, USB));
+    std::vector<uint8_t> disks(13320, 0);
+    ASSERT_TRUE(QDR_GetDiskList(userId, disks.data()));
+    EXPECT_EQ(50U, At<uint32_t>(disks, 8 + 36));
+    EXPECT_TRUE(QDR_StopBackup(handle));
 }
 
 constexpr char CERTIFICATE[] = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
