@@ -175,7 +175,7 @@ int64_t DurationMs(double percentPerSecond)
 {
     if (percentPerSecond <= 0)
         return INT64_MAX / 2;
-    return std::llround(100.0 * 1000.0 / percentPerSecond);
+    return std::max<int64_t>(1, std::llround(100.0 * 1000.0 / percentPerSecond));
 }
 
 void AdapterBuilt(CSimDevice& device)
