@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -590,6 +591,46 @@ TEST_F(DeviceJobs, CertificateUploadsThatCannotStart)
     EXPECT_EQ(uint32_t{QDR_ERR_NOPRIVILEGE}, QDR_GetLastError());
     EXPECT_EQ(-1, QDR_GetUploadState(4242, nullptr));
     EXPECT_FALSE(QDR_UploadClose(4242));
+}
+
+// The Lobby DVR's operator may read logs only: every job start is refused with 2 and starts nothing.
+TEST_F(DeviceJobs, TheLobbyOperatorIsRefusedEveryJob)
+{
+    QuadrelSim::DeviceSetup setup = Device(QuadrelSim::DeviceKind::Encoder, LOBBY, 65);
+    setup.users = {{"admin", "Secret-1"}, {"operator", "Op-Secret-2", -1, {4}}};
+    setup.disks = {{1000, 400}};
+    setup.backupDevices = {{USB, 1000, {}}};
+    const int id = Add(setup);
+    const int32_t op = LoginAs("operator", "Op-Secret-2", LOBBY);
+    ASSERT_GE(op, 0);
+    const std::string certificate = WriteFile("ca.pem", CERTIFICATE);
+    const std::string firmware = WriteFile("adapter.bin", "RAIDFW1 EN");
+    const auto logRequest = LogRequest(USB, {1});
+    const auto fileRequest = FileRequest(USB, {{"ch01_0001.mp4", 1}});
+    std::vector<uint8_t> pictureRequest(8276, 0);
+    pictureRequest[4] = 1;
+    std::strncpy(reinterpret_cast<char*>(pictureRequest.data() + 8208), USB, 32);
+    const auto record = CertificateRecord(0);
+    const std::pair<const char*, std::function<int32_t()>> starts[] = {
+        {"log backup", [&] { return QDR_Backup(op, 5, logRequest.data(), 196); }},
+        {"file backup", [&] { return QDR_BackupByName(op, fileRequest.data()); }},
+        {"picture backup", [&] { return QDR_BackupPicture(op, pictureRequest.data()); }},
+        {"upload", [&] { return QDR_UploadFile(op, 1, record.data(), 44, certificate.c_str()); }},
+        {"quick configuration", [&] { return QDR_RaidFastConfig(op, "Quick"); }},
+        {"adapter upgrade", [&] { return QDR_AdapterUpgrade(op, firmware.c_str()); }},
+    };
+    for (const auto& [what, start] : starts)
+    {
+        EXPECT_EQ(-1, start()) << what;
+        EXPECT_EQ(uint32_t{QDR_ERR_NOPRIVILEGE}, QDR_GetLastError()) << what;
+    }
+    EXPECT_FALSE(QDR_MigrateArray(op, ArrayRequest(CRaidModel::RAID5, 0, {4}, "Array1").data()));
+    EXPECT_EQ(uint32_t{QDR_ERR_NOPRIVILEGE}, QDR_GetLastError());
+    EXPECT_EQ(0, QuadrelSim::OpenJobHandles(id));
+    // The administrator's backup of the same files goes.
+    const int32_t handle = QDR_BackupByName(Login(LOBBY), fileRequest.data());
+    EXPECT_GE(handle, 0);
+    EXPECT_TRUE(QDR_StopBackup(handle));
 }
 
 // Rescan and unplug end in the state a test sets; an unplug that fails leaves the array on line.
