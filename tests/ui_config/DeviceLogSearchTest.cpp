@@ -108,7 +108,7 @@ protected:
         QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &thread,
                          [&](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
                          {
-                             thread.TakeHandOff();
+                             EXPECT_TRUE(thread.TakeHandOff(lstItems));
                              // The owner posts the batch to itself as an event and reads it back.
                              RemoteLogEvent event(lstItems, iDelivered, iTotal);
                              int iDone = 0;
@@ -346,10 +346,11 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     int iNone = 0;
     QObject receiver;
     QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
-                     [&iRows](const QList<CTreeViewItem*>& lstItems, int, int)
+                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
                      {
                          ++iRows;
-                         qDeleteAll(lstItems);
+                         if (thread.TakeHandOff(lstItems))
+                             qDeleteAll(lstItems);
                      });
     QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &receiver, [&iNone] { ++iNone; });
     thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);

@@ -63,6 +63,11 @@ public:
     bool PullRaidDisk(int32_t iUserID, uint32_t nArrayId, QObject* pReceiver,
                       std::function<void(QObject*, int)> fnState) const;
 
+    // A picture stored on the device, fetched by its name from the picture search of that channel;
+    // needs the snapshot right. *pReturned: the bytes that came.
+    bool GetPicture(int32_t iUserID, int32_t iChannel, const std::string& strName, char* pBuffer,
+                    uint32_t nSize, uint32_t* pReturned) const;
+
     // The calling thread's error of its last failed operation.
     static int LastError();
 };
