@@ -368,4 +368,31 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
 }
 
+// The log's rows are claimed as the file search's: a batch nobody took is dropped by the next search,
+// and its late claim fails, so nothing reads freed rows or leaks them.
+TEST_F(DeviceLogSearch, ABatchNobodyClaimedIsDroppedByTheNextSearch)
+{
+    QuadrelSim::SetLogVolume(m_iDevice, 120);
+    RemoteLogSearchThread thread;
+    QList<CTreeViewItem*> lstFirst;
+    int iBatches = 0;
+    QObject receiver;
+    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
+                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
+                     {
+                         if (++iBatches == 1)
+                             lstFirst = lstItems; // not claimed, and no wake-up
+                     });
+    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 1; }, 10000));
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(5000));
+    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
+    EXPECT_FALSE(thread.TakeHandOff(lstFirst));
+    // The destructor drops the second search's batch, unclaimed too.
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 2; }, 10000));
+}
+
 } // namespace
