@@ -62,15 +62,12 @@ inline void PrintTo(const SubDialogRow& row, std::ostream* pStream)
 
 inline std::vector<SubDialogRow>& SubDialogRows()
 {
-    static std::vector<SubDialogRow> s_vecRows;
-    return s_vecRows;
+    return RegisteredRows<SubDialogRow>();
 }
 
 inline bool AddSubDialogRows(std::vector<SubDialogRow> vecRows)
 {
-    for (SubDialogRow& row : vecRows)
-        SubDialogRows().push_back(std::move(row));
-    return true;
+    return RegisterRows(std::move(vecRows));
 }
 
 enum class SubDialogEnd

@@ -462,6 +462,10 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchTimesOfTheSpringGap)
     // A span of 02:30 to 03:00 holds: its start is not past its end.
     EXPECT_LE(RemoteSnapshotSearchThread::NetTimeToTime({2026, 3, 29, 2, 30, 0}),
               RemoteSnapshotSearchThread::NetTimeToTime({2026, 3, 29, 3, 0, 0}));
+    // The compact form of file names, on both sides of the jump.
+    EXPECT_EQ("20260329015959", Vexmira::FormatDateTimeCompact(i64Jump - 1));
+    EXPECT_EQ("20260329030000", Vexmira::FormatDateTimeCompact(i64Jump));
+    EXPECT_EQ(std::string(14, '0'), Vexmira::FormatDateTimeCompact(-1));
 }
 
 } // namespace
