@@ -147,6 +147,14 @@ void Connect(RemoteFileSearchThread& thread, FileTaker& taker)
                      { taker.Take(lstItems, iDelivered, iTotal); });
 }
 
+void Connect(RemoteSnapshotSearchThread& thread, PictureTaker& taker)
+{
+    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
+                     QCoreApplication::instance(),
+                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
+                     { taker.Take(lstItems, iDelivered, iTotal); });
+}
+
 // Counts "nothing found" on the GUI thread (a spy would take it on the worker).
 void CountNone(RemoteFileSearchThread& thread, int& iNone)
 {
@@ -328,10 +336,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchDeliversInBatchesOfFiveHundr
     Vexmira::CRemotePictureSearch search;
     RemoteSnapshotSearchThread thread(&search);
     PictureTaker taker(thread);
-    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
-                     QCoreApplication::instance(),
-                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                     { taker.Take(lstItems, iDelivered, iTotal); });
+    Connect(thread, taker);
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     thread.SetSearchParam(hDevice->GetUserID(),
                           PictureCondition(1, TimeOf(i64Now - 4 * 86400), TimeOf(i64Now)));
@@ -378,10 +383,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchOfExactly1001Pictures)
     const int64_t i64To = vecAll[1000]->GetTime();
     RemoteSnapshotSearchThread thread(&search);
     PictureTaker taker(thread);
-    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
-                     QCoreApplication::instance(),
-                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                     { taker.Take(lstItems, iDelivered, iTotal); });
+    Connect(thread, taker);
     thread.SetSearchParam(lUserID, PictureCondition(1, TimeOf(i64From), TimeOf(i64To)));
     thread.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, 20000));
@@ -408,10 +410,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileTheDeviceStillSearc
     Vexmira::CRemotePictureSearch search;
     RemoteSnapshotSearchThread thread(&search);
     PictureTaker taker(thread);
-    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
-                     QCoreApplication::instance(),
-                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                     { taker.Take(lstItems, iDelivered, iTotal); });
+    Connect(thread, taker);
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     thread.SetSearchParam(hDevice->GetUserID(), PictureCondition(1, TimeOf(i64Now - 86400), TimeOf(i64Now)));
     thread.Start();
@@ -433,10 +432,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileWaitingAndDestructo
     auto pThread = std::make_unique<RemoteSnapshotSearchThread>(&search);
     PictureTaker taker(*pThread);
     taker.m_bWake = false;
-    QObject::connect(pThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
-                     QCoreApplication::instance(),
-                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                     { taker.Take(lstItems, iDelivered, iTotal); });
+    Connect(*pThread, taker);
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     pThread->SetSearchParam(hDevice->GetUserID(),
                             PictureCondition(1, TimeOf(i64Now - 4 * 86400), TimeOf(i64Now)));
