@@ -20,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Vexmira;
 
@@ -301,6 +302,32 @@ TEST_F(ConfigWriteGate, ConfigurationFilesNeedTheirOwnRight)
     Grant(RightKind::RIGHT_CONFIG_FILE, -1);
     EXPECT_TRUE(operations.GetConfigFile(m_iUserID, strFile));
     EXPECT_TRUE(operations.SetConfigFile(m_iUserID, strFile));
+}
+
+// A picture kept on the device: the snapshot right on the camera of its channel; even the device
+// right does not stand in for it, and a refusal sends nothing.
+TEST_F(ConfigWriteGate, APictureFetchNeedsTheSnapshotRightOnItsCamera)
+{
+    Grant(RightKind::RIGHT_DEVICE_PARAMETERS, m_iDeviceLSH);
+    CDeviceOperationApp operations;
+    std::vector<char> vecBuffer(1024);
+    uint32_t nReturned = 0;
+    QuadrelSim::ClearJournal();
+    CConfigWriteGate::SetLastError(0);
+    EXPECT_FALSE(operations.GetPicture(m_iUserID, 1, "ch01_picture", vecBuffer.data(),
+                                       static_cast<uint32_t>(vecBuffer.size()), &nReturned));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+    Grant(RightKind::RIGHT_SNAPSHOT, m_iCameraLSH);
+    EXPECT_FALSE(operations.GetPicture(m_iUserID, 2, "ch02_picture", vecBuffer.data(),
+                                       static_cast<uint32_t>(vecBuffer.size()), &nReturned));
+    EXPECT_EQ(2, CDeviceOperationApp::LastError());
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_GetPicture_V30"));
+    // Its own camera's channel reaches the device, which judges the name.
+    EXPECT_FALSE(operations.GetPicture(m_iUserID, 1, "no such picture", vecBuffer.data(),
+                                       static_cast<uint32_t>(vecBuffer.size()), &nReturned));
+    EXPECT_NE(2, CDeviceOperationApp::LastError());
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_GetPicture_V30"));
 }
 
 TEST(ConfigWriteGateChecks, NobodySignedInIsRefusedAndNoGatePasses)

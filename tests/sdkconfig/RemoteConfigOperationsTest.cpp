@@ -503,15 +503,17 @@ TEST_F(RemoteConfigOperations, CallsOfTheirOwnRebootAndReset)
     const int32_t iUserID = LoggedIn(QuadrelSim::DeviceKind::Encoder, 65, "192.0.2.83");
     CRemoteConfigApp remote;
     CChannelConfigApp channel;
-    // One-block calls give back what was set; the disk lists ask with their size word.
+    // One-block calls give back what was set.
     auto pRtsp = std::make_unique<tagCfgBlock<60>>();
     pRtsp->bytes[5] = 42;
     EXPECT_EQ(0, remote.SetRtspCfg(iUserID, pRtsp.get()));
     auto pRtspBack = std::make_unique<tagCfgBlock<60>>();
     EXPECT_EQ(0, remote.GetRtspCfg(iUserID, pRtspBack.get()));
     EXPECT_EQ(42, pRtspBack->bytes[5]);
-    EXPECT_EQ(0, remote.GetPhysicalDiskList(iUserID, std::make_unique<tagCfgBlock<2760>>().get()));
-    EXPECT_EQ(0, remote.GetVirtualDiskList(iUserID, std::make_unique<tagCfgBlock<18440>>().get()));
+    // The Lobby DVR has no RAID adapter: its lists are not there (the recorder's are read elsewhere).
+    EXPECT_EQ(-1, remote.GetPhysicalDiskList(iUserID, std::make_unique<tagCfgBlock<2760>>().get()));
+    EXPECT_EQ(QDR_ERR_NOT_SUPPORTED, QDR_GetLastError());
+    EXPECT_EQ(-1, remote.GetVirtualDiskList(iUserID, std::make_unique<tagCfgBlock<18440>>().get()));
     EXPECT_EQ(0, remote.GetWorkState(iUserID, std::make_unique<tagCfgBlock<57760>>().get()));
     tagVideoEffect effect{1, 2, 3, 4};
     EXPECT_EQ(0, channel.SetVideoEffect(iUserID, 2, &effect));

@@ -44,17 +44,28 @@ inline void PrintTo(const RoundTripRow& row, std::ostream* pStream)
     *pStream << row.strName;
 }
 
+// The rows of one kind that files of rows register at start-up, before the tests are listed.
+template <class Row> std::vector<Row>& RegisteredRows()
+{
+    static std::vector<Row> s_vecRows;
+    return s_vecRows;
+}
+
+template <class Row> bool RegisterRows(std::vector<Row> vecRows)
+{
+    for (Row& row : vecRows)
+        RegisteredRows<Row>().push_back(std::move(row));
+    return true;
+}
+
 inline std::vector<RoundTripRow>& RoundTripRows()
 {
-    static std::vector<RoundTripRow> s_vecRows;
-    return s_vecRows;
+    return RegisteredRows<RoundTripRow>();
 }
 
 inline bool AddRoundTripRows(std::vector<RoundTripRow> vecRows)
 {
-    for (RoundTripRow& row : vecRows)
-        RoundTripRows().push_back(std::move(row));
-    return true;
+    return RegisterRows(std::move(vecRows));
 }
 
 // (get command, channel) of a stored block.

@@ -108,7 +108,7 @@ protected:
         QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &thread,
                          [&](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
                          {
-                             thread.TakeHandOff();
+                             EXPECT_TRUE(thread.TakeHandOff(lstItems));
                              // The owner posts the batch to itself as an event and reads it back.
                              RemoteLogEvent event(lstItems, iDelivered, iTotal);
                              int iDone = 0;
@@ -346,10 +346,11 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     int iNone = 0;
     QObject receiver;
     QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
-                     [&iRows](const QList<CTreeViewItem*>& lstItems, int, int)
+                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
                      {
                          ++iRows;
-                         qDeleteAll(lstItems);
+                         if (thread.TakeHandOff(lstItems))
+                             qDeleteAll(lstItems);
                      });
     QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &receiver, [&iNone] { ++iNone; });
     thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
@@ -365,6 +366,33 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     EXPECT_EQ(0, iRows);
     EXPECT_EQ(0, iNone);
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
+}
+
+// The log's rows are claimed as the file search's: a batch nobody took is dropped by the next search,
+// and its late claim fails, so nothing reads freed rows or leaks them.
+TEST_F(DeviceLogSearch, ABatchNobodyClaimedIsDroppedByTheNextSearch)
+{
+    QuadrelSim::SetLogVolume(m_iDevice, 120);
+    RemoteLogSearchThread thread;
+    QList<CTreeViewItem*> lstFirst;
+    int iBatches = 0;
+    QObject receiver;
+    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
+                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
+                     {
+                         if (++iBatches == 1)
+                             lstFirst = lstItems; // not claimed, and no wake-up
+                     });
+    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 1; }, 10000));
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(5000));
+    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
+    EXPECT_FALSE(thread.TakeHandOff(lstFirst));
+    // The destructor drops the second search's batch, unclaimed too.
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 2; }, 10000));
 }
 
 } // namespace

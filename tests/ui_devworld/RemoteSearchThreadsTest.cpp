@@ -147,6 +147,14 @@ void Connect(RemoteFileSearchThread& thread, FileTaker& taker)
                      { taker.Take(lstItems, iDelivered, iTotal); });
 }
 
+void Connect(RemoteSnapshotSearchThread& thread, PictureTaker& taker)
+{
+    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
+                     QCoreApplication::instance(),
+                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
+                     { taker.Take(lstItems, iDelivered, iTotal); });
+}
+
 // Counts "nothing found" on the GUI thread (a spy would take it on the worker).
 void CountNone(RemoteFileSearchThread& thread, int& iNone)
 {
@@ -167,7 +175,9 @@ class RemoteFileSearchBatchesTest : public RemoteSearchThreadsTest,
 
 INSTANTIATE_TEST_SUITE_P(RemoteFileSearch, RemoteFileSearchBatchesTest,
                          ::testing::Values(BatchCase{50, {{50, 50, 50}}},
-                                           BatchCase{51, {{50, 50, 51}, {1, 51, 51}}}));
+                                           BatchCase{51, {{50, 50, 51}, {1, 51, 51}}}),
+                         [](const ::testing::TestParamInfo<BatchCase>& info)
+                         { return std::to_string(info.param.iFiles) + "Files"; });
 
 TEST_P(RemoteFileSearchBatchesTest, RemoteFileSearchDeliversInBatchesOfFifty)
 {
@@ -269,6 +279,30 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchDestructorJoinsAWaitingThread)
     EXPECT_EQ(1U, taker.m_vecBatches.size());
 }
 
+// A device that keeps saying it still searches: the stop ends the polling at the next poll, the search
+// is closed and nothing is delivered.
+TEST_F(RemoteSearchThreadsTest, RemoteFileSearchStopWhileTheDeviceStillSearches)
+{
+    const int32_t lUserID = DeviceWithFiles(10, "192.0.2.83");
+    ASSERT_GE(lUserID, 0);
+    QuadrelSim::SetSearchBusy(int64_t{1} << 40); // the clock is paused: busy to the end
+    int iNone = 0;
+    RemoteFileSearchThread thread;
+    FileTaker taker(thread);
+    Connect(thread, taker);
+    CountNone(thread, iNone);
+    thread.SetFindHandle(OpenFileSearch(lUserID));
+    thread.Start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextFile_V30") >= 2; }, 10000));
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(10000));
+    QuadrelSim::SetSearchBusy(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(taker.m_vecBatches.empty());
+    EXPECT_EQ(0, iNone);
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_FindClose_V30"));
+}
+
 TEST_F(RemoteSearchThreadsTest, RemoteFileSearchWithNothingFoundSaysSo)
 {
     const int32_t lUserID = DeviceWithFiles(0, "192.0.2.82");
@@ -302,10 +336,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchDeliversInBatchesOfFiveHundr
     Vexmira::CRemotePictureSearch search;
     RemoteSnapshotSearchThread thread(&search);
     PictureTaker taker(thread);
-    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
-                     QCoreApplication::instance(),
-                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                     { taker.Take(lstItems, iDelivered, iTotal); });
+    Connect(thread, taker);
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     thread.SetSearchParam(hDevice->GetUserID(),
                           PictureCondition(1, TimeOf(i64Now - 4 * 86400), TimeOf(i64Now)));
@@ -335,6 +366,64 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchDeliversInBatchesOfFiveHundr
               row.Data(3, Qt::DisplayRole).toString());
 }
 
+// Exactly 1001 pictures: batches (500, 1001), (1000, 1001) and one of the single row numbered 1001.
+TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchOfExactly1001Pictures)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.92");
+    ASSERT_GE(Login(hDevice), 0);
+    const int32_t lUserID = hDevice->GetUserID();
+    Vexmira::CRemotePictureSearch search;
+    // The span from the first picture of four days to the 1001st.
+    const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
+    std::vector<Vexmira::tagRemotePicture*> vecAll;
+    search.SetDevice(lUserID, 1);
+    ASSERT_TRUE(search.Search(&vecAll, i64Now - 4 * 86400, i64Now, 255, std::string()));
+    ASSERT_GT(vecAll.size(), 1001U);
+    const int64_t i64From = vecAll[0]->GetTime();
+    const int64_t i64To = vecAll[1000]->GetTime();
+    RemoteSnapshotSearchThread thread(&search);
+    PictureTaker taker(thread);
+    Connect(thread, taker);
+    thread.SetSearchParam(lUserID, PictureCondition(1, TimeOf(i64From), TimeOf(i64To)));
+    thread.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, 20000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(3U, taker.m_vecBatches.size());
+    const std::array<std::array<int, 3>, 3> aExpected{{{500, 500, 1001}, {500, 1000, 1001}, {1, 1001, 1001}}};
+    for (size_t i = 0; i < aExpected.size(); ++i)
+    {
+        EXPECT_EQ(aExpected[i][0], taker.m_vecBatches[i].iRows);
+        EXPECT_EQ(aExpected[i][1], taker.m_vecBatches[i].iDelivered);
+        EXPECT_EQ(aExpected[i][2], taker.m_vecBatches[i].iTotal);
+        EXPECT_TRUE(taker.m_vecBatches[i].bClaimed);
+    }
+    EXPECT_EQ("1001", taker.m_vecBatches[2].strFirst);
+    EXPECT_EQ("1001", taker.m_vecBatches[2].strLast);
+}
+
+// A stop while the device still searches ends the run at the search's next poll; the join returns.
+TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileTheDeviceStillSearches)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.93");
+    ASSERT_GE(Login(hDevice), 0);
+    QuadrelSim::SetSearchBusy(int64_t{1} << 40);
+    Vexmira::CRemotePictureSearch search;
+    RemoteSnapshotSearchThread thread(&search);
+    PictureTaker taker(thread);
+    Connect(thread, taker);
+    const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
+    thread.SetSearchParam(hDevice->GetUserID(), PictureCondition(1, TimeOf(i64Now - 86400), TimeOf(i64Now)));
+    thread.Start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextPicture") >= 2; }, 10000));
+    EXPECT_TRUE(thread.isRunning());
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(10000));
+    QuadrelSim::SetSearchBusy(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(taker.m_vecBatches.empty());
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CloseFindPicture"));
+}
+
 TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileWaitingAndDestructorJoin)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.91");
@@ -343,10 +432,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileWaitingAndDestructo
     auto pThread = std::make_unique<RemoteSnapshotSearchThread>(&search);
     PictureTaker taker(*pThread);
     taker.m_bWake = false;
-    QObject::connect(pThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo,
-                     QCoreApplication::instance(),
-                     [&taker](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                     { taker.Take(lstItems, iDelivered, iTotal); });
+    Connect(*pThread, taker);
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     pThread->SetSearchParam(hDevice->GetUserID(),
                             PictureCondition(1, TimeOf(i64Now - 4 * 86400), TimeOf(i64Now)));
@@ -372,6 +458,10 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchTimesOfTheSpringGap)
     // A span of 02:30 to 03:00 holds: its start is not past its end.
     EXPECT_LE(RemoteSnapshotSearchThread::NetTimeToTime({2026, 3, 29, 2, 30, 0}),
               RemoteSnapshotSearchThread::NetTimeToTime({2026, 3, 29, 3, 0, 0}));
+    // The compact form of file names, on both sides of the jump.
+    EXPECT_EQ("20260329015959", Vexmira::FormatDateTimeCompact(i64Jump - 1));
+    EXPECT_EQ("20260329030000", Vexmira::FormatDateTimeCompact(i64Jump));
+    EXPECT_EQ(std::string(14, '0'), Vexmira::FormatDateTimeCompact(-1));
 }
 
 } // namespace

@@ -70,7 +70,8 @@ int main(int argc, char* argv[])
     QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &app,
                      [&](const QList<CTreeViewItem*>& lstItems, int, int)
                      {
-                         thread.TakeHandOff();
+                         if (!thread.TakeHandOff(lstItems))
+                             return;
                          if (dFirstMs < 0)
                              dFirstMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                          iRows += static_cast<int>(lstItems.size());

@@ -30,7 +30,7 @@ const Profiled TYPES[] = {
     {199, QuadrelSim::DeviceKind::Encoder},  {202, QuadrelSim::DeviceKind::NVR},
     {31, QuadrelSim::DeviceKind::Camera},    {43, QuadrelSim::DeviceKind::Encoder},
     {205, QuadrelSim::DeviceKind::Camera},   {705, QuadrelSim::DeviceKind::Encoder},
-    {2301, QuadrelSim::DeviceKind::Encoder},
+    {2301, QuadrelSim::DeviceKind::Encoder}, {188, QuadrelSim::DeviceKind::Encoder},
 };
 
 // The request each ability is asked with: every channel, or the first one.

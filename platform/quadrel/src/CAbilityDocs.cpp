@@ -374,13 +374,18 @@ public:
     std::string Raid() const
     {
         Doc doc;
-        doc.Open("RAID").Range("RaidType", "1").Range("RaidAutoRebuild", "0,1");
-        doc.Open("MaxPdCount").Leaf("Value", std::max(1, m_setup.diskCount)).Close("MaxPdCount");
-        doc.Open("MaxArrayCount").Leaf("Value", 4).Close("MaxArrayCount");
-        doc.Open("MaxVdCount").Leaf("Value", 16).Close("MaxVdCount");
-        doc.Range("SpareType", "0,1").Range("RaidMode", "1,2,3,5,8").Range("RebuildArray", "1");
-        doc.Range("MigrateArray", "1").Open("MigrateArrayType").Range("RAID1", "5").Range("RAID5", "6");
-        doc.Close("MigrateArrayType").Range("ArrayInitType", "0,1,2").Range("VdInitType", "0,1,2,3");
+        doc.Open("RAID").Range("RaidType", "1").Range("RaidAutoRebuild", "0,1").Range("AdapterUpgrade", "1");
+        // The adapter's own limits, those of the world's model.
+        doc.Open("MaxPdCount").Leaf("Value", CRaidModel::MAX_DISKS).Close("MaxPdCount");
+        doc.Open("MaxArrayCount").Leaf("Value", CRaidModel::MAX_ARRAYS).Close("MaxArrayCount");
+        doc.Open("MaxVdCount").Leaf("Value", CRaidModel::MAX_VIRTUAL_DISKS).Close("MaxVdCount");
+        doc.Open("MaxCreateVdCount").Leaf("Value", 16).Close("MaxCreateVdCount");
+        // The adapter's own order: the client shows the levels in an order of its own.
+        doc.Range("SpareType", "0,1").Range("RaidMode", "1,2,5,3,4,6,7,8,9").Range("RebuildArray", "1");
+        doc.Range("MigrateArray", "1").Open("MigrateArrayType").Range("RAID0", "5,6").Range("RAID1", "5");
+        doc.Range("RAID10", "5,6").Range("RAID1E", "5").Range("RAID5", "6").Range("RAID50", "9");
+        doc.Close("MigrateArrayType").Range("ScanArray", "1").Range("StopArray", "1");
+        doc.Range("ArrayInitType", "0,1,2").Range("VdInitType", "0,1,2,3");
         doc.Open("MinVdSize").Leaf("Value", 1).Close("MinVdSize").Close("RAID");
         return doc.Text();
     }

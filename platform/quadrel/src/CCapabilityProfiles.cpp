@@ -1,5 +1,7 @@
 #include "CCapabilityProfiles.h"
 
+#include "CConfigCatalog.h"
+
 namespace QuadrelSim
 {
 
@@ -27,6 +29,9 @@ const CapabilityProfile ROWS[] = {
      HD, SUB},
     {199, Abilities({1, 3, 4, 7, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, true, false,
      1, HD, SUB},
+    // A recorder with a second FTP server and timed capture, whose pictures are searched remotely.
+    {188, Abilities({1, 3, 4, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, false, false, 1,
+     HD, SUB},
     {202, Abilities({1, 3, 8, 9, 10, 11, 13, 14, 15}), false, false, false, false, false, false, false, 0, HD,
      SUB},
     {31, Abilities({1, 2, 3, 4, 8, 9, 10, 13, 14, 15}), true, true, true, true, true, false, false, 1, HD,
@@ -46,7 +51,7 @@ const CapabilityProfile ROWS[] = {
      SD, SUB},
 };
 
-const int TYPES[] = {65, 196, 199, 202, 31, 43, 205, 705, 2301, 200, 118};
+const int TYPES[] = {65, 196, 199, 188, 202, 31, 43, 205, 705, 2301, 200, 118};
 
 const CapabilityProfile ENCODER = {
     -1, Abilities({1, 3, 4, 5, 8, 9, 10, 13, 14, 15}), false, false, false, false, false, false, false, 1, SD,
@@ -81,6 +86,11 @@ const CapabilityProfile& ProfileOf(const DeviceSetup& setup)
     }
 }
 
+bool HasRaidAdapter(const DeviceSetup& setup)
+{
+    return ProfileOf(setup).raid || setup.raid != nullptr;
+}
+
 bool LacksCommand(const DeviceSetup& setup, uint32_t key)
 {
     const CapabilityProfile& profile = ProfileOf(setup);
@@ -96,9 +106,13 @@ bool LacksCommand(const DeviceSetup& setup, uint32_t key)
     case 3218: // WPS
     case 3221:
         return !profile.wps;
-    case 1134: // RAID adapter and switch
+    case 1134: // RAID adapter and switch, and the adapter's lists
     case 6001:
-        return !profile.raid;
+    case KEY_PD_LIST:
+    case KEY_ARRAY_LIST:
+    case KEY_VD_LIST:
+    case KEY_ARRAY_SPACE:
+        return !HasRaidAdapter(setup);
     case QDR_GET_INTELLIGENT_CFG: // intelligent analysis and tracking zoom: the tracking cameras only
     case QDR_GET_TRACK_ZOOM_CFG:
         return type != 43;

@@ -30,6 +30,8 @@ struct CapabilityProfile
 const CapabilityProfile& ProfileOf(const DeviceSetup& setup);
 // Whether the device lacks a configuration command (the key of its catalog row): such calls answer 23.
 bool LacksCommand(const DeviceSetup& setup, uint32_t key);
+// A RAID adapter: the type's profile has one, or the world file laid one out.
+bool HasRaidAdapter(const DeviceSetup& setup);
 // Every type that has a row of its own, in row order.
 const int* ProfiledTypes(int* count);
 

@@ -1,6 +1,7 @@
 // The SDK's RAID entry points: journal and argument checks, then the device's model under its lock
 // and the account's remote right 5.
 
+#include "CCapabilityProfiles.h"
 #include "CConfigCatalog.h"
 #include "CDeviceOps.h"
 #include "CSimDevice.h"
@@ -26,6 +27,12 @@ namespace
 
 constexpr int RAID_RIGHT = 5;
 
+// A device without the adapter knows none of its calls.
+bool HasAdapter(const CSimDevice& device)
+{
+    return QuadrelSim::HasRaidAdapter(device.Setup());
+}
+
 QDR_BOOL RaidCall(CSimCall& call, int32_t userId, const std::function<uint32_t(CRaidModel&)>& change)
 {
     if (!call.Begin(userId))
@@ -33,6 +40,8 @@ QDR_BOOL RaidCall(CSimCall& call, int32_t userId, const std::function<uint32_t(C
     const uint32_t error = World().OnLoginDevice(userId, RAID_RIGHT,
                                                  [&](CSimDevice& device)
                                                  {
+                                                     if (!HasAdapter(device))
+                                                         return uint32_t{QDR_ERR_NOT_SUPPORTED};
                                                      const uint32_t result =
                                                          change(QuadrelSim::RaidModelOf(device));
                                                      QuadrelSim::PublishRaid(device);
@@ -307,7 +316,11 @@ extern "C"
         const uint32_t error = World().OnLoginDevice(
             userId, -1,
             [&](CSimDevice& device)
-            { return QuadrelSim::RaidModelOf(device).CalcArraySize(fields.level, fields.disks, &mb); });
+            {
+                return HasAdapter(device)
+                           ? QuadrelSim::RaidModelOf(device).CalcArraySize(fields.level, fields.disks, &mb)
+                           : uint32_t{QDR_ERR_NOT_SUPPORTED};
+            });
         if (error)
             return static_cast<QDR_BOOL>(call.Fail(error));
         *size = static_cast<int64_t>(mb * 1024);

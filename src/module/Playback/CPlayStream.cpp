@@ -9,6 +9,7 @@
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
+#include "Public/FormatDateTime.h"
 #include "Public/Utilities/Utilities.h"
 
 #include <parsix/Parsix.h>
@@ -60,7 +61,7 @@ std::string FolderOf(const char* pszSetting)
 
 std::string TimeOrZeros(int64_t i64Time)
 {
-    return i64Time < 0 ? std::string(14, '0') : FormatLocalTime(i64Time, "%Y%m%d%H%M%S");
+    return FormatDateTimeCompact(i64Time);
 }
 
 std::string InsertBeforeLastUnderscore(const std::string& strText, const std::string& strInsert)

@@ -2,6 +2,7 @@
 
 #include "CStorageException.h"
 #include "CStorageStream.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/ModuleText.h"
 #include "Public/Utilities/Utilities.h"
@@ -164,10 +165,11 @@ bool CRemotePictureSearch::GetPicture(std::string* pPath, int iIndex)
         m_strCacheFolder + (name.empty() ? "picture_" + std::to_string(index) : name) + ".jpg";
     std::vector<char> buffer(static_cast<size_t>(std::max(picture.iSize, 0)));
     uint32_t returned = 0;
-    if (!QDR_GetPicture_V30(m_iLoginId, picture.strFileName.c_str(), buffer.data(),
-                            static_cast<uint32_t>(buffer.size()), &returned))
+    if (!CDeviceOperationApp().GetPicture(m_iLoginId, m_iChannel, picture.strFileName, buffer.data(),
+                                          static_cast<uint32_t>(buffer.size()), &returned))
     {
-        SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SDK, QDR_GetLastError());
+        SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SDK,
+                     static_cast<uint32_t>(CDeviceOperationApp::LastError()));
         return false;
     }
     // Only the bytes that came are written, never more than the buffer holds.

@@ -20,6 +20,19 @@ void FormatDateTime(int64_t time, char (&buffer)[20])
         std::memcpy(buffer, kNoTime, sizeof(buffer));
 }
 
+std::string FormatDateTimeCompact(int64_t time)
+{
+    const std::string kNoTime(14, '0');
+    if (time < 0)
+        return kNoTime;
+    const std::time_t t = static_cast<std::time_t>(time);
+    std::tm local{};
+    char buffer[15];
+    if (!localtime_r(&t, &local) || std::strftime(buffer, sizeof(buffer), "%Y%m%d%H%M%S", &local) != 14)
+        return kNoTime;
+    return buffer;
+}
+
 std::string FormatDateTimeBound(int64_t time)
 {
     const std::string text = FormatDateTime(time);

@@ -136,6 +136,16 @@ bool CConfigWriteGate::MayUseConfigFile(int32_t iUserID)
     return pChecks->hasRight(RightKind::RIGHT_CONFIG_FILE, iUserID) ? true : Refuse();
 }
 
+bool CConfigWriteGate::MayFetchPicture(int32_t iUserID, int32_t iChannel)
+{
+    const auto pChecks = Checks();
+    if (!pChecks)
+        return true;
+    if (!pChecks->signedIn() || !pChecks->hasRightOnCamera(RightKind::RIGHT_SNAPSHOT, iUserID, iChannel))
+        return Refuse();
+    return true;
+}
+
 bool CConfigWriteGate::MayRead(int32_t iUserID, uint32_t nCommand)
 {
     // The user table carries the device's accounts and passwords.

@@ -37,6 +37,8 @@ public:
     static bool MaySetBlock(int32_t iUserID, uint32_t nCommand, int32_t iChannel, const uint8_t* pBlock,
                             uint32_t nSize);
     static bool MayUseConfigFile(int32_t iUserID);
+    // A picture stored on the device: the snapshot right on the camera of that channel.
+    static bool MayFetchPicture(int32_t iUserID, int32_t iChannel);
     // Reads are free, but the user table.
     static bool MayRead(int32_t iUserID, uint32_t nCommand);
 

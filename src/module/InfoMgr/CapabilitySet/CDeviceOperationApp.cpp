@@ -186,6 +186,17 @@ bool CDeviceOperationApp::GetConfigFile(int32_t iUserID, const std::string& strF
     return Checked(bDone, !bDone);
 }
 
+bool CDeviceOperationApp::GetPicture(int32_t iUserID, int32_t iChannel, const std::string& strName,
+                                     char* pBuffer, uint32_t nSize, uint32_t* pReturned) const
+{
+    if (iUserID < 0 || pReturned == nullptr)
+        return false;
+    if (!CConfigWriteGate::MayFetchPicture(iUserID, iChannel))
+        return Refused() >= 0;
+    const bool bDone = QDR_GetPicture_V30(iUserID, strName.c_str(), pBuffer, nSize, pReturned) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
 bool CDeviceOperationApp::SetConfigFile(int32_t iUserID, const std::string& strFile) const
 {
     if (iUserID < 0)

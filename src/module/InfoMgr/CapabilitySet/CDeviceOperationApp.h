@@ -92,6 +92,11 @@ public:
     int32_t GetUploadState(int32_t iHandle, uint32_t* pProgress) const;
     bool UploadClose(int32_t iHandle) const;
 
+    // A picture stored on the device, fetched by its name from the picture search of that channel;
+    // needs the snapshot right. *pReturned: the bytes that came.
+    bool GetPicture(int32_t iUserID, int32_t iChannel, const std::string& strName, char* pBuffer,
+                    uint32_t nSize, uint32_t* pReturned) const;
+
     // The calling thread's error of its last failed operation.
     static int LastError();
 };

@@ -94,6 +94,7 @@ public:
     bool IsIPCPasswordType(int iType) const { return HasIpcPasswordSetting(iType); }
     bool IsNetWorkModeType(int iType) const { return HasNicTypeSelection(iType); }
     bool IsPictureSearchType(int iType) const { return HasFileSearchOptions(iType); }
+    bool IsRemotePictureType(int iType) const { return HasFileSearchOptions(iType); }
     bool IsRebootAfterFormatType(int iType) const { return NeedsRebootAfterFormat(iType); }
     bool IsResourceUsageType(int iType) const { return HasResourceUserPage(iType); }
     bool IsSnmpType(int iType) const { return HasSnmpConfig(iType); }

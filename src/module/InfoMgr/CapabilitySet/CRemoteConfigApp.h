@@ -156,6 +156,15 @@ public:
     int GetArrayList(int32_t iUserID, tagCfgBlock<1544>* pBlock) const;
     int GetVirtualDiskList(int32_t iUserID, tagCfgBlock<18440>* pBlock) const;
     int GetArraySpaceAlloc(int32_t iUserID, uint32_t nArrayId, tagCfgBlock<2052>* pBlock) const;
+    // The names the RAID dialogs know the lists by.
+    int GetPDList(int32_t iUserID, tagCfgBlock<2760>* pBlock) const
+    {
+        return GetPhysicalDiskList(iUserID, pBlock);
+    }
+    int GetVDList(int32_t iUserID, tagCfgBlock<18440>* pBlock) const
+    {
+        return GetVirtualDiskList(iUserID, pBlock);
+    }
 
     // The SDK's own result (non-zero: done), -1 for a negative login.
     int RebootDevice(int32_t iUserID) const;

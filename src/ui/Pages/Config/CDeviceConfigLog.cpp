@@ -140,7 +140,9 @@ void CDeviceConfig::QueryRemoteLog()
 
 void CDeviceConfig::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
 {
-    m_logSearchThread.TakeHandOff();
+    // Rows of a search already given up were dropped by the thread.
+    if (!m_logSearchThread.TakeHandOff(lstItems))
+        return;
     QCoreApplication::postEvent(this, new RemoteLogEvent(lstItems, iDone, iTotal));
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -22,7 +23,6 @@ QString TimeText(const QDR_TIME& t)
 RemoteFileSearchThread::RemoteFileSearchThread(QObject* pParent) : QThread(pParent)
 {
     qRegisterMetaType<QDR_FINDDATA_V30>("QDR_FINDDATA_V30");
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     Vexmira::MarkThreadEnd(this);
 }
 
@@ -30,8 +30,6 @@ RemoteFileSearchThread::~RemoteFileSearchThread()
 {
     Stop();
     Vexmira::WaitJoined(this);
-    std::lock_guard<std::mutex> locker(m_mutex);
-    DropPending();
 }
 
 void RemoteFileSearchThread::SetCheckable(bool bCheckable)
@@ -39,15 +37,8 @@ void RemoteFileSearchThread::SetCheckable(bool bCheckable)
     m_bCheckable = bCheckable;
 }
 
-void RemoteFileSearchThread::DropPending()
-{
-    qDeleteAll(m_lstPending);
-    m_lstPending.clear();
-}
-
 void RemoteFileSearchThread::SetFindHandle(int32_t iHandle)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
     m_iHandle = iHandle;
 }
 
@@ -55,37 +46,23 @@ void RemoteFileSearchThread::Start()
 {
     if (isRunning())
         return;
-    {
-        std::lock_guard<std::mutex> locker(m_mutex);
-        m_bStop = false;
-        m_bWoken = false;
-        DropPending();
-    }
+    m_handOff.Reset();
     start(QThread::InheritPriority);
 }
 
 void RemoteFileSearchThread::Stop()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    m_bStop = true;
-    m_wakeUp.notify_one();
+    m_handOff.Stop();
 }
 
 void RemoteFileSearchThread::WakeUp()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    m_bWoken = true;
-    m_wakeUp.notify_one();
+    m_handOff.WakeUp();
 }
 
 bool RemoteFileSearchThread::TakeHandOff(const QList<CTreeViewItem*>& lstItems)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    Vexmira::TsanAcquire(this);
-    if (lstItems.isEmpty() || m_lstPending != lstItems)
-        return false;
-    m_lstPending.clear();
-    return true;
+    return m_handOff.TakeHandOff(lstItems);
 }
 
 QDR_FINDDATA_V30 RemoteFileSearchThread::RecordOf(const QVariant& value)
@@ -117,17 +94,12 @@ CTreeViewItem* RemoteFileSearchThread::MakeRow(const QDR_FINDDATA_V30& data, int
 
 void RemoteFileSearchThread::run()
 {
-    int32_t iHandle = -1;
-    {
-        std::lock_guard<std::mutex> locker(m_mutex);
-        iHandle = m_iHandle;
-        m_iHandle = -1;
-    }
+    const int32_t iHandle = m_iHandle.exchange(-1);
     std::vector<QDR_FINDDATA_V30> vecFiles;
     if (iHandle >= 0)
     {
         QDR_FINDDATA_V30 data{};
-        while (!m_bStop)
+        while (!m_handOff.IsStopped())
         {
             std::memset(&data, 0, sizeof(data));
             const int32_t iResult = QDR_FindNextFile_V30(iHandle, &data);
@@ -141,7 +113,7 @@ void RemoteFileSearchThread::run()
         }
         QDR_FindClose_V30(iHandle);
     }
-    if (m_bStop)
+    if (m_handOff.IsStopped())
         return;
     const int iTotal = static_cast<int>(vecFiles.size());
     if (iTotal == 0)
@@ -150,7 +122,7 @@ void RemoteFileSearchThread::run()
         return;
     }
     int iDelivered = 0;
-    while (!m_bStop && iDelivered < iTotal)
+    while (!m_handOff.IsStopped() && iDelivered < iTotal)
     {
         const int iEnd = std::min(iDelivered + BATCH, iTotal);
         QList<CTreeViewItem*> lstItems;
@@ -158,21 +130,8 @@ void RemoteFileSearchThread::run()
         for (int i = iDelivered; i < iEnd; ++i)
             lstItems << MakeRow(vecFiles[static_cast<size_t>(i)], i + 1, m_bCheckable);
         iDelivered = iEnd;
-        Deliver(lstItems, iDelivered, iTotal);
+        m_handOff.Deliver(lstItems, [&] { emit SetFileInfoToView(lstItems, iDelivered, iTotal); });
     }
-}
-
-void RemoteFileSearchThread::Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-{
-    // Emitted under the lock: WakeUp needs the lock, so it cannot come before the wait.
-    std::unique_lock<std::mutex> locker(m_mutex);
-    m_bWoken = false;
-    // A batch woken past without a claim is nobody's: its rows go before the next one is sent.
-    DropPending();
-    m_lstPending = lstItems;
-    Vexmira::TsanRelease(this);
-    emit SetFileInfoToView(lstItems, iDelivered, iTotal);
-    m_wakeUp.wait(locker, [this] { return m_bStop || m_bWoken; });
 }
 
 #include "moc_RemoteFileSearchThread.cpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CSearchBatchHandOff.h"
+
 #include <quadrel/Quadrel.h>
 
 #include <QList>
@@ -7,10 +9,7 @@
 #include <QThread>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <vector>
 
 class CTreeViewItem;
 
@@ -53,17 +52,9 @@ protected:
     void run() override;
 
 private:
-    void Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
-    // Deletes the rows of a batch nobody claimed; the lock held.
-    void DropPending();
-
-    std::mutex m_mutex;
-    std::condition_variable m_wakeUp;
-    std::atomic<bool> m_bStop{false};
-    bool m_bWoken = false;
-    int32_t m_iHandle = -1;
+    CSearchBatchHandOff m_handOff;
+    std::atomic<int32_t> m_iHandle{-1}; // taken by the run that starts next
     std::atomic<bool> m_bCheckable{true};
-    QList<CTreeViewItem*> m_lstPending; // the batch emitted and not yet claimed
 };
 
 Q_DECLARE_METATYPE(QDR_FINDDATA_V30)

@@ -35,10 +35,10 @@ RemoteLogSearchThread::~RemoteLogSearchThread()
 void RemoteLogSearchThread::SetSearchParam(int32_t iNormalHandle, int32_t iSmartHandle, int iMode, int iMajor,
                                            int iMinor)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
     // Cleared here, before the start, not in run: a stop between start and run would be lost, and
     // the thread would then wait for a batch nobody takes.
-    m_bStop = false;
+    m_handOff.Reset();
+    std::lock_guard<std::mutex> locker(m_mtxParams);
     m_iNormalHandle = iNormalHandle;
     m_iSmartHandle = iSmartHandle;
     m_iMode = iMode;
@@ -49,26 +49,23 @@ void RemoteLogSearchThread::SetSearchParam(int32_t iNormalHandle, int32_t iSmart
 
 void RemoteLogSearchThread::SetDeviceType(int iDeviceType)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::lock_guard<std::mutex> locker(m_mtxParams);
     m_iDeviceType = iDeviceType;
 }
 
 void RemoteLogSearchThread::Stop()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    m_bStop = true;
-    m_wakeUp.notify_one();
+    m_handOff.Stop();
 }
 
 void RemoteLogSearchThread::WakeUp()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    m_wakeUp.notify_one();
+    m_handOff.WakeUp();
 }
 
-void RemoteLogSearchThread::TakeHandOff() const
+bool RemoteLogSearchThread::TakeHandOff(const QList<CTreeViewItem*>& lstItems)
 {
-    Vexmira::TsanAcquire(this);
+    return m_handOff.TakeHandOff(lstItems);
 }
 
 bool RemoteLogSearchThread::IsSmartOnlySearch() const
@@ -135,7 +132,7 @@ void RemoteLogSearchThread::ReadSearch(int32_t iHandle, std::vector<tagLogEntry>
     const Vexmira::CDeviceOperationApp operations;
     // One record buffer for the whole search: only the compact entries are kept.
     auto pRecord = std::make_unique<QDR_LOG_V30>();
-    while (!m_bStop)
+    while (!m_handOff.IsStopped())
     {
         std::memset(pRecord.get(), 0, sizeof(QDR_LOG_V30));
         const int32_t iResult = operations.FindNextLog(iHandle, pRecord.get());
@@ -150,16 +147,6 @@ void RemoteLogSearchThread::ReadSearch(int32_t iHandle, std::vector<tagLogEntry>
     operations.FindLogClose(iHandle);
 }
 
-void RemoteLogSearchThread::Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-{
-    // Emitted under the lock: WakeUp needs the lock, so it cannot come before the wait.
-    std::unique_lock<std::mutex> locker(m_mutex);
-    Vexmira::TsanRelease(this);
-    emit SetLogInfoToView(lstItems, iDelivered, iTotal);
-    if (!m_bStop)
-        m_wakeUp.wait(locker);
-}
-
 void RemoteLogSearchThread::run()
 {
     int32_t iNormal = -1;
@@ -169,7 +156,7 @@ void RemoteLogSearchThread::run()
     bool bSmartOnly = false;
     bool bWithSmart = false;
     {
-        std::lock_guard<std::mutex> locker(m_mutex);
+        std::lock_guard<std::mutex> locker(m_mtxParams);
         iNormal = m_iNormalHandle;
         iSmart = m_iSmartHandle;
         iDeviceType = m_iDeviceType;
@@ -191,7 +178,7 @@ void RemoteLogSearchThread::run()
         ReadSearch(iSmart, vecEntries);
     else if (iSmart >= 0)
         operations.FindLogClose(iSmart);
-    if (m_bStop)
+    if (m_handOff.IsStopped())
         return;
     SortEntries(vecEntries);
 
@@ -202,7 +189,7 @@ void RemoteLogSearchThread::run()
         return;
     }
     int iDelivered = 0;
-    while (!m_bStop && iDelivered < iTotal)
+    while (!m_handOff.IsStopped() && iDelivered < iTotal)
     {
         const int iEnd = std::min(iDelivered + BATCH, iTotal);
         QList<CTreeViewItem*> lstItems;
@@ -210,7 +197,7 @@ void RemoteLogSearchThread::run()
         for (int i = iDelivered; i < iEnd; ++i)
             lstItems << MakeRow(vecEntries[static_cast<size_t>(i)], i + 1, iDeviceType, pCodec);
         iDelivered = iEnd;
-        Deliver(lstItems, iDelivered, iTotal);
+        m_handOff.Deliver(lstItems, [&] { emit SetLogInfoToView(lstItems, iDelivered, iTotal); });
     }
 }
 

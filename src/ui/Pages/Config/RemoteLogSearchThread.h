@@ -1,12 +1,12 @@
 #pragma once
 
+#include "CSearchBatchHandOff.h"
+
 #include <quadrel/Quadrel.h>
 
 #include <QList>
 #include <QThread>
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -49,8 +49,9 @@ public:
     void WakeUp();
     bool IsSmartOnlySearch() const;
     bool IncludesSmartSearch() const;
-    // A receiver of SetLogInfoToView calls this before it reads the rows (built on this thread).
-    void TakeHandOff() const;
+    // A receiver of SetLogInfoToView claims the rows before it reads them (built on this thread):
+    // true when they are its own now; false when they were dropped (a new search, or the thread gone).
+    bool TakeHandOff(const QList<CTreeViewItem*>& lstItems);
 
     static tagLogEntry Compact(const QDR_LOG_V30& record);
     // Oldest first by the six time fields; entries of one second keep the order they were read in.
@@ -66,12 +67,9 @@ protected:
 
 private:
     void ReadSearch(int32_t iHandle, std::vector<tagLogEntry>& vecEntries);
-    // Emits the batch under the lock and waits for the owner unless a stop was asked for.
-    void Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
 
-    std::mutex m_mutex;
-    std::condition_variable m_wakeUp;
-    std::atomic<bool> m_bStop{false};
+    CSearchBatchHandOff m_handOff;
+    std::mutex m_mtxParams;
     // Set by the owner before start.
     int32_t m_iNormalHandle = -1;
     int32_t m_iSmartHandle = -1;

@@ -35,7 +35,6 @@ RemoteSnapshotSearchThread::RemoteSnapshotSearchThread(Vexmira::CRemotePictureSe
     : QThread(pParent), m_pSearch(pSearch)
 {
     qRegisterMetaType<Vexmira::tagRemotePicture>("CPictureFile");
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     Vexmira::MarkThreadEnd(this);
 }
 
@@ -43,14 +42,6 @@ RemoteSnapshotSearchThread::~RemoteSnapshotSearchThread()
 {
     Stop();
     Vexmira::WaitJoined(this);
-    std::lock_guard<std::mutex> locker(m_mutex);
-    DropPending();
-}
-
-void RemoteSnapshotSearchThread::DropPending()
-{
-    qDeleteAll(m_lstPending);
-    m_lstPending.clear();
 }
 
 int64_t RemoteSnapshotSearchThread::NetTimeToTime(const QDR_TIME& time)
@@ -99,7 +90,7 @@ int64_t RemoteSnapshotSearchThread::NetTimeToTime(const QDR_TIME& time)
 void RemoteSnapshotSearchThread::SetSearchParam(int32_t lUserID,
                                                 const std::array<uint8_t, CONDITION_BYTES>& aCondition)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::lock_guard<std::mutex> locker(m_mtxParams);
     m_lUserID = lUserID;
     m_iChannel = static_cast<int>(Read32(aCondition, 4));
     m_iType = aCondition[8];
@@ -111,12 +102,7 @@ void RemoteSnapshotSearchThread::Start()
 {
     if (isRunning())
         return;
-    {
-        std::lock_guard<std::mutex> locker(m_mutex);
-        m_bStop = false;
-        m_bWoken = false;
-        DropPending();
-    }
+    m_handOff.Reset();
     start(QThread::InheritPriority);
 }
 
@@ -124,26 +110,17 @@ void RemoteSnapshotSearchThread::Stop()
 {
     if (m_pSearch != nullptr)
         m_pSearch->Stop();
-    std::lock_guard<std::mutex> locker(m_mutex);
-    m_bStop = true;
-    m_wakeUp.notify_one();
+    m_handOff.Stop();
 }
 
 void RemoteSnapshotSearchThread::WakeUp()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    m_bWoken = true;
-    m_wakeUp.notify_one();
+    m_handOff.WakeUp();
 }
 
 bool RemoteSnapshotSearchThread::TakeHandOff(const QList<CTreeViewItem*>& lstItems)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    Vexmira::TsanAcquire(this);
-    if (lstItems.isEmpty() || m_lstPending != lstItems)
-        return false;
-    m_lstPending.clear();
-    return true;
+    return m_handOff.TakeHandOff(lstItems);
 }
 
 CTreeViewItem* RemoteSnapshotSearchThread::MakeRow(const Vexmira::tagRemotePicture& picture, int iIndex)
@@ -168,7 +145,7 @@ void RemoteSnapshotSearchThread::run()
     int64_t i64Start = 0;
     int64_t i64Stop = 0;
     {
-        std::lock_guard<std::mutex> locker(m_mutex);
+        std::lock_guard<std::mutex> locker(m_mtxParams);
         lUserID = m_lUserID;
         iChannel = m_iChannel;
         iType = m_iType;
@@ -180,7 +157,7 @@ void RemoteSnapshotSearchThread::run()
     std::vector<Vexmira::tagRemotePicture*> vecPictures;
     m_pSearch->SetDevice(lUserID, iChannel);
     const bool bFound = m_pSearch->Search(&vecPictures, i64Start, i64Stop, iType, std::string());
-    if (m_bStop)
+    if (m_handOff.IsStopped())
         return;
     if (!bFound)
     {
@@ -194,7 +171,7 @@ void RemoteSnapshotSearchThread::run()
         return;
     }
     int iDelivered = 0;
-    while (!m_bStop && iDelivered < iTotal)
+    while (!m_handOff.IsStopped() && iDelivered < iTotal)
     {
         const int iEnd = std::min(iDelivered + BATCH, iTotal);
         QList<CTreeViewItem*> lstItems;
@@ -202,19 +179,8 @@ void RemoteSnapshotSearchThread::run()
         for (int i = iDelivered; i < iEnd; ++i)
             lstItems << MakeRow(*vecPictures[static_cast<size_t>(i)], i);
         iDelivered = iEnd;
-        Deliver(lstItems, iDelivered, iTotal);
+        m_handOff.Deliver(lstItems, [&] { emit SignalSetSnapshotInfo(lstItems, iDelivered, iTotal); });
     }
-}
-
-void RemoteSnapshotSearchThread::Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-{
-    std::unique_lock<std::mutex> locker(m_mutex);
-    m_bWoken = false;
-    DropPending();
-    m_lstPending = lstItems;
-    Vexmira::TsanRelease(this);
-    emit SignalSetSnapshotInfo(lstItems, iDelivered, iTotal);
-    m_wakeUp.wait(locker, [this] { return m_bStop || m_bWoken; });
 }
 
 #include "moc_RemoteSnapshotSearchThread.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CSearchBatchHandOff.h"
 #include "Playback/CRemotePictureSearch.h"
 
 #include <quadrel/Quadrel.h>
@@ -10,8 +11,6 @@
 #include <QThread>
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -61,20 +60,14 @@ protected:
     void run() override;
 
 private:
-    void Deliver(const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal);
-    void DropPending();
-
     Vexmira::CRemotePictureSearch* m_pSearch;
-    std::mutex m_mutex;
-    std::condition_variable m_wakeUp;
-    std::atomic<bool> m_bStop{false};
-    bool m_bWoken = false;
+    CSearchBatchHandOff m_handOff;
+    std::mutex m_mtxParams; // the search's parameters, set by the owner between runs
     int32_t m_lUserID = -1;
     int m_iChannel = 0;
     int m_iType = 255;
     int64_t m_i64Start = 0;
     int64_t m_i64Stop = 0;
-    QList<CTreeViewItem*> m_lstPending;
 };
 
 Q_DECLARE_METATYPE(Vexmira::tagRemotePicture)
