@@ -7372,31 +7372,175 @@
 <context>
     <name>CSNMPSettings</name>
     <message>
-        <source>Enable SNMP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNMP Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SNMP Port:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read Community:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Community:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trap Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trap Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP v1/v2c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP v1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP v2c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Community Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Community Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP v3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP v3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read And Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Rank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Password Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Password Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No authorization check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorization check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read community name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read community name contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write community name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write community name contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap IP address contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write user name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write user name contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write license password contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write private password contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only user name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only user name contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only license password contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only license password confirm contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only private password contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only private password confirm contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7418,6 +7562,53 @@
     <name>CSelectCutNum</name>
     <message>
         <source>%1 windows on a %2 x %2 grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSocksCfg</name>
+    <message>
+        <source>Enable SOCKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(use ; to separate local address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS Version 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS Version 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9125,37 +9316,224 @@
     </message>
 </context>
 <context>
+    <name>CWifiSelect</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate(Mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad-Hoc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-PSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-Enterprise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2_PSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-Enterprise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CWifiSettings</name>
     <message>
-        <source>Wired</source>
+        <source>Automatic Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wireless</source>
+        <source>Wired Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Work Mode:</source>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SSID:</source>
+        <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not-encrypted</source>
+        <source>Certificate Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Security Mode:</source>
+        <source>Open Certificate File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key:</source>
+        <source>Wifi Select</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DHCP</source>
+        <source>Key %1 cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key %1 cannot contain the following symbols(like &apos;.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input valid hex characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input 10 Hex characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input 26 Hex characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input 5 ASCII characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input 13 ASCII characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key 1 cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key length ranges from 0 to 63.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS 1 is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS 2  is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID cannot contain the following symbols(like &apos;.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device Pin code succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device Pin code failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin code is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping certificate uploading failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping certificate uploading completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate file path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate uploading failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate uploading completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network disconnected. Unknown status.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10324,6 +10702,13 @@
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written. Choose another in System Option, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgWifiSelect</name>
+    <message>
+        <source>Wireless networkresource</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13561,27 +13946,103 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internal Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>External Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP port range is 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server port range is 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP port range is 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

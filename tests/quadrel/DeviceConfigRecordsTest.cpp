@@ -177,7 +177,7 @@ TEST_F(DeviceConfigRecords, EachProfileAnswersPlausibleDefaultsAtTheReadOffsets)
         {A_WIFI_CAMERA, 309, -1, 8, 0, 4, 8, nullptr},
         {A_WIFI_CAMERA, 3218, -1, 36, 4, 1, 0, nullptr},
         {A_WIFI_CAMERA, 305, -1, 1048, 4, 4, 3, nullptr},
-        {A_WIFI_CAMERA, 305, -1, 1048, 8, 32, 0, "Office"},
+        {A_WIFI_CAMERA, 305, -1, 1048, 8, 32, 0, "Office-5G"},
         // Auxiliary alarms of the camera that has them: PIR, eight wireless, emergency.
         {A_WIFI_CAMERA, 3209, 1, 15332, 4, 1, 1, nullptr},
         {A_WIFI_CAMERA, 3209, 1, 15332, 8, 32, 0, "PIR Alarm"},

@@ -3,6 +3,7 @@
 // and opened from the Network page over the world's recorder (their copies reach the device only through
 // the page's save; the DDNS record is read again only while it holds no unsaved edit).
 #include "support/DevcfgHarness.h"
+#include "support/ShownTexts.h"
 
 #include "Pages/Config/CBonjourCfg.h"
 #include "Pages/Config/CDDNSSettings.h"
@@ -14,9 +15,6 @@
 #include "Pages/Config/CNetAdvanceSettings.h"
 #include "Pages/Config/CPPPOESettings.h"
 #include "Pages/Config/CQosCfg.h"
-#include "Pages/Config/CSNMPSettings.h"
-#include "Pages/Config/CSocksCfg.h"
-#include "Pages/Config/CWifiSettings.h"
 #include "Pages/Config/UPnPSettings.h"
 #include "Public/CTitleWidget.h"
 #include "Public/CToolTip.h"
@@ -227,17 +225,25 @@ TEST_F(LeastNetworkDialogs, EveryLauncherOpensItsDialogOnThePagesCopies)
             ShowPage(dialog, Row::ROW_NETWORK);
             FillValid(dialog, true);
             Ui::DeviceWndConfig& ui = Form(dialog);
+            // The recorder's wireless card has joined no network yet: its OK asks for one.
             const struct
             {
                 const char* pszTitle;
                 QAbstractButton* pButton;
+                const char* pszRefused = nullptr;
             } launchers[] = {
-                {"Email Settings", ui.pEmailBtn},       {"PPPOE Settings", ui.pPPOEBtn},
-                {"DDNS Settings", ui.pDDNSBtn},         {"Advanced Settings", ui.pAdvanceBtn},
-                {"Wi-Fi Settings", ui.m_pWifiBtn},      {"Ftp Settings", ui.m_pFtpBtn},
-                {"SNMP Settings", ui.m_pSnmpBtn},       {"UPnP Settings", ui.m_pUPnPBtn},
-                {"Bonjour Settings", ui.m_pBtnBonjour}, {"Qos Settings", ui.m_pBtnQos},
-                {"SOCKS Settings", ui.m_pBtnSOCKS},     {"HTTPS Settings", ui.m_pBtnHTTPS},
+                {"Email Settings", ui.pEmailBtn},
+                {"PPPOE Settings", ui.pPPOEBtn},
+                {"DDNS Settings", ui.pDDNSBtn},
+                {"Advanced Settings", ui.pAdvanceBtn},
+                {"Wi-Fi Settings", ui.m_pWifiBtn, "SSID cannot be empty."},
+                {"Ftp Settings", ui.m_pFtpBtn},
+                {"SNMP Settings", ui.m_pSnmpBtn},
+                {"UPnP Settings", ui.m_pUPnPBtn},
+                {"Bonjour Settings", ui.m_pBtnBonjour},
+                {"Qos Settings", ui.m_pBtnQos},
+                {"SOCKS Settings", ui.m_pBtnSOCKS},
+                {"HTTPS Settings", ui.m_pBtnHTTPS},
             };
             for (const auto& launcher : launchers)
             {
@@ -248,7 +254,13 @@ TEST_F(LeastNetworkDialogs, EveryLauncherOpensItsDialogOnThePagesCopies)
                                            EXPECT_EQ(sub.TitleWidget()->GetTitle(), launcher.pszTitle);
                                            CToolTip::HideText();
                                            QTest::mouseClick(sub.OkButton(), Qt::LeftButton);
-                                           EXPECT_FALSE(sub.isVisible()) << Balloon().toStdString();
+                                           if (launcher.pszRefused == nullptr)
+                                               EXPECT_FALSE(sub.isVisible()) << Balloon().toStdString();
+                                           else
+                                           {
+                                               EXPECT_EQ(Balloon(), launcher.pszRefused);
+                                               QTest::mouseClick(sub.CancelButton(), Qt::LeftButton);
+                                           }
                                        }));
                 EXPECT_TRUE(RunService(dialog, launcher.pButton,
                                        [](CBaseDialog& sub)
@@ -349,6 +361,8 @@ template <typename T> T* Dialog(const ServiceForm& form)
     return static_cast<T*>(form.pDialog.get());
 }
 
+// The SNMP and Wi-Fi dialogs check their names, keys and addresses, and SOCKS holds no record: their
+// byte oracle runs on legal records in the netdlg2 tests.
 const std::vector<ServiceCase>& ServiceCases()
 {
     static const std::vector<ServiceCase> s_cases = {
@@ -402,16 +416,6 @@ const std::vector<ServiceCase>& ServiceCases()
              return ServiceForm{
                  std::unique_ptr<CBaseDialog>(p), {p->m_struNetAdvance}, [p] { p->ShowSettings(); }, {}};
          }},
-        {"Wi-Fi",
-         []
-         {
-             auto* p = new CWifiSettings;
-             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
-                                {p->m_struDevicePin, p->m_struWpsCfg, p->m_struWifiCfg, p->m_struWifiWorkMode,
-                                 p->m_struWpsConnect},
-                                [p] { p->ShowSettings(); },
-                                {{2, 48, 64, p->KeyEdit()}}};
-         }},
         {"FTP",
          []
          {
@@ -422,16 +426,6 @@ const std::vector<ServiceCase>& ServiceCases()
                  {p->m_struFtpCfg, p->m_struFtpExtCfg},
                  [p] { p->ShowSettings(); },
                  {{0, 56, 16, p->ServerWidgets(0).pPassword}, {1, 56, 16, p->ServerWidgets(1).pPassword}}};
-         }},
-        {"SNMP",
-         []
-         {
-             auto* p = new CSNMPSettings;
-             p->InitialControls(true, true, false);
-             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
-                                {p->m_struSnmpCfg},
-                                [p] { p->ShowSettings(); },
-                                {{0, 12, 32, p->ReadCommunityEdit()}, {0, 44, 32, p->WriteCommunityEdit()}}};
          }},
         {"UPnP",
          []
@@ -449,10 +443,6 @@ const std::vector<ServiceCase>& ServiceCases()
         {"QoS",
          [] {
              return ServiceForm{std::make_unique<CQosCfg>(), {}, [] {}, {}};
-         }},
-        {"SOCKS",
-         [] {
-             return ServiceForm{std::make_unique<CSocksCfg>(), {}, [] {}, {}};
          }},
         {"HTTPS",
          [] {
@@ -492,27 +482,6 @@ std::vector<std::vector<uint8_t>> Bytes(const ServiceForm& form)
     for (std::span<uint8_t> record : form.vecRecords)
         vecNow.emplace_back(record.begin(), record.end());
     return vecNow;
-}
-
-// Every text a person could read or copy out of the dialog.
-QStringList ShownTexts(const QWidget& dialog)
-{
-    QStringList texts;
-    for (const QLineEdit* pEdit : dialog.findChildren<QLineEdit*>())
-        texts << pEdit->text() << pEdit->displayText() << pEdit->placeholderText() << pEdit->toolTip();
-    for (const QLabel* pLabel : dialog.findChildren<QLabel*>())
-        texts << pLabel->text();
-    for (const QAbstractButton* pButton : dialog.findChildren<QAbstractButton*>())
-        texts << pButton->text();
-    for (const QComboBox* pBox : dialog.findChildren<QComboBox*>())
-        for (int i = 0; i < pBox->count(); ++i)
-            texts << pBox->itemText(i);
-    for (const QTableWidget* pTable : dialog.findChildren<QTableWidget*>())
-        for (int r = 0; r < pTable->rowCount(); ++r)
-            for (int col = 0; col < pTable->columnCount(); ++col)
-                if (pTable->item(r, col) != nullptr)
-                    texts << pTable->item(r, col)->text();
-    return texts;
 }
 
 class ServiceDialogs : public CDevcfgFixture
@@ -580,8 +549,6 @@ TEST_F(ServiceDialogs, ATypedPasswordIsWrittenAndLeavesTheWidget)
             std::fill_n(vecExpected[secret.nRecord].begin() + static_cast<std::ptrdiff_t>(secret.nOffset),
                         secret.nWidth, 0);
             std::memcpy(vecExpected[secret.nRecord].data() + secret.nOffset, strNew.data(), strNew.size());
-            if (c.pszName == std::string("Wi-Fi")) // and the key's length
-                WriteRecordField(vecExpected[secret.nRecord], 44, 4, static_cast<uint32_t>(strNew.size()));
             form.fnShow();
             form.pDialog->show();
             QTest::keyClicks(secret.pEdit, QString::fromStdString(strNew));

@@ -2,6 +2,7 @@
 
 #include "CCapabilityProfiles.h"
 #include "CConfigCatalog.h"
+#include "CNetworkEffects.h"
 #include "CSimDevice.h"
 
 #include <cstdio>
@@ -260,22 +261,28 @@ void CDeviceConfigDefaults::Snmp(const CSimDevice& device, int32_t, uint8_t* blo
 {
     auto* p = RecordOf<QDR_SNMPCFG>(block);
     p->size = sizeof(QDR_SNMPCFG);
-    p->version = IsNvr(device) ? 3 : 2;
+    p->enableV2c = 1;
     p->port = 161;
     p->trapPort = 162;
+    PutText(p->readCommunity, "public");
+    PutText(p->writeCommunity, "private");
     PutText(p->trapAddress, "0.0.0.0");
+    // v3 stays off; its users have no password until the operator gives one.
+    PutText(p->users[0].userName, IsNvr(device) ? "nvradmin" : "camadmin");
+    PutText(p->users[1].userName, "monitor");
+    p->users[0].securityLevel = p->users[1].securityLevel = 1;
 }
 
-// Mapping off; when on, the SDK, web and RTSP ports are mapped to themselves.
+// Mapping off; when on, the web, SDK and RTSP ports are mapped to themselves.
 void CDeviceConfigDefaults::Upnp(const CSimDevice& device, int32_t, uint8_t* block)
 {
     auto* p = RecordOf<QDR_UPNPCFG>(block);
     p->size = sizeof(QDR_UPNPCFG);
-    const uint16_t ports[] = {device.Setup().port, 80, 554};
+    const uint16_t ports[] = {80, device.Setup().port, 554};
     for (size_t i = 0; i < 3; ++i)
     {
-        p->maps[i].enable = 1;
-        p->maps[i].internalPort = p->maps[i].externalPort = ports[i];
+        p->ports[i].enable = 1;
+        p->ports[i].port = ports[i];
     }
 }
 
@@ -289,33 +296,20 @@ void CDeviceConfigDefaults::Poe(const CSimDevice& device, int32_t, uint8_t* bloc
     PutText(p->mask, "255.255.255.0");
 }
 
-void CDeviceConfigDefaults::Wifi(const CSimDevice&, int32_t, uint8_t* block)
+// No network joined yet; addresses by DHCP.
+void CDeviceConfigDefaults::Wifi(const CSimDevice& device, int32_t, uint8_t* block)
 {
     auto* p = RecordOf<QDR_WIFICFG>(block);
     p->size = sizeof(QDR_WIFICFG);
-    p->securityMode = 3;
     p->useDhcp = 1;
+    p->dnsAuto = 1;
+    SetMac(p->mac, 0xB000 + device.Id(), 0);
 }
 
+// The list follows the world at each read too.
 void CDeviceConfigDefaults::WifiAccessPoints(const CSimDevice& device, int32_t, uint8_t* block)
 {
-    auto* p = RecordOf<QDR_WIFI_APLIST>(block);
-    p->size = sizeof(QDR_WIFI_APLIST);
-    const struct
-    {
-        const char* ssid;
-        uint32_t signal;
-        uint32_t security;
-    } points[] = {{"Office", 82, 3}, {"Office-Guest", 64, 0}, {"Warehouse", 31, 3}};
-    for (const auto& point : points)
-    {
-        QDR_WIFI_AP& ap = p->entries[p->count];
-        PutText(ap.ssid, point.ssid);
-        ap.signal = point.signal;
-        ap.securityMode = point.security;
-        SetMac(ap.bssid, 0xA000 + device.Id(), static_cast<int>(p->count));
-        ++p->count;
-    }
+    CNetworkEffects::FillAccessPoints(device, block);
 }
 
 // Eight digits, the last one the WPS check digit of the seven before it.
@@ -330,7 +324,7 @@ void CDeviceConfigDefaults::WpsPin(const CSimDevice& device, int32_t, uint8_t* b
         sum += (rest % 10) * (i % 2 == 0 ? 3 : 1);
     char text[16];
     std::snprintf(text, sizeof(text), "%07u%u", pin, (10 - sum % 10) % 10);
-    std::memcpy(p->pin, text, sizeof(p->pin));
+    std::memcpy(p->pin, text, 8);
 }
 
 void CDeviceConfigDefaults::MenuOutput(const CSimDevice&, int32_t, uint8_t* block)

@@ -16,6 +16,7 @@ namespace QuadrelSim
 
 struct ConfigCommand;
 class CRaidModel;
+struct NetworkState;
 
 class CSimDevice
 {
@@ -88,6 +89,8 @@ public:
 
     // Configuration effects and rights (SimControl::SetConfigEffects).
     bool m_bEffects = true;
+    // The network services' state (CNetworkEffects).
+    std::shared_ptr<NetworkState> m_pNetwork;
     // Device log: generated entries (-1: one per 37 minutes over 7 days) and the ones added since.
     int m_iLogVolume = -1;
     std::vector<DeviceLogEntry> m_vecLogAdded;

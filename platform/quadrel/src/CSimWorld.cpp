@@ -1,4 +1,6 @@
 #include "CSimWorld.h"
+
+#include "CNetworkEffects.h"
 #include "CStorageEffects.h"
 
 #include "CCapabilityProfiles.h"
@@ -573,18 +575,24 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         return QDR_ERR_NOPRIVILEGE;
     if (set)
     {
+        if (device->m_bEffects)
+            if (const uint32_t refused = CNetworkEffects::RefuseSet(*device, entry->Key(), static_cast<const uint8_t*>(in)))
+                return refused;
         std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;
         std::memcpy(block.data(), in, entry->size);
         if (device->m_bEffects)
         {
             CDeviceOps::LogAct(*device, 0x77, m_mapSessions[userId].strAccount);
+            CNetworkEffects::AfterSet(*this, *device, entry->Key(), block);
             ConfigEffects(*device, *entry, before, block);
             if (entry->Key() == QDR_GET_COMPRESS_CFG)
                 CCameraEffects::CompressWritten(id, channel, block.data(), m_clock.Now() / 1000);
         }
         return QDR_ERR_NONE;
     }
+    if (device->m_bEffects)
+        CNetworkEffects::BeforeGet(*device, entry->Key(), device->Block(*entry, index));
     std::memcpy(out, device->ReadBlock(*entry, index).data(), entry->size);
     if (returned)
         *returned = entry->size;

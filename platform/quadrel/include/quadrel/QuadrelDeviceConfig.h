@@ -165,40 +165,70 @@ extern "C"
         uint8_t reserved2[35];
     } QDR_FTPCFG;
 
+    // One SNMPv3 user.
+    typedef struct
+    {
+        char userName[32];
+        uint8_t securityLevel; // 1 no authentication, 2 authentication, 3 authentication and privacy
+        uint8_t authAlgorithm; // 0 MD5, 1 SHA
+        uint8_t privAlgorithm; // 0 DES, 1 AES
+        uint8_t reserved[5];
+        char authPassword[16];
+        char privPassword[16];
+    } QDR_SNMP_V3USER;
+
     // 1114 / 1115.
     typedef struct
     {
         uint32_t size;
-        uint8_t enable;
-        uint8_t version; // 1, 2 (2c), 3
+        uint8_t enableV1;
+        uint8_t enableV2c;
+        uint8_t enableV3;
+        uint8_t reserved1[3];
         uint16_t port;
-        uint16_t trapPort;
-        uint8_t reserved1[2];
         char readCommunity[32];
         char writeCommunity[32];
-        char trapAddress[16];
-        uint8_t reserved2[228];
+        char trapAddress[64];
+        uint16_t trapPort;
+        uint8_t reserved2[2];
+        QDR_SNMP_V3USER users[2]; // read-write, read-only
+        uint8_t reserved3[32];
     } QDR_SNMPCFG;
 
     typedef struct
     {
-        uint8_t enable;
-        uint8_t protocol; // 0 TCP, 1 UDP
-        uint16_t internalPort;
-        uint16_t externalPort;
-        uint8_t reserved[14];
-    } QDR_UPNP_MAP;
+        uint16_t enable; // the port is mapped
+        uint16_t port;
+        uint8_t reserved[12];
+    } QDR_UPNP_PORT;
 
     // 6111 / 6112.
     typedef struct
     {
         uint32_t size;
-        uint8_t enable;
-        uint8_t mappingMode; // 0 automatic, 1 manual
-        uint8_t reserved1[2];
-        QDR_UPNP_MAP maps[16];
-        uint8_t reserved2[32];
+        uint16_t enable;
+        uint16_t saved; // 1 once saved with UPnP on
+        uint8_t reserved1[144];
+        QDR_UPNP_PORT ports[3]; // HTTP, server, RTSP
+        uint8_t reserved2[160];
     } QDR_UPNPCFG;
+
+    // One port of the mapping state.
+    typedef struct
+    {
+        int32_t enable;
+        uint16_t port;
+        uint16_t externalPort;
+        uint32_t state; // 0-2 not valid, 3 valid
+        char externalAddress[304];
+    } QDR_UPNP_PORT_STATE;
+
+    // QDR_GetUpnpNatState: HTTP, server and RTSP first.
+    typedef struct
+    {
+        QDR_UPNP_PORT_STATE entries[12];
+        uint8_t reserved[200];
+    } QDR_UPNP_NAT_STATE;
 
     // 6114 / 6115: the internal network of the PoE ports.
     typedef struct
@@ -212,37 +242,72 @@ extern "C"
     typedef struct
     {
         uint32_t size;
-        char ssid[32];
-        uint32_t workMode;     // 0 managed, 1 ad hoc
-        uint32_t securityMode; // 0 none ... 3 WPA2
-        uint32_t keyLength;
-        char key[64];
-        uint8_t useDhcp;
-        uint8_t reserved1[3];
-        QDR_IPADDR address;
+        char address[16];
         char mask[16];
+        uint8_t mac[6];
+        uint8_t reserved1[2];
+        int32_t useDhcp;
+        int32_t dnsAuto;
+        char dns1[16];
+        char dns2[16];
         char gateway[16];
-        uint8_t reserved2[4];
+        uint8_t reserved2[8];
+        char ssid[32];
+        int32_t workMode;     // 0 managed, 1 ad hoc
+        int32_t securityMode; // 0 none, 1 WEP, 2 WPA-PSK, 3 WPA-Enterprise, 4 WPA2-PSK, 5 WPA2-Enterprise
+        union
+        {
+            struct
+            {
+                int32_t authentication; // 0 open, 1 shared
+                int32_t keyLength;      // 0 64-bit, 1 128-bit
+                int32_t keyType;        // 0 hex, 1 ASCII
+                int32_t activeKey;      // 0-3
+                char keys[4][33];
+            } wep;
+            struct
+            {
+                int32_t keyLength;
+                char key[63];
+                uint8_t encryption; // 0 AES, 1 TKIP
+                uint8_t reserved[80];
+            } psk;
+            struct
+            {
+                uint8_t encryption;
+                uint8_t method; // 0 TTLS, 1 PEAP, 2 TLS
+                uint8_t reserved1[2];
+                uint8_t eapolVersion;
+                uint8_t innerAuthentication;
+                uint8_t peapVersion;
+                uint8_t peapLabel;
+                char identity[32];
+                char userName[32]; // TLS: the private key's password
+                char password[32];
+                uint8_t reserved2[44];
+            } eap;
+            uint8_t bytes[148];
+        } security;
     } QDR_WIFICFG;
 
     // 309 / 308: which interface the device works on.
     typedef struct
     {
         uint32_t size;
-        uint8_t mode; // 0 wired, 1 wireless
-        uint8_t reserved[3];
+        int32_t mode; // 0 switches by itself, 1 wired
     } QDR_WIFI_WORKMODE;
 
     typedef struct
     {
         char ssid[32];
-        uint32_t signal; // percent
-        uint32_t securityMode;
-        uint8_t bssid[6];
-        uint8_t reserved[6];
+        int32_t workMode;
+        int32_t securityMode;
+        uint32_t channel;
+        uint32_t signal;
+        uint32_t rate; // Mbit/s
     } QDR_WIFI_AP;
 
-    // 305: the access points in reach.
+    // 305: the access points in reach (the count may be larger than the entries).
     typedef struct
     {
         uint32_t size;
@@ -262,9 +327,19 @@ extern "C"
     typedef struct
     {
         uint32_t size;
-        char pin[8];
-        uint8_t reserved[32];
+        char pin[40];
     } QDR_WPS_PIN;
+
+    // Remote control 3220: join an access point by WPS.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t type; // 0 push button, 1 the access point's PIN
+        uint8_t reserved1[3];
+        char pin[8];
+        char ssid[32];
+        uint8_t reserved2[32];
+    } QDR_WPS_CONNECT_CFG;
 
     // 155649 / 155650.
     typedef struct
@@ -649,7 +724,6 @@ static_assert(offsetof(QDR_ZONE_DST_CFG, end) + offsetof(QDR_DST_POINT, minute) 
 static_assert(sizeof(QDR_EMAILCFG) == 564);
 static_assert(sizeof(QDR_FTPCFG) == 108);
 static_assert(sizeof(QDR_SNMPCFG) == 320);
-static_assert(sizeof(QDR_UPNP_MAP) == 20);
 static_assert(sizeof(QDR_UPNPCFG) == 360);
 static_assert(sizeof(QDR_POECFG) == 272);
 static_assert(offsetof(QDR_POECFG, address) == 0);
@@ -753,4 +827,14 @@ static_assert(offsetof(QDR_ATM_PROTOCOL, serialInterception) == 9224);
 static_assert(offsetof(QDR_ATM_PROTOCOL, ipNetwork) == 18444);
 static_assert(offsetof(QDR_ATM_PROTOCOL, serialNetwork) == 27664);
 static_assert(offsetof(QDR_ATM_PROTOCOL, custom) == 36884);
+static_assert(sizeof(QDR_SNMPCFG) == 320);
+static_assert(offsetof(QDR_SNMPCFG, port) == 10 && offsetof(QDR_SNMPCFG, trapPort) == 140);
+static_assert(offsetof(QDR_SNMPCFG, users) == 144 && sizeof(QDR_SNMP_V3USER) == 72);
+static_assert(sizeof(QDR_UPNPCFG) == 360 && offsetof(QDR_UPNPCFG, ports) == 152);
+static_assert(sizeof(QDR_UPNP_PORT_STATE) == 316 && sizeof(QDR_UPNP_NAT_STATE) == 3992);
+static_assert(sizeof(QDR_WIFICFG) == 296 && offsetof(QDR_WIFICFG, ssid) == 108);
+static_assert(offsetof(QDR_WIFICFG, security) == 148 && offsetof(QDR_WIFICFG, security.psk.encryption) == 215);
+static_assert(offsetof(QDR_WIFICFG, security.eap.identity) == 156);
+static_assert(sizeof(QDR_WIFI_WORKMODE) == 8 && sizeof(QDR_WIFI_APLIST) == 1048);
+static_assert(sizeof(QDR_WPS_PIN) == 44 && sizeof(QDR_WPS_CONNECT_CFG) == 80);
 #endif

@@ -541,6 +541,32 @@ bool SetJobRate(int id, JobKind kind, double rate);
 // Handles of the device's jobs that are open (started and not closed): formats, upgrades, quick
 // configurations, backups and certificate uploads.
 int OpenJobHandles(int id);
+// A wireless access point in reach of a device's adapter (the Wi-Fi record's codes).
+struct WifiApSetup
+{
+    std::string ssid;
+    int workMode = 0;
+    int securityMode = 0; // 0 open, 1 WEP, 2 WPA-PSK, 3 WPA-Enterprise, 4 WPA2-PSK, 5 WPA2-Enterprise
+    uint32_t channel = 1;
+    uint32_t signal = 50;
+    uint32_t rate = 54;
+    std::string key; // the pre-shared or WEP key that joins it
+    bool wps = false;
+};
+// The access points the device sees from now on (the list answers 305; more than 20 give a count
+// beyond the entries); the device's own list by its type until then.
+bool SetWifiAccessPoints(int id, const std::vector<WifiApSetup>& points);
+// UPnP mapping: with a router the mapped ports turn valid ten world seconds after a save with UPnP on;
+// without one they stay in state 1.
+bool SetUpnpRouter(int id, bool present);
+// What the device's wireless card has joined: the network and its DHCP address, both empty before.
+struct WifiJoinState
+{
+    std::string ssid;
+    std::string address;
+    bool byWps = false;
+};
+WifiJoinState WifiState(int id);
 // Certificates the device took from uploads: kind 0 CA, 1 user, 2 private key; the file as it came.
 struct UploadedCertificate
 {

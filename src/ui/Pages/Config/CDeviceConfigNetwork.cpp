@@ -301,10 +301,12 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
         std::memcpy(m_struSnmpCfg.working.data(), dialog.m_struSnmpCfg.data(), dialog.m_struSnmpCfg.size());
 }
 
-// The port-mapping state is read again for the dialog; it is never written.
+// The port-mapping state is read again for the dialog; it is never written. A failed read shows no
+// state rather than an old one.
 void CDeviceConfig::OnShowUPnPSettingsDlg()
 {
-    m_pRemoteConfigApp->GetUpnpNatState(m_lUserID, &m_struUpnpNatState.working);
+    if (m_pRemoteConfigApp->GetUpnpNatState(m_lUserID, &m_struUpnpNatState.working) != 0)
+        m_struUpnpNatState.working.bytes.fill(0);
     UPnPSettings dialog(this);
     dialog.SetTitle(tr("UPnP Settings"));
     std::memcpy(dialog.m_struUpnpCfg.data(), m_struUpnpCfg.working.data(), dialog.m_struUpnpCfg.size());

@@ -1,95 +1,1583 @@
 #include "CWifiSettings.h"
 
+#include "CWifiSelect.h"
 #include "ServiceDialogFields.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Public/CComboBox.h"
+#include "Public/CIntValidator.h"
+#include "Public/CPathComboBox.h"
+#include "Public/CPushButton.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/CToolTip.h"
 #include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace WifiRecord
 {
 
-constexpr size_t SSID = 4;
+constexpr size_t IP = 4;
+constexpr size_t MASK = 20;
+constexpr size_t MAC = 36;
+constexpr size_t DHCP = 44;
+constexpr size_t DNS_AUTO = 48;
+constexpr size_t DNS1 = 52;
+constexpr size_t DNS2 = 68;
+constexpr size_t GATEWAY = 84;
+constexpr size_t ADDRESS_BYTES = 16;
+constexpr size_t SSID = 108;
 constexpr size_t SSID_BYTES = 32;
-constexpr size_t SECURITY = 40;
-constexpr size_t KEY_LENGTH = 44;
-constexpr size_t KEY = 48;
-constexpr size_t KEY_BYTES = 64;
-constexpr size_t DHCP = 112;
-constexpr size_t WORK_MODE = 4;
+constexpr size_t MODE = 140;
+constexpr size_t SECURITY = 144;
+// WEP
+constexpr size_t WEP_AUTH = 148;
+constexpr size_t WEP_KEY_LENGTH = 152;
+constexpr size_t WEP_KEY_TYPE = 156;
+constexpr size_t WEP_ACTIVE = 160;
+constexpr size_t WEP_KEYS = 164;
+constexpr size_t WEP_KEY_BYTES = 33;
+// WPA-PSK, WPA2-PSK
+constexpr size_t PSK_LENGTH = 148;
+constexpr size_t PSK = 152;
+constexpr size_t PSK_BYTES = 63;
+constexpr size_t PSK_ENCRYPTION = 215;
+// WPA-Enterprise, WPA2-Enterprise
+constexpr size_t EAP_ENCRYPTION = 148;
+constexpr size_t EAP_METHOD = 149;
+constexpr size_t EAPOL = 152;
+constexpr size_t EAP_INNER = 153;
+constexpr size_t PEAP_VERSION = 154;
+constexpr size_t PEAP_LABEL = 155;
+constexpr size_t EAP_TEXT1 = 156; // anonymous identity, or the TLS identity
+constexpr size_t EAP_TEXT2 = 188; // user name, or the TLS private-key password
+constexpr size_t EAP_TEXT3 = 220; // password
+constexpr size_t EAP_TEXT_BYTES = 32;
+// the work-mode record
+constexpr size_t NIC_MODE = 4;
+// WPS
+constexpr size_t PIN_TEXT = 4;
+constexpr size_t PIN_TEXT_BYTES = 40;
+constexpr size_t WPS_ENABLED = 4;
+constexpr size_t CONNECT_SIZE = 0;
+constexpr size_t CONNECT_TYPE = 4;
+constexpr size_t CONNECT_PIN = 8;
+constexpr size_t CONNECT_PIN_BYTES = 8;
+constexpr size_t CONNECT_SSID = 16;
+constexpr size_t CONNECT_SSID_BYTES = 32;
+// the upload record
+constexpr uint32_t UPLOAD_TYPE = 1;
+constexpr size_t UPLOAD_RECORD_BYTES = 44;
+constexpr size_t UPLOAD_KIND = 6;
 
 } // namespace WifiRecord
 
+namespace
+{
+
+enum Group
+{
+    GROUP_MODE,
+    GROUP_SECURITY,
+    GROUP_ENCRYPTION,
+    GROUP_AUTH,
+    GROUP_KEY_LENGTH,
+    GROUP_KEY_TYPE,
+    GROUP_KEY,
+    GROUP_EAP,
+    GROUP_CONNECT,
+    GROUP_COUNT
+};
+
+constexpr char SHOWN_ID[] = "vxShownId";
+
+enum Family
+{
+    FAMILY_NONE,
+    FAMILY_WEP,
+    FAMILY_PSK,
+    FAMILY_ENTERPRISE,
+    FAMILY_OTHER
+};
+
+Family FamilyOf(int iMode)
+{
+    switch (iMode)
+    {
+    case 0:
+        return FAMILY_NONE;
+    case 1:
+        return FAMILY_WEP;
+    case 2:
+    case 4:
+        return FAMILY_PSK;
+    case 3:
+    case 5:
+        return FAMILY_ENTERPRISE;
+    default:
+        return FAMILY_OTHER;
+    }
+}
+
+bool GroupEdited(const QButtonGroup* pGroup)
+{
+    return pGroup->checkedId() != pGroup->property(SHOWN_ID).toInt();
+}
+
+// Disables the buttons, then enables each whose number the device offers.
+void LimitTo(const Vexmira::CValueList& list, std::initializer_list<std::pair<int, QRadioButton*>> buttons)
+{
+    for (const auto& [iValue, pButton] : buttons)
+        pButton->setEnabled(std::find(list.values.begin(), list.values.end(), iValue) != list.values.end());
+}
+
+// A device maximum never beyond the field's bytes.
+void ClampLength(QLineEdit* pEdit, const Vexmira::CValueRange& range, size_t nField)
+{
+    if (range.valid && range.Max > 0)
+        pEdit->setMaxLength(static_cast<int>(std::min<size_t>(range.Max, nField)));
+}
+
+void RebuildList(QComboBox* pBox, const Vexmira::CValueList& list,
+                 std::initializer_list<std::pair<int, const char*>> items)
+{
+    pBox->clear();
+    for (const int32_t iValue : list.values)
+        for (const auto& [iItem, pszText] : items)
+            if (iItem == iValue)
+                pBox->addItem(QString::fromLatin1(pszText), iValue);
+}
+
+QString RecordText(std::span<const uint8_t> record, size_t nOffset, size_t nWidth, bool bDevice)
+{
+    return FixedTextToQString(reinterpret_cast<const char*>(record.data() + nOffset), nWidth, bDevice);
+}
+
+// Zeroes the field, then puts the text's bytes in, cut to the field.
+void PutField(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QByteArray& bytes)
+{
+    std::memset(record.data() + nOffset, 0, nWidth);
+    std::memcpy(record.data() + nOffset, bytes.constData(), std::min<size_t>(nWidth, static_cast<size_t>(bytes.size())));
+}
+
+QRadioButton* Radio(QWidget* pParent, const char* pszName, const QString& strText)
+{
+    auto* pButton = new QRadioButton(strText, pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    return pButton;
+}
+
+QLabel* Label(QWidget* pParent, const char* pszName, const QString& strText)
+{
+    auto* pLabel = new QLabel(strText, pParent);
+    pLabel->setObjectName(QLatin1String(pszName));
+    return pLabel;
+}
+
+QLineEdit* Edit(QWidget* pParent, const char* pszName)
+{
+    auto* pEdit = new QLineEdit(pParent);
+    pEdit->setObjectName(QLatin1String(pszName));
+    return pEdit;
+}
+
+QWidget* Row(QWidget* pParent, std::initializer_list<QWidget*> widgets)
+{
+    auto* pHolder = new QWidget(pParent);
+    auto* pLayout = new QHBoxLayout(pHolder);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* pWidget : widgets)
+    {
+        pWidget->setParent(pHolder);
+        pLayout->addWidget(pWidget);
+    }
+    pLayout->addStretch();
+    return pHolder;
+}
+
+QString FormText(const char* pszText)
+{
+    return QCoreApplication::translate("DlgWifiSettings", pszText);
+}
+
+void Notice(QWidget* pParent, const QString& strText)
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, pParent, false);
+}
+
+void Tip(QWidget* pWidget, const QString& strText, bool bFocus = true)
+{
+    if (bFocus)
+        pWidget->setFocus();
+    CToolTip::ShowText(pWidget->mapToGlobal(QPoint(0, 0)), strText);
+}
+
+} // namespace
+
 CWifiSettings::CWifiSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using namespace WifiRecord;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    m_pWorkMode = new QComboBox(pForm);
-    m_pWorkMode->addItems({tr("Wired"), tr("Wireless")});
-    pLayout->addRow(tr("Work Mode:"), m_pWorkMode);
-    m_pSsid = new QLineEdit(pForm);
-    m_pSsid->setMaxLength(static_cast<int>(SSID_BYTES));
-    pLayout->addRow(tr("SSID:"), m_pSsid);
-    m_pSecurity = new QComboBox(pForm);
-    m_pSecurity->addItems({tr("Not-encrypted"), QStringLiteral("WEP"), QStringLiteral("WPA-personal"),
-                           QStringLiteral("WPA2-personal")});
-    pLayout->addRow(tr("Security Mode:"), m_pSecurity);
-    m_pKey = ServiceFields::NewSecretEdit(pForm);
-    m_pKey->setMaxLength(static_cast<int>(KEY_BYTES));
-    pLayout->addRow(tr("Key:"), m_pKey);
-    m_pDhcp = new QCheckBox(tr("DHCP"), pForm);
-    pLayout->addRow(m_pDhcp);
+    pForm->setObjectName(QStringLiteral("DlgWifiSettings"));
+    auto* pLayout = new QVBoxLayout(pForm);
+    pLayout->setContentsMargins(8, 6, 8, 6);
+    m_ptabWifi = new QTabWidget(pForm);
+    m_ptabWifi->setObjectName(QStringLiteral("m_ptabWifi"));
+    m_ptabWifi->addTab(BuildWifiPage(), FormText("Wi-Fi Settings"));
+    m_ptabWifi->addTab(BuildWlanPage(), FormText("Wlan Settings"));
+    pLayout->addWidget(m_ptabWifi);
     SetContentWidget(pForm);
+    setFixedSize(550, 680);
+
+    WriteRecordField(m_struWpsConnect, WifiRecord::CONNECT_SIZE, 4, WPS_CONNECT_BYTES);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CWifiSettings::SlotSettings);
-    setFixedSize(450, 300);
+    InitWidgets();
+    const std::pair<QRadioButton*, void (CWifiSettings::*)()> clicks[] = {
+        {m_aSecurity[0], &CWifiSettings::OnRBtnNoneClick},
+        {m_aSecurity[1], &CWifiSettings::OnRBtnWEPClick},
+        {m_aSecurity[2], &CWifiSettings::OnRBtnWPAPSKClick},
+        {m_aSecurity[3], &CWifiSettings::OnRBtnWPAEnterpriseClick},
+        {m_aSecurity[4], &CWifiSettings::OnRBtnWPA2PSKClick},
+        {m_aSecurity[5], &CWifiSettings::OnRBtnWPA2EnterpriseClick},
+        {m_pradioButton_TTLS, &CWifiSettings::OnRBtnTTLSClick},
+        {m_pradioButton_PEAP, &CWifiSettings::OnRBtnPEAPClick},
+        {m_pradioButton_TLS, &CWifiSettings::OnRBtnTLSClick},
+        {m_aKeyRadios[0], &CWifiSettings::OnRBtnKeyFirstClick},
+        {m_aKeyRadios[1], &CWifiSettings::OnRBtnKeySecondClick},
+        {m_aKeyRadios[2], &CWifiSettings::OnRBtnKeyThirdClick},
+        {m_aKeyRadios[3], &CWifiSettings::OnRBtnKeyFourthClick},
+        {m_pradioButton_PBC, &CWifiSettings::OnPBCClick},
+        {m_pradioButton_APPIN, &CWifiSettings::OnAPPINClick},
+    };
+    for (const auto& [pButton, slot] : clicks)
+        connect(pButton, &QRadioButton::clicked, this, slot);
+    connect(m_pSelectBtn, &QPushButton::clicked, this, &CWifiSettings::SelectWIFI);
+    connect(m_pcomboBox_DHCP, &QComboBox::currentIndexChanged, this, &CWifiSettings::SetUseDhcp);
+    connect(m_pcheckBox_Obtain, &QCheckBox::stateChanged, this, &CWifiSettings::OnObtainStateChanged);
+    connect(m_pcheckBox_WPS, &QCheckBox::stateChanged, this, &CWifiSettings::OnWPSStateChanged);
+    connect(m_pBtnUpdate, &QPushButton::clicked, this, &CWifiSettings::OnUpdatePinCode);
+    connect(m_pBtnSetWPS, &QPushButton::clicked, this, &CWifiSettings::OnConnectWPSClick);
+    connect(m_aUploads[0].pButton, &QPushButton::clicked, this, &CWifiSettings::OnCAUploadClick);
+    connect(m_aUploads[1].pButton, &QPushButton::clicked, this, &CWifiSettings::OnUserUploadClick);
+    connect(m_aUploads[2].pButton, &QPushButton::clicked, this, &CWifiSettings::OnPrivateKeyUploadClick);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CWifiSettings::OnClose);
+    connect(this, &CBaseDialog::ClickedCancleBtnSig, this, &CWifiSettings::OnClose);
 }
 
 CWifiSettings::~CWifiSettings()
 {
+    StopUploads();
+    for (UploadRow& row : m_aUploads)
+    {
+        row.pTimer->stop();
+        delete row.pTimer;
+        row.pTimer = nullptr;
+    }
+    for (QLineEdit* pEdit : m_aKeys)
+        pEdit->clear();
+    m_plineEdit_Password->clear();
+    m_pNetCap = nullptr;
     ServiceFields::Wipe(m_struWifiCfg);
     ServiceFields::Wipe(m_struDevicePin);
     ServiceFields::Wipe(m_struWpsConnect);
+}
+
+QWidget* CWifiSettings::BuildWifiPage()
+{
+    auto* pPage = new QWidget;
+    pPage->setObjectName(QStringLiteral("tab"));
+    auto* pGrid = new QGridLayout(pPage);
+    pGrid->setVerticalSpacing(5);
+    auto* pHeading = Label(pPage, "label_heading", FormText("Wifi Settings"));
+    pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    pGrid->addWidget(pHeading, 0, 0, 1, 2);
+    int iRow = 1;
+    const auto add = [&](const QString& strLabel, QWidget* pField)
+    {
+        pGrid->addWidget(new QLabel(strLabel, pPage), iRow, 0);
+        pGrid->addWidget(pField, iRow++, 1);
+    };
+    m_plineEdit_SSID = Edit(pPage, "lineEdit_SSID");
+    m_pSelectBtn = new CPushButton(pPage);
+    m_pSelectBtn->setObjectName(QStringLiteral("m_pSelectBtn"));
+    m_pSelectBtn->setText(FormText("Select..."));
+    add(FormText("SSID:"), Row(pPage, {m_plineEdit_SSID, m_pSelectBtn}));
+    m_pradioButton_Manage = Radio(pPage, "radioButton_Manage", FormText("Manage"));
+    m_pradioButton_Adhoc = Radio(pPage, "radioButton_Adhoc", FormText("Ad-Hoc"));
+    add(FormText("Working Mode:"), Row(pPage, {m_pradioButton_Manage, m_pradioButton_Adhoc}));
+    const char* securityNames[] = {"radioButton_None",   "radioButton_WEP",           "radioButton_WPAPSK",
+                                   "radioButton_WPA_Enterprise", "radioButton_WPA2PSK", "radioButton_WPA2_Enterprise"};
+    const char* securityTexts[] = {"None", "WEP", "WPA-PSK", "WPA-enterprise", "WPA2-PSK", "WPA2-enterprise"};
+    for (size_t i = 0; i < 6; ++i)
+        m_aSecurity[i] = Radio(pPage, securityNames[i], FormText(securityTexts[i]));
+    auto* pSecurity = new QWidget(pPage);
+    auto* pSecurityGrid = new QGridLayout(pSecurity);
+    pSecurityGrid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i)
+        pSecurityGrid->addWidget(m_aSecurity[static_cast<size_t>(i)], i / 3, i % 3);
+    add(FormText("Security Mode:"), pSecurity);
+    m_pradioButton_AES = Radio(pPage, "m_pradioButton_AES", FormText("AES"));
+    m_pradioButton_TKIP = Radio(pPage, "m_pradioButton_TKIP", FormText("TKIP"));
+    add(FormText("Encryption Type:"), Row(pPage, {m_pradioButton_AES, m_pradioButton_TKIP}));
+
+    m_pstackedWidget = new QStackedWidget(pPage);
+    m_pstackedWidget->setObjectName(QStringLiteral("m_pstackedWidget"));
+    // WEP and pre-shared key
+    auto* pKeys = new QWidget;
+    pKeys->setObjectName(QStringLiteral("page"));
+    auto* pKeyGrid = new QGridLayout(pKeys);
+    pKeyGrid->setContentsMargins(0, 0, 0, 0);
+    pKeyGrid->setVerticalSpacing(4);
+    m_pradioButton_Open = Radio(pKeys, "radioButton_Open", FormText("Open Mode"));
+    m_pradioButton_Shared = Radio(pKeys, "radioButton_Shared", FormText("Shared Mode"));
+    pKeyGrid->addWidget(new QLabel(FormText("Certify Mode:"), pKeys), 0, 0);
+    pKeyGrid->addWidget(Row(pKeys, {m_pradioButton_Open, m_pradioButton_Shared}), 0, 1);
+    m_pradioButton_64bit = Radio(pKeys, "radioButton_64bit", FormText("64bit"));
+    m_pradioButton_128bit = Radio(pKeys, "radioButton_128bit", FormText("128bit"));
+    m_pradioButton_152bit = Radio(pKeys, "radioButton_152bit", FormText("152bit"));
+    pKeyGrid->addWidget(new QLabel(FormText("Key Length:"), pKeys), 1, 0);
+    pKeyGrid->addWidget(Row(pKeys, {m_pradioButton_64bit, m_pradioButton_128bit, m_pradioButton_152bit}), 1, 1);
+    m_pradioButton_Hex = Radio(pKeys, "radioButton_Hex", FormText("Hex"));
+    m_pradioButton_ASCII = Radio(pKeys, "radioButton_ASCII", FormText("ASCII"));
+    pKeyGrid->addWidget(new QLabel(FormText("Key Type:"), pKeys), 2, 0);
+    pKeyGrid->addWidget(Row(pKeys, {m_pradioButton_Hex, m_pradioButton_ASCII}), 2, 1);
+    auto* pKeyRadios = new QWidget(pKeys);
+    auto* pKeyRadioLayout = new QVBoxLayout(pKeyRadios);
+    pKeyRadioLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pKeyEdits = new QWidget(pKeys);
+    auto* pKeyEditLayout = new QVBoxLayout(pKeyEdits);
+    pKeyEditLayout->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const std::string strRadio = "radioButton_Key_" + std::to_string(i + 1);
+        const std::string strEdit = "lineEdit_KEY_" + std::to_string(i + 1);
+        m_aKeyRadios[i] = Radio(pKeyRadios, strRadio.c_str(), FormText("Key %1").arg(i + 1));
+        pKeyRadioLayout->addWidget(m_aKeyRadios[i]);
+        m_aKeys[i] = ServiceFields::NewSecretEdit(pKeyEdits);
+        m_aKeys[i]->setObjectName(QString::fromStdString(strEdit));
+        pKeyEditLayout->addWidget(m_aKeys[i]);
+    }
+    pKeyGrid->addWidget(pKeyRadios, 3, 0);
+    pKeyGrid->addWidget(pKeyEdits, 3, 1);
+    pKeyGrid->setRowStretch(4, 1);
+    m_pstackedWidget->addWidget(pKeys);
+
+    // 802.1X
+    auto* pEap = new QWidget;
+    pEap->setObjectName(QStringLiteral("page_2"));
+    auto* pEapGrid = new QGridLayout(pEap);
+    pEapGrid->setContentsMargins(0, 0, 0, 0);
+    pEapGrid->setVerticalSpacing(4);
+    int iEapRow = 0;
+    const auto addEap = [&](QWidget* pLabel, QWidget* pField)
+    {
+        pEapGrid->addWidget(pLabel, iEapRow, 0);
+        pEapGrid->addWidget(pField, iEapRow++, 1);
+    };
+    m_pradioButton_TTLS = Radio(pEap, "m_pradioButton_TTLS", FormText("EAP-TTLS"));
+    m_pradioButton_TLS = Radio(pEap, "m_pradioButton_TLS", FormText("EAP-TLS"));
+    m_pradioButton_PEAP = Radio(pEap, "m_pradioButton_PEAP", FormText("EAP-PEAP"));
+    addEap(new QLabel(FormText("Authentication Type:"), pEap),
+           Row(pEap, {m_pradioButton_TTLS, m_pradioButton_TLS, m_pradioButton_PEAP}));
+    m_plabel_AnonyIdentity = Label(pEap, "m_plabel_AnonyIdentity", FormText("Anonymous Identity:"));
+    m_plineEdit_AnonyIdentity = Edit(pEap, "m_plineEdit_AnonyIdentity");
+    addEap(m_plabel_AnonyIdentity, m_plineEdit_AnonyIdentity);
+    m_plabel_Identity = Label(pEap, "m_plabel_Identity", FormText("Identity:"));
+    m_plineEdit_Identity = Edit(pEap, "m_plineEdit_Identity");
+    addEap(m_plabel_Identity, m_plineEdit_Identity);
+    m_plabel_Username = Label(pEap, "m_plabel_Username", FormText("Username:"));
+    m_plineEdit_Username = Edit(pEap, "m_plineEdit_Username");
+    addEap(m_plabel_Username, m_plineEdit_Username);
+    m_plabel_Password = Label(pEap, "m_plabel_Password", FormText("Password:"));
+    m_plineEdit_Password = ServiceFields::NewSecretEdit(pEap);
+    m_plineEdit_Password->setObjectName(QStringLiteral("m_plineEdit_Password"));
+    addEap(m_plabel_Password, m_plineEdit_Password);
+    m_pcomboBox_EapolVersion = new QComboBox(pEap);
+    m_pcomboBox_EapolVersion->setObjectName(QStringLiteral("m_pcomboBox_EapolVersion"));
+    addEap(new QLabel(FormText("EAPOL Version:"), pEap), m_pcomboBox_EapolVersion);
+    m_plabel_AuthenticationType = Label(pEap, "m_plabel_AuthenticationType", FormText("Inner Authentication Type:"));
+    m_pcomboBox_AuthenticationType = new QComboBox(pEap);
+    m_pcomboBox_AuthenticationType->setObjectName(QStringLiteral("m_pcomboBox_AuthenticationType"));
+    addEap(m_plabel_AuthenticationType, m_pcomboBox_AuthenticationType);
+    m_plabel_PeapVersion = Label(pEap, "m_plabel_PeapVersion", FormText("PEAP Version:"));
+    m_pcomboBox_PeapVersion = new QComboBox(pEap);
+    m_pcomboBox_PeapVersion->setObjectName(QStringLiteral("m_pcomboBox_PeapVersion"));
+    addEap(m_plabel_PeapVersion, m_pcomboBox_PeapVersion);
+    m_plabel_PeapLabel = Label(pEap, "m_plabel_PeapLabel", FormText("PEAP Label:"));
+    m_pcomboBox_PeapLabel = new QComboBox(pEap);
+    m_pcomboBox_PeapLabel->setObjectName(QStringLiteral("m_pcomboBox_PeapLabel"));
+    addEap(m_plabel_PeapLabel, m_pcomboBox_PeapLabel);
+    const char* uploadNames[3][5] = {
+        {"m_plabel_CertCA", "m_pCAPath", "m_pBtnCAUpload", "m_pCAProgressBar", "CA Certificate:"},
+        {"m_plabel_CertUser", "m_pUserPath", "m_pBtnUserUpload", "m_pUserProgressBar", "User Certificate:"},
+        {"m_plabel_CertPrivateKey", "m_pPrivateKeyPath", "m_pBtnPrivateKeyUpload", "m_pPricateKeyProgressBar",
+         "Private key Certificate:"}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        UploadRow& row = m_aUploads[i];
+        row.pLabel = Label(pEap, uploadNames[i][0], FormText(uploadNames[i][4]));
+        row.pPath = new CPathComboBox(pEap);
+        row.pPath->setObjectName(QLatin1String(uploadNames[i][1]));
+        row.pPath->setMinimumWidth(200);
+        row.pButton = new CPushButton(pEap);
+        row.pButton->setObjectName(QLatin1String(uploadNames[i][2]));
+        row.pButton->setText(FormText("Upload"));
+        row.pProgress = new QProgressBar(pEap);
+        row.pProgress->setObjectName(QLatin1String(uploadNames[i][3]));
+        row.pProgress->setRange(0, 100);
+        row.pProgress->setValue(0);
+        row.pProgress->setTextVisible(false);
+        row.pProgress->setFixedWidth(70);
+        addEap(row.pLabel, Row(pEap, {row.pPath, row.pButton, row.pProgress}));
+    }
+    pEapGrid->setRowStretch(iEapRow, 1);
+    m_pstackedWidget->addWidget(pEap);
+    pGrid->addWidget(m_pstackedWidget, iRow++, 0, 1, 2);
+
+    // WPS
+    auto* pLine = new QFrame(pPage);
+    pLine->setFrameShape(QFrame::HLine);
+    pLine->setFrameShadow(QFrame::Sunken);
+    pGrid->addWidget(pLine, iRow++, 0, 1, 2);
+    m_pcheckBox_WPS = new QCheckBox(FormText("WPS"), pPage);
+    m_pcheckBox_WPS->setObjectName(QStringLiteral("m_pcheckBox_WPS"));
+    pGrid->addWidget(m_pcheckBox_WPS, iRow++, 0, 1, 2);
+    m_aWpsLabels[0] = Label(pPage, "m_plabel_ConnectType_4", FormText("Device PIN:"));
+    m_plineEdit_DevicePing = Edit(pPage, "m_plineEdit_DevicePing");
+    m_plineEdit_DevicePing->setReadOnly(true);
+    m_pBtnUpdate = new CPushButton(pPage);
+    m_pBtnUpdate->setObjectName(QStringLiteral("m_pBtnUpdate"));
+    m_pBtnUpdate->setText(FormText("Update"));
+    pGrid->addWidget(m_aWpsLabels[0], iRow, 0);
+    pGrid->addWidget(Row(pPage, {m_plineEdit_DevicePing, m_pBtnUpdate}), iRow++, 1);
+    m_aWpsLabels[1] = Label(pPage, "m_plabel_ConnectType", FormText("Connect Type:"));
+    m_pradioButton_PBC = Radio(pPage, "m_pradioButton_PBC", FormText("PBC"));
+    m_pradioButton_APPIN = Radio(pPage, "m_pradioButton_APPIN", FormText("AP PIN"));
+    m_pBtnSetWPS = new CPushButton(pPage);
+    m_pBtnSetWPS->setObjectName(QStringLiteral("m_pBtnSetWPS"));
+    m_pBtnSetWPS->setText(FormText("Connect"));
+    pGrid->addWidget(m_aWpsLabels[1], iRow, 0);
+    pGrid->addWidget(Row(pPage, {m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnSetWPS}), iRow++, 1);
+    m_aWpsLabels[2] = Label(pPage, "m_plabel_ConnectType_2", FormText("Router PIN Code:"));
+    m_plineEdit_Ping = Edit(pPage, "m_plineEdit_Ping");
+    pGrid->addWidget(m_aWpsLabels[2], iRow, 0);
+    pGrid->addWidget(m_plineEdit_Ping, iRow++, 1);
+    m_aWpsLabels[3] = Label(pPage, "m_plabel_ConnectType_3", FormText("SSID:"));
+    m_plineEdit_EssID = Edit(pPage, "m_plineEdit_EssID");
+    pGrid->addWidget(m_aWpsLabels[3], iRow, 0);
+    pGrid->addWidget(m_plineEdit_EssID, iRow++, 1);
+    pGrid->setRowStretch(iRow, 1);
+    return pPage;
+}
+
+QWidget* CWifiSettings::BuildWlanPage()
+{
+    auto* pPage = new QWidget;
+    pPage->setObjectName(QStringLiteral("tab_2"));
+    auto* pGrid = new QGridLayout(pPage);
+    pGrid->setVerticalSpacing(6);
+    auto* pHeading = Label(pPage, "label_heading_2", FormText("Wlan Settings"));
+    pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    pGrid->addWidget(pHeading, 0, 0, 1, 2);
+    m_plabel_Nic = Label(pPage, "label_8", FormText("NIC Mode:"));
+    m_pcomboBox_NIC = new CComboBox(pPage);
+    m_pcomboBox_NIC->setObjectName(QStringLiteral("comboBox_NIC"));
+    pGrid->addWidget(m_plabel_Nic, 1, 0);
+    pGrid->addWidget(m_pcomboBox_NIC, 1, 1);
+    m_pcomboBox_DHCP = new CComboBox(pPage);
+    m_pcomboBox_DHCP->setObjectName(QStringLiteral("comboBox_DHCP"));
+    pGrid->addWidget(new QLabel(FormText("Enable DHCP:"), pPage), 2, 0);
+    pGrid->addWidget(m_pcomboBox_DHCP, 2, 1);
+    const struct
+    {
+        const char* pszName;
+        const char* pszLabel;
+        QLineEdit** ppEdit;
+    } edits[] = {{"lineEdit_IP", "IP Address:", &m_plineEdit_IP},
+                 {"lineEdit_Mask", "Subnet Mask:", &m_plineEdit_Mask},
+                 {"lineEdit_Gateway", "Default Gateway:", &m_plineEdit_Gateway},
+                 {"lineEdit_MAC", "MAC:", &m_plineEdit_MAC},
+                 {"lineEdit_DNS_1", "DNS1 IP:", &m_plineEdit_DNS_1},
+                 {"lineEdit_DNS_2", "DNS2 IP:", &m_plineEdit_DNS_2}};
+    int iRow = 3;
+    for (const auto& edit : edits)
+    {
+        *edit.ppEdit = Edit(pPage, edit.pszName);
+        (*edit.ppEdit)->setMaxLength(static_cast<int>(WifiRecord::ADDRESS_BYTES));
+        pGrid->addWidget(new QLabel(FormText(edit.pszLabel), pPage), iRow, 0);
+        pGrid->addWidget(*edit.ppEdit, iRow++, 1);
+        if (edit.ppEdit == &m_plineEdit_MAC)
+        {
+            m_pcheckBox_Obtain = new QCheckBox(FormText("Obtain DNS Auto"), pPage);
+            m_pcheckBox_Obtain->setObjectName(QStringLiteral("checkBox_Obtain"));
+            pGrid->addWidget(m_pcheckBox_Obtain, iRow++, 1);
+        }
+    }
+    pGrid->setRowStretch(iRow, 1);
+    pGrid->setColumnStretch(1, 1);
+    return pPage;
+}
+
+void CWifiSettings::InitWidgets()
+{
+    const std::initializer_list<std::pair<int, QRadioButton*>> groups[GROUP_COUNT] = {
+        {{0, m_pradioButton_Manage}, {1, m_pradioButton_Adhoc}},
+        {{0, m_aSecurity[0]}, {1, m_aSecurity[1]}, {2, m_aSecurity[2]}, {3, m_aSecurity[3]}, {4, m_aSecurity[4]},
+         {5, m_aSecurity[5]}},
+        {{0, m_pradioButton_AES}, {1, m_pradioButton_TKIP}},
+        {{0, m_pradioButton_Open}, {1, m_pradioButton_Shared}},
+        {{0, m_pradioButton_64bit}, {1, m_pradioButton_128bit}, {2, m_pradioButton_152bit}},
+        {{0, m_pradioButton_Hex}, {1, m_pradioButton_ASCII}},
+        {{0, m_aKeyRadios[0]}, {1, m_aKeyRadios[1]}, {2, m_aKeyRadios[2]}, {3, m_aKeyRadios[3]}},
+        {{0, m_pradioButton_TTLS}, {1, m_pradioButton_PEAP}, {2, m_pradioButton_TLS}},
+        {{0, m_pradioButton_PBC}, {1, m_pradioButton_APPIN}}};
+    for (size_t i = 0; i < GROUP_COUNT; ++i)
+    {
+        m_aGroups[i] = new QButtonGroup(this);
+        for (const auto& [iId, pButton] : groups[i])
+            m_aGroups[i]->addButton(pButton, iId);
+    }
+    for (QRadioButton* pButton :
+         {m_pradioButton_Manage, m_pradioButton_Open, m_pradioButton_64bit, m_pradioButton_Hex, m_aKeyRadios[0]})
+        pButton->setChecked(true);
+    m_pcomboBox_EapolVersion->addItem(QStringLiteral("1"), 0);
+    m_pcomboBox_EapolVersion->addItem(QStringLiteral("2"), 1);
+    m_pcomboBox_PeapVersion->addItem(QStringLiteral("0"), 0);
+    m_pcomboBox_PeapVersion->addItem(QStringLiteral("1"), 1);
+    m_pcomboBox_PeapLabel->addItem(QStringLiteral("Old"), 0);
+    m_pcomboBox_PeapLabel->addItem(QStringLiteral("New"), 1);
+    m_pcomboBox_NIC->AddItem(tr("Automatic Switch"), tr("Automatic Switch"), 0);
+    m_pcomboBox_NIC->AddItem(tr("Wired Mode"), tr("Wired Mode"), 1);
+    m_pcomboBox_DHCP->AddItem(tr("No"), tr("No"), 0);
+    m_pcomboBox_DHCP->AddItem(tr("Yes"), tr("Yes"), 1);
+    m_plineEdit_MAC->setEnabled(false);
+
+    m_plineEdit_SSID->setValidator(new CRegExpValidator(32, m_plineEdit_SSID));
+    // Keys are printable ASCII, so that characters and bytes agree.
+    static const QRegularExpression printable(QStringLiteral("[\\x20-\\x7e]*"));
+    for (QLineEdit* pKey : m_aKeys)
+    {
+        pKey->setValidator(new QRegularExpressionValidator(printable, pKey));
+        pKey->setMaxLength(static_cast<int>(WifiRecord::WEP_KEY_BYTES));
+    }
+    for (QLineEdit* pEdit : {m_plineEdit_Identity, m_plineEdit_Username, m_plineEdit_Password})
+        pEdit->setValidator(new CRegExpValidator(32, pEdit));
+    for (QLineEdit* pEdit : {m_plineEdit_AnonyIdentity, m_plineEdit_Identity, m_plineEdit_Username,
+                             m_plineEdit_Password})
+        pEdit->setMaxLength(static_cast<int>(WifiRecord::EAP_TEXT_BYTES));
+    m_plineEdit_Ping->setValidator(new CIntValidator(0, 99999999, m_plineEdit_Ping));
+    m_plineEdit_EssID->setValidator(new CRegExpValidator(32, m_plineEdit_EssID));
+
+    const QString strFilter = tr("Certificate Files") + QStringLiteral(" (*.pem)");
+    const std::array<void (CWifiSettings::*)(), 3> timers = {
+        &CWifiSettings::OnCAUploadTimer, &CWifiSettings::OnUserUploadTimer, &CWifiSettings::OnPrivateKeyUploadTimer};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        UploadRow& row = m_aUploads[i];
+        row.pPath->SetPathMode(CPathComboBox::OpenFile);
+        row.pPath->SetCaption(tr("Open Certificate File"));
+        row.pPath->SetFilter(strFilter);
+        row.pTimer = new QTimer(this);
+        row.pTimer->setInterval(500);
+        connect(row.pTimer, &QTimer::timeout, this, timers[i]);
+    }
+    m_pstackedWidget->setCurrentIndex(0);
+    m_pBtnSetWPS->setEnabled(false);
+    m_pradioButton_152bit->hide();
+}
+
+// ---- capability -------------------------------------------------------------------------------------
+
+void CWifiSettings::ApplyWorkModeCapability()
+{
+    if (m_pNetCap != nullptr && m_pNetCap->WirelessSetting.valid && m_pNetCap->WirelessSetting.NetworkMode.valid)
+        LimitTo(m_pNetCap->WirelessSetting.NetworkMode, {{0, m_pradioButton_Manage}, {1, m_pradioButton_Adhoc}});
+}
+
+void CWifiSettings::ApplySecurityCapability()
+{
+    if (m_pNetCap != nullptr && m_pNetCap->WirelessSetting.SecurityMode.valid)
+    {
+        const std::vector<int32_t>& codes = m_pNetCap->WirelessSetting.SecurityMode.codes;
+        for (size_t i = 0; i < 6; ++i)
+            m_aSecurity[i]->setEnabled(std::find(codes.begin(), codes.end(), static_cast<int32_t>(i)) != codes.end());
+        return;
+    }
+    m_aSecurity[3]->setEnabled(false);
+    m_aSecurity[5]->setEnabled(false);
+}
+
+void CWifiSettings::ApplyWepCapability()
+{
+    if (m_pNetCap == nullptr)
+        return;
+    const Vexmira::CWepCapability& wep = m_pNetCap->WirelessSetting.SecurityMode.WEP;
+    if (wep.AuthenticationType.valid)
+        LimitTo(wep.AuthenticationType, {{0, m_pradioButton_Open}, {1, m_pradioButton_Shared}});
+    if (wep.WEPKeyLength.valid)
+        LimitTo(wep.WEPKeyLength, {{0, m_pradioButton_64bit}, {1, m_pradioButton_128bit}});
+    if (wep.WEPKeyType.valid)
+        LimitTo(wep.WEPKeyType, {{0, m_pradioButton_Hex}, {1, m_pradioButton_ASCII}});
+}
+
+void CWifiSettings::ApplyWpaPskCapability()
+{
+    if (m_pNetCap == nullptr || !m_pNetCap->WirelessSetting.SecurityMode.WPA_PSK1.valid)
+        return;
+    const Vexmira::CWpaPskCapability& psk = m_pNetCap->WirelessSetting.SecurityMode.WPA_PSK1;
+    ClampLength(m_aKeys[0], psk.WPAKeyLength, WifiRecord::PSK_BYTES);
+    // The capability counts 0 TKIP, 1 AES; the record the other way round.
+    if (psk.WPAEncryptType.valid)
+        LimitTo(psk.WPAEncryptType, {{0, m_pradioButton_TKIP}, {1, m_pradioButton_AES}});
+}
+
+void CWifiSettings::ApplyWpaEnterpriseCapability()
+{
+    if (m_pNetCap == nullptr || !m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.valid)
+        return;
+    const Vexmira::CWpaEnterpriseCapability& eap = m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1;
+    if (eap.WPAEncryptType.valid)
+        LimitTo(eap.WPAEncryptType, {{0, m_pradioButton_TKIP}, {1, m_pradioButton_AES}});
+    if (eap.AuthType.valid)
+        LimitTo(eap.AuthType, {{0, m_pradioButton_TTLS}, {1, m_pradioButton_PEAP}, {2, m_pradioButton_TLS}});
+}
+
+void CWifiSettings::ApplyTtlsCapability()
+{
+    if (m_pNetCap == nullptr)
+        return;
+    const Vexmira::CEapTtlsCapability& ttls = m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_TTLS;
+    if (!ttls.valid)
+        return;
+    RebuildList(m_pcomboBox_EapolVersion, ttls.EapolVersion, {{0, "1"}, {1, "2"}});
+    RebuildList(m_pcomboBox_AuthenticationType, ttls.InterAuthType, {{0, "PAP"}, {1, "MSCHAPV2"}});
+    ClampLength(m_plineEdit_AnonyIdentity, ttls.AnonyIdentityLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_Username, ttls.UserNameLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_Password, ttls.PasswordLength, WifiRecord::EAP_TEXT_BYTES);
+}
+
+void CWifiSettings::ApplyPeapCapability()
+{
+    if (m_pNetCap == nullptr)
+        return;
+    const Vexmira::CEapPeapCapability& peap = m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_PEAP;
+    if (!peap.valid)
+        return;
+    RebuildList(m_pcomboBox_EapolVersion, peap.EapolVersion, {{0, "1"}, {1, "2"}});
+    RebuildList(m_pcomboBox_AuthenticationType, peap.InterAuthType, {{0, "GTC"}, {1, "MD5"}, {2, "MSCHAPV2"}});
+    RebuildList(m_pcomboBox_PeapVersion, peap.PeapVersion, {{0, "0"}, {1, "1"}});
+    RebuildList(m_pcomboBox_PeapLabel, peap.PeapLabel, {{0, "Old"}, {1, "New"}});
+    ClampLength(m_plineEdit_AnonyIdentity, peap.AnonyIdentityLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_Username, peap.UserNameLength, WifiRecord::EAP_TEXT_BYTES);
+}
+
+void CWifiSettings::ApplyTlsCapability()
+{
+    if (m_pNetCap == nullptr)
+        return;
+    const Vexmira::CEapTlsCapability& tls = m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_TLS;
+    if (!tls.valid)
+        return;
+    RebuildList(m_pcomboBox_EapolVersion, tls.EapolVersion, {{0, "1"}, {1, "2"}});
+    ClampLength(m_plineEdit_Identity, tls.IdentityLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_Password, tls.PrivateKeyPswdLength, WifiRecord::EAP_TEXT_BYTES);
+}
+
+void CWifiSettings::ApplyWpsCapability()
+{
+    if (m_pNetCap != nullptr && m_pNetCap->WPS.valid)
+    {
+        const Vexmira::CWpsCapability& wps = m_pNetCap->WPS;
+        if (wps.Enabled.values.size() == 1)
+        {
+            m_pcheckBox_WPS->setChecked(wps.Enabled.values.front() != 0);
+            m_pcheckBox_WPS->setEnabled(false);
+        }
+        LimitTo(wps.WPSConnect, {{0, m_pradioButton_PBC}, {1, m_pradioButton_APPIN}});
+        return;
+    }
+    m_pcheckBox_WPS->setChecked(false);
+    m_pcheckBox_WPS->setEnabled(false);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnUpdate,
+                                                            m_pBtnSetWPS, m_plineEdit_DevicePing, m_plineEdit_Ping,
+                                                            m_plineEdit_EssID})
+        pWidget->setEnabled(false);
+    for (QLabel* pLabel : m_aWpsLabels)
+        pLabel->setEnabled(false);
+}
+
+// ---- showing ----------------------------------------------------------------------------------------
+
+QComboBox* CWifiSettings::WorkModeBox() const
+{
+    return m_pcomboBox_NIC;
 }
 
 void CWifiSettings::ShowSettings()
 {
     using namespace WifiRecord;
     using namespace ServiceFields;
-    // A device whose work mode could not be read works on its cable.
-    ShowIndex(m_pWorkMode, m_iGetRetWifiMode == 0 && m_struWifiWorkMode[WORK_MODE] <= 1
-                               ? m_struWifiWorkMode[WORK_MODE]
-                               : 0);
-    m_pWorkMode->setEnabled(m_iGetRetWifiMode == 0);
-    ShowText(m_pSsid, m_struWifiCfg, SSID, SSID_BYTES);
-    const uint32_t nSecurity = ReadU32(m_struWifiCfg, SECURITY);
-    ShowIndex(m_pSecurity, nSecurity <= 3 ? static_cast<int>(nSecurity) : -1);
-    ShowFlag(m_pDhcp, m_struWifiCfg[DHCP] != 0);
+    const std::span<const uint8_t> wifi(m_struWifiCfg);
+    if (!m_bShown)
+    {
+        m_iStoredSecurity = static_cast<int>(ReadU32(wifi, SECURITY));
+        m_iStoredEapMethod = FamilyOf(m_iStoredSecurity) == FAMILY_ENTERPRISE ? wifi[EAP_METHOD] : -1;
+        m_bShown = true;
+    }
+    ApplyWorkModeCapability();
+    ApplySecurityCapability();
+    ApplyWpsCapability();
+    ShowText(m_plineEdit_SSID, wifi, SSID, SSID_BYTES);
+    (ReadU32(wifi, MODE) != 0 ? m_pradioButton_Adhoc : m_pradioButton_Manage)->setChecked(true);
+    const int iMode = static_cast<int>(ReadU32(wifi, SECURITY));
+    switch (FamilyOf(iMode))
+    {
+    case FAMILY_NONE:
+        SetSecurityMode(0);
+        m_aSecurity[0]->setChecked(true);
+        break;
+    case FAMILY_WEP:
+    {
+        SetSecurityMode(1);
+        m_aSecurity[1]->setChecked(true);
+        (ReadU32(wifi, WEP_AUTH) != 0 ? m_pradioButton_Shared : m_pradioButton_Open)->setChecked(true);
+        const uint32_t nLength = ReadU32(wifi, WEP_KEY_LENGTH);
+        if (nLength <= 1)
+            (nLength == 0 ? m_pradioButton_64bit : m_pradioButton_128bit)->setChecked(true);
+        (ReadU32(wifi, WEP_KEY_TYPE) != 0 ? m_pradioButton_ASCII : m_pradioButton_Hex)->setChecked(true);
+        const uint32_t nActive = ReadU32(wifi, WEP_ACTIVE);
+        if (nActive <= 3)
+        {
+            m_aKeyRadios[nActive]->setChecked(true);
+            SelectKey(static_cast<int>(nActive));
+        }
+        break;
+    }
+    case FAMILY_PSK:
+        SetSecurityMode(iMode);
+        m_aSecurity[static_cast<size_t>(iMode)]->setChecked(true);
+        SelectKey(0);
+        if (wifi[PSK_ENCRYPTION] <= 1)
+            (wifi[PSK_ENCRYPTION] == 0 ? m_pradioButton_AES : m_pradioButton_TKIP)->setChecked(true);
+        break;
+    case FAMILY_ENTERPRISE:
+        SetSecurityMode(iMode);
+        m_aSecurity[static_cast<size_t>(iMode)]->setChecked(true);
+        ShowEnterpriseSettings();
+        break;
+    case FAMILY_OTHER:
+        break;
+    }
+    // WPS
+    ShowText(m_plineEdit_DevicePing, m_struDevicePin, PIN_TEXT, PIN_TEXT_BYTES);
+    m_pcheckBox_WPS->setChecked(m_struWpsCfg[WPS_ENABLED] == 1);
+    OnWPSStateChanged(m_pcheckBox_WPS->checkState());
+    // NIC mode
+    const bool bNic = m_iGetRetWifiMode == 0;
+    m_plabel_Nic->setVisible(bNic);
+    m_pcomboBox_NIC->setVisible(bNic);
+    if (bNic)
+        ShowIndex(m_pcomboBox_NIC, static_cast<int>(ReadU32(m_struWifiWorkMode, NIC_MODE)) <= 1
+                                       ? static_cast<int>(ReadU32(m_struWifiWorkMode, NIC_MODE))
+                                       : -1);
+    ShowText(m_plineEdit_IP, wifi, IP, ADDRESS_BYTES);
+    ShowText(m_plineEdit_Mask, wifi, MASK, ADDRESS_BYTES);
+    ShowText(m_plineEdit_Gateway, wifi, GATEWAY, ADDRESS_BYTES);
+    ShowText(m_plineEdit_DNS_1, wifi, DNS1, ADDRESS_BYTES);
+    ShowText(m_plineEdit_DNS_2, wifi, DNS2, ADDRESS_BYTES);
+    m_plineEdit_MAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", wifi[MAC], wifi[MAC + 1],
+                                               wifi[MAC + 2], wifi[MAC + 3], wifi[MAC + 4], wifi[MAC + 5]));
+    const uint32_t nDhcp = ReadU32(wifi, DHCP);
+    ShowIndex(m_pcomboBox_DHCP, nDhcp <= 1 ? static_cast<int>(nDhcp) : -1);
+    ShowFlag(m_pcheckBox_Obtain, ReadU32(wifi, DNS_AUTO) != 0);
+    SetUseDhcp(static_cast<int>(nDhcp));
+    OnObtainStateChanged(m_pcheckBox_Obtain->checkState());
+    MarkShown();
+}
+
+void CWifiSettings::ShowEnterpriseSettings()
+{
+    using namespace WifiRecord;
+    using namespace ServiceFields;
+    const std::span<const uint8_t> wifi(m_struWifiCfg);
+    if (wifi[EAP_ENCRYPTION] <= 1)
+        (wifi[EAP_ENCRYPTION] == 0 ? m_pradioButton_AES : m_pradioButton_TKIP)->setChecked(true);
+    const int iMethod = wifi[EAP_METHOD];
+    SetEapMethod(iMethod);
+    if (iMethod > 2)
+        return;
+    (iMethod == 0 ? m_pradioButton_TTLS : iMethod == 1 ? m_pradioButton_PEAP : m_pradioButton_TLS)->setChecked(true);
+    ShowIndex(m_pcomboBox_EapolVersion, m_pcomboBox_EapolVersion->findData(wifi[EAPOL]));
+    if (iMethod <= 1)
+    {
+        ShowIndex(m_pcomboBox_AuthenticationType, m_pcomboBox_AuthenticationType->findData(wifi[EAP_INNER]));
+        ShowText(m_plineEdit_AnonyIdentity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
+        ShowText(m_plineEdit_Username, wifi, EAP_TEXT2, EAP_TEXT_BYTES);
+    }
+    if (iMethod == 1)
+    {
+        ShowIndex(m_pcomboBox_PeapVersion, m_pcomboBox_PeapVersion->findData(wifi[PEAP_VERSION]));
+        ShowIndex(m_pcomboBox_PeapLabel, m_pcomboBox_PeapLabel->findData(wifi[PEAP_LABEL]));
+    }
+    if (iMethod == 2)
+        ShowText(m_plineEdit_Identity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
+}
+
+// What the records show now is what OK compares with.
+void CWifiSettings::MarkShown()
+{
+    for (QButtonGroup* pGroup : m_aGroups)
+        pGroup->setProperty(SHOWN_ID, pGroup->checkedId());
+    for (QComboBox* pBox : {m_pcomboBox_EapolVersion, m_pcomboBox_AuthenticationType, m_pcomboBox_PeapVersion,
+                            m_pcomboBox_PeapLabel})
+        ServiceFields::ShowIndex(pBox, pBox->currentIndex());
+    m_pcheckBox_WPS->setProperty("vxShownWps", m_pcheckBox_WPS->isChecked());
+}
+
+void CWifiSettings::SetSecurityMode(int iMode)
+{
+    const Family family = FamilyOf(iMode);
+    if (family == FAMILY_OTHER)
+        return;
+    const std::initializer_list<QWidget*> wep = {m_pradioButton_Open, m_pradioButton_Shared, m_pradioButton_64bit,
+                                                 m_pradioButton_128bit, m_pradioButton_Hex, m_pradioButton_ASCII};
+    switch (family)
+    {
+    case FAMILY_NONE:
+        m_pstackedWidget->setCurrentIndex(0);
+        for (QWidget* pWidget : wep)
+            pWidget->setEnabled(false);
+        for (size_t i = 0; i < 4; ++i)
+        {
+            m_aKeyRadios[i]->setEnabled(false);
+            m_aKeys[i]->setEnabled(false);
+        }
+        m_pradioButton_AES->setEnabled(false);
+        m_pradioButton_TKIP->setEnabled(false);
+        break;
+    case FAMILY_WEP:
+    {
+        m_pstackedWidget->setCurrentIndex(0);
+        for (QWidget* pWidget : wep)
+            pWidget->setEnabled(true);
+        for (size_t i = 0; i < 4; ++i)
+        {
+            m_aKeyRadios[i]->setEnabled(true);
+            m_aKeys[i]->setMaxLength(static_cast<int>(WifiRecord::WEP_KEY_BYTES));
+        }
+        const int iChecked = m_aGroups[GROUP_KEY]->checkedId();
+        SelectKey(iChecked >= 0 ? iChecked : 0);
+        m_pradioButton_AES->setEnabled(false);
+        m_pradioButton_TKIP->setEnabled(false);
+        ApplyWepCapability();
+        break;
+    }
+    case FAMILY_PSK:
+        m_pstackedWidget->setCurrentIndex(0);
+        for (QWidget* pWidget : wep)
+            pWidget->setEnabled(false);
+        m_aKeyRadios[0]->setChecked(true);
+        m_aKeyRadios[0]->setEnabled(true);
+        m_aKeys[0]->setMaxLength(static_cast<int>(WifiRecord::PSK_BYTES));
+        m_aKeys[0]->setEnabled(true);
+        for (size_t i = 1; i < 4; ++i)
+        {
+            m_aKeyRadios[i]->setEnabled(false);
+            m_aKeys[i]->setEnabled(false);
+        }
+        m_pradioButton_AES->setEnabled(true);
+        m_pradioButton_TKIP->setEnabled(true);
+        ApplyWpaPskCapability();
+        break;
+    case FAMILY_ENTERPRISE:
+        m_pstackedWidget->setCurrentIndex(1);
+        m_pradioButton_AES->setEnabled(true);
+        m_pradioButton_TKIP->setEnabled(true);
+        m_pradioButton_TTLS->setChecked(true);
+        SetEapMethod(0);
+        ApplyWpaEnterpriseCapability();
+        break;
+    case FAMILY_OTHER:
+        break;
+    }
+}
+
+void CWifiSettings::SelectKey(int iIndex)
+{
+    if (iIndex < 0 || iIndex > 3)
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_aKeys[static_cast<size_t>(i)]->setEnabled(i == iIndex);
+}
+
+void CWifiSettings::SetEapMethod(int iMethod)
+{
+    if (iMethod < 0 || iMethod > 2)
+        return;
+    const bool bTls = iMethod == 2;
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_plabel_AnonyIdentity, m_plineEdit_AnonyIdentity,
+                                                            m_plabel_Username, m_plineEdit_Username,
+                                                            m_plabel_AuthenticationType, m_pcomboBox_AuthenticationType})
+        pWidget->setVisible(!bTls);
+    m_plabel_Identity->setVisible(bTls);
+    m_plineEdit_Identity->setVisible(bTls);
+    m_plabel_Password->setText(bTls ? FormText("Private Key Password:") : FormText("Password:"));
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_plabel_PeapVersion, m_pcomboBox_PeapVersion,
+                                                            m_plabel_PeapLabel, m_pcomboBox_PeapLabel})
+        pWidget->setVisible(iMethod == 1);
+    for (size_t i = 1; i < 3; ++i)
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{m_aUploads[i].pLabel, m_aUploads[i].pPath,
+                                                                m_aUploads[i].pButton, m_aUploads[i].pProgress})
+            pWidget->setVisible(bTls);
+    m_plineEdit_Password->clear();
+    if (bTls)
+        m_plineEdit_Identity->clear();
+    else
+    {
+        m_plineEdit_AnonyIdentity->clear();
+        m_plineEdit_Username->clear();
+        m_pcomboBox_AuthenticationType->clear();
+        if (iMethod == 0)
+        {
+            m_pcomboBox_AuthenticationType->addItem(QStringLiteral("PAP"), 0);
+            m_pcomboBox_AuthenticationType->addItem(QStringLiteral("MSCHAPV2"), 1);
+        }
+        else
+        {
+            m_pcomboBox_AuthenticationType->addItem(QStringLiteral("GTC"), 0);
+            m_pcomboBox_AuthenticationType->addItem(QStringLiteral("MD5"), 1);
+            m_pcomboBox_AuthenticationType->addItem(QStringLiteral("MSCHAPV2"), 2);
+        }
+    }
+    if (iMethod == 0)
+        ApplyTtlsCapability();
+    else if (iMethod == 1)
+        ApplyPeapCapability();
+    else
+        ApplyTlsCapability();
+}
+
+// ---- slots ------------------------------------------------------------------------------------------
+
+void CWifiSettings::OnRBtnNoneClick()
+{
+    SetSecurityMode(0);
+}
+
+void CWifiSettings::OnRBtnWEPClick()
+{
+    SetSecurityMode(1);
+}
+
+void CWifiSettings::OnRBtnWPAPSKClick()
+{
+    SetSecurityMode(2);
+}
+
+void CWifiSettings::OnRBtnWPAEnterpriseClick()
+{
+    SetSecurityMode(3);
+}
+
+void CWifiSettings::OnRBtnWPA2PSKClick()
+{
+    SetSecurityMode(4);
+}
+
+void CWifiSettings::OnRBtnWPA2EnterpriseClick()
+{
+    SetSecurityMode(5);
+}
+
+void CWifiSettings::OnRBtnTTLSClick()
+{
+    SetEapMethod(0);
+}
+
+void CWifiSettings::OnRBtnPEAPClick()
+{
+    SetEapMethod(1);
+}
+
+void CWifiSettings::OnRBtnTLSClick()
+{
+    SetEapMethod(2);
+}
+
+void CWifiSettings::OnRBtnKeyFirstClick()
+{
+    SelectKey(0);
+}
+
+void CWifiSettings::OnRBtnKeySecondClick()
+{
+    SelectKey(1);
+}
+
+void CWifiSettings::OnRBtnKeyThirdClick()
+{
+    SelectKey(2);
+}
+
+void CWifiSettings::OnRBtnKeyFourthClick()
+{
+    SelectKey(3);
+}
+
+void CWifiSettings::SetUseDhcp(int iIndex)
+{
+    for (QLineEdit* pEdit : {m_plineEdit_IP, m_plineEdit_Mask, m_plineEdit_Gateway})
+        pEdit->setEnabled(iIndex == 0);
+    m_pcheckBox_Obtain->setEnabled(iIndex != 0);
+}
+
+void CWifiSettings::OnObtainStateChanged(int iState)
+{
+    if (iState == Qt::Checked)
+    {
+        m_plineEdit_DNS_1->setEnabled(false);
+        m_plineEdit_DNS_2->setEnabled(false);
+    }
+    else if (iState == Qt::Unchecked)
+    {
+        m_plineEdit_DNS_1->setEnabled(true);
+        m_plineEdit_DNS_2->setEnabled(true);
+    }
+}
+
+void CWifiSettings::SelectWIFI()
+{
+    CWifiSelect dialog(this);
+    dialog.SetTitle(tr("Wifi Select"));
+    dialog.m_lUserID = m_lUserID;
+    dialog.m_struWifiCfg = m_struWifiCfg;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_struWifiCfg = dialog.m_struWifiCfg;
+    ShowSettings();
+    m_plineEdit_EssID->setText(RecordText(m_struWifiCfg, WifiRecord::SSID, WifiRecord::SSID_BYTES, true));
+}
+
+int CWifiSettings::SecurityChecked() const
+{
+    return m_aGroups[GROUP_SECURITY]->checkedId();
+}
+
+// A key or password field left empty keeps its bytes only while the records came with that security
+// mode (and EAP method); another mode's bytes are no key.
+bool CWifiSettings::StoredSecret(int iFamily, size_t nOffset) const
+{
+    if (FamilyOf(m_iStoredSecurity) != iFamily)
+        return false;
+    if (iFamily == FAMILY_ENTERPRISE && m_aGroups[GROUP_EAP]->checkedId() != m_iStoredEapMethod)
+        return false;
+    return ServiceFields::HasSecret(m_struWifiCfg, nOffset);
+}
+
+bool CWifiSettings::CheckSecurity()
+{
+    using namespace WifiRecord;
+    const int iMode = SecurityChecked();
+    const Family family = FamilyOf(iMode);
+    if (family == FAMILY_WEP)
+    {
+        const int iKey = m_aGroups[GROUP_KEY]->checkedId();
+        if (iKey < 0)
+            return true;
+        QLineEdit* pKey = m_aKeys[static_cast<size_t>(iKey)];
+        const QString strKey = pKey->text();
+        const QString strNumber = QString::number(iKey + 1);
+        if (strKey.isEmpty())
+        {
+            if (StoredSecret(FAMILY_WEP, WEP_KEYS + static_cast<size_t>(iKey) * WEP_KEY_BYTES))
+                return true;
+            Tip(pKey, tr("Key %1 cannot be empty.").arg(strNumber));
+            return false;
+        }
+        if (strKey.contains(QLatin1Char('\'')))
+        {
+            Tip(pKey, tr("Key %1 cannot contain the following symbols(like '.).").arg(strNumber));
+            return false;
+        }
+        if (m_pradioButton_Hex->isChecked())
+        {
+            static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]*$"));
+            if (!hex.match(strKey).hasMatch())
+            {
+                Tip(pKey, tr("Please input valid hex characters."));
+                return false;
+            }
+            if (m_pradioButton_64bit->isChecked() && strKey.size() != 10)
+            {
+                Tip(pKey, tr("Please input 10 Hex characters."));
+                return false;
+            }
+            if (m_pradioButton_128bit->isChecked() && strKey.size() != 26)
+            {
+                Tip(pKey, tr("Please input 26 Hex characters."));
+                return false;
+            }
+        }
+        else if (m_pradioButton_ASCII->isChecked())
+        {
+            if (m_pradioButton_64bit->isChecked() && strKey.size() != 5)
+            {
+                Tip(pKey, tr("Please input 5 ASCII characters."));
+                return false;
+            }
+            if (m_pradioButton_128bit->isChecked() && strKey.size() != 13)
+            {
+                Tip(pKey, tr("Please input 13 ASCII characters."));
+                return false;
+            }
+        }
+        return true;
+    }
+    if (family == FAMILY_PSK)
+    {
+        QLineEdit* pKey = m_aKeys[0];
+        const QString strKey = pKey->text();
+        if (strKey.isEmpty())
+        {
+            if (StoredSecret(FAMILY_PSK, PSK))
+                return true;
+            Tip(pKey, tr("Key 1 cannot be empty."));
+            return false;
+        }
+        if (strKey.contains(QLatin1Char('\'')))
+        {
+            Tip(pKey, tr("Key 1 cannot contain the following symbols(like '.)."));
+            return false;
+        }
+        if (strKey.toLatin1().size() > static_cast<qsizetype>(PSK_BYTES))
+        {
+            Tip(pKey, tr("Key length ranges from 0 to 63."));
+            return false;
+        }
+        return true;
+    }
+    if (family == FAMILY_ENTERPRISE)
+    {
+        const int iMethod = m_aGroups[GROUP_EAP]->checkedId();
+        if (iMethod == 0 || iMethod == 1)
+        {
+            if (m_plineEdit_Username->text().trimmed().isEmpty())
+            {
+                Tip(m_plineEdit_Username, tr("User name cannot be empty."));
+                return false;
+            }
+        }
+        else if (iMethod == 2 && m_plineEdit_Identity->text().trimmed().isEmpty())
+        {
+            Tip(m_plineEdit_Identity, tr("Identity cannot be empty."));
+            return false;
+        }
+        const size_t nPassword = iMethod == 2 ? EAP_TEXT2 : EAP_TEXT3;
+        if (iMethod >= 0 && m_plineEdit_Password->text().trimmed().isEmpty() &&
+            !StoredSecret(FAMILY_ENTERPRISE, nPassword))
+        {
+            Tip(m_plineEdit_Password, tr("Password cannot be empty."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The WPS parts of OK, written before the address checks.
+void CWifiSettings::StoreWps()
+{
+    using namespace WifiRecord;
+    const bool bOn = m_pcheckBox_WPS->isChecked();
+    if (bOn != m_pcheckBox_WPS->property("vxShownWps").toBool())
+        m_struWpsCfg[WPS_ENABLED] = bOn ? 1 : 0;
+    if (!bOn)
+        return;
+    if (m_pradioButton_PBC->isChecked())
+        m_struWpsConnect[CONNECT_TYPE] = 0;
+    else if (m_pradioButton_APPIN->isChecked())
+    {
+        m_struWpsConnect[CONNECT_TYPE] = 1;
+        PutField(m_struWpsConnect, CONNECT_PIN, CONNECT_PIN_BYTES,
+                 QByteArray::fromStdString(QStringToStdString(m_plineEdit_Ping->text(), true)));
+        PutField(m_struWpsConnect, CONNECT_SSID, CONNECT_SSID_BYTES,
+                 QByteArray::fromStdString(QStringToStdString(m_plineEdit_EssID->text(), true)));
+    }
+}
+
+// Each address is checked only while the operator can edit it.
+bool CWifiSettings::CheckAddresses()
+{
+    const struct
+    {
+        QLineEdit* pEdit;
+        bool (*fnValid)(const QString&);
+        const char* pszText;
+    } checks[] = {{m_plineEdit_IP, &IsValidHostIPv4, QT_TR_NOOP("IP address is not correct.")},
+                  {m_plineEdit_Mask, &IsValidSubnetMask, QT_TR_NOOP("Subnet mask is not correct.")},
+                  {m_plineEdit_Gateway, &IsValidHostIPv4, QT_TR_NOOP("Default gateway is not correct.")},
+                  {m_plineEdit_DNS_1, &IsValidHostIPv4, QT_TR_NOOP("DNS 1 is not correct.")},
+                  {m_plineEdit_DNS_2, &IsValidHostIPv4, QT_TR_NOOP("DNS 2  is not correct.")}};
+    for (const auto& check : checks)
+    {
+        const QString strText = check.pEdit->text().trimmed();
+        if (!check.pEdit->isEnabled() || strText.isEmpty() || strText == QLatin1String("0.0.0.0"))
+            continue;
+        if (!check.fnValid(strText))
+        {
+            Tip(check.pEdit, tr(check.pszText), check.pEdit != m_plineEdit_IP);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CWifiSettings::StoreWifi()
+{
+    using namespace WifiRecord;
+    using namespace ServiceFields;
+    const std::span<uint8_t> wifi(m_struWifiCfg);
+    StoreText(m_plineEdit_SSID, wifi, SSID, SSID_BYTES);
+    if (GroupEdited(m_aGroups[GROUP_MODE]))
+        WriteRecordField(wifi, MODE, 4, m_pradioButton_Manage->isChecked() ? 0u : 1u);
+    const int iMode = SecurityChecked();
+    if (iMode >= 0 && GroupEdited(m_aGroups[GROUP_SECURITY]))
+        WriteRecordField(wifi, SECURITY, 4, static_cast<uint32_t>(iMode));
+    const auto storeGroup = [&](Group group, size_t nOffset, int iWidth)
+    {
+        const int iId = m_aGroups[group]->checkedId();
+        if (iId >= 0 && GroupEdited(m_aGroups[group]))
+            WriteRecordField(wifi, nOffset, iWidth, static_cast<uint32_t>(iId));
+    };
+    switch (FamilyOf(iMode))
+    {
+    case FAMILY_WEP:
+        storeGroup(GROUP_AUTH, WEP_AUTH, 4);
+        storeGroup(GROUP_KEY_LENGTH, WEP_KEY_LENGTH, 4);
+        storeGroup(GROUP_KEY_TYPE, WEP_KEY_TYPE, 4);
+        storeGroup(GROUP_KEY, WEP_ACTIVE, 4);
+        for (size_t i = 0; i < 4; ++i)
+            StoreSecret(m_aKeys[i], wifi, WEP_KEYS + i * WEP_KEY_BYTES, WEP_KEY_BYTES);
+        break;
+    case FAMILY_PSK:
+        if (!m_aKeys[0]->text().isEmpty())
+        {
+            const QByteArray key = m_aKeys[0]->text().toLatin1().left(static_cast<qsizetype>(PSK_BYTES));
+            WriteRecordField(wifi, PSK_LENGTH, 4, static_cast<uint32_t>(key.size()));
+            StoreSecret(m_aKeys[0], wifi, PSK, PSK_BYTES);
+        }
+        storeGroup(GROUP_ENCRYPTION, PSK_ENCRYPTION, 1);
+        break;
+    case FAMILY_ENTERPRISE:
+    {
+        storeGroup(GROUP_ENCRYPTION, EAP_ENCRYPTION, 1);
+        const int iMethod = m_aGroups[GROUP_EAP]->checkedId();
+        storeGroup(GROUP_EAP, EAP_METHOD, 1);
+        StoreIndex(m_pcomboBox_EapolVersion, wifi, EAPOL, 1);
+        if (iMethod == 0 || iMethod == 1)
+        {
+            StoreIndex(m_pcomboBox_AuthenticationType, wifi, EAP_INNER, 1);
+            StoreText(m_plineEdit_AnonyIdentity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
+            StoreText(m_plineEdit_Username, wifi, EAP_TEXT2, EAP_TEXT_BYTES);
+            m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
+            StoreSecret(m_plineEdit_Password, wifi, EAP_TEXT3, EAP_TEXT_BYTES);
+        }
+        if (iMethod == 1)
+        {
+            StoreIndex(m_pcomboBox_PeapVersion, wifi, PEAP_VERSION, 1);
+            StoreIndex(m_pcomboBox_PeapLabel, wifi, PEAP_LABEL, 1);
+        }
+        if (iMethod == 2)
+        {
+            StoreText(m_plineEdit_Identity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
+            m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
+            StoreSecret(m_plineEdit_Password, wifi, EAP_TEXT2, EAP_TEXT_BYTES);
+        }
+        break;
+    }
+    case FAMILY_NONE:
+    case FAMILY_OTHER:
+        break;
+    }
+    if (m_iGetRetWifiMode == 0)
+        StoreIndex(m_pcomboBox_NIC, m_struWifiWorkMode, NIC_MODE, 4);
+    for (const auto& [pEdit, nOffset] : {std::pair{m_plineEdit_IP, IP}, std::pair{m_plineEdit_Mask, MASK},
+                                         std::pair{m_plineEdit_Gateway, GATEWAY},
+                                         std::pair{m_plineEdit_DNS_1, DNS1}, std::pair{m_plineEdit_DNS_2, DNS2}})
+        if (pEdit->isEnabled())
+            StoreText(pEdit, wifi, nOffset, ADDRESS_BYTES);
+    StoreIndex(m_pcomboBox_DHCP, wifi, DHCP, 4);
+    StoreFlag(m_pcheckBox_Obtain, wifi, DNS_AUTO, 4);
 }
 
 void CWifiSettings::SlotSettings()
 {
-    using namespace WifiRecord;
-    using namespace ServiceFields;
-    if (m_iGetRetWifiMode == 0)
-        StoreIndex(m_pWorkMode, m_struWifiWorkMode, WORK_MODE, 1);
-    StoreText(m_pSsid, m_struWifiCfg, SSID, SSID_BYTES);
-    StoreIndex(m_pSecurity, m_struWifiCfg, SECURITY, 4);
-    if (!m_pKey->text().isEmpty())
+    if (Uploading())
+        return;
+    const QString strSsid = m_plineEdit_SSID->text().trimmed();
+    if (strSsid.isEmpty())
     {
-        StoreSecret(m_pKey, m_struWifiCfg, KEY, KEY_BYTES);
-        const auto* pKey = reinterpret_cast<const char*>(m_struWifiCfg.data() + KEY);
-        WriteRecordField(m_struWifiCfg, KEY_LENGTH, 4, static_cast<uint32_t>(strnlen(pKey, KEY_BYTES)));
+        Tip(m_plineEdit_SSID, tr("SSID cannot be empty."));
+        return;
     }
-    StoreFlag(m_pDhcp, m_struWifiCfg, DHCP, 1);
+    if (strSsid.contains(QLatin1Char('\'')))
+    {
+        Tip(m_plineEdit_SSID, tr("SSID cannot contain the following symbols(like '.)."));
+        return;
+    }
+    if (!CheckSecurity())
+        return;
+    StoreWps();
+    if (!CheckAddresses())
+        return;
+    StoreWifi();
     accept();
+}
+
+// ---- WPS --------------------------------------------------------------------------------------------
+
+void CWifiSettings::OnWPSStateChanged(int iState)
+{
+    if (iState == Qt::Checked)
+    {
+        m_pradioButton_PBC->setEnabled(true);
+        m_pradioButton_APPIN->setEnabled(true);
+        m_pBtnUpdate->setEnabled(true);
+        if (m_pradioButton_PBC->isChecked())
+            m_pBtnSetWPS->setEnabled(true);
+        else
+        {
+            const bool bPin = m_pradioButton_APPIN->isChecked();
+            for (QWidget* pWidget : std::initializer_list<QWidget*>{m_plineEdit_Ping, m_plineEdit_EssID, m_pBtnSetWPS})
+                pWidget->setEnabled(bPin);
+        }
+    }
+    else if (iState == Qt::Unchecked)
+    {
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnUpdate,
+                                                                m_plineEdit_Ping, m_plineEdit_EssID, m_pBtnSetWPS})
+            pWidget->setEnabled(false);
+    }
+}
+
+void CWifiSettings::OnPBCClick()
+{
+    m_pBtnSetWPS->setEnabled(true);
+    m_plineEdit_Ping->setEnabled(false);
+    m_plineEdit_EssID->setEnabled(false);
+}
+
+void CWifiSettings::OnAPPINClick()
+{
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pBtnSetWPS, m_plineEdit_Ping, m_plineEdit_EssID})
+        pWidget->setEnabled(true);
+}
+
+void CWifiSettings::OnUpdatePinCode()
+{
+    const Vexmira::CRemoteConfigApp app;
+    Notice(this, app.UpdateWpsDevicePin(m_lUserID) == 0 ? tr("Update device Pin code succeed.")
+                                                        : tr("Update device Pin code failed."));
+    Vexmira::tagCfgBlock<PIN_BYTES> pin;
+    if (app.GetWpsDevicePin(m_lUserID, &pin) == 0)
+    {
+        m_struDevicePin = pin.bytes;
+        m_plineEdit_DevicePing->setText(
+            RecordText(m_struDevicePin, WifiRecord::PIN_TEXT, WifiRecord::PIN_TEXT_BYTES, false));
+    }
+}
+
+void CWifiSettings::OnConnectWPSClick()
+{
+    using namespace WifiRecord;
+    const uint8_t byType = m_pradioButton_PBC->isChecked() ? 0 : 1;
+    const std::string strPin = QStringToStdString(m_plineEdit_Ping->text().trimmed(), true);
+    if (strPin.size() != CONNECT_PIN_BYTES && byType == 1)
+    {
+        Tip(m_plineEdit_Ping, tr("Pin code is not correct."));
+        return;
+    }
+    m_struWpsConnect[CONNECT_TYPE] = byType;
+    // A shorter PIN or SSID leaves nothing of an earlier one behind.
+    PutField(m_struWpsConnect, CONNECT_PIN, CONNECT_PIN_BYTES, QByteArray::fromStdString(strPin));
+    PutField(m_struWpsConnect, CONNECT_SSID, CONNECT_SSID_BYTES,
+             QByteArray::fromStdString(QStringToStdString(m_plineEdit_EssID->text(), true)));
+    Vexmira::tagCfgBlock<WPS_CONNECT_BYTES> record;
+    record.bytes = m_struWpsConnect;
+    if (Vexmira::CRemoteConfigApp().SetWPSConnectCfg(m_lUserID, &record) == -1)
+    {
+        Notice(this, tr("Correct failed."));
+        qDebug() << "---RM--- SetWPSConnectCfg failed.";
+    }
+    else
+    {
+        Notice(this, tr("Correct successful."));
+        qDebug() << "---RM--- SetWPSConnectCfg succeed.";
+    }
+}
+
+// ---- certificate uploads ----------------------------------------------------------------------------
+
+bool CWifiSettings::Uploading() const
+{
+    return std::any_of(m_aUploads.begin(), m_aUploads.end(), [](const UploadRow& row) { return row.lHandle != -1; });
+}
+
+void CWifiSettings::OnCAUploadClick()
+{
+    UploadClick(0);
+}
+
+void CWifiSettings::OnUserUploadClick()
+{
+    UploadClick(1);
+}
+
+void CWifiSettings::OnPrivateKeyUploadClick()
+{
+    UploadClick(2);
+}
+
+void CWifiSettings::OnCAUploadTimer()
+{
+    UploadTimer(0);
+}
+
+void CWifiSettings::OnUserUploadTimer()
+{
+    UploadTimer(1);
+}
+
+void CWifiSettings::OnPrivateKeyUploadTimer()
+{
+    UploadTimer(2);
+}
+
+void CWifiSettings::UploadClick(int iKind)
+{
+    using namespace WifiRecord;
+    UploadRow& row = m_aUploads[static_cast<size_t>(iKind)];
+    const Vexmira::CDeviceOperationApp operations;
+    if (row.lHandle != -1)
+    {
+        if (!operations.UploadClose(row.lHandle))
+        {
+            Notice(this, tr("Stopping certificate uploading failed."));
+            return;
+        }
+        row.pTimer->stop();
+        row.pButton->setText(FormText("Upload"));
+        row.lHandle = -1;
+        Notice(this, tr("Stopping certificate uploading completed."));
+        return;
+    }
+    const QString strPath = row.pPath->currentText().trimmed();
+    if (strPath.isEmpty())
+    {
+        Tip(row.pPath, tr("Certificate file path cannot be empty."));
+        return;
+    }
+    // Only a regular file of certificate size goes; a link could name anything.
+    const QByteArray path = strPath.toUtf8();
+    struct stat info = {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > CERTIFICATE_MAX_BYTES)
+    {
+        Notice(this, tr("Certificate uploading failed."));
+        return;
+    }
+    std::array<uint8_t, UPLOAD_RECORD_BYTES> record{};
+    WriteRecordField(record, 0, 4, static_cast<uint32_t>(UPLOAD_RECORD_BYTES));
+    WriteRecordField(record, UPLOAD_KIND, 2, static_cast<uint32_t>(iKind));
+    row.lHandle = operations.UploadFile(m_lUserID, UPLOAD_TYPE, record.data(), static_cast<uint32_t>(record.size()),
+                                        path.toStdString());
+    if (row.lHandle == -1)
+    {
+        Notice(this, tr("Certificate uploading failed."));
+        return;
+    }
+    row.pProgress->setValue(0);
+    row.pButton->setText(tr("Stop"));
+    row.pTimer->start(500);
+}
+
+void CWifiSettings::UploadTimer(int iKind)
+{
+    UploadRow& row = m_aUploads[static_cast<size_t>(iKind)];
+    if (row.lHandle == -1)
+    {
+        row.pTimer->stop();
+        return;
+    }
+    const Vexmira::CDeviceOperationApp operations;
+    uint32_t nProgress = 0;
+    const int32_t iState = operations.GetUploadState(row.lHandle, &nProgress);
+    if (iState >= 0)
+        row.pProgress->setValue(static_cast<int>(std::min<uint32_t>(nProgress, 100)));
+    if (iState == 2)
+        return;
+    row.pButton->setText(FormText("Upload"));
+    row.pTimer->stop();
+    // An ended upload still holds its handle on the device.
+    operations.UploadClose(row.lHandle);
+    row.lHandle = -1;
+    if (iState == 1)
+        Notice(this, tr("Certificate uploading completed."));
+    else if (iState == 3)
+        Notice(this, tr("Certificate uploading failed."));
+    else if (iState == 4)
+        Notice(this, tr("Network disconnected. Unknown status."));
+}
+
+void CWifiSettings::StopUploads()
+{
+    const Vexmira::CDeviceOperationApp operations;
+    for (UploadRow& row : m_aUploads)
+    {
+        if (row.pTimer != nullptr)
+            row.pTimer->stop();
+        if (row.lHandle == -1)
+            continue;
+        operations.UploadClose(row.lHandle);
+        row.lHandle = -1;
+        row.pButton->setText(FormText("Upload"));
+    }
+}
+
+void CWifiSettings::OnClose()
+{
+    if (!Uploading())
+        close();
+}
+
+// However the dialog ends, running uploads stop first.
+void CWifiSettings::done(int iResult)
+{
+    StopUploads();
+    CBaseDialog::done(iResult);
 }

@@ -2,26 +2,34 @@
 
 #include "ServiceDialogFields.h"
 
+#include "Public/CIntValidator.h"
+#include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
+#include "Public/Table/CTableView.h"
+#include "Public/UiUtilities.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace UpnpRecord
 {
 
 constexpr size_t ENABLE = 4;
-constexpr size_t MODE = 5;
-constexpr size_t MAPS = 8;
-constexpr size_t MAP_BYTES = 20;
-constexpr size_t MAP_COUNT = 16;
-constexpr size_t MAP_ENABLE = 0;
-constexpr size_t MAP_PROTOCOL = 1;
-constexpr size_t MAP_INTERNAL = 2;
-constexpr size_t MAP_EXTERNAL = 4;
+constexpr size_t SAVED_ON = 6;
+// Mapping-on word and port of the HTTP, server and RTSP ports.
+constexpr size_t MAPPINGS[3] = {152, 168, 184};
+constexpr size_t MAPPING_PORT = 2;
+// The state's first three entries.
+constexpr size_t ENTRY_BYTES = 316;
+constexpr size_t ENTRY_ON = 0;
+constexpr size_t ENTRY_PORT = 4;
+constexpr size_t ENTRY_EXTERNAL_PORT = 6;
+constexpr size_t ENTRY_STATE = 8;
+constexpr size_t ENTRY_ADDRESS = 12;
 
 } // namespace UpnpRecord
 
@@ -29,58 +37,156 @@ UPnPSettings::UPnPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    m_pEnable = new QCheckBox(tr("Enable UPnP"), pForm);
-    pLayout->addRow(m_pEnable);
-    m_pMode = new QComboBox(pForm);
-    m_pMode->addItems({tr("Auto"), tr("Manual")});
-    pLayout->addRow(tr("Mapping Type:"), m_pMode);
-    m_pMaps = new QTableWidget(0, 3, pForm);
-    m_pMaps->setHorizontalHeaderLabels({tr("Protocol"), tr("Internal Port"), tr("External Port")});
-    m_pMaps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_pMaps->verticalHeader()->hide();
-    m_pMaps->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pLayout->addRow(m_pMaps);
+    pForm->setObjectName(QStringLiteral("UPnPSettings"));
+    auto* pGrid = new QGridLayout(pForm);
+    pGrid->setContentsMargins(15, 10, 15, 10);
+    pGrid->setVerticalSpacing(6);
+    m_pcheckBox_EnableUPnP = new QCheckBox(tr("Enable UPnP"), pForm);
+    m_pcheckBox_EnableUPnP->setObjectName(QStringLiteral("m_pcheckBox_EnableUPnP"));
+    pGrid->addWidget(m_pcheckBox_EnableUPnP, 0, 0, 1, 2);
+    const auto heading = [&](int iRow, const QString& strName, const QString& strText, const QString& strLine)
+    {
+        auto* pLabel = new QLabel(strText, pForm);
+        pLabel->setObjectName(strName);
+        pLabel->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+        pLabel->setMaximumWidth(72);
+        auto* pLine = new QFrame(pForm);
+        pLine->setObjectName(strLine);
+        pLine->setFrameShape(QFrame::HLine);
+        pLine->setFrameShadow(QFrame::Sunken);
+        pGrid->addWidget(pLabel, iRow, 0);
+        pGrid->addWidget(pLine, iRow, 1);
+    };
+    heading(1, QStringLiteral("m_plabel_PortType"), tr("Port Type:"), QStringLiteral("m_pline_PortType"));
+    const struct
+    {
+        const char* pszLabel;
+        QString strText;
+        const char* pszEdit;
+        QLineEdit** ppEdit;
+        QString strTip;
+    } ports[] = {
+        {"label", tr("HTTP Port:"), "m_plineEdit_WebServerPort", &m_plineEdit_WebServerPort,
+         tr("HTTP port ranges from 1 to 65535.")},
+        {"label_2", tr("Server Port:"), "m_plineEdit_AdminPort", &m_plineEdit_AdminPort,
+         tr("Server port ranges from 1 to 65535.")},
+        {"m_plabel_RtspPort", tr("RTSP Port:"), "m_plineEdit_RtspPort", &m_plineEdit_RtspPort,
+         tr("RTSP port ranges from 1 to 65535.")},
+    };
+    int iRow = 2;
+    for (const auto& port : ports)
+    {
+        auto* pLabel = new QLabel(port.strText, pForm);
+        pLabel->setObjectName(QLatin1String(port.pszLabel));
+        pLabel->setFixedSize(120, 20);
+        auto* pEdit = new QLineEdit(pForm);
+        pEdit->setObjectName(QLatin1String(port.pszEdit));
+        pEdit->setFixedWidth(150);
+        pEdit->setEnabled(false);
+        pEdit->setValidator(new CIntValidator(1, 65535, pEdit));
+        pEdit->setToolTip(port.strTip);
+        *port.ppEdit = pEdit;
+        pGrid->addWidget(pLabel, iRow, 0);
+        pGrid->addWidget(pEdit, iRow++, 1, Qt::AlignLeft);
+    }
+    heading(5, QStringLiteral("m_plabel_PortStatus"), tr("Port Status:"), QStringLiteral("m_pline_PortStatus"));
+    m_ptreeView_PortStatus = new CTableView(pForm);
+    m_ptreeView_PortStatus->setObjectName(QStringLiteral("m_ptreeView_PortStatus"));
+    pGrid->addWidget(m_ptreeView_PortStatus, 6, 0, 1, 2);
     SetContentWidget(pForm);
+    setFixedSize(400, 400);
+    InitTableHeader();
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &UPnPSettings::OnSlotSettings);
-    setFixedSize(480, 420);
+    connect(m_pcheckBox_EnableUPnP, &QCheckBox::stateChanged, this, &UPnPSettings::OnShowUPnPState);
 }
 
 UPnPSettings::~UPnPSettings() = default;
+
+QLineEdit* UPnPSettings::PortEdit(int iRow) const
+{
+    return iRow == 0 ? m_plineEdit_WebServerPort : iRow == 1 ? m_plineEdit_AdminPort : m_plineEdit_RtspPort;
+}
+
+void UPnPSettings::InitTableHeader()
+{
+    m_ptreeView_PortStatus->SetHeaderLabels(
+        {tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"), tr("Port Status")});
+    const int widths[] = {70, 50, 42, 70, 77, 66};
+    for (int i = 0; i < 6; ++i)
+        m_ptreeView_PortStatus->setColumnWidth(i, widths[i]);
+}
 
 void UPnPSettings::ShowSettings()
 {
     using namespace UpnpRecord;
     using namespace ServiceFields;
-    ShowFlag(m_pEnable, m_struUpnpCfg[ENABLE] != 0);
-    ShowIndex(m_pMode, m_struUpnpCfg[MODE] <= 1 ? m_struUpnpCfg[MODE] : -1);
-    m_pMaps->setRowCount(0);
-    for (size_t i = 0; i < MAP_COUNT; ++i)
+    ShowFlag(m_pcheckBox_EnableUPnP, ReadU16(m_struUpnpCfg, ENABLE) != 0);
+    OnShowUPnPState(0);
+    for (int i = 0; i < 3; ++i)
+        ShowNumber(PortEdit(i), ReadU16(m_struUpnpCfg, MAPPINGS[i] + MAPPING_PORT));
+    const QString types[] = {tr("HTTP Port"), tr("Server Port"), tr("RTSP Port")};
+    m_ptreeView_PortStatus->Clear();
+    for (int i = 0; i < 3; ++i)
     {
-        const size_t nMap = MAPS + i * MAP_BYTES;
-        if (m_struUpnpCfg[nMap + MAP_ENABLE] == 0)
-            continue;
-        const int iRow = m_pMaps->rowCount();
-        m_pMaps->insertRow(iRow);
-        m_pMaps->setItem(iRow, 0,
-                         new QTableWidgetItem(m_struUpnpCfg[nMap + MAP_PROTOCOL] == 0
-                                                  ? QStringLiteral("TCP")
-                                                  : QStringLiteral("UDP")));
-        m_pMaps->setItem(iRow, 1,
-                         new QTableWidgetItem(QString::number(ReadU16(m_struUpnpCfg, nMap + MAP_INTERNAL))));
-        m_pMaps->setItem(iRow, 2,
-                         new QTableWidgetItem(QString::number(ReadU16(m_struUpnpCfg, nMap + MAP_EXTERNAL))));
+        const std::span<const uint8_t> entry(m_struUpnpNatState.data() + i * ENTRY_BYTES, ENTRY_BYTES);
+        const int iRow = m_ptreeView_PortStatus->AppendRow();
+        const uint32_t nOn = ReadU32(entry, ENTRY_ON);
+        const uint32_t nState = ReadU32(entry, ENTRY_STATE);
+        m_ptreeView_PortStatus->SetItemText(iRow, 0, types[i]);
+        m_ptreeView_PortStatus->SetItemText(iRow, 1, nOn == 0 ? tr("No") : nOn == 1 ? tr("Yes") : QString());
+        m_ptreeView_PortStatus->SetItemText(iRow, 2, QString::number(ReadU16(entry, ENTRY_PORT)));
+        m_ptreeView_PortStatus->SetItemText(
+            iRow, 3,
+            FixedTextToQString(reinterpret_cast<const char*>(entry.data() + ENTRY_ADDRESS),
+                               ENTRY_BYTES - ENTRY_ADDRESS, false));
+        m_ptreeView_PortStatus->SetItemText(iRow, 4, QString::number(ReadU16(entry, ENTRY_EXTERNAL_PORT)));
+        m_ptreeView_PortStatus->SetItemText(iRow, 5,
+                                            nState <= 2 ? tr("Not Valid") : nState == 3 ? tr("Valid") : QString());
     }
+}
+
+void UPnPSettings::OnShowUPnPState(int)
+{
+    for (int i = 0; i < 3; ++i)
+        PortEdit(i)->setEnabled(m_pcheckBox_EnableUPnP->isChecked());
 }
 
 void UPnPSettings::OnSlotSettings()
 {
     using namespace UpnpRecord;
     using namespace ServiceFields;
-    StoreFlag(m_pEnable, m_struUpnpCfg, ENABLE, 1);
-    StoreIndex(m_pMode, m_struUpnpCfg, MODE, 1);
+    const bool bOn = m_pcheckBox_EnableUPnP->isChecked();
+    if (bOn)
+    {
+        const char* messages[] = {QT_TR_NOOP("HTTP port range is 1-65535."),
+                                  QT_TR_NOOP("Server port range is 1-65535."),
+                                  QT_TR_NOOP("RTSP port range is 1-65535.")};
+        for (int i = 0; i < 3; ++i)
+        {
+            bool bNumber = false;
+            const uint32_t nPort = PortEdit(i)->text().trimmed().toUInt(&bNumber);
+            if (!bNumber || nPort < 1 || nPort > 65535)
+            {
+                ShowInfoBox(tr("Information"), tr(messages[i]), this);
+                return;
+            }
+        }
+    }
+    // A save with UPnP on maps the three ports; OK without an edit gives the record back as it came.
+    bool bEdited = Edited(m_pcheckBox_EnableUPnP);
+    for (int i = 0; i < 3; ++i)
+        bEdited = bEdited || Edited(PortEdit(i));
+    if (Edited(m_pcheckBox_EnableUPnP))
+        WriteRecordField(m_struUpnpCfg, ENABLE, 2, bOn ? 1u : 0u);
+    if (bOn && bEdited)
+    {
+        WriteRecordField(m_struUpnpCfg, SAVED_ON, 2, 1u);
+        for (int i = 0; i < 3; ++i)
+        {
+            WriteRecordField(m_struUpnpCfg, MAPPINGS[i], 2, 1u);
+            StoreNumber(PortEdit(i), m_struUpnpCfg, MAPPINGS[i] + MAPPING_PORT, 2);
+        }
+    }
     accept();
 }

@@ -5,14 +5,14 @@
 #include <array>
 #include <cstdint>
 
+class CTableView;
 class QCheckBox;
-class QComboBox;
-class QTableWidget;
+class QLineEdit;
 
-// The device's UPnP port mapping: on or off, automatic or manual, and the mapped ports with the state
-// the router reports. The opener fills the record and the port-mapping state, calls ShowSettings and
-// runs the dialog; OK stores the edited fields (the record's other bytes and the state as they came) and
-// accepts.
+// The device's UPnP port mapping: on or off and the HTTP, server and RTSP ports it maps on the router,
+// with the state the device last reported for them. The opener fills the record and the state, calls
+// ShowSettings and runs the dialog; OK checks the ports while UPnP is on and stores the edited fields
+// (the record's other bytes and the state as they came).
 class UPnPSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -29,15 +29,20 @@ public:
     std::array<uint8_t, RECORD_BYTES> m_struUpnpCfg{};
     std::array<uint8_t, STATE_BYTES> m_struUpnpNatState{};
 
-    QCheckBox* EnableBox() const { return m_pEnable; }
-    QComboBox* ModeBox() const { return m_pMode; }
-    QTableWidget* MapTable() const { return m_pMaps; }
+    QCheckBox* EnableBox() const { return m_pcheckBox_EnableUPnP; }
+    QLineEdit* PortEdit(int iRow) const;
+    CTableView* StateTable() const { return m_ptreeView_PortStatus; }
 
 public slots:
+    void OnShowUPnPState(int iState);
     void OnSlotSettings();
 
 private:
-    QCheckBox* m_pEnable = nullptr;
-    QComboBox* m_pMode = nullptr;
-    QTableWidget* m_pMaps = nullptr;
+    void InitTableHeader();
+
+    QCheckBox* m_pcheckBox_EnableUPnP = nullptr;
+    QLineEdit* m_plineEdit_WebServerPort = nullptr;
+    QLineEdit* m_plineEdit_AdminPort = nullptr;
+    QLineEdit* m_plineEdit_RtspPort = nullptr;
+    CTableView* m_ptreeView_PortStatus = nullptr;
 };

@@ -1,0 +1,5 @@
+#include "NetDialogsSupport.h"
+
+namespace
+{
+} // namespace
