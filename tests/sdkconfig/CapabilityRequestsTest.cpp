@@ -68,7 +68,8 @@ TEST_F(CapabilityRequests, EveryOperationReadsTheProfileOfACamera)
     EXPECT_TRUE(basic.HardwareCapability.WiFiSupport);
     CNetworkSettingCapability network;
     EXPECT_TRUE(CCapabilityApp::GetNetworkSetting(network, iError, iUserID));
-    EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 4}), network.WirelessSetting.SecurityMode.codes);
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 3, 4, 5}), network.WirelessSetting.SecurityMode.codes);
+    EXPECT_EQ(32u, network.WirelessSetting.SecurityMode.WPA_enterprise1.EAP_TLS.PrivateKeyPswdLength.Max);
     EXPECT_TRUE(network.WPS.valid);
     CAudioVideoCompressInfoCapability compress;
     EXPECT_TRUE(CCapabilityApp::GetAudioVideoCompressInfo(compress, {2}, {1}, {2}, iError, iUserID));

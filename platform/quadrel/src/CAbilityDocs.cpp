@@ -215,7 +215,7 @@ public:
             .Leaf("DDNSSupport", 1)
             .Leaf("DDNSHostType", "0,1,2")
             .Leaf("SNMPSupport", 1)
-            .Leaf("SNMPVersion", "1,2,3")
+            .Leaf("SNMPVersion", SnmpVersions())
             .Leaf("EmailSupport", 1)
             .Leaf("ZeroChanNumber", std::max(0, m_setup.zeroCount))
             .Leaf("MaxLoginNum", 32)
@@ -239,6 +239,14 @@ public:
         return doc.Text();
     }
 
+    // The cameras and the small recorders run v1 and v2c only (the yard camera turns v3 on in its
+    // general parameters).
+    const char* SnmpVersions() const
+    {
+        const int type = m_setup.deviceType;
+        return type == 31 || type == 43 || type == 205 ? "1,2" : "1,2,3";
+    }
+
     std::string NetworkSetting() const
     {
         Doc doc;
@@ -249,7 +257,34 @@ public:
             .Range("WEPKeyLength", "0,1")
             .Range("WEPKeyType", "0,1");
         doc.Close("WEP").Open("WPA_PSK").MinMax("WPAKeyLength", 8, 63).Range("WPAEncryptType", "0,1");
-        doc.Close("WPA_PSK").Close("SecurityMode").Close("WirelessSetting");
+        doc.Close("WPA_PSK");
+        // 802.1X: the three methods with the lengths of their texts.
+        if (m_profile.wps)
+        {
+            doc.Open("WPA_enterprise").Range("WPAEncryptType", "0,1").Range("AuthType", "0,1,2");
+            doc.Open("EAP_TTLS")
+                .Range("EapolVersion", "0,1")
+                .Range("InterAuthType", "0,1")
+                .MinMax("AnonyIdentityLength", 0, 32)
+                .MinMax("UserNameLength", 1, 32)
+                .MinMax("PasswordLength", 1, 32)
+                .Close("EAP_TTLS");
+            doc.Open("EAP_PEAP")
+                .Range("EapolVersion", "0,1")
+                .Range("InterAuthType", "0,1,2")
+                .Range("PeapVersion", "0,1")
+                .Range("PeapLabel", "0,1")
+                .MinMax("AnonyIdentityLength", 0, 32)
+                .MinMax("UserNameLength", 1, 32)
+                .Close("EAP_PEAP");
+            doc.Open("EAP_TLS")
+                .Range("EapolVersion", "0,1")
+                .MinMax("IdentityLength", 1, 32)
+                .MinMax("PrivateKeyPswdLength", 1, 32)
+                .Close("EAP_TLS");
+            doc.Close("WPA_enterprise");
+        }
+        doc.Close("SecurityMode").Close("WirelessSetting");
         if (m_profile.wps)
             doc.Open("WPS").Range("Enabled", "0,1").Range("WPSConnect", "0,1").Close("WPS");
         doc.Close("NetworkSetting");

@@ -174,7 +174,8 @@ void CDeviceConfigDefaults::DeviceCfgV40(const CSimDevice& device, int32_t index
     if (ProfileOf(s).compressionBlock)
         p->support1 |= 0x04; // the fixed compression lists
     p->ipcPlug = s.ipCount > 0 ? 1 : 0;
-    if (IsNvr(device) || ProfileOf(s).raid)
+    // Bit 0: SNMP v3 (the yard camera has it though its capability names v1 and v2c only).
+    if (IsNvr(device) || ProfileOf(s).raid || s.deviceType == 31)
         p->support2 |= 0x01;
     p->deviceType = static_cast<uint16_t>(s.deviceType);
     PutText(p->deviceTypeName, TypeName(device));
