@@ -1,5 +1,5 @@
 // The widget gallery: every drawn state of the widget library, photographed.
-//   vx_gallery --shots DIR [--check]
+//   vx_gallery --shots DIR [--check] [--only PREFIX]
 // writes DIR/<page>-<state>.png and the captioned contact sheet DIR/index.png; with --check it fails
 // when a shot is empty or of one colour.
 
@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QString strDir;
     bool bCheck = false;
+    QString strOnly; // only the shots whose name starts so
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i)
     {
@@ -92,10 +93,14 @@ int main(int argc, char* argv[])
         {
             bCheck = true;
         }
+        else if (args[i] == "--only" && i + 1 < args.size())
+        {
+            strOnly = args[++i];
+        }
     }
     if (strDir.isEmpty())
     {
-        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check]\n");
+        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PREFIX]\n");
         return 2;
     }
     VxInitUiResources();
@@ -110,6 +115,8 @@ int main(int argc, char* argv[])
     for (const GalleryShot& shot : GalleryShots())
     {
         const QString strName = shot.strPage + "-" + shot.strState;
+        if (!strName.startsWith(strOnly))
+            continue;
         const QImage img = shot.shoot();
         if (!img.save(strDir + "/" + strName + ".png"))
         {

@@ -131,7 +131,7 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
     pForm->setObjectName(QStringLiteral("DlgSNMPSettings"));
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
     auto* pLayout = new QVBoxLayout(pForm);
-    pLayout->setContentsMargins(20, 10, 20, 10);
+    pLayout->setContentsMargins(14, 10, 14, 10);
 
     auto* pGrid = new QGridLayout;
     pGrid->setVerticalSpacing(6);
@@ -226,6 +226,7 @@ QWidget* CSNMPSettings::BuildUserTab(UserWidgets& user, const QString& strPrefix
     const bool bRw = strPrefix == QLatin1String("RW");
     auto* pTab = new QWidget;
     auto* pGrid = new QGridLayout(pTab);
+    pGrid->setContentsMargins(8, 8, 8, 8);
     pGrid->setVerticalSpacing(4);
     user.pName = FieldEdit(pTab);
     user.pName->setObjectName(bRw ? QStringLiteral("m_pRWUserName") : QStringLiteral("m_pRUserName"));

@@ -39,7 +39,7 @@ UPnPSettings::UPnPSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     pForm->setObjectName(QStringLiteral("UPnPSettings"));
     auto* pGrid = new QGridLayout(pForm);
-    pGrid->setContentsMargins(15, 10, 15, 10);
+    pGrid->setContentsMargins(8, 10, 8, 10);
     pGrid->setVerticalSpacing(6);
     m_pcheckBox_EnableUPnP = new QCheckBox(tr("Enable UPnP"), pForm);
     m_pcheckBox_EnableUPnP->setObjectName(QStringLiteral("m_pcheckBox_EnableUPnP"));
@@ -112,7 +112,8 @@ void UPnPSettings::InitTableHeader()
 {
     m_ptreeView_PortStatus->SetHeaderLabels(
         {tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"), tr("Port Status")});
-    const int widths[] = {70, 50, 42, 70, 77, 66};
+    // The router's address shows whole.
+    const int widths[] = {68, 46, 34, 80, 80, 60};
     for (int i = 0; i < 6; ++i)
         m_ptreeView_PortStatus->setColumnWidth(i, widths[i]);
 }
