@@ -7611,6 +7611,10 @@
         <source>Port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CSocksCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSoundTalkMgr</name>
@@ -14043,6 +14047,10 @@
     </message>
     <message>
         <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPnPSettings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

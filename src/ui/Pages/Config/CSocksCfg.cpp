@@ -1,11 +1,11 @@
 #include "CSocksCfg.h"
+#include "ui_CSocksCfg.h"
 
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -14,46 +14,17 @@ CSocksCfg::CSocksCfg(QWidget* pParent) : CBaseDialog(pParent)
 {
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("CSocksCfg"));
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setSpacing(6);
-    pLayout->setContentsMargins(10, 15, 10, 15);
-    const auto label = [&](const QString& strName, const QString& strText)
-    {
-        auto* pLabel = new QLabel(strText, pForm);
-        pLabel->setObjectName(strName);
-        pLabel->setFixedWidth(120);
-        return pLabel;
-    };
-    const auto edit = [&](const QString& strName)
-    {
-        auto* pEdit = new QLineEdit(pForm);
-        pEdit->setObjectName(strName);
-        return pEdit;
-    };
-    m_pcheckBox_EnableSOCKS = new QCheckBox(tr("Enable SOCKS"), pForm);
-    m_pcheckBox_EnableSOCKS->setObjectName(QStringLiteral("m_pcheckBox_EnableSOCKS"));
-    pLayout->addRow(m_pcheckBox_EnableSOCKS);
-    m_pcomboBox_Version = new QComboBox(pForm);
-    m_pcomboBox_Version->setObjectName(QStringLiteral("m_pcomboBox_Version"));
-    pLayout->addRow(label(QStringLiteral("label"), tr("SOCKS Version:")), m_pcomboBox_Version);
-    m_plineEdit_Address = edit(QStringLiteral("m_plineEdit_Address"));
-    pLayout->addRow(label(QStringLiteral("label_2"), tr("Proxy Address:")), m_plineEdit_Address);
-    m_plineEdit_Port = edit(QStringLiteral("m_plineEdit_Port"));
-    pLayout->addRow(label(QStringLiteral("label_3"), tr("Proxy Port:")), m_plineEdit_Port);
-    m_plabel_Username = label(QStringLiteral("m_plabel_Username"), tr("Username:"));
-    m_plineEdit_Username = edit(QStringLiteral("m_plineEdit_Username"));
-    pLayout->addRow(m_plabel_Username, m_plineEdit_Username);
-    m_plabel_Password = label(QStringLiteral("m_plabel_Password"), tr("Password:"));
-    m_plineEdit_Password = edit(QStringLiteral("m_plineEdit_Password"));
-    m_plineEdit_Password->setEchoMode(QLineEdit::Password);
-    pLayout->addRow(m_plabel_Password, m_plineEdit_Password);
-    m_ptextEdit_LocalAddress = new QTextEdit(pForm);
-    m_ptextEdit_LocalAddress->setObjectName(QStringLiteral("m_ptextEdit_LocalAddress"));
-    pLayout->addRow(label(QStringLiteral("label_6"), tr("Local Address:")), m_ptextEdit_LocalAddress);
-    auto* pHint = new QLabel(tr("(use ; to separate local address)"), pForm);
-    pHint->setObjectName(QStringLiteral("label_7"));
-    pLayout->addRow(QString(), pHint);
+    Ui::CSocksCfg ui;
+    ui.setupUi(pForm);
+    m_pcheckBox_EnableSOCKS = ui.m_pcheckBox_EnableSOCKS;
+    m_pcomboBox_Version = ui.m_pcomboBox_Version;
+    m_plineEdit_Address = ui.m_plineEdit_Address;
+    m_plineEdit_Port = ui.m_plineEdit_Port;
+    m_plabel_Username = ui.m_plabel_Username;
+    m_plineEdit_Username = ui.m_plineEdit_Username;
+    m_plabel_Password = ui.m_plabel_Password;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_ptextEdit_LocalAddress = ui.m_ptextEdit_LocalAddress;
     SetContentWidget(pForm);
     setFixedSize(360, 340);
 

@@ -1,4 +1,5 @@
 #include "UPnPSettings.h"
+#include "ui_UPnPSettings.h"
 
 #include "ServiceDialogFields.h"
 
@@ -9,7 +10,6 @@
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,62 +37,30 @@ UPnPSettings::UPnPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("UPnPSettings"));
-    auto* pGrid = new QGridLayout(pForm);
-    pGrid->setContentsMargins(8, 10, 8, 10);
-    pGrid->setVerticalSpacing(6);
-    m_pcheckBox_EnableUPnP = new QCheckBox(tr("Enable UPnP"), pForm);
-    m_pcheckBox_EnableUPnP->setObjectName(QStringLiteral("m_pcheckBox_EnableUPnP"));
-    pGrid->addWidget(m_pcheckBox_EnableUPnP, 0, 0, 1, 2);
-    const auto heading = [&](int iRow, const QString& strName, const QString& strText, const QString& strLine)
-    {
-        auto* pLabel = new QLabel(strText, pForm);
-        pLabel->setObjectName(strName);
-        pLabel->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
-        pLabel->setMaximumWidth(72);
-        auto* pLine = new QFrame(pForm);
-        pLine->setObjectName(strLine);
-        pLine->setFrameShape(QFrame::HLine);
-        pLine->setFrameShadow(QFrame::Sunken);
-        pGrid->addWidget(pLabel, iRow, 0);
-        pGrid->addWidget(pLine, iRow, 1);
+    Ui::UPnPSettings ui;
+    ui.setupUi(pForm);
+    m_pcheckBox_EnableUPnP = ui.m_pcheckBox_EnableUPnP;
+    m_plineEdit_WebServerPort = ui.m_plineEdit_WebServerPort;
+    m_plineEdit_AdminPort = ui.m_plineEdit_AdminPort;
+    m_plineEdit_RtspPort = ui.m_plineEdit_RtspPort;
+    m_ptreeView_PortStatus = ui.m_ptreeView_PortStatus;
+    for (QLabel* pHeading : {ui.m_plabel_PortType, ui.m_plabel_PortStatus})
+        pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    // Fields of a fixed width stay at the left, so that the form spans its frame.
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.m_plabel_PortType, ui.label, ui.label_2, ui.m_plabel_RtspPort, ui.m_plabel_PortStatus,
+             m_plineEdit_WebServerPort, m_plineEdit_AdminPort, m_plineEdit_RtspPort})
+        ui.gridLayout->setAlignment(pWidget, Qt::AlignLeft);
+    const std::pair<QLineEdit*, QString> tips[] = {
+        {m_plineEdit_WebServerPort, tr("HTTP port ranges from 1 to 65535.")},
+        {m_plineEdit_AdminPort, tr("Server port ranges from 1 to 65535.")},
+        {m_plineEdit_RtspPort, tr("RTSP port ranges from 1 to 65535.")},
     };
-    heading(1, QStringLiteral("m_plabel_PortType"), tr("Port Type:"), QStringLiteral("m_pline_PortType"));
-    const struct
+    for (const auto& [pEdit, strTip] : tips)
     {
-        const char* pszLabel;
-        QString strText;
-        const char* pszEdit;
-        QLineEdit** ppEdit;
-        QString strTip;
-    } ports[] = {
-        {"label", tr("HTTP Port:"), "m_plineEdit_WebServerPort", &m_plineEdit_WebServerPort,
-         tr("HTTP port ranges from 1 to 65535.")},
-        {"label_2", tr("Server Port:"), "m_plineEdit_AdminPort", &m_plineEdit_AdminPort,
-         tr("Server port ranges from 1 to 65535.")},
-        {"m_plabel_RtspPort", tr("RTSP Port:"), "m_plineEdit_RtspPort", &m_plineEdit_RtspPort,
-         tr("RTSP port ranges from 1 to 65535.")},
-    };
-    int iRow = 2;
-    for (const auto& port : ports)
-    {
-        auto* pLabel = new QLabel(port.strText, pForm);
-        pLabel->setObjectName(QLatin1String(port.pszLabel));
-        pLabel->setFixedSize(120, 20);
-        auto* pEdit = new QLineEdit(pForm);
-        pEdit->setObjectName(QLatin1String(port.pszEdit));
-        pEdit->setFixedWidth(150);
-        pEdit->setEnabled(false);
         pEdit->setValidator(new CIntValidator(1, 65535, pEdit));
-        pEdit->setToolTip(port.strTip);
-        *port.ppEdit = pEdit;
-        pGrid->addWidget(pLabel, iRow, 0);
-        pGrid->addWidget(pEdit, iRow++, 1, Qt::AlignLeft);
+        pEdit->setToolTip(strTip);
     }
-    heading(5, QStringLiteral("m_plabel_PortStatus"), tr("Port Status:"), QStringLiteral("m_pline_PortStatus"));
-    m_ptreeView_PortStatus = new CTableView(pForm);
-    m_ptreeView_PortStatus->setObjectName(QStringLiteral("m_ptreeView_PortStatus"));
-    pGrid->addWidget(m_ptreeView_PortStatus, 6, 0, 1, 2);
     SetContentWidget(pForm);
     setFixedSize(400, 400);
     InitTableHeader();
