@@ -1,4 +1,5 @@
 #include "CWifiSelect.h"
+#include "ui_DlgWifiSelect.h"
 
 #include "ServiceDialogFields.h"
 
@@ -7,9 +8,6 @@
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
-#include <QCoreApplication>
-#include <QGridLayout>
-#include <QLabel>
 
 #include <cstring>
 
@@ -36,16 +34,10 @@ CWifiSelect::CWifiSelect(QWidget* pParent) : CBaseDialog(pParent)
 {
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgWifiSelect"));
+    Ui::DlgWifiSelect ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
-    auto* pGrid = new QGridLayout(pForm);
-    pGrid->setContentsMargins(10, 8, 10, 8);
-    auto* pLabel = new QLabel(QCoreApplication::translate("DlgWifiSelect", "Wireless networkresource"), pForm);
-    pLabel->setObjectName(QStringLiteral("label"));
-    pGrid->addWidget(pLabel, 0, 0);
-    m_ptableWidget = new CTableView(pForm);
-    m_ptableWidget->setObjectName(QStringLiteral("tableWidget"));
-    pGrid->addWidget(m_ptableWidget, 1, 0);
+    m_ptableWidget = ui.tableWidget;
     SetContentWidget(pForm);
     setFixedSize(450, 360);
     SetAutoAccept(false);
