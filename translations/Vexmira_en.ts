@@ -7372,91 +7372,11 @@
 <context>
     <name>CSNMPSettings</name>
     <message>
-        <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read And Write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trap port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>License Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>License Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Private Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Private Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Private Password Confirm:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10710,9 +10630,116 @@
     </message>
 </context>
 <context>
+    <name>DlgSNMPSettings</name>
+    <message>
+        <source>DlgSNMPSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP v1/v2c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP v1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP v2c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Community Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Community Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP v3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SNMP v3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read And Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Rank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Password Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Password Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgWifiSelect</name>
     <message>
         <source>Wireless networkresource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DlgWifiSelect</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 // The network dialogs' forms against their tables of widgets (tests/fixtures/forms): every widget,
 // layout and spacer where the table puts it, with its class, text and sizes, and the tab chain.
 #include "Pages/Config/ui_CSocksCfg.h"
+#include "Pages/Config/ui_DlgSNMPSettings.h"
 #include "Pages/Config/ui_DlgWifiSelect.h"
 #include "Pages/Config/ui_UPnPSettings.h"
 #include "support/FormTable.h"
@@ -35,6 +36,7 @@ const FormCase FORMS[] = {
     {"CSocksCfg", Setup<Ui::CSocksCfg>(), 7},
     {"UPnPSettings", Setup<Ui::UPnPSettings>(), 5},
     {"DlgWifiSelect", Setup<Ui::DlgWifiSelect>(), 1},
+    {"DlgSNMPSettings", Setup<Ui::DlgSNMPSettings>(), 29},
 };
 
 class NetFormAudit : public ::testing::TestWithParam<FormCase>

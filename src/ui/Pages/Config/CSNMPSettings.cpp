@@ -1,4 +1,5 @@
 #include "CSNMPSettings.h"
+#include "ui_DlgSNMPSettings.h"
 
 #include "ServiceDialogFields.h"
 
@@ -9,14 +10,10 @@
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace SnmpRecord
 {
@@ -44,53 +41,6 @@ constexpr size_t PASSWORD_BYTES = 16;
 
 namespace
 {
-
-QLabel* FieldLabel(const QString& strText, QWidget* pParent, int iWidth = 150)
-{
-    auto* pLabel = new QLabel(strText, pParent);
-    pLabel->setMaximumWidth(iWidth);
-    return pLabel;
-}
-
-QLineEdit* FieldEdit(QWidget* pParent)
-{
-    auto* pEdit = new QLineEdit(pParent);
-    pEdit->setFixedWidth(180);
-    pEdit->setMinimumHeight(24);
-    return pEdit;
-}
-
-QLineEdit* PasswordEdit(QWidget* pParent, const QString& strName)
-{
-    QLineEdit* pEdit = ServiceFields::NewSecretEdit(pParent);
-    pEdit->setObjectName(strName);
-    pEdit->setFixedWidth(180);
-    pEdit->setMinimumHeight(24);
-    pEdit->setMaxLength(static_cast<int>(SnmpRecord::PASSWORD_BYTES));
-    return pEdit;
-}
-
-// A pair of exclusive radio buttons side by side in their holder.
-QWidget* RadioPair(QWidget* pParent, const QString& strHolder, QRadioButton*& pFirst, const QString& strFirst,
-                   const QString& strFirstText, QRadioButton*& pSecond, const QString& strSecond,
-                   const QString& strSecondText)
-{
-    auto* pHolder = new QWidget(pParent);
-    pHolder->setObjectName(strHolder);
-    auto* pLayout = new QHBoxLayout(pHolder);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pFirst = new QRadioButton(strFirstText, pHolder);
-    pFirst->setObjectName(strFirst);
-    pSecond = new QRadioButton(strSecondText, pHolder);
-    pSecond->setObjectName(strSecond);
-    for (QRadioButton* pButton : {pFirst, pSecond})
-    {
-        pButton->setFixedSize(70, 24);
-        pLayout->addWidget(pButton);
-    }
-    pLayout->addStretch();
-    return pHolder;
-}
 
 bool HasApostrophe(const QLineEdit* pEdit)
 {
@@ -128,77 +78,46 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
     using namespace SnmpRecord;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgSNMPSettings"));
+    Ui::DlgSNMPSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
-    auto* pLayout = new QVBoxLayout(pForm);
-    pLayout->setContentsMargins(14, 10, 14, 10);
-
-    auto* pGrid = new QGridLayout;
-    pGrid->setVerticalSpacing(6);
-    m_pSnmpPortEdit = FieldEdit(pForm);
-    m_pSnmpPortEdit->setObjectName(QStringLiteral("m_pSnmpPortEdit"));
-    pGrid->addWidget(FieldLabel(tr("SNMP Port:"), pForm), 0, 0);
-    pGrid->addWidget(m_pSnmpPortEdit, 0, 1);
-    auto* pV12Heading = new QLabel(tr("SNMP v1/v2c"), pForm);
-    pV12Heading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
-    pGrid->addWidget(pV12Heading, 1, 0, 1, 2);
-    m_pcheckBox_EnableV1 = new QCheckBox(tr("Enable SNMP v1"), pForm);
-    m_pcheckBox_EnableV1->setObjectName(QStringLiteral("m_pcheckBox_EnableV1"));
-    pGrid->addWidget(m_pcheckBox_EnableV1, 2, 0, 1, 2);
-    m_pcheckBox_EnableV2 = new QCheckBox(tr("Enable SNMP v2c"), pForm);
-    m_pcheckBox_EnableV2->setObjectName(QStringLiteral("m_pcheckBox_EnableV2"));
-    pGrid->addWidget(m_pcheckBox_EnableV2, 3, 0, 1, 2);
-    m_plineEdit_Community_Read = ServiceFields::NewSecretEdit(pForm);
-    m_plineEdit_Community_Write = ServiceFields::NewSecretEdit(pForm);
-    m_plineEdit_Trap_IP = FieldEdit(pForm);
-    m_plineEdit_Trap_Port = FieldEdit(pForm);
-    const std::pair<QString, QLineEdit*> rows[] = {
-        {QStringLiteral("m_plineEdit_Community_Read"), m_plineEdit_Community_Read},
-        {QStringLiteral("m_plineEdit_Community_Write"), m_plineEdit_Community_Write},
-        {QStringLiteral("m_plineEdit_Trap_IP"), m_plineEdit_Trap_IP},
-        {QStringLiteral("m_plineEdit_Trap_Port"), m_plineEdit_Trap_Port}};
-    const QString labels[] = {tr("Read Community Name:"), tr("Write Community Name:"), tr("Trap IP:"),
-                              tr("Trap Port:")};
-    for (int i = 0; i < 4; ++i)
-    {
-        rows[i].second->setObjectName(rows[i].first);
-        rows[i].second->setFixedWidth(180);
-        rows[i].second->setMinimumHeight(24);
-        pGrid->addWidget(FieldLabel(labels[i], pForm, i == 2 ? 160 : 150), 4 + i, 0);
-        pGrid->addWidget(rows[i].second, 4 + i, 1);
-    }
-    pLayout->addLayout(pGrid);
-    pLayout->addSpacing(25);
-
-    auto* pV3 = new QFormLayout;
-    m_pV3Heading = new QLabel(tr("SNMP v3"), pForm);
-    m_pV3Heading->setObjectName(QStringLiteral("label_6"));
-    m_pV3Heading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
-    pV3->addRow(m_pV3Heading);
-    m_pcheckBox_EnableV3 = new QCheckBox(tr("Enable SNMP v3"), pForm);
-    m_pcheckBox_EnableV3->setObjectName(QStringLiteral("m_pcheckBox_EnableV3"));
-    pV3->addRow(m_pcheckBox_EnableV3);
-    m_pTabWidget = new QTabWidget(pForm);
-    m_pTabWidget->setObjectName(QStringLiteral("tabWidget"));
-    m_pTabWidget->setFixedHeight(275);
+    m_pSnmpPortEdit = ui.m_pSnmpPortEdit;
+    m_pcheckBox_EnableV1 = ui.m_pcheckBox_EnableV1;
+    m_pcheckBox_EnableV2 = ui.m_pcheckBox_EnableV2;
+    m_pcheckBox_EnableV3 = ui.m_pcheckBox_EnableV3;
+    m_plineEdit_Community_Read = ui.m_plineEdit_Community_Read;
+    m_plineEdit_Community_Write = ui.m_plineEdit_Community_Write;
+    m_plineEdit_Trap_IP = ui.m_plineEdit_Trap_IP;
+    m_plineEdit_Trap_Port = ui.m_plineEdit_Trap_Port;
+    m_pV3Heading = ui.label_6;
+    m_pTabWidget = ui.tabWidget;
+    m_aUsers[0] = {ui.m_pRWUserName,        ui.m_pcomboBox_RWSecLevel,   ui.radioButton_RWAuthtype1,
+                   ui.radioButton_RWAuthtype2, ui.m_pRWLicensepw,       ui.m_pRWLicensepwConfirm,
+                   ui.radioButton_RWPrivtype1, ui.radioButton_RWPrivtype2, ui.m_pRWPrivatepw,
+                   ui.m_pRWPrivatepwConfirm};
+    m_aUsers[1] = {ui.m_pRUserName,         ui.m_pcomboBox_ROSecLevel,   ui.radioButton_ROAuthtype1,
+                   ui.radioButton_ROAuthtype2, ui.m_pRLicensepw,        ui.m_pRLicensepwConfirm,
+                   ui.radioButton_ROPrivtype1, ui.radioButton_ROPrivtype2, ui.m_pRPrivatepw,
+                   ui.m_pRPrivatepwConfirm};
+    for (QLabel* pHeading : {ui.label_2, ui.label_6})
+        pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
     m_pTabWidget->setStyleSheet(QStringLiteral(
         "QTabBar::tab{background: rgb(210, 210, 210); border: 2px solid rgb(188, 188, 188);"
         " border-top-left-radius: 4px; border-top-right-radius: 4px; min-width: 24ex; padding: 2px;}"
         "QTabBar::tab:selected{background: rgb(227, 227, 227);}"
         "QTabBar::tab:!selected{margin-top: 2px;}"));
-    QWidget* pRw = BuildUserTab(m_aUsers[0], QStringLiteral("RW"));
-    pRw->setObjectName(QStringLiteral("tab"));
-    m_pTabWidget->addTab(pRw, tr("Read And Write"));
-    QWidget* pRo = BuildUserTab(m_aUsers[1], QStringLiteral("RO"));
-    pRo->setObjectName(QStringLiteral("tab_2"));
-    m_pTabWidget->addTab(pRo, tr("Read Only"));
-    m_pTabWidget->setCurrentIndex(0);
-    pV3->addRow(m_pTabWidget);
-    pLayout->addLayout(pV3);
-    pLayout->addStretch();
-
+    // Communities and passwords are secrets.
     for (QLineEdit* pEdit : {m_plineEdit_Community_Read, m_plineEdit_Community_Write})
+    {
+        ServiceFields::MakeSecret(pEdit);
         pEdit->setValidator(new CRegExpValidator(static_cast<int>(COMMUNITY_BYTES), pEdit));
+    }
+    for (const UserWidgets& user : m_aUsers)
+    {
+        for (QLineEdit* pEdit : {user.pAuthPassword, user.pAuthConfirm, user.pPrivPassword, user.pPrivConfirm})
+            ServiceFields::MakeSecret(pEdit);
+        user.pName->setValidator(new CRegExpValidator(static_cast<int>(USER_NAME_BYTES), user.pName));
+    }
     m_plineEdit_Trap_IP->setValidator(new CRegExpValidator(static_cast<int>(TRAP_ADDRESS_BYTES), m_plineEdit_Trap_IP));
     m_plineEdit_Trap_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Trap_Port));
     m_plineEdit_Trap_Port->setToolTip(tr("Trap port ranges from 1 to 65535."));
@@ -219,49 +138,6 @@ CSNMPSettings::~CSNMPSettings()
 {
     WipeSecrets();
     ServiceFields::Wipe(m_struSnmpCfg);
-}
-
-QWidget* CSNMPSettings::BuildUserTab(UserWidgets& user, const QString& strPrefix)
-{
-    const bool bRw = strPrefix == QLatin1String("RW");
-    auto* pTab = new QWidget;
-    auto* pGrid = new QGridLayout(pTab);
-    pGrid->setContentsMargins(8, 8, 8, 8);
-    pGrid->setVerticalSpacing(4);
-    user.pName = FieldEdit(pTab);
-    user.pName->setObjectName(bRw ? QStringLiteral("m_pRWUserName") : QStringLiteral("m_pRUserName"));
-    user.pName->setValidator(new CRegExpValidator(static_cast<int>(SnmpRecord::USER_NAME_BYTES), user.pName));
-    user.pLevel = new CComboBox(pTab);
-    user.pLevel->setObjectName(QStringLiteral("m_pcomboBox_%1SecLevel").arg(strPrefix));
-    user.pLevel->setFixedWidth(180);
-    const QString strPw = bRw ? QStringLiteral("m_pRW") : QStringLiteral("m_pR");
-    const QString strRadio = QStringLiteral("radioButton_%1").arg(strPrefix);
-    QWidget* pAuth = RadioPair(pTab, bRw ? QStringLiteral("widget_2") : QStringLiteral("widget_5"), user.pAuthMd5,
-                               strRadio + QStringLiteral("Authtype1"), QStringLiteral("MD5"), user.pAuthSha,
-                               strRadio + QStringLiteral("Authtype2"), QStringLiteral("SHA"));
-    user.pAuthPassword = PasswordEdit(pTab, strPw + QStringLiteral("Licensepw"));
-    user.pAuthConfirm = PasswordEdit(pTab, strPw + QStringLiteral("LicensepwConfirm"));
-    QWidget* pPriv = RadioPair(pTab, bRw ? QStringLiteral("widget_3") : QStringLiteral("widget_6"), user.pPrivDes,
-                               strRadio + QStringLiteral("Privtype1"), QStringLiteral("DES"), user.pPrivAes,
-                               strRadio + QStringLiteral("Privtype2"), QStringLiteral("AES"));
-    user.pPrivPassword = PasswordEdit(pTab, strPw + QStringLiteral("Privatepw"));
-    user.pPrivConfirm = PasswordEdit(pTab, strPw + QStringLiteral("PrivatepwConfirm"));
-    const std::pair<QString, QWidget*> rows[] = {
-        {tr("User Name:"), user.pName},
-        {tr("Password Rank:"), user.pLevel},
-        {tr("License Type:"), pAuth},
-        {tr("License Password:"), user.pAuthPassword},
-        {tr("License Password Confirm:"), user.pAuthConfirm},
-        {tr("Private Type:"), pPriv},
-        {tr("Private Password:"), user.pPrivPassword},
-        {tr("Private Password Confirm:"), user.pPrivConfirm}};
-    int iRow = 0;
-    for (const auto& [strLabel, pWidget] : rows)
-    {
-        pGrid->addWidget(FieldLabel(strLabel, pTab), iRow, 0);
-        pGrid->addWidget(pWidget, iRow++, 1);
-    }
-    return pTab;
 }
 
 void CSNMPSettings::InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, bool bSupportSNMP_V3)

@@ -67,7 +67,6 @@ public slots:
     void InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, bool bSupportSNMP_V3);
 
 private:
-    QWidget* BuildUserTab(UserWidgets& user, const QString& strPrefix);
     void ApplyLevel(const UserWidgets& user);
     bool CheckFields();
     void WipeSecrets();
