@@ -10744,6 +10744,273 @@
     </message>
 </context>
 <context>
+    <name>DlgWifiSettings</name>
+    <message>
+        <source>DlgWifiSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad-Hoc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-PSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-enterprise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-PSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-enterprise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TKIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certify Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>128bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>152bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAP-TTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAP-TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAP-PEAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous Identity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAPOL Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Authentication Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEAP Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEAP Label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private key Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device PIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router PIN Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wlan Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DHCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain DNS Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS1 IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS2 IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgZeroOrder</name>
     <message>
         <source>Form</source>

@@ -3,6 +3,7 @@
 #include "Pages/Config/ui_CSocksCfg.h"
 #include "Pages/Config/ui_DlgSNMPSettings.h"
 #include "Pages/Config/ui_DlgWifiSelect.h"
+#include "Pages/Config/ui_DlgWifiSettings.h"
 #include "Pages/Config/ui_UPnPSettings.h"
 #include "support/FormTable.h"
 
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 
 namespace
@@ -19,16 +21,20 @@ namespace
 struct FormCase
 {
     const char* pszTable;
-    std::function<void(QWidget*)> setup;
+    // Sets the form up; its stacked widget, if it has one.
+    std::function<QStackedWidget*(QWidget*)> setup;
     size_t nTabSteps;
 };
 
-template <typename Ui> std::function<void(QWidget*)> Setup()
+template <typename Form> std::function<QStackedWidget*(QWidget*)> Setup()
 {
-    return [](QWidget* pForm)
+    return [](QWidget* pForm) -> QStackedWidget*
     {
-        static Ui s_ui;
+        static Form s_ui;
         s_ui.setupUi(pForm);
+        if constexpr (std::is_same_v<Form, Ui::DlgWifiSettings>)
+            return s_ui.m_pstackedWidget;
+        return nullptr;
     };
 }
 
@@ -37,6 +43,7 @@ const FormCase FORMS[] = {
     {"UPnPSettings", Setup<Ui::UPnPSettings>(), 5},
     {"DlgWifiSelect", Setup<Ui::DlgWifiSelect>(), 1},
     {"DlgSNMPSettings", Setup<Ui::DlgSNMPSettings>(), 29},
+    {"DlgWifiSettings", Setup<Ui::DlgWifiSettings>(), 59},
 };
 
 class NetFormAudit : public ::testing::TestWithParam<FormCase>
@@ -49,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, NetFormAudit, ::testing::ValuesIn(FORMS),
 TEST_P(NetFormAudit, EveryRowOfTheTableIsBuiltAsWrittenAndTheTabChainWalksIt)
 {
     QWidget form;
-    QStackedWidget noStack; // the forms have no pages
-    GetParam().setup(&form);
+    QStackedWidget noStack; // for a form without pages
+    QStackedWidget* pStack = GetParam().setup(&form);
     CFormTableAudit audit(ReadFormTable(QStringLiteral(VX_SOURCE_DIR "/tests/fixtures/forms/") + GetParam().pszTable + ".tsv"),
-                          &form, &noStack);
+                          &form, pStack != nullptr ? pStack : &noStack);
     ASSERT_FALSE(audit.Rows().empty());
     audit.CheckWidgets();
     audit.CheckSizes();

@@ -1,4 +1,5 @@
 #include "CWifiSettings.h"
+#include "ui_DlgWifiSettings.h"
 
 #include "CWifiSelect.h"
 #include "ServiceDialogFields.h"
@@ -185,41 +186,6 @@ void PutField(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QB
     std::memcpy(record.data() + nOffset, bytes.constData(), std::min<size_t>(nWidth, static_cast<size_t>(bytes.size())));
 }
 
-QRadioButton* Radio(QWidget* pParent, const char* pszName, const QString& strText)
-{
-    auto* pButton = new QRadioButton(strText, pParent);
-    pButton->setObjectName(QLatin1String(pszName));
-    return pButton;
-}
-
-QLabel* Label(QWidget* pParent, const char* pszName, const QString& strText)
-{
-    auto* pLabel = new QLabel(strText, pParent);
-    pLabel->setObjectName(QLatin1String(pszName));
-    return pLabel;
-}
-
-QLineEdit* Edit(QWidget* pParent, const char* pszName)
-{
-    auto* pEdit = new QLineEdit(pParent);
-    pEdit->setObjectName(QLatin1String(pszName));
-    return pEdit;
-}
-
-QWidget* Row(QWidget* pParent, std::initializer_list<QWidget*> widgets)
-{
-    auto* pHolder = new QWidget(pParent);
-    auto* pLayout = new QHBoxLayout(pHolder);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* pWidget : widgets)
-    {
-        pWidget->setParent(pHolder);
-        pLayout->addWidget(pWidget);
-    }
-    pLayout->addStretch();
-    return pHolder;
-}
-
 QString FormText(const char* pszText)
 {
     return QCoreApplication::translate("DlgWifiSettings", pszText);
@@ -243,14 +209,75 @@ CWifiSettings::CWifiSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgWifiSettings"));
-    auto* pLayout = new QVBoxLayout(pForm);
-    pLayout->setContentsMargins(8, 6, 8, 6);
-    m_ptabWifi = new QTabWidget(pForm);
-    m_ptabWifi->setObjectName(QStringLiteral("m_ptabWifi"));
-    m_ptabWifi->addTab(BuildWifiPage(), FormText("Wi-Fi Settings"));
-    m_ptabWifi->addTab(BuildWlanPage(), FormText("Wlan Settings"));
-    pLayout->addWidget(m_ptabWifi);
+    Ui::DlgWifiSettings ui;
+    ui.setupUi(pForm);
+    m_ptabWifi = ui.m_ptabWifi;
+    m_plineEdit_SSID = ui.lineEdit_SSID;
+    m_pSelectBtn = ui.m_pSelectBtn;
+    m_pradioButton_Manage = ui.radioButton_Manage;
+    m_pradioButton_Adhoc = ui.radioButton_Adhoc;
+    m_aSecurity = {ui.radioButton_None,          ui.radioButton_WEP,     ui.radioButton_WPAPSK,
+                   ui.radioButton_WPA_Enterprise, ui.radioButton_WPA2PSK, ui.radioButton_WPA2_Enterprise};
+    m_pradioButton_AES = ui.m_pradioButton_AES;
+    m_pradioButton_TKIP = ui.m_pradioButton_TKIP;
+    m_pstackedWidget = ui.m_pstackedWidget;
+    m_pradioButton_Open = ui.radioButton_Open;
+    m_pradioButton_Shared = ui.radioButton_Shared;
+    m_pradioButton_64bit = ui.radioButton_64bit;
+    m_pradioButton_128bit = ui.radioButton_128bit;
+    m_pradioButton_152bit = ui.radioButton_152bit;
+    m_pradioButton_Hex = ui.radioButton_Hex;
+    m_pradioButton_ASCII = ui.radioButton_ASCII;
+    m_aKeyRadios = {ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3, ui.radioButton_Key_4};
+    m_aKeys = {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4};
+    m_pradioButton_TTLS = ui.m_pradioButton_TTLS;
+    m_pradioButton_TLS = ui.m_pradioButton_TLS;
+    m_pradioButton_PEAP = ui.m_pradioButton_PEAP;
+    m_plabel_AnonyIdentity = ui.m_plabel_AnonyIdentity;
+    m_plineEdit_AnonyIdentity = ui.m_plineEdit_AnonyIdentity;
+    m_plabel_Identity = ui.m_plabel_Identity;
+    m_plineEdit_Identity = ui.m_plineEdit_Identity;
+    m_plabel_Username = ui.m_plabel_Username;
+    m_plineEdit_Username = ui.m_plineEdit_Username;
+    m_plabel_Password = ui.m_plabel_Password;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_pcomboBox_EapolVersion = ui.m_pcomboBox_EapolVersion;
+    m_plabel_AuthenticationType = ui.m_plabel_AuthenticationType;
+    m_pcomboBox_AuthenticationType = ui.m_pcomboBox_AuthenticationType;
+    m_plabel_PeapVersion = ui.m_plabel_PeapVersion;
+    m_pcomboBox_PeapVersion = ui.m_pcomboBox_PeapVersion;
+    m_plabel_PeapLabel = ui.m_plabel_PeapLabel;
+    m_pcomboBox_PeapLabel = ui.m_pcomboBox_PeapLabel;
+    m_aUploads[0] = {ui.m_plabel_CertCA, ui.m_pCAPath, ui.m_pBtnCAUpload, ui.m_pCAProgressBar};
+    m_aUploads[1] = {ui.m_plabel_CertUser, ui.m_pUserPath, ui.m_pBtnUserUpload, ui.m_pUserProgressBar};
+    m_aUploads[2] = {ui.m_plabel_CertPrivateKey, ui.m_pPrivateKeyPath, ui.m_pBtnPrivateKeyUpload,
+                     ui.m_pPricateKeyProgressBar};
+    m_pcheckBox_WPS = ui.m_pcheckBox_WPS;
+    m_aWpsLabels = {ui.m_plabel_ConnectType_4, ui.m_plabel_ConnectType, ui.m_plabel_ConnectType_2,
+                    ui.m_plabel_ConnectType_3};
+    m_plineEdit_DevicePing = ui.m_plineEdit_DevicePing;
+    m_pBtnUpdate = ui.m_pBtnUpdate;
+    m_pradioButton_PBC = ui.m_pradioButton_PBC;
+    m_pradioButton_APPIN = ui.m_pradioButton_APPIN;
+    m_pBtnSetWPS = ui.m_pBtnSetWPS;
+    m_plineEdit_Ping = ui.m_plineEdit_Ping;
+    m_plineEdit_EssID = ui.m_plineEdit_EssID;
+    m_plabel_Nic = ui.label_8;
+    m_pcomboBox_NIC = ui.comboBox_NIC;
+    m_plineEdit_IP = ui.lineEdit_IP;
+    m_plineEdit_Mask = ui.lineEdit_Mask;
+    m_plineEdit_Gateway = ui.lineEdit_Gateway;
+    m_plineEdit_MAC = ui.lineEdit_MAC;
+    m_plineEdit_DNS_1 = ui.lineEdit_DNS_1;
+    m_plineEdit_DNS_2 = ui.lineEdit_DNS_2;
+    m_pcomboBox_DHCP = ui.comboBox_DHCP;
+    m_pcheckBox_Obtain = ui.checkBox_Obtain;
+    for (QLabel* pHeading : {ui.label, ui.label_2})
+        pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    // Keys and passwords are secrets.
+    for (QLineEdit* pEdit : {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4,
+                             ui.m_plineEdit_Password})
+        ServiceFields::MakeSecret(pEdit);
     SetContentWidget(pForm);
     setFixedSize(550, 680);
 
@@ -306,242 +333,6 @@ CWifiSettings::~CWifiSettings()
     ServiceFields::Wipe(m_struWifiCfg);
     ServiceFields::Wipe(m_struDevicePin);
     ServiceFields::Wipe(m_struWpsConnect);
-}
-
-QWidget* CWifiSettings::BuildWifiPage()
-{
-    auto* pPage = new QWidget;
-    pPage->setObjectName(QStringLiteral("tab"));
-    auto* pGrid = new QGridLayout(pPage);
-    pGrid->setVerticalSpacing(5);
-    auto* pHeading = Label(pPage, "label_heading", FormText("Wifi Settings"));
-    pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
-    pGrid->addWidget(pHeading, 0, 0, 1, 2);
-    int iRow = 1;
-    const auto add = [&](const QString& strLabel, QWidget* pField)
-    {
-        pGrid->addWidget(new QLabel(strLabel, pPage), iRow, 0);
-        pGrid->addWidget(pField, iRow++, 1);
-    };
-    m_plineEdit_SSID = Edit(pPage, "lineEdit_SSID");
-    m_pSelectBtn = new CPushButton(pPage);
-    m_pSelectBtn->setObjectName(QStringLiteral("m_pSelectBtn"));
-    m_pSelectBtn->setText(FormText("Select..."));
-    add(FormText("SSID:"), Row(pPage, {m_plineEdit_SSID, m_pSelectBtn}));
-    m_pradioButton_Manage = Radio(pPage, "radioButton_Manage", FormText("Manage"));
-    m_pradioButton_Adhoc = Radio(pPage, "radioButton_Adhoc", FormText("Ad-Hoc"));
-    add(FormText("Working Mode:"), Row(pPage, {m_pradioButton_Manage, m_pradioButton_Adhoc}));
-    const char* securityNames[] = {"radioButton_None",   "radioButton_WEP",           "radioButton_WPAPSK",
-                                   "radioButton_WPA_Enterprise", "radioButton_WPA2PSK", "radioButton_WPA2_Enterprise"};
-    const char* securityTexts[] = {"None", "WEP", "WPA-PSK", "WPA-enterprise", "WPA2-PSK", "WPA2-enterprise"};
-    for (size_t i = 0; i < 6; ++i)
-        m_aSecurity[i] = Radio(pPage, securityNames[i], FormText(securityTexts[i]));
-    auto* pSecurity = new QWidget(pPage);
-    auto* pSecurityGrid = new QGridLayout(pSecurity);
-    pSecurityGrid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 6; ++i)
-        pSecurityGrid->addWidget(m_aSecurity[static_cast<size_t>(i)], i / 3, i % 3);
-    add(FormText("Security Mode:"), pSecurity);
-    m_pradioButton_AES = Radio(pPage, "m_pradioButton_AES", FormText("AES"));
-    m_pradioButton_TKIP = Radio(pPage, "m_pradioButton_TKIP", FormText("TKIP"));
-    add(FormText("Encryption Type:"), Row(pPage, {m_pradioButton_AES, m_pradioButton_TKIP}));
-
-    m_pstackedWidget = new QStackedWidget(pPage);
-    m_pstackedWidget->setObjectName(QStringLiteral("m_pstackedWidget"));
-    // WEP and pre-shared key
-    auto* pKeys = new QWidget;
-    pKeys->setObjectName(QStringLiteral("page"));
-    auto* pKeyGrid = new QGridLayout(pKeys);
-    pKeyGrid->setContentsMargins(0, 0, 0, 0);
-    pKeyGrid->setVerticalSpacing(4);
-    m_pradioButton_Open = Radio(pKeys, "radioButton_Open", FormText("Open Mode"));
-    m_pradioButton_Shared = Radio(pKeys, "radioButton_Shared", FormText("Shared Mode"));
-    pKeyGrid->addWidget(new QLabel(FormText("Certify Mode:"), pKeys), 0, 0);
-    pKeyGrid->addWidget(Row(pKeys, {m_pradioButton_Open, m_pradioButton_Shared}), 0, 1);
-    m_pradioButton_64bit = Radio(pKeys, "radioButton_64bit", FormText("64bit"));
-    m_pradioButton_128bit = Radio(pKeys, "radioButton_128bit", FormText("128bit"));
-    m_pradioButton_152bit = Radio(pKeys, "radioButton_152bit", FormText("152bit"));
-    pKeyGrid->addWidget(new QLabel(FormText("Key Length:"), pKeys), 1, 0);
-    pKeyGrid->addWidget(Row(pKeys, {m_pradioButton_64bit, m_pradioButton_128bit, m_pradioButton_152bit}), 1, 1);
-    m_pradioButton_Hex = Radio(pKeys, "radioButton_Hex", FormText("Hex"));
-    m_pradioButton_ASCII = Radio(pKeys, "radioButton_ASCII", FormText("ASCII"));
-    pKeyGrid->addWidget(new QLabel(FormText("Key Type:"), pKeys), 2, 0);
-    pKeyGrid->addWidget(Row(pKeys, {m_pradioButton_Hex, m_pradioButton_ASCII}), 2, 1);
-    auto* pKeyRadios = new QWidget(pKeys);
-    auto* pKeyRadioLayout = new QVBoxLayout(pKeyRadios);
-    pKeyRadioLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pKeyEdits = new QWidget(pKeys);
-    auto* pKeyEditLayout = new QVBoxLayout(pKeyEdits);
-    pKeyEditLayout->setContentsMargins(0, 0, 0, 0);
-    for (size_t i = 0; i < 4; ++i)
-    {
-        const std::string strRadio = "radioButton_Key_" + std::to_string(i + 1);
-        const std::string strEdit = "lineEdit_KEY_" + std::to_string(i + 1);
-        m_aKeyRadios[i] = Radio(pKeyRadios, strRadio.c_str(), FormText("Key %1").arg(i + 1));
-        pKeyRadioLayout->addWidget(m_aKeyRadios[i]);
-        m_aKeys[i] = ServiceFields::NewSecretEdit(pKeyEdits);
-        m_aKeys[i]->setObjectName(QString::fromStdString(strEdit));
-        pKeyEditLayout->addWidget(m_aKeys[i]);
-    }
-    pKeyGrid->addWidget(pKeyRadios, 3, 0);
-    pKeyGrid->addWidget(pKeyEdits, 3, 1);
-    pKeyGrid->setRowStretch(4, 1);
-    m_pstackedWidget->addWidget(pKeys);
-
-    // 802.1X
-    auto* pEap = new QWidget;
-    pEap->setObjectName(QStringLiteral("page_2"));
-    auto* pEapGrid = new QGridLayout(pEap);
-    pEapGrid->setContentsMargins(0, 0, 0, 0);
-    pEapGrid->setVerticalSpacing(4);
-    int iEapRow = 0;
-    const auto addEap = [&](QWidget* pLabel, QWidget* pField)
-    {
-        pEapGrid->addWidget(pLabel, iEapRow, 0);
-        pEapGrid->addWidget(pField, iEapRow++, 1);
-    };
-    m_pradioButton_TTLS = Radio(pEap, "m_pradioButton_TTLS", FormText("EAP-TTLS"));
-    m_pradioButton_TLS = Radio(pEap, "m_pradioButton_TLS", FormText("EAP-TLS"));
-    m_pradioButton_PEAP = Radio(pEap, "m_pradioButton_PEAP", FormText("EAP-PEAP"));
-    addEap(new QLabel(FormText("Authentication Type:"), pEap),
-           Row(pEap, {m_pradioButton_TTLS, m_pradioButton_TLS, m_pradioButton_PEAP}));
-    m_plabel_AnonyIdentity = Label(pEap, "m_plabel_AnonyIdentity", FormText("Anonymous Identity:"));
-    m_plineEdit_AnonyIdentity = Edit(pEap, "m_plineEdit_AnonyIdentity");
-    addEap(m_plabel_AnonyIdentity, m_plineEdit_AnonyIdentity);
-    m_plabel_Identity = Label(pEap, "m_plabel_Identity", FormText("Identity:"));
-    m_plineEdit_Identity = Edit(pEap, "m_plineEdit_Identity");
-    addEap(m_plabel_Identity, m_plineEdit_Identity);
-    m_plabel_Username = Label(pEap, "m_plabel_Username", FormText("Username:"));
-    m_plineEdit_Username = Edit(pEap, "m_plineEdit_Username");
-    addEap(m_plabel_Username, m_plineEdit_Username);
-    m_plabel_Password = Label(pEap, "m_plabel_Password", FormText("Password:"));
-    m_plineEdit_Password = ServiceFields::NewSecretEdit(pEap);
-    m_plineEdit_Password->setObjectName(QStringLiteral("m_plineEdit_Password"));
-    addEap(m_plabel_Password, m_plineEdit_Password);
-    m_pcomboBox_EapolVersion = new QComboBox(pEap);
-    m_pcomboBox_EapolVersion->setObjectName(QStringLiteral("m_pcomboBox_EapolVersion"));
-    addEap(new QLabel(FormText("EAPOL Version:"), pEap), m_pcomboBox_EapolVersion);
-    m_plabel_AuthenticationType = Label(pEap, "m_plabel_AuthenticationType", FormText("Inner Authentication Type:"));
-    m_pcomboBox_AuthenticationType = new QComboBox(pEap);
-    m_pcomboBox_AuthenticationType->setObjectName(QStringLiteral("m_pcomboBox_AuthenticationType"));
-    addEap(m_plabel_AuthenticationType, m_pcomboBox_AuthenticationType);
-    m_plabel_PeapVersion = Label(pEap, "m_plabel_PeapVersion", FormText("PEAP Version:"));
-    m_pcomboBox_PeapVersion = new QComboBox(pEap);
-    m_pcomboBox_PeapVersion->setObjectName(QStringLiteral("m_pcomboBox_PeapVersion"));
-    addEap(m_plabel_PeapVersion, m_pcomboBox_PeapVersion);
-    m_plabel_PeapLabel = Label(pEap, "m_plabel_PeapLabel", FormText("PEAP Label:"));
-    m_pcomboBox_PeapLabel = new QComboBox(pEap);
-    m_pcomboBox_PeapLabel->setObjectName(QStringLiteral("m_pcomboBox_PeapLabel"));
-    addEap(m_plabel_PeapLabel, m_pcomboBox_PeapLabel);
-    const char* uploadNames[3][5] = {
-        {"m_plabel_CertCA", "m_pCAPath", "m_pBtnCAUpload", "m_pCAProgressBar", "CA Certificate:"},
-        {"m_plabel_CertUser", "m_pUserPath", "m_pBtnUserUpload", "m_pUserProgressBar", "User Certificate:"},
-        {"m_plabel_CertPrivateKey", "m_pPrivateKeyPath", "m_pBtnPrivateKeyUpload", "m_pPricateKeyProgressBar",
-         "Private key Certificate:"}};
-    for (size_t i = 0; i < 3; ++i)
-    {
-        UploadRow& row = m_aUploads[i];
-        row.pLabel = Label(pEap, uploadNames[i][0], FormText(uploadNames[i][4]));
-        row.pPath = new CPathComboBox(pEap);
-        row.pPath->setObjectName(QLatin1String(uploadNames[i][1]));
-        row.pPath->setMinimumWidth(200);
-        row.pButton = new CPushButton(pEap);
-        row.pButton->setObjectName(QLatin1String(uploadNames[i][2]));
-        row.pButton->setText(FormText("Upload"));
-        row.pProgress = new QProgressBar(pEap);
-        row.pProgress->setObjectName(QLatin1String(uploadNames[i][3]));
-        row.pProgress->setRange(0, 100);
-        row.pProgress->setValue(0);
-        row.pProgress->setTextVisible(false);
-        row.pProgress->setFixedWidth(70);
-        addEap(row.pLabel, Row(pEap, {row.pPath, row.pButton, row.pProgress}));
-    }
-    pEapGrid->setRowStretch(iEapRow, 1);
-    m_pstackedWidget->addWidget(pEap);
-    pGrid->addWidget(m_pstackedWidget, iRow++, 0, 1, 2);
-
-    // WPS
-    auto* pLine = new QFrame(pPage);
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    pGrid->addWidget(pLine, iRow++, 0, 1, 2);
-    m_pcheckBox_WPS = new QCheckBox(FormText("WPS"), pPage);
-    m_pcheckBox_WPS->setObjectName(QStringLiteral("m_pcheckBox_WPS"));
-    pGrid->addWidget(m_pcheckBox_WPS, iRow++, 0, 1, 2);
-    m_aWpsLabels[0] = Label(pPage, "m_plabel_ConnectType_4", FormText("Device PIN:"));
-    m_plineEdit_DevicePing = Edit(pPage, "m_plineEdit_DevicePing");
-    m_plineEdit_DevicePing->setReadOnly(true);
-    m_pBtnUpdate = new CPushButton(pPage);
-    m_pBtnUpdate->setObjectName(QStringLiteral("m_pBtnUpdate"));
-    m_pBtnUpdate->setText(FormText("Update"));
-    pGrid->addWidget(m_aWpsLabels[0], iRow, 0);
-    pGrid->addWidget(Row(pPage, {m_plineEdit_DevicePing, m_pBtnUpdate}), iRow++, 1);
-    m_aWpsLabels[1] = Label(pPage, "m_plabel_ConnectType", FormText("Connect Type:"));
-    m_pradioButton_PBC = Radio(pPage, "m_pradioButton_PBC", FormText("PBC"));
-    m_pradioButton_APPIN = Radio(pPage, "m_pradioButton_APPIN", FormText("AP PIN"));
-    m_pBtnSetWPS = new CPushButton(pPage);
-    m_pBtnSetWPS->setObjectName(QStringLiteral("m_pBtnSetWPS"));
-    m_pBtnSetWPS->setText(FormText("Connect"));
-    pGrid->addWidget(m_aWpsLabels[1], iRow, 0);
-    pGrid->addWidget(Row(pPage, {m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnSetWPS}), iRow++, 1);
-    m_aWpsLabels[2] = Label(pPage, "m_plabel_ConnectType_2", FormText("Router PIN Code:"));
-    m_plineEdit_Ping = Edit(pPage, "m_plineEdit_Ping");
-    pGrid->addWidget(m_aWpsLabels[2], iRow, 0);
-    pGrid->addWidget(m_plineEdit_Ping, iRow++, 1);
-    m_aWpsLabels[3] = Label(pPage, "m_plabel_ConnectType_3", FormText("SSID:"));
-    m_plineEdit_EssID = Edit(pPage, "m_plineEdit_EssID");
-    pGrid->addWidget(m_aWpsLabels[3], iRow, 0);
-    pGrid->addWidget(m_plineEdit_EssID, iRow++, 1);
-    pGrid->setRowStretch(iRow, 1);
-    return pPage;
-}
-
-QWidget* CWifiSettings::BuildWlanPage()
-{
-    auto* pPage = new QWidget;
-    pPage->setObjectName(QStringLiteral("tab_2"));
-    auto* pGrid = new QGridLayout(pPage);
-    pGrid->setVerticalSpacing(6);
-    auto* pHeading = Label(pPage, "label_heading_2", FormText("Wlan Settings"));
-    pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
-    pGrid->addWidget(pHeading, 0, 0, 1, 2);
-    m_plabel_Nic = Label(pPage, "label_8", FormText("NIC Mode:"));
-    m_pcomboBox_NIC = new CComboBox(pPage);
-    m_pcomboBox_NIC->setObjectName(QStringLiteral("comboBox_NIC"));
-    pGrid->addWidget(m_plabel_Nic, 1, 0);
-    pGrid->addWidget(m_pcomboBox_NIC, 1, 1);
-    m_pcomboBox_DHCP = new CComboBox(pPage);
-    m_pcomboBox_DHCP->setObjectName(QStringLiteral("comboBox_DHCP"));
-    pGrid->addWidget(new QLabel(FormText("Enable DHCP:"), pPage), 2, 0);
-    pGrid->addWidget(m_pcomboBox_DHCP, 2, 1);
-    const struct
-    {
-        const char* pszName;
-        const char* pszLabel;
-        QLineEdit** ppEdit;
-    } edits[] = {{"lineEdit_IP", "IP Address:", &m_plineEdit_IP},
-                 {"lineEdit_Mask", "Subnet Mask:", &m_plineEdit_Mask},
-                 {"lineEdit_Gateway", "Default Gateway:", &m_plineEdit_Gateway},
-                 {"lineEdit_MAC", "MAC:", &m_plineEdit_MAC},
-                 {"lineEdit_DNS_1", "DNS1 IP:", &m_plineEdit_DNS_1},
-                 {"lineEdit_DNS_2", "DNS2 IP:", &m_plineEdit_DNS_2}};
-    int iRow = 3;
-    for (const auto& edit : edits)
-    {
-        *edit.ppEdit = Edit(pPage, edit.pszName);
-        (*edit.ppEdit)->setMaxLength(static_cast<int>(WifiRecord::ADDRESS_BYTES));
-        pGrid->addWidget(new QLabel(FormText(edit.pszLabel), pPage), iRow, 0);
-        pGrid->addWidget(*edit.ppEdit, iRow++, 1);
-        if (edit.ppEdit == &m_plineEdit_MAC)
-        {
-            m_pcheckBox_Obtain = new QCheckBox(FormText("Obtain DNS Auto"), pPage);
-            m_pcheckBox_Obtain->setObjectName(QStringLiteral("checkBox_Obtain"));
-            pGrid->addWidget(m_pcheckBox_Obtain, iRow++, 1);
-        }
-    }
-    pGrid->setRowStretch(iRow, 1);
-    pGrid->setColumnStretch(1, 1);
-    return pPage;
 }
 
 void CWifiSettings::InitWidgets()

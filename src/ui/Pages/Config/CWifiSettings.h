@@ -121,8 +121,6 @@ public:
     void done(int iResult) override;
 
 private:
-    QWidget* BuildWifiPage();
-    QWidget* BuildWlanPage();
     void InitWidgets();
     void ApplyWorkModeCapability();
     void ApplySecurityCapability();
