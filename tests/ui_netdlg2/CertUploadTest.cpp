@@ -100,7 +100,8 @@ protected:
 TEST_F(CertUpload, ThreeUploadsAtOnceReachAHundredAndEachHandleClosesOnce)
 {
     const auto pDialog = Open();
-    const QString files[] = {File("ca.pem", CERTIFICATE), File("user.pem", CERTIFICATE), File("key.pem", PRIVATE_KEY)};
+    const QString files[] = {File("ca.pem", CERTIFICATE), File("user.pem", CERTIFICATE),
+                             File("key.pem", PRIVATE_KEY)};
     QuadrelSim::ClearJournal();
     for (int i = 0; i < 3; ++i)
     {

@@ -27,8 +27,8 @@ void Put(std::vector<uint8_t>& record, size_t nOffset, uint32_t nValue, int iWid
 
 void Address(std::mt19937& rng, std::vector<uint8_t>& record, size_t nOffset, bool bMask = false)
 {
-    const std::string strText = bMask ? std::string("255.255.255.0")
-                                      : "192.0.2." + std::to_string(1 + rng() % 200);
+    const std::string strText =
+        bMask ? std::string("255.255.255.0") : "192.0.2." + std::to_string(1 + rng() % 200);
     std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(nOffset), 16, 0);
     std::memcpy(record.data() + nOffset, strText.data(), strText.size());
 }
@@ -157,7 +157,8 @@ void WifiPattern(std::mt19937& rng, std::vector<uint8_t>& record)
     case 2:
     case 4:
         Letters(rng, record, 152, 63, 8);
-        Put(record, 148, static_cast<uint32_t>(::strnlen(reinterpret_cast<const char*>(record.data() + 152), 63)), 4);
+        Put(record, 148,
+            static_cast<uint32_t>(::strnlen(reinterpret_cast<const char*>(record.data() + 152), 63)), 4);
         record[215] = static_cast<uint8_t>(rng() % 2);
         break;
     case 3:
@@ -312,7 +313,8 @@ SubDialogRow WpsConnectRow()
     return row;
 }
 
-const bool s_bNetRows = AddSubDialogRows({SnmpRow(), UpnpRow(), WifiRow(), WorkModeRow(), WpsRow(), WpsConnectRow()});
+const bool s_bNetRows =
+    AddSubDialogRows({SnmpRow(), UpnpRow(), WifiRow(), WorkModeRow(), WpsRow(), WpsConnectRow()});
 
 class SubDialogRoundTrip : public CDevcfgFixture, public ::testing::WithParamInterface<SubDialogRow>
 {
@@ -365,7 +367,8 @@ TEST_F(SubDialogRoundTrip, NoStoredSecretReachesAWidget)
         const std::unique_ptr<CSNMPSettings> pSnmp = OpenSnmp(&parent, snmp, true);
         pSnmp->show();
         ExpectNoSecret(*pSnmp, "Stored#");
-        for (QLineEdit* pEdit : {pSnmp->ReadCommunityEdit(), pSnmp->User(0).pAuthPassword, pSnmp->User(1).pPrivConfirm})
+        for (QLineEdit* pEdit :
+             {pSnmp->ReadCommunityEdit(), pSnmp->User(0).pAuthPassword, pSnmp->User(1).pPrivConfirm})
         {
             EXPECT_EQ(pEdit->placeholderText(), "unchanged");
             EXPECT_EQ(pEdit->echoMode(), QLineEdit::Password);

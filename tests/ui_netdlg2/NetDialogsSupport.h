@@ -26,8 +26,9 @@
 
 inline QString Balloon()
 {
-    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible() ? CToolLabel::Instance()->text()
-                                                                                   : QString();
+    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
+               ? CToolLabel::Instance()->text()
+               : QString();
 }
 
 // The SNMP dialog as its opener builds it (v3 offered: the tall form).
@@ -38,7 +39,8 @@ inline std::unique_ptr<CSNMPSettings> OpenSnmp(QWidget* pParent, const std::vect
     if (bV3)
         pDialog->setFixedSize(391, 680);
     pDialog->InitialControls(true, true, bV3);
-    std::memcpy(pDialog->m_struSnmpCfg.data(), record.data(), std::min(record.size(), pDialog->m_struSnmpCfg.size()));
+    std::memcpy(pDialog->m_struSnmpCfg.data(), record.data(),
+                std::min(record.size(), pDialog->m_struSnmpCfg.size()));
     pDialog->ShowSettings();
     return pDialog;
 }

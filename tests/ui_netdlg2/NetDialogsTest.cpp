@@ -63,56 +63,130 @@ TEST_F(NetDialogs, TheSnmpChecksRunInTheirOrderOnTheFieldsTheOperatorCanEdit)
     const auto user = [](Snmp& s, int i) -> const Snmp::UserWidgets& { return s.User(i); };
     const auto typeInto = [](QLineEdit* pEdit, const QString& strText) { pEdit->setText(strText); };
     const std::vector<Case> cases = {
-        {"1 read community empty", [](auto& r) { std::fill_n(r.begin() + 12, 32, 0); }, {},
+        {"1 read community empty",
+         [](auto& r) { std::fill_n(r.begin() + 12, 32, 0); },
+         {},
          "Read community name cannot be empty."},
-        {"2 read community apostrophe", {}, [&](Snmp& s) { typeInto(s.ReadCommunityEdit(), "pub'lic"); },
+        {"2 read community apostrophe",
+         {},
+         [&](Snmp& s) { typeInto(s.ReadCommunityEdit(), "pub'lic"); },
          "Read community name contain the following symbol (')!"},
-        {"3 write community empty", [](auto& r) { std::fill_n(r.begin() + 44, 32, 0); }, {},
+        {"3 write community empty",
+         [](auto& r) { std::fill_n(r.begin() + 44, 32, 0); },
+         {},
          "Write community name cannot be empty."},
-        {"4 write community apostrophe", {}, [&](Snmp& s) { typeInto(s.WriteCommunityEdit(), "o'k"); },
+        {"4 write community apostrophe",
+         {},
+         [&](Snmp& s) { typeInto(s.WriteCommunityEdit(), "o'k"); },
          "Write community name contain the following symbol (')!"},
-        {"5 trap address apostrophe", {}, [&](Snmp& s) { typeInto(s.TrapAddressEdit(), "192.0.2.9'"); },
+        {"5 trap address apostrophe",
+         {},
+         [&](Snmp& s) { typeInto(s.TrapAddressEdit(), "192.0.2.9'"); },
          "Trap IP address contain the following symbol (')."},
-        {"6 trap port 0 without v3", [](auto& r) { r[6] = 0; WriteRecordField(r, 140, 2, 0u); }, {},
+        {"6 trap port 0 without v3",
+         [](auto& r)
+         {
+             r[6] = 0;
+             WriteRecordField(r, 140, 2, 0u);
+         },
+         {},
          "Trap port ranges from 1 to 65535."},
         {"6 trap port 0 with v3 is taken", [](auto& r) { WriteRecordField(r, 140, 2, 0u); }, {}, ""},
-        {"7 SNMP port 0, after the trap port", [](auto& r) { WriteRecordField(r, 10, 2, 0u); }, {},
+        {"7 SNMP port 0, after the trap port",
+         [](auto& r) { WriteRecordField(r, 10, 2, 0u); },
+         {},
          "SNMP port ranges from 1 to 65535."},
-        {"7 after 6", [](auto& r) { r[6] = 0; WriteRecordField(r, 10, 2, 0u); WriteRecordField(r, 140, 2, 0u); },
-         {}, "Trap port ranges from 1 to 65535."},
-        {"8 read-write name empty", [](auto& r) { std::fill_n(r.begin() + 144, 32, 0); }, {},
-         "Read and write user name cannot be empty.", 0},
-        {"9 read-write name apostrophe", {}, [&](Snmp& s) { typeInto(user(s, 0).pName, "o'p"); },
-         "Read and write user name contain the following symbol (')!", 0},
-        {"10", {}, [&](Snmp& s) { typeInto(user(s, 0).pAuthPassword, "abc'defgh"); },
-         "Read and write license password contain the following symbol (')!", 0},
-        {"11", {}, [&](Snmp& s) { typeInto(user(s, 0).pAuthConfirm, "abc'defgh"); },
-         "Read and write license password Confirm contain the following symbol (')!", 0},
-        {"12", {}, [&](Snmp& s) { typeInto(user(s, 0).pAuthPassword, "abcdefgh"); },
-         "The password you typed do not match.", 0},
-        {"13", {}, [&](Snmp& s) { typeInto(user(s, 0).pPrivPassword, "x'"); },
-         "Read and write private password contain the following symbol (')!", 0},
-        {"14", {}, [&](Snmp& s) { typeInto(user(s, 0).pPrivConfirm, "x'"); },
-         "Read and write private password confirm contain the following symbol (')!", 0},
-        {"15", {}, [&](Snmp& s) { typeInto(user(s, 0).pPrivConfirm, "other-pass"); },
-         "The password you typed do not match.", 0},
-        {"16 read-only name empty", [](auto& r) { std::fill_n(r.begin() + 216, 32, 0); }, {},
-         "Read only user name cannot be empty.", 1},
-        {"17", {}, [&](Snmp& s) { typeInto(user(s, 1).pName, "'"); },
-         "Read only user name contain the following symbol (')!", 1},
-        {"18", {}, [&](Snmp& s) { typeInto(user(s, 1).pAuthPassword, "'"); },
-         "Read only license password contain the following symbol (')!", 1},
-        {"19", {}, [&](Snmp& s) { typeInto(user(s, 1).pAuthConfirm, "'"); },
-         "Read only license password confirm contain the following symbol (')!", 1},
-        {"20", {}, [&](Snmp& s) { typeInto(user(s, 1).pAuthConfirm, "abcdefgh"); },
-         "The password you typed do not match.", 1},
-        {"21", {}, [&](Snmp& s) { typeInto(user(s, 1).pPrivPassword, "'"); },
-         "Read only private password contain the following symbol (')!", 1},
-        {"22", {}, [&](Snmp& s) { typeInto(user(s, 1).pPrivConfirm, "'"); },
-         "Read only private password confirm contain the following symbol (')!", 1},
-        {"23", {}, [&](Snmp& s) { typeInto(user(s, 1).pPrivPassword, "abcdefgh"); },
-         "The password you typed do not match.", 1},
-        {"blanks around a password match its confirmation", {},
+        {"7 after 6",
+         [](auto& r)
+         {
+             r[6] = 0;
+             WriteRecordField(r, 10, 2, 0u);
+             WriteRecordField(r, 140, 2, 0u);
+         },
+         {},
+         "Trap port ranges from 1 to 65535."},
+        {"8 read-write name empty",
+         [](auto& r) { std::fill_n(r.begin() + 144, 32, 0); },
+         {},
+         "Read and write user name cannot be empty.",
+         0},
+        {"9 read-write name apostrophe",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pName, "o'p"); },
+         "Read and write user name contain the following symbol (')!",
+         0},
+        {"10",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pAuthPassword, "abc'defgh"); },
+         "Read and write license password contain the following symbol (')!",
+         0},
+        {"11",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pAuthConfirm, "abc'defgh"); },
+         "Read and write license password Confirm contain the following symbol (')!",
+         0},
+        {"12",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pAuthPassword, "abcdefgh"); },
+         "The password you typed do not match.",
+         0},
+        {"13",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pPrivPassword, "x'"); },
+         "Read and write private password contain the following symbol (')!",
+         0},
+        {"14",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pPrivConfirm, "x'"); },
+         "Read and write private password confirm contain the following symbol (')!",
+         0},
+        {"15",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 0).pPrivConfirm, "other-pass"); },
+         "The password you typed do not match.",
+         0},
+        {"16 read-only name empty",
+         [](auto& r) { std::fill_n(r.begin() + 216, 32, 0); },
+         {},
+         "Read only user name cannot be empty.",
+         1},
+        {"17",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pName, "'"); },
+         "Read only user name contain the following symbol (')!",
+         1},
+        {"18",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pAuthPassword, "'"); },
+         "Read only license password contain the following symbol (')!",
+         1},
+        {"19",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pAuthConfirm, "'"); },
+         "Read only license password confirm contain the following symbol (')!",
+         1},
+        {"20",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pAuthConfirm, "abcdefgh"); },
+         "The password you typed do not match.",
+         1},
+        {"21",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pPrivPassword, "'"); },
+         "Read only private password contain the following symbol (')!",
+         1},
+        {"22",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pPrivConfirm, "'"); },
+         "Read only private password confirm contain the following symbol (')!",
+         1},
+        {"23",
+         {},
+         [&](Snmp& s) { typeInto(user(s, 1).pPrivPassword, "abcdefgh"); },
+         "The password you typed do not match.",
+         1},
+        {"blanks around a password match its confirmation",
+         {},
          [&](Snmp& s)
          {
              typeInto(user(s, 0).pAuthPassword, " new-pass1");
@@ -121,11 +195,21 @@ TEST_F(NetDialogs, TheSnmpChecksRunInTheirOrderOnTheFieldsTheOperatorCanEdit)
          ""},
         // The fields the operator cannot edit no longer block OK.
         {"v1 and v2c off: an empty community is not his to fill",
-         [](auto& r) { r[4] = r[5] = 0; std::fill_n(r.begin() + 12, 32, 0); }, {}, ""},
-        {"level 1: the disabled passwords are not compared",
-         [](auto& r) { r[176] = 1; }, [&](Snmp& s) { typeInto(user(s, 0).pAuthPassword, "abcdefgh"); }, ""},
+         [](auto& r)
+         {
+             r[4] = r[5] = 0;
+             std::fill_n(r.begin() + 12, 32, 0);
+         },
+         {},
+         ""},
+        {"level 1: the disabled passwords are not compared", [](auto& r) { r[176] = 1; },
+         [&](Snmp& s) { typeInto(user(s, 0).pAuthPassword, "abcdefgh"); }, ""},
         {"v3 not offered: the record's v3 users are not checked",
-         [](auto& r) { std::fill_n(r.begin() + 144, 32, 0); }, {}, "", -1, false},
+         [](auto& r) { std::fill_n(r.begin() + 144, 32, 0); },
+         {},
+         "",
+         -1,
+         false},
     };
     QWidget parent;
     parent.show();
@@ -254,14 +338,16 @@ TEST_F(NetDialogs, TheAccessPointListShowsAtMostTwentyRows)
     ASSERT_GE(lUserID, 0);
     std::vector<QuadrelSim::WifiApSetup> points;
     for (int i = 0; i < 25; ++i)
-        points.push_back({"AP-" + std::to_string(i), i == 0 ? 7 : 0, i == 0 ? 9 : 4, 1u + i, 40u + i, 54, "", false});
+        points.push_back(
+            {"AP-" + std::to_string(i), i == 0 ? 7 : 0, i == 0 ? 9 : 4, 1u + i, 40u + i, 54, "", false});
     points[1].ssid = std::string(32, 'S');
     ASSERT_TRUE(QuadrelSim::SetWifiAccessPoints(id, points));
     for (const size_t nCount : {25u, 0u})
     {
         SCOPED_TRACE(nCount);
         ASSERT_TRUE(QuadrelSim::SetWifiAccessPoints(
-            id, std::vector<QuadrelSim::WifiApSetup>(points.begin(), points.begin() + static_cast<long>(nCount))));
+            id, std::vector<QuadrelSim::WifiApSetup>(points.begin(),
+                                                     points.begin() + static_cast<long>(nCount))));
         CWifiSelect select;
         select.m_lUserID = lUserID;
         select.m_struWifiCfg.fill(0x5a);
@@ -269,7 +355,8 @@ TEST_F(NetDialogs, TheAccessPointListShowsAtMostTwentyRows)
         ASSERT_EQ(select.Table()->RowCount(), nCount == 0 ? 0 : 20);
         if (nCount == 0)
             continue;
-        const auto cell = [&](int r, int c) { return select.Table()->GetItemData(r, c, Qt::DisplayRole).toString(); };
+        const auto cell = [&](int r, int c)
+        { return select.Table()->GetItemData(r, c, Qt::DisplayRole).toString(); };
         EXPECT_EQ(cell(0, 0), "1");
         EXPECT_EQ(cell(0, 2), "");
         EXPECT_EQ(cell(0, 3), "");
@@ -289,7 +376,8 @@ TEST_F(NetDialogs, TheAccessPointListShowsAtMostTwentyRows)
         pick.show();
         pick.Table()->setCurrentIndex(pick.Table()->GetIndex(1, 1));
         QTest::mouseClick(pick.OkButton(), Qt::LeftButton);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(pick.m_struWifiCfg.data() + 108), 32), std::string(32, 'S'));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(pick.m_struWifiCfg.data() + 108), 32),
+                  std::string(32, 'S'));
         CWifiSelect raw;
         raw.m_lUserID = lUserID;
         raw.ShowSettings();
@@ -305,8 +393,8 @@ class WifiDialog : public NetDialogs
 {
 protected:
     // The dialog over a WEP, PSK or open record of the office network.
-    static std::unique_ptr<CWifiSettings> Open(QWidget* pParent, uint32_t nMode,
-                                               const std::function<void(std::array<uint8_t, 296>&)>& fnRecord = {})
+    static std::unique_ptr<CWifiSettings> Open(
+        QWidget* pParent, uint32_t nMode, const std::function<void(std::array<uint8_t, 296>&)>& fnRecord = {})
     {
         auto pDialog = std::make_unique<CWifiSettings>(pParent);
         pDialog->m_pNetCap = &WpsCapability();
@@ -369,13 +457,14 @@ TEST_F(WifiDialog, AFullWepKeyAndAKeyLengthTwoStayAsStored)
 {
     QWidget parent;
     parent.show();
-    const auto pDialog = Open(&parent, 1,
-                              [](auto& r)
-                              {
-                                  for (size_t i = 0; i < 4; ++i)
-                                      std::fill_n(r.begin() + 164 + 33 * i, 33, static_cast<uint8_t>('a' + i));
-                                  WriteRecordField(r, 152, 4, 2u);
-                              });
+    const auto pDialog =
+        Open(&parent, 1,
+             [](auto& r)
+             {
+                 for (size_t i = 0; i < 4; ++i)
+                     std::fill_n(r.begin() + 164 + 33 * i, 33, static_cast<uint8_t>('a' + i));
+                 WriteRecordField(r, 152, 4, 2u);
+             });
     const auto before = pDialog->m_struWifiCfg;
     QTest::keyClicks(pDialog->KeyEdit(0), QString(34, 'z'));
     EXPECT_EQ(pDialog->KeyEdit(0)->text().size(), 33);
@@ -408,7 +497,8 @@ TEST_F(WifiDialog, ASixtyThreeBytePreSharedKeyFillsItsField)
     EXPECT_EQ(pDialog->KeyEdit(0)->text(), strKey);
     Press(*pDialog);
     ASSERT_EQ(pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(pDialog->m_struWifiCfg.data() + 152), 63), strKey.toStdString());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(pDialog->m_struWifiCfg.data() + 152), 63),
+              strKey.toStdString());
     EXPECT_EQ(ReadU32(pDialog->m_struWifiCfg, 148), 63u);
     EXPECT_EQ(pDialog->m_struWifiCfg[215], 1);
     EXPECT_TRUE(pDialog->KeyEdit(0)->text().isEmpty());
@@ -441,7 +531,8 @@ TEST_F(WifiDialog, AddressesAreCheckedOnlyWhileTheOperatorCanEditThem)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszIp);
-        const auto pDialog = Open(&parent, 0, [&](auto& r) { WriteRecordField(r, 44, 4, static_cast<uint32_t>(c.iDhcp)); });
+        const auto pDialog =
+            Open(&parent, 0, [&](auto& r) { WriteRecordField(r, 44, 4, static_cast<uint32_t>(c.iDhcp)); });
         const auto before = pDialog->m_struWifiCfg;
         pDialog->findChild<QLineEdit*>("lineEdit_IP")->setText(c.pszIp);
         pDialog->findChild<QLineEdit*>("lineEdit_Mask")->setText(c.pszMask);

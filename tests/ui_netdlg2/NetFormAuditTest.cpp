@@ -12,8 +12,8 @@
 #include <QStackedWidget>
 
 #include <functional>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -51,15 +51,17 @@ class NetFormAudit : public ::testing::TestWithParam<FormCase>
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, NetFormAudit, ::testing::ValuesIn(FORMS),
-                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.pszTable); });
+                         [](const ::testing::TestParamInfo<FormCase>& info)
+                         { return std::string(info.param.pszTable); });
 
 TEST_P(NetFormAudit, EveryRowOfTheTableIsBuiltAsWrittenAndTheTabChainWalksIt)
 {
     QWidget form;
     QStackedWidget noStack; // for a form without pages
     QStackedWidget* pStack = GetParam().setup(&form);
-    CFormTableAudit audit(ReadFormTable(QStringLiteral(VX_SOURCE_DIR "/tests/fixtures/forms/") + GetParam().pszTable + ".tsv"),
-                          &form, pStack != nullptr ? pStack : &noStack);
+    CFormTableAudit audit(
+        ReadFormTable(QStringLiteral(VX_SOURCE_DIR "/tests/fixtures/forms/") + GetParam().pszTable + ".tsv"),
+        &form, pStack != nullptr ? pStack : &noStack);
     ASSERT_FALSE(audit.Rows().empty());
     audit.CheckWidgets();
     audit.CheckSizes();

@@ -56,6 +56,23 @@ protected:
         QTest::mouseClick(Form(dialog).m_pWifiBtn, Qt::LeftButton);
     }
 
+    // The Wi-Fi dialog on the Network page of a device whose WPS is on.
+    static bool RunWifiWithWpsOn(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, int id,
+                                 const std::function<void(CWifiSettings&)>& fnSteps)
+    {
+        std::vector<uint8_t> wps = Peek(id, 3218);
+        wps[4] = 1;
+        if (!QuadrelSim::PokeConfig(id, 3218, -1, wps))
+            return false;
+        return RunDialog(hDevice,
+                         [&](CDeviceConfig& dialog)
+                         {
+                             ShowPage(dialog, Row::ROW_NETWORK);
+                             FillValid(dialog, true);
+                             OpenWifi(dialog, fnSteps);
+                         });
+    }
+
     static void ClickBox(QAbstractButton* pButton)
     {
         QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(6, pButton->height() / 2));
@@ -73,13 +90,15 @@ protected:
 
     static bool NoticeSaid(const QString& strText)
     {
-        return QTest::qWaitFor([&] { return CBusinessInterfaceMgr::Instance()->LastNotice() == strText; }, 5000);
+        return QTest::qWaitFor([&] { return CBusinessInterfaceMgr::Instance()->LastNotice() == strText; },
+                               5000);
     }
 
     static std::string Address307(int id)
     {
         const std::vector<uint8_t> wifi = Peek(id, 307);
-        return std::string(reinterpret_cast<const char*>(wifi.data() + 4), ::strnlen(reinterpret_cast<const char*>(wifi.data() + 4), 16));
+        return std::string(reinterpret_cast<const char*>(wifi.data() + 4),
+                           ::strnlen(reinterpret_cast<const char*>(wifi.data() + 4), 16));
     }
 };
 
@@ -101,8 +120,10 @@ TEST_F(WifiWorld, TheOfficeNetworkPickedAndItsKeyTypedJoinsAndTakesItsAddress)
                              [](CWifiSelect& select)
                              {
                                  ASSERT_EQ(select.Table()->RowCount(), 3);
-                                 EXPECT_EQ(select.Table()->GetItemData(0, 1, Qt::DisplayRole).toString(), "Office-5G");
-                                 EXPECT_EQ(select.Table()->GetItemData(0, 4, Qt::DisplayRole).toString(), "36");
+                                 EXPECT_EQ(select.Table()->GetItemData(0, 1, Qt::DisplayRole).toString(),
+                                           "Office-5G");
+                                 EXPECT_EQ(select.Table()->GetItemData(0, 4, Qt::DisplayRole).toString(),
+                                           "36");
                                  EXPECT_EQ(select.Table()->GetItemData(2, 3, Qt::DisplayRole).toString(),
                                            "WPA2-Enterprise");
                                  select.Table()->setCurrentIndex(select.Table()->GetIndex(0, 1));
@@ -168,37 +189,28 @@ TEST_F(WifiWorld, UpdateMakesANewPinAndPushButtonJoinsTheLab)
 {
     int id = -1;
     const auto hDevice = AddProfileDevice(31, "192.0.2.43", &id);
-    std::vector<uint8_t> wps = Peek(id, 3218);
-    wps[4] = 1;
-    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 3218, -1, wps));
-    ASSERT_TRUE(RunDialog(
-        hDevice,
-        [&](CDeviceConfig& dialog)
+    ASSERT_TRUE(RunWifiWithWpsOn(
+        hDevice, id,
+        [&](CWifiSettings& wifi)
         {
-            ShowPage(dialog, Row::ROW_NETWORK);
-            FillValid(dialog, true);
-            OpenWifi(dialog,
-                     [&](CWifiSettings& wifi)
-                     {
-                         ASSERT_TRUE(wifi.WpsBox()->isChecked());
-                         const QString strOld = wifi.DevicePinEdit()->text();
-                         EXPECT_TRUE(ValidPin(strOld)) << strOld.toStdString();
-                         QTest::mouseClick(wifi.UpdateButton(), Qt::LeftButton);
-                         EXPECT_TRUE(NoticeSaid("Update device Pin code succeed."));
-                         const QString strNew = wifi.DevicePinEdit()->text();
-                         EXPECT_NE(strNew, strOld);
-                         EXPECT_TRUE(ValidPin(strNew)) << strNew.toStdString();
-                         ClickBox(wifi.PbcRadio());
-                         QTest::mouseClick(wifi.ConnectButton(), Qt::LeftButton);
-                         EXPECT_TRUE(NoticeSaid("Correct successful."));
-                         // By the access point's PIN a wrong check digit is refused by the device.
-                         ClickBox(wifi.ApPinRadio());
-                         wifi.RouterPinEdit()->setText("12345678");
-                         QTest::mouseClick(wifi.ConnectButton(), Qt::LeftButton);
-                         EXPECT_TRUE(NoticeSaid("Correct failed."));
-                         EXPECT_EQ(std::string(reinterpret_cast<const char*>(wifi.m_struWpsConnect.data() + 8), 8),
-                                   "12345678");
-                     });
+            ASSERT_TRUE(wifi.WpsBox()->isChecked());
+            const QString strOld = wifi.DevicePinEdit()->text();
+            EXPECT_TRUE(ValidPin(strOld)) << strOld.toStdString();
+            QTest::mouseClick(wifi.UpdateButton(), Qt::LeftButton);
+            EXPECT_TRUE(NoticeSaid("Update device Pin code succeed."));
+            const QString strNew = wifi.DevicePinEdit()->text();
+            EXPECT_NE(strNew, strOld);
+            EXPECT_TRUE(ValidPin(strNew)) << strNew.toStdString();
+            ClickBox(wifi.PbcRadio());
+            QTest::mouseClick(wifi.ConnectButton(), Qt::LeftButton);
+            EXPECT_TRUE(NoticeSaid("Correct successful."));
+            // By the access point's PIN a wrong check digit is refused by the device.
+            ClickBox(wifi.ApPinRadio());
+            wifi.RouterPinEdit()->setText("12345678");
+            QTest::mouseClick(wifi.ConnectButton(), Qt::LeftButton);
+            EXPECT_TRUE(NoticeSaid("Correct failed."));
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(wifi.m_struWpsConnect.data() + 8), 8),
+                      "12345678");
         }));
     QuadrelSim::AdvanceClock(10000);
     QuadrelSim::SettleEvents();
@@ -212,32 +224,23 @@ TEST_F(WifiWorld, WithoutTheDeviceRightNothingIsSent)
 {
     int id = -1;
     const auto hDevice = AddProfileDevice(31, "192.0.2.44", &id);
-    std::vector<uint8_t> wps = Peek(id, 3218);
-    wps[4] = 1;
-    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 3218, -1, wps));
-    ASSERT_TRUE(RunDialog(
-        hDevice,
-        [&](CDeviceConfig& dialog)
-        {
-            ShowPage(dialog, Row::ROW_NETWORK);
-            FillValid(dialog, true);
-            OpenWifi(dialog,
-                     [&](CWifiSettings& wifi)
-                     {
-                         Vexmira::CConfigWriteGate::Install(
-                             {[] { return true; }, [](Vexmira::RightKind, int32_t) { return false; },
-                              [](Vexmira::RightKind, int32_t, int32_t) { return false; }});
-                         QuadrelSim::ClearJournal();
-                         QTest::mouseClick(wifi.UpdateButton(), Qt::LeftButton);
-                         EXPECT_TRUE(NoticeSaid("Update device Pin code failed."));
-                         ClickBox(wifi.PbcRadio());
-                         QTest::mouseClick(wifi.ConnectButton(), Qt::LeftButton);
-                         EXPECT_TRUE(NoticeSaid("Correct failed."));
-                         for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
-                             EXPECT_NE(entry.function, "QDR_RemoteControl");
-                         Vexmira::CConfigWriteGate::Remove();
-                     });
-        }));
+    ASSERT_TRUE(RunWifiWithWpsOn(hDevice, id,
+                                 [&](CWifiSettings& wifi)
+                                 {
+                                     Vexmira::CConfigWriteGate::Install(
+                                         {[] { return true; },
+                                          [](Vexmira::RightKind, int32_t) { return false; },
+                                          [](Vexmira::RightKind, int32_t, int32_t) { return false; }});
+                                     QuadrelSim::ClearJournal();
+                                     QTest::mouseClick(wifi.UpdateButton(), Qt::LeftButton);
+                                     EXPECT_TRUE(NoticeSaid("Update device Pin code failed."));
+                                     ClickBox(wifi.PbcRadio());
+                                     QTest::mouseClick(wifi.ConnectButton(), Qt::LeftButton);
+                                     EXPECT_TRUE(NoticeSaid("Correct failed."));
+                                     for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+                                         EXPECT_NE(entry.function, "QDR_RemoteControl");
+                                     Vexmira::CConfigWriteGate::Remove();
+                                 }));
     QuadrelSim::AdvanceClock(10000);
     QuadrelSim::SettleEvents();
     EXPECT_EQ(QuadrelSim::WifiState(id).ssid, "");
@@ -259,8 +262,9 @@ TEST_F(WifiWorld, TheWorldsSnmpAndUpnpAnswerAsADevice)
         const char* pszPriv;
         bool bTaken;
     };
-    for (const Case& c : {Case{1, "", "", true}, Case{2, "short", "", false}, Case{2, "long-enough", "", true},
-                          Case{3, "long-enough", "short", false}, Case{4, "long-enough", "long-enough", false}})
+    for (const Case& c :
+         {Case{1, "", "", true}, Case{2, "short", "", false}, Case{2, "long-enough", "", true},
+          Case{3, "long-enough", "short", false}, Case{4, "long-enough", "long-enough", false}})
     {
         std::vector<uint8_t> record = snmp;
         for (const size_t nUser : {144u, 216u})
@@ -270,7 +274,8 @@ TEST_F(WifiWorld, TheWorldsSnmpAndUpnpAnswerAsADevice)
             std::memcpy(record.data() + nUser + 40, c.pszAuth, std::strlen(c.pszAuth));
             std::memcpy(record.data() + nUser + 56, c.pszPriv, std::strlen(c.pszPriv));
         }
-        EXPECT_EQ(QDR_SetDVRConfig(lUserID, 1115, -1, record.data(), 320) != QDR_FALSE, c.bTaken) << int(c.byLevel);
+        EXPECT_EQ(QDR_SetDVRConfig(lUserID, 1115, -1, record.data(), 320) != QDR_FALSE, c.bTaken)
+            << int(c.byLevel);
         if (!c.bTaken)
             EXPECT_EQ(QDR_GetLastError(), 17u);
     }

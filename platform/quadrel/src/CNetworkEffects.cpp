@@ -156,7 +156,8 @@ uint32_t CNetworkEffects::RefuseSet(const CSimDevice&, uint32_t key, const uint8
     return QDR_ERR_NONE;
 }
 
-void CNetworkEffects::AfterSet(CSimWorld& world, CSimDevice& device, uint32_t key, const std::vector<uint8_t>& after)
+void CNetworkEffects::AfterSet(CSimWorld& world, CSimDevice& device, uint32_t key,
+                               const std::vector<uint8_t>& after)
 {
     NetworkState& state = StateOf(device);
     if (key == UPNP_GET)
@@ -173,13 +174,14 @@ void CNetworkEffects::AfterSet(CSimWorld& world, CSimDevice& device, uint32_t ke
     const std::string ssid = Text(wifi.ssid);
     for (const WifiApSetup& ap : AccessPoints(device))
     {
-        if (ap.ssid != ssid || ap.securityMode != wifi.securityMode || ap.securityMode == 3 || ap.securityMode == 5)
+        if (ap.ssid != ssid || ap.securityMode != wifi.securityMode || ap.securityMode == 3 ||
+            ap.securityMode == 5)
             continue;
         if (ap.securityMode != 0 && KeyOf(wifi) != ap.key)
             continue;
         const int id = device.Id();
-        world.Schedule(world.Clock().Now() + JOIN_MS,
-                       [id, ssid] { World().OnDevice(id, [&](CSimDevice& d) { TakeAddress(d, ssid, false); }); });
+        world.Schedule(world.Clock().Now() + JOIN_MS, [id, ssid]
+                       { World().OnDevice(id, [&](CSimDevice& d) { TakeAddress(d, ssid, false); }); });
         return;
     }
 }
@@ -247,13 +249,15 @@ bool CNetworkEffects::IsValidWpsPin(const char* pin, size_t length)
     return CheckDigit(seven) == pin[7];
 }
 
-uint32_t CNetworkEffects::RemoteControl(CSimWorld& world, CSimDevice& device, uint32_t command, const uint8_t* block)
+uint32_t CNetworkEffects::RemoteControl(CSimWorld& world, CSimDevice& device, uint32_t command,
+                                        const uint8_t* block)
 {
     NetworkState& state = StateOf(device);
     if (command == QDR_UPDATE_WPS_PIN)
     {
         ++state.pinSerial;
-        const unsigned seven = (1234000u + static_cast<unsigned>(device.Id()) * 97u + state.pinSerial * 7919u) % 10000000u;
+        const unsigned seven =
+            (1234000u + static_cast<unsigned>(device.Id()) * 97u + state.pinSerial * 7919u) % 10000000u;
         QDR_WPS_PIN pin{};
         pin.size = sizeof(pin);
         std::snprintf(pin.pin, sizeof(pin.pin), "%07u%c", seven, CheckDigit(seven));

@@ -24,11 +24,13 @@ public:
     // A block the device refuses to take: 0 or the error (under the world's lock).
     static uint32_t RefuseSet(const CSimDevice& device, uint32_t key, const uint8_t* block);
     // After a set the device took (under the world's lock).
-    static void AfterSet(CSimWorld& world, CSimDevice& device, uint32_t key, const std::vector<uint8_t>& after);
+    static void AfterSet(CSimWorld& world, CSimDevice& device, uint32_t key,
+                         const std::vector<uint8_t>& after);
     // Blocks that follow the world: the access-point list and the mapping state (under the world's lock).
     static void BeforeGet(CSimDevice& device, uint32_t key, std::vector<uint8_t>& block);
     // The WPS remote controls (3223 a new PIN, 3220 connect): 0 or the error (under the world's lock).
-    static uint32_t RemoteControl(CSimWorld& world, CSimDevice& device, uint32_t command, const uint8_t* block);
+    static uint32_t RemoteControl(CSimWorld& world, CSimDevice& device, uint32_t command,
+                                  const uint8_t* block);
     // A WPS PIN: eight digits, the last the check digit of the seven before.
     static bool IsValidWpsPin(const char* pin, size_t length);
 };

@@ -576,7 +576,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
     if (set)
     {
         if (device->m_bEffects)
-            if (const uint32_t refused = CNetworkEffects::RefuseSet(*device, entry->Key(), static_cast<const uint8_t*>(in)))
+            if (const uint32_t refused =
+                    CNetworkEffects::RefuseSet(*device, entry->Key(), static_cast<const uint8_t*>(in)))
                 return refused;
         std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;

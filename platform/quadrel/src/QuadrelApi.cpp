@@ -501,13 +501,13 @@ extern "C"
                 return Finish(call, QDR_ERR_PARAMETER);
             const uint32_t reached = World().Reach(userId);
             if (reached == QDR_ERR_NONE && (command == QDR_WPS_CONNECT || command == QDR_UPDATE_WPS_PIN))
-                return Finish(call, World().OnLoginDevice(userId, 3,
-                                                          [&](QuadrelSim::CSimDevice& device)
-                                                          {
-                                                              return QuadrelSim::CNetworkEffects::RemoteControl(
-                                                                  World(), device, command,
-                                                                  static_cast<const uint8_t*>(block));
-                                                          }));
+                return Finish(call, World().OnLoginDevice(
+                                        userId, 3,
+                                        [&](QuadrelSim::CSimDevice& device)
+                                        {
+                                            return QuadrelSim::CNetworkEffects::RemoteControl(
+                                                World(), device, command, static_cast<const uint8_t*>(block));
+                                        }));
             if (reached == QDR_ERR_NONE && command == QDR_SET_SINGLE_VIDEO_EFFECT)
                 return Finish(call, QuadrelSim::CCameraEffects::SetSingleEffect(
                                         userId, static_cast<const uint8_t*>(block)));

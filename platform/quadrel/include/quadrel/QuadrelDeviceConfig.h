@@ -833,7 +833,8 @@ static_assert(offsetof(QDR_SNMPCFG, users) == 144 && sizeof(QDR_SNMP_V3USER) == 
 static_assert(sizeof(QDR_UPNPCFG) == 360 && offsetof(QDR_UPNPCFG, ports) == 152);
 static_assert(sizeof(QDR_UPNP_PORT_STATE) == 316 && sizeof(QDR_UPNP_NAT_STATE) == 3992);
 static_assert(sizeof(QDR_WIFICFG) == 296 && offsetof(QDR_WIFICFG, ssid) == 108);
-static_assert(offsetof(QDR_WIFICFG, security) == 148 && offsetof(QDR_WIFICFG, security.psk.encryption) == 215);
+static_assert(offsetof(QDR_WIFICFG, security) == 148 &&
+              offsetof(QDR_WIFICFG, security.psk.encryption) == 215);
 static_assert(offsetof(QDR_WIFICFG, security.eap.identity) == 156);
 static_assert(sizeof(QDR_WIFI_WORKMODE) == 8 && sizeof(QDR_WIFI_APLIST) == 1048);
 static_assert(sizeof(QDR_WPS_PIN) == 44 && sizeof(QDR_WPS_CONNECT_CFG) == 80);

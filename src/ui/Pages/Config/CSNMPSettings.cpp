@@ -91,14 +91,14 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_Trap_Port = ui.m_plineEdit_Trap_Port;
     m_pV3Heading = ui.label_6;
     m_pTabWidget = ui.tabWidget;
-    m_aUsers[0] = {ui.m_pRWUserName,        ui.m_pcomboBox_RWSecLevel,   ui.radioButton_RWAuthtype1,
-                   ui.radioButton_RWAuthtype2, ui.m_pRWLicensepw,       ui.m_pRWLicensepwConfirm,
+    m_aUsers[0] = {ui.m_pRWUserName,           ui.m_pcomboBox_RWSecLevel,  ui.radioButton_RWAuthtype1,
+                   ui.radioButton_RWAuthtype2, ui.m_pRWLicensepw,          ui.m_pRWLicensepwConfirm,
                    ui.radioButton_RWPrivtype1, ui.radioButton_RWPrivtype2, ui.m_pRWPrivatepw,
                    ui.m_pRWPrivatepwConfirm};
-    m_aUsers[1] = {ui.m_pRUserName,         ui.m_pcomboBox_ROSecLevel,   ui.radioButton_ROAuthtype1,
-                   ui.radioButton_ROAuthtype2, ui.m_pRLicensepw,        ui.m_pRLicensepwConfirm,
-                   ui.radioButton_ROPrivtype1, ui.radioButton_ROPrivtype2, ui.m_pRPrivatepw,
-                   ui.m_pRPrivatepwConfirm};
+    m_aUsers[1] = {
+        ui.m_pRUserName,  ui.m_pcomboBox_ROSecLevel, ui.radioButton_ROAuthtype1, ui.radioButton_ROAuthtype2,
+        ui.m_pRLicensepw, ui.m_pRLicensepwConfirm,   ui.radioButton_ROPrivtype1, ui.radioButton_ROPrivtype2,
+        ui.m_pRPrivatepw, ui.m_pRPrivatepwConfirm};
     for (QLabel* pHeading : {ui.label_2, ui.label_6})
         pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
     m_pTabWidget->setStyleSheet(QStringLiteral(
@@ -114,11 +114,13 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
     }
     for (const UserWidgets& user : m_aUsers)
     {
-        for (QLineEdit* pEdit : {user.pAuthPassword, user.pAuthConfirm, user.pPrivPassword, user.pPrivConfirm})
+        for (QLineEdit* pEdit :
+             {user.pAuthPassword, user.pAuthConfirm, user.pPrivPassword, user.pPrivConfirm})
             ServiceFields::MakeSecret(pEdit);
         user.pName->setValidator(new CRegExpValidator(static_cast<int>(USER_NAME_BYTES), user.pName));
     }
-    m_plineEdit_Trap_IP->setValidator(new CRegExpValidator(static_cast<int>(TRAP_ADDRESS_BYTES), m_plineEdit_Trap_IP));
+    m_plineEdit_Trap_IP->setValidator(
+        new CRegExpValidator(static_cast<int>(TRAP_ADDRESS_BYTES), m_plineEdit_Trap_IP));
     m_plineEdit_Trap_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Trap_Port));
     m_plineEdit_Trap_Port->setToolTip(tr("Trap port ranges from 1 to 65535."));
     m_pSnmpPortEdit->setValidator(new CIntValidator(1, 65535, m_pSnmpPortEdit));
@@ -185,8 +187,8 @@ void CSNMPSettings::OnSetAllState()
 
 void CSNMPSettings::SetAllState(bool bV1, bool bV2c, bool bV3)
 {
-    for (QLineEdit* pEdit :
-         {m_plineEdit_Community_Read, m_plineEdit_Community_Write, m_plineEdit_Trap_IP, m_plineEdit_Trap_Port})
+    for (QLineEdit* pEdit : {m_plineEdit_Community_Read, m_plineEdit_Community_Write, m_plineEdit_Trap_IP,
+                             m_plineEdit_Trap_Port})
         pEdit->setEnabled(bV1 || bV2c);
     for (const UserWidgets& user : m_aUsers)
     {
@@ -248,7 +250,8 @@ bool CSNMPSettings::CheckFields()
         if (emptyCommunity(m_plineEdit_Community_Read, READ_COMMUNITY))
             return refuse(m_plineEdit_Community_Read, tr("Read community name cannot be empty."));
         if (HasApostrophe(m_plineEdit_Community_Read))
-            return refuse(m_plineEdit_Community_Read, tr("Read community name contain the following symbol (')!"));
+            return refuse(m_plineEdit_Community_Read,
+                          tr("Read community name contain the following symbol (')!"));
     }
     if (open(m_plineEdit_Community_Write))
     {
@@ -367,6 +370,7 @@ void CSNMPSettings::WipeSecrets()
     for (QLineEdit* pEdit : {m_plineEdit_Community_Read, m_plineEdit_Community_Write})
         pEdit->clear();
     for (const UserWidgets& user : m_aUsers)
-        for (QLineEdit* pEdit : {user.pAuthPassword, user.pAuthConfirm, user.pPrivPassword, user.pPrivConfirm})
+        for (QLineEdit* pEdit :
+             {user.pAuthPassword, user.pAuthConfirm, user.pPrivPassword, user.pPrivConfirm})
             pEdit->clear();
 }

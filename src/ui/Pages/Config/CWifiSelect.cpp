@@ -8,7 +8,6 @@
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
-
 #include <cstring>
 
 namespace WifiApRecord
@@ -68,7 +67,7 @@ void CWifiSelect::ShowSettings()
     // The record holds no more than twenty, whatever the count says.
     const uint32_t nCount = std::min(ReadU32(m_struApList, COUNT), MAX_ROWS);
     const QString modes[] = {tr("Manage"), tr("Ad-Hoc")};
-    const QString securities[] = {tr("None"),     tr("WEP"),      tr("WPA-PSK"),
+    const QString securities[] = {tr("None"),           tr("WEP"),      tr("WPA-PSK"),
                                   tr("WPA-Enterprise"), tr("WPA2_PSK"), tr("WPA2-Enterprise")};
     for (uint32_t i = 0; i < nCount; ++i)
     {
@@ -94,7 +93,8 @@ void CWifiSelect::SlotSettings()
     const uint32_t nCount = std::min(ReadU32(m_struApList, COUNT), MAX_ROWS);
     if (current.isValid() && current.row() >= 0 && static_cast<uint32_t>(current.row()) < nCount)
     {
-        const uint8_t* pEntry = m_struApList.data() + ENTRIES + static_cast<size_t>(current.row()) * ENTRY_BYTES;
+        const uint8_t* pEntry =
+            m_struApList.data() + ENTRIES + static_cast<size_t>(current.row()) * ENTRY_BYTES;
         std::memcpy(m_struWifiCfg.data() + WIFI_SSID, pEntry, SSID_BYTES);
         std::memcpy(m_struWifiCfg.data() + WIFI_MODE, pEntry + MODE, 4);
         std::memcpy(m_struWifiCfg.data() + WIFI_SECURITY, pEntry + SECURITY, 4);

@@ -183,7 +183,8 @@ QString RecordText(std::span<const uint8_t> record, size_t nOffset, size_t nWidt
 void PutField(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QByteArray& bytes)
 {
     std::memset(record.data() + nOffset, 0, nWidth);
-    std::memcpy(record.data() + nOffset, bytes.constData(), std::min<size_t>(nWidth, static_cast<size_t>(bytes.size())));
+    std::memcpy(record.data() + nOffset, bytes.constData(),
+                std::min<size_t>(nWidth, static_cast<size_t>(bytes.size())));
 }
 
 QString FormText(const char* pszText)
@@ -216,7 +217,7 @@ CWifiSettings::CWifiSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_pSelectBtn = ui.m_pSelectBtn;
     m_pradioButton_Manage = ui.radioButton_Manage;
     m_pradioButton_Adhoc = ui.radioButton_Adhoc;
-    m_aSecurity = {ui.radioButton_None,          ui.radioButton_WEP,     ui.radioButton_WPAPSK,
+    m_aSecurity = {ui.radioButton_None,           ui.radioButton_WEP,     ui.radioButton_WPAPSK,
                    ui.radioButton_WPA_Enterprise, ui.radioButton_WPA2PSK, ui.radioButton_WPA2_Enterprise};
     m_pradioButton_AES = ui.m_pradioButton_AES;
     m_pradioButton_TKIP = ui.m_pradioButton_TKIP;
@@ -339,7 +340,11 @@ void CWifiSettings::InitWidgets()
 {
     const std::initializer_list<std::pair<int, QRadioButton*>> groups[GROUP_COUNT] = {
         {{0, m_pradioButton_Manage}, {1, m_pradioButton_Adhoc}},
-        {{0, m_aSecurity[0]}, {1, m_aSecurity[1]}, {2, m_aSecurity[2]}, {3, m_aSecurity[3]}, {4, m_aSecurity[4]},
+        {{0, m_aSecurity[0]},
+         {1, m_aSecurity[1]},
+         {2, m_aSecurity[2]},
+         {3, m_aSecurity[3]},
+         {4, m_aSecurity[4]},
          {5, m_aSecurity[5]}},
         {{0, m_pradioButton_AES}, {1, m_pradioButton_TKIP}},
         {{0, m_pradioButton_Open}, {1, m_pradioButton_Shared}},
@@ -354,8 +359,8 @@ void CWifiSettings::InitWidgets()
         for (const auto& [iId, pButton] : groups[i])
             m_aGroups[i]->addButton(pButton, iId);
     }
-    for (QRadioButton* pButton :
-         {m_pradioButton_Manage, m_pradioButton_Open, m_pradioButton_64bit, m_pradioButton_Hex, m_aKeyRadios[0]})
+    for (QRadioButton* pButton : {m_pradioButton_Manage, m_pradioButton_Open, m_pradioButton_64bit,
+                                  m_pradioButton_Hex, m_aKeyRadios[0]})
         pButton->setChecked(true);
     m_pcomboBox_EapolVersion->addItem(QStringLiteral("1"), 0);
     m_pcomboBox_EapolVersion->addItem(QStringLiteral("2"), 1);
@@ -379,15 +384,16 @@ void CWifiSettings::InitWidgets()
     }
     for (QLineEdit* pEdit : {m_plineEdit_Identity, m_plineEdit_Username, m_plineEdit_Password})
         pEdit->setValidator(new CRegExpValidator(32, pEdit));
-    for (QLineEdit* pEdit : {m_plineEdit_AnonyIdentity, m_plineEdit_Identity, m_plineEdit_Username,
-                             m_plineEdit_Password})
+    for (QLineEdit* pEdit :
+         {m_plineEdit_AnonyIdentity, m_plineEdit_Identity, m_plineEdit_Username, m_plineEdit_Password})
         pEdit->setMaxLength(static_cast<int>(WifiRecord::EAP_TEXT_BYTES));
     m_plineEdit_Ping->setValidator(new CIntValidator(0, 99999999, m_plineEdit_Ping));
     m_plineEdit_EssID->setValidator(new CRegExpValidator(32, m_plineEdit_EssID));
 
     const QString strFilter = tr("Certificate Files") + QStringLiteral(" (*.pem)");
-    const std::array<void (CWifiSettings::*)(), 3> timers = {
-        &CWifiSettings::OnCAUploadTimer, &CWifiSettings::OnUserUploadTimer, &CWifiSettings::OnPrivateKeyUploadTimer};
+    const std::array<void (CWifiSettings::*)(), 3> timers = {&CWifiSettings::OnCAUploadTimer,
+                                                             &CWifiSettings::OnUserUploadTimer,
+                                                             &CWifiSettings::OnPrivateKeyUploadTimer};
     for (size_t i = 0; i < 3; ++i)
     {
         UploadRow& row = m_aUploads[i];
@@ -407,8 +413,10 @@ void CWifiSettings::InitWidgets()
 
 void CWifiSettings::ApplyWorkModeCapability()
 {
-    if (m_pNetCap != nullptr && m_pNetCap->WirelessSetting.valid && m_pNetCap->WirelessSetting.NetworkMode.valid)
-        LimitTo(m_pNetCap->WirelessSetting.NetworkMode, {{0, m_pradioButton_Manage}, {1, m_pradioButton_Adhoc}});
+    if (m_pNetCap != nullptr && m_pNetCap->WirelessSetting.valid &&
+        m_pNetCap->WirelessSetting.NetworkMode.valid)
+        LimitTo(m_pNetCap->WirelessSetting.NetworkMode,
+                {{0, m_pradioButton_Manage}, {1, m_pradioButton_Adhoc}});
 }
 
 void CWifiSettings::ApplySecurityCapability()
@@ -417,7 +425,8 @@ void CWifiSettings::ApplySecurityCapability()
     {
         const std::vector<int32_t>& codes = m_pNetCap->WirelessSetting.SecurityMode.codes;
         for (size_t i = 0; i < 6; ++i)
-            m_aSecurity[i]->setEnabled(std::find(codes.begin(), codes.end(), static_cast<int32_t>(i)) != codes.end());
+            m_aSecurity[i]->setEnabled(std::find(codes.begin(), codes.end(), static_cast<int32_t>(i)) !=
+                                       codes.end());
         return;
     }
     m_aSecurity[3]->setEnabled(false);
@@ -463,7 +472,8 @@ void CWifiSettings::ApplyTtlsCapability()
 {
     if (m_pNetCap == nullptr)
         return;
-    const Vexmira::CEapTtlsCapability& ttls = m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_TTLS;
+    const Vexmira::CEapTtlsCapability& ttls =
+        m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_TTLS;
     if (!ttls.valid)
         return;
     RebuildList(m_pcomboBox_EapolVersion, ttls.EapolVersion, {{0, "1"}, {1, "2"}});
@@ -477,11 +487,13 @@ void CWifiSettings::ApplyPeapCapability()
 {
     if (m_pNetCap == nullptr)
         return;
-    const Vexmira::CEapPeapCapability& peap = m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_PEAP;
+    const Vexmira::CEapPeapCapability& peap =
+        m_pNetCap->WirelessSetting.SecurityMode.WPA_enterprise1.EAP_PEAP;
     if (!peap.valid)
         return;
     RebuildList(m_pcomboBox_EapolVersion, peap.EapolVersion, {{0, "1"}, {1, "2"}});
-    RebuildList(m_pcomboBox_AuthenticationType, peap.InterAuthType, {{0, "GTC"}, {1, "MD5"}, {2, "MSCHAPV2"}});
+    RebuildList(m_pcomboBox_AuthenticationType, peap.InterAuthType,
+                {{0, "GTC"}, {1, "MD5"}, {2, "MSCHAPV2"}});
     RebuildList(m_pcomboBox_PeapVersion, peap.PeapVersion, {{0, "0"}, {1, "1"}});
     RebuildList(m_pcomboBox_PeapLabel, peap.PeapLabel, {{0, "Old"}, {1, "New"}});
     ClampLength(m_plineEdit_AnonyIdentity, peap.AnonyIdentityLength, WifiRecord::EAP_TEXT_BYTES);
@@ -515,9 +527,9 @@ void CWifiSettings::ApplyWpsCapability()
     }
     m_pcheckBox_WPS->setChecked(false);
     m_pcheckBox_WPS->setEnabled(false);
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnUpdate,
-                                                            m_pBtnSetWPS, m_plineEdit_DevicePing, m_plineEdit_Ping,
-                                                            m_plineEdit_EssID})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnUpdate, m_pBtnSetWPS,
+                                         m_plineEdit_DevicePing, m_plineEdit_Ping, m_plineEdit_EssID})
         pWidget->setEnabled(false);
     for (QLabel* pLabel : m_aWpsLabels)
         pLabel->setEnabled(false);
@@ -623,7 +635,10 @@ void CWifiSettings::ShowEnterpriseSettings()
     SetEapMethod(iMethod);
     if (iMethod > 2)
         return;
-    (iMethod == 0 ? m_pradioButton_TTLS : iMethod == 1 ? m_pradioButton_PEAP : m_pradioButton_TLS)->setChecked(true);
+    (iMethod == 0   ? m_pradioButton_TTLS
+     : iMethod == 1 ? m_pradioButton_PEAP
+                    : m_pradioButton_TLS)
+        ->setChecked(true);
     ShowIndex(m_pcomboBox_EapolVersion, m_pcomboBox_EapolVersion->findData(wifi[EAPOL]));
     if (iMethod <= 1)
     {
@@ -656,8 +671,9 @@ void CWifiSettings::SetSecurityMode(int iMode)
     const Family family = FamilyOf(iMode);
     if (family == FAMILY_OTHER)
         return;
-    const std::initializer_list<QWidget*> wep = {m_pradioButton_Open, m_pradioButton_Shared, m_pradioButton_64bit,
-                                                 m_pradioButton_128bit, m_pradioButton_Hex, m_pradioButton_ASCII};
+    const std::initializer_list<QWidget*> wep = {m_pradioButton_Open,  m_pradioButton_Shared,
+                                                 m_pradioButton_64bit, m_pradioButton_128bit,
+                                                 m_pradioButton_Hex,   m_pradioButton_ASCII};
     switch (family)
     {
     case FAMILY_NONE:
@@ -732,9 +748,9 @@ void CWifiSettings::SetEapMethod(int iMethod)
     if (iMethod < 0 || iMethod > 2)
         return;
     const bool bTls = iMethod == 2;
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_plabel_AnonyIdentity, m_plineEdit_AnonyIdentity,
-                                                            m_plabel_Username, m_plineEdit_Username,
-                                                            m_plabel_AuthenticationType, m_pcomboBox_AuthenticationType})
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             m_plabel_AnonyIdentity, m_plineEdit_AnonyIdentity, m_plabel_Username, m_plineEdit_Username,
+             m_plabel_AuthenticationType, m_pcomboBox_AuthenticationType})
         pWidget->setVisible(!bTls);
     m_plabel_Identity->setVisible(bTls);
     m_plineEdit_Identity->setVisible(bTls);
@@ -743,8 +759,8 @@ void CWifiSettings::SetEapMethod(int iMethod)
                                                             m_plabel_PeapLabel, m_pcomboBox_PeapLabel})
         pWidget->setVisible(iMethod == 1);
     for (size_t i = 1; i < 3; ++i)
-        for (QWidget* pWidget : std::initializer_list<QWidget*>{m_aUploads[i].pLabel, m_aUploads[i].pPath,
-                                                                m_aUploads[i].pButton, m_aUploads[i].pProgress})
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{
+                 m_aUploads[i].pLabel, m_aUploads[i].pPath, m_aUploads[i].pButton, m_aUploads[i].pProgress})
             pWidget->setVisible(bTls);
     m_plineEdit_Password->clear();
     if (bTls)
@@ -1118,9 +1134,10 @@ void CWifiSettings::StoreWifi()
     }
     if (m_iGetRetWifiMode == 0)
         StoreIndex(m_pcomboBox_NIC, m_struWifiWorkMode, NIC_MODE, 4);
-    for (const auto& [pEdit, nOffset] : {std::pair{m_plineEdit_IP, IP}, std::pair{m_plineEdit_Mask, MASK},
-                                         std::pair{m_plineEdit_Gateway, GATEWAY},
-                                         std::pair{m_plineEdit_DNS_1, DNS1}, std::pair{m_plineEdit_DNS_2, DNS2}})
+    for (const auto& [pEdit, nOffset] :
+         {std::pair{m_plineEdit_IP, IP}, std::pair{m_plineEdit_Mask, MASK},
+          std::pair{m_plineEdit_Gateway, GATEWAY}, std::pair{m_plineEdit_DNS_1, DNS1},
+          std::pair{m_plineEdit_DNS_2, DNS2}})
         if (pEdit->isEnabled())
             StoreText(pEdit, wifi, nOffset, ADDRESS_BYTES);
     StoreIndex(m_pcomboBox_DHCP, wifi, DHCP, 4);
@@ -1165,14 +1182,16 @@ void CWifiSettings::OnWPSStateChanged(int iState)
         else
         {
             const bool bPin = m_pradioButton_APPIN->isChecked();
-            for (QWidget* pWidget : std::initializer_list<QWidget*>{m_plineEdit_Ping, m_plineEdit_EssID, m_pBtnSetWPS})
+            for (QWidget* pWidget :
+                 std::initializer_list<QWidget*>{m_plineEdit_Ping, m_plineEdit_EssID, m_pBtnSetWPS})
                 pWidget->setEnabled(bPin);
         }
     }
     else if (iState == Qt::Unchecked)
     {
-        for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnUpdate,
-                                                                m_plineEdit_Ping, m_plineEdit_EssID, m_pBtnSetWPS})
+        for (QWidget* pWidget :
+             std::initializer_list<QWidget*>{m_pradioButton_PBC, m_pradioButton_APPIN, m_pBtnUpdate,
+                                             m_plineEdit_Ping, m_plineEdit_EssID, m_pBtnSetWPS})
             pWidget->setEnabled(false);
     }
 }
@@ -1186,7 +1205,8 @@ void CWifiSettings::OnPBCClick()
 
 void CWifiSettings::OnAPPINClick()
 {
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pBtnSetWPS, m_plineEdit_Ping, m_plineEdit_EssID})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_pBtnSetWPS, m_plineEdit_Ping, m_plineEdit_EssID})
         pWidget->setEnabled(true);
 }
 
@@ -1237,7 +1257,8 @@ void CWifiSettings::OnConnectWPSClick()
 
 bool CWifiSettings::Uploading() const
 {
-    return std::any_of(m_aUploads.begin(), m_aUploads.end(), [](const UploadRow& row) { return row.lHandle != -1; });
+    return std::any_of(m_aUploads.begin(), m_aUploads.end(),
+                       [](const UploadRow& row) { return row.lHandle != -1; });
 }
 
 void CWifiSettings::OnCAUploadClick()
@@ -1297,7 +1318,8 @@ void CWifiSettings::UploadClick(int iKind)
     // Only a regular file of certificate size goes; a link could name anything.
     const QByteArray path = strPath.toUtf8();
     struct stat info = {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > CERTIFICATE_MAX_BYTES)
+    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size > CERTIFICATE_MAX_BYTES)
     {
         Notice(this, tr("Certificate uploading failed."));
         return;
@@ -1305,8 +1327,8 @@ void CWifiSettings::UploadClick(int iKind)
     std::array<uint8_t, UPLOAD_RECORD_BYTES> record{};
     WriteRecordField(record, 0, 4, static_cast<uint32_t>(UPLOAD_RECORD_BYTES));
     WriteRecordField(record, UPLOAD_KIND, 2, static_cast<uint32_t>(iKind));
-    row.lHandle = operations.UploadFile(m_lUserID, UPLOAD_TYPE, record.data(), static_cast<uint32_t>(record.size()),
-                                        path.toStdString());
+    row.lHandle = operations.UploadFile(m_lUserID, UPLOAD_TYPE, record.data(),
+                                        static_cast<uint32_t>(record.size()), path.toStdString());
     if (row.lHandle == -1)
     {
         Notice(this, tr("Certificate uploading failed."));

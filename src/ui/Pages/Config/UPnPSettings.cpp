@@ -78,8 +78,8 @@ QLineEdit* UPnPSettings::PortEdit(int iRow) const
 
 void UPnPSettings::InitTableHeader()
 {
-    m_ptreeView_PortStatus->SetHeaderLabels(
-        {tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"), tr("Port Status")});
+    m_ptreeView_PortStatus->SetHeaderLabels({tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"),
+                                             tr("External Port"), tr("Port Status")});
     // The router's address shows whole.
     const int widths[] = {68, 46, 34, 80, 80, 60};
     for (int i = 0; i < 6; ++i)
@@ -111,7 +111,9 @@ void UPnPSettings::ShowSettings()
                                ENTRY_BYTES - ENTRY_ADDRESS, false));
         m_ptreeView_PortStatus->SetItemText(iRow, 4, QString::number(ReadU16(entry, ENTRY_EXTERNAL_PORT)));
         m_ptreeView_PortStatus->SetItemText(iRow, 5,
-                                            nState <= 2 ? tr("Not Valid") : nState == 3 ? tr("Valid") : QString());
+                                            nState <= 2   ? tr("Not Valid")
+                                            : nState == 3 ? tr("Valid")
+                                                          : QString());
     }
 }
 
