@@ -228,9 +228,13 @@ TEST_F(NetDialogs, TheSnmpChecksRunInTheirOrderOnTheFieldsTheOperatorCanEdit)
         EXPECT_EQ(Balloon(), c.strSaid);
         EXPECT_EQ(pDialog->result(), c.strSaid.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
         if (c.iTab >= 0)
+        {
             EXPECT_EQ(pDialog->UserTabs()->currentIndex(), c.iTab);
+        }
         if (!c.strSaid.isEmpty())
+        {
             EXPECT_TRUE(std::equal(record.begin(), record.end(), pDialog->m_struSnmpCfg.begin()));
+        }
     }
 }
 
@@ -443,8 +447,10 @@ TEST_F(WifiDialog, WepKeysAreCheckedByTypeAndLength)
         EXPECT_EQ(Balloon(), c.strSaid);
         EXPECT_EQ(pDialog->result(), c.strSaid.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
         if (c.strSaid.isEmpty())
+        {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(pDialog->m_struWifiCfg.data() + 164)),
                       c.strKey.toStdString());
+        }
     }
     // No key stored and none typed.
     const auto pEmpty = Open(&parent, 1);
@@ -539,7 +545,9 @@ TEST_F(WifiDialog, AddressesAreCheckedOnlyWhileTheOperatorCanEditThem)
         Press(*pDialog);
         EXPECT_EQ(Balloon(), c.strSaid);
         if (c.iDhcp == 1)
+        {
             EXPECT_EQ(pDialog->m_struWifiCfg, before) << "the disabled addresses are not written";
+        }
     }
 }
 

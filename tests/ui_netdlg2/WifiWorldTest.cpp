@@ -277,7 +277,9 @@ TEST_F(WifiWorld, TheWorldsSnmpAndUpnpAnswerAsADevice)
         EXPECT_EQ(QDR_SetDVRConfig(lUserID, 1115, -1, record.data(), 320) != QDR_FALSE, c.bTaken)
             << int(c.byLevel);
         if (!c.bTaken)
+        {
             EXPECT_EQ(QDR_GetLastError(), 17u);
+        }
     }
     std::vector<uint8_t> upnp = Peek(id, 6111);
     WriteRecordField(upnp, 4, 2, 1u);
