@@ -301,3 +301,42 @@ TEST_F(WifiWorld, TheWorldsSnmpAndUpnpAnswerAsADevice)
 }
 
 } // namespace
+
+namespace
+{
+
+// A world file lays out the access points a device sees; a malformed one says why.
+TEST(WifiWorldFile, WifiApElementsGiveTheDevicesAccessPoints)
+{
+    const std::string xml = R"(<QuadrelSim>
+      <Device kind="camera" type="31" address="192.0.2.46" analog="1">
+        <User name="admin" password="Secret-1"/>
+        <WifiAp ssid="Depot" security="4" channel="44" signal="70" rate="300" key="depot-key"/>
+        <WifiAp ssid="Depot-WPS" security="5" channel="1" wps="true"/>
+      </Device>
+    </QuadrelSim>)";
+    std::string error;
+    ASSERT_TRUE(QuadrelSim::LoadWorldXml(xml, &error)) << error;
+    const int id = QuadrelSim::FindDevice("192.0.2.46", 8000);
+    ASSERT_GE(id, 0);
+    std::vector<uint8_t> list;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(id, 305, -1, &list));
+    EXPECT_EQ(ReadU32(list, 4), 2u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(list.data() + 8)), "Depot");
+    EXPECT_EQ(ReadU32(list, 8 + 36), 4u);
+    EXPECT_EQ(ReadU32(list, 8 + 40), 44u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(list.data() + 8 + 52)), "Depot-WPS");
+    for (const char* pszBad : {R"(<WifiAp security="4"/>)", R"(<WifiAp ssid="x" security="6"/>)",
+                               R"(<WifiAp ssid="123456789012345678901234567890123"/>)"})
+    {
+        SCOPED_TRACE(pszBad);
+        const std::string bad =
+            std::string(R"(<QuadrelSim><Device kind="camera" type="31" address="192.0.2.47">)") + pszBad +
+            "</Device></QuadrelSim>";
+        EXPECT_FALSE(QuadrelSim::LoadWorldXml(bad, &error));
+        EXPECT_NE(error.find("WifiAp"), std::string::npos) << error;
+    }
+    QuadrelSim::ResetWorld();
+}
+
+} // namespace

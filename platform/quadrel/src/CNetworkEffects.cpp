@@ -126,6 +126,8 @@ std::vector<WifiApSetup> CNetworkEffects::AccessPoints(const CSimDevice& device)
 {
     if (device.m_pNetwork && device.m_pNetwork->accessPointsSet)
         return device.m_pNetwork->accessPoints;
+    if (!device.Setup().wifiAccessPoints.empty())
+        return device.Setup().wifiAccessPoints;
     // The yard camera's adapter sees the office, the guests and the lab.
     if (device.Setup().deviceType == 31)
         return {{"Office-5G", 0, 4, 36, 78, 300, "vexmira-office", false},

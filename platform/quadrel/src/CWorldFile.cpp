@@ -674,6 +674,31 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
                 a.Problem("a second backup device of that description");
         d.backupDevices.push_back(disk);
     }
+    else if (name == QLatin1String("WifiAp"))
+    {
+        CAttributes a(r, {"ssid", "mode", "security", "channel", "signal", "rate", "key", "wps"}, problem);
+        a.Require("ssid");
+        WifiApSetup ap;
+        a.Text("ssid", ap.ssid);
+        a.Int("mode", ap.workMode, 0, 1);
+        a.Int("security", ap.securityMode, 0, 5);
+        int channel = static_cast<int>(ap.channel);
+        int signal = static_cast<int>(ap.signal);
+        int rate = static_cast<int>(ap.rate);
+        a.Int("channel", channel, 1, 196);
+        a.Int("signal", signal, 0, 100);
+        a.Int("rate", rate, 1, 10000);
+        ap.channel = static_cast<uint32_t>(channel);
+        ap.signal = static_cast<uint32_t>(signal);
+        ap.rate = static_cast<uint32_t>(rate);
+        a.Text("key", ap.key);
+        a.Bool("wps", ap.wps);
+        if (ap.ssid.empty() || ap.ssid.size() > 32)
+            a.Problem("'ssid' must be 1-32 bytes");
+        if (ap.key.size() > 63)
+            a.Problem("'key' must be at most 63 bytes");
+        d.wifiAccessPoints.push_back(ap);
+    }
     else if (name == QLatin1String("Discovery"))
     {
         CAttributes a(r,

@@ -141,6 +141,19 @@ struct BackupDeviceSetup
     std::vector<std::string> contents; // what backups have copied onto it, in order
 };
 
+// A wireless access point in reach of a device's adapter (the Wi-Fi record's codes).
+struct WifiApSetup
+{
+    std::string ssid;
+    int workMode = 0;
+    int securityMode = 0; // 0 open, 1 WEP, 2 WPA-PSK, 3 WPA-Enterprise, 4 WPA2-PSK, 5 WPA2-Enterprise
+    uint32_t channel = 1;
+    uint32_t signal = 50;
+    uint32_t rate = 54;
+    std::string key; // the pre-shared or WEP key that joins it
+    bool wps = false;
+};
+
 // A video matrix: logs in like a decoder and answers the matrix ability with its slot decoders as boards.
 inline constexpr int MATRIX_DEVICE_TYPE = 300;
 
@@ -252,6 +265,7 @@ struct DeviceSetup
     std::vector<LabelSetup> labels;
     std::vector<NetDiskSetup> netDisks;
     std::vector<BackupDeviceSetup> backupDevices;
+    std::vector<WifiApSetup> wifiAccessPoints; // <WifiAp>; empty: the ones of the device type
     DiscoverySetup discovery;
 };
 
@@ -541,20 +555,8 @@ bool SetJobRate(int id, JobKind kind, double rate);
 // Handles of the device's jobs that are open (started and not closed): formats, upgrades, quick
 // configurations, backups and certificate uploads.
 int OpenJobHandles(int id);
-// A wireless access point in reach of a device's adapter (the Wi-Fi record's codes).
-struct WifiApSetup
-{
-    std::string ssid;
-    int workMode = 0;
-    int securityMode = 0; // 0 open, 1 WEP, 2 WPA-PSK, 3 WPA-Enterprise, 4 WPA2-PSK, 5 WPA2-Enterprise
-    uint32_t channel = 1;
-    uint32_t signal = 50;
-    uint32_t rate = 54;
-    std::string key; // the pre-shared or WEP key that joins it
-    bool wps = false;
-};
 // The access points the device sees from now on (the list answers 305; more than 20 give a count
-// beyond the entries); the device's own list by its type until then.
+// beyond the entries); until then the setup's, else the ones of its type.
 bool SetWifiAccessPoints(int id, const std::vector<WifiApSetup>& points);
 // UPnP mapping: with a router the mapped ports turn valid ten world seconds after a save with UPnP on;
 // without one they stay in state 1.
