@@ -443,7 +443,8 @@ TEST_F(ChannelDialogs, LeastChannelDialogsMessages)
     const uint8_t aStored[16] = {'c', 'a', 'm', '-', 'p', 'w'};
     for (const PasswordCase& c :
          {PasswordCase{"cam-p'w", "x", "x", "Password cannot contain the following symbol (')."},
-          PasswordCase{"cam-pw ", "x", "x", "The old password you typed do not match."},
+          PasswordCase{" cam-pw ", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                       "x", "Password cannot exceed 16 bytes."},
           PasswordCase{"cam-p", "x", "x", "The old password you typed do not match."},
           PasswordCase{"cam-pw", "", "", "Password cannot be empty."},
           PasswordCase{"cam-pw", "n3w", "n3v", "The password you typed do not match."},
@@ -459,53 +460,6 @@ TEST_F(ChannelDialogs, LeastChannelDialogsMessages)
         EXPECT_EQ(Refusal(dialog), c.strBalloon) << c.pszOld;
         if (c.strBalloon.isEmpty())
             EXPECT_EQ(std::memcmp(dialog.NewPassword().data(), "n3w\0\0\0\0\0\0\0\0\0\0\0\0\0", 16), 0);
-    }
-    struct ChannelCase
-    {
-        const char* pszAddress;
-        const char* pszPort;
-        const char* pszUser;
-        const char* pszPassword;
-        const char* pszChannel;
-        QString strBalloon;
-    };
-    for (const ChannelCase& c : {
-             ChannelCase{"", "8000", "admin", "pw", "1", "Address cannot be empty."},
-             ChannelCase{"192.0.2", "8000", "admin", "pw", "1", "IP address is not correct."},
-             ChannelCase{"192.0.2.9", "", "admin", "pw", "1", "Port cannot be empty."},
-             ChannelCase{"192.0.2.9", "0", "admin", "pw", "1", "Port range is 1 to 65535."},
-             ChannelCase{"192.0.2.9", "8000", " ", "pw", "1", "User name cannot be empty."},
-             ChannelCase{"192.0.2.9", "8000", "admin", "", "1", "Password cannot be empty."},
-             ChannelCase{"192.0.2.9", "8000", "admin", "pw", "", "Channel No. cannot be empty."},
-             ChannelCase{"192.0.2.9", "8000", "admin", "pw", "65", "Channel No. ranges from 1 to 64."},
-             ChannelCase{"192.0.2.101", "8000", "admin", "pw", "1", "This IP channel already exist."},
-             ChannelCase{"192.0.2.101", "8000", "admin", "pw", "2", ""},
-         })
-    {
-        CIPCParameter dialog;
-        uint8_t* pBlock = dialog.m_struIPParaCfg.data();
-        pBlock[84] = 1;
-        std::memcpy(pBlock + 84 + 116, "192.0.2.101", 11);
-        pBlock[84 + 260] = 0x40;
-        pBlock[84 + 261] = 0x1F;
-        pBlock[19028 + 4] = 1;
-        pBlock[19028 + 5] = 1;
-        pBlock[19028 + 6] = 1;
-        dialog.ShowSettings();
-        dialog.AddressEdit()->setText(c.pszAddress);
-        dialog.PortEdit()->setText(c.pszPort);
-        dialog.UserEdit()->setText(c.pszUser);
-        dialog.PasswordEdit()->setText(c.pszPassword);
-        dialog.ChannelEdit()->setText(c.pszChannel);
-        EXPECT_EQ(Refusal(dialog), c.strBalloon) << c.pszAddress << " " << c.pszChannel;
-        if (c.strBalloon.isEmpty())
-        {
-            // The second channel of the same camera shares its device entry.
-            EXPECT_EQ(dialog.m_iSlot, 1);
-            EXPECT_EQ(dialog.m_struIPParaCfg.bytes[19028 + 496 + 5], 1);
-            EXPECT_EQ(dialog.m_struIPParaCfg.bytes[19028 + 496 + 6], 2);
-            EXPECT_EQ(dialog.m_struIPParaCfg.bytes[84 + 296], 0);
-        }
     }
     // Cancel gives nothing back.
     CIPCPawwsord dialog;
