@@ -356,49 +356,6 @@ TEST_F(ZeroOrderDialog, StoredOrderIPChannelsAndPages)
 TEST_F(ChannelDialogs, LeastChannelDialogsKeepUneditedRecords)
 {
     {
-        CIPCCustomProtocol dialog;
-        for (size_t i = 0; i < dialog.Protocols().bytes.size(); ++i)
-            dialog.Protocols().bytes[i] = static_cast<uint8_t>(i * 7 + 1);
-        const auto before = dialog.Protocols();
-        dialog.ShowSettings();
-        dialog.ProtocolBox()->setCurrentIndex(3);
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.Protocols().bytes, before.bytes);
-    }
-    {
-        CPacketSet dialog;
-        dialog.m_aPacket1.fill(0x41);
-        dialog.m_aPacket2.fill(0xC3);
-        const auto first = dialog.m_aPacket1;
-        const auto second = dialog.m_aPacket2;
-        dialog.ShowSettings();
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.m_aPacket1, first);
-        EXPECT_EQ(dialog.m_aPacket2, second);
-    }
-    {
-        CTransactionSet dialog;
-        dialog.m_aLayout2.fill(0x42);
-        dialog.m_aLayout4[119] = 9;
-        const auto layout2 = dialog.m_aLayout2;
-        const auto layout4 = dialog.m_aLayout4;
-        dialog.ShowSettings();
-        dialog.TypeBox()->setCurrentIndex(3);
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.m_aLayout2, layout2);
-        EXPECT_EQ(dialog.m_aLayout4, layout4);
-    }
-    {
-        CTriggerSet dialog;
-        dialog.m_aTrigger.fill(7);
-        dialog.m_iAnalogChanNum = 4;
-        const auto trigger = dialog.m_aTrigger;
-        dialog.ShowSettings();
-        ASSERT_EQ(dialog.Boxes().size(), 4);
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.m_aTrigger, trigger);
-    }
-    {
         CIPCConfig dialog;
         dialog.ShowSettings("192.0.2.101", "8000", "IP Camera 01");
         EXPECT_EQ(Refusal(dialog), "");

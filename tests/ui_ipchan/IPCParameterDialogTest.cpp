@@ -82,7 +82,7 @@ TEST_F(IPCParameterDialog, ModesListsAndEdits)
         int iType;
         int iMode; // 0 add, 1 modify
         std::function<void(CIPCParameter&)> fnPrepare;
-        std::function<void(CIPCParameter&)> fnCheck;
+        std::function<void(CIPCParameter&)> fnCheck = {};
     };
     const std::vector<Case> cases = {
         {"four modes on the camera recorder",
@@ -203,7 +203,7 @@ TEST_F(IPCParameterDialog, ChecksDuplicatesAndWrites)
         int iMode;
         std::function<void(CIPCParameter&)> fnEdit;
         QString strRefusal;
-        std::function<void(const CIPParaBlock&)> fnCheck;
+        std::function<void(const CIPParaBlock&)> fnCheck = {};
     };
     const std::string str32(32, 'n');
     const std::vector<Case> cases = {
