@@ -197,6 +197,13 @@ void CIPParaBlock::SetDevicePort(int n, uint16_t nPort)
     SetU16(Device(n) + DEV_PORT, nPort);
 }
 
+void CIPParaBlock::ClearDevice(int n)
+{
+    const size_t nAt = Device(n);
+    if (Fits(nAt, DEVICE_SIZE))
+        std::memset(m_bytes.data() + nAt, 0, DEVICE_SIZE);
+}
+
 int CIPParaBlock::FreeDevice() const
 {
     for (int n = 0; n < SLOTS && IsValid(); ++n)

@@ -124,6 +124,8 @@ public:
     void SetDeviceDomain(int n, const std::string& strText);
     void SetDeviceIPv4(int n, const std::string& strText);
     void SetDevicePort(int n, uint16_t nPort);
+    // Frees entry n: every byte of it zero.
+    void ClearDevice(int n);
     // The first entry not in use, or -1.
     int FreeDevice() const;
 
