@@ -344,24 +344,40 @@ bool CTransactionSet::CheckInput()
     return true;
 }
 
+// The location part, laid out alike in field records and trade action entries.
+void CTransactionSet::SaveLocation(uint8_t* pRecord, size_t nSize)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    if (m_pLocation->checkedId() == 1)
+    {
+        pRecord[F_LOCATION] = 1;
+        PutU32(pRecord, nSize, F_FIXED_OFFSET, ui.m_plineEditFixedOffset->text().toUInt());
+        return;
+    }
+    pRecord[F_LOCATION] = 0;
+    pRecord[F_TOKEN_MODE] = ui.m_pradioASCIIToken->isChecked() ? 0 : 1;
+    AtmText::Write(pRecord + F_TOKEN, TEXT, ui.m_plineEditTokenValue->text());
+    pRecord[F_MULTIPLIER] = static_cast<uint8_t>(ui.m_plineEditMultiplier->text().toInt());
+    pRecord[F_EXTRA] = static_cast<uint8_t>(ui.m_plineEditExtraLen->text().toInt());
+}
+
+void CTransactionSet::SaveOverlay(uint8_t* pRecord, size_t nSize, size_t nMode, size_t nX, size_t nY)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    const bool bCustom = m_pOverlay->checkedId() == 1;
+    pRecord[nMode] = bCustom ? 1 : 0;
+    if (!bCustom)
+        return;
+    PutU32(pRecord, nSize, nX, ui.m_plineEditX->text().toUInt());
+    PutU32(pRecord, nSize, nY, ui.m_plineEditY->text().toUInt());
+}
+
 void CTransactionSet::SaveFieldRecord(uint8_t* pRecord)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
     const auto put = [pRecord](size_t nAt, const QLineEdit* pEdit)
     { PutU32(pRecord, FIELD_SIZE, nAt, pEdit->text().toUInt()); };
-    if (m_pLocation->checkedId() == 1)
-    {
-        pRecord[F_LOCATION] = 1;
-        put(F_FIXED_OFFSET, ui.m_plineEditFixedOffset);
-    }
-    else
-    {
-        pRecord[F_LOCATION] = 0;
-        pRecord[F_TOKEN_MODE] = ui.m_pradioASCIIToken->isChecked() ? 0 : 1;
-        AtmText::Write(pRecord + F_TOKEN, TEXT, ui.m_plineEditTokenValue->text());
-        pRecord[F_MULTIPLIER] = static_cast<uint8_t>(ui.m_plineEditMultiplier->text().toInt());
-        pRecord[F_EXTRA] = static_cast<uint8_t>(ui.m_plineEditExtraLen->text().toInt());
-    }
+    SaveLocation(pRecord, FIELD_SIZE);
     switch (m_pLength->checkedId())
     {
     case 1:
@@ -381,16 +397,7 @@ void CTransactionSet::SaveFieldRecord(uint8_t* pRecord)
         put(F_POSITION, ui.m_plineEditPosition);
         break;
     }
-    if (m_pOverlay->checkedId() == 1)
-    {
-        pRecord[F_OVERLAY] = 1;
-        put(F_X, ui.m_plineEditX);
-        put(F_Y, ui.m_plineEditY);
-    }
-    else
-    {
-        pRecord[F_OVERLAY] = 0;
-    }
+    SaveOverlay(pRecord, FIELD_SIZE, F_OVERLAY, F_X, F_Y);
     AtmText::Write(pRecord + F_PREFIX, TEXT, ui.m_plineEditDisplay->text());
 }
 
@@ -406,31 +413,8 @@ void CTransactionSet::SaveCurrent()
     if (pEntry == nullptr)
         return;
     Ui::CTransactionSetClass& ui = *m_pUi;
-    const auto put = [pEntry](size_t nAt, const QLineEdit* pEdit)
-    { PutU32(pEntry, ACTION_SIZE, nAt, pEdit->text().toUInt()); };
-    if (m_pLocation->checkedId() == 1)
-    {
-        pEntry[F_LOCATION] = 1;
-        put(F_FIXED_OFFSET, ui.m_plineEditFixedOffset);
-    }
-    else
-    {
-        pEntry[F_LOCATION] = 0;
-        pEntry[F_TOKEN_MODE] = ui.m_pradioASCIIToken->isChecked() ? 0 : 1;
-        AtmText::Write(pEntry + F_TOKEN, TEXT, ui.m_plineEditTokenValue->text());
-        pEntry[F_MULTIPLIER] = static_cast<uint8_t>(ui.m_plineEditMultiplier->text().toInt());
-        pEntry[F_EXTRA] = static_cast<uint8_t>(ui.m_plineEditExtraLen->text().toInt());
-    }
-    if (m_pOverlay->checkedId() == 1)
-    {
-        pEntry[A_OVERLAY] = 1;
-        put(A_X, ui.m_plineEditX);
-        put(A_Y, ui.m_plineEditY);
-    }
-    else
-    {
-        pEntry[A_OVERLAY] = 0;
-    }
+    SaveLocation(pEntry, ACTION_SIZE);
+    SaveOverlay(pEntry, ACTION_SIZE, A_OVERLAY, A_X, A_Y);
     AtmText::Write(pEntry + A_PREFIX, TEXT, ui.m_plineEditDisplay->text());
     pEntry[A_CODE_MODE] = ui.m_pradioASCIIAction->isChecked() ? 0 : 1;
     AtmText::Write(pEntry + A_CODE, TEXT, ui.m_plineEditActionCode->text());

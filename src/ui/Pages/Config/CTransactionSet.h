@@ -52,6 +52,8 @@ private:
     bool CheckInput();
     void SaveCurrent();
     void SaveFieldRecord(uint8_t* pRecord);
+    void SaveLocation(uint8_t* pRecord, size_t nSize);
+    void SaveOverlay(uint8_t* pRecord, size_t nSize, size_t nMode, size_t nX, size_t nY);
     void DisableAll();
 
     std::unique_ptr<Ui::CTransactionSetClass> m_pUi;
