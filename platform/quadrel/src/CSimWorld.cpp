@@ -503,26 +503,9 @@ uint32_t CSimWorld::Resolve(const std::string& server, uint16_t serverPort, cons
     if (const uint32_t error = RoundTrip(serverId))
         return error;
     Lock lock(m_mtxWorld);
-    const CSimDevice* ipServer = Device(serverId);
-    if (!ipServer)
-        return QDR_ERR_CONNECT;
-    auto registeredHere = [&](const CSimDevice& d, const std::string* byName)
-    {
-        for (const Registration& r : d.Setup().registrations)
-            if (ipServer->MatchesHost(r.server) && r.port == serverPort && (!byName || r.name == *byName))
-                return true;
-        return false;
-    };
-    const CSimDevice* found = nullptr;
-    for (const auto& entry : m_mapDevices)
-        if (!name.empty() && registeredHere(*entry.second, &name))
-            found = entry.second.get();
-    for (const auto& entry : m_mapDevices)
-        if (!found && !serial.empty() && entry.second->Setup().serial == serial &&
-            registeredHere(*entry.second, nullptr))
-            found = entry.second.get();
+    const CSimDevice* found = RegisteredDevice(server, serverPort, name, serial);
     if (!found)
-        return QDR_ERR_NOT_REGISTERED;
+        return Device(serverId) ? QDR_ERR_NOT_REGISTERED : QDR_ERR_CONNECT;
     *address = found->Setup().address;
     *port = found->Setup().port;
     return QDR_ERR_NONE;
@@ -571,6 +554,11 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
         return QDR_ERR_NOPRIVILEGE;
+    if (set && device->m_bEffects && (entry->Key() == 6008 || entry->Key() == 6012))
+    {
+        if (const uint32_t error = IpChannelEffect(*device, entry->Key(), index, in))
+            return error;
+    }
     if (set)
     {
         std::vector<uint8_t>& block = device->Block(*entry, index);
@@ -585,6 +573,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         }
         return QDR_ERR_NONE;
     }
+    if (entry->Key() == QDR_GET_IPPARA_CFG && device->m_bEffects)
+        WorkOutOnline(*device, device->Block(*entry, index));
     std::memcpy(out, device->ReadBlock(*entry, index).data(), entry->size);
     if (returned)
         *returned = entry->size;
