@@ -297,6 +297,22 @@ void CStreamPreviewWnd::SetDisplayText(int iIndex, const QByteArray& text)
     }
 }
 
+void CStreamPreviewWnd::SetSelectedItem(int iIndex)
+{
+    m_iSelectedItem = iIndex >= 0 && iIndex < DISPLAY_ITEMS ? iIndex : -1;
+    m_pSurface->update();
+}
+
+void CStreamPreviewWnd::ClearDisplayItems()
+{
+    for (Item& item : m_items)
+    {
+        item.rc = Cleared();
+        item.text.fill(0);
+    }
+    m_pSurface->update();
+}
+
 QString CStreamPreviewWnd::TimeText(const QDateTime& when)
 {
     const QDate d = when.date();
