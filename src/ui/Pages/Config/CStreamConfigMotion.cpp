@@ -350,8 +350,9 @@ void CStreamConfig::ShowDetection(int iPage)
     }
     DetectionCheckChanged(iPage);
     const int iItem = iPage == PAGE_MOTION ? 4 : (iPage == PAGE_COVER ? 5 : 6);
-    ShowScheduleCaption(page.pSchedule,
-                        ArmTemplateName(page.iKind, iItem, block.data() + page.nArm, page.holiday.pWorking));
+    if (!m_hStream.IsEmpty())
+        ShowScheduleCaption(page.pSchedule, ArmTemplateName(page.iKind, iItem, block.data() + page.nArm,
+                                                            page.holiday.pWorking));
     const uint32_t nLink = ReadU32(block, page.nLink);
     const std::pair<QCheckBox*, int> boxes[] = {{page.pAudio, BIT_AUDIO},
                                                 {page.pEmail, BIT_EMAIL},

@@ -362,6 +362,9 @@ void CStreamConfig::ShowStreamInfo_Schedule()
         ui.m_pcheckBox_DVR->setChecked(ReadU32(m_record.Working(), RECORD_ON) != 0);
     }
     const bool bHoliday = HolidayRowGranted();
+    SetDVRState();
+    // Without a camera the boxes keep their "Custom": no template store is asked.
+    if (!m_hStream.IsEmpty())
     {
         const auto pEditor = ScheduleEditor(
             ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
@@ -369,7 +372,6 @@ void CStreamConfig::ShowStreamInfo_Schedule()
             pEditor->SetReducedButtons();
         const ScheduleWeek week = RecordWeek(m_record.working.data(), m_holidayRecord.working.data(),
                                              bHoliday && Types().IsHolidayScheduleType(iType), b2301);
-        SetDVRState();
         ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, TemplateName(*pEditor, week));
     }
     QString strNVR = tr("Camera is not added in NVR");
@@ -403,7 +405,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
             ui.m_pChkBoxSnapshot->setChecked(m_snapshotSchedule.working.data()[SNAPSHOT_ON] != 0);
     }
     OnSlotEnableSnapshotTemp();
-    if (!Types().IsSnapshotScheduleType(iType))
+    if (!Types().IsSnapshotScheduleType(iType) || m_hStream.IsEmpty())
         return;
     const auto pEditor =
         ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
