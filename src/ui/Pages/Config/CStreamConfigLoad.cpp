@@ -182,6 +182,12 @@ void CStreamConfig::InitialControls()
     ui.m_pConnectInfoLabel->setText(
         Info(tr("Configure connection parameters "),
              tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
+    // The longer descriptions take a second line rather than run past the page.
+    for (QLabel* pLabel : {ui.m_pMotionInfoLabel, ui.m_pTamperingInfoLabel, ui.m_pVideoLossInfoLabel,
+                           ui.m_pConnectInfoLabel, ui.m_pPictureSettingsInfoLabel})
+    {
+        pLabel->setWordWrap(true);
+    }
 }
 
 void CStreamConfig::InitialMembers()

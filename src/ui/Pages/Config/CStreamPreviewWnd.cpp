@@ -495,6 +495,16 @@ void CStreamPreviewWnd::PaintDrawing(QPainter& painter)
 {
     if (m_iDrawType == DRAW_OVERLAY)
     {
+        // The privacy zones stay in sight, shaded, while the items are placed around them.
+        for (int i = 0; i < MAX_PRIVACY; ++i)
+        {
+            const QRect& rc = m_arrAreas[i];
+            if (!IsCleared(rc))
+            {
+                painter.fillRect(QRect(rc.left(), rc.top(), rc.right() - rc.left(), rc.bottom() - rc.top()),
+                                 QColor(0, 0, 0, 160));
+            }
+        }
         painter.setFont(m_pSurface->font());
         for (int i = 0; i < DISPLAY_ITEMS; ++i)
         {
