@@ -1,13 +1,19 @@
 // The camera pages' schedule templates (names, the holiday row, the schedule right) and the detection
 // pages' output and recording lists.
+#include "BusinessRelated/StreamQueries.h"
 #include "CameraRoundTrip.h"
+#include "InfoMgr/CGroup.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+
+#include <QListWidget>
 
 namespace
 {
@@ -28,12 +34,22 @@ protected:
 
     // The page over the first camera of a world encoder, showing the page of the button.
     std::unique_ptr<CStreamConfig> Open(const char* pszButton, const std::function<void(int)>& fnSeed = {},
-                                        int iDeviceType = -1)
+                                        int iDeviceType = -1, bool bZeroChannel = false)
     {
         // Each page of a test on an encoder of its own.
         m_cameras = Cameras("192.0.2." + std::to_string(140 + m_iOpened++), 1, &m_id, iDeviceType);
         if (fnSeed)
             fnSeed(m_id);
+        if (bZeroChannel)
+        {
+            // The encoder's zero channel joins the camera's group.
+            std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+            m_hDevice->GetChannels(channels);
+            for (const auto& hChannel : channels)
+                if (hChannel->GetInfo()->ChannelType == Vexmira::CChannel::TYPE_ZERO)
+                    m_cameras.push_back(
+                        g_GetStreamGroup(m_cameras[0])->AddStream(hChannel, static_cast<unsigned>(-1)));
+        }
         Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
         auto pPage = std::make_unique<CStreamConfig>();
         pPage->resize(1003, 706);
@@ -152,6 +168,37 @@ TEST_F(ScheduleTemplates, WithoutTheScheduleRightOnlyTheRecordingSwitchSaves)
     block.bytes[36] = 8;
     EXPECT_EQ(channels.SetRecordCfg(pPage->UserID(), 1, &block), -1);
     EXPECT_EQ(Vexmira::CConfigWriteGate::LastError(), 2);
+}
+
+class ConnectionCopy : public CameraPagesFixture
+{
+};
+
+TEST_F(ConnectionCopy, AZeroChannelTargetGetsTheMainStream)
+{
+    auto pPage = Open("btnConnection", {}, -1, true);
+    ASSERT_EQ(m_cameras.size(), 2U);
+    Ui::CStreamConfigClass& ui = PageForm(*pPage);
+    ::WhenModal<StreamCfgCopy>(
+        [](StreamCfgCopy* pDialog)
+        {
+            for (int i = 0; i < pDialog->List()->count(); ++i)
+                pDialog->List()->item(i)->setCheckState(Qt::Checked);
+            pDialog->accept();
+        });
+    QTest::mouseClick(ui.m_pbtnConnectionCopy, Qt::LeftButton);
+    ui.m_pcomboBox_Connection_Stream->setCurrentIndex(ui.m_pcomboBox_Connection_Stream->findData(1));
+    ui.m_pcomboBox_Connection_Protocal->setCurrentIndex(ui.m_pcomboBox_Connection_Protocal->findData(1));
+    QTest::mouseClick(ui.m_pbtnConnectionSave, Qt::LeftButton);
+    EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice().toStdString(),
+              "Save successful. It will take effect after reconnecting.");
+    Vexmira::StreamInfo info;
+    m_cameras[1]->GetInfo(info);
+    EXPECT_EQ(info.StreamType, 0);
+    EXPECT_EQ(info.Protocol, 1);
+    m_cameras[0]->GetInfo(info);
+    EXPECT_EQ(info.StreamType, 1);
+    EXPECT_EQ(info.Protocol, 1);
 }
 
 class DetectionOutputs : public CameraPagesFixture
