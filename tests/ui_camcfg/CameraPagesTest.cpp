@@ -8,6 +8,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -199,6 +200,25 @@ TEST_F(ConnectionCopy, AZeroChannelTargetGetsTheMainStream)
     m_cameras[0]->GetInfo(info);
     EXPECT_EQ(info.StreamType, 1);
     EXPECT_EQ(info.Protocol, 1);
+}
+
+class PtzTest : public CameraPagesFixture
+{
+};
+
+TEST_F(PtzTest, ThePanelOpensAtTheRightEdgeOfThePreviewEveryTime)
+{
+    auto pPage = Open("btnPTZ");
+    Ui::CStreamConfigClass& ui = PageForm(*pPage);
+    for (int i = 0; i < 2; ++i)
+    {
+        QTest::mouseClick(ui.m_pbtnPTZTest, Qt::LeftButton);
+        ASSERT_TRUE(pPage->PtzPanel()->isVisible());
+        EXPECT_EQ(pPage->PtzPanel()->size(), QSize(205, 390));
+        EXPECT_EQ(pPage->PtzPanel()->mapToGlobal(QPoint(0, 0)),
+                  ui.m_pFrameView->mapToGlobal(QPoint(0, 0)) + QPoint(354, 0));
+        pPage->PtzPanel()->move(0, 0);
+    }
 }
 
 class DetectionOutputs : public CameraPagesFixture

@@ -277,6 +277,8 @@ void CStreamConfig::SetupSchedulePage()
     connect(ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
     connect(ui.m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
     connect(ui.m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    // The NVR's name is the device's text, never markup.
+    ui.label_NVRName->setTextFormat(Qt::PlainText);
     UpdateSnapshotControls();
     OnSlotEnableSnapshotTemp();
 }
