@@ -7883,6 +7883,114 @@
         <source>Advanced Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Record settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion detection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering detection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video loss detection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Connection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Display configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Zone configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering Detection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss Detection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity(%1) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera is not added in NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported record type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

@@ -758,6 +758,9 @@ int AlarmOutputState(int id, int output)
                          auto it = device.m_mapAlarmOutState.find(output);
                          state = it == device.m_mapAlarmOutState.end() ? 0 : it->second;
                      });
+    // A motion event or a lost signal that the channel's detection links to the output raises it.
+    if (state == 0 && CRecordIndex::Instance().DetectionRaises(id, output))
+        state = 1;
     return state;
 }
 

@@ -18,6 +18,7 @@
 #include "CSimDevice.h"
 #include "CTestPicture.h"
 #include "CWorldFile.h"
+#include <QDateTime>
 #include <kolt/Kolt.h>
 
 #include <QtCore/QFile>
@@ -570,6 +571,10 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
             ConfigEffects(*device, *entry, before, block);
             if (entry->Key() == QDR_GET_COMPRESS_CFG)
                 CCameraEffects::CompressWritten(id, channel, block.data(), m_clock.Now() / 1000);
+            if (entry->Key() == QDR_GET_RECORD_CFG)
+                CCameraEffects::RecordWritten(id, channel, block.data(), m_clock.Now() / 1000);
+            if (entry->Key() == QDR_GET_PICTURE_CFG)
+                CCameraEffects::PictureWritten(id, channel, block.data(), m_clock.Now() / 1000);
         }
         return QDR_ERR_NONE;
     }
@@ -628,6 +633,46 @@ uint32_t CSimWorld::Ability(int32_t userId, uint32_t type, const void* input, ui
     return QDR_ERR_NONE;
 }
 
+// The written name, date and time and texts at their positions, and the privacy zones.
+void CSimWorld::BurnIn(CSimDevice& device, int32_t channel, CTestPicture::Caption* caption)
+{
+    const std::vector<uint8_t> picture =
+        device.ReadBlock(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel);
+    const auto u16 = [](const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); };
+    const auto u32 = [&](const std::vector<uint8_t>& b, size_t at)
+    { return u16(b, at) | (u16(b, at + 2) << 16); };
+    if (u32(picture, 104) == 1)
+        caption->overlays.push_back(
+            {u16(picture, 108), u16(picture, 110),
+             std::string(reinterpret_cast<const char*>(picture.data() + 4),
+                         strnlen(reinterpret_cast<const char*>(picture.data() + 4), 32))});
+    if (u32(picture, 7676) != 0)
+        caption->overlays.push_back(
+            {u16(picture, 7680), u16(picture, 7682),
+             QDateTime::fromMSecsSinceEpoch(caption->timeMs).toString("yyyy-MM-dd HH:mm:ss").toStdString()});
+    const ConfigCommand* texts = CConfigCatalog::Find(QDR_GET_SHOWSTRING_CFG, nullptr);
+    const std::vector<uint8_t> strings = device.ReadBlock(*texts, device.IndexOf(*texts, channel));
+    for (size_t i = 0; i < 8 && strings.size() >= 4 + 52 * (i + 1); ++i)
+    {
+        const size_t at = 4 + 52 * i;
+        if (u16(strings, at) == 0)
+            continue;
+        const char* text = reinterpret_cast<const char*>(strings.data() + at + 8);
+        caption->overlays.push_back(
+            {u16(strings, at + 4), u16(strings, at + 6), std::string(text, strnlen(text, 44))});
+    }
+    if (u32(picture, 7640) == 0)
+        return;
+    for (size_t z = 0; z < 4; ++z)
+    {
+        const size_t at = 7644 + 8 * z;
+        const int w = u16(picture, at + 4);
+        const int h = u16(picture, at + 6);
+        if (w > 0 && h > 0)
+            caption->masks.push_back({u16(picture, at), u16(picture, at + 2), w, h});
+    }
+}
+
 uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param,
                             const std::string& path)
 {
@@ -669,6 +714,7 @@ uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA&
         caption.address = device->Setup().address + ":" + std::to_string(device->Setup().port);
         caption.timeMs = m_clock.Now();
         caption.tint = id * 8 + channel;
+        BurnIn(*device, channel, &caption);
     }
     return CTestPicture::SaveJpeg(path, param.pictureSize, param.pictureQuality, caption)
                ? QDR_ERR_NONE

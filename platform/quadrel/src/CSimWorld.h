@@ -4,6 +4,7 @@
 
 #include "CCallJournal.h"
 #include "CFaultPlan.h"
+#include "CTestPicture.h"
 #include "CWorldClock.h"
 #include "CWorldEvents.h"
 #include <quadrel/Quadrel.h>
@@ -74,6 +75,8 @@ public:
     uint32_t WorkState(int32_t userId, QDR_WORKSTATE_V30* state);
     uint32_t Ability(int32_t userId, uint32_t type, const void* input, uint32_t inputLength, void* output,
                      uint32_t outputLength);
+    // What a captured picture of the channel burns in.
+    static void BurnIn(CSimDevice& device, int32_t channel, CTestPicture::Caption* caption);
     uint32_t Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param, const std::string& path);
     // A live source on a login: session, round trip (when asked) and channel checks; QDR_ERR_...
     uint32_t LiveSource(int32_t userId, int channel, bool zeroChannel, bool roundTrip, int* deviceId);
