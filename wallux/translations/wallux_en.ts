@@ -136,4 +136,19 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Wallux::TvwallSceneReal</name>
+    <message>
+        <source>Delete Matrix BigScreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Matrix RoveWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Decoder BigScreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
