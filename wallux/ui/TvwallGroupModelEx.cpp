@@ -140,8 +140,8 @@ void TvwallGroupModelEx::AddOutputs(const HDecoder& hDecoder, int iRow)
         CDecoderOutputItem* pItem = AddOutputItem(vecOutputs[j], static_cast<int>(j), decoderIndex);
         if (pItem == nullptr)
             continue;
-        // The output's events reach its row on the GUI thread; the bridge goes with the row.
-        const QPersistentModelIndex row(indexFromItem(pItem));
+        // The output's events reach its row on the GUI thread. The bridge belongs to the row, so the row is
+        // there whenever the bridge delivers.
         const CHandle<CDecOutput> hOutput = vecOutputs[j];
         pItem->SetBridge(WallTree::Follow(
             hOutput.GetLink(),
@@ -150,13 +150,7 @@ void TvwallGroupModelEx::AddOutputs(const HDecoder& hDecoder, int iRow)
                 const auto p = hOutput.TryPin();
                 return p ? p->GetEventType() : 0;
             },
-            this,
-            [this, row](int iEvent)
-            {
-                if (auto* pOutput =
-                        row.isValid() ? dynamic_cast<CDecoderOutputItem*>(itemFromIndex(row)) : nullptr)
-                    pOutput->OnOutputEvent(iEvent);
-            }));
+            this, [pItem](int iEvent) { pItem->OnOutputEvent(iEvent); }));
     }
 }
 
