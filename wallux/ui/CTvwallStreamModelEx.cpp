@@ -293,8 +293,12 @@ void CTvwallStreamModelEx::RemoveItem(const tagTreeRowData& row)
         return;
     removeRow(iRow);
     m_vecRows.erase(m_vecRows.begin() + iRow);
-    if (row.Kind == KIND_MATRIX)
-        m_mapBridges.erase(row.Matrix);
+    const auto it = row.Kind == KIND_MATRIX ? m_mapBridges.find(row.Matrix) : m_mapBridges.end();
+    if (it != m_mapBridges.end())
+    {
+        WallTree::Retire(std::move(it->second));
+        m_mapBridges.erase(it);
+    }
 }
 
 void CTvwallStreamModelEx::ModifyItem(const tagTreeRowData& row)

@@ -202,7 +202,12 @@ void TvwallGroupModelEx::RemoveDecoder(const HDecoder& hDecoder)
     if (dynamic_cast<CDecoderItem*>(item(iRow)) != nullptr)
         removeRow(iRow);
     m_vecDecoders.erase(m_vecDecoders.begin() + iRow);
-    m_mapBridges.erase(hDecoder);
+    const auto it = m_mapBridges.find(hDecoder);
+    if (it != m_mapBridges.end())
+    {
+        WallTree::Retire(std::move(it->second));
+        m_mapBridges.erase(it);
+    }
 }
 
 int TvwallGroupModelEx::FindOutputRow(int iDecoderRow, const CHandle<CDecOutput>& hOutput) const

@@ -169,7 +169,12 @@ void TvwallSceneModelEx::RemoveDecoder(const HDecoder& hDecoder)
     if (dynamic_cast<CDecoderGroupItem*>(item(iRow)) != nullptr)
         removeRow(iRow);
     m_vecDecoders.erase(m_vecDecoders.begin() + iRow);
-    m_mapBridges.erase(hDecoder);
+    const auto it = m_mapBridges.find(hDecoder);
+    if (it != m_mapBridges.end())
+    {
+        WallTree::Retire(std::move(it->second));
+        m_mapBridges.erase(it);
+    }
 }
 
 bool TvwallSceneModelEx::GetItemKind(const QModelIndex& index, int& iKind) const

@@ -36,4 +36,12 @@ std::unique_ptr<Vexmira::CObserverBridge> Follow(Vexmira::CObservable* pSubject,
     return pBridge;
 }
 
+void Retire(std::unique_ptr<Vexmira::CObserverBridge> pBridge)
+{
+    if (pBridge == nullptr)
+        return;
+    pBridge->DetachAll();
+    pBridge.release()->deleteLater();
+}
+
 } // namespace Wallux::WallTree

@@ -53,6 +53,9 @@ std::unique_ptr<Vexmira::CObserverBridge> Follow(Vexmira::CObservable* pSubject,
                                                  std::function<int32_t()> fnRead, QObject* pReceiver,
                                                  std::function<void(int)> fnEvent);
 
+// Stops a bridge at once and frees it at the next turn of the event loop: it may be the one delivering.
+void Retire(std::unique_ptr<Vexmira::CObserverBridge> pBridge);
+
 } // namespace WallTree
 } // namespace Wallux
 
