@@ -2,6 +2,7 @@
 // table delegate's editors by role, the question box's width and height, the check box and the two
 // generated forms.
 #include "ui/TvWall/CCheckBox.h"
+#include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CTableDelegate.h"
 #include "ui/TvWall/CViewEdit.h"
 #include "ui/TvWall/CWarnDlg.h"
@@ -196,6 +197,26 @@ TEST(LibraryControls, TheCheckBoxAndTheFormsKeepTheirNamesAndTexts)
     EXPECT_EQ(QStringLiteral("Nickname:"), output.label_1->text());
     EXPECT_EQ(1, output.m_pcomboBoxDispFormat->count());
     EXPECT_FALSE(output.m_pradioButtonPAL->isChecked() || output.m_pradioButtonNTSC->isChecked());
+}
+
+TEST(LibraryControls, TheInformationPopUpIsOneAndSaysTheLastText)
+{
+    QWidget page;
+    Wallux::ShowInfoPopup(QStringLiteral("Database error."), &page);
+    Wallux::ShowPopupInformation(QStringLiteral("Join failed."), &page);
+    int iShown = 0;
+    QString strText;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+    {
+        if (auto* pPopup = qobject_cast<Wallux::CInfoPopup*>(pWidget);
+            pPopup != nullptr && pPopup->isVisible())
+        {
+            ++iShown;
+            strText = pPopup->text();
+        }
+    }
+    EXPECT_EQ(1, iShown);
+    EXPECT_EQ(QStringLiteral("Join failed."), strText);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "module/ResourceData/WalluxDatabase.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "ui/DisplayMainFrame.h"
+#include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/TvwallSceneReal.h"
 #include "ui/TvwallSceneModelEx.h"
 #include "ui/WalluxPaths.h"
 
@@ -136,6 +138,35 @@ TEST_F(MainFrame, TheWallOfTheChosenBackgroundIsBuiltAndAStaleKeyFallsBackToTheF
     EXPECT_EQ(0, pList->currentIndex());
     EXPECT_EQ(pList->itemData(0).toInt(), frame.GetCurrentBackGround());
     EXPECT_EQ(4, Monitors());
+}
+
+// Free rove windows stand on the wall by layer, 1 before 2; one of layer 33 stays off.
+TEST_F(MainFrame, FreeRoveWindowsComeByLayerAndLayer33StaysOff)
+{
+    Sql("INSERT INTO TInfo_ScreenBackGround (BackgroundName, RowNum, ColumnNum) VALUES ('Hall wall', 1, 1);");
+    DisplayMainFrame& frame = Make();
+    const int iWall = frame.GetCurrentBackGround();
+    std::vector<Wallux::Monitor*> vecRoves;
+    for (const int iLayer : {2, 33, 1})
+    {
+        MonitorSetup setup;
+        setup.type = 4;
+        setup.rect = QRect(10 * iLayer, 10, 60, 40);
+        setup.layer = iLayer;
+        const Wallux::MONITORINFO_ID id = AddMonitor(setup);
+        InfoMgr().GetMonitorInfo(id)->SetBackGroundLsh(iWall);
+        vecRoves.push_back(
+            Vexmira::CSingleton<Wallux::CMonitorWidgetMgr>::GetInstance()->GetMonitorWidget(id));
+        ASSERT_NE(nullptr, vecRoves.back());
+    }
+    emit frame.RefreshFrameSiganl();
+    QWidget* pCanvas = frame.GetScene()->GetCanvas();
+    EXPECT_EQ(pCanvas, vecRoves[0]->parentWidget());
+    EXPECT_EQ(pCanvas, vecRoves[2]->parentWidget());
+    EXPECT_NE(pCanvas, vecRoves[1]->parentWidget());
+    const QObjectList children = pCanvas->children();
+    EXPECT_LT(children.indexOf(vecRoves[2]), children.indexOf(vecRoves[0]));
+    EXPECT_EQ(3, Monitors());
 }
 
 TEST_F(MainFrame, TheRightEnablesTheOperationsTreeListAndSceneAndTheResetStaysHidden)

@@ -246,6 +246,10 @@
         <source>All Shrink</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Database error.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::ScreenModel</name>

@@ -21,6 +21,7 @@
 #include "ui/CTvwallStreamModelEx.h"
 #include "ui/CWallModels.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
+#include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -274,29 +276,44 @@ void DisplayMainFrame::FillBackGrounds()
         m_pUi->comboBox->addItem(WallTree::Text(background.BackgroundName), background.LSH);
 }
 
+void DisplayMainFrame::GuardSlot(const char* pszWhere, const std::function<void()>& fnWork)
+{
+    // A failed table read ends the slot; the operator learns it, nothing unwinds through Qt.
+    if (!Guarded<bool>(pszWhere, false,
+                       [&fnWork]
+                       {
+                           fnWork();
+                           return true;
+                       }))
+        ShowInfoPopup(tr("Database error."), this);
+}
+
 void DisplayMainFrame::OnRefreshFrame()
 {
-    WALLUX_GUARD_VOID("DisplayMainFrame::OnRefreshFrame", {
-        disconnect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
-                   &DisplayMainFrame::OnScreenBackGroundChanged);
-        FillBackGrounds();
-        if (m_pUi->comboBox->count() > 0)
-        {
-            const int iFound = m_pUi->comboBox->findData(m_iCurBackGround, Qt::UserRole, Qt::MatchExactly);
-            m_pUi->comboBox->setCurrentIndex(iFound >= 0 ? iFound : 0);
-            if (iFound < 0)
-                m_iCurBackGround = 0;
-        }
-        OnScreenBackGroundChanged();
-        connect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
-                &DisplayMainFrame::OnScreenBackGroundChanged);
-        UpdateOperateState(false);
-    });
+    GuardSlot("DisplayMainFrame::OnRefreshFrame",
+              [this]
+              {
+                  disconnect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
+                             &DisplayMainFrame::OnScreenBackGroundChanged);
+                  FillBackGrounds();
+                  if (m_pUi->comboBox->count() > 0)
+                  {
+                      const int iFound =
+                          m_pUi->comboBox->findData(m_iCurBackGround, Qt::UserRole, Qt::MatchExactly);
+                      m_pUi->comboBox->setCurrentIndex(iFound >= 0 ? iFound : 0);
+                      if (iFound < 0)
+                          m_iCurBackGround = 0;
+                  }
+                  OnScreenBackGroundChanged();
+                  connect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
+                          &DisplayMainFrame::OnScreenBackGroundChanged);
+                  UpdateOperateState(false);
+              });
 }
 
 void DisplayMainFrame::OnScreenBackGroundChanged()
 {
-    WALLUX_GUARD_VOID("DisplayMainFrame::OnScreenBackGroundChanged", { BuildScene(); });
+    GuardSlot("DisplayMainFrame::OnScreenBackGroundChanged", [this] { BuildScene(); });
 }
 
 void DisplayMainFrame::BuildScene()
@@ -327,37 +344,47 @@ void DisplayMainFrame::BuildScene()
         }
     }
     m_pScene->SetOperateMode(1, false);
-    std::vector<MONITORINFO_ID> vecRoves;
+    // Rove windows by their layer: those on a big screen of the list go inside its widget, the others
+    // stand free on layers 1 to 32; any other layer stays off the wall.
+    std::multimap<int, std::pair<MONITORINFO_ID, MONITORINFO_ID>> mapRoves;
     for (const MONITORINFO_ID& id : vecIds)
     {
-        if (id.type == 4)
+        const auto pRove = id.type == 4 ? infos.GetRoveMonitorInfo(id) : nullptr;
+        int iLayer = -1;
+        MONITORINFO_ID parent;
+        if (pRove && pRove->GetLayerNo(&iLayer))
         {
-            vecRoves.push_back(id);
-            continue;
+            pRove->GetParent(&parent);
+            mapRoves.emplace(iLayer, std::make_pair(id, parent));
         }
-        if (id.type != 2 && id.type != 5 && id.type != 7)
-            continue;
+    }
+    for (const MONITORINFO_ID& id : vecIds)
+    {
         Monitor* pScreen = nullptr;
-        if (!widgets.FindMonitorWidget(id, pScreen))
+        if ((id.type != 2 && id.type != 5 && id.type != 7) || !widgets.FindMonitorWidget(id, pScreen))
             continue;
         m_pScene->AddMonitor(id, pScreen);
         m_pScene->SetMonitorOperateMode(id, 1, true);
-    }
-    // Free rove windows by layer, 1 to 32; the others stay off the wall.
-    for (int iLayer = 1; iLayer <= 32 && !vecRoves.empty(); ++iLayer)
-    {
-        for (const MONITORINFO_ID& id : vecRoves)
+        for (const auto& [iLayer, rove] : mapRoves)
         {
-            const auto pRove = infos.GetRoveMonitorInfo(id);
-            int iRoveLayer = -1;
-            Monitor* pWidget = nullptr;
-            if (pRove && pRove->GetLayerNo(&iRoveLayer) && iRoveLayer == iLayer &&
-                widgets.FindMonitorWidget(id, pWidget))
+            Monitor* pRove = nullptr;
+            if ((id.type == 2 || id.type == 7) && rove.second == id &&
+                widgets.FindMonitorWidget(rove.first, pRove))
             {
-                m_pScene->AddMonitor(id, pWidget);
-                m_pScene->SetMonitorOperateMode(id, 1, true);
+                m_pScene->AddMonitor(rove.first, pRove, pScreen);
+                m_pScene->SetMonitorOperateMode(rove.first, 1, true);
             }
         }
+    }
+    for (const auto& [iLayer, rove] : mapRoves)
+    {
+        Monitor* pRove = nullptr;
+        const bool bOnScreen = std::find(vecIds.begin(), vecIds.end(), rove.second) != vecIds.end() &&
+                               (rove.second.type == 2 || rove.second.type == 7);
+        if (bOnScreen || iLayer < 1 || iLayer > 32 || !widgets.FindMonitorWidget(rove.first, pRove))
+            continue;
+        m_pScene->AddMonitor(rove.first, pRove);
+        m_pScene->SetMonitorOperateMode(rove.first, 1, true);
     }
 }
 

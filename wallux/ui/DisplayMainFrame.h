@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QModelIndex>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -110,6 +111,7 @@ protected:
 
 private:
     void ConnectForm();
+    void GuardSlot(const char* pszWhere, const std::function<void()>& fnWork);
     void FillBackGrounds();
     void BuildScene();
     void SelectFirstMatch(const QString& strText);
