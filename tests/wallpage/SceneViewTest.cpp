@@ -332,6 +332,31 @@ TEST_F(SceneView, ClosingAMonitorLogsTheBigScreensAndRoveWindowsEvenWhenTheDevic
     EXPECT_EQ(expected, s_vecLog);
 }
 
+// The older names of the scene's operations do what the current ones do.
+TEST_F(SceneView, TheOlderNamesAreTheSameOperations)
+{
+    Wallux::Monitor* pCell = Cell(QRect(0, 0, 100, 100), 0);
+    Wallux::Monitor* pScreen = Owned(2, QRect(100, 0, 100, 100));
+    Canvas()->OnMonitorAreaClick(pCell->GetMonitorId(), 0, false);
+    EXPECT_EQ(m_pScene->GetCurrentMonitorID(), m_pScene->GetCurrentMonitor());
+    EXPECT_EQ(pCell, m_pScene->GetCurrentMonitorWidget());
+    m_pScene->ResetCellWidgets(0, true);
+    EXPECT_EQ(0, pCell->IsMenuEnabled());
+    EXPECT_EQ(0, Canvas()->GetOperateMode());
+    EXPECT_TRUE(m_pScene->ResetMonitorWidget(pScreen->GetMonitorId(), 1, false));
+    EXPECT_EQ(1, pScreen->IsMenuEnabled());
+    EXPECT_FALSE(m_pScene->ResetMonitorWidget(MONITORINFO_ID{4242, 4}, 1, false));
+    InfoMgr().GetMonitorInfo(pScreen->GetMonitorId())->SetName("Hall screen");
+    m_pScene->UpdateMonitorName(pScreen->GetMonitorId());
+    EXPECT_EQ(QStringLiteral("Hall screen"), pScreen->GetTitleLabel()->text());
+    std::vector<MONITORINFO_ID> vecSelected;
+    m_pScene->GetSelectedMonitors(vecSelected);
+    EXPECT_EQ(std::vector<MONITORINFO_ID>{pCell->GetMonitorId()}, vecSelected);
+    m_pScene->ClearSelection();
+    EXPECT_EQ(MONITORINFO_ID{}, m_pScene->GetCurrentMonitor());
+    EXPECT_EQ(1, pCell->GetHighlight());
+}
+
 TEST_F(SceneView, DisplayScalesSizeTheCanvas)
 {
     for (const auto& [iScale, iSize] : {std::pair{0, 3890}, {1, 5835}, {2, 7780}, {5, 7780}})
