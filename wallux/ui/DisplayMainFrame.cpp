@@ -172,6 +172,9 @@ DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
 
 DisplayMainFrame::~DisplayMainFrame()
 {
+    // The monitor widgets are the registry's: they leave the scene before it goes.
+    if (m_pScene != nullptr)
+        m_pScene->ClearScene();
     delete m_pScene;
     m_pScene = nullptr;
 }
