@@ -165,6 +165,13 @@
     </message>
 </context>
 <context>
+    <name>CAbsentLibraryPage</name>
+    <message>
+        <source>The TV wall module is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
