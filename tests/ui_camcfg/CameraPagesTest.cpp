@@ -129,6 +129,34 @@ TEST_F(ScheduleTemplates, TheHolidayRowIsOfferedWhenTheDeviceHasHolidays)
     }
 }
 
+TEST_F(ScheduleTemplates, TheTemplateEditorsOpenOnTheirOwnAndLeaveThePage)
+{
+    auto pPage = Open("btnShedule");
+    QComboBox* pBox = PageForm(*pPage).m_pcomboBox_RecordSchedule;
+    const QString strBefore = pBox->currentText();
+    const std::pair<const char*, void (CStreamConfig::*)()> editors[] = {
+        {"record", &CStreamConfig::OnBtnEditTemp},
+        {"snapshot", &CStreamConfig::OnBtnEditSnapshotTemp},
+        {"motion", &CStreamConfig::OnBtnEditTempMotion},
+        {"tampering", &CStreamConfig::OnBtnEditTempTamper},
+        {"video loss", &CStreamConfig::OnBtnEditTempVideoloss},
+    };
+    for (const auto& [pName, pSlot] : editors)
+    {
+        SCOPED_TRACE(pName);
+        int iDays = 0;
+        ::WhenModal<ScheduleWidget>(
+            [&iDays](ScheduleWidget* pEditor)
+            {
+                iDays = static_cast<int>(pEditor->GetSchedule().size());
+                pEditor->accept();
+            });
+        (pPage.get()->*pSlot)();
+        EXPECT_EQ(iDays, 7);
+        EXPECT_EQ(pBox->currentText(), strBefore);
+    }
+}
+
 TEST_F(ScheduleTemplates, WithoutTheScheduleRightOnlyTheRecordingSwitchSaves)
 {
     auto pPage = Open("btnPicture");

@@ -182,6 +182,13 @@ public slots:
     void OnShowMotionTemp();
     void OnShowCoverTemp();
     void OnShowVideoLossTemp();
+    // The template editors on their own: no control of the page opens them and the page keeps its week.
+    void OnBtnEditTemp();
+    void OnBtnEditSnapshotTemp();
+    void OnBtnEditTempMotion();
+    void OnBtnEditTempTamper();
+    void OnBtnEditTempVideoloss();
+    void SaveTemplateLog();
     void OnBtnAdvRecordCfgClick();
     void OnBtnAdvSnapshotCfgClick();
     // The detection pages and the drawing tools under the preview.
@@ -246,6 +253,8 @@ private:
     QString ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule, const uint8_t* pHoliday);
     // A show-mode editor of a kind, with the page's holiday row and item type.
     std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind, bool bHoliday, bool bShowOther);
+    // Runs the editor in template-edit mode (bit 4 of the kind) modally; returns what exec gave.
+    int RunTemplateEditor(int iKind, bool bShowOther);
     // Runs the editor over a detection's arm schedule (at nAt of its block) and holiday block.
     void EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
                          QComboBox* pCaption);

@@ -296,6 +296,46 @@ std::unique_ptr<ScheduleWidget> CStreamConfig::ScheduleEditor(int iKind, bool bH
     return pEditor;
 }
 
+namespace
+{
+// The editor's template-edit bit: templates may be changed, the week of the page is not asked for.
+constexpr int TEMPLATE_EDIT = 4;
+} // namespace
+
+int CStreamConfig::RunTemplateEditor(int iKind, bool bShowOther)
+{
+    const auto pEditor = ScheduleEditor(iKind | TEMPLATE_EDIT, HolidayRowGranted(), bShowOther);
+    return pEditor->exec();
+}
+
+void CStreamConfig::OnBtnEditTemp()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_RECORD,
+                      m_pAlarmAbility->valid && !m_pAlarmAbility->channelEntries.empty());
+}
+
+void CStreamConfig::OnBtnEditSnapshotTemp()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_CAPTURE, false);
+}
+
+void CStreamConfig::OnBtnEditTempMotion()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_MOTION, false);
+}
+
+void CStreamConfig::OnBtnEditTempTamper()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_TAMPER, false);
+}
+
+void CStreamConfig::OnBtnEditTempVideoloss()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_VIDEO_LOSS, false);
+}
+
+void CStreamConfig::SaveTemplateLog() {}
+
 void CStreamConfig::GetStreamConfig_Schedule()
 {
     if (GetDeviceUserID(m_hStream) < 0)
