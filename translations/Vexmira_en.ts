@@ -605,6 +605,48 @@
     </message>
 </context>
 <context>
+    <name>CArrayQuickConfigDlg</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to quick create array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CArrayQuickConfigDlgClass</name>
+    <message>
+        <source>CArrayQuickConfigDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAuxAlarmAction</name>
     <message>
         <source>Actions</source>
@@ -1004,6 +1046,182 @@
     </message>
     <message>
         <source>(e.g. the rows or cols of the screen, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlgClass</name>
+    <message>
+        <source>CCreateArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unallocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlgClass</name>
+    <message>
+        <source>CCreateVirtualDiskDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5500,6 +5718,40 @@
     </message>
 </context>
 <context>
+    <name>CMigrateArrayDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to migrate array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMigrateArrayDlgClass</name>
+    <message>
+        <source>CMigrateArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNFSSettings</name>
     <message>
         <source>None</source>
@@ -6834,31 +7086,358 @@
 <context>
     <name>CRaidConfigDlg</name>
     <message>
-        <source>RAID Level:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Disks:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HDD No.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Capacity(MB)</source>
+        <source>Capacity(GB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create</source>
+        <source>Array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to get HDD information!</source>
+        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Creating arrays is not supported by this client.</source>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(GB)/Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure to obtain raid capability set! Error code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the disk as Non-spare disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fix virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save RAID adapter information succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save RAID adapter information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade is successful, please reboot remote device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRaidConfigDlgClass</name>
+    <message>
+        <source>CRaidConfigDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug savely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create VD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate Supported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Supported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6874,6 +7453,44 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to rebuild array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlgClass</name>
+    <message>
+        <source>CRebuildArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7418,6 +8035,40 @@
     <name>CSelectCutNum</name>
     <message>
         <source>%1 windows on a %2 x %2 grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSetSpareDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set spare disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set spare disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSetSpareDlgClass</name>
+    <message>
+        <source>CSetSpareDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Spare Disk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13029,6 +13680,14 @@
     </message>
     <message>
         <source>Copy Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the physical disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,8 +6,6 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 
-#include <QPointer>
-#include <QTimer>
 
 #include <cstring>
 
@@ -46,7 +44,7 @@ void CMigrateArrayDlg::OnOK()
 {
     if (m_pArray == nullptr || !isEnabled())
         return;
-    tagArrayParam request{};
+    tagArrayParam request = ExistingArrayRequest(*m_pArray);
     const int iCount = CheckedSlots(m_pUi->m_pDiskList, *m_pDisks, request.wSlots);
     if (iCount == 0)
     {
@@ -54,12 +52,9 @@ void CMigrateArrayDlg::OnOK()
             QObject::tr("Please select the physical disk."), this, false);
         return;
     }
-    std::memcpy(request.szName, m_pArray->szName, sizeof(request.szName));
     // The level the operator chose; the array's own when the device offers none.
     const QVariant target = m_pUi->m_pTypeCombox->currentData();
     request.byLevel = static_cast<uint8_t>(target.isValid() ? target.toInt() : m_pArray->byLevel);
-    const uint16_t wArrayId = m_pArray->wArrayId;
-    std::memcpy(request.byRes1, &wArrayId, sizeof(wArrayId));
     request.byDiskCount = static_cast<uint8_t>(iCount);
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().MigrateArray(m_lUserID, &request))
@@ -68,16 +63,7 @@ void CMigrateArrayDlg::OnOK()
             tr("Failed to migrate array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    setEnabled(false);
-    QTimer::singleShot(START_DELAY_MS, this,
-                       [this]
-                       {
-                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                               QObject::tr("Array start to migrate, during the migrate process please do not pull "
-                                           "out the physical disks.After migration completes, please reboot the "
-                                           "device."),
-                               this, false);
-                           setEnabled(true);
-                           accept();
-                       });
+    AcceptAfterPause(this, START_DELAY_MS,
+                     QObject::tr("Array start to migrate, during the migrate process please do not pull out the "
+                                 "physical disks.After migration completes, please reboot the device."));
 }

@@ -9,7 +9,11 @@
 
 #include <quadrel/Quadrel.h>
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QObject>
 
 #include <algorithm>
@@ -144,6 +148,29 @@ void CRaidConfig::AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLeve
     for (const LevelText& level : kLevels)
         if (std::find(vecLevels.begin(), vecLevels.end(), level.iCode) != vecLevels.end())
             pBox->addItem(QString::fromLatin1(level.pText), level.iCode);
+}
+
+tagArrayParam CRaidConfig::ExistingArrayRequest(const tagArrayInfo& struArray)
+{
+    tagArrayParam request{};
+    request.byLevel = struArray.byLevel;
+    // The request's two bytes after the disk count carry the array's id.
+    std::memcpy(request.byRes1, &struArray.wArrayId, sizeof(struArray.wArrayId));
+    std::memcpy(request.szName, struArray.szName, sizeof(request.szName));
+    return request;
+}
+
+void CRaidConfig::AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice)
+{
+    pDialog->setEnabled(false);
+    QTimer::singleShot(iMs, pDialog,
+                       [pDialog, strNotice]
+                       {
+                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strNotice, pDialog,
+                                                                                                 false);
+                           pDialog->setEnabled(true);
+                           pDialog->accept();
+                       });
 }
 
 QString CRaidConfig::GetSDKErrorText() const

@@ -9,6 +9,7 @@
 
 class CTableView;
 class QComboBox;
+class QDialog;
 
 // Display texts of the device's RAID codes, shared by every RAID dialog as a second base. Stateless;
 // its texts are translated in the general context.
@@ -43,6 +44,13 @@ public:
     // One item per level the list holds, in the display order whatever the device's order, the level
     // as item data.
     static void AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLevels);
+
+    // The request of a migration or rebuild of this array: its level, its id at byte 2 and its 16 name
+    // bytes as they are; no disks yet.
+    static tagArrayParam ExistingArrayRequest(const tagArrayInfo& struArray);
+    // The device took a job that runs on: the dialog waits disabled for a while, then shows the notice
+    // and is accepted.
+    static void AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice);
 
     // "Error code is N." with the SDK's text of the last error on this thread.
     QString GetSDKErrorText() const;

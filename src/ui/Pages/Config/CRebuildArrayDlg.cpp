@@ -7,7 +7,6 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -58,13 +57,9 @@ void CRebuildArrayDlg::OnOK()
             QObject::tr("Please select the physical disk."), this, false);
         return;
     }
-    tagArrayParam request{};
-    request.byLevel = m_pArray->byLevel;
+    tagArrayParam request = ExistingArrayRequest(*m_pArray);
     request.byDiskCount = 1;
-    const uint16_t wArrayId = m_pArray->wArrayId;
-    std::memcpy(request.byRes1, &wArrayId, sizeof(wArrayId));
     request.wSlots[0] = m_pDisks->struDisks[iIndex].wSlot;
-    std::memcpy(request.szName, m_pArray->szName, sizeof(request.szName));
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().RebuildArray(m_lUserID, &request))
     {
@@ -72,15 +67,7 @@ void CRebuildArrayDlg::OnOK()
             tr("Failed to rebuild array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    setEnabled(false);
-    QTimer::singleShot(START_DELAY_MS, this,
-                       [this]
-                       {
-                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                               tr("Rebuild array succeed."), this, false);
-                           setEnabled(true);
-                           accept();
-                       });
+    AcceptAfterPause(this, START_DELAY_MS, tr("Rebuild array succeed."));
 }
 
 CSetSpareDlg::CSetSpareDlg(int32_t lUserID, int iSlot, const tagArrayList* pArrays,
