@@ -282,18 +282,22 @@ TEST_F(RaidConfigDlgTest, QuickConfigurationEnds)
     struct Case
     {
         int disks;         // free disks of the device
+        uint32_t outcome;  // the end the device reports of its own; 0 none
         int failedQueries; // progress queries that fail first
         QString status;
     };
     const Case cases[] = {
-        {0, 0, "Failed to quick create array."},
-        {0, CArrayQuickConfigDlg::MAX_FAILED_POLLS, "Failed to quick create array."},
-        {3, 0, "Quick create array successfully."},
+        {0, 0, 0, "Failed to quick create array."},
+        {3, 300, 0, "Failed to quick create array."},
+        {3, 400, 0, "Quick create array abnormally."},
+        {0, 0, CArrayQuickConfigDlg::MAX_FAILED_POLLS, "Failed to quick create array."},
+        {3, 0, 0, "Quick create array successfully."},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.failedQueries));
+        SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.outcome) + " " + std::to_string(c.failedQueries));
         ASSERT_TRUE(QuadrelSim::SetRaidDisks(m_iWorldId, c.disks, 1000));
+        ASSERT_TRUE(QuadrelSim::SetQuickConfigOutcome(m_iWorldId, c.outcome));
         ui.m_pNameEdit->setText("Quick");
         dialog.OnOK();
         ASSERT_TRUE(dialog.IsRunning());
@@ -311,6 +315,10 @@ TEST_F(RaidConfigDlgTest, QuickConfigurationEnds)
         }
         EXPECT_FALSE(dialog.IsRunning());
         EXPECT_EQ(c.status, ui.m_pStatusLabel->text());
+        if (c.outcome == 400)
+            EXPECT_TRUE(Notices()->LastNotice().startsWith(c.status + " Error code is "));
+        else
+            EXPECT_EQ(c.status, Notices()->LastNotice());
         EXPECT_EQ(0, ui.m_pConfigProgressBar->value());
         EXPECT_TRUE(dialog.OkButton()->isEnabled());
         EXPECT_EQ(0, QuadrelSim::OpenJobHandles(m_iWorldId));

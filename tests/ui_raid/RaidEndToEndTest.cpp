@@ -3,6 +3,8 @@
 #include "RaidTestFixture.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Pages/Config/CArrayQuickConfigDlg.h"
+#include "Pages/Config/ui_CArrayQuickConfigDlgClass.h"
 #include "Pages/Config/CCreateArrayDlg.h"
 #include "Pages/Config/CCreateVirtualDiskDlg.h"
 #include "Pages/Config/CMigrateArrayDlg.h"
@@ -346,10 +348,47 @@ TEST_F(ConfigWriteGate, RaidDialogActionsWithoutTheDeviceRight)
     QTest::mouseClick(ui.m_pUpgradeBtn, Qt::LeftButton);
     refused("Upgrade failed!");
     EXPECT_FALSE(pDialog->IsBusy());
+
+    // The sub-dialogs' own requests.
+    {
+        CArrayQuickConfigDlg quick(lUserID, nullptr);
+        quick.Form()->m_pNameEdit->setText("Quick");
+        quick.OnOK();
+        refused("Failed to quick create array.");
+        EXPECT_FALSE(quick.IsRunning());
+        CCreateArrayDlg create(lUserID, 0, &pDialog->PhysicalDisks(), &m_cap, nullptr);
+        create.Form()->m_pNameEdit->setText("Mirror");
+        create.Form()->m_pDiskList->SetItemCheckState(0, 0, true);
+        create.Form()->m_pDiskList->SetItemCheckState(1, 0, true);
+        create.OnOK();
+        refused("Failed to create array!");
+        const tagArrayInfo& array = pDialog->Arrays().struArrays[0];
+        CMigrateArrayDlg migrate(lUserID, &array, &pDialog->PhysicalDisks(), {6}, &m_cap, nullptr);
+        migrate.Form()->m_pDiskList->SetItemCheckState(0, 0, true);
+        migrate.OnOK();
+        refused("Failed to migrate array!");
+        CRebuildArrayDlg rebuild(lUserID, &array, &pDialog->PhysicalDisks(), nullptr);
+        rebuild.OnOK();
+        refused("Failed to rebuild array!");
+        CSetSpareDlg spare(lUserID, 4, &pDialog->Arrays(), &m_cap, nullptr);
+        spare.OnOK();
+        refused("Failed to set spare disk!");
+        auto pVirtual = std::make_unique<tagVirtualDiskList>(pDialog->VirtualDisks());
+        auto pArrays = std::make_unique<tagArrayList>(pDialog->Arrays());
+        auto pSpace = std::make_unique<tagArraySpaceAlloc>();
+        ASSERT_EQ(0, CRaidConfig::ReadSpaceAlloc(lUserID, array.wArrayId, pSpace.get()));
+        CCreateVirtualDiskDlg virtualDisk(lUserID, 0, pArrays.get(), pVirtual.get(), pSpace.get(), &m_cap, nullptr);
+        SelectRow(virtualDisk.Form()->m_pVirtualDiskList, 1); // the free slice
+        virtualDisk.Form()->m_pCapacityEdit->setText("10");
+        virtualDisk.Form()->m_pNameEdit->setText("VD2");
+        QTest::mouseClick(virtualDisk.Form()->m_pCreateBtn, Qt::LeftButton);
+        refused("Failed to create virtual disk!");
+    }
     Vexmira::CConfigWriteGate::Remove();
     EXPECT_TRUE(JournalSets().empty());
     for (const char* pszCall : {"QDR_SetSpareDisk", "QDR_ScanRaidStart", "QDR_RaidPullDiskStart", "QDR_DelArray",
-                                "QDR_DelVD", "QDR_AdapterUpgrade"})
+                                "QDR_DelVD", "QDR_AdapterUpgrade", "QDR_RaidFastConfig", "QDR_CreateArray",
+                                "QDR_MigrateArray", "QDR_RebuildArray", "QDR_CreateVD"})
         EXPECT_EQ(0, QuadrelSim::CountCalls(pszCall)) << pszCall;
     pDialog->reject();
 }

@@ -78,6 +78,11 @@ bool SetRaidCallbackOutcome(int id, int state)
                                           { device.m_iRaidCallbackOutcome = state; });
 }
 
+bool SetQuickConfigOutcome(int id, uint32_t value)
+{
+    return CSimWorld::Instance().OnDevice(id, [value](CSimDevice& device) { device.m_nQuickConfigOutcome = value; });
+}
+
 bool PokeRaidList(int id, int list, const std::vector<uint8_t>& bytes)
 {
     if (list < 0 || list > 2)
