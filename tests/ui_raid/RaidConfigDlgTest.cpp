@@ -13,8 +13,10 @@
 #include "Pages/Config/ui_CMigrateArrayDlgClass.h"
 #include "Pages/Config/ui_CRebuildArrayDlgClass.h"
 #include "Pages/Config/ui_CSetSpareDlgClass.h"
+#include "Public/CTitleWidget.h"
 
 #include <quadrel/QuadrelRaid.h>
+#include <quadrel/RaidModel.h>
 
 #include <cstring>
 #include <vector>
@@ -361,6 +363,64 @@ TEST_F(RaidConfigDlgTest, CreateArrayAsksTheCapacityOnceAfterChanges)
     EXPECT_EQ(2, ui.m_pDiskList->GetRowCount()); // the disks used are gone
     EXPECT_EQ(9, ui.m_pTypeCmb->count());
     EXPECT_TRUE(dialog.isVisible());
+}
+
+} // namespace
+
+namespace
+{
+
+// The HDD page's RAID button: the adapter read first, the question for every type but 199, the dialog
+// titled and filled, and the page's modify button off afterwards.
+TEST_F(RaidConfigDlgTest, TheHddPageOpensItAfterTheQuestion)
+{
+    QuadrelSim::DeviceSetup setup = ProfileSetup(196, "192.0.2.161");
+    setup.raid = std::make_shared<QuadrelSim::CRaidModel>(QuadrelSim::CRaidModel::Demo());
+    AddWorld(setup);
+    const auto hDevice = AddByAddress("hybrid with raid", "192.0.2.161");
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            QuadrelSim::Fault fault;
+            fault.function = "QDR_GetDVRConfig";
+            fault.error = QDR_ERR_PARAMETER;
+            fault.command = 1134;
+            QuadrelSim::InjectFault(fault);
+            {
+                CQuestionAnswerer answerer;
+                dialog.OnRaidConfigBtnClick();
+                EXPECT_TRUE(answerer.Asked().isEmpty());
+            }
+            EXPECT_EQ(dialog.GetDeviceName() + " Failed to get the information of RAID adapter!",
+                      Notices()->LastNotice());
+            {
+                CQuestionAnswerer answerer(0); // Cancel
+                dialog.OnRaidConfigBtnClick();
+                EXPECT_EQ(QStringList{"Entrance array setting will reset HDD parameters, are you sure you want to "
+                                      "continue?"},
+                          answerer.Asked());
+            }
+            int iRows = -1;
+            QString strTitle;
+            {
+                CQuestionAnswerer answerer;
+                WhenModal<CRaidConfigDlg>(
+                    [&](CRaidConfigDlg* pBox)
+                    {
+                        iRows = pBox->Form()->m_pPhysicalDiskList->GetRowCount();
+                        strTitle = pBox->TitleWidget()->GetTitle();
+                        EXPECT_FALSE(pBox->Form()->m_plabelInterType->isHidden()); // not type 199
+                        pBox->reject();
+                    });
+                dialog.OnRaidConfigBtnClick();
+                EXPECT_EQ(1, answerer.Asked().size());
+            }
+            EXPECT_EQ(8, iRows);
+            EXPECT_EQ("Array Settings", strTitle);
+            EXPECT_FALSE(Form(dialog).m_pHDDModBtn->isEnabled());
+        }));
 }
 
 } // namespace
