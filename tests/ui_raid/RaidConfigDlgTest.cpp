@@ -77,7 +77,8 @@ TEST_F(RaidConfigDlgTest, ListsTheRecordersDisksArraysAndVirtualDisks)
     ui.m_pRaidConfigTableWgt->setCurrentIndex(3);
     EXPECT_FALSE(ui.m_pVersionLabel->text().isEmpty());
     EXPECT_EQ("16", ui.m_pInterfaceNumLabel->text()); // the capability's MaxPdCount
-    EXPECT_EQ("RAID0  RAID1  RAID5  RAID10  RAID1E  RAID6  RAID50  JBOD  RAID60  ", ui.m_pRaidTypeLabel->text());
+    EXPECT_EQ("RAID0  RAID1  RAID5  RAID10  RAID1E  RAID6  RAID50  JBOD  RAID60  ",
+              ui.m_pRaidTypeLabel->text());
     EXPECT_EQ("8", ui.m_pLabelArrayNum->text());
     EXPECT_EQ("16", ui.m_pLabelVDNumber->text());
     pDialog->reject();
@@ -297,7 +298,8 @@ TEST_F(RaidConfigDlgTest, QuickConfigurationEnds)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.outcome) + " " + std::to_string(c.failedQueries));
+        SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.outcome) + " " +
+                     std::to_string(c.failedQueries));
         ASSERT_TRUE(QuadrelSim::SetRaidDisks(m_iWorldId, c.disks, 1000));
         ASSERT_TRUE(QuadrelSim::SetQuickConfigOutcome(m_iWorldId, c.outcome));
         ui.m_pNameEdit->setText("Quick");
@@ -398,9 +400,10 @@ TEST_F(RaidConfigDlgTest, TheHddPageOpensItAfterTheQuestion)
             {
                 CQuestionAnswerer answerer(0); // Cancel
                 dialog.OnRaidConfigBtnClick();
-                EXPECT_EQ(QStringList{"Entrance array setting will reset HDD parameters, are you sure you want to "
-                                      "continue?"},
-                          answerer.Asked());
+                EXPECT_EQ(
+                    QStringList{"Entrance array setting will reset HDD parameters, are you sure you want to "
+                                "continue?"},
+                    answerer.Asked());
             }
             int iRows = -1;
             QString strTitle;

@@ -4,11 +4,11 @@
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "Pages/Config/CArrayQuickConfigDlg.h"
-#include "Pages/Config/ui_CArrayQuickConfigDlgClass.h"
 #include "Pages/Config/CCreateArrayDlg.h"
 #include "Pages/Config/CCreateVirtualDiskDlg.h"
 #include "Pages/Config/CMigrateArrayDlg.h"
 #include "Pages/Config/CRebuildArrayDlg.h"
+#include "Pages/Config/ui_CArrayQuickConfigDlgClass.h"
 #include "Pages/Config/ui_CCreateArrayDlgClass.h"
 #include "Pages/Config/ui_CCreateVirtualDiskDlgClass.h"
 #include "Pages/Config/ui_CMigrateArrayDlgClass.h"
@@ -63,7 +63,8 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
     EXPECT_EQ("5,6", Cell(pArrays, iMirror, 3));
     EXPECT_EQ("RAID1", Cell(pArrays, iMirror, 6));
     Advance(*pDialog, 10000);
-    EXPECT_TRUE(Cell(pArrays, iMirror, 7).startsWith("Background Init(")) << Cell(pArrays, iMirror, 7).toStdString();
+    EXPECT_TRUE(Cell(pArrays, iMirror, 7).startsWith("Background Init("))
+        << Cell(pArrays, iMirror, 7).toStdString();
     EXPECT_NE("Background Init(0%)", Cell(pArrays, iMirror, 7));
     Advance(*pDialog, 60000);
     EXPECT_EQ("Online", Cell(pArrays, iMirror, 5));
@@ -92,7 +93,8 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
     {
         const tagVirtualDiskList& disks = pDialog->VirtualDisks();
         ASSERT_EQ(2U, disks.dwCount);
-        EXPECT_EQ(100U, CRaidConfig::CapacityGB(disks.struDisks[1].dwCapacityHigh, disks.struDisks[1].dwCapacityLow));
+        EXPECT_EQ(100U, CRaidConfig::CapacityGB(disks.struDisks[1].dwCapacityHigh,
+                                                disks.struDisks[1].dwCapacityLow));
     }
 
     // Disk 7 a global spare; automatic rebuild on; disk 2 fails: the spare rebuilds Array1.
@@ -142,7 +144,8 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
     QTest::mouseClick(ui.m_pMigrateArrayBtn, Qt::LeftButton);
     EXPECT_TRUE(Notices()->LastNotice().startsWith("Array start to migrate"));
     const int iMigrating = RowOf(pArrays, "2");
-    EXPECT_TRUE(Cell(pArrays, iMigrating, 7).startsWith("Migrate(")) << Cell(pArrays, iMigrating, 7).toStdString();
+    EXPECT_TRUE(Cell(pArrays, iMigrating, 7).startsWith("Migrate("))
+        << Cell(pArrays, iMigrating, 7).toStdString();
     Advance(*pDialog, 200000);
     EXPECT_EQ("RAID5", Cell(pArrays, RowOf(pArrays, "2"), 6));
     EXPECT_EQ("5,6,8", Cell(pArrays, RowOf(pArrays, "2"), 3));
@@ -154,9 +157,10 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
     {
         CQuestionAnswerer answerer;
         QTest::mouseClick(ui.m_pDeleteVDBtn, Qt::LeftButton);
-        EXPECT_EQ(QStringList{"Delete virtual disk will make all the data of the virtual disk lost,are you sure "
-                              "you want to continue?"},
-                  answerer.Asked());
+        EXPECT_EQ(
+            QStringList{"Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+                        "you want to continue?"},
+            answerer.Asked());
     }
     EXPECT_EQ("Delete virtual disk succeed.", Notices()->LastNotice());
     EXPECT_EQ(1, ui.m_pVirtualDiskList->GetRowCount());
@@ -310,7 +314,8 @@ TEST_F(ConfigWriteGate, RaidDialogActionsWithoutTheDeviceRight)
     ASSERT_GE(lUserID, 0);
     auto pDialog = OpenRaidDialog(lUserID);
     Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
-    Vexmira::CConfigWriteGate::Install({[] { return true; }, [](Vexmira::RightKind, int32_t) { return false; },
+    Vexmira::CConfigWriteGate::Install({[] { return true; },
+                                        [](Vexmira::RightKind, int32_t) { return false; },
                                         [](Vexmira::RightKind, int32_t, int32_t) { return false; }});
     QuadrelSim::ClearJournal();
     const auto refused = [&](const QString& strSentence)
@@ -377,7 +382,8 @@ TEST_F(ConfigWriteGate, RaidDialogActionsWithoutTheDeviceRight)
         auto pArrays = std::make_unique<tagArrayList>(pDialog->Arrays());
         auto pSpace = std::make_unique<tagArraySpaceAlloc>();
         ASSERT_EQ(0, CRaidConfig::ReadSpaceAlloc(lUserID, array.wArrayId, pSpace.get()));
-        CCreateVirtualDiskDlg virtualDisk(lUserID, 0, pArrays.get(), pVirtual.get(), pSpace.get(), &m_cap, nullptr);
+        CCreateVirtualDiskDlg virtualDisk(lUserID, 0, pArrays.get(), pVirtual.get(), pSpace.get(), &m_cap,
+                                          nullptr);
         SelectRow(virtualDisk.Form()->m_pVirtualDiskList, 1); // the free slice
         virtualDisk.Form()->m_pCapacityEdit->setText("10");
         virtualDisk.Form()->m_pNameEdit->setText("VD2");
@@ -386,9 +392,9 @@ TEST_F(ConfigWriteGate, RaidDialogActionsWithoutTheDeviceRight)
     }
     Vexmira::CConfigWriteGate::Remove();
     EXPECT_TRUE(JournalSets().empty());
-    for (const char* pszCall : {"QDR_SetSpareDisk", "QDR_ScanRaidStart", "QDR_RaidPullDiskStart", "QDR_DelArray",
-                                "QDR_DelVD", "QDR_AdapterUpgrade", "QDR_RaidFastConfig", "QDR_CreateArray",
-                                "QDR_MigrateArray", "QDR_RebuildArray", "QDR_CreateVD"})
+    for (const char* pszCall : {"QDR_SetSpareDisk", "QDR_ScanRaidStart", "QDR_RaidPullDiskStart",
+                                "QDR_DelArray", "QDR_DelVD", "QDR_AdapterUpgrade", "QDR_RaidFastConfig",
+                                "QDR_CreateArray", "QDR_MigrateArray", "QDR_RebuildArray", "QDR_CreateVD"})
         EXPECT_EQ(0, QuadrelSim::CountCalls(pszCall)) << pszCall;
     pDialog->reject();
 }

@@ -52,8 +52,9 @@ TEST(FormAudit, TheRaidFormsAreWhatTheirTablesSay)
         QWidget form;
         QStackedWidget noPages; // the forms have no pages
         c.setup(&form);
-        CFormTableAudit audit(ReadFormTable(QStringLiteral(VX_SOURCE_DIR "/tests/fixtures/forms/%1.tsv").arg(c.name)),
-                              &form, &noPages);
+        CFormTableAudit audit(
+            ReadFormTable(QStringLiteral(VX_SOURCE_DIR "/tests/fixtures/forms/%1.tsv").arg(c.name)), &form,
+            &noPages);
         ASSERT_GT(audit.Rows().size(), 5U);
         audit.CheckWidgets();
         audit.CheckCells();

@@ -57,7 +57,10 @@ protected:
 
     static Ui::CRaidConfigDlgClass& Ui(CRaidConfigDlg& dialog) { return *dialog.Form(); }
 
-    static QString Cell(CTableView* pTable, int iRow, int iColumn) { return pTable->GetItemText(iRow, iColumn); }
+    static QString Cell(CTableView* pTable, int iRow, int iColumn)
+    {
+        return pTable->GetItemText(iRow, iColumn);
+    }
 
     // The chooser's path as the file dialog leaves it.
     static void SetPath(QComboBox* pChooser, const QString& strPath)
@@ -67,7 +70,10 @@ protected:
         pChooser->setCurrentIndex(0);
     }
 
-    static void SelectRow(CTableView* pTable, int iRow) { pTable->setCurrentIndex(pTable->GetIndex(iRow, 0)); }
+    static void SelectRow(CTableView* pTable, int iRow)
+    {
+        pTable->setCurrentIndex(pTable->GetIndex(iRow, 0));
+    }
 
     // The row of the table whose first column reads this.
     static int RowOf(CTableView* pTable, const QString& strFirst)

@@ -158,8 +158,10 @@ Lists* ReadLists()
     RaidRecorder& recorder = Recorder();
     if (recorder.lUserID < 0 || CRaidConfig::ReadPhysicalDisks(recorder.lUserID, &s_lists.disks) != 0 ||
         CRaidConfig::ReadArrays(recorder.lUserID, &s_lists.arrays) != 0 ||
-        CRaidConfig::ReadVirtualDisks(recorder.lUserID, &s_lists.virtualDisks) != 0 || s_lists.arrays.dwCount == 0 ||
-        CRaidConfig::ReadSpaceAlloc(recorder.lUserID, s_lists.arrays.struArrays[0].wArrayId, &s_lists.space) != 0)
+        CRaidConfig::ReadVirtualDisks(recorder.lUserID, &s_lists.virtualDisks) != 0 ||
+        s_lists.arrays.dwCount == 0 ||
+        CRaidConfig::ReadSpaceAlloc(recorder.lUserID, s_lists.arrays.struArrays[0].wArrayId,
+                                    &s_lists.space) != 0)
         return nullptr;
     return &s_lists;
 }
@@ -170,7 +172,8 @@ QImage ShootVirtualDisk()
     if (pLists == nullptr)
         return {};
     return Shoot(std::make_unique<CCreateVirtualDiskDlg>(Recorder().lUserID, 0, &pLists->arrays,
-                                                         &pLists->virtualDisks, &pLists->space, &Recorder().cap),
+                                                         &pLists->virtualDisks, &pLists->space,
+                                                         &Recorder().cap),
                  QObject::tr("Create Virtual Disk"));
 }
 
@@ -189,9 +192,9 @@ QImage ShootRebuild()
     Lists* pLists = ReadLists();
     if (pLists == nullptr)
         return {};
-    return Shoot(std::make_unique<CRebuildArrayDlg>(Recorder().lUserID, &pLists->arrays.struArrays[0],
-                                                    &pLists->disks),
-                 QObject::tr("Rebuild Array"));
+    return Shoot(
+        std::make_unique<CRebuildArrayDlg>(Recorder().lUserID, &pLists->arrays.struArrays[0], &pLists->disks),
+        QObject::tr("Rebuild Array"));
 }
 
 QImage ShootSpare()

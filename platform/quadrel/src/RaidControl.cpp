@@ -80,7 +80,8 @@ bool SetRaidCallbackOutcome(int id, int state)
 
 bool SetQuickConfigOutcome(int id, uint32_t value)
 {
-    return CSimWorld::Instance().OnDevice(id, [value](CSimDevice& device) { device.m_nQuickConfigOutcome = value; });
+    return CSimWorld::Instance().OnDevice(id, [value](CSimDevice& device)
+                                          { device.m_nQuickConfigOutcome = value; });
 }
 
 bool PokeRaidList(int id, int list, const std::vector<uint8_t>& bytes)

@@ -97,8 +97,8 @@ void CCreateArrayDlg::InitDialog()
         const std::vector<int32_t>& modes = m_pCapability->RaidMode.values;
         AddLevelItems(ui.m_pTypeCmb, std::vector<int>(modes.begin(), modes.end()));
         const std::vector<int32_t>& inits = m_pCapability->ArrayInitType.values;
-        const QString texts[] = {tr("Quickly Initialize"), tr("Foreground Initialize"), tr("Background Initialize"),
-                                 tr("Not Initialized")};
+        const QString texts[] = {tr("Quickly Initialize"), tr("Foreground Initialize"),
+                                 tr("Background Initialize"), tr("Not Initialized")};
         for (int i = 0; i < 4; ++i)
             if (std::find(inits.begin(), inits.end(), i) != inits.end())
                 ui.m_pInitTypeCmb->addItem(texts[i], i);
@@ -121,7 +121,8 @@ void CCreateArrayDlg::GetArrayParam()
     m_struRequest.byLevel = static_cast<uint8_t>(ui.m_pTypeCmb->currentData().toInt());
     if (HasCapability() && m_pCapability->ArrayInitType.valid)
         m_struRequest.byInitType = static_cast<uint8_t>(ui.m_pInitTypeCmb->currentData().toInt());
-    m_struRequest.byDiskCount = static_cast<uint8_t>(CheckedSlots(ui.m_pDiskList, m_struDisks, m_struRequest.wSlots));
+    m_struRequest.byDiskCount =
+        static_cast<uint8_t>(CheckedSlots(ui.m_pDiskList, m_struDisks, m_struRequest.wSlots));
 }
 
 QString CCreateArrayDlg::GetArraySize()
@@ -167,7 +168,8 @@ void CCreateArrayDlg::OnOK()
             tr("Failed to create array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Create array succeed."), this, false);
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Create array succeed."), this,
+                                                                          false);
     if (RefreshPhysicalDisk())
         InitDialog();
 }

@@ -25,9 +25,12 @@ constexpr uint64_t kKiBPerGB = 1024ULL * 1024ULL;
 } // namespace
 
 CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, tagArrayList* pArrays,
-                                             tagVirtualDiskList* pVirtualDisks, tagArraySpaceAlloc* pSpaceAlloc,
-                                             const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CCreateVirtualDiskDlgClass>())
+                                             tagVirtualDiskList* pVirtualDisks,
+                                             tagArraySpaceAlloc* pSpaceAlloc,
+                                             const Vexmira::CRaidParamCapability* pCapability,
+                                             QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true),
+      m_pUi(std::make_unique<Ui::CCreateVirtualDiskDlgClass>())
 {
     Ui::CCreateVirtualDiskDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);
@@ -56,7 +59,8 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, t
     ui.m_pNameLabel->setText(NameText(pArrays->struArrays[iArrayIndex].szName));
     if (pCapability != nullptr)
     {
-        const QString texts[] = {tr("Quickly Initialize"), tr("Foreground Initialize"), tr("Background Initialize")};
+        const QString texts[] = {tr("Quickly Initialize"), tr("Foreground Initialize"),
+                                 tr("Background Initialize")};
         const std::vector<int32_t>& values = pCapability->VdInitType.values;
         const auto has = [&](int i) { return std::find(values.begin(), values.end(), i) != values.end(); };
         if (pCapability->valid && has(3))
@@ -136,7 +140,8 @@ void CCreateVirtualDiskDlg::ShowSpaceList()
 int CCreateVirtualDiskDlg::GetCurrentRow() const
 {
     const QModelIndex current = m_pUi->m_pVirtualDiskList->currentIndex();
-    if (!current.isValid() || current.row() >= MAX_SLICES || current.row() >= static_cast<int>(m_vecRowSlices.size()))
+    if (!current.isValid() || current.row() >= MAX_SLICES ||
+        current.row() >= static_cast<int>(m_vecRowSlices.size()))
         return -1;
     return current.row();
 }
@@ -182,9 +187,9 @@ void CCreateVirtualDiskDlg::OnCreate()
         if (!pEdit->text().trimmed().isEmpty())
             continue;
         pEdit->setFocus();
-        CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)),
-                           pEdit == ui.m_pNameEdit ? tr("Name cannot be empty.") : tr("Capacity cannot be empty."),
-                           pEdit);
+        CToolTip::ShowText(
+            pEdit->mapToGlobal(QPoint(0, 0)),
+            pEdit == ui.m_pNameEdit ? tr("Name cannot be empty.") : tr("Capacity cannot be empty."), pEdit);
         return;
     }
     tagVirtualDiskParam request{};
@@ -204,8 +209,8 @@ void CCreateVirtualDiskDlg::OnCreate()
         return;
     }
     m_bChanged = true;
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Create virtual disk succeed."), this,
-                                                                          false);
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Create virtual disk succeed."),
+                                                                          this, false);
     if (RefreshVirtualDiskInfo())
         ShowSpaceList();
 }
@@ -215,10 +220,10 @@ void CCreateVirtualDiskDlg::OnDelete()
     if (m_pSpaceAlloc == nullptr || GetCurrentRow() < 0)
         return;
     const int iSlice = GetCurrentSliceID();
-    if (ShowQuestionBox(
-            tr("Delete Virtual Disk"),
-            tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?"),
-            this) != 1)
+    if (ShowQuestionBox(tr("Delete Virtual Disk"),
+                        tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+                           "you want to continue?"),
+                        this) != 1)
         return;
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().DelVD(m_lUserID, static_cast<uint32_t>(iSlice)))
@@ -228,8 +233,8 @@ void CCreateVirtualDiskDlg::OnDelete()
         return;
     }
     m_bChanged = true;
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Delete virtual disk succeed."), this,
-                                                                          false);
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Delete virtual disk succeed."),
+                                                                          this, false);
     if (RefreshVirtualDiskInfo())
         ShowSpaceList();
 }
@@ -239,14 +244,16 @@ bool CCreateVirtualDiskDlg::RefreshVirtualDiskInfo()
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (ReadSpaceAlloc(m_lUserID, m_pArrays->struArrays[m_iArrayIndex].wArrayId, m_pSpaceAlloc) != 0)
     {
-        pNotices->ShowInformation(
-            tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') + GetSDKErrorText(), this);
+        pNotices->ShowInformation(tr("Failed to get array capacity allocation information!") +
+                                      QLatin1Char(' ') + GetSDKErrorText(),
+                                  this);
         return false;
     }
     if (ReadVirtualDisks(m_lUserID, m_pVirtualDisks) != 0)
     {
-        pNotices->ShowInformation(
-            tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
+        pNotices->ShowInformation(tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') +
+                                      GetSDKErrorText(),
+                                  this);
         return false;
     }
     return true;

@@ -27,9 +27,9 @@ class CCreateVirtualDiskDlg : public CBaseDialog, public CRaidConfig
     Q_OBJECT
 
 public:
-    CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, tagArrayList* pArrays, tagVirtualDiskList* pVirtualDisks,
-                          tagArraySpaceAlloc* pSpaceAlloc, const Vexmira::CRaidParamCapability* pCapability,
-                          QWidget* pParent = nullptr);
+    CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, tagArrayList* pArrays,
+                          tagVirtualDiskList* pVirtualDisks, tagArraySpaceAlloc* pSpaceAlloc,
+                          const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent = nullptr);
     ~CCreateVirtualDiskDlg() override;
 
     Ui::CCreateVirtualDiskDlgClass* Form() const { return m_pUi.get(); }

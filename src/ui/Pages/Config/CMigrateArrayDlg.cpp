@@ -6,13 +6,13 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 
-
 #include <cstring>
 
 CMigrateArrayDlg::CMigrateArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, const tagPhyDiskList* pDisks,
                                    std::vector<int> vecTargetLevels,
                                    const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CMigrateArrayDlgClass>())
+    : CBaseDialog(pParent, true, true, true, false, true),
+      m_pUi(std::make_unique<Ui::CMigrateArrayDlgClass>())
 {
     Ui::CMigrateArrayDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);
@@ -63,7 +63,8 @@ void CMigrateArrayDlg::OnOK()
             tr("Failed to migrate array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    AcceptAfterPause(this, START_DELAY_MS,
-                     QObject::tr("Array start to migrate, during the migrate process please do not pull out the "
-                                 "physical disks.After migration completes, please reboot the device."));
+    AcceptAfterPause(
+        this, START_DELAY_MS,
+        QObject::tr("Array start to migrate, during the migrate process please do not pull out the "
+                    "physical disks.After migration completes, please reboot the device."));
 }

@@ -3,8 +3,8 @@
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CErrorCode.h"
-#include "Public/Table/CTableView.h"
 #include "Public/CErrorCodeTranslator.h"
+#include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
 #include <quadrel/Quadrel.h>
@@ -13,8 +13,8 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -67,7 +67,8 @@ QString CRaidConfig::NameText(const char (&szName)[16])
 namespace
 {
 
-template <class Record, size_t N> int CopyRecord(int iResult, const Vexmira::tagCfgBlock<N>& block, Record* pRecord)
+template <class Record, size_t N>
+int CopyRecord(int iResult, const Vexmira::tagCfgBlock<N>& block, Record* pRecord)
 {
     static_assert(sizeof(Record) == N);
     if (iResult != 0)
@@ -99,7 +100,8 @@ int CRaidConfig::ReadVirtualDisks(int32_t lUserID, tagVirtualDiskList* pList)
 int CRaidConfig::ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, tagArraySpaceAlloc* pAlloc)
 {
     Vexmira::tagCfgBlock<sizeof(tagArraySpaceAlloc)> block;
-    return CopyRecord(Vexmira::CRemoteConfigApp().GetArraySpaceAlloc(lUserID, nArrayId, &block), block, pAlloc);
+    return CopyRecord(Vexmira::CRemoteConfigApp().GetArraySpaceAlloc(lUserID, nArrayId, &block), block,
+                      pAlloc);
 }
 
 QString CRaidConfig::SlotListText(const uint16_t* pSlots, int iCount)
@@ -128,7 +130,8 @@ void CRaidConfig::FillFreeDisks(CTableView* pTable, const tagPhyDiskList& struLi
     }
 }
 
-int CRaidConfig::CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList, uint16_t (&wSlots)[16])
+int CRaidConfig::CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList,
+                              uint16_t (&wSlots)[16])
 {
     int iCount = 0;
     for (int iRow = 0; iRow < pTable->GetRowCount() && iCount < MAX_DISKS; ++iRow)
@@ -166,8 +169,8 @@ void CRaidConfig::AcceptAfterPause(QDialog* pDialog, int iMs, const QString& str
     QTimer::singleShot(iMs, pDialog,
                        [pDialog, strNotice]
                        {
-                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strNotice, pDialog,
-                                                                                                 false);
+                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+                               strNotice, pDialog, false);
                            pDialog->setEnabled(true);
                            pDialog->accept();
                        });

@@ -73,7 +73,8 @@ CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
     ui.m_pPhysicalDiskList->SetHeaderLabels(
         {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")});
     ui.m_pArrayList->SetHeaderLabels({tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"),
-                                      tr("Physical Disk"), tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")});
+                                      tr("Physical Disk"), tr("Spare Disk"), tr("Status"), tr("Type"),
+                                      tr("Task")});
     ui.m_pVirtualDiskList->SetHeaderLabels(
         {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"), tr("Task")});
     const std::pair<CTableView*, std::vector<int>> widths[] = {
@@ -111,7 +112,8 @@ CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
                                     tr("Upgrade Files") + QStringLiteral(" (*.zan)"));
     m_pUpgradeTimer = new QTimer(this);
     connect(m_pUpgradeTimer, &QTimer::timeout, this, &CRaidConfigDlg::OnUpgradeTimer);
-    connect(ui.m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this, &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    connect(ui.m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+            &CRaidConfigDlg::OnAutoRebuildStateChanged);
     connect(ui.m_pUpgradeBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnUpgradeClick);
 
     GetArrayList();
@@ -154,9 +156,10 @@ void CRaidConfigDlg::InitCapability(bool bType199)
 {
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
     m_bType199 = bType199;
-    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_pBtnUnplugSavely), static_cast<QWidget*>(ui.m_pBtnRescan),
-                             static_cast<QWidget*>(ui.m_plabelArray), static_cast<QWidget*>(ui.m_pLabelArrayNum),
-                             static_cast<QWidget*>(ui.m_plabelVD), static_cast<QWidget*>(ui.m_pLabelVDNumber)})
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pBtnUnplugSavely), static_cast<QWidget*>(ui.m_pBtnRescan),
+          static_cast<QWidget*>(ui.m_plabelArray), static_cast<QWidget*>(ui.m_pLabelArrayNum),
+          static_cast<QWidget*>(ui.m_plabelVD), static_cast<QWidget*>(ui.m_pLabelVDNumber)})
         pWidget->hide();
     if (bType199)
     {
@@ -168,8 +171,9 @@ void CRaidConfigDlg::InitCapability(bool bType199)
         ApplyCapability();
         return;
     }
-    Notices()->ShowInformationAtScreenRightBottom(
-        tr("Failure to obtain raid capability set! Error code:") + QString::number(m_iRaidCapResult), this, false);
+    Notices()->ShowInformationAtScreenRightBottom(tr("Failure to obtain raid capability set! Error code:") +
+                                                      QString::number(m_iRaidCapResult),
+                                                  this, false);
 }
 
 void CRaidConfigDlg::ApplyCapability()
@@ -192,8 +196,9 @@ void CRaidConfigDlg::ApplyCapability()
         m_vecRaidLevels.assign(cap.RaidMode.values.begin(), cap.RaidMode.values.end());
     ui.m_pBtnUnplugSavely->setVisible(cap.StopArray.valid);
     ui.m_pBtnRescan->setVisible(cap.ScanArray.valid);
-    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_plabelArray), static_cast<QWidget*>(ui.m_pLabelArrayNum),
-                             static_cast<QWidget*>(ui.m_plabelVD), static_cast<QWidget*>(ui.m_pLabelVDNumber)})
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelArray), static_cast<QWidget*>(ui.m_pLabelArrayNum),
+          static_cast<QWidget*>(ui.m_plabelVD), static_cast<QWidget*>(ui.m_pLabelVDNumber)})
         pWidget->show();
     ui.m_pLabelArrayNum->setText(QString::number(cap.MaxArrayCount));
     ui.m_pLabelVDNumber->setText(QString::number(cap.MaxCreateVdCount));
@@ -240,9 +245,8 @@ bool CRaidConfigDlg::GetPhysicalDiskList()
 {
     if (ReadPhysicalDisks(m_lUserID, &m_struPDList) == 0)
         return true;
-    Notices()->ShowInformation(tr("Failed to get the information of physical disk!") + QLatin1Char(' ') +
-                                   GetSDKErrorText(),
-                               this);
+    Notices()->ShowInformation(
+        tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
     return false;
 }
 
@@ -250,8 +254,8 @@ bool CRaidConfigDlg::GetArrayList()
 {
     if (ReadArrays(m_lUserID, &m_struArrayList) == 0)
         return true;
-    Notices()->ShowInformation(tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(),
-                               this);
+    Notices()->ShowInformation(
+        tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(), this);
     return false;
 }
 
@@ -259,9 +263,8 @@ bool CRaidConfigDlg::GetVirtualDiskList()
 {
     if (ReadVirtualDisks(m_lUserID, &m_struVDList) == 0)
         return true;
-    Notices()->ShowInformation(tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') +
-                                   GetSDKErrorText(),
-                               this);
+    Notices()->ShowInformation(
+        tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
     return false;
 }
 
@@ -316,8 +319,8 @@ void CRaidConfigDlg::RefreshPhysicalDiskTab()
 void CRaidConfigDlg::RefreshArrayTab()
 {
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
-    for (QWidget* pButton : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn, ui.m_pCreateVDBtn,
-                             ui.m_pBtnUnplugSavely})
+    for (QWidget* pButton : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn,
+                             ui.m_pCreateVDBtn, ui.m_pBtnUnplugSavely})
         pButton->setEnabled(false);
     if (!GetArrayList())
     {
@@ -444,8 +447,8 @@ void CRaidConfigDlg::UpdateArrayButtons()
 {
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
     const bool bEntry = CurrentEntry(ui.m_pArrayList, MAX_ARRAYS) >= 0;
-    for (QWidget* pButton : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn, ui.m_pCreateVDBtn,
-                             ui.m_pBtnUnplugSavely})
+    for (QWidget* pButton : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn,
+                             ui.m_pCreateVDBtn, ui.m_pBtnUnplugSavely})
         pButton->setEnabled(bEntry);
 }
 
@@ -522,9 +525,8 @@ void CRaidConfigDlg::OnSetSpareClick()
         return;
     if (!GetArrayList())
     {
-        Notices()->ShowInformation(tr("Failed to get the information of array!") + QLatin1Char(' ') +
-                                       GetSDKErrorText(),
-                                   this);
+        Notices()->ShowInformation(
+            tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(), this);
         return;
     }
     int iResult = QDialog::Rejected;
@@ -541,7 +543,9 @@ void CRaidConfigDlg::OnRescan()
 {
     ResetOperationError();
     const bool bStarted = Vexmira::CDeviceOperationApp().ScanRaid(
-        m_lUserID, this, [](QObject* pReceiver, int iState) { emit static_cast<CRaidConfigDlg*>(pReceiver)->RescanInfo(iState); });
+        m_lUserID, this,
+        [](QObject* pReceiver, int iState)
+        { emit static_cast<CRaidConfigDlg*>(pReceiver)->RescanInfo(iState); });
     if (bStarted)
         return;
     m_pUi->m_plabelRescanInfo->setText(tr("Rescan raid failed."));
@@ -589,9 +593,10 @@ void CRaidConfigDlg::OnDeleteArray()
     const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
     if (iEntry < 0)
         return;
-    if (ShowQuestionBox(tr("Delete Array"),
-                        tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
-                        this) != 1)
+    if (ShowQuestionBox(
+            tr("Delete Array"),
+            tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
+            this) != 1)
         return;
     ResetOperationError();
     if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId))
@@ -600,7 +605,8 @@ void CRaidConfigDlg::OnDeleteArray()
         RefreshArrayTab();
         return;
     }
-    Notices()->ShowInformation(tr("Failed to delete array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
+    Notices()->ShowInformation(tr("Failed to delete array!") + QLatin1Char(' ') + GetOperationErrorText(),
+                               this);
 }
 
 void CRaidConfigDlg::OnRebuildArray()
@@ -626,8 +632,8 @@ void CRaidConfigDlg::OnMigrateArray()
     const tagArrayInfo& array = m_struArrayList.struArrays[iEntry];
     int iResult = QDialog::Rejected;
     {
-        CMigrateArrayDlg dialog(m_lUserID, &array, &m_struPDList, GetMigrateTargets(array.byLevel), m_pRaidCap,
-                                this);
+        CMigrateArrayDlg dialog(m_lUserID, &array, &m_struPDList, GetMigrateTargets(array.byLevel),
+                                m_pRaidCap, this);
         dialog.SetTitle(tr("Migrate Array"));
         iResult = dialog.exec();
     }
@@ -645,8 +651,8 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
         return;
     int iResult = QDialog::Rejected;
     {
-        CCreateVirtualDiskDlg dialog(m_lUserID, iEntry, &m_struArrayList, &m_struVDList, pSpace.get(), m_pRaidCap,
-                                     this);
+        CCreateVirtualDiskDlg dialog(m_lUserID, iEntry, &m_struArrayList, &m_struVDList, pSpace.get(),
+                                     m_pRaidCap, this);
         dialog.SetTitle(tr("Create Virtual Disk"));
         iResult = dialog.exec();
     }
@@ -668,7 +674,8 @@ void CRaidConfigDlg::OnUnplugSavely()
     ResetOperationError();
     const bool bStarted = Vexmira::CDeviceOperationApp().PullRaidDisk(
         m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId, this,
-        [](QObject* pReceiver, int iState) { emit static_cast<CRaidConfigDlg*>(pReceiver)->UnplugSavelyInfo(iState); });
+        [](QObject* pReceiver, int iState)
+        { emit static_cast<CRaidConfigDlg*>(pReceiver)->UnplugSavelyInfo(iState); });
     if (bStarted)
         return;
     m_pUi->m_plabelUnplugInfo->setText(tr("Unplug disk failed."));
@@ -725,7 +732,8 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         RefreshVirtualDiskTab();
         return;
     }
-    Notices()->ShowInformation(tr("Failed to fix virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);
+    Notices()->ShowInformation(tr("Failed to fix virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(),
+                               this);
 }
 
 void CRaidConfigDlg::OnDeleteVirtualDisk()
@@ -733,10 +741,10 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
     const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
     if (iEntry < 0)
         return;
-    if (ShowQuestionBox(
-            tr("Delete Virtual Disk"),
-            tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?"),
-            this) != 1)
+    if (ShowQuestionBox(tr("Delete Virtual Disk"),
+                        tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+                           "you want to continue?"),
+                        this) != 1)
         return;
     ResetOperationError();
     if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))
@@ -745,8 +753,8 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         RefreshVirtualDiskTab();
         return;
     }
-    Notices()->ShowInformation(tr("Failed to delete virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(),
-                               this);
+    Notices()->ShowInformation(
+        tr("Failed to delete virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);
 }
 
 // ---- the adapter ---------------------------------------------------------------------------------
@@ -768,8 +776,8 @@ void CRaidConfigDlg::RefreshAdapterTab()
 void CRaidConfigDlg::ClearAdapterInfo()
 {
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
-    for (QLabel* pLabel : {ui.m_pVersionLabel, ui.m_pInterfaceNumLabel, ui.m_pInterfaceTypeLabel, ui.m_pRaidTypeLabel,
-                           ui.m_pMigrateSupportLabel, ui.m_pExpandSupportLabel})
+    for (QLabel* pLabel : {ui.m_pVersionLabel, ui.m_pInterfaceNumLabel, ui.m_pInterfaceTypeLabel,
+                           ui.m_pRaidTypeLabel, ui.m_pMigrateSupportLabel, ui.m_pExpandSupportLabel})
         pLabel->clear();
     ui.m_pUpgradeProgressBar->setValue(0);
 }
@@ -785,8 +793,8 @@ void CRaidConfigDlg::ShowAdapterInfo()
                                     .arg(ReadU16(record, kAdapterVersion + 2))
                                     .arg(ReadU16(record, kAdapterVersion + 4))
                                     .arg(ReadU16(record, kAdapterVersion + 6), 4, 10, QLatin1Char('0')));
-    ui.m_pInterfaceNumLabel->setText(
-        QString::number(bCap ? m_pRaidCap->MaxPdCount : static_cast<int>(ReadU8(record, kAdapterInterfaces))));
+    ui.m_pInterfaceNumLabel->setText(QString::number(
+        bCap ? m_pRaidCap->MaxPdCount : static_cast<int>(ReadU8(record, kAdapterInterfaces))));
     ui.m_pInterfaceTypeLabel->setText(GetInterfaceTypeText(ReadU16(record, kAdapterInterfaceMask)));
     ui.m_pRaidTypeLabel->setText(bCap ? GetRaidLevelListText(m_vecRaidLevels)
                                       : GetRaidLevelMaskText(ReadU16(record, 18)));
@@ -810,7 +818,8 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     ResetOperationError();
     if (Vexmira::CRemoteConfigApp().SetRaidAdapterCfg(m_lUserID, &m_struAdapterInfo) == 0)
     {
-        Notices()->ShowInformationAtScreenRightBottom(tr("Save RAID adapter information succeed."), this, false);
+        Notices()->ShowInformationAtScreenRightBottom(tr("Save RAID adapter information succeed."), this,
+                                                      false);
         return;
     }
     const QString strError = GetOperationErrorText();
@@ -819,7 +828,8 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
         pBox->setChecked(byOld == 1);
     }
     m_struAdapterInfo.bytes[kAdapterAutoRebuild] = byOld;
-    Notices()->ShowInformation(tr("Failed to save RAID adapter information!") + QLatin1Char(' ') + strError, this);
+    Notices()->ShowInformation(tr("Failed to save RAID adapter information!") + QLatin1Char(' ') + strError,
+                               this);
 }
 
 void CRaidConfigDlg::OnUpgradeClick()
@@ -906,7 +916,8 @@ void CRaidConfigDlg::OnUpgradeTimer()
     ui.m_pRaidConfigTableWgt->setEnabled(true);
     if (iState != 1)
         return;
-    if (ShowQuestionBox(tr("Information"), tr("Upgrade is successful, please reboot remote device."), this) != 1)
+    if (ShowQuestionBox(tr("Information"), tr("Upgrade is successful, please reboot remote device."), this) !=
+        1)
         return;
     if (Vexmira::CRemoteConfigApp().RebootDevice(m_lUserID) < 1)
         Notices()->ShowInformation(tr("Reboot failed!"), this);

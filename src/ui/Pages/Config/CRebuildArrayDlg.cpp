@@ -7,13 +7,13 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 
-
 #include <algorithm>
 #include <cstring>
 
 CRebuildArrayDlg::CRebuildArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, const tagPhyDiskList* pDisks,
                                    QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CRebuildArrayDlgClass>())
+    : CBaseDialog(pParent, true, true, true, false, true),
+      m_pUi(std::make_unique<Ui::CRebuildArrayDlgClass>())
 {
     Ui::CRebuildArrayDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);
@@ -141,6 +141,7 @@ void CSetSpareDlg::OnOK()
             tr("Failed to set spare disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Set spare disk succeed."), this, false);
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Set spare disk succeed."), this,
+                                                                          false);
     accept();
 }

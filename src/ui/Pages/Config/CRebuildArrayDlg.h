@@ -13,7 +13,7 @@ namespace Ui
 {
 class CRebuildArrayDlgClass;
 class CSetSpareDlgClass;
-}
+} // namespace Ui
 
 namespace Vexmira
 {
