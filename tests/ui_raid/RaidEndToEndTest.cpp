@@ -196,6 +196,17 @@ TEST_F(RaidEndToEnd, RescanAndUnplugThroughTheirCallbacks)
     EXPECT_EQ("Rescan raid succeed.", ui.m_plabelRescanInfo->text());
     EXPECT_EQ(8, ui.m_pPhysicalDiskList->GetRowCount());
 
+    // A rescan whose list cannot be read afterwards: the tab is disabled, yet the rescan has ended and
+    // the dialog can be left.
+    QTest::mouseClick(ui.m_pBtnRescan, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, 5000));
+    QuadrelSim::FailNext("QDR_GetPDList", QDR_ERR_PARAMETER);
+    QuadrelSim::AdvanceClock(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, 5000));
+    EXPECT_FALSE(ui.m_pRaidConfigTableWgt->isTabEnabled(0));
+    EXPECT_TRUE(
+        Notices()->LastNotice().startsWith("Failed to get the information of physical disk! Error code is"));
+
     ui.m_pRaidConfigTableWgt->setCurrentIndex(1);
     QTest::mouseClick(ui.m_pBtnUnplugSavely, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, 5000));
@@ -265,7 +276,11 @@ TEST_F(AdapterUpgrade, StatesEndsAndRefusedPaths)
         ASSERT_TRUE(pDialog->IsBusy());
         EXPECT_FALSE(ui.m_pRaidConfigTableWgt->isEnabled());
         EXPECT_FALSE(pDialog->OkButton()->isEnabled());
-        QTest::mouseClick(pDialog->CloseButton(), Qt::LeftButton);
+        for (QAbstractButton* pButton : {static_cast<QAbstractButton*>(pDialog->CloseButton()),
+                                         static_cast<QAbstractButton*>(pDialog->OkButton()),
+                                         static_cast<QAbstractButton*>(pDialog->CancelButton())})
+            QTest::mouseClick(pButton, Qt::LeftButton);
+        QTest::keyClick(pDialog.get(), Qt::Key_Return);
         EXPECT_TRUE(pDialog->isVisible());
         QuadrelSim::AdvanceClock(15000);
         pDialog->OnUpgradeTimer();
