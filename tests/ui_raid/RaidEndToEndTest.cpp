@@ -218,14 +218,19 @@ TEST_F(RaidEndToEnd, RescanAndUnplugThroughTheirCallbacks)
     QTest::mouseClick(pDialog->CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(pDialog->isVisible());
 
-    // A rescan whose dialog is gone before the device answers: the answer is dropped.
-    auto pSecond = OpenRaidDialog(lUserID);
-    QTest::mouseClick(Ui(*pSecond).m_pBtnRescan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pSecond->IsBusy(); }, 5000));
-    pSecond.reset();
+    // A rescan whose dialog is gone before the device answers: the answer is dropped, while a dialog
+    // that asked after it still hears its own.
+    auto pGone = OpenRaidDialog(lUserID);
+    QTest::mouseClick(Ui(*pGone).m_pBtnRescan, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pGone->IsBusy(); }, 5000));
+    auto pStaying = OpenRaidDialog(lUserID);
+    QTest::mouseClick(Ui(*pStaying).m_pBtnRescan, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStaying->IsBusy(); }, 5000));
+    pGone.reset();
     QuadrelSim::AdvanceClock(2000);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pStaying->IsBusy(); }, 5000));
     QCoreApplication::processEvents();
+    EXPECT_EQ("Rescan raid succeed.", Ui(*pStaying).m_plabelRescanInfo->text());
 }
 
 TEST_F(AdapterUpgrade, StatesEndsAndRefusedPaths)
