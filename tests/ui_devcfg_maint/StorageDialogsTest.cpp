@@ -9,6 +9,7 @@
 #include "Pages/Config/CHDDGroupAttribute.h"
 #include "Pages/Config/CNFSSettings.h"
 #include "Pages/Config/CRaidConfigDlg.h"
+#include "Pages/Config/ui_CRaidConfigDlgClass.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -186,7 +187,7 @@ TEST_F(StorageDialogsTest, TheDrawFrameShareIsTakenOnlyWhenEdited)
     EXPECT_EQ(dialog.m_aRecord[4], 40);
 }
 
-// The RAID dialog lists the device's disks and makes no array; the log backup ends at the missing list
+// The RAID dialog lists the adapter's disks, not the HDD table; the log backup ends at the missing list
 // of backup devices after the disks were checked.
 TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
 {
@@ -201,14 +202,11 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                               WithModal<CRaidConfigDlg>(
                                   [&](CRaidConfigDlg& box)
                                   {
-                                      iDisks = box.DiskList()->topLevelItemCount();
-                                      strStatus = box.StatusText();
-                                      EXPECT_FALSE(box.OkButton()->isEnabled());
+                                      iDisks = box.Form()->m_pPhysicalDiskList->GetRowCount();
                                       box.reject();
                                   },
                                   [&] { dialog.OnRaidConfigBtnClick(); });
-                              EXPECT_EQ(iDisks, 3);
-                              EXPECT_EQ(strStatus, "Creating arrays is not supported by this client.");
+                              EXPECT_EQ(iDisks, 8); // the recorder's adapter, not its HDD table
                               EXPECT_TRUE(JournalSets().empty());
                               EXPECT_GT(QuadrelSim::CountCalls("QDR_GetDVRConfig"), 0);
 

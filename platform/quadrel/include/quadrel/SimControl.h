@@ -633,5 +633,11 @@ bool FailRaidDisk(int id, int slot);
 // The state the device's rescan and safe-unplug callbacks end in (1 done, the default); with any
 // other, an unplugged array stays as it was.
 bool SetRaidCallbackOutcome(int id, int state);
+// The value the device's quick configurations end with from now on, whatever its disks (an adapter
+// that reports an end of its own); 0: as the disks decide.
+bool SetQuickConfigOutcome(int id, uint32_t value);
+// What the device answers for its physical-disk list (0), array list (1) or virtual-disk list (2), as a
+// faulty adapter might: the record's bytes, kept until the adapter's model changes.
+bool PokeRaidList(int id, int list, const std::vector<uint8_t>& bytes);
 
 } // namespace QuadrelSim

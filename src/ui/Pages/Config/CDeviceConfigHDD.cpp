@@ -350,8 +350,8 @@ void CDeviceConfig::OnRaidConfigBtnClick()
         dialog.SetTitle(tr("Array Settings"));
         dialog.m_pRaidCap = &m_struRaidCap;
         dialog.m_iRaidCapResult = m_iRaidCapResult;
-        dialog.SetAdapterValue(ReadU16(m_struRaidAdapterInfo.bytes, ADAPTER_VALUE));
-        dialog.SetType199(m_bType199);
+        dialog.SetRaidLevelMask(ReadU16(m_struRaidAdapterInfo.bytes, ADAPTER_VALUE));
+        dialog.InitCapability(m_bType199);
         dialog.exec();
     }
     GetDeviceConfig_HDD();
