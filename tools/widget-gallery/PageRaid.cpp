@@ -207,12 +207,12 @@ QImage ShootSpare()
                  QObject::tr("Set Spare"));
 }
 
-const GalleryRegistrar s_config("raid-config", "four-tabs-rebuilding", &ShootRaidConfig);
-const GalleryRegistrar s_quick("raid-quick", "at-40-percent", &ShootQuick);
-const GalleryRegistrar s_create("raid-create-array", "mirror-of-two", &ShootCreateArray);
-const GalleryRegistrar s_vdisk("raid-vdisk", "array1-slices", &ShootVirtualDisk);
-const GalleryRegistrar s_migrate("raid-migrate", "array1-to-raid6", &ShootMigrate);
-const GalleryRegistrar s_rebuild("raid-rebuild", "array1", &ShootRebuild);
-const GalleryRegistrar s_spare("raid-spare", "global-or-array", &ShootSpare);
+const GalleryRegistrar s_raid_config("raid-config", "four-tabs-rebuilding", &ShootRaidConfig);
+const GalleryRegistrar s_raid_quick("raid-quick", "at-40-percent", &ShootQuick);
+const GalleryRegistrar s_raid_create("raid-create-array", "mirror-of-two", &ShootCreateArray);
+const GalleryRegistrar s_raid_vdisk("raid-vdisk", "array1-slices", &ShootVirtualDisk);
+const GalleryRegistrar s_raid_migrate("raid-migrate", "array1-to-raid6", &ShootMigrate);
+const GalleryRegistrar s_raid_rebuild("raid-rebuild", "array1", &ShootRebuild);
+const GalleryRegistrar s_raid_spare("raid-spare", "global-or-array", &ShootSpare);
 
 } // namespace
