@@ -3023,6 +3023,30 @@
         <source>Failed to get available backup disk information!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CDeviceLogBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk List:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
@@ -3202,18 +3226,6 @@
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
-        <source>Channel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Quota(MB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture Quota(MB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3222,7 +3234,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input a number.</source>
+        <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfgClass</name>
+    <message>
+        <source>CDiskQuotaCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota For Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota For Picture:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4138,6 +4177,34 @@
         <source>Export picture failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CExportPicture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All selected files size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFTPSettings</name>
@@ -4269,51 +4336,44 @@
     </message>
 </context>
 <context>
-    <name>CHDDAttribute</name>
-    <message>
-        <source>Read-Write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CHDDDrawFrame</name>
     <message>
-        <source>Draw Frame Quota:</source>
+        <source>CHDDDrawFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinary Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
-        <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5502,10 +5562,6 @@
 <context>
     <name>CNFSSettings</name>
     <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NAS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5514,31 +5570,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDD No.:</source>
+        <source>IP Address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type:</source>
+        <source>Please input file path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Address:</source>
+        <source>NFS already exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port:</source>
+        <source>Please input the IP address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Path:</source>
+        <source>File Path cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The text is too long.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input a number.</source>
+        <source>Only support 1 IP SAN.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10328,6 +10380,61 @@
     </message>
 </context>
 <context>
+    <name>DlgNFSSettings</name>
+    <message>
+        <source>DlgNFSSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgZeroOrder</name>
     <message>
         <source>Form</source>
@@ -10353,10 +10460,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>eSATA:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10364,11 +10467,69 @@
         <source>miniSAS:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ESATASASUsage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record / Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miniSAS </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDDAttribute</name>
+    <message>
+        <source>HDDAttribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDDGroupAttribute</name>
+    <message>
+        <source>HDDGroupAttribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13237,6 +13398,45 @@
     </message>
     <message>
         <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackup</name>
+    <message>
+        <source>RemoteBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space required for backup:1000.00MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Disk Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

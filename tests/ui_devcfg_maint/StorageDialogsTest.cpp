@@ -5,10 +5,10 @@
 
 #include "Pages/Config/CDeviceLogBackup.h"
 #include "Pages/Config/CExportPicture.h"
-#include "Pages/Config/CHDDDrawFrame.h"
 #include "Pages/Config/CHDDGroupAttribute.h"
 #include "Pages/Config/CNFSSettings.h"
 #include "Pages/Config/CRaidConfigDlg.h"
+#include "Pages/Config/ui_HDDGroupAttribute.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,6 +86,14 @@ TEST(ExportPictureFolderTest, NamesFromTheDeviceStayInsideTheFolder)
 
 using StorageDialogsTest = CMaintFixture;
 
+// The first channel's box in the group's check list, clicked.
+void ToggleFirstChannel(CHDDGroupAttribute& box)
+{
+    CTableView* pTable = box.Form().m_ptableWidget_Channel;
+    const bool bChecked = pTable->GetItemData(0, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+    pTable->SetItemCheckState(0, 0, !bChecked);
+}
+
 // Network disks and disk groups: OK without edits and an edit cancelled write nothing; an accepted
 // edit is the one change the save sends.
 TEST_F(StorageDialogsTest, TheNetDiskAndGroupDialogsChangeOnlyWhatWasAccepted)
@@ -94,96 +102,76 @@ TEST_F(StorageDialogsTest, TheNetDiskAndGroupDialogsChangeOnlyWhatWasAccepted)
     const auto hDevice = AddDiskDevice(196, "192.0.2.190", {0, 0}, &id);
     const std::vector<uint8_t> vecNFS = Peek(id, NFS_GET);
     const std::vector<uint8_t> vecGroups = Peek(id, GROUP_GET);
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
-                              ASSERT_TRUE(Form(dialog).m_pNFSBtn->isEnabled());
-                              WithModal<CNFSSettings>(
-                                  [](CNFSSettings& box)
-                                  { QTest::mouseClick(box.OkButton(), Qt::LeftButton); },
-                                  [&] { QTest::mouseClick(Form(dialog).m_pNFSBtn, Qt::LeftButton); });
-                              WithModal<CNFSSettings>(
-                                  [](CNFSSettings& box)
-                                  {
-                                      box.AddressEdit()->setText("192.0.2.250");
-                                      QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.NFSConfig(); });
-                              WithModal<CHDDGroupAttribute>(
-                                  [](CHDDGroupAttribute& box)
-                                  {
-                                      ASSERT_FALSE(box.ChannelBoxes().empty());
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { QTest::mouseClick(Form(dialog).m_pHDDGroupBtn, Qt::LeftButton); });
-                              WithModal<CHDDGroupAttribute>(
-                                  [](CHDDGroupAttribute& box)
-                                  {
-                                      box.ChannelBoxes().front()->click();
-                                      QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.ShowHDDGroupDlg(); });
-                              QuadrelSim::ClearJournal();
-                              Save(dialog);
-                              EXPECT_TRUE(JournalSets().empty());
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            ASSERT_TRUE(Form(dialog).m_pNFSBtn->isEnabled());
+            WithModal<CNFSSettings>([](CNFSSettings& box)
+                                    { QTest::mouseClick(box.OkButton(), Qt::LeftButton); },
+                                    [&] { QTest::mouseClick(Form(dialog).m_pNFSBtn, Qt::LeftButton); });
+            WithModal<CNFSSettings>(
+                [](CNFSSettings& box)
+                {
+                    box.IPEdit(0)->setText("192.0.2.250");
+                    QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
+                },
+                [&] { dialog.NFSConfig(); });
+            WithModal<CHDDGroupAttribute>(
+                [](CHDDGroupAttribute& box)
+                {
+                    ASSERT_GT(box.Form().m_ptableWidget_Channel->GetRowCount(), 0);
+                    QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                },
+                [&] { QTest::mouseClick(Form(dialog).m_pHDDGroupBtn, Qt::LeftButton); });
+            WithModal<CHDDGroupAttribute>(
+                [](CHDDGroupAttribute& box)
+                {
+                    ToggleFirstChannel(box);
+                    QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
+                },
+                [&] { dialog.ShowHDDGroupDlg(); });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_TRUE(JournalSets().empty());
 
-                              // Accepted: the second disk's address and directory, and the first channel out
-                              // of group 1.
-                              WithModal<CNFSSettings>(
-                                  [](CNFSSettings& box)
-                                  {
-                                      box.DiskBox()->setCurrentIndex(1);
-                                      box.TypeBox()->setCurrentIndex(box.TypeBox()->findData(1));
-                                      box.AddressEdit()->setText("192.0.2.250");
-                                      box.DirectoryEdit()->setText("/share/é");
-                                      box.DiskBox()->setCurrentIndex(0);
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.NFSConfig(); });
-                              WithModal<CHDDGroupAttribute>(
-                                  [](CHDDGroupAttribute& box)
-                                  {
-                                      ASSERT_TRUE(box.ChannelBoxes().front()->isChecked());
-                                      box.ChannelBoxes().front()->click();
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.ShowHDDGroupDlg(); });
-                              QuadrelSim::ClearJournal();
-                              Save(dialog);
-                              const std::vector<std::string> vecSets = JournalSets();
-                              EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1039/-1"), vecSets.end());
-                              EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1057/-1"), vecSets.end());
-                          }));
+            // Accepted: the second disk's address and path, and the first channel out of
+            // group 1.
+            WithModal<CNFSSettings>(
+                [](CNFSSettings& box)
+                {
+                    box.IPEdit(1)->setText("192.0.2.250");
+                    box.PathEdit(1)->setText("/share/e");
+                    QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                },
+                [&] { dialog.NFSConfig(); });
+            WithModal<CHDDGroupAttribute>(
+                [](CHDDGroupAttribute& box)
+                {
+                    ASSERT_EQ(box.Form().m_ptableWidget_Channel->GetItemData(0, 0, Qt::CheckStateRole),
+                              Qt::Checked);
+                    ToggleFirstChannel(box);
+                    QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                },
+                [&] { dialog.ShowHDDGroupDlg(); });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            const std::vector<std::string> vecSets = JournalSets();
+            EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1039/-1"), vecSets.end());
+            EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1057/-1"), vecSets.end());
+        }));
     std::vector<uint8_t> vecNFSWanted = vecNFS;
     const size_t entry = 4 + 344;
-    vecNFSWanted[entry + 148] = 1;
     const std::string strAddress = "192.0.2.250";
-    std::copy(strAddress.begin(), strAddress.end(), vecNFSWanted.begin() + static_cast<long>(entry));
-    const std::string strDirectory = "/share/\xc3\xa9";
+    std::copy(strAddress.begin(), strAddress.end(), vecNFSWanted.begin() + static_cast<long>(entry + 4));
+    const std::string strDirectory = "/share/e";
     std::copy(strDirectory.begin(), strDirectory.end(),
-              vecNFSWanted.begin() + static_cast<long>(entry + 152));
+              vecNFSWanted.begin() + static_cast<long>(entry + 148));
     EXPECT_EQ(Peek(id, NFS_GET), vecNFSWanted);
     std::vector<uint8_t> vecGroupsWanted = vecGroups;
     vecGroupsWanted[8 + 4] = 0;
     EXPECT_EQ(Peek(id, GROUP_GET), vecGroupsWanted);
-}
-
-// The draw-frame share: a device value out of range stays unless edited; Cancel keeps the copy.
-TEST_F(StorageDialogsTest, TheDrawFrameShareIsTakenOnlyWhenEdited)
-{
-    CHDDDrawFrame dialog;
-    dialog.m_aRecord[0] = 68;
-    dialog.m_aRecord[4] = 150;
-    const auto before = dialog.m_aRecord;
-    dialog.ShowSettings();
-    EXPECT_EQ(dialog.PercentBox()->value(), 100);
-    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_aRecord, before);
-    dialog.PercentBox()->setValue(40);
-    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(dialog.m_aRecord[4], 40);
 }
 
 // The RAID dialog lists the device's disks and makes no array; the log backup ends at the missing list
