@@ -6,7 +6,6 @@
 #include "Public/CIntValidator.h"
 #include "StorageChannels.h"
 
-
 #include <cstring>
 
 namespace

@@ -2,7 +2,6 @@
 
 #include "ui_CHDDDrawFrame.h"
 
-
 #include <algorithm>
 
 namespace

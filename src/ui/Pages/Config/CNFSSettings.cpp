@@ -6,7 +6,6 @@
 #include "Public/CToolTip.h"
 #include "Public/UiUtilities.h"
 
-
 #include <cstring>
 
 namespace
