@@ -652,6 +652,13 @@
     </message>
 </context>
 <context>
+    <name>CBackupDialogBase</name>
+    <message>
+        <source>Free Space(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
@@ -3008,18 +3015,6 @@
 <context>
     <name>CDeviceLogBackup</name>
     <message>
-        <source>Start Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to get available backup disk information!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3045,6 +3040,38 @@
     </message>
     <message>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup device not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device do not have log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7020,6 +7047,34 @@
     </message>
     <message>
         <source>Space required for backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device doesn&apos;t support this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13190,6 +13245,18 @@
     </message>
     <message>
         <source>Copy Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select backup device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select backup device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

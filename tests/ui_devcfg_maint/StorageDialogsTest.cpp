@@ -8,7 +8,9 @@
 #include "Pages/Config/CHDDGroupAttribute.h"
 #include "Pages/Config/CNFSSettings.h"
 #include "Pages/Config/CRaidConfigDlg.h"
+#include "Pages/Config/ui_CDeviceLogBackup.h"
 #include "Pages/Config/ui_HDDGroupAttribute.h"
+#include "Public/CWarningDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -205,18 +207,28 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                               pTable->SetItemCheckState(0, 0, true);
                               pTable->SetItemCheckState(2, 0, true);
                               std::array<uint8_t, CDeviceLogBackup::RECORD_BYTES> aRecord{};
+                              static QStringList s_lstBoxes;
+                              s_lstBoxes.clear();
+                              const MessageBoxHook pfnOld = SetMessageBoxHook(
+                                  [](const QString&, const QString& strText, bool)
+                                  {
+                                      s_lstBoxes << strText;
+                                      return 1;
+                                  });
                               WithModal<CDeviceLogBackup>(
                                   [&](CDeviceLogBackup& box)
                                   {
-                                      aRecord = box.Record();
-                                      strStatus = box.StatusText();
-                                      EXPECT_EQ(box.DeviceList()->count(), 0);
-                                      EXPECT_FALSE(box.StartButton()->isEnabled());
+                                      aRecord = box.Request();
+                                      EXPECT_EQ(box.Form().m_pcomboBoxDisk->count(), 1);
+                                      QTest::mouseClick(box.Form().m_ppushButtonStart, Qt::LeftButton);
                                       EXPECT_EQ(box.size(), QSize(396, 271));
                                       box.reject();
                                   },
                                   [&] { dialog.DeviceLogBackup(); });
-                              EXPECT_EQ(strStatus, "Failed to get available backup disk information!");
+                              SetMessageBoxHook(pfnOld);
+                              EXPECT_EQ(s_lstBoxes,
+                                        (QStringList{"Failed to get available backup disk information!",
+                                                     "Please select backup device."}));
                               EXPECT_EQ(aRecord[164], 2);
                               EXPECT_EQ(aRecord[36], pTable->GetItemText(0, 0).toInt());
                               EXPECT_EQ(aRecord[37], pTable->GetItemText(2, 0).toInt());

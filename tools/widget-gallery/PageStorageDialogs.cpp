@@ -9,8 +9,15 @@
 #include "Pages/Config/CHDDDrawFrame.h"
 #include "Pages/Config/CHDDGroupAttribute.h"
 #include "Pages/Config/CNFSSettings.h"
+#include "Pages/Config/CRemoteBackup.h"
 #include "Pages/Config/ESATASASUsage.h"
+#include "Pages/Config/ui_CDeviceLogBackup.h"
+#include "Pages/Config/ui_RemoteBackup.h"
+
+#include <quadrel/SimControl.h>
+
 #include "Pages/Config/ui_ESATASASUsage.h"
+#include <array>
 
 #include <cstring>
 #include <memory>
@@ -114,11 +121,55 @@ QImage ShootNetDisk()
     return ShootStorage(std::move(pDialog), QObject::tr("Net Disk Settings"));
 }
 
+// The Lobby DVR's log of disks 1 and 2 onto its USB disk, polled on a stopped world clock to 37 %.
 QImage ShootLogBackup()
 {
-    auto pDialog = std::make_unique<CDeviceLogBackup>();
-    pDialog->LoadBackupDevices();
-    return ShootStorage(std::move(pDialog), QObject::tr("Backup Log"));
+    int iWorldId = -1;
+    const auto hDevice =
+        GalleryWorldEncoder("Lobby DVR", "192.0.2.96", "GALLERY-LOGBACKUP", 4, &iWorldId, 65);
+    if (hDevice.IsEmpty())
+        return {};
+    QuadrelSim::AttachBackupDevice(iWorldId, "USB Disk 1", 7600);
+    std::array<uint8_t, CDeviceLogBackup::RECORD_BYTES> aParam{};
+    aParam[36] = 1;
+    aParam[37] = 2;
+    aParam[164] = 2;
+    static std::unique_ptr<CDeviceLogBackup> s_pDialog;
+    s_pDialog = std::make_unique<CDeviceLogBackup>();
+    s_pDialog->SetTitle(QObject::tr("Backup Log"));
+    s_pDialog->SetBackupParam(hDevice->GetUserID(), aParam.data());
+    s_pDialog->ShowSettings();
+    s_pDialog->show();
+    Ui::CDeviceLogBackup& ui = s_pDialog->Form();
+    ui.m_pcomboBoxDisk->setCurrentIndex(1);
+    StorageBackup::PollMs() = 20;
+    QuadrelSim::PauseClock();
+    ui.m_ppushButtonStart->click();
+    QuadrelSim::AdvanceClock(120); // 6 of the 16 MB at 50 MB a second
+    GalleryWaitFor([&ui] { return ui.m_pprogressBarBackup->value() >= 37; });
+    const QImage shot = GrabWithPopups(s_pDialog.get());
+    s_pDialog.reset();
+    QuadrelSim::ResumeClock();
+    StorageBackup::PollMs() = 1000;
+    return shot;
+}
+
+// Pictures of 300 and 700 KiB onto the storage recorder's USB disk.
+QImage ShootPictureBackup()
+{
+    int iWorldId = -1;
+    const auto hDevice =
+        GalleryWorldEncoder("Storage recorder", "192.0.2.97", "GALLERY-BACKUP", 4, &iWorldId, 199);
+    if (hDevice.IsEmpty())
+        return {};
+    QuadrelSim::AttachBackupDevice(iWorldId, "USB Disk 1", 7600);
+    std::vector<uint8_t> vecParam(CRemoteBackup::PICTURES_BLOCK, 0);
+    vecParam[4] = 2;
+    auto pDialog = std::make_unique<CRemoteBackup>();
+    pDialog->SetPictureBackupParam(hDevice->GetUserID(), 300 + 700, vecParam.data());
+    pDialog->ShowSettings(false);
+    pDialog->Form().m_pcomboBoxDisk->setCurrentIndex(1);
+    return ShootStorage(std::move(pDialog), QObject::tr("Backup"));
 }
 
 QImage ShootExport()
@@ -130,7 +181,8 @@ QImage ShootExport()
     return ShootStorage(std::move(pDialog), QObject::tr("Export Picture"));
 }
 
-const GalleryRegistrar s_logBackup("devcfg-log-backup", "no-backup-devices", [] { return ShootLogBackup(); });
+const GalleryRegistrar s_logBackup("storage-logbackup", "at-37-percent", &ShootLogBackup);
+const GalleryRegistrar s_backup("storage-backup", "pictures", &ShootPictureBackup);
 const GalleryRegistrar s_export("devcfg-export-picture", "three-pictures", [] { return ShootExport(); });
 
 const GalleryRegistrar s_quota("storage-quota", "four-cameras-two-ip", &ShootQuota);

@@ -348,8 +348,9 @@ void CDeviceConfig::BackupFile()
     WriteRecordField(vecBlock, 0, 4, static_cast<uint32_t>(iChecked));
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetBackupFiles(m_lUserID, static_cast<uint32_t>(nTotalMb), vecBlock);
-    dialog.SetMode(1);
+    dialog.SetFileBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalMb, INT32_MAX)),
+                              vecBlock.data());
+    dialog.ShowSettings(true);
     if (dialog.exec() == QDialog::Accepted &&
         !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
@@ -398,8 +399,9 @@ void CDeviceConfig::BackupSnapshotFiles()
     WriteRecordField(vecBlock, 4, 4, static_cast<uint32_t>(iChecked));
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetBackupPictures(m_lUserID, static_cast<uint32_t>(nTotalKb), vecBlock);
-    dialog.SetMode(0);
+    dialog.SetPictureBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalKb, INT32_MAX)),
+                                 vecBlock.data());
+    dialog.ShowSettings(false);
     if (dialog.exec() == QDialog::Accepted)
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
