@@ -2920,10 +2920,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Net Disk Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4169,42 +4165,6 @@
 <context>
     <name>CExportPicture</name>
     <message>
-        <source>Export Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Path:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select a save path.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create directory failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export picture failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CExportPicture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4230,6 +4190,18 @@
     </message>
     <message>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process(%1%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export pictures successful:(%1), failed:(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

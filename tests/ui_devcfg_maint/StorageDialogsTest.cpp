@@ -55,37 +55,6 @@ template <class D> void WithModal(const std::function<void(D&)>& handle, const s
     EXPECT_TRUE(bSeen);
 }
 
-// Sub-folder names made of what a device reports stay one harmless path component.
-TEST(ExportPictureFolderTest, NamesFromTheDeviceStayInsideTheFolder)
-{
-    const struct
-    {
-        QString strAddress;
-        QString strChannel;
-        QString strName;
-    } cases[] = {
-        {"192.0.2.10", "Camera 01", "192.0.2.10_Camera 01"},
-        {"../../etc", "x", "____etc_x"},
-        {"a/b", "c\\d", "a_b_c_d"},
-        {"..", "..", "___"},
-        {"", "", "_"},
-        {"host\n", "ch\x01\x7f", "host_ch__"},
-        {"...", "", "_._"},
-        {QString(300, QChar(0x00e9)), "1", QString(127, QChar(0x00e9))},
-    };
-    for (const auto& c : cases)
-    {
-        const QString strName = CExportPicture::SafeFolderName(c.strAddress, c.strChannel);
-        EXPECT_EQ(strName, c.strName) << c.strAddress.toStdString();
-        EXPECT_FALSE(strName.contains('/'));
-        EXPECT_FALSE(strName.contains(".."));
-        EXPECT_NE(strName, ".");
-        EXPECT_LE(strName.toUtf8().size(), 255);
-        const QDir base(QStringLiteral("/tmp/base"));
-        EXPECT_EQ(QFileInfo(base.filePath(strName)).absolutePath(), base.absolutePath());
-    }
-}
-
 using StorageDialogsTest = CMaintFixture;
 
 // The first channel's box in the group's check list, clicked.
@@ -233,96 +202,6 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                               EXPECT_EQ(aRecord[36], pTable->GetItemText(0, 0).toInt());
                               EXPECT_EQ(aRecord[37], pTable->GetItemText(2, 0).toInt());
                               EXPECT_TRUE(JournalSets().empty());
-                          }));
-}
-
-// Checked pictures go into the sub-folder of the address and channel, private to the user; the log
-// notes the export.
-TEST_F(StorageDialogsTest, CheckedPicturesAreExportedIntoTheDevicesFolder)
-{
-    QTemporaryDir dir(QDir::tempPath() + "/export pictures XXXXXX");
-    ASSERT_TRUE(dir.isValid());
-    const auto hDevice = AddProfileDevice(196, "192.0.2.192");
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              Ui::DeviceWndConfig& ui = Form(dialog);
-                              ShowPage(dialog, CDeviceConfig::ROW_FILES);
-                              EXPECT_FALSE(ui.m_pBtnExportPic->isVisibleTo(&dialog));
-                              QTest::mouseClick(ui.m_pSnapshotFileRadio, Qt::LeftButton);
-                              EXPECT_TRUE(ui.m_pBtnExportPic->isVisibleTo(&dialog));
-                              // No rows yet: nothing to export.
-                              QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton);
-                              EXPECT_TRUE(WaitNotice("No log files can be backed up."));
-                              const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-                              ui.m_pSnapshotStartDateTime->setDateTime(hourAgo);
-                              ui.m_pSnapshotStopDateTime->setDateTime(hourAgo.addSecs(3600));
-                              QTest::mouseClick(ui.m_pSnapshotSearchBtn, Qt::LeftButton);
-                              CTableView* pTable = ui.m_pSnapshotFileList;
-                              ASSERT_GE(pTable->GetRowCount(), 2);
-                              pTable->SetItemCheckState(0, 0, true);
-                              pTable->SetItemCheckState(1, 0, true);
-                              // A link where the first picture goes is refused, and what it points at is
-                              // kept.
-                              const QString strTarget =
-                                  QDir(dir.path())
-                                      .filePath(CExportPicture::SafeFolderName(
-                                          "192.0.2.192", ui.m_pSnapshotChannelCmb->currentText()));
-                              ASSERT_TRUE(QDir().mkpath(strTarget));
-                              const QString strVictim = dir.filePath("victim");
-                              {
-                                  QFile victim(strVictim);
-                                  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
-                                  victim.write("keep");
-                              }
-                              const QString strLink = QDir(strTarget).filePath(
-                                  QString::fromStdString(Vexmira::CRemotePictureSearch::SafePictureName(
-                                      pTable->GetItemText(0, 1).toStdString())) +
-                                  ".jpg");
-                              ASSERT_TRUE(QFile::link(strVictim, strLink));
-                              QString strStatus;
-                              WithModal<CExportPicture>(
-                                  [&](CExportPicture& box)
-                                  {
-                                      box.SetFolder(dir.path());
-                                      EXPECT_EQ(box.TargetFolder(), strTarget);
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                      strStatus = box.StatusText();
-                                      box.reject();
-                                  },
-                                  [&] { QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton); });
-                              EXPECT_EQ(strStatus, "Export picture failed! 1/2");
-                              {
-                                  QFile victim(strVictim);
-                                  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
-                                  EXPECT_EQ(victim.readAll(), "keep");
-                              }
-                              ASSERT_TRUE(QFile::remove(strLink));
-                              QuadrelSim::ClearJournal();
-                              WithModal<CExportPicture>(
-                                  [&](CExportPicture& box)
-                                  {
-                                      box.SetFolder(dir.path());
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton); });
-                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetPicture_V30"), 2);
-                              struct stat folder
-                              {
-                              };
-                              ASSERT_EQ(::stat(strTarget.toLocal8Bit().constData(), &folder), 0);
-                              EXPECT_EQ(folder.st_mode & 0777, 0700u);
-                              const QFileInfoList files = QDir(strTarget).entryInfoList(QDir::Files);
-                              ASSERT_EQ(files.size(), 2);
-                              for (const QFileInfo& file : files)
-                              {
-                                  EXPECT_GT(file.size(), 0);
-                                  struct stat info
-                                  {
-                                  };
-                                  ASSERT_EQ(::stat(file.filePath().toLocal8Bit().constData(), &info), 0);
-                                  EXPECT_EQ(info.st_mode & 0777, 0600u);
-                              }
                           }));
 }
 

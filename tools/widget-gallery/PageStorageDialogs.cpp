@@ -12,11 +12,14 @@
 #include "Pages/Config/CRemoteBackup.h"
 #include "Pages/Config/ESATASASUsage.h"
 #include "Pages/Config/ui_CDeviceLogBackup.h"
+#include "Pages/Config/ui_CExportPicture.h"
 #include "Pages/Config/ui_RemoteBackup.h"
 
 #include <quadrel/SimControl.h>
 
 #include "Pages/Config/ui_ESATASASUsage.h"
+#include <QTemporaryDir>
+
 #include <array>
 
 #include <cstring>
@@ -172,18 +175,47 @@ QImage ShootPictureBackup()
     return ShootStorage(std::move(pDialog), QObject::tr("Backup"));
 }
 
+// Two pictures of the Lobby DVR's camera 1 into a folder, the second held by the device: 50 %.
 QImage ShootExport()
 {
-    std::vector<Vexmira::tagRemotePicture> vecPictures(3);
-    auto pDialog = std::make_unique<CExportPicture>(
-        vecPictures, 3 * 180 * 1024, -1, QStringLiteral("Camera 01"), QStringLiteral("192.0.2.40"));
-    pDialog->SetFolder(QStringLiteral("/home/operator/Pictures"));
-    return ShootStorage(std::move(pDialog), QObject::tr("Export Picture"));
+    int iWorldId = -1;
+    const auto hDevice = GalleryWorldEncoder("Lobby DVR", "192.0.2.98", "GALLERY-EXPORT", 4, &iWorldId, 65);
+    if (hDevice.IsEmpty())
+        return {};
+    Vexmira::CRemotePictureSearch search;
+    search.SetDevice(hDevice->GetUserID(), 1);
+    const int64_t i64Midnight = QuadrelSim::WorldLocalTime(0, 0, 0);
+    std::vector<Vexmira::tagRemotePicture*> vecFound;
+    if (!search.Search(&vecFound, i64Midnight - 86400 + 3600, i64Midnight - 86400 + 7200, 255,
+                       std::string()) ||
+        vecFound.size() < 2)
+        return {};
+    std::vector<Vexmira::tagRemotePicture> vecPictures = {*vecFound[0], *vecFound[1]};
+    vecPictures[1].iSize = vecPictures[0].iSize;
+    static QTemporaryDir s_dir;
+    QuadrelSim::Fault hold;
+    hold.function = "QDR_GetPicture_V30";
+    hold.delayMs = -1;
+    hold.skip = 1;
+    QuadrelSim::InjectFault(hold);
+    static std::unique_ptr<CExportPicture> s_pDialog;
+    s_pDialog = std::make_unique<CExportPicture>(vecPictures, 2 * static_cast<qint64>(vecPictures[0].iSize),
+                                                 hDevice->GetUserID(), "192.0.2.98", "Camera 01", 1);
+    Ui::CExportPicture& ui = s_pDialog->Form();
+    ui.m_pFilePath->addItem(s_dir.path() + "/");
+    s_pDialog->show();
+    ui.m_pStartBtn->click();
+    GalleryWaitFor([&ui] { return ui.m_pprogressBar_Export->value() >= 50; });
+    const QImage shot = GrabWithPopups(s_pDialog.get());
+    QuadrelSim::ReleaseHangs();
+    QuadrelSim::ClearFaults();
+    s_pDialog.reset();
+    return shot;
 }
 
 const GalleryRegistrar s_logBackup("storage-logbackup", "at-37-percent", &ShootLogBackup);
 const GalleryRegistrar s_backup("storage-backup", "pictures", &ShootPictureBackup);
-const GalleryRegistrar s_export("devcfg-export-picture", "three-pictures", [] { return ShootExport(); });
+const GalleryRegistrar s_export("storage-export", "at-50-percent", &ShootExport);
 
 const GalleryRegistrar s_quota("storage-quota", "four-cameras-two-ip", &ShootQuota);
 const GalleryRegistrar s_esata("storage-esata", "esata-record", &ShootESATA);

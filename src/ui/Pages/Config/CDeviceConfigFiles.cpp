@@ -436,10 +436,10 @@ void CDeviceConfig::OnExportPicture()
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
     if (hDevice.IsEmpty())
         return;
-    CExportPicture dialog(vecPictures, static_cast<uint32_t>(nTotal), m_lUserID,
+    CExportPicture dialog(vecPictures, static_cast<qint64>(nTotal), m_lUserID,
+                          QString::fromStdString(hDevice->GetAddress()),
                           m_pUi->m_pSnapshotChannelCmb->currentText(),
-                          QString::fromStdString(hDevice->GetAddress()), this);
-    dialog.SetTitle(tr("Export Picture"));
+                          m_pUi->m_pSnapshotChannelCmb->currentData().toInt() + 1, this);
     if (dialog.exec() == QDialog::Accepted)
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
