@@ -67,6 +67,7 @@ CExportPicThread::~CExportPicThread()
 {
     Stop();
     wait();
+    const std::lock_guard<std::mutex> lock(m_mtxJob);
 }
 
 std::string CExportPicThread::SafePart(const std::string& strDeviceText)
@@ -79,6 +80,9 @@ void CExportPicThread::SetExportParam(const std::vector<Vexmira::tagRemotePictur
                                       const QString& strFolder, const QString& strSubFolder, int32_t lUserID,
                                       int32_t iChannel)
 {
+    const std::lock_guard<std::mutex> lock(m_mtxJob);
+    // A Stop between this and the start still stops the run.
+    m_bStop = false;
     m_vecPictures = vecPictures;
     m_strFolder = strFolder.toStdString();
     if (m_strFolder.empty() || m_strFolder.back() != '/')
@@ -113,7 +117,7 @@ bool CExportPicThread::ExportOne(const Vexmira::tagRemotePicture& picture, const
 
 void CExportPicThread::run()
 {
-    m_bStop = false;
+    const std::lock_guard<std::mutex> lock(m_mtxJob);
     int iSucceeded = 0;
     int iFailed = 0;
     qint64 i64Bytes = 0;

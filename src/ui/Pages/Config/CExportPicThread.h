@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
                    std::string* pDisplay);
 
     std::atomic<bool> m_bStop{false};
+    // Held by a run over the job: the job is set and freed only once a run has let it go.
+    std::mutex m_mtxJob;
     std::vector<Vexmira::tagRemotePicture> m_vecPictures;
     std::string m_strFolder;
     std::string m_strSubFolder;
