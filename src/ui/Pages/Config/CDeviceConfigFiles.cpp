@@ -382,6 +382,15 @@ void CDeviceConfig::BackupSnapshotFiles()
             const uint32_t nSize =
                 static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
             std::memcpy(pEntry + 88, &nSize, sizeof(nSize));
+            // The card number of the picture, at most 40 characters of its 72 bytes.
+            const QVariant picture =
+                pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+            if (picture.canConvert<Vexmira::tagRemotePicture>())
+            {
+                const std::string strCard =
+                    picture.value<Vexmira::tagRemotePicture>().strCardNumber.substr(0, 40);
+                std::memcpy(pEntry + 92, strCard.data(), strCard.size());
+            }
             nTotalKb += nSize >> 10;
         }
         ++iChecked;
