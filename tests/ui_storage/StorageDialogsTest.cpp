@@ -17,6 +17,10 @@
 #include "Pages/Config/ui_HDDAttribute.h"
 #include "Pages/Config/ui_HDDGroupAttribute.h"
 #include "Public/CToolTip.h"
+#include "Public/CWarningDlg.h"
+#include "Public/Table/CTableView.h"
+
+#include <QApplication>
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -472,6 +476,52 @@ TEST_F(StorageDialogs, NetDiskPathsFillTheirBytesAndTypesStayWithoutIPSAN)
     EXPECT_EQ(pEntry[0], 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(pEntry + 148), 128), strLong);
     EXPECT_EQ(pEntry[276], 0x42);
+}
+
+// The HDD page opens a disk's attribute only for a disk its table holds, and the log backup only for
+// ticked disks.
+TEST_F(StorageDialogs, TheHddPageOpensTheDiskDialogsOnlyForDisksItHolds)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.181");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CTableView* pTable = Form(dialog).m_pHDDTreeView;
+                              ASSERT_GT(pTable->GetRowCount(), 0);
+                              static QStringList s_lstBoxes;
+                              s_lstBoxes.clear();
+                              const MessageBoxHook pfnOld = SetMessageBoxHook(
+                                  [](const QString&, const QString& strText, bool)
+                                  {
+                                      s_lstBoxes << strText;
+                                      return 1;
+                                  });
+                              bool bOpened = false;
+                              QTimer timer;
+                              QObject::connect(&timer, &QTimer::timeout,
+                                               [&]
+                                               {
+                                                   if (auto* pBox = qobject_cast<QDialog*>(
+                                                           QApplication::activeModalWidget()))
+                                                   {
+                                                       bOpened = true;
+                                                       pBox->reject();
+                                                   }
+                                               });
+                              timer.start(10);
+                              // A disk number no entry of the table holds.
+                              pTable->SetItemText(0, 0, "33");
+                              pTable->setCurrentIndex(pTable->GetIndex(0, 0));
+                              dialog.ModifyHDD();
+                              for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+                                  pTable->SetItemCheckState(iRow, 0, false);
+                              dialog.DeviceLogBackup();
+                              timer.stop();
+                              SetMessageBoxHook(pfnOld);
+                              EXPECT_FALSE(bOpened);
+                              EXPECT_EQ(s_lstBoxes, QStringList{"Please select one disk at least."});
+                          }));
 }
 
 } // namespace
