@@ -10,7 +10,6 @@
 #include "Pages/Config/CRaidConfigDlg.h"
 #include "Pages/Config/ui_CDeviceLogBackup.h"
 #include "Pages/Config/ui_HDDGroupAttribute.h"
-#include "Public/CWarningDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +27,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -176,14 +176,7 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                               pTable->SetItemCheckState(0, 0, true);
                               pTable->SetItemCheckState(2, 0, true);
                               std::array<uint8_t, CDeviceLogBackup::RECORD_BYTES> aRecord{};
-                              static QStringList s_lstBoxes;
-                              s_lstBoxes.clear();
-                              const MessageBoxHook pfnOld = SetMessageBoxHook(
-                                  [](const QString&, const QString& strText, bool)
-                                  {
-                                      s_lstBoxes << strText;
-                                      return 1;
-                                  });
+                              std::optional<CBoxRecorder> boxes(std::in_place);
                               WithModal<CDeviceLogBackup>(
                                   [&](CDeviceLogBackup& box)
                                   {
@@ -194,8 +187,8 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                                       box.reject();
                                   },
                                   [&] { dialog.DeviceLogBackup(); });
-                              SetMessageBoxHook(pfnOld);
-                              EXPECT_EQ(s_lstBoxes,
+                              boxes.reset();
+                              EXPECT_EQ(CBoxRecorder::Texts(),
                                         (QStringList{"Failed to get available backup disk information!",
                                                      "Please select backup device."}));
                               EXPECT_EQ(aRecord[164], 2);

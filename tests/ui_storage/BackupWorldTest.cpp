@@ -12,12 +12,12 @@
 #include "Pages/Config/ui_RemoteBackup.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CPushButton.h"
-#include "Public/CWarningDlg.h"
 
 #include <QLabel>
 #include <QProgressBar>
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -26,8 +26,7 @@ constexpr char USB[] = "USB Disk 1";
 
 QStringList& Boxes()
 {
-    static QStringList s_lstBoxes;
-    return s_lstBoxes;
+    return CBoxRecorder::Texts();
 }
 
 class BackupWorld : public CDevcfgFixture
@@ -38,17 +37,11 @@ protected:
         CDevcfgFixture::SetUp();
         QuadrelSim::PauseClock();
         StorageBackup::PollMs() = 5;
-        Boxes().clear();
-        m_pfnOldHook = SetMessageBoxHook(
-            [](const QString&, const QString& strText, bool)
-            {
-                Boxes() << strText;
-                return 1;
-            });
+        m_pBoxes = std::make_unique<CBoxRecorder>();
     }
     void TearDown() override
     {
-        SetMessageBoxHook(m_pfnOldHook);
+        m_pBoxes.reset();
         StorageBackup::PollMs() = 1000;
         QuadrelSim::ClearFaults();
         QuadrelSim::ResumeClock();
@@ -106,7 +99,7 @@ protected:
                dialog.CloseButton()->isEnabled();
     }
 
-    MessageBoxHook m_pfnOldHook = nullptr;
+    std::unique_ptr<CBoxRecorder> m_pBoxes;
 };
 
 TEST_F(BackupWorld, ALogBackupOnTheLobbyDvrRunsToTheEndOntoTheUsbDisk)

@@ -17,7 +17,6 @@
 #include "Pages/Config/ui_HDDAttribute.h"
 #include "Pages/Config/ui_HDDGroupAttribute.h"
 #include "Public/CToolTip.h"
-#include "Public/CWarningDlg.h"
 #include "Public/Table/CTableView.h"
 
 #include <QApplication>
@@ -26,6 +25,7 @@
 #include <QRadioButton>
 
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -483,45 +483,38 @@ TEST_F(StorageDialogs, NetDiskPathsFillTheirBytesAndTypesStayWithoutIPSAN)
 TEST_F(StorageDialogs, TheHddPageOpensTheDiskDialogsOnlyForDisksItHolds)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.181");
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
-                              CTableView* pTable = Form(dialog).m_pHDDTreeView;
-                              ASSERT_GT(pTable->GetRowCount(), 0);
-                              static QStringList s_lstBoxes;
-                              s_lstBoxes.clear();
-                              const MessageBoxHook pfnOld = SetMessageBoxHook(
-                                  [](const QString&, const QString& strText, bool)
-                                  {
-                                      s_lstBoxes << strText;
-                                      return 1;
-                                  });
-                              bool bOpened = false;
-                              QTimer timer;
-                              QObject::connect(&timer, &QTimer::timeout,
-                                               [&]
-                                               {
-                                                   if (auto* pBox = qobject_cast<QDialog*>(
-                                                           QApplication::activeModalWidget()))
-                                                   {
-                                                       bOpened = true;
-                                                       pBox->reject();
-                                                   }
-                                               });
-                              timer.start(10);
-                              // A disk number no entry of the table holds.
-                              pTable->SetItemText(0, 0, "33");
-                              pTable->setCurrentIndex(pTable->GetIndex(0, 0));
-                              dialog.ModifyHDD();
-                              for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
-                                  pTable->SetItemCheckState(iRow, 0, false);
-                              dialog.DeviceLogBackup();
-                              timer.stop();
-                              SetMessageBoxHook(pfnOld);
-                              EXPECT_FALSE(bOpened);
-                              EXPECT_EQ(s_lstBoxes, QStringList{"Please select one disk at least."});
-                          }));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            CTableView* pTable = Form(dialog).m_pHDDTreeView;
+            ASSERT_GT(pTable->GetRowCount(), 0);
+            std::optional<CBoxRecorder> boxes(std::in_place);
+            bool bOpened = false;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout,
+                             [&]
+                             {
+                                 if (auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                                 {
+                                     bOpened = true;
+                                     pBox->reject();
+                                 }
+                             });
+            timer.start(10);
+            // A disk number no entry of the table holds.
+            pTable->SetItemText(0, 0, "33");
+            pTable->setCurrentIndex(pTable->GetIndex(0, 0));
+            dialog.ModifyHDD();
+            for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+                pTable->SetItemCheckState(iRow, 0, false);
+            dialog.DeviceLogBackup();
+            timer.stop();
+            boxes.reset();
+            EXPECT_FALSE(bOpened);
+            EXPECT_EQ(CBoxRecorder::Texts(), QStringList{"Please select one disk at least."});
+        }));
 }
 
 } // namespace
