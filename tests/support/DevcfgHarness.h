@@ -7,6 +7,7 @@
 #include "Pages/Config/CDeviceConfig.h"
 #include "Pages/Config/ui_DeviceWndConfig.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
+#include "Public/CWarningDlg.h"
 #include "ui_devices/DevicesTestFixture.h"
 
 #include <quadrel/SimControl.h>
@@ -23,6 +24,34 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// Answers every message and question box with OK while it lives, keeping their texts in order.
+class CBoxRecorder
+{
+public:
+    CBoxRecorder()
+    {
+        Texts().clear();
+        m_pfnOld = SetMessageBoxHook(
+            [](const QString&, const QString& strText, bool)
+            {
+                Texts() << strText;
+                return 1;
+            });
+    }
+    ~CBoxRecorder() { SetMessageBoxHook(m_pfnOld); }
+    CBoxRecorder(const CBoxRecorder&) = delete;
+    CBoxRecorder& operator=(const CBoxRecorder&) = delete;
+
+    static QStringList& Texts()
+    {
+        static QStringList s_lstTexts;
+        return s_lstTexts;
+    }
+
+private:
+    MessageBoxHook m_pfnOld = nullptr;
+};
 
 class CDevcfgFixture : public CDevicesFixture
 {

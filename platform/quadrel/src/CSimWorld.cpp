@@ -525,6 +525,24 @@ uint32_t CSimWorld::LockedSessionDevice(int32_t userId, int* deviceId,
     return SessionDevice(userId, deviceId);
 }
 
+namespace
+{
+
+// What a device with its effects refuses to store: draw-frame shares (picture 0 to 30, ordinary 20 to 40,
+// draw-frame 30 to 80 percent) that do not add up to 100.
+bool AcceptsBlock(uint32_t key, const uint8_t* in)
+{
+    if (key != 6109)
+        return true;
+    const int picture = in[4];
+    const int ordinary = in[5];
+    const int drawFrame = in[6];
+    return picture <= 30 && ordinary >= 20 && ordinary <= 40 && drawFrame >= 30 && drawFrame <= 80 &&
+           picture + ordinary + drawFrame == 100;
+}
+
+} // namespace
+
 uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                                void* out, uint32_t size, uint32_t* returned)
 {
@@ -555,6 +573,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
         return QDR_ERR_NOPRIVILEGE;
+    if (set && device->m_bEffects && !AcceptsBlock(entry->Key(), static_cast<const uint8_t*>(in)))
+        return QDR_ERR_PARAMETER;
     if (set && device->m_bEffects && (entry->Key() == 6008 || entry->Key() == 6012))
     {
         if (const uint32_t error = IpChannelEffect(*device, entry->Key(), index, in))
