@@ -8,8 +8,8 @@
 #include "Pages/Config/CHDDGroupAttribute.h"
 #include "Pages/Config/CNFSSettings.h"
 #include "Pages/Config/CRaidConfigDlg.h"
-#include "Pages/Config/ui_CRaidConfigDlgClass.h"
 #include "Pages/Config/ui_CDeviceLogBackup.h"
+#include "Pages/Config/ui_CRaidConfigDlgClass.h"
 #include "Pages/Config/ui_HDDGroupAttribute.h"
 
 #include <QApplication>
