@@ -1,6 +1,6 @@
 #include "CTvwallStreamModelEx.h"
 
-#include "Public/CEventObservable.h"
+#include "Public/CObservable.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
@@ -17,10 +17,6 @@ namespace Wallux
 namespace
 {
 
-// The host's camera object seen from here: only its subject part and its event code are read, which the
-// interface stamp guarantees to share our layout.
-struct HostStreamDomain;
-using HostStream = Vexmira::CEventObservable<HostStreamDomain>;
 
 CGroupStreamCallBack& Host()
 {
@@ -129,9 +125,11 @@ QStandardItem* CTvwallStreamModelEx::AddStreamItem(int iStreamLSH, int iChannelL
     if (Host().GetGetStreamHandleCallBack()(iStreamLSH, &pHostStream) && pHostStream != nullptr)
     {
         // The host's camera notifies on its own threads: only its code is read there.
-        auto* pSubject = static_cast<HostStream*>(pHostStream);
+        // The host hands its camera as its subject base, the one class both sides share (the interface
+        // stamp checks it); the code is read through that base.
+        auto* pSubject = static_cast<Vexmira::CObservable*>(pHostStream);
         pItem->SetBridge(WallTree::Follow(
-            pSubject, [pSubject] { return pSubject->GetEventType(); }, this,
+            pSubject, [pSubject] { return pSubject->CurrentEvent(); }, this,
             [this, iStreamLSH](int iEvent) { OnStreamEvent(iStreamLSH, iEvent); }));
     }
     return pItem;

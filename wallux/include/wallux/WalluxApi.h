@@ -267,7 +267,7 @@ using FindDeviceAndChannelCallBack = bool(WALLUX_CALLBACK*)(int32_t iChannelLSH,
                                                             tagChannelData* pChannel);
 using FindStreamByDevCallBack = bool(WALLUX_CALLBACK*)(const char* pszAddress, uint16_t usPort,
                                                        uint8_t byChannelNo, tagStreamData* pStream);
-// The host's camera object; the library's rows observe it while the host keeps it.
+// The host's camera object, as its `CObservable` base; the library's rows observe it while the host keeps it.
 using GetStreamHandleCallBack = bool(WALLUX_CALLBACK*)(int32_t iStreamLSH, void** ppStream);
 using AddAlarmLogCallBack = bool(WALLUX_CALLBACK*)(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH,
                                                    int32_t iDecoderLSH, uint32_t uTimeLow, uint32_t uTimeHigh,
