@@ -76,11 +76,11 @@ QImage ShootEmail()
     put(68, "Lobby DVR");
     put(100, "lobby@example.org");
     put(148, "smtp.example.org");
-    put(196, "Front desk");
-    put(228, "desk@example.org");
-    dialog.m_struEmailCfg[438] = 1;
-    dialog.m_struEmailCfg[439] = 2;
-    dialog.m_struEmailCfg[440] = 25;
+    put(244, "Front desk");
+    put(276, "desk@example.org");
+    dialog.m_struEmailCfg[485] = 1;
+    dialog.m_struEmailCfg[486] = 5;
+    dialog.m_struEmailCfg[488] = 25;
     dialog.m_bNoReboot = true;
     dialog.ShowSettings();
     return GrabWithPopups(&dialog);
@@ -92,13 +92,13 @@ QImage ShootFtp()
     PrepareGallerySite(false);
     CFTPSettings dialog;
     dialog.SetTitle(QObject::tr("Ftp Settings"));
-    std::memcpy(dialog.m_struFtpCfg.data() + 4, "192.0.2.30", 10);
-    dialog.m_struFtpCfg[0] = 1;
-    dialog.m_struFtpCfg[20] = 21;
-    std::memcpy(dialog.m_struFtpCfg.data() + 24, "uploader", 8);
-    dialog.m_struFtpCfg[72] = 1;
-    dialog.m_struFtpExtCfg[20] = 21;
-    dialog.m_bSecondServer = true;
+    std::memcpy(dialog.m_struFtpCfg.data() + 8, "192.0.2.30", 10);
+    dialog.m_struFtpCfg[4] = 1;
+    dialog.m_struFtpCfg[24] = 21;
+    std::memcpy(dialog.m_struFtpCfg.data() + 28, "uploader", 8);
+    dialog.m_struFtpCfg[76] = 1;
+    dialog.m_struSecondFtpCfg[24] = 21;
+    dialog.m_bSecondFtp = true;
     dialog.ShowSettings();
     return GrabWithPopups(&dialog);
 }

@@ -389,6 +389,24 @@ int VoiceTalkCount();
 // Running flow tests (started and not stopped), of one device or of all (-1).
 int FlowTestCount(int deviceId = -1);
 
+// ---- network services: the test mail ------------------------------------------------------------
+// A test mail runs on the mail settings the device holds when it starts: state 0 for 3 s of world
+// time, then 100; an empty server gives 500, a server under ".invalid" 400. A forced state (>= 0)
+// is reported instead, for ever (0: the device never ends the test); -1 goes back to the rule.
+bool SetEmailTestOutcome(int id, int state);
+struct SentTestMail // what the device sent a test mail with; the password only as "matches"
+{
+    std::string sender;
+    std::vector<std::string> receivers; // the non-empty ones, in order
+    std::string server;
+    uint16_t port = 0;
+    bool ssl = false;
+    bool passwordMatches = false; // the account's password is the one SetEmailAccountPassword gave
+};
+bool SetEmailAccountPassword(int id, const std::string& password);
+std::vector<SentTestMail> SentTestMails(int id);
+int EmailTestCount(); // tests started and not stopped
+
 // ---- alarm channels, the SDK's log and local configuration -----------------------------------
 int AlarmChannelCount();                    // open alarm channels of live logins
 bool IsAlarmChannelOpen(int32_t userId);    // the login has an open alarm channel

@@ -1,0 +1,87 @@
+#include "CEmailUserSettings.h"
+
+#include "NetDialogForm.h"
+#include "ServiceDialogFields.h"
+
+#include "Public/UiUtilities.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CEmailUserSettings::CEmailUserSettings(QWidget* pParent) : CBaseDialog(pParent)
+{
+    auto* pForm = new QWidget(this);
+    pForm->setObjectName(QStringLiteral("DlgEmailUserSettings"));
+    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    auto* pGrid = new QGridLayout(pForm);
+    pGrid->setHorizontalSpacing(6);
+    pGrid->setVerticalSpacing(8);
+    pGrid->setContentsMargins(19, 9, 19, 9);
+    m_pLabelUserName = NetDialogForm::NewLabel(pForm, tr("User Name:"), 130, "label");
+    m_plineEdit_UserName = NetDialogForm::NewEdit(pForm, "m_plineEdit_UserName", 32, 180);
+    m_plineEdit_Address = NetDialogForm::NewEdit(pForm, "m_plineEdit_Address", 48, 180);
+    pGrid->addWidget(m_pLabelUserName, 0, 0);
+    pGrid->addWidget(m_plineEdit_UserName, 0, 1);
+    pGrid->addWidget(NetDialogForm::NewLabel(pForm, tr("Email Address:"), 130, "label_6"), 1, 0);
+    pGrid->addWidget(m_plineEdit_Address, 1, 1);
+    SetContentWidget(pForm);
+    setFixedSize(370, 220);
+    SetCloseBtnVisible(true);
+    SetAutoAccept(false);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CEmailUserSettings::SlotSettings);
+    m_pLabelUserName->hide();
+    m_plineEdit_UserName->hide();
+}
+
+CEmailUserSettings::~CEmailUserSettings() = default;
+
+void CEmailUserSettings::ShowSettings()
+{
+    ServiceFields::ShowText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES);
+    ServiceFields::ShowText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES);
+}
+
+bool CEmailUserSettings::IsValidEmailChar(bool bLocalPart, QChar ch)
+{
+    const char16_t c = ch.unicode();
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.')
+        return true;
+    return bLocalPart && (c == u'-' || c == u'_');
+}
+
+bool CEmailUserSettings::IsValidEmailAddress(const QString& strAddress)
+{
+    const qsizetype iAt = strAddress.indexOf(QLatin1Char('@'));
+    if (iAt <= 0 || iAt == strAddress.size() - 1)
+        return false;
+    for (qsizetype i = 0; i < iAt; ++i)
+        if (!IsValidEmailChar(true, strAddress.at(i)))
+            return false;
+    const QString strDomain = strAddress.mid(iAt + 1);
+    const qsizetype iDot = strDomain.indexOf(QLatin1Char('.'));
+    if (iDot <= 0 || iDot == strDomain.size() - 1)
+        return false;
+    for (const QChar ch : strDomain)
+        if (!IsValidEmailChar(false, ch))
+            return false;
+    return true;
+}
+
+// The hidden name is checked only when it changed: a stored name the operator cannot see or mend
+// does not block the address.
+void CEmailUserSettings::SlotSettings()
+{
+    using namespace ServiceFields;
+    const QString strName = m_plineEdit_UserName->text().trimmed();
+    const QString strAddress = m_plineEdit_Address->text().trimmed();
+    if (Edited(m_plineEdit_UserName) && !strName.isEmpty() && !HasNoSpecialChar(strName))
+        return Refuse(m_plineEdit_UserName, tr("User name cannot contain the following symbol (')."));
+    if (!strAddress.isEmpty() && strAddress.contains(QLatin1Char('\'')))
+        return Refuse(m_plineEdit_Address, tr("Address cannot contain the following symbol (')."));
+    if (!strAddress.isEmpty() && !IsValidEmailAddress(strAddress))
+        return Refuse(m_plineEdit_Address, tr("Address is illegal."));
+    StoreText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES);
+    StoreText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES);
+    accept();
+}
