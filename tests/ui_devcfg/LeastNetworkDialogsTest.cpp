@@ -560,7 +560,11 @@ TEST_F(ServiceDialogs, OkWithoutEditsGivesEveryByteBackAndNoStoredPasswordIsShow
         }
         CToolTip::HideText();
         QTest::mouseClick(form.pDialog->OkButton(), Qt::LeftButton);
-        EXPECT_EQ(form.pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
+        // HTTPS, Bonjour and QoS hold no record: OK closes them as Cancel does.
+        const bool bNoRecord = std::string("HTTPS Bonjour QoS").find(c.pszName) != std::string::npos;
+        EXPECT_EQ(form.pDialog->result(), bNoRecord ? QDialog::Rejected : QDialog::Accepted)
+            << Balloon().toStdString();
+        EXPECT_FALSE(form.pDialog->isVisible());
         EXPECT_EQ(Bytes(form), vecBefore);
     }
 }
