@@ -195,26 +195,6 @@ TEST_F(LeastNetworkDialogs, AnUnsupportedServiceSaysSo)
                           }));
 }
 
-// The sub-dialog a click opens, fnSteps run on it; false when none opened.
-bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
-                const std::function<void(CBaseDialog&)>& fnSteps)
-{
-    bool bOpened = false;
-    QTimer::singleShot(0, &dialog,
-                       [&]
-                       {
-                           auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
-                           if (pSub == nullptr || pSub == &dialog)
-                               return;
-                           bOpened = true;
-                           fnSteps(*pSub);
-                           if (pSub->isVisible())
-                               pSub->reject();
-                       });
-    pLauncher->click();
-    return bOpened;
-}
-
 // Every launcher opens its dialog under its title on the page's copies: OK without edits and Cancel
 // after edits leave nothing for the save to write.
 TEST_F(LeastNetworkDialogs, EveryLauncherOpensItsDialogOnThePagesCopies)

@@ -7,6 +7,7 @@
 #include "CAlarmFeed.h"
 #include "CDeviceOps.h"
 #include "CFlowTests.h"
+#include "CNetworkServices.h"
 
 #include "CCameraEffects.h"
 #include "CConfigCatalog.h"
@@ -223,6 +224,7 @@ void CSimWorld::Reset(bool readFileAtInit)
     CAlarmFeed::Instance().Reset();
     CFlowTests::Instance().Reset();
     CDeviceOps::Instance().Reset();
+    CNetworkServices::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
     CPlaybackHub::Instance().Reset();
@@ -573,6 +575,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         return QDR_ERR_NOPRIVILEGE;
     if (set)
     {
+        if (const uint32_t refused = CNetworkServices::CheckSet(entry->Key(), in, entry->size))
+            return refused;
         std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;
         std::memcpy(block.data(), in, entry->size);
@@ -963,6 +967,7 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
                               const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
     bool isSet = false;
+    CNetworkServices::Instance().AfterSet(device, entry.Key(), after);
     if (CStorageEffects::AfterSet(device, entry, after))
     {
         const int id = device.Id();

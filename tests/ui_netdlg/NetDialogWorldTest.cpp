@@ -1,0 +1,163 @@
+// What the world's device does with its saved network settings: DDNS registers, PPPoE dials and shows
+// its address, and the device's clock keeps its zone and season and is put right by a time server.
+#include "support/DevcfgHarness.h"
+
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Pages/Config/CDDNSSettings.h"
+#include "Pages/Config/CPPPOESettings.h"
+#include "Public/CComboBox.h"
+#include "Public/RecordFields.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QTimeZone>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <quadrel/Quadrel.h>
+
+#include <cstring>
+
+namespace
+{
+
+using Row = CDeviceConfig;
+
+constexpr size_t PPPOE = 1696;
+
+class NetworkServicesWorld : public CDevcfgFixture
+{
+protected:
+    void SetUp() override
+    {
+        CDevcfgFixture::SetUp();
+        QuadrelSim::PauseClock();
+    }
+    void TearDown() override
+    {
+        QuadrelSim::ResumeClock();
+        CDevcfgFixture::TearDown();
+    }
+
+    static bool WaitFor(const std::function<bool()>& fnDone)
+    {
+        for (int i = 0; i < 500 && !fnDone(); ++i)
+            QTest::qWait(10);
+        return fnDone();
+    }
+};
+
+TEST_F(NetworkServicesWorld, DdnsShowsSucceedAfterSaveAndReopening)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.86", &id);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            FillValid(dialog, true);
+            ASSERT_TRUE(RunService(dialog, Form(dialog).pDDNSBtn,
+                                   [](CBaseDialog& sub)
+                                   {
+                                       auto& ddns = static_cast<CDDNSSettings&>(sub);
+                                       EXPECT_EQ("Failed", ddns.m_pLable->text()) << "not registered yet";
+                                       ddns.m_pcheckBox_EnableDDNS->setChecked(true);
+                                       ddns.m_pcomboBox_Protocol->setCurrentIndex(
+                                           ddns.m_pcomboBox_Protocol->findData(0));
+                                       ddns.m_plineEdit_ServerName->setText("members.example.net");
+                                       ddns.m_plineEdit_Domain->setText("yard.example.net");
+                                       QTest::mouseClick(ddns.OkButton(), Qt::LeftButton);
+                                   }));
+            auto* pAnswerer = new CQuestionAnswerer(0);
+            pAnswerer->setParent(&dialog);
+            Save(dialog);
+            EXPECT_EQ(1, Peek(id, 1010)[4 + 178]) << "registering";
+            QuadrelSim::AdvanceClock(5000);
+            EXPECT_TRUE(WaitFor([&] { return Peek(id, 1010)[4 + 178] == 0; }));
+            QString strStatus;
+            ASSERT_TRUE(RunService(dialog, Form(dialog).pDDNSBtn,
+                                   [&](CBaseDialog& sub)
+                                   {
+                                       auto& ddns = static_cast<CDDNSSettings&>(sub);
+                                       strStatus = ddns.m_pLable->isVisible() ? ddns.m_pLable->text() : QString();
+                                   }));
+            EXPECT_EQ("Succeed", strStatus);
+        }));
+}
+
+TEST_F(NetworkServicesWorld, PppoeDialsWithAKnownAccountAndShowsItsAddress)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.87", &id);
+    ASSERT_TRUE(hDevice->Login());
+    QuadrelSim::SetPppoeAccount(id, "dialer", "Dial-pw-1");
+    const auto dial = [&](uint32_t nEnable, const char* pszPassword)
+    {
+        std::vector<uint8_t> net = Peek(id, 1000);
+        WriteRecordField(net, PPPOE, 4, nEnable);
+        std::memset(net.data() + PPPOE + 4, 0, 48);
+        std::memcpy(net.data() + PPPOE + 4, "dialer", 6);
+        std::memcpy(net.data() + PPPOE + 36, pszPassword, std::strlen(pszPassword));
+        return QDR_SetDVRConfig(hDevice->GetUserID(), 1001, -1, net.data(), static_cast<uint32_t>(net.size()));
+    };
+    const auto address = [&]
+    { return std::string(reinterpret_cast<const char*>(Peek(id, 1000).data() + PPPOE + 52)); };
+    const std::string strExpected = "203.0.113." + std::to_string(id);
+    ASSERT_TRUE(dial(1, "Wrong-pw"));
+    QuadrelSim::AdvanceClock(6000);
+    QTest::qWait(50);
+    EXPECT_EQ("", address()) << "an account the world does not know dials nothing";
+    ASSERT_TRUE(dial(1, "Dial-pw-1"));
+    QuadrelSim::AdvanceClock(5000);
+    ASSERT_TRUE(WaitFor([&] { return address() == strExpected; })) << address();
+    CPPPOESettings dialog;
+    const std::vector<uint8_t> net = Peek(id, 1000);
+    std::memcpy(dialog.m_struPPPoECfg.data(), net.data() + PPPOE, CPPPOESettings::RECORD_BYTES);
+    dialog.ShowSettings(false);
+    EXPECT_EQ(QString::fromStdString(strExpected), dialog.m_plineEdit_IP->text());
+    EXPECT_FALSE(dialog.m_plineEdit_IP->isEnabled());
+    ASSERT_TRUE(dial(0, "Dial-pw-1"));
+    EXPECT_EQ("", address()) << "hung up";
+}
+
+// Zone -4:30 with summer time from the last Sunday of March 02:00: the clock jumps an hour there.
+TEST_F(NetworkServicesWorld, TheDeviceClockKeepsItsZoneAndSeason)
+{
+    int id = -1;
+    AddProfileDevice(196, "192.0.2.88", &id);
+    std::vector<uint8_t> ntp = Peek(id, 224);
+    ntp[67] = static_cast<uint8_t>(static_cast<int8_t>(-4));
+    ntp[68] = 30;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 224, -1, ntp));
+    std::vector<uint8_t> dst = Peek(id, 128);
+    WriteRecordField(dst, 20, 4, 1);
+    dst[24] = 60;
+    const uint32_t aRule[] = {2, 4, 0, 2, 0, 9, 4, 0, 3, 0};
+    for (size_t i = 0; i < 10; ++i)
+        WriteRecordField(dst, 28 + 4 * i, 4, aRule[i]);
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 128, -1, dst));
+    // 2027-03-28 is the last Sunday of March; 01:59 there is 06:29 UTC.
+    const int64_t i64Before = QDateTime(QDate(2027, 3, 28), QTime(1, 59), QTimeZone::utc()).toMSecsSinceEpoch();
+    const int64_t i64Utc = i64Before + (4 * 60 + 30) * 60000LL;
+    QuadrelSim::SetDeviceClockOffset(id, i64Utc - QuadrelSim::Now());
+    EXPECT_EQ(i64Before, QuadrelSim::DeviceLocalTime(id));
+    QuadrelSim::AdvanceClock(60000);
+    EXPECT_EQ(QDateTime(QDate(2027, 3, 28), QTime(3, 0), QTimeZone::utc()).toMSecsSinceEpoch(),
+              QuadrelSim::DeviceLocalTime(id));
+    // A reachable time server puts the clock right at its interval: back to world UTC and the zone.
+    QuadrelSim::AddTimeServer("ntp.tavirnddns.example");
+    std::memset(ntp.data(), 0, 64);
+    std::memcpy(ntp.data(), "ntp.tavirnddns.example", 22);
+    ntp[66] = 1;
+    WriteRecordField(ntp, 64, 2, 10);
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 224, -1, ntp));
+    QuadrelSim::AdvanceClock(10 * 60000);
+    const int64_t i64Now = QuadrelSim::Now();
+    const int64_t i64Local = QuadrelSim::DeviceLocalTime(id);
+    const int64_t i64Zone = -(4 * 60 + 30) * 60000LL;
+    EXPECT_TRUE(i64Local == i64Now + i64Zone || i64Local == i64Now + i64Zone + 3600000) << i64Local - i64Now;
+}
+
+} // namespace
