@@ -202,6 +202,7 @@ void CDDNSSettings::SlotSettings()
     const size_t nEntry = Entry(m_iCurrentType);
     StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64);
     StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32);
+    m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
     StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16);
     StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64);
     StoreNumber(m_plineEdit_Port, m_struDDNSCfg, nEntry + PORT, 2);
