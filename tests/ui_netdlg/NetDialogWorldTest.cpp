@@ -17,7 +17,10 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace
 {
@@ -29,8 +32,14 @@ constexpr size_t PPPOE = 1696;
 class NetworkServicesWorld : public CDevcfgFixture
 {
 protected:
+    // A pinned zone of the process: the device log's fields are local fields.
     void SetUp() override
     {
+        const char* pszOld = std::getenv("TZ");
+        m_strOldTz = pszOld != nullptr ? pszOld : "";
+        m_bHadTz = pszOld != nullptr;
+        ::setenv("TZ", "Europe/Berlin", 1);
+        ::tzset();
         CDevcfgFixture::SetUp();
         QuadrelSim::PauseClock();
     }
@@ -38,7 +47,15 @@ protected:
     {
         QuadrelSim::ResumeClock();
         CDevcfgFixture::TearDown();
+        if (m_bHadTz)
+            ::setenv("TZ", m_strOldTz.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
     }
+
+    std::string m_strOldTz;
+    bool m_bHadTz = false;
 
     static bool WaitFor(const std::function<bool()>& fnDone)
     {
@@ -126,7 +143,7 @@ TEST_F(NetworkServicesWorld, PppoeDialsWithAKnownAccountAndShowsItsAddress)
 TEST_F(NetworkServicesWorld, TheDeviceClockKeepsItsZoneAndSeason)
 {
     int id = -1;
-    AddProfileDevice(196, "192.0.2.88", &id);
+    const auto hDevice = AddProfileDevice(196, "192.0.2.88", &id);
     std::vector<uint8_t> ntp = Peek(id, 224);
     ntp[67] = static_cast<uint8_t>(static_cast<int8_t>(-4));
     ntp[68] = 30;
@@ -143,9 +160,29 @@ TEST_F(NetworkServicesWorld, TheDeviceClockKeepsItsZoneAndSeason)
     const int64_t i64Utc = i64Before + (4 * 60 + 30) * 60000LL;
     QuadrelSim::SetDeviceClockOffset(id, i64Utc - QuadrelSim::Now());
     EXPECT_EQ(i64Before, QuadrelSim::DeviceLocalTime(id));
+    // The device logs a remote change at its own wall clock: 01:59, then 03:00 a minute later.
+    ASSERT_TRUE(hDevice->Login());
+    const auto logChange = [&]
+    {
+        std::vector<uint8_t> vecNtp = Peek(id, 224);
+        ASSERT_TRUE(QDR_SetDVRConfig(hDevice->GetUserID(), 225, -1, vecNtp.data(), 80));
+    };
+    const auto lastLogFields = [&]
+    {
+        std::vector<QuadrelSim::DeviceLogEntry> log = QuadrelSim::DeviceLog(id);
+        const auto it = std::find_if(log.begin(), log.end(), [](const auto& e) { return e.minor == 0x77; });
+        const time_t t = it == log.end() ? 0 : static_cast<time_t>(it->time);
+        std::tm fields{};
+        localtime_r(&t, &fields);
+        return QTime(fields.tm_hour, fields.tm_min);
+    };
+    logChange();
+    EXPECT_EQ(QTime(1, 59), lastLogFields());
     QuadrelSim::AdvanceClock(60000);
     EXPECT_EQ(QDateTime(QDate(2027, 3, 28), QTime(3, 0), QTimeZone::utc()).toMSecsSinceEpoch(),
               QuadrelSim::DeviceLocalTime(id));
+    logChange();
+    EXPECT_EQ(QTime(3, 0), lastLogFields());
     // A reachable time server puts the clock right at its interval: back to world UTC and the zone.
     QuadrelSim::AddTimeServer("ntp.tavirnddns.example");
     std::memset(ntp.data(), 0, 64);

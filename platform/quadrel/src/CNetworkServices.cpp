@@ -4,6 +4,7 @@
 #include "CNetworkServices.h"
 
 #include "CConfigCatalog.h"
+#include "CRecordIndex.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
 
@@ -369,6 +370,23 @@ int64_t CNetworkServices::LocalTime(int id)
     const int64_t end = RulePoint(year, dst.end);
     const bool summer = begin < end ? standard >= begin && standard < end : begin > end && (standard >= begin || standard < end);
     return summer ? standard + static_cast<int64_t>(dst.dstBias) * 60000 : standard;
+}
+
+int64_t CNetworkServices::LogSeconds(int id)
+{
+    const int64_t now = World().Clock().Now();
+    const int64_t local = LocalTime(id);
+    bool ownClock = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        ownClock = m_mapClocks.count(id) > 0;
+    }
+    if (!ownClock && local == now)
+        return now / 1000;
+    const std::time_t t = static_cast<std::time_t>(local / 1000);
+    std::tm f{};
+    gmtime_r(&t, &f);
+    return CRecordIndex::LocalSeconds(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec);
 }
 
 bool SetPppoeAccount(int id, const std::string& user, const std::string& password)

@@ -31,6 +31,9 @@ public:
     void AddTimeServer(const std::string& host);
     void SetClockOffset(int id, int64_t offsetMs);
     int64_t LocalTime(int id);
+    // The time of a device log entry made now: world time for a device whose clock was never set (no
+    // drift, zone or summer time), else the seconds whose local fields read the device's wall clock.
+    int64_t LogSeconds(int id);
 
 private:
     std::mutex m_mtx;
