@@ -88,7 +88,7 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
         {
             auto* pBox = new QComboBox(pPage);
             pBox->setObjectName(QString::fromLatin1(pszName));
-            pBox->setFixedWidth(140);
+            pBox->setFixedWidth(180); // the item texts whole
             for (const QString& strItem : items)
                 pBox->addItem(strItem);
             return pBox;
@@ -112,7 +112,7 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     }
     m_pFTPtabWidget->setCurrentIndex(0);
     SetContentWidget(pForm);
-    setFixedSize(340, 355);
+    setFixedSize(380, 355);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CFTPSettings::SlotSettings);
     connect(m_aTabs[0].pEnable, &QCheckBox::stateChanged, this, &CFTPSettings::SetAllState);

@@ -25,6 +25,7 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     const auto label = [pForm](const QString& strText, const char* pszName)
     {
         QLabel* pLabel = NewLabel(pForm, strText, 0, pszName);
+        pLabel->setMinimumWidth(std::min(180, pLabel->sizeHint().width()));
         pLabel->setMaximumWidth(180);
         return pLabel;
     };
@@ -50,6 +51,7 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     {
         auto* pEdit = new QTextEdit(pForm);
         pEdit->setObjectName(QString::fromLatin1(pszName));
+        pEdit->setFixedHeight(48);
         return pEdit;
     };
     const auto push = [pForm](const QString& strText, const char* pszName)
@@ -101,7 +103,8 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
                                                             m_pBtnCertificateUpload, m_pBtnCertificateDownload})
         pButton->setEnabled(false);
     SetContentWidget(pForm);
-    setFixedSize(360, 340);
+    // Wide enough for the labels and the certificate row whole.
+    setFixedSize(600, 400);
     SetCloseBtnVisible(true);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CHTTPSCfg::OnSlotSettings);
