@@ -779,6 +779,17 @@
     </message>
 </context>
 <context>
+    <name>CBonjourCfg</name>
+    <message>
+        <source>Enable Bonjour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friendly Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
@@ -1060,44 +1071,64 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DDNS Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Domain Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Port:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TavirnDDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dyndns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeanutHull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No-IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDSTSettings</name>
-    <message>
-        <source>The first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The third</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The fourth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Enable DST</source>
         <translation type="unfinished"></translation>
@@ -3688,55 +3719,150 @@
 <context>
     <name>CEmailSettings</name>
     <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender&apos;s Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver&apos;s Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable SSL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attached Picture</source>
+        <source>Email test failed! Please check the settings and network status.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interval (s):</source>
+        <source>Modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port range is 1 to 65535.</source>
+        <source>Send Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEmailUserSettings</name>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address is illegal.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4142,26 +4268,6 @@
 <context>
     <name>CFTPSettings</name>
     <message>
-        <source>FTP Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second FTP Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>User Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4170,19 +4276,99 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Root Directory</source>
+        <source>Enable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parent Directory</source>
+        <source>FTP port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Child Directory</source>
+        <source>Save In Root Directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Directory Structure:</source>
+        <source>Enable Top Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Sub Two Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Ip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Channel Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Server cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4314,6 +4500,61 @@
     </message>
     <message>
         <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHTTPSCfg</name>
+    <message>
+        <source>Enable HTTPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-signed Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Request:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Signed Certificate:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5596,17 +5837,165 @@
         <source>Synchronization interval ranges from 1 to 10080.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-11:00) Midway Island, Samoa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-04:30) Caracas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-03:30) Newfoundland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT) Dublin, Edinburgh, London</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+03:30) Teheran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+04:30) Kabul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+05:45) Kathmandu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+06:30) Rangoon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+13:00) Nuku&apos;alofa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
-    <message>
-        <source>Preferred DNS Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alternate DNS Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Alarm Host IP:</source>
         <translation type="unfinished"></translation>
@@ -5624,15 +6013,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DNS server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm host IP address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Host port ranges from 0 to 65535.</source>
+        <source>DNS Server Address1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server Address2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server2 address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS1 contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS2 contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm host IP address contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5645,10 +6050,6 @@
 </context>
 <context>
     <name>CPPPOESettings</name>
-    <message>
-        <source>Enable PPPoE</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>User Name:</source>
         <translation type="unfinished"></translation>
@@ -5678,7 +6079,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The passwords you typed do not match.</source>
+        <source>Enable PPPOE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPOE IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6817,6 +7226,33 @@
     <name>CProgress</name>
     <message>
         <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQosCfg</name>
+    <message>
+        <source>Enable Qos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSCP ranges from 0 to 63.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10328,6 +10764,105 @@
     </message>
 </context>
 <context>
+    <name>DlgDSTSettings</name>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgZeroOrder</name>
     <message>
         <source>Form</source>
@@ -13029,6 +13564,10 @@
     </message>
     <message>
         <source>Copy Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Email successful.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
