@@ -788,6 +788,10 @@
         <source>Friendly Name:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bonjour Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBroadCastThread</name>
@@ -1067,18 +1071,6 @@
 <context>
     <name>CDDNSSettings</name>
     <message>
-        <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>TavirnDDNS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1092,22 +1084,6 @@
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Domain:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1130,23 +1106,7 @@
 <context>
     <name>CDSTSettings</name>
     <message>
-        <source>Enable DST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DST Bias:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3719,51 +3679,7 @@
 <context>
     <name>CEmailSettings</name>
     <message>
-        <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3776,22 +3692,6 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3845,14 +3745,6 @@
 </context>
 <context>
     <name>CEmailUserSettings</name>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
@@ -4268,79 +4160,7 @@
 <context>
     <name>CFTPSettings</name>
     <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second FTP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4555,6 +4375,10 @@
     </message>
     <message>
         <source>Install Signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5786,31 +5610,11 @@
 <context>
     <name>CNTPSettings</name>
     <message>
-        <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NTP port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronize Every:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5978,32 +5782,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GMT:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Customize</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
-    <message>
-        <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
@@ -6014,14 +5798,6 @@
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS Server Address2:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6051,18 +5827,6 @@
 <context>
     <name>CPPPOESettings</name>
     <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>User name cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6076,14 +5840,6 @@
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PPPOE IP:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7253,6 +7009,10 @@
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qos Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10764,6 +10524,64 @@
     </message>
 </context>
 <context>
+    <name>DlgAdvanceSettings</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server Address1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server Address2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgDDNSSettings</name>
+    <message>
+        <source>DDNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgDSTSettings</name>
     <message>
         <source>January</source>
@@ -10859,6 +10677,277 @@
     </message>
     <message>
         <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgEmailSettings</name>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgEmailUserSettings</name>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgFTPSettings</name>
+    <message>
+        <source>Ftp Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save In Root Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Top Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Sub Two Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Ip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Channel Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgPPPOESettings</name>
+    <message>
+        <source>PPPOE Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable PPPOE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPOE IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

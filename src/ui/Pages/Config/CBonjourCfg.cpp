@@ -1,6 +1,9 @@
 #include "CBonjourCfg.h"
 
+#include "ui_CBonjourCfg.h"
+
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -9,16 +12,11 @@
 CBonjourCfg::CBonjourCfg(QWidget* pParent) : CBaseDialog(pParent)
 {
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("CBonjourCfg"));
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setSpacing(6);
-    pLayout->setContentsMargins(11, 11, 11, 11);
-    pLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    m_pcheckBox_Bonjour = new QCheckBox(tr("Enable Bonjour"), pForm);
-    m_pcheckBox_Bonjour->setObjectName(QStringLiteral("m_pcheckBox_Bonjour"));
-    pLayout->addRow(m_pcheckBox_Bonjour);
-    m_plineEdit_FriendlyName = NetDialogForm::NewEdit(pForm, "m_plineEdit_FriendlyName", 63, 0);
-    pLayout->addRow(NetDialogForm::NewLabel(pForm, tr("Friendly Name:"), 120), m_plineEdit_FriendlyName);
+    Ui::CBonjourCfg ui;
+    ui.setupUi(pForm);
+    m_pcheckBox_Bonjour = ui.m_pcheckBox_Bonjour;
+    m_plineEdit_FriendlyName = ui.m_plineEdit_FriendlyName;
+    m_plineEdit_FriendlyName->setValidator(new CRegExpValidator(63, m_plineEdit_FriendlyName));
     SetContentWidget(pForm);
     setFixedSize(360, 340);
     SetCloseBtnVisible(true);

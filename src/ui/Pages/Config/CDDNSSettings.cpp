@@ -1,6 +1,9 @@
 #include "CDDNSSettings.h"
 
+#include "ui_DlgDDNSSettings.h"
+
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
 #include "Public/CComboBox.h"
@@ -42,54 +45,30 @@ size_t Entry(int iType)
 
 CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgDDNSSettings"));
+    Ui::DlgDDNSSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
-    auto* pGrid = new QGridLayout(pForm);
-    pGrid->setContentsMargins(20, 15, 20, 10);
-    m_pcheckBox_EnableDDNS = new QCheckBox(tr("Enable DDNS"), pForm);
-    m_pcheckBox_EnableDDNS->setObjectName(QStringLiteral("m_pcheckBox_EnableDDNS"));
-    pGrid->addWidget(m_pcheckBox_EnableDDNS, 0, 0, 1, 2);
-    m_pcomboBox_Protocol = new CComboBox(pForm);
-    m_pcomboBox_Protocol->setObjectName(QStringLiteral("m_pcomboBox_Protocol"));
-    m_pcomboBox_Protocol->setFixedWidth(160);
-    m_plineEdit_ServerName = NewEdit(pForm, "m_plineEdit_ServerName", 64, 160);
-    m_plineEdit_Port = NewEdit(pForm, "m_plineEdit_Port", 0, 160);
-    m_plineEdit_UserName = NewEdit(pForm, "m_plineEdit_UserName", 32, 160);
-    m_plineEdit_Password = ServiceFields::NewSecretEdit(pForm);
-    m_plineEdit_Password->setObjectName(QStringLiteral("m_plineEdit_Password"));
-    m_plineEdit_Password->setMaxLength(16);
-    m_plineEdit_Password->setFixedWidth(160);
-    m_plineEdit_Domain = NewEdit(pForm, "m_plineEdit_Domain", 64, 160);
-    m_plabelPort = NewLabel(pForm, tr("Port:"), 130, "m_plabelPort");
-    const std::pair<QWidget*, QWidget*> rows[] = {
-        {NewLabel(pForm, tr("Protocol Type:"), 130), m_pcomboBox_Protocol},
-        {NewLabel(pForm, tr("Server Address:"), 130), m_plineEdit_ServerName},
-        {m_plabelPort, m_plineEdit_Port},
-        {NewLabel(pForm, tr("User Name:"), 130), m_plineEdit_UserName},
-        {NewLabel(pForm, tr("Password:"), 130), m_plineEdit_Password},
-        {NewLabel(pForm, tr("Domain:"), 140), m_plineEdit_Domain},
-    };
-    int iRow = 1;
-    for (const auto& [pLabel, pField] : rows)
-    {
-        pGrid->addWidget(pLabel, iRow, 0);
-        pGrid->addWidget(pField, iRow++, 1);
-    }
-    m_pLable = new QLabel(pForm);
-    m_pLable->setObjectName(QStringLiteral("m_pLable"));
-    m_pLable->setMinimumHeight(28);
-    pGrid->addWidget(m_pLable, iRow, 0, 1, 2);
+    m_pcheckBox_EnableDDNS = ui.m_pcheckBox_EnableDDNS;
+    m_pcomboBox_Protocol = ui.m_pcomboBox_Protocol;
+    m_plineEdit_ServerName = ui.m_plineEdit_ServerName;
+    m_plabelPort = ui.m_plabelPort;
+    m_plineEdit_Port = ui.m_plineEdit_Port;
+    m_plineEdit_UserName = ui.m_plineEdit_UserName;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_plineEdit_Domain = ui.m_plineEdit_Domain;
+    m_pLable = ui.m_pLable;
+    m_plineEdit_ServerName->setValidator(new CRegExpValidator(64, m_plineEdit_ServerName));
+    m_plineEdit_UserName->setValidator(new CRegExpValidator(32, m_plineEdit_UserName));
+    m_plineEdit_Domain->setValidator(new CRegExpValidator(64, m_plineEdit_Domain));
+    ServiceFields::MakeSecret(m_plineEdit_Password);
     SetContentWidget(pForm);
     setFixedSize(360, 340);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDDNSSettings::SlotSettings);
     connect(m_pcomboBox_Protocol, &QComboBox::currentIndexChanged, this, &CDDNSSettings::GetDDNSIndex);
     connect(m_pcheckBox_EnableDDNS, &QCheckBox::stateChanged, this, &CDDNSSettings::SetAllState);
-    m_plineEdit_Port->setEnabled(false);
     m_plabelPort->hide();
     m_plineEdit_Port->hide();
 }

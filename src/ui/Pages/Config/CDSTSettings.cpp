@@ -1,5 +1,7 @@
 #include "CDSTSettings.h"
 
+#include "ui_DlgDSTSettings.h"
+
 #include "NetDialogForm.h"
 #include "ServiceDialogFields.h"
 
@@ -22,87 +24,28 @@ constexpr size_t BIAS = 24;
 constexpr size_t START = 28; // month, week, weekday, hour, minute: u32 each
 constexpr size_t END = 48;
 
-const char* const MONTHS[] = {
-    QT_TRANSLATE_NOOP("DlgDSTSettings", "January"),   QT_TRANSLATE_NOOP("DlgDSTSettings", "February"),
-    QT_TRANSLATE_NOOP("DlgDSTSettings", "March"),     QT_TRANSLATE_NOOP("DlgDSTSettings", "April"),
-    QT_TRANSLATE_NOOP("DlgDSTSettings", "May"),       QT_TRANSLATE_NOOP("DlgDSTSettings", "June"),
-    QT_TRANSLATE_NOOP("DlgDSTSettings", "July"),      QT_TRANSLATE_NOOP("DlgDSTSettings", "August"),
-    QT_TRANSLATE_NOOP("DlgDSTSettings", "September"), QT_TRANSLATE_NOOP("DlgDSTSettings", "October"),
-    QT_TRANSLATE_NOOP("DlgDSTSettings", "November"),  QT_TRANSLATE_NOOP("DlgDSTSettings", "December")};
-const char* const WEEKS[] = {QT_TRANSLATE_NOOP("DlgDSTSettings", "First"), QT_TRANSLATE_NOOP("DlgDSTSettings", "Second"),
-                             QT_TRANSLATE_NOOP("DlgDSTSettings", "Third"), QT_TRANSLATE_NOOP("DlgDSTSettings", "Fourth"),
-                             QT_TRANSLATE_NOOP("DlgDSTSettings", "The last")};
-const char* const DAYS[] = {QT_TRANSLATE_NOOP("DlgDSTSettings", "Sun."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Mon."),
-                            QT_TRANSLATE_NOOP("DlgDSTSettings", "Tue."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Wed."),
-                            QT_TRANSLATE_NOOP("DlgDSTSettings", "Thu."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Fri."),
-                            QT_TRANSLATE_NOOP("DlgDSTSettings", "Sat.")};
-
 } // namespace DstRecord
 
 CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using namespace DstRecord;
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgDSTSettings"));
+    Ui::DlgDSTSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
-    auto* pLayoutWidget = new QWidget(pForm);
-    pLayoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    pLayoutWidget->setGeometry(10, 20, 520, 132);
-    auto* pGrid = new QGridLayout(pLayoutWidget);
-    pGrid->setObjectName(QStringLiteral("gridLayout_36"));
-    pGrid->setContentsMargins(0, 0, 0, 0);
-    m_pChkBoxEnableDST = new QCheckBox(tr("Enable DST"), pLayoutWidget);
-    m_pChkBoxEnableDST->setObjectName(QStringLiteral("m_pChkBoxEnableDST"));
-    pGrid->addWidget(m_pChkBoxEnableDST, 0, 0);
-    const auto list = [pLayoutWidget](const char* pszName, std::span<const char* const> items)
-    {
-        auto* pBox = new CComboBox(pLayoutWidget);
-        pBox->setObjectName(QString::fromLatin1(pszName));
-        pBox->setMinimumWidth(80);
-        for (const char* pszItem : items)
-            pBox->addItem(QCoreApplication::translate("DlgDSTSettings", pszItem));
-        return pBox;
-    };
-    const auto hour = [pLayoutWidget](const char* pszName)
-    {
-        auto* pBox = new QSpinBox(pLayoutWidget);
-        pBox->setObjectName(QString::fromLatin1(pszName));
-        pBox->setRange(0, 23);
-        pBox->setFixedSize(50, 22);
-        return pBox;
-    };
-    const std::span<const char* const> months(MONTHS);
-    const std::span<const char* const> weeks(WEEKS);
-    const std::span<const char* const> days(DAYS);
-    m_pStartMonthComboBox = list("m_pStartMonthComboBox", months);
-    m_pStartIndexComboBox = list("m_pStartIndexComboBox", weeks);
-    m_pStartWeekComboBox = list("m_pStartWeekComboBox", days);
-    m_pspinBoxStartHour = hour("m_pspinBoxStartHour");
-    m_pEndMonthComboBox = list("m_pEndMonthComboBox", months);
-    m_pEndIndexComboBox = list("m_pEndIndexComboBox", weeks);
-    m_pEndWeekComboBox = list("m_pEndWeekComboBox", days);
-    m_pspinBoxEndHour = hour("m_pspinBoxEndHour");
-    m_pComboBoxDSTBias = new CComboBox(pLayoutWidget);
-    m_pComboBoxDSTBias->setObjectName(QStringLiteral("m_pComboBoxDSTBias"));
-    m_pComboBoxDSTBias->setMinimumWidth(160);
-    const auto label = [pLayoutWidget](const QString& strText, const char* pszName)
-    { return NetDialogForm::NewLabel(pLayoutWidget, strText, 0, pszName); };
-    QLabel* pStart = label(tr("Start Time:"), "m_pLabelDSTStartTime");
-    QLabel* pStartMin = label(QStringLiteral(": 00"), "m_pLabelDSTStartTimeMin");
-    QLabel* pEnd = label(tr("End Time:"), "m_pLabelDSTStopTime");
-    QLabel* pEndMin = label(QStringLiteral(": 00"), "m_pLabelDSTStopTimeMin");
-    QLabel* pBias = label(tr("DST Bias:"), "m_pLabelDSTBias");
-    const QWidget* const aRows[2][6] = {
-        {pStart, m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox, m_pspinBoxStartHour, pStartMin},
-        {pEnd, m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox, m_pspinBoxEndHour, pEndMin}};
-    for (int iRow = 0; iRow < 2; ++iRow)
-        for (int iColumn = 0; iColumn < 6; ++iColumn)
-            pGrid->addWidget(const_cast<QWidget*>(aRows[iRow][iColumn]), iRow + 1, iColumn);
-    pGrid->addWidget(pBias, 3, 0);
-    pGrid->addWidget(m_pComboBoxDSTBias, 3, 1, 1, 2);
-    m_apFields = {pStart, pEnd, pBias, pStartMin, pEndMin, m_pStartMonthComboBox, m_pStartIndexComboBox,
-                  m_pStartWeekComboBox, m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox,
-                  m_pspinBoxStartHour, m_pspinBoxEndHour, m_pComboBoxDSTBias};
+    m_pChkBoxEnableDST = ui.m_pChkBoxEnableDST;
+    m_pStartMonthComboBox = ui.m_pStartMonthComboBox;
+    m_pStartIndexComboBox = ui.m_pStartIndexComboBox;
+    m_pStartWeekComboBox = ui.m_pStartWeekComboBox;
+    m_pspinBoxStartHour = ui.m_pspinBoxStartHour;
+    m_pEndMonthComboBox = ui.m_pEndMonthComboBox;
+    m_pEndIndexComboBox = ui.m_pEndIndexComboBox;
+    m_pEndWeekComboBox = ui.m_pEndWeekComboBox;
+    m_pspinBoxEndHour = ui.m_pspinBoxEndHour;
+    m_pComboBoxDSTBias = ui.m_pComboBoxDSTBias;
+    m_apFields = {ui.m_pLabelDSTStartTime, ui.m_pLabelDSTStopTime, ui.m_pLabelDSTBias, ui.m_pLabelDSTStartTimeMin,
+                  ui.m_pLabelDSTStopTimeMin, m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox,
+                  m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox, m_pspinBoxStartHour,
+                  m_pspinBoxEndHour, m_pComboBoxDSTBias};
     SetContentWidget(pForm);
     setFixedSize(510, 290);
     SetCloseBtnVisible(true);

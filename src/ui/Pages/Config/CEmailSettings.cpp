@@ -1,7 +1,10 @@
 #include "CEmailSettings.h"
 
+#include "ui_DlgEmailSettings.h"
+
 #include "CEmailUserSettings.h"
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -62,68 +65,24 @@ const char* const CEmailSettings::PRESET_RECEIVER = "operator@example.com";
 
 CEmailSettings::CEmailSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgEmailSettings"));
+    Ui::DlgEmailSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
-    auto* pGrid = new QGridLayout(pForm);
-    const auto combo = [pForm](const char* pszName)
-    {
-        auto* pBox = new CComboBox(pForm);
-        pBox->setObjectName(QString::fromLatin1(pszName));
-        pBox->setFixedWidth(200);
-        return pBox;
-    };
-    const auto box = [pForm](const QString& strText, const char* pszName)
-    {
-        auto* pBox = new QCheckBox(strText, pForm);
-        pBox->setObjectName(QString::fromLatin1(pszName));
-        pBox->setMinimumWidth(160);
-        return pBox;
-    };
-    const auto button = [pForm](const QString& strText, const char* pszName)
-    {
-        auto* pButton = new CPushButton(pForm);
-        pButton->setText(strText);
-        pButton->setObjectName(QString::fromLatin1(pszName));
-        pButton->setFixedWidth(90);
-        return pButton;
-    };
-    m_pcomboBox_Enable = combo("m_pcomboBox_Enable");
-    m_plineEdit_UserName = NewEdit(pForm, "m_plineEdit_UserName", 0, 200);
-    m_plineEdit_Password = ServiceFields::NewSecretEdit(pForm);
-    m_plineEdit_Password->setObjectName(QStringLiteral("m_plineEdit_Password"));
-    m_plineEdit_Password->setFixedWidth(200);
-    m_ptreeView_Address = new CTableView(pForm);
-    m_ptreeView_Address->setObjectName(QStringLiteral("m_ptreeView_Address"));
-    m_pModifyBtn = button(tr("Modify"), "m_pModifyBtn");
-    m_pLabelInterval = NewLabel(pForm, tr("Send Interval:"), 130, "label_5");
-    m_pcomboBox_Interval = combo("m_pcomboBox_Interval");
-    m_pcheckBox_Attachment = box(tr("Attachment"), "m_pcheckBox_Attachment");
-    m_plineEdit_SMTP = NewEdit(pForm, "m_plineEdit_SMTP", 48, 200);
-    m_pLabelPort = NewLabel(pForm, tr("Port:"), 130, "label_7");
-    m_plineEdit_Port = NewEdit(pForm, "m_plineEdit_Port", 0, 200);
-    m_pcheckBox_SSL = box(tr("Enable SSL"), "m_pcheckBox_SSL");
-    m_pTestBtn = button(tr("Test"), "m_pTestBtn");
-    pGrid->addWidget(NewLabel(pForm, tr("Email:"), 130, "label_8"), 0, 0);
-    pGrid->addWidget(m_pcomboBox_Enable, 0, 1);
-    pGrid->addWidget(NewLabel(pForm, tr("Sender Email:"), 130, "label"), 1, 0);
-    pGrid->addWidget(m_plineEdit_UserName, 1, 1);
-    pGrid->addWidget(NewLabel(pForm, tr("Sender Password:"), 130, "label_2"), 2, 0);
-    pGrid->addWidget(m_plineEdit_Password, 2, 1);
-    pGrid->addWidget(NewLabel(pForm, tr("Receiver Email:"), 130, "label_4"), 3, 0, 1, 2);
-    pGrid->addWidget(m_ptreeView_Address, 4, 0, 2, 3);
-    pGrid->addWidget(m_pModifyBtn, 4, 3, Qt::AlignTop);
-    pGrid->addWidget(m_pLabelInterval, 6, 0);
-    pGrid->addWidget(m_pcomboBox_Interval, 6, 1);
-    pGrid->addWidget(m_pcheckBox_Attachment, 6, 2);
-    pGrid->addWidget(NewLabel(pForm, tr("SMTP:"), 130, "label_6"), 7, 0);
-    pGrid->addWidget(m_plineEdit_SMTP, 7, 1);
-    pGrid->addWidget(m_pLabelPort, 8, 0);
-    pGrid->addWidget(m_plineEdit_Port, 8, 1);
-    pGrid->addWidget(m_pcheckBox_SSL, 8, 2);
-    pGrid->addWidget(m_pTestBtn, 8, 3);
+    m_pcomboBox_Enable = ui.m_pcomboBox_Enable;
+    m_plineEdit_UserName = ui.m_plineEdit_UserName;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_ptreeView_Address = ui.m_ptreeView_Address;
+    m_pModifyBtn = ui.m_pModifyBtn;
+    m_pLabelInterval = ui.label_5;
+    m_pcomboBox_Interval = ui.m_pcomboBox_Interval;
+    m_pcheckBox_Attachment = ui.m_pcheckBox_Attachment;
+    m_plineEdit_SMTP = ui.m_plineEdit_SMTP;
+    m_pLabelPort = ui.label_7;
+    m_plineEdit_Port = ui.m_plineEdit_Port;
+    m_pcheckBox_SSL = ui.m_pcheckBox_SSL;
+    m_pTestBtn = ui.m_pTestBtn;
+    ServiceFields::MakeSecret(m_plineEdit_Password);
     SetContentWidget(pForm);
     setFixedSize(665, 502);
     SetCloseBtnVisible(true);
@@ -132,19 +91,20 @@ CEmailSettings::CEmailSettings(QWidget* pParent) : CBaseDialog(pParent)
     connect(m_pModifyBtn, &QPushButton::clicked, this, &CEmailSettings::ModifyAccount);
     connect(m_ptreeView_Address, &QTreeView::doubleClicked, this, &CEmailSettings::ModifyAccount);
     connect(m_pTestBtn, &QPushButton::clicked, this, &CEmailSettings::TestEmail);
-    connect(m_pcomboBox_Enable, &QComboBox::currentIndexChanged, this, &CEmailSettings::ChangeEnableState);
+    // The items carry their device codes: the mode as its index, the interval in minutes.
+    for (int i = 0; i < m_pcomboBox_Enable->count(); ++i)
+        m_pcomboBox_Enable->setItemData(i, i);
+    const int aiMinutes[] = {1, 3, 5, 10, 15, 30};
+    for (int i = 0; i < m_pcomboBox_Interval->count() && i < 6; ++i)
+        m_pcomboBox_Interval->setItemData(i, aiMinutes[i]);
     m_pModel = new QStandardItemModel(0, 3, this);
     m_pModel->setHorizontalHeaderLabels({tr("User Type"), tr("Name"), tr("Address")});
     m_ptreeView_Address->setModel(m_pModel);
     m_ptreeView_Address->setRootIsDecorated(false);
     m_ptreeView_Address->setColumnHidden(1, true);
-    m_pcomboBox_Enable->addItem(tr("Disable"), 0);
-    m_pcomboBox_Enable->addItem(tr("Enable"), 1);
-    m_pcomboBox_Enable->addItem(tr("Default"), 2);
-    for (const int iMinutes : {1, 3, 5, 10, 15, 30})
-        m_pcomboBox_Interval->addItem(tr("%1min").arg(iMinutes), iMinutes);
+    connect(m_pcomboBox_Enable, &QComboBox::currentIndexChanged, this, &CEmailSettings::ChangeEnableState);
     m_pcomboBox_Enable->setCurrentIndex(1);
-    m_plineEdit_Password->setMaxLength(32);
+    m_plineEdit_SMTP->setValidator(new CRegExpValidator(48, m_plineEdit_SMTP));
     m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Port));
     m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
 }

@@ -1,6 +1,9 @@
 #include "CEmailUserSettings.h"
 
+#include "ui_DlgEmailUserSettings.h"
+
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
 #include "Public/UiUtilities.h"
@@ -12,19 +15,14 @@
 CEmailUserSettings::CEmailUserSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgEmailUserSettings"));
+    Ui::DlgEmailUserSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
-    auto* pGrid = new QGridLayout(pForm);
-    pGrid->setHorizontalSpacing(6);
-    pGrid->setVerticalSpacing(8);
-    pGrid->setContentsMargins(19, 9, 19, 9);
-    m_pLabelUserName = NetDialogForm::NewLabel(pForm, tr("User Name:"), 130, "label");
-    m_plineEdit_UserName = NetDialogForm::NewEdit(pForm, "m_plineEdit_UserName", 32, 180);
-    m_plineEdit_Address = NetDialogForm::NewEdit(pForm, "m_plineEdit_Address", 48, 180);
-    pGrid->addWidget(m_pLabelUserName, 0, 0);
-    pGrid->addWidget(m_plineEdit_UserName, 0, 1);
-    pGrid->addWidget(NetDialogForm::NewLabel(pForm, tr("Email Address:"), 130, "label_6"), 1, 0);
-    pGrid->addWidget(m_plineEdit_Address, 1, 1);
+    m_pLabelUserName = ui.label;
+    m_plineEdit_UserName = ui.m_plineEdit_UserName;
+    m_plineEdit_Address = ui.m_plineEdit_Address;
+    m_plineEdit_UserName->setValidator(new CRegExpValidator(32, m_plineEdit_UserName));
+    m_plineEdit_Address->setValidator(new CRegExpValidator(48, m_plineEdit_Address));
     SetContentWidget(pForm);
     setFixedSize(370, 220);
     SetCloseBtnVisible(true);

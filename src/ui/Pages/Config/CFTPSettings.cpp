@@ -1,6 +1,9 @@
 #include "CFTPSettings.h"
 
+#include "ui_DlgFTPSettings.h"
+
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
 #include "Public/CIntValidator.h"
@@ -48,69 +51,27 @@ void EnableLevels(const CFTPSettings::Tab& tab, int iLevel)
 
 CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgFTPSettings"));
+    Ui::DlgFTPSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
-    auto* pGrid = new QGridLayout(pForm);
-    m_pFTPtabWidget = new QTabWidget(pForm);
-    m_pFTPtabWidget->setObjectName(QStringLiteral("FTPtabWidget"));
+    m_pFTPtabWidget = ui.FTPtabWidget;
     m_pFTPtabWidget->tabBar()->setStyleSheet(QString::fromLatin1(FtpRecord::TAB_STYLE));
-    pGrid->addWidget(m_pFTPtabWidget, 0, 0);
-    const char* const aszNames[2][8] = {
-        {"m_pcheckBox_Enable", "m_plineEdit_Server", "m_plineEdit_Port", "m_plineEdit_Username",
-         "m_plineEdit_Password", "m_pRootCBox", "m_pLevelOneCBox", "m_pLevelTwoCBox"},
-        {"m_pcheckBox_SecondEnable", "m_plineEdit_SecondServer", "m_plineEdit_SecondPort",
-         "m_plineEdit_SecondUsername", "m_plineEdit_SecondPassword", "m_pSecondRootCBox", "m_pSecondLevelOneCBox",
-         "m_pSecondLevelTwoCBox"}};
-    for (int iTab = 0; iTab < 2; ++iTab)
+    m_aTabs[0] = {ui.m_pcheckBox_Enable, ui.m_plineEdit_Server,   ui.m_plineEdit_Port, ui.m_plineEdit_Username,
+                  ui.m_plineEdit_Password, ui.m_pRootCBox,       ui.m_pLevelOneCBox, ui.m_pLevelTwoCBox};
+    m_aTabs[1] = {ui.m_pcheckBox_SecondEnable, ui.m_plineEdit_SecondServer,   ui.m_plineEdit_SecondPort,
+                  ui.m_plineEdit_SecondUsername, ui.m_plineEdit_SecondPassword, ui.m_pSecondRootCBox,
+                  ui.m_pSecondLevelOneCBox,    ui.m_pSecondLevelTwoCBox};
+    for (Tab& tab : m_aTabs)
     {
-        const char* const* pszNames = aszNames[iTab];
-        auto* pPage = new QWidget(m_pFTPtabWidget);
-        pPage->setObjectName(iTab == 0 ? QStringLiteral("MainFtpTab") : QStringLiteral("SecondFtpTab"));
-        auto* pLayout = new QFormLayout(pPage);
-        Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
-        tab.pEnable = new QCheckBox(tr("Enable"), pPage);
-        tab.pEnable->setObjectName(QString::fromLatin1(pszNames[0]));
-        tab.pServer = NewEdit(pPage, pszNames[1], 16, 140);
-        tab.pPort = NewEdit(pPage, pszNames[2], 0, 140);
+        tab.pServer->setValidator(new CRegExpValidator(16, tab.pServer));
         tab.pPort->setValidator(new CIntValidator(0, 65535, tab.pPort));
         tab.pPort->setToolTip(tr("FTP port ranges from 0 to 65535."));
-        tab.pUser = NewEdit(pPage, pszNames[3], 32, 140);
-        tab.pPassword = ServiceFields::NewSecretEdit(pPage);
-        tab.pPassword->setObjectName(QString::fromLatin1(pszNames[4]));
-        tab.pPassword->setMaxLength(16);
-        tab.pPassword->setFixedWidth(140);
+        tab.pUser->setValidator(new CRegExpValidator(32, tab.pUser));
+        ServiceFields::MakeSecret(tab.pPassword);
         tab.pPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-        const auto combo = [pPage](const char* pszName, std::initializer_list<QString> items)
-        {
-            auto* pBox = new QComboBox(pPage);
-            pBox->setObjectName(QString::fromLatin1(pszName));
-            pBox->setFixedWidth(180); // the item texts whole
-            for (const QString& strItem : items)
-                pBox->addItem(strItem);
-            return pBox;
-        };
-        tab.pRoot = combo(pszNames[5], {tr("Save In Root Directory"), tr("Enable Top Directory"),
-                                        tr("Enable Sub Two Directory")});
-        tab.pLevelOne =
-            combo(pszNames[6], {tr("Enable Device Name"), tr("Enable Device Number"), tr("Enable Device Ip")});
-        tab.pLevelOne->setEnabled(false);
-        tab.pLevelTwo = combo(pszNames[7], {tr("Enable Channel Name"), tr("Enable Channel Number")});
-        tab.pLevelTwo->setEnabled(false);
-        pLayout->addRow(tab.pEnable);
-        pLayout->addRow(NewLabel(pPage, tr("FTP Server:"), 130), tab.pServer);
-        pLayout->addRow(NewLabel(pPage, tr("FTP Port:"), 130), tab.pPort);
-        pLayout->addRow(NewLabel(pPage, tr("User Name:"), 130), tab.pUser);
-        pLayout->addRow(NewLabel(pPage, tr("Password:"), 130), tab.pPassword);
-        pLayout->addRow(NewLabel(pPage, tr("Directory:"), 130), tab.pRoot);
-        pLayout->addRow(NewLabel(pPage, tr("Top Directory:"), 130), tab.pLevelOne);
-        pLayout->addRow(NewLabel(pPage, tr("Sub Directory:"), 130), tab.pLevelTwo);
-        m_pFTPtabWidget->addTab(pPage, iTab == 0 ? tr("Main FTP") : tr("Second FTP"));
     }
-    m_pFTPtabWidget->setCurrentIndex(0);
     SetContentWidget(pForm);
     setFixedSize(380, 355);
     SetAutoAccept(false);

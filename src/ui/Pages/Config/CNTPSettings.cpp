@@ -1,6 +1,9 @@
 #include "CNTPSettings.h"
 
+#include "ui_DlgNTPSettings.h"
+
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
 #include "Public/CComboBox.h"
@@ -83,47 +86,18 @@ constexpr std::pair<int, int> MINUTE_ZONES[] = {{-4, 30}, {-3, 30}, {3, 30}, {4,
 CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
     using namespace NtpRecord;
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgNTPSettings"));
+    Ui::DlgNTPSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setObjectName(QStringLiteral("formLayout"));
-    pLayout->setVerticalSpacing(8);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    m_pcheckBox_Enable = new QCheckBox(tr("Enable NTP"), pForm);
-    m_pcheckBox_Enable->setObjectName(QStringLiteral("m_pcheckBox_Enable"));
-    m_pcomboBox_Server = new CComboBox(pForm);
-    m_pcomboBox_Server->setObjectName(QStringLiteral("m_pcomboBox_Server"));
-    m_pcomboBox_Server->setFixedWidth(180);
-    m_plineEdit_Server = NewEdit(pForm, "m_plineEdit_Server", 64, 180);
-    m_plineEdit_Port = NewEdit(pForm, "m_plineEdit_Port", 0, 180);
-    m_plineEdit_Time = NewEdit(pForm, "m_plineEdit_Time", 0, 180);
-    m_pcomboBox_Zone = new CComboBox(pForm);
-    m_pcomboBox_Zone->setObjectName(QStringLiteral("m_pcomboBox_Zone"));
-    m_pcomboBox_Zone->setFixedWidth(304);
-    m_pspinBox_Hour = new QSpinBox(pForm);
-    m_pspinBox_Hour->setObjectName(QStringLiteral("m_pspinBox_Hour"));
-    m_pspinBox_Minutes = new QSpinBox(pForm);
-    m_pspinBox_Minutes->setObjectName(QStringLiteral("m_pspinBox_Minutes"));
-    pLayout->addRow(m_pcheckBox_Enable);
-    pLayout->addRow(NewLabel(pForm, tr("Server Adress:"), 155), m_pcomboBox_Server);
-    pLayout->addRow(QString(), m_plineEdit_Server);
-    pLayout->addRow(NewLabel(pForm, tr("NTP Port:"), 155), m_plineEdit_Port);
-    auto* pInterval = new QHBoxLayout;
-    pInterval->addWidget(m_plineEdit_Time);
-    pInterval->addWidget(new QLabel(tr("Minute(s)"), pForm));
-    pInterval->addStretch();
-    pLayout->addRow(NewLabel(pForm, tr("Synchronize Every:"), 155), pInterval);
-    pLayout->addRow(NewLabel(pForm, tr("Select Time Zone:"), 155), m_pcomboBox_Zone);
-    auto* pGmt = new QHBoxLayout;
-    pGmt->addWidget(m_pspinBox_Hour);
-    pGmt->addWidget(new QLabel(tr("Hour(s)"), pForm));
-    pGmt->addWidget(m_pspinBox_Minutes);
-    pGmt->addWidget(new QLabel(tr("Minute(s)"), pForm));
-    pGmt->addStretch();
-    pLayout->addRow(NewLabel(pForm, tr("GMT:"), 155), pGmt);
+    m_pcheckBox_Enable = ui.m_pcheckBox_Enable;
+    m_pcomboBox_Server = ui.m_pcomboBox_Server;
+    m_plineEdit_Server = ui.m_plineEdit_Server;
+    m_plineEdit_Port = ui.m_plineEdit_Port;
+    m_plineEdit_Time = ui.m_plineEdit_Time;
+    m_pcomboBox_Zone = ui.m_pcomboBox_Zone;
+    m_pspinBox_Hour = ui.m_pspinBox_Hour;
+    m_pspinBox_Minutes = ui.m_pspinBox_Minutes;
     SetContentWidget(pForm);
     setFixedSize(510, 290);
     SetCloseBtnVisible(true);
@@ -137,6 +111,7 @@ CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_pspinBox_Minutes->setRange(0, 59);
     m_pspinBox_Hour->setEnabled(false);
     m_pspinBox_Minutes->setEnabled(false);
+    m_plineEdit_Server->setValidator(new CRegExpValidator(64, m_plineEdit_Server));
     m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Port));
     m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
     m_plineEdit_Time->setValidator(new CIntValidator(1, 10080, m_plineEdit_Time));

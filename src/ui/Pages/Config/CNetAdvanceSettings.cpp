@@ -1,6 +1,9 @@
 #include "CNetAdvanceSettings.h"
 
+#include "ui_DlgAdvanceSettings.h"
+
 #include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
@@ -40,29 +43,23 @@ void Put(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString
 
 CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDialog(pParent), m_bIPv4(bIPv4)
 {
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     const Vexmira::tagNetAdvanceParam reset;
     static_assert(sizeof(reset) == RECORD_BYTES);
     std::memcpy(m_struNetAdvance.data(), &reset, RECORD_BYTES);
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgAdvanceSettings"));
+    Ui::DlgAdvanceSettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setObjectName(QStringLiteral("formLayout"));
-    pLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    pLayout->setContentsMargins(20, 9, 20, 9);
-    m_plineEdit_DNS1 = NewEdit(pForm, "m_plineEdit_DNS1", 128, 140);
-    m_plineEdit_DNS2 = NewEdit(pForm, "m_plineEdit_DNS2", 128, 140);
-    m_plineEdit_HostIP = NewEdit(pForm, "m_plineEdit_HostIP", 128, 140);
-    m_plineEdit_HostPort = NewEdit(pForm, "m_plineEdit_HostPort", 0, 140);
+    ui.formLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_plineEdit_DNS1 = ui.m_plineEdit_DNS1;
+    m_plineEdit_DNS2 = ui.m_plineEdit_DNS2;
+    m_plineEdit_HostIP = ui.m_plineEdit_HostIP;
+    m_plineEdit_HostPort = ui.m_plineEdit_HostPort;
+    for (QLineEdit* pEdit : {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP})
+        pEdit->setValidator(new CRegExpValidator(128, pEdit));
     m_plineEdit_HostPort->setValidator(new CIntValidator(0, 65535, m_plineEdit_HostPort));
     m_plineEdit_HostPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
-    pLayout->addRow(NewLabel(pForm, tr("DNS Server Address1:"), 140, "label_1"), m_plineEdit_DNS1);
-    pLayout->addRow(NewLabel(pForm, tr("DNS Server Address2:"), 140, "label_2"), m_plineEdit_DNS2);
-    pLayout->addRow(NewLabel(pForm, tr("Alarm Host IP:"), 130, "label_3"), m_plineEdit_HostIP);
-    pLayout->addRow(NewLabel(pForm, tr("Alarm Host Port:"), 130, "label_4"), m_plineEdit_HostPort);
     SetContentWidget(pForm);
     setFixedSize(340, 220);
     SetAutoAccept(false);

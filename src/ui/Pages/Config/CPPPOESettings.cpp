@@ -1,8 +1,11 @@
 #include "CPPPOESettings.h"
 
+#include "ui_DlgPPPOESettings.h"
+
 #include "NetDialogForm.h"
 #include "ServiceDialogFields.h"
 
+#include "Public/CRegExpValidator.h"
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
@@ -24,35 +27,19 @@ constexpr size_t ADDRESS = 52;
 
 CPPPOESettings::CPPPOESettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("DlgPPPOESettings"));
+    Ui::DlgPPPOESettings ui;
+    ui.setupUi(pForm);
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 10);
-    m_pcheckBox_Enable = new QCheckBox(tr("Enable PPPOE"), pForm);
-    m_pcheckBox_Enable->setObjectName(QStringLiteral("m_pcheckBox_Enable"));
-    m_pcheckBox_Enable->setMinimumWidth(120);
-    pLayout->addRow(m_pcheckBox_Enable);
-    m_plineEdit_IP = NewEdit(pForm, "m_plineEdit_IP", 0, 140);
-    m_plineEdit_IP->setEnabled(false);
-    m_plineEdit_User = NewEdit(pForm, "m_plineEdit_User", 32, 140);
-    const auto secret = [pForm](const char* pszName)
-    {
-        QLineEdit* pEdit = ServiceFields::NewSecretEdit(pForm);
-        pEdit->setObjectName(QString::fromLatin1(pszName));
-        pEdit->setMaxLength(16);
-        pEdit->setFixedWidth(140);
-        return pEdit;
-    };
-    m_plineEdit_Password = secret("m_plineEdit_Password");
-    m_plineEdit_ConfirmPassword = secret("m_plineEdit_ConfirmPassword");
-    pLayout->addRow(NewLabel(pForm, tr("PPPOE IP:"), 130), m_plineEdit_IP);
-    pLayout->addRow(NewLabel(pForm, tr("User Name:"), 130), m_plineEdit_User);
-    pLayout->addRow(NewLabel(pForm, tr("Password:"), 130), m_plineEdit_Password);
-    pLayout->addRow(NewLabel(pForm, tr("Confirm Password:"), 130), m_plineEdit_ConfirmPassword);
+    m_pcheckBox_Enable = ui.m_pcheckBox_Enable;
+    m_plineEdit_IP = ui.m_plineEdit_IP;
+    m_plineEdit_User = ui.m_plineEdit_User;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_plineEdit_ConfirmPassword = ui.m_plineEdit_ConfirmPassword;
+    m_plineEdit_User->setValidator(new CRegExpValidator(32, m_plineEdit_User));
+    for (QLineEdit* pEdit : {m_plineEdit_Password, m_plineEdit_ConfirmPassword})
+        ServiceFields::MakeSecret(pEdit);
     SetContentWidget(pForm);
     setFixedSize(340, 260);
     SetAutoAccept(false);

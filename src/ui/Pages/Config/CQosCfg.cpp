@@ -1,5 +1,7 @@
 #include "CQosCfg.h"
 
+#include "ui_CQosCfg.h"
+
 #include "NetDialogForm.h"
 
 #include "Public/CIntValidator.h"
@@ -10,34 +12,18 @@
 
 CQosCfg::CQosCfg(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using NetDialogForm::NewEdit;
-    using NetDialogForm::NewLabel;
     auto* pForm = new QWidget(this);
-    pForm->setObjectName(QStringLiteral("CQosCfg"));
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 10);
-    m_pcheckBox_Qos = new QCheckBox(tr("Enable Qos"), pForm);
-    m_pcheckBox_Qos->setObjectName(QStringLiteral("m_pcheckBox_Qos"));
-    pLayout->addRow(m_pcheckBox_Qos);
-    const struct
+    Ui::CQosCfg ui;
+    ui.setupUi(pForm);
+    m_pcheckBox_Qos = ui.m_pcheckBox_Qos;
+    m_plineEdit_ManageDSCP = ui.m_plineEdit_ManageDSCP;
+    m_plineEdit_AlarmDSCP = ui.m_plineEdit_AlarmDSCP;
+    m_plineEdit_VideoDSCP = ui.m_plineEdit_VideoDSCP;
+    m_plineEdit_AudioDSCP = ui.m_plineEdit_AudioDSCP;
+    for (QLineEdit* pEdit : {m_plineEdit_ManageDSCP, m_plineEdit_AlarmDSCP, m_plineEdit_VideoDSCP, m_plineEdit_AudioDSCP})
     {
-        const char* pszLabel;
-        const char* pszEdit;
-        QString strText;
-        QLineEdit** ppEdit;
-    } rows[] = {
-        {"label", "m_plineEdit_ManageDSCP", tr("Manage DSCP:"), &m_plineEdit_ManageDSCP},
-        {"label_2", "m_plineEdit_AlarmDSCP", tr("Alarm DSCP:"), &m_plineEdit_AlarmDSCP},
-        {"m_plabel_VideoDSCP", "m_plineEdit_VideoDSCP", tr("Video DSCP:"), &m_plineEdit_VideoDSCP},
-        {"m_plabel_AudioDSCP", "m_plineEdit_AudioDSCP", tr("Audio DSCP:"), &m_plineEdit_AudioDSCP},
-    };
-    for (const auto& row : rows)
-    {
-        QLineEdit* pEdit = NewEdit(pForm, row.pszEdit, 0, 0);
         pEdit->setValidator(new CIntValidator(0, 63, pEdit));
         pEdit->setToolTip(tr("DSCP ranges from 0 to 63."));
-        pLayout->addRow(NewLabel(pForm, row.strText, 120, row.pszLabel), pEdit);
-        *row.ppEdit = pEdit;
     }
     SetContentWidget(pForm);
     setFixedSize(360, 340);

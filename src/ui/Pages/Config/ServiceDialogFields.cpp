@@ -108,9 +108,14 @@ void StoreIndex(const QComboBox* pBox, std::span<uint8_t> record, size_t nOffset
 QLineEdit* NewSecretEdit(QWidget* pParent)
 {
     auto* pEdit = new QLineEdit(pParent);
+    MakeSecret(pEdit);
+    return pEdit;
+}
+
+void MakeSecret(QLineEdit* pEdit)
+{
     pEdit->setEchoMode(QLineEdit::Password);
     pEdit->setPlaceholderText(QCoreApplication::translate("ServiceFields", "unchanged"));
-    return pEdit;
 }
 
 void StoreSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth)

@@ -31,6 +31,8 @@ void StoreFlag(const QCheckBox* pBox, std::span<uint8_t> record, size_t nOffset,
 void StoreIndex(const QComboBox* pBox, std::span<uint8_t> record, size_t nOffset, int iWidth);
 
 QLineEdit* NewSecretEdit(QWidget* pParent);
+// A form's edit made a secret field: password echo, the placeholder "unchanged".
+void MakeSecret(QLineEdit* pEdit);
 // A typed secret is written (the field zeroed first) and the widget emptied; an empty one keeps the
 // record's bytes.
 void StoreSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth);
