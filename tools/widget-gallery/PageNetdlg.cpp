@@ -68,8 +68,9 @@ QImage ShootBonjour()
     return Shoot(dialog, "Bonjour Settings");
 }
 
-// The default relay, mail on; the stored password shows only as "unchanged".
-QImage ShootEmail()
+// Mail on in a mode: "Default" (the preset relay) or "Enable" (the operator's server); the stored
+// password shows only as "unchanged".
+QImage ShootEmail(int iMode)
 {
     PrepareGallerySite(false);
     CEmailSettings dialog;
@@ -85,7 +86,13 @@ QImage ShootEmail()
     WriteRecordField(dialog.m_struEmailCfg, 488, 2, 2525);
     dialog.m_bNoReboot = true;
     dialog.ShowSettings();
-    dialog.m_pcomboBox_Enable->setCurrentIndex(2);
+    dialog.m_pcomboBox_Enable->setCurrentIndex(iMode);
+    if (iMode == 1)
+    {
+        dialog.m_plineEdit_UserName->setText("yard.alarms@example.org");
+        dialog.m_plineEdit_SMTP->setText("smtp.example.org");
+        dialog.m_pcheckBox_SSL->setChecked(true);
+    }
     return Shoot(dialog, "Email Settings");
 }
 
@@ -193,7 +200,8 @@ QImage ShootDst()
 const GalleryRegistrar s_ddns("netdlg", "ddns", [] { return ShootDdns(); });
 const GalleryRegistrar s_https("netdlg", "https", [] { return ShootHttps(); });
 const GalleryRegistrar s_bonjour("netdlg", "bonjour", [] { return ShootBonjour(); });
-const GalleryRegistrar s_email("netdlg", "email", [] { return ShootEmail(); });
+const GalleryRegistrar s_email("netdlg", "email", [] { return ShootEmail(2); });
+const GalleryRegistrar s_emailEnable("netdlg", "email-enable", [] { return ShootEmail(1); });
 const GalleryRegistrar s_receiver("netdlg", "receiver", [] { return ShootReceiver(); });
 const GalleryRegistrar s_advanced("netdlg", "advanced", [] { return ShootAdvanced(); });
 const GalleryRegistrar s_ftp("netdlg", "ftp", [] { return ShootFtp(); });
