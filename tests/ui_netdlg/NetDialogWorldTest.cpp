@@ -139,6 +139,38 @@ TEST_F(NetworkServicesWorld, PppoeDialsWithAKnownAccountAndShowsItsAddress)
     EXPECT_EQ("", address()) << "hung up";
 }
 
+// An FTP server that is on needs a host address and a port; one that is off may hold anything.
+TEST_F(NetworkServicesWorld, AnEnabledFtpServerNeedsAHostAndAPort)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(188, "192.0.2.90", &id);
+    ASSERT_TRUE(hDevice->Login());
+    const struct
+    {
+        uint32_t nEnable;
+        const char* pszServer;
+        uint32_t nPort;
+        bool bTaken;
+    } cases[] = {
+        {1, "192.0.2.30", 21, true}, {1, "0.0.0.0", 21, false},  {1, "224.0.0.1", 21, false},
+        {1, "192.0.2.30", 0, false}, {0, "0.0.0.0", 0, true},    {1, "223.1.1.1", 65535, true},
+    };
+    for (const uint32_t nCommand : {135u, 6104u})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::to_string(nCommand) + " " + c.pszServer + ":" + std::to_string(c.nPort));
+            std::vector<uint8_t> vecFtp = Peek(id, nCommand == 135 ? 134 : 6103);
+            WriteRecordField(vecFtp, 4, 4, c.nEnable);
+            std::memset(vecFtp.data() + 8, 0, 16);
+            std::memcpy(vecFtp.data() + 8, c.pszServer, std::strlen(c.pszServer));
+            WriteRecordField(vecFtp, 24, 4, c.nPort);
+            const bool bTaken = QDR_SetDVRConfig(hDevice->GetUserID(), nCommand, -1, vecFtp.data(), 108) != QDR_FALSE;
+            EXPECT_EQ(c.bTaken, bTaken);
+            if (!bTaken)
+                EXPECT_EQ(17u, QDR_GetLastError());
+        }
+}
+
 // Zone -4:30 with summer time from the last Sunday of March 02:00: the clock jumps an hour there.
 TEST_F(NetworkServicesWorld, TheDeviceClockKeepsItsZoneAndSeason)
 {

@@ -575,7 +575,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         return QDR_ERR_NOPRIVILEGE;
     if (set)
     {
-        if (const uint32_t refused = CNetworkServices::CheckSet(entry->Key(), in, entry->size))
+        // A device whose effects are off takes any block as it is.
+        if (const uint32_t refused = device->m_bEffects ? CNetworkServices::CheckSet(entry->Key(), in, entry->size) : 0)
             return refused;
         std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;
