@@ -107,7 +107,8 @@ TEST_F(LeastNetworkDialogs, TheNtpDialogWorksOnACopyAndChecksItsFields)
                        [&](CNTPSettings& ntp)
                        {
                            ntp.m_pcheckBox_Enable->setChecked(true);
-                           for (QLineEdit* pEdit : {ntp.m_plineEdit_Server, ntp.m_plineEdit_Port, ntp.m_plineEdit_Time})
+                           for (QLineEdit* pEdit :
+                                {ntp.m_plineEdit_Server, ntp.m_plineEdit_Port, ntp.m_plineEdit_Time})
                                pEdit->setValidator(nullptr);
                            ntp.m_plineEdit_Server->setText(c.pszServer);
                            ntp.m_plineEdit_Port->setText(c.pszPort);

@@ -33,7 +33,8 @@
 namespace
 {
 
-template <size_t N> void Put(std::array<uint8_t, N>& record, size_t nOffset, const char* pszText, size_t nWidth)
+template <size_t N>
+void Put(std::array<uint8_t, N>& record, size_t nOffset, const char* pszText, size_t nWidth)
 {
     std::memset(record.data() + nOffset, 0, nWidth);
     std::memcpy(record.data() + nOffset, pszText, std::min(std::strlen(pszText), nWidth));
@@ -47,8 +48,9 @@ template <size_t N> std::string Text(const std::array<uint8_t, N>& record, size_
 
 QString Balloon()
 {
-    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible() ? CToolLabel::Instance()->text()
-                                                                                    : QString();
+    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
+               ? CToolLabel::Instance()->text()
+               : QString();
 }
 
 // OK through the button; the balloon it showed (empty when it accepted).
@@ -363,9 +365,9 @@ TEST_F(NetDialogEdges, DaylightSavingRowsStoreTheirIndexAndKeepWhatTheyCannotSho
 {
     CDSTSettings dialog;
     WriteRecordField(dialog.m_struDSTCfg, 20, 4, 1);
-    dialog.m_struDSTCfg[24] = 45;                            // no bias row
-    WriteRecordField(dialog.m_struDSTCfg, 28, 4, 13);       // no month row
-    WriteRecordField(dialog.m_struDSTCfg, 44, 4, 17);       // start minute
+    dialog.m_struDSTCfg[24] = 45;                             // no bias row
+    WriteRecordField(dialog.m_struDSTCfg, 28, 4, 13);         // no month row
+    WriteRecordField(dialog.m_struDSTCfg, 44, 4, 17);         // start minute
     WriteRecordField(dialog.m_struDSTCfg, 64, 4, 0x12345678); // end minute
     const auto before = dialog.m_struDSTCfg;
     dialog.ShowSettings();
@@ -399,10 +401,12 @@ TEST_F(NetDialogEdges, MailAddressesAndModes)
         const char* pszAddress;
         bool bValid;
     } addresses[] = {
-        {"guard@example.org", true},     {"a.b-c_d@mail.example.org", true}, {"guard@example.org.", true},
-        {"guardexample.org", false},     {"@example.org", false},            {"guard@", false},
-        {"guard@example", false},        {"guard@.example", false},          {"guard@example.", false},
-        {"guard@ex-ample.org", false},   {"guard@ex_ample.org", false},      {"guard@a@b.org", false},
+        {"guard@example.org", true},   {"a.b-c_d@mail.example.org", true},
+        {"guard@example.org.", true},  {"guardexample.org", false},
+        {"@example.org", false},       {"guard@", false},
+        {"guard@example", false},      {"guard@.example", false},
+        {"guard@example.", false},     {"guard@ex-ample.org", false},
+        {"guard@ex_ample.org", false}, {"guard@a@b.org", false},
     };
     for (const auto& a : addresses)
         EXPECT_EQ(a.bValid, CEmailUserSettings::IsValidEmailAddress(a.pszAddress)) << a.pszAddress;
@@ -448,7 +452,8 @@ TEST_F(NetDialogEdges, MailAddressesAndModes)
     mail.m_plineEdit_UserName->setText("alarm@example.org");
     EXPECT_EQ("", PressOk(mail));
     EXPECT_EQ(7, mail.m_struEmailCfg[486]) << "an interval no item carries is kept";
-    EXPECT_EQ("guard1@example.org", Text(mail.m_struEmailCfg, 276, 48)) << "a mode change keeps the receivers";
+    EXPECT_EQ("guard1@example.org", Text(mail.m_struEmailCfg, 276, 48))
+        << "a mode change keeps the receivers";
     EXPECT_EQ("alarm@example.org", Text(mail.m_struEmailCfg, 100, 48));
 }
 

@@ -61,8 +61,8 @@ protected:
         if (auto* pTabs = m_form.findChild<QTabWidget*>())
             pPages = pTabs->findChild<QStackedWidget*>();
         m_pAudit = std::make_unique<CFormTableAudit>(
-            ReadFormTable(QString(VX_SOURCE_DIR "/tests/fixtures/forms/") + GetParam().pszName + ".tsv"), &m_form,
-            pPages);
+            ReadFormTable(QString(VX_SOURCE_DIR "/tests/fixtures/forms/") + GetParam().pszName + ".tsv"),
+            &m_form, pPages);
         ASSERT_GT(m_pAudit->Rows().size(), 3u);
     }
 
@@ -72,7 +72,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(NetDialogs, FormAudit, ::testing::ValuesIn(FORMS),
-                         [](const ::testing::TestParamInfo<NetForm>& info) { return std::string(info.param.pszName); });
+                         [](const ::testing::TestParamInfo<NetForm>& info)
+                         { return std::string(info.param.pszName); });
 
 TEST_P(FormAudit, EveryWidgetOfTheTableIsThereWithItsClassTextAndSizes)
 {

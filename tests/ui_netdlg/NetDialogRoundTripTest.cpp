@@ -48,8 +48,8 @@ void PutRandom(Rng& rng, Record& record, size_t nFrom, size_t nTo)
 
 std::string HostAddress(Rng& rng)
 {
-    return std::to_string(1 + rng() % 223) + "." + std::to_string(rng() % 256) + "." + std::to_string(rng() % 256) +
-           "." + std::to_string(1 + rng() % 254);
+    return std::to_string(1 + rng() % 223) + "." + std::to_string(rng() % 256) + "." +
+           std::to_string(rng() % 256) + "." + std::to_string(1 + rng() % 254);
 }
 
 std::vector<size_t> Span(size_t nFrom, size_t nTo)
@@ -67,7 +67,7 @@ void Retype(QLineEdit* pEdit, const QString& strText)
 }
 
 template <class Dialog, size_t N>
-std::function<void(QDialog&, Record&)> HandBack(std::array<uint8_t, N> Dialog::* pRecord)
+std::function<void(QDialog&, Record&)> HandBack(std::array<uint8_t, N> Dialog::*pRecord)
 {
     return [pRecord](QDialog& dialog, Record& copy)
     {
@@ -110,7 +110,8 @@ SubDialogRow DdnsRow()
         return p;
     };
     row.handBack = HandBack(&CDDNSSettings::m_struDDNSCfg);
-    row.edit = [](QDialog& dialog) { Retype(static_cast<CDDNSSettings&>(dialog).m_plineEdit_Domain, "yard.example.org"); };
+    row.edit = [](QDialog& dialog)
+    { Retype(static_cast<CDDNSSettings&>(dialog).m_plineEdit_Domain, "yard.example.org"); };
     for (const size_t nType : {0, 1, 3})
         for (const size_t nAt : Span(4 + 188 * nType + 48, 4 + 188 * nType + 112))
             row.vecOffsets.push_back(nAt);
@@ -151,7 +152,8 @@ SubDialogRow EmailRow()
         return p;
     };
     row.handBack = HandBack(&CEmailSettings::m_struEmailCfg);
-    row.edit = [](QDialog& dialog) { Retype(static_cast<CEmailSettings&>(dialog).m_plineEdit_SMTP, "mail.example.org"); };
+    row.edit = [](QDialog& dialog)
+    { Retype(static_cast<CEmailSettings&>(dialog).m_plineEdit_SMTP, "mail.example.org"); };
     row.vecOffsets = Span(148, 196);
     return row;
 }
@@ -180,7 +182,8 @@ SubDialogRow AdvanceRow()
         return p;
     };
     row.handBack = HandBack(&CNetAdvanceSettings::m_struNetAdvance);
-    row.edit = [](QDialog& dialog) { Retype(static_cast<CNetAdvanceSettings&>(dialog).m_plineEdit_DNS2, "192.0.2.53"); };
+    row.edit = [](QDialog& dialog)
+    { Retype(static_cast<CNetAdvanceSettings&>(dialog).m_plineEdit_DNS2, "192.0.2.53"); };
     row.vecOffsets = Span(144, 288);
     return row;
 }
@@ -214,7 +217,8 @@ SubDialogRow FtpRow(bool bSecond)
         p->ShowSettings();
         return p;
     };
-    row.handBack = bSecond ? HandBack(&CFTPSettings::m_struSecondFtpCfg) : HandBack(&CFTPSettings::m_struFtpCfg);
+    row.handBack =
+        bSecond ? HandBack(&CFTPSettings::m_struSecondFtpCfg) : HandBack(&CFTPSettings::m_struFtpCfg);
     row.edit = [bSecond](QDialog& dialog)
     {
         auto& ftp = static_cast<CFTPSettings&>(dialog);
@@ -246,7 +250,8 @@ SubDialogRow PppoeRow()
         return p;
     };
     row.handBack = HandBack(&CPPPOESettings::m_struPPPoECfg);
-    row.edit = [](QDialog& dialog) { Retype(static_cast<CPPPOESettings&>(dialog).m_plineEdit_User, "dialer7"); };
+    row.edit = [](QDialog& dialog)
+    { Retype(static_cast<CPPPOESettings&>(dialog).m_plineEdit_User, "dialer7"); };
     row.vecOffsets = Span(4, 36);
     return row;
 }
@@ -311,13 +316,14 @@ SubDialogRow DstRow()
         return p;
     };
     row.handBack = HandBack(&CDSTSettings::m_struDSTCfg);
-    row.edit = [](QDialog& dialog) { static_cast<CDSTSettings&>(dialog).m_pStartIndexComboBox->setCurrentIndex(4); };
+    row.edit = [](QDialog& dialog)
+    { static_cast<CDSTSettings&>(dialog).m_pStartIndexComboBox->setCurrentIndex(4); };
     row.vecOffsets = Span(32, 36);
     return row;
 }
 
-const bool s_bNetRows =
-    AddSubDialogRows({DdnsRow(), EmailRow(), AdvanceRow(), FtpRow(false), FtpRow(true), PppoeRow(), NtpRow(), DstRow()});
+const bool s_bNetRows = AddSubDialogRows(
+    {DdnsRow(), EmailRow(), AdvanceRow(), FtpRow(false), FtpRow(true), PppoeRow(), NtpRow(), DstRow()});
 
 class SubDialogRoundTrip : public CDevcfgFixture, public ::testing::WithParamInterface<SubDialogRow>
 {

@@ -297,18 +297,19 @@ void CNetworkServices::AfterSet(CSimDevice& device, uint32_t key, const std::vec
         World().Schedule(World().Clock().Now() + REGISTER_MS,
                          [id]
                          {
-                             World().OnDevice(id,
-                                              [id](CSimDevice& d)
-                                              {
-                                                  std::vector<uint8_t>* stored = StoredBlock(d, NET_GET);
-                                                  if (!stored || RecordAs<QDR_NETCFG_V30>(*stored).pppoe.enable == 0)
-                                                      return;
-                                                  const std::string address = "203.0.113." + std::to_string(id);
-                                                  char* v4 = reinterpret_cast<char*>(
-                                                      stored->data() + PPPOE + offsetof(QDR_PPPOE_CFG, address));
-                                                  std::memset(v4, 0, 16);
-                                                  std::memcpy(v4, address.data(), std::min<size_t>(address.size(), 16));
-                                              });
+                             World().OnDevice(
+                                 id,
+                                 [id](CSimDevice& d)
+                                 {
+                                     std::vector<uint8_t>* stored = StoredBlock(d, NET_GET);
+                                     if (!stored || RecordAs<QDR_NETCFG_V30>(*stored).pppoe.enable == 0)
+                                         return;
+                                     const std::string address = "203.0.113." + std::to_string(id);
+                                     char* v4 = reinterpret_cast<char*>(stored->data() + PPPOE +
+                                                                        offsetof(QDR_PPPOE_CFG, address));
+                                     std::memset(v4, 0, 16);
+                                     std::memcpy(v4, address.data(), std::min<size_t>(address.size(), 16));
+                                 });
                          });
     }
 }
@@ -368,7 +369,8 @@ int64_t CNetworkServices::LocalTime(int id)
     const int year = YearOf(standard);
     const int64_t begin = RulePoint(year, dst.begin);
     const int64_t end = RulePoint(year, dst.end);
-    const bool summer = begin < end ? standard >= begin && standard < end : begin > end && (standard >= begin || standard < end);
+    const bool summer = begin < end ? standard >= begin && standard < end
+                                    : begin > end && (standard >= begin || standard < end);
     return summer ? standard + static_cast<int64_t>(dst.dstBias) * 60000 : standard;
 }
 
@@ -386,7 +388,8 @@ int64_t CNetworkServices::LogSeconds(int id)
     const std::time_t t = static_cast<std::time_t>(local / 1000);
     std::tm f{};
     gmtime_r(&t, &f);
-    return CRecordIndex::LocalSeconds(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec);
+    return CRecordIndex::LocalSeconds(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min,
+                                      f.tm_sec);
 }
 
 bool SetPppoeAccount(int id, const std::string& user, const std::string& password)

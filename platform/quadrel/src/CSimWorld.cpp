@@ -576,7 +576,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
     if (set)
     {
         // A device whose effects are off takes any block as it is.
-        if (const uint32_t refused = device->m_bEffects ? CNetworkServices::CheckSet(entry->Key(), in, entry->size) : 0)
+        if (const uint32_t refused =
+                device->m_bEffects ? CNetworkServices::CheckSet(entry->Key(), in, entry->size) : 0)
             return refused;
         std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;

@@ -155,7 +155,7 @@ extern "C"
         char secondServer[48];
         QDR_EMAIL_RECEIVER receivers[3];
         uint8_t attachPicture;
-        uint8_t mode; // 0 off, 1 the operator's server, 2 the default relay
+        uint8_t mode;     // 0 off, 1 the operator's server, 2 the default relay
         uint8_t interval; // minutes
         uint8_t ssl;
         uint16_t smtpPort;

@@ -31,10 +31,9 @@ constexpr size_t STATUS = 178;
 constexpr int PEANUT_HULL = 2;
 constexpr int NO_IP = 3;
 
-const char* const TYPE_NAMES[] = {QT_TRANSLATE_NOOP("CDDNSSettings", "TavirnDDNS"),
-                                  QT_TRANSLATE_NOOP("CDDNSSettings", "Dyndns"),
-                                  QT_TRANSLATE_NOOP("CDDNSSettings", "PeanutHull"),
-                                  QT_TRANSLATE_NOOP("CDDNSSettings", "No-IP")};
+const char* const TYPE_NAMES[] = {
+    QT_TRANSLATE_NOOP("CDDNSSettings", "TavirnDDNS"), QT_TRANSLATE_NOOP("CDDNSSettings", "Dyndns"),
+    QT_TRANSLATE_NOOP("CDDNSSettings", "PeanutHull"), QT_TRANSLATE_NOOP("CDDNSSettings", "No-IP")};
 
 size_t Entry(int iType)
 {
@@ -153,8 +152,8 @@ void CDDNSSettings::SetAllState()
     m_pcomboBox_Protocol->setEnabled(bOn);
     if (bOn)
         return EnableForType(m_iCurrentType);
-    for (QLineEdit* pEdit : {m_plineEdit_ServerName, m_plineEdit_Port, m_plineEdit_UserName, m_plineEdit_Password,
-                             m_plineEdit_Domain})
+    for (QLineEdit* pEdit : {m_plineEdit_ServerName, m_plineEdit_Port, m_plineEdit_UserName,
+                             m_plineEdit_Password, m_plineEdit_Domain})
         pEdit->setEnabled(false);
 }
 
@@ -171,7 +170,8 @@ void CDDNSSettings::SlotSettings()
         if (strServer.isEmpty())
             return Refuse(m_plineEdit_ServerName, tr("Server address cannot be empty."));
         if (strServer.contains(QLatin1Char('\'')))
-            return Refuse(m_plineEdit_ServerName, tr("Server address cannot contain the following symbol (')."));
+            return Refuse(m_plineEdit_ServerName,
+                          tr("Server address cannot contain the following symbol (')."));
     }
     StoreFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg, ENABLE, 1);
     if (m_pcomboBox_Protocol->currentIndex() < 0)

@@ -42,10 +42,11 @@ CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_pEndWeekComboBox = ui.m_pEndWeekComboBox;
     m_pspinBoxEndHour = ui.m_pspinBoxEndHour;
     m_pComboBoxDSTBias = ui.m_pComboBoxDSTBias;
-    m_apFields = {ui.m_pLabelDSTStartTime, ui.m_pLabelDSTStopTime, ui.m_pLabelDSTBias, ui.m_pLabelDSTStartTimeMin,
-                  ui.m_pLabelDSTStopTimeMin, m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox,
-                  m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox, m_pspinBoxStartHour,
-                  m_pspinBoxEndHour, m_pComboBoxDSTBias};
+    m_apFields = {ui.m_pLabelDSTStartTime,    ui.m_pLabelDSTStopTime,    ui.m_pLabelDSTBias,
+                  ui.m_pLabelDSTStartTimeMin, ui.m_pLabelDSTStopTimeMin, m_pStartMonthComboBox,
+                  m_pStartIndexComboBox,      m_pStartWeekComboBox,      m_pEndMonthComboBox,
+                  m_pEndIndexComboBox,        m_pEndWeekComboBox,        m_pspinBoxStartHour,
+                  m_pspinBoxEndHour,          m_pComboBoxDSTBias};
     SetContentWidget(pForm);
     setFixedSize(510, 290);
     SetCloseBtnVisible(true);
@@ -76,7 +77,8 @@ void CDSTSettings::ShowSettings()
         showIndex(apStart[i], START + 4 * i);
         showIndex(apEnd[i], END + 4 * i);
     }
-    m_pspinBoxStartHour->setValue(static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, START + 12), 23)));
+    m_pspinBoxStartHour->setValue(
+        static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, START + 12), 23)));
     m_pspinBoxEndHour->setValue(static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, END + 12), 23)));
     ShowIndex(m_pComboBoxDSTBias, m_pComboBoxDSTBias->findData(static_cast<int>(m_struDSTCfg[BIAS])));
 }
@@ -99,7 +101,8 @@ void CDSTSettings::SlotSettings()
     for (size_t i = 0; i < 3; ++i)
     {
         if (Edited(apStart[i]) && apStart[i]->currentIndex() >= 0)
-            WriteRecordField(m_struDSTCfg, START + 4 * i, 4, static_cast<uint32_t>(apStart[i]->currentIndex()));
+            WriteRecordField(m_struDSTCfg, START + 4 * i, 4,
+                             static_cast<uint32_t>(apStart[i]->currentIndex()));
         if (Edited(apEnd[i]) && apEnd[i]->currentIndex() >= 0)
             WriteRecordField(m_struDSTCfg, END + 4 * i, 4, static_cast<uint32_t>(apEnd[i]->currentIndex()));
     }

@@ -120,10 +120,14 @@ CEmailSettings::~CEmailSettings()
 void CEmailSettings::SetRow(int iRow, size_t nEntry)
 {
     const auto text = [this](size_t nOffset, size_t nWidth)
-    { return DeviceTextToQString(reinterpret_cast<const char*>(m_struEmailCfg.data() + nOffset), nWidth, false); };
+    {
+        return DeviceTextToQString(reinterpret_cast<const char*>(m_struEmailCfg.data() + nOffset), nWidth,
+                                   false);
+    };
     m_pModel->setItem(iRow, 1, new QStandardItem(text(nEntry, CEmailUserSettings::NAME_BYTES)));
-    m_pModel->setItem(iRow, 2,
-                      new QStandardItem(text(nEntry + CEmailUserSettings::NAME_BYTES, CEmailUserSettings::ADDRESS_BYTES)));
+    m_pModel->setItem(
+        iRow, 2,
+        new QStandardItem(text(nEntry + CEmailUserSettings::NAME_BYTES, CEmailUserSettings::ADDRESS_BYTES)));
 }
 
 void CEmailSettings::ShowSettings()
@@ -132,7 +136,8 @@ void CEmailSettings::ShowSettings()
     using namespace ServiceFields;
     const bool bEncoder = m_wDeviceType == ENCODE_SERVER;
     const bool bPort = m_bNoReboot || bEncoder || m_wDeviceType == CAMERA_RECORDER;
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pLabelPort, m_plineEdit_Port, m_pcheckBox_SSL, m_pTestBtn})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_pLabelPort, m_plineEdit_Port, m_pcheckBox_SSL, m_pTestBtn})
         pWidget->setVisible(bPort);
     m_pLabelInterval->setVisible(!bEncoder);
     m_pcomboBox_Interval->setVisible(!bEncoder);
@@ -164,9 +169,11 @@ void CEmailSettings::ShowSettings()
 // The receivers on screen follow the mode; the stored receivers change only through Modify.
 void CEmailSettings::ChangeEnableState(int iIndex)
 {
-    QWidget* const apAll[] = {m_plineEdit_UserName, m_plineEdit_Password, m_ptreeView_Address, m_pcomboBox_Interval,
-                              m_pcheckBox_Attachment, m_plineEdit_SMTP, m_plineEdit_Port, m_pcheckBox_SSL,
-                              m_pModifyBtn, m_pTestBtn};
+    QWidget* const apAll[] = {m_plineEdit_UserName,   m_plineEdit_Password,
+                              m_ptreeView_Address,    m_pcomboBox_Interval,
+                              m_pcheckBox_Attachment, m_plineEdit_SMTP,
+                              m_plineEdit_Port,       m_pcheckBox_SSL,
+                              m_pModifyBtn,           m_pTestBtn};
     switch (iIndex)
     {
     case 0:
@@ -185,14 +192,16 @@ void CEmailSettings::ChangeEnableState(int iIndex)
     case 2:
         for (QWidget* pWidget : apAll)
             pWidget->setEnabled(true);
-        for (QWidget* pWidget : std::initializer_list<QWidget*>{m_plineEdit_SMTP, m_plineEdit_Port, m_pcheckBox_SSL})
+        for (QWidget* pWidget :
+             std::initializer_list<QWidget*>{m_plineEdit_SMTP, m_plineEdit_Port, m_pcheckBox_SSL})
             pWidget->setEnabled(false);
         m_plineEdit_SMTP->setText(QString::fromLatin1(PRESET_SERVER));
         m_plineEdit_Port->setText(QStringLiteral("2525"));
         m_pcheckBox_SSL->setChecked(false);
         m_plineEdit_UserName->setText(QString::fromLatin1(PRESET_SENDER));
         for (int iRow = 1; iRow < m_pModel->rowCount(); ++iRow)
-            m_pModel->setItem(iRow, 2, new QStandardItem(iRow == 1 ? QString::fromLatin1(PRESET_RECEIVER) : QString()));
+            m_pModel->setItem(
+                iRow, 2, new QStandardItem(iRow == 1 ? QString::fromLatin1(PRESET_RECEIVER) : QString()));
         break;
     default:
         break;

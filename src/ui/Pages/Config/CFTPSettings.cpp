@@ -58,11 +58,12 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
     m_pFTPtabWidget = ui.FTPtabWidget;
     m_pFTPtabWidget->tabBar()->setStyleSheet(QString::fromLatin1(FtpRecord::TAB_STYLE));
-    m_aTabs[0] = {ui.m_pcheckBox_Enable, ui.m_plineEdit_Server,   ui.m_plineEdit_Port, ui.m_plineEdit_Username,
-                  ui.m_plineEdit_Password, ui.m_pRootCBox,       ui.m_pLevelOneCBox, ui.m_pLevelTwoCBox};
-    m_aTabs[1] = {ui.m_pcheckBox_SecondEnable, ui.m_plineEdit_SecondServer,   ui.m_plineEdit_SecondPort,
+    m_aTabs[0] = {ui.m_pcheckBox_Enable,   ui.m_plineEdit_Server,   ui.m_plineEdit_Port,
+                  ui.m_plineEdit_Username, ui.m_plineEdit_Password, ui.m_pRootCBox,
+                  ui.m_pLevelOneCBox,      ui.m_pLevelTwoCBox};
+    m_aTabs[1] = {ui.m_pcheckBox_SecondEnable,   ui.m_plineEdit_SecondServer,   ui.m_plineEdit_SecondPort,
                   ui.m_plineEdit_SecondUsername, ui.m_plineEdit_SecondPassword, ui.m_pSecondRootCBox,
-                  ui.m_pSecondLevelOneCBox,    ui.m_pSecondLevelTwoCBox};
+                  ui.m_pSecondLevelOneCBox,      ui.m_pSecondLevelTwoCBox};
     for (Tab& tab : m_aTabs)
     {
         tab.pServer->setValidator(new CRegExpValidator(16, tab.pServer));
@@ -70,14 +71,16 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
         tab.pPort->setToolTip(tr("FTP port ranges from 0 to 65535."));
         tab.pUser->setValidator(new CRegExpValidator(32, tab.pUser));
         ServiceFields::MakeSecret(tab.pPassword);
-        tab.pPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+        tab.pPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoAutoUppercase |
+                                           Qt::ImhNoPredictiveText);
     }
     SetContentWidget(pForm);
     setFixedSize(380, 355);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CFTPSettings::SlotSettings);
     connect(m_aTabs[0].pEnable, &QCheckBox::stateChanged, this, &CFTPSettings::SetAllState);
-    connect(m_aTabs[0].pRoot, &QComboBox::currentIndexChanged, this, &CFTPSettings::OnSlotCurrentIndexChanged);
+    connect(m_aTabs[0].pRoot, &QComboBox::currentIndexChanged, this,
+            &CFTPSettings::OnSlotCurrentIndexChanged);
     connect(m_aTabs[1].pEnable, &QCheckBox::stateChanged, this, &CFTPSettings::OnSetSecondState);
     connect(m_aTabs[1].pRoot, &QComboBox::currentIndexChanged, this, &CFTPSettings::OnSlotSecondIndexChanged);
 }
@@ -108,7 +111,8 @@ void CFTPSettings::ShowTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record)
     tab.pPassword->clear();
     ShowNumber(tab.pPort, ReadU32(record, PORT));
     const bool bOn = ReadU32(record, ENABLE) != 0;
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{tab.pServer, tab.pPort, tab.pUser, tab.pPassword, tab.pRoot})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{tab.pServer, tab.pPort, tab.pUser, tab.pPassword, tab.pRoot})
         pWidget->setEnabled(bOn);
     ShowIndex(tab.pRoot, static_cast<int>(ReadU32(record, LEVEL)));
     EnableLevels(tab, tab.pRoot->currentIndex());
@@ -140,7 +144,8 @@ void CFTPSettings::OnSetSecondState()
 void CFTPSettings::ApplyEnable(const Tab& tab)
 {
     const bool bOn = tab.pEnable->isChecked();
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{tab.pServer, tab.pPort, tab.pUser, tab.pPassword, tab.pRoot})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{tab.pServer, tab.pPort, tab.pUser, tab.pPassword, tab.pRoot})
         pWidget->setEnabled(bOn);
     for (QComboBox* pBox : {tab.pLevelOne, tab.pLevelTwo})
         if (pBox->isEnabled())

@@ -35,9 +35,9 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_HTTPSPort->setValidator(new CIntValidator(0, 65535, m_plineEdit_HTTPSPort));
     m_plineEdit_HTTPSPort->setToolTip(tr("Port ranges from 0 to 65535."));
     // The certificate actions have no device call behind them yet.
-    for (QWidget* pButton : std::initializer_list<QWidget*>{m_pbtnCreateSelfSigned, m_pbtnRemoveSelfSigned,
-                                                            m_pbtnCreateRequest, m_pbtnRemoveRequest,
-                                                            m_pBtnCertificateUpload, m_pBtnCertificateDownload})
+    for (QWidget* pButton : std::initializer_list<QWidget*>{
+             m_pbtnCreateSelfSigned, m_pbtnRemoveSelfSigned, m_pbtnCreateRequest, m_pbtnRemoveRequest,
+             m_pBtnCertificateUpload, m_pBtnCertificateDownload})
         pButton->setEnabled(false);
     SetContentWidget(pForm);
     // Wide enough for the labels and the certificate row whole.

@@ -141,7 +141,8 @@ void CNTPSettings::ShowSettings()
     using namespace NtpRecord;
     const QSignalBlocker zoneSignals(m_pcomboBox_Zone);
     m_pcheckBox_Enable->setChecked(m_struNTPCfg[ENABLE] != 0);
-    const QString strServer = FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER));
+    const QString strServer =
+        FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER));
     int iPosition = -1;
     for (int i = 0; i < 3; ++i)
         if (strServer == QLatin1String(SERVERS[i]))
@@ -172,8 +173,8 @@ void CNTPSettings::ShowSettings()
 void CNTPSettings::SetAllState()
 {
     const bool bOn = m_pcheckBox_Enable->isChecked();
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pcomboBox_Server, m_plineEdit_Server, m_plineEdit_Port,
-                                                            m_plineEdit_Time, m_pcomboBox_Zone})
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             m_pcomboBox_Server, m_plineEdit_Server, m_plineEdit_Port, m_plineEdit_Time, m_pcomboBox_Zone})
         pWidget->setEnabled(bOn);
     if (!bOn)
         m_pspinBox_Minutes->setEnabled(false);
@@ -242,6 +243,7 @@ void CNTPSettings::SlotSettings()
         m_struNTPCfg[HOUR] = static_cast<uint8_t>(static_cast<int8_t>(m_pspinBox_Hour->value()));
         m_struNTPCfg[MINUTE] = static_cast<uint8_t>(static_cast<int8_t>(m_pspinBox_Minutes->value()));
     }
-    qCDebug(lcNetDlg) << "NTP enable" << bOn << "zone" << m_pspinBox_Hour->value() << m_pspinBox_Minutes->value();
+    qCDebug(lcNetDlg) << "NTP enable" << bOn << "zone" << m_pspinBox_Hour->value()
+                      << m_pspinBox_Minutes->value();
     accept();
 }

@@ -28,8 +28,9 @@ constexpr size_t V6 = 128;
 
 QString Text(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
 {
-    return QString::fromLatin1(reinterpret_cast<const char*>(record.data() + nOffset),
-                               static_cast<qsizetype>(::strnlen(reinterpret_cast<const char*>(record.data() + nOffset), nWidth)));
+    return QString::fromLatin1(
+        reinterpret_cast<const char*>(record.data() + nOffset),
+        static_cast<qsizetype>(::strnlen(reinterpret_cast<const char*>(record.data() + nOffset), nWidth)));
 }
 
 void Put(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText)
@@ -75,8 +76,9 @@ void CNetAdvanceSettings::ShowSettings()
     for (size_t i = 0; i < 3; ++i)
     {
         const QString strV6 = Text(m_struNetAdvance, ADDRESSES[i] + V4, V6);
-        apEdits[i]->setText(strV6.isEmpty() || strV6 == QLatin1String("::") ? Text(m_struNetAdvance, ADDRESSES[i], V4)
-                                                                           : strV6);
+        apEdits[i]->setText(strV6.isEmpty() || strV6 == QLatin1String("::")
+                                ? Text(m_struNetAdvance, ADDRESSES[i], V4)
+                                : strV6);
         apEdits[i]->setProperty("vxShown", apEdits[i]->text());
     }
     ServiceFields::ShowNumber(m_plineEdit_HostPort, ReadU16(m_struNetAdvance, ALARM_PORT));
@@ -88,12 +90,14 @@ void CNetAdvanceSettings::SlotSettings()
     using namespace AdvanceRecord;
     using ServiceFields::Edited;
     QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
-    const QString astrWrong[] = {tr("DNS server1 address is not correct."), tr("DNS Server2 address is not correct."),
+    const QString astrWrong[] = {tr("DNS server1 address is not correct."),
+                                 tr("DNS Server2 address is not correct."),
                                  tr("Alarm host IP address is not correct.")};
     const QString astrQuote[] = {tr("DDNS1 contain the following symbol (')!"),
                                  tr("DDNS2 contain the following symbol (')!"),
                                  tr("Alarm host IP address contain the following symbol (').")};
-    const auto isV4 = [](const QString& str) { return IsValidHostIPv4(str) || str == QLatin1String("0.0.0.0"); };
+    const auto isV4 = [](const QString& str)
+    { return IsValidHostIPv4(str) || str == QLatin1String("0.0.0.0"); };
     for (size_t i = 0; i < 3; ++i)
     {
         const QString strText = apEdits[i]->text().trimmed();

@@ -57,9 +57,8 @@ void CPPPOESettings::ShowSettings(bool bAutoAddress)
     using namespace PppoeRecord;
     const bool bOn = ReadU32(m_struPPPoECfg, ENABLE) != 0;
     ServiceFields::ShowFlag(m_pcheckBox_Enable, bOn);
-    m_plineEdit_IP->setText(QString::fromLatin1(reinterpret_cast<const char*>(m_struPPPoECfg.data() + ADDRESS),
-                                                static_cast<qsizetype>(::strnlen(
-                                                    reinterpret_cast<const char*>(m_struPPPoECfg.data() + ADDRESS), 16))));
+    // The obtained IPv4 address: the first 16 bytes of the address block.
+    m_plineEdit_IP->setText(Char16ToQString(reinterpret_cast<const char*>(m_struPPPoECfg.data() + ADDRESS)));
     ServiceFields::ShowText(m_plineEdit_User, m_struPPPoECfg, USER, 32);
     // The stored password stays in the record: both fields start empty.
     m_plineEdit_Password->clear();
@@ -87,7 +86,8 @@ void CPPPOESettings::SlotSettings()
     const QString strPassword = m_plineEdit_Password->text().trimmed();
     const QString strConfirm = m_plineEdit_ConfirmPassword->text().trimmed();
     // Both fields empty stand for the stored password, which counts as given and matching.
-    const bool bStored = strPassword.isEmpty() && strConfirm.isEmpty() && ServiceFields::HasSecret(m_struPPPoECfg, PASSWORD);
+    const bool bStored =
+        strPassword.isEmpty() && strConfirm.isEmpty() && ServiceFields::HasSecret(m_struPPPoECfg, PASSWORD);
     if (m_pcheckBox_Enable->isChecked())
     {
         const QString strQuote = QStringLiteral("'");
@@ -104,7 +104,8 @@ void CPPPOESettings::SlotSettings()
             if (strConfirm.isEmpty())
                 return Refuse(m_plineEdit_ConfirmPassword, tr("Password cannot be empty."));
             if (strConfirm.contains(strQuote))
-                return Refuse(m_plineEdit_ConfirmPassword, tr("Password cannot contain the following symbol (')."));
+                return Refuse(m_plineEdit_ConfirmPassword,
+                              tr("Password cannot contain the following symbol (')."));
             if (strPassword != strConfirm)
                 return Refuse(m_plineEdit_ConfirmPassword, tr("The password you typed do not match."));
         }

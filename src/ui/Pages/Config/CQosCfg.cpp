@@ -20,7 +20,8 @@ CQosCfg::CQosCfg(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_AlarmDSCP = ui.m_plineEdit_AlarmDSCP;
     m_plineEdit_VideoDSCP = ui.m_plineEdit_VideoDSCP;
     m_plineEdit_AudioDSCP = ui.m_plineEdit_AudioDSCP;
-    for (QLineEdit* pEdit : {m_plineEdit_ManageDSCP, m_plineEdit_AlarmDSCP, m_plineEdit_VideoDSCP, m_plineEdit_AudioDSCP})
+    for (QLineEdit* pEdit :
+         {m_plineEdit_ManageDSCP, m_plineEdit_AlarmDSCP, m_plineEdit_VideoDSCP, m_plineEdit_AudioDSCP})
     {
         pEdit->setValidator(new CIntValidator(0, 63, pEdit));
         pEdit->setToolTip(tr("DSCP ranges from 0 to 63."));
@@ -45,6 +46,7 @@ void CQosCfg::OnQosStateChanged(int iState)
 {
     if (iState == Qt::PartiallyChecked)
         return;
-    for (QLineEdit* pEdit : {m_plineEdit_ManageDSCP, m_plineEdit_AlarmDSCP, m_plineEdit_VideoDSCP, m_plineEdit_AudioDSCP})
+    for (QLineEdit* pEdit :
+         {m_plineEdit_ManageDSCP, m_plineEdit_AlarmDSCP, m_plineEdit_VideoDSCP, m_plineEdit_AudioDSCP})
         pEdit->setEnabled(iState == Qt::Checked);
 }
