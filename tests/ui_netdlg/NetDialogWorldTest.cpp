@@ -18,6 +18,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -225,6 +226,38 @@ TEST_F(NetworkServicesWorld, TheDeviceClockKeepsItsZoneAndSeason)
     const int64_t i64Local = QuadrelSim::DeviceLocalTime(id);
     const int64_t i64Zone = -(4 * 60 + 30) * 60000LL;
     EXPECT_TRUE(i64Local == i64Now + i64Zone || i64Local == i64Now + i64Zone + 3600000) << i64Local - i64Now;
+}
+
+// Summer time of a rule that starts after it ends spans the new year; equal dates never hold.
+TEST_F(NetworkServicesWorld, ASeasonRuleWrapsTheYearAndEqualDatesNeverHold)
+{
+    int id = -1;
+    AddProfileDevice(196, "192.0.2.91", &id);
+    const auto setRule = [&](const std::array<uint32_t, 10>& rule)
+    {
+        std::vector<uint8_t> vecDst = Peek(id, 128);
+        WriteRecordField(vecDst, 20, 4, 1);
+        vecDst[24] = 60;
+        for (size_t i = 0; i < rule.size(); ++i)
+            WriteRecordField(vecDst, 28 + 4 * i, 4, rule[i]);
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, 128, -1, vecDst));
+    };
+    const auto biasAt = [&](const QDateTime& utc)
+    {
+        QuadrelSim::SetDeviceClockOffset(id, utc.toMSecsSinceEpoch() - QuadrelSim::Now());
+        return (QuadrelSim::DeviceLocalTime(id) - utc.toMSecsSinceEpoch()) / 60000;
+    };
+    const auto at = [](int iMonth, int iDay)
+    { return QDateTime(QDate(2027, iMonth, iDay), QTime(12, 0), QTimeZone::utc()); };
+    // From the first Sunday of October to the first Sunday of April.
+    setRule({9, 0, 0, 2, 0, 3, 0, 0, 3, 0});
+    EXPECT_EQ(60, biasAt(at(1, 15)));
+    EXPECT_EQ(0, biasAt(at(6, 15)));
+    EXPECT_EQ(60, biasAt(at(12, 15)));
+    // The same day and hour at both ends.
+    setRule({2, 4, 0, 2, 0, 2, 4, 0, 2, 0});
+    for (const int iMonth : {1, 3, 7})
+        EXPECT_EQ(0, biasAt(at(iMonth, 28))) << iMonth;
 }
 
 } // namespace
