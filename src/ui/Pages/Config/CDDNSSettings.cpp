@@ -126,12 +126,12 @@ void CDDNSSettings::ShowEntry(int iType)
     using namespace DdnsRecord;
     using namespace ServiceFields;
     const size_t nEntry = Entry(iType);
-    ShowText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64);
+    ShowText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, true);
     ShowNumber(m_plineEdit_Port, ReadU16(m_struDDNSCfg, nEntry + PORT));
-    ShowText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32);
+    ShowText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, true);
     // The stored password never reaches the widget: empty keeps it.
     m_plineEdit_Password->clear();
-    ShowText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64);
+    ShowText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, true);
     EnableForType(iType);
     m_pLable->setVisible(iType == 0);
 }
@@ -179,11 +179,11 @@ void CDDNSSettings::SlotSettings()
     else
         StoreIndex(m_pcomboBox_Protocol, m_struDDNSCfg, TYPE, 1);
     const size_t nEntry = Entry(m_iCurrentType);
-    StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64);
-    StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32);
+    StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, true);
+    StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, true);
     m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
-    StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16);
-    StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64);
+    StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16, true);
+    StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, true);
     StoreNumber(m_plineEdit_Port, m_struDDNSCfg, nEntry + PORT, 2);
     qCDebug(lcNetDlg) << "DDNS type" << m_iCurrentType << "enable" << bOn;
     accept();

@@ -144,7 +144,7 @@ void CEmailSettings::ShowSettings()
     ShowIndex(m_pcomboBox_Enable, m_pcomboBox_Enable->findData(static_cast<int>(m_struEmailCfg[MODE])));
     m_plineEdit_UserName->setEnabled(m_struEmailCfg[MODE] != 0);
     m_plineEdit_Password->setEnabled(m_struEmailCfg[MODE] != 0);
-    ShowText(m_plineEdit_UserName, m_struEmailCfg, ACCOUNT, 32);
+    ShowText(m_plineEdit_UserName, m_struEmailCfg, ACCOUNT, 32, true);
     m_plineEdit_Password->clear();
     m_pModel->removeRows(0, m_pModel->rowCount());
     const char* const aszTypes[] = {QT_TR_NOOP("Sender"), QT_TR_NOOP("Receiver01"), QT_TR_NOOP("Receiver02"),
@@ -161,7 +161,7 @@ void CEmailSettings::ShowSettings()
     // No item carries the stored interval: the first shows, and the value stays unless one is picked.
     m_pcomboBox_Interval->setCurrentIndex(std::max(0, iInterval));
     m_pcomboBox_Interval->setProperty("vxShown", m_pcomboBox_Interval->currentIndex());
-    ShowText(m_plineEdit_SMTP, m_struEmailCfg, SERVER, 48);
+    ShowText(m_plineEdit_SMTP, m_struEmailCfg, SERVER, 48, true);
     ShowNumber(m_plineEdit_Port, ReadU16(m_struEmailCfg, PORT));
     ShowFlag(m_pcheckBox_SSL, m_struEmailCfg[SSL] != 0);
 }
@@ -263,19 +263,19 @@ void CEmailSettings::WriteBlock(bool bKeepSecret)
     StoreIndex(m_pcomboBox_Enable, m_struEmailCfg, MODE, 1);
     if (Edited(m_plineEdit_UserName))
     {
-        StoreText(m_plineEdit_UserName, m_struEmailCfg, ACCOUNT, 32);
+        StoreText(m_plineEdit_UserName, m_struEmailCfg, ACCOUNT, 32, true);
         // The sender address is the account, cut as the account is.
         std::memset(m_struEmailCfg.data() + SENDER_ADDRESS, 0, 48);
         std::memcpy(m_struEmailCfg.data() + SENDER_ADDRESS, m_struEmailCfg.data() + ACCOUNT, 32);
     }
     const QString strPassword = m_plineEdit_Password->text().trimmed();
     m_plineEdit_Password->setText(strPassword);
-    StoreSecret(m_plineEdit_Password, m_struEmailCfg, PASSWORD, 32);
+    StoreSecret(m_plineEdit_Password, m_struEmailCfg, PASSWORD, 32, true);
     if (bKeepSecret)
         m_plineEdit_Password->setText(strPassword);
     StoreFlag(m_pcheckBox_Attachment, m_struEmailCfg, ATTACH, 1);
     StoreIndex(m_pcomboBox_Interval, m_struEmailCfg, INTERVAL, 1);
-    StoreText(m_plineEdit_SMTP, m_struEmailCfg, SERVER, 48);
+    StoreText(m_plineEdit_SMTP, m_struEmailCfg, SERVER, 48, true);
     StoreNumber(m_plineEdit_Port, m_struEmailCfg, PORT, 2);
     StoreFlag(m_pcheckBox_SSL, m_struEmailCfg, SSL, 1);
 }

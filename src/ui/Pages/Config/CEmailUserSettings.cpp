@@ -36,8 +36,8 @@ CEmailUserSettings::~CEmailUserSettings() = default;
 
 void CEmailUserSettings::ShowSettings()
 {
-    ServiceFields::ShowText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES);
-    ServiceFields::ShowText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES);
+    ServiceFields::ShowText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES, true);
+    ServiceFields::ShowText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES, true);
 }
 
 bool CEmailUserSettings::IsValidEmailChar(bool bLocalPart, QChar ch)
@@ -79,7 +79,7 @@ void CEmailUserSettings::SlotSettings()
         return Refuse(m_plineEdit_Address, tr("Address cannot contain the following symbol (')."));
     if (!strAddress.isEmpty() && !IsValidEmailAddress(strAddress))
         return Refuse(m_plineEdit_Address, tr("Address is illegal."));
-    StoreText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES);
-    StoreText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES);
+    StoreText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES, true);
+    StoreText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES, true);
     accept();
 }

@@ -107,7 +107,7 @@ void CFTPSettings::ShowTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record)
     const Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
     ShowFlag(tab.pEnable, ReadU32(record, ENABLE) != 0);
     ShowText(tab.pServer, record, SERVER, 16);
-    ShowText(tab.pUser, record, USER, 32);
+    ShowText(tab.pUser, record, USER, 32, true);
     tab.pPassword->clear();
     ShowNumber(tab.pPort, ReadU32(record, PORT));
     const bool bOn = ReadU32(record, ENABLE) != 0;
@@ -197,7 +197,7 @@ void CFTPSettings::StoreTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record)
     Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
     StoreFlag(tab.pEnable, record, ENABLE, 4);
     StoreText(tab.pServer, record, SERVER, 16);
-    StoreText(tab.pUser, record, USER, 32);
+    StoreText(tab.pUser, record, USER, 32, true);
     tab.pPassword->setText(tab.pPassword->text().trimmed());
     StoreSecret(tab.pPassword, record, PASSWORD, 16);
     StoreNumber(tab.pPort, record, PORT, 4);

@@ -59,7 +59,7 @@ void CPPPOESettings::ShowSettings(bool bAutoAddress)
     ServiceFields::ShowFlag(m_pcheckBox_Enable, bOn);
     // The obtained IPv4 address: the first 16 bytes of the address block.
     m_plineEdit_IP->setText(Char16ToQString(reinterpret_cast<const char*>(m_struPPPoECfg.data() + ADDRESS)));
-    ServiceFields::ShowText(m_plineEdit_User, m_struPPPoECfg, USER, 32);
+    ServiceFields::ShowText(m_plineEdit_User, m_struPPPoECfg, USER, 32, true);
     // The stored password stays in the record: both fields start empty.
     m_plineEdit_Password->clear();
     m_plineEdit_ConfirmPassword->clear();
@@ -111,9 +111,9 @@ void CPPPOESettings::SlotSettings()
         }
     }
     ServiceFields::StoreFlag(m_pcheckBox_Enable, m_struPPPoECfg, ENABLE, 4);
-    ServiceFields::StoreText(m_plineEdit_User, m_struPPPoECfg, USER, 32);
+    ServiceFields::StoreText(m_plineEdit_User, m_struPPPoECfg, USER, 32, true);
     m_plineEdit_Password->setText(strPassword);
-    ServiceFields::StoreSecret(m_plineEdit_Password, m_struPPPoECfg, PASSWORD, 16);
+    ServiceFields::StoreSecret(m_plineEdit_Password, m_struPPPoECfg, PASSWORD, 16, true);
     m_plineEdit_ConfirmPassword->clear();
     qCDebug(lcNetDlg) << "PPPoE enable" << m_pcheckBox_Enable->isChecked();
     accept();
