@@ -119,10 +119,9 @@ CEmailSettings::~CEmailSettings()
 
 void CEmailSettings::SetRow(int iRow, size_t nEntry)
 {
-    const auto text = [this](size_t nOffset, size_t nWidth)
-    {
+    const auto text = [this](size_t nOffset, size_t nWidth) {
         return DeviceTextToQString(reinterpret_cast<const char*>(m_struEmailCfg.data() + nOffset), nWidth,
-                                   false);
+                                   true);
     };
     m_pModel->setItem(iRow, 1, new QStandardItem(text(nEntry, CEmailUserSettings::NAME_BYTES)));
     m_pModel->setItem(
