@@ -12,6 +12,8 @@
 
 #include <quadrel/SimControl.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -154,6 +156,27 @@ protected:
     static void ShowPage(CDeviceConfig& dialog, int iRow) { Form(dialog).m_pListWidget->setCurrentRow(iRow); }
 
     static void Save(CDeviceConfig& dialog) { QTest::mouseClick(Form(dialog).m_pSaveBtn, Qt::LeftButton); }
+
+    // The sub-dialog a click on the launcher opens, fnSteps run on it (rejected afterwards unless the
+    // steps closed it); false when none opened.
+    static bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
+                           const std::function<void(CBaseDialog&)>& fnSteps)
+    {
+        bool bOpened = false;
+        QTimer::singleShot(0, &dialog,
+                           [&]
+                           {
+                               auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                               if (pSub == nullptr || pSub == &dialog)
+                                   return;
+                               bOpened = true;
+                               fnSteps(*pSub);
+                               if (pSub->isVisible())
+                                   pSub->reject();
+                           });
+        pLauncher->click();
+        return bOpened;
+    }
 
     // The title bar's close button, with every question answered OK (or Cancel from iCancelFrom on);
     // the questions asked.

@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QString strDir;
     bool bCheck = false;
+    QString strOnly; // a page name: only its shots
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i)
     {
@@ -92,10 +93,14 @@ int main(int argc, char* argv[])
         {
             bCheck = true;
         }
+        else if (args[i] == "--only" && i + 1 < args.size())
+        {
+            strOnly = args[++i];
+        }
     }
     if (strDir.isEmpty())
     {
-        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check]\n");
+        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PAGE]\n");
         return 2;
     }
     VxInitUiResources();
@@ -109,6 +114,8 @@ int main(int argc, char* argv[])
     int iFailed = 0;
     for (const GalleryShot& shot : GalleryShots())
     {
+        if (!strOnly.isEmpty() && shot.strPage != strOnly)
+            continue;
         const QString strName = shot.strPage + "-" + shot.strState;
         const QImage img = shot.shoot();
         if (!img.save(strDir + "/" + strName + ".png"))

@@ -7,6 +7,7 @@
 #include "CAlarmFeed.h"
 #include "CDeviceOps.h"
 #include "CFlowTests.h"
+#include "CNetworkServices.h"
 
 #include "CCameraEffects.h"
 #include "CConfigCatalog.h"
@@ -224,6 +225,7 @@ void CSimWorld::Reset(bool readFileAtInit)
     CAlarmFeed::Instance().Reset();
     CFlowTests::Instance().Reset();
     CDeviceOps::Instance().Reset();
+    CNetworkServices::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
     CPlaybackHub::Instance().Reset();
@@ -582,6 +584,10 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
     }
     if (set)
     {
+        // A device whose effects are off takes any block as it is.
+        if (const uint32_t refused =
+                device->m_bEffects ? CNetworkServices::CheckSet(entry->Key(), in, entry->size) : 0)
+            return refused;
         std::vector<uint8_t>& block = device->Block(*entry, index);
         const std::vector<uint8_t> before = block;
         std::memcpy(block.data(), in, entry->size);
@@ -1019,6 +1025,7 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
                               const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
     bool isSet = false;
+    CNetworkServices::Instance().AfterSet(device, entry.Key(), after);
     if (CStorageEffects::AfterSet(device, entry, after))
     {
         const int id = device.Id();
